@@ -1,0 +1,58 @@
+#include "app/startup.h"
+
+#include "core/async/errors.h"
+#include "core/config/backend.h"
+#include "core/observers/provider_logger.h"
+#include "core/preferences/preferences_providers.h"
+#include "core/supabase/supabase_client.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace merivane {
+
+std::unique_ptr<AppSession> startMerivane(const StartOptions& options)
+{
+    // Locale data for dates and numbers comes with Qt (CLDR); nothing to load.
+    auto store = PreferencesStore::open(options.preferencesPath.isEmpty() ? PreferencesStore::defaultPath()
+                                                                          : options.preferencesPath);
+    if (isHosted(backend())) {
+        const BackendSettings settings = AppConfig::backendSettings();
+        if (!settings.isComplete())
+            fail(QStringLiteral("This build uses the hosted backend, but its address and publishable key are not "
+                                "set. Set MERIVANE_SUPABASE_URL and MERIVANE_SUPABASE_PUBLISHABLE_KEY, or write "
+                                "them to backend.ini (see the README)."));
+        SupabaseClient::initialize(settings);
+    }
+    std::vector<Override> overrides {sharedPreferencesProvider.overrideWithValue(store)};
+    for (const auto& o : options.extraOverrides)
+        overrides.push_back(o);
+    auto session = std::make_unique<AppSession>();
+    session->container = std::make_unique<ProviderContainer>(
+        std::move(overrides), std::vector<std::shared_ptr<ProviderObserver>> {std::make_shared<ProviderLogger>()});
+    session->window = std::make_unique<BrassovelindApp>();
+    setProviderContainer(session->window.get(), session->container.get());
+    return session;
+}
+
+int runMerivane(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Merivane"));
+    QApplication::setOrganizationName(QStringLiteral("Merivane"));
+    QApplication::setQuitOnLastWindowClosed(true);
+    std::unique_ptr<AppSession> session;
+    try {
+        session = startMerivane({});
+    } catch (...) {
+        QMessageBox::critical(nullptr, QStringLiteral("Merivane"), errorMessageOf(std::current_exception()));
+        return 1;
+    }
+    session->window->show();
+    const int code = QApplication::exec();
+    session->window.reset();
+    session->container.reset();
+    return code;
+}
+
+} // namespace merivane

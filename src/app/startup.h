@@ -1,0 +1,30 @@
+#pragma once
+// Start-up: opens the preferences, initialises the hosted client when this build uses it, and runs
+// the root view inside one provider container.
+#include "app/brassovelind_app.h"
+#include "core/state/provider_container.h"
+
+#include <memory>
+
+namespace merivane {
+
+struct StartOptions {
+    QString preferencesPath; // empty: the user's own preferences file
+    QString initialLocation; // empty: where the router starts by itself
+    std::vector<Override> extraOverrides; // tools and tests only
+};
+
+// A running application: the container owns every provider; the window is the root view.
+struct AppSession {
+    std::unique_ptr<ProviderContainer> container;
+    std::unique_ptr<BrassovelindApp> window;
+};
+
+// Runs the start-up steps after the application object exists. Throws AppException with a message
+// for the user when the preferences cannot be opened or the hosted backend is not configured.
+std::unique_ptr<AppSession> startMerivane(const StartOptions& options);
+
+// The whole program: application object, start-up, event loop. Returns the exit code.
+int runMerivane(int argc, char** argv);
+
+} // namespace merivane

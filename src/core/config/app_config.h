@@ -1,0 +1,29 @@
+#pragma once
+// AppConfig: the settings fixed for a run: the hosted backend's project address and publishable
+// key, and the web origin of the product's pages. None of them is compiled in; they come from the
+// environment or from a settings file (see the README).
+#include <QString>
+#include <QUrl>
+
+namespace merivane {
+
+struct BackendSettings {
+    QUrl projectUrl;        // secure web origin of the hosted project
+    QString publishableKey; // identifies the app to the service; not a user secret
+    bool isComplete() const { return projectUrl.isValid() && !projectUrl.isEmpty() && !publishableKey.isEmpty(); }
+};
+
+class AppConfig {
+public:
+    // Reads MERIVANE_SUPABASE_URL and MERIVANE_SUPABASE_PUBLISHABLE_KEY, else the "url" and
+    // "publishable_key" of the [backend] group of backend.ini in the application's config folder.
+    static BackendSettings backendSettings();
+    // The web origin of the product's pages: MERIVANE_WEB_ORIGIN, else the product's own site.
+    static QString webOrigin();
+    // The terms page for a UI language: English only for exactly "en", else the Albanian page.
+    static QString termsUrl(const QString& languageCode);
+    // The privacy page for a UI language: English only for exactly "en", else the Albanian page.
+    static QString privacyUrl(const QString& languageCode);
+};
+
+} // namespace merivane

@@ -1,0 +1,119 @@
+#include "core/preferences/preferences_service.h"
+
+#include <algorithm>
+
+namespace merivane {
+
+QString toName(ThemeMode mode)
+{
+    switch (mode) {
+    case ThemeMode::system:
+        return QStringLiteral("system");
+    case ThemeMode::light:
+        return QStringLiteral("light");
+    case ThemeMode::dark:
+        return QStringLiteral("dark");
+    }
+    return QStringLiteral("dark");
+}
+
+ThemeMode themeModeFromName(const QString& name)
+{
+    for (ThemeMode mode : {ThemeMode::system, ThemeMode::light, ThemeMode::dark})
+        if (toName(mode) == name)
+            return mode;
+    return ThemeMode::dark;
+}
+
+std::optional<QString> PreferencesService::readCompanyId() const
+{
+    return store_->text(PreferenceKeys::companyId);
+}
+
+QCoro::Task<> PreferencesService::writeCompanyId(QString id)
+{
+    store_->setText(PreferenceKeys::companyId, id);
+    store_->flush();
+    co_return;
+}
+
+QSet<QString> PreferencesService::readSet(const QString& key) const
+{
+    const auto list = store_->textList(key);
+    return list ? QSet<QString>(list->begin(), list->end()) : QSet<QString> {};
+}
+
+QCoro::Task<> PreferencesService::writeSet(QString key, QSet<QString> values)
+{
+    QStringList sorted(values.begin(), values.end());
+    std::sort(sorted.begin(), sorted.end());
+    store_->setTextList(key, sorted);
+    store_->flush();
+    co_return;
+}
+
+QSet<QString> PreferencesService::readDeadlinesDone(const QString& companyId) const
+{
+    return readSet(PreferenceKeys::deadlinesDonePrefix + companyId);
+}
+
+QCoro::Task<> PreferencesService::writeDeadlinesDone(QString companyId, QSet<QString> keys)
+{
+    return writeSet(PreferenceKeys::deadlinesDonePrefix + companyId, std::move(keys));
+}
+
+QSet<QString> PreferencesService::readExpiryChecked(const QString& companyId) const
+{
+    return readSet(PreferenceKeys::expiryCheckedPrefix + companyId);
+}
+
+QCoro::Task<> PreferencesService::writeExpiryChecked(QString companyId, QSet<QString> keys)
+{
+    return writeSet(PreferenceKeys::expiryCheckedPrefix + companyId, std::move(keys));
+}
+
+QCoro::Task<> PreferencesService::writeSetupDismissed()
+{
+    store_->setBoolean(PreferenceKeys::setupDismissed, true);
+    store_->flush();
+    co_return;
+}
+
+int PreferencesService::readAutoLogoutMinutes() const
+{
+    return store_->integer(PreferenceKeys::autoLogoutMinutes).value_or(0);
+}
+
+QCoro::Task<> PreferencesService::writeAutoLogoutMinutes(int minutes)
+{
+    store_->setInteger(PreferenceKeys::autoLogoutMinutes, minutes);
+    store_->flush();
+    co_return;
+}
+
+ThemeMode PreferencesService::readThemeMode() const
+{
+    const auto stored = store_->text(PreferenceKeys::themeMode);
+    return stored ? themeModeFromName(*stored) : ThemeMode::dark;
+}
+
+QCoro::Task<> PreferencesService::writeThemeMode(ThemeMode mode)
+{
+    store_->setText(PreferenceKeys::themeMode, toName(mode));
+    store_->flush();
+    co_return;
+}
+
+std::optional<QString> PreferencesService::readLocale() const
+{
+    return store_->text(PreferenceKeys::locale);
+}
+
+QCoro::Task<> PreferencesService::writeLocale(QString languageCode)
+{
+    store_->setText(PreferenceKeys::locale, languageCode);
+    store_->flush();
+    co_return;
+}
+
+} // namespace merivane

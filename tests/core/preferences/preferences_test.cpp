@@ -1,0 +1,123 @@
+#include "core/preferences/preferences_providers.h"
+#include "support/test_support.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+
+using namespace merivane;
+using merivane::testing::TemporaryPreferences;
+
+namespace {
+ProviderContainer containerOver(const std::shared_ptr<PreferencesStore>& store)
+{
+    return ProviderContainer({sharedPreferencesProvider.overrideWithValue(store)});
+}
+} // namespace
+
+TEST(Preferences, DefaultsWithNothingStored)
+{
+    TemporaryPreferences prefs;
+    ProviderContainer container({sharedPreferencesProvider.overrideWithValue(prefs.store())});
+    EXPECT_EQ(container.read(themeModeControllerProvider), ThemeMode::dark);
+    EXPECT_EQ(container.read(localeControllerProvider), "sq");
+    EXPECT_FALSE(container.read(railCollapsedProvider));
+    const auto service = container.read(preferencesServiceProvider);
+    EXPECT_EQ(service->readAutoLogoutMinutes(), 0);
+    EXPECT_FALSE(service->readCompanyId().has_value());
+    EXPECT_TRUE(service->readDeadlinesDone("c1").isEmpty());
+}
+
+TEST(Preferences, ThemeModeIsReadByItsExactName)
+{
+    struct Case {
+        const char* stored;
+        ThemeMode mode;
+    };
+    for (const Case& c : {Case {"system", ThemeMode::system}, Case {"System", ThemeMode::dark},
+                          Case {"light", ThemeMode::light}, Case {"dark", ThemeMode::dark},
+                          Case {"", ThemeMode::dark}}) {
+        SCOPED_TRACE(c.stored);
+        TemporaryPreferences prefs;
+        prefs.store()->setText(PreferenceKeys::themeMode, QString::fromUtf8(c.stored));
+        EXPECT_EQ(PreferencesService(prefs.store()).readThemeMode(), c.mode);
+    }
+}
+
+// A value of the wrong type under a key must read as unset, not fail the providers that the root
+// view watches (which would leave the window without a theme or a language).
+TEST(Preferences, StoredValueOfTheWrongTypeReadsAsUnset)
+{
+    TemporaryPreferences prefs;
+    {
+        QFile file(prefs.path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(R"({"theme_mode": 5, "locale": true, "rail_collapsed": "yes", "auto_logout_minutes": "ten",
+                       "deadlines_done:c1": "a", "company_id": 12})");
+    }
+    auto store = PreferencesStore::open(prefs.path());
+    auto container = containerOver(store);
+    EXPECT_EQ(container.read(themeModeControllerProvider), ThemeMode::dark);
+    EXPECT_EQ(container.read(localeControllerProvider), "sq");
+    EXPECT_FALSE(container.read(railCollapsedProvider));
+    const auto service = container.read(preferencesServiceProvider);
+    EXPECT_EQ(service->readAutoLogoutMinutes(), 0);
+    EXPECT_TRUE(service->readDeadlinesDone("c1").isEmpty());
+    EXPECT_FALSE(service->readCompanyId().has_value());
+}
+
+TEST(Preferences, DeadlinesDoneAreStoredSortedPerCompany)
+{
+    TemporaryPreferences prefs;
+    PreferencesService service(prefs.store());
+    merivane::testing::await(service.writeDeadlinesDone("c2", {"z"}));
+    merivane::testing::await(service.writeDeadlinesDone("c1", {"b", "a"}));
+    EXPECT_EQ(prefs.store()->textList("deadlines_done:c1"), (QStringList {"a", "b"}));
+    EXPECT_EQ(service.readDeadlinesDone("c2"), QSet<QString> {"z"});
+
+    QFile file(prefs.path());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject saved = QJsonDocument::fromJson(file.readAll()).object();
+    EXPECT_EQ(saved.value("deadlines_done:c1").toVariant().toStringList(), (QStringList {"a", "b"}));
+}
+
+TEST(Preferences, ControllersChangeStateFirstThenStoreAndSurviveARestart)
+{
+    TemporaryPreferences prefs;
+    {
+        auto container = containerOver(prefs.store());
+        auto task = container.notifier(localeControllerProvider).set("en");
+        EXPECT_EQ(container.read(localeControllerProvider), "en");
+        merivane::testing::await(std::move(task));
+        merivane::testing::await(container.notifier(themeModeControllerProvider).set(ThemeMode::light));
+        container.notifier(railCollapsedProvider).toggle();
+        EXPECT_TRUE(container.read(railCollapsedProvider));
+    }
+    auto reopened = PreferencesStore::open(prefs.path());
+    auto container = containerOver(reopened);
+    EXPECT_EQ(container.read(localeControllerProvider), "en");
+    EXPECT_EQ(container.read(themeModeControllerProvider), ThemeMode::light);
+    EXPECT_TRUE(container.read(railCollapsedProvider));
+    EXPECT_EQ(reopened->text("locale"), QString("en"));
+}
+
+TEST(Preferences, StoreProviderFailsWhenNotOverridden)
+{
+    ProviderContainer container;
+    try {
+        container.read(sharedPreferencesProvider);
+        FAIL() << "expected an error";
+    } catch (const AppException& e) {
+        EXPECT_EQ(e.message(), "sharedPreferencesProvider must be overridden");
+    }
+}
+
+TEST(Preferences, NoKeyHoldsTheSignInSession)
+{
+    TemporaryPreferences prefs;
+    auto container = containerOver(prefs.store());
+    merivane::testing::await(container.notifier(themeModeControllerProvider).set(ThemeMode::light));
+    for (const QString& key : prefs.store()->keys())
+        EXPECT_FALSE(key.contains("session") || key.contains("token") || key.startsWith("sb-")) << qPrintable(key);
+}

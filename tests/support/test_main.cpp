@@ -1,0 +1,11 @@
+// Test programs without widgets run GoogleTest inside a core application, so timers, queued calls
+// and coroutines work.
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,65 @@
+#pragma once
+// Helpers shared by the tests: running the event loop, fixed days, temporary preferences.
+#include "core/config/clock.h"
+#include "core/preferences/preferences_store.h"
+
+#include <QCoro/QCoroTask>
+#include <QTemporaryDir>
+
+#include <functional>
+
+namespace merivane::testing {
+
+// Runs queued events until `done` holds or `maxTurns` turns of the event loop have passed.
+// Returns whether `done` held. Counts turns, not time.
+bool runEventsUntil(const std::function<bool()>& done, int maxTurns = 1000);
+// Runs every queued event (a few turns, so work posted by that work runs too).
+void drainEvents(int turns = 5);
+
+// Runs the event loop until the task ends and gives its result, rethrowing its error.
+// (QCoro::waitFor never returns when the awaited task throws; use this in tests.)
+template <class T>
+T await(QCoro::Task<T> task)
+{
+    std::exception_ptr error;
+    if constexpr (std::is_void_v<T>) {
+        QCoro::waitFor([](QCoro::Task<T> t, std::exception_ptr* err) -> QCoro::Task<> {
+            try {
+                co_await t;
+            } catch (...) {
+                *err = std::current_exception();
+            }
+        }(std::move(task), &error));
+        if (error)
+            std::rethrow_exception(error);
+    } else {
+        auto result = QCoro::waitFor([](QCoro::Task<T> t, std::exception_ptr* err) -> QCoro::Task<std::optional<T>> {
+            try {
+                co_return co_await t;
+            } catch (...) {
+                *err = std::current_exception();
+            }
+            co_return std::nullopt;
+        }(std::move(task), &error));
+        if (error)
+            std::rethrow_exception(error);
+        return std::move(*result);
+    }
+}
+
+// An override of clockProvider with a fixed moment.
+Override fixedClockAt(const QDateTime& moment);
+
+// A preferences store in a temporary folder that lives as long as this object.
+class TemporaryPreferences {
+public:
+    TemporaryPreferences();
+    std::shared_ptr<PreferencesStore> store() const { return store_; }
+    QString path() const;
+
+private:
+    QTemporaryDir dir_;
+    std::shared_ptr<PreferencesStore> store_;
+};
+
+} // namespace merivane::testing
