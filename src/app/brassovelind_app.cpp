@@ -1,5 +1,6 @@
 #include "app/brassovelind_app.h"
 
+#include "core/l10n/app_l10n_provider.h"
 #include "core/preferences/preferences_providers.h"
 #include "core/theme/app_theme.h"
 
@@ -29,11 +30,15 @@ BrassovelindApp::BrassovelindApp(QWidget* parent)
 void BrassovelindApp::build(WidgetRef& ref)
 {
     const ThemeMode mode = ref.watch(themeModeControllerProvider);
-    const QString languageCode = ref.watch(localeControllerProvider);
+    const std::shared_ptr<const AppL10n> l10n = ref.watch(appL10nProvider);
     applyAppTheme(brightnessFor(mode));
-    const QString code = supportedLocales().contains(languageCode) ? languageCode : supportedLocales().first();
-    QLocale::setDefault(QLocale(code));
-    setLocale(QLocale(code));
+    // Qt's own controls (date pickers, number fields) follow the UI language; Serbian texts are in
+    // Latin script, so the controls use the Latin-script Serbian locale data too.
+    const QLocale locale = l10n->localeName() == QLatin1String("sr")
+        ? QLocale(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia)
+        : QLocale(l10n->localeName());
+    QLocale::setDefault(locale);
+    setLocale(locale);
     setWindowTitle(title());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The root view: the one window of the application. It follows the theme mode and the language
 // chosen in the preferences and shows the current page.
+#include "core/l10n/app_l10n.h"
 #include "core/state/consumer_widget.h"
 
 class QStackedLayout;
@@ -16,7 +17,7 @@ public:
     // The title is the product's name in every language.
     static QString title() { return QStringLiteral("Merivane"); }
     // The supported UI languages, in order.
-    static QStringList supportedLocales() { return {QStringLiteral("sq"), QStringLiteral("en"), QStringLiteral("sr")}; }
+    static QStringList supportedLocales() { return supportedAppLocales(); }
 
 protected:
     void build(WidgetRef& ref) override;

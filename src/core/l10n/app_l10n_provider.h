@@ -1,0 +1,13 @@
+#pragma once
+// The current AppL10n: the texts of the language chosen in the preferences.
+#include "core/l10n/app_l10n.h"
+#include "core/state/providers.h"
+
+namespace merivane {
+
+// Follows localeControllerProvider; a stored language that is not supported reads as Albanian.
+//     const auto l10n = ref.watch(appL10nProvider);
+//     title->setText(l10n->pick("Faturat", "Invoices", "Fakture"));
+extern const Provider<std::shared_ptr<const AppL10n>> appL10nProvider;
+
+} // namespace merivane
