@@ -1,0 +1,75 @@
+#pragma once
+// LocalEntityRepository<T>: the demo backend's EntityRepository, over an InMemoryTable that it owns.
+#include "core/data/entity_codec.h"
+#include "core/data/entity_repository.h"
+#include "core/data/in_memory_table.h"
+
+#include <QSet>
+
+#include <memory>
+
+namespace merivane {
+
+template <class T>
+class LocalEntityRepository : public EntityRepository<T> {
+public:
+    explicit LocalEntityRepository(std::shared_ptr<const EntityCodec<T>> codec, QList<T> initial = {})
+        : codec_(std::move(codec))
+        , table_(std::move(initial))
+    {
+    }
+
+    const InMemoryTable<T>& table() const { return table_; }
+
+    // One filter pass over each snapshot, in table order.
+    Stream<QList<T>> watch(const QString& companyId) override
+    {
+        auto codec = codec_;
+        return table_.watch().map([codec, companyId](const QList<T>& rows) {
+            QList<T> mine;
+            for (const T& item : rows)
+                if (codec->companyId(item) == companyId)
+                    mine.append(item);
+            return mine;
+        });
+    }
+
+    // An empty list of companies gives an empty list after every change; the stream stays open.
+    Stream<QList<T>> watchMany(const QList<QString>& companyIds) override
+    {
+        auto codec = codec_;
+        const QSet<QString> wanted(companyIds.begin(), companyIds.end());
+        return table_.watch().map([codec, wanted](const QList<T>& rows) {
+            QList<T> theirs;
+            if (wanted.isEmpty())
+                return theirs;
+            for (const T& item : rows)
+                if (wanted.contains(codec->companyId(item)))
+                    theirs.append(item);
+            return theirs;
+        });
+    }
+
+    QCoro::Task<> upsert(T item) override
+    {
+        const QString id = codec_->id(item);
+        auto codec = codec_;
+        table_.upsert([codec, id](const T& stored) { return codec->id(stored) == id; }, std::move(item));
+        co_return;
+    }
+
+    QCoro::Task<> delete_(QString id) override
+    {
+        auto codec = codec_;
+        table_.delete_([codec, id](const T& stored) { return codec->id(stored) == id; });
+        co_return;
+    }
+
+    void dispose() override { table_.dispose(); }
+
+private:
+    std::shared_ptr<const EntityCodec<T>> codec_;
+    InMemoryTable<T> table_;
+};
+
+} // namespace merivane

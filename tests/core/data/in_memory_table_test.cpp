@@ -1,0 +1,119 @@
+#include "core/data/in_memory_table.h"
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+
+using namespace merivane;
+using merivane::testing::drainEvents;
+
+namespace {
+
+struct Item {
+    QString id;
+    int value = 0;
+    bool operator==(const Item&) const = default;
+};
+
+std::function<bool(const Item&)> withId(const QString& id)
+{
+    return [id](const Item& item) { return item.id == id; };
+}
+
+QStringList describe(const QList<Item>& items)
+{
+    QStringList out;
+    for (const Item& item : items)
+        out << item.id + u'=' + QString::number(item.value);
+    return out;
+}
+
+struct Snapshots {
+    QList<QStringList> seen;
+    bool done = false;
+    Subscription listenTo(const InMemoryTable<Item>& table)
+    {
+        return table.watch().listen([this](const QList<Item>& rows) { seen << describe(rows); }, {},
+                                    [this]() { done = true; });
+    }
+};
+
+} // namespace
+
+TEST(InMemoryTable, UpsertReplacesInPlaceOrAppendsAndDeleteRemovesEveryMatch)
+{
+    InMemoryTable<Item> table({{"a", 1}, {"b", 1}, {"a", 2}, {"c", 1}});
+
+    table.upsert(withId("a"), {"a", 10});
+    EXPECT_EQ(describe(table.rows()), (QStringList {"a=10", "b=1", "a=2", "c=1"})) << "only the first match is replaced";
+
+    table.upsert(withId("d"), {"d", 1});
+    EXPECT_EQ(describe(table.rows()), (QStringList {"a=10", "b=1", "a=2", "c=1", "d=1"}));
+
+    table.delete_(withId("a"));
+    EXPECT_EQ(describe(table.rows()), (QStringList {"b=1", "c=1", "d=1"}));
+}
+
+TEST(InMemoryTable, RowsIsASnapshotThatLaterWritesLeaveAlone)
+{
+    InMemoryTable<Item> table({{"a", 1}});
+    const QList<Item> before = table.rows();
+    table.upsert(withId("a"), {"a", 2});
+    table.upsert(withId("b"), {"b", 1});
+    EXPECT_EQ(describe(before), (QStringList {"a=1"}));
+}
+
+TEST(InMemoryTable, EachWatchStartsWithTheCurrentRowsThenGetsASnapshotAfterEachChange)
+{
+    InMemoryTable<Item> table({{"a", 1}});
+    Snapshots first;
+    auto firstSub = first.listenTo(table);
+    drainEvents();
+    table.upsert(withId("b"), {"b", 1});
+    drainEvents();
+
+    Snapshots second;
+    auto secondSub = second.listenTo(table);
+    drainEvents();
+    table.delete_(withId("a"));
+    drainEvents();
+
+    EXPECT_EQ(first.seen, (QList<QStringList> {{"a=1"}, {"a=1", "b=1"}, {"b=1"}}));
+    EXPECT_EQ(second.seen, (QList<QStringList> {{"a=1", "b=1"}, {"b=1"}}));
+
+    secondSub.cancel();
+    table.upsert(withId("c"), {"c", 1});
+    drainEvents();
+    EXPECT_EQ(second.seen.size(), 2) << "a cancelled watch hears nothing more";
+    EXPECT_EQ(first.seen.size(), 4);
+}
+
+// A bulk write must not queue one whole-table snapshot per row: the writes of one turn reach each
+// watch as one snapshot of the rows as they then stand.
+TEST(InMemoryTable, WritesOfOneTurnReachEachWatchAsOneLatestSnapshot)
+{
+    InMemoryTable<Item> table;
+    Snapshots watcher;
+    auto sub = watcher.listenTo(table);
+    drainEvents();
+    for (int i = 0; i < 1000; ++i)
+        table.upsert(withId(QString::number(i % 10)), {QString::number(i % 10), i});
+    EXPECT_EQ(watcher.seen.size(), 1) << "snapshots arrive on a later turn";
+    drainEvents();
+    ASSERT_EQ(watcher.seen.size(), 2);
+    EXPECT_EQ(watcher.seen[1].first(), QStringLiteral("0=990"));
+    EXPECT_EQ(watcher.seen[1].size(), 10);
+}
+
+TEST(InMemoryTable, DisposeEndsWatchesAndRefusesWritesWithoutChangingRows)
+{
+    InMemoryTable<Item> table({{"a", 1}});
+    Snapshots watcher;
+    auto sub = watcher.listenTo(table);
+    drainEvents();
+    table.dispose();
+    drainEvents();
+    EXPECT_TRUE(watcher.done);
+    EXPECT_THROW(table.upsert(withId("b"), {"b", 1}), AppException);
+    EXPECT_THROW(table.delete_(withId("a")), AppException);
+    EXPECT_EQ(describe(table.rows()), (QStringList {"a=1"}));
+}
