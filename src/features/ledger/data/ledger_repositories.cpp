@@ -1,0 +1,20 @@
+#include "features/ledger/data/ledger_repositories.h"
+
+#include "core/config/clock.h"
+#include "core/data/entity_repository_provider.h"
+#include "features/ledger/data/account_mapping_codec.h"
+#include "features/ledger/data/journal_entry_codec.h"
+
+namespace merivane {
+
+// TODO(#18): the demo journal comes from the demo data set; until it lands the demo journal starts empty.
+const Provider<std::shared_ptr<EntityRepository<JournalEntry>>> journalRepositoryProvider =
+    entityRepositoryProvider<JournalEntry>(QStringLiteral("journalRepositoryProvider"),
+                                           [](Ref&) { return std::make_shared<JournalEntryCodec>(); });
+
+const Provider<std::shared_ptr<EntityRepository<CompanyAccountMapping>>> accountMappingRepositoryProvider =
+    entityRepositoryProvider<CompanyAccountMapping>(QStringLiteral("accountMappingRepositoryProvider"), [](Ref& ref) {
+        return std::make_shared<AccountMappingCodec>(ref.read(clockProvider));
+    });
+
+} // namespace merivane
