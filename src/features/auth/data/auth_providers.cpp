@@ -1,0 +1,35 @@
+#include "features/auth/data/auth_providers.h"
+
+#include "core/async/errors.h"
+#include "core/config/backend.h"
+
+
+namespace merivane {
+
+const Provider<std::shared_ptr<AuthRepository>> authRepositoryProvider =
+    Provider<std::shared_ptr<AuthRepository>>("authRepositoryProvider", [](Ref& ref) -> std::shared_ptr<AuthRepository> {
+        std::shared_ptr<AuthRepository> repository;
+        if (isHosted(ref.watch(backendProvider))) {
+            // TODO(#8): the hosted repository over the backend client.
+            fail(QStringLiteral("Signing in to the hosted service is not available in this build yet"));
+        } else {
+            // TODO(#8): the in-memory demo accounts.
+            fail(QStringLiteral("The demo accounts are not available in this build yet"));
+        }
+        ref.onDispose([repository]() { repository->dispose(); });
+        return repository;
+    }).keepAlive();
+
+const StreamProvider<AppUserPtr> authStateChangesProvider =
+    StreamProvider<AppUserPtr>("authStateChangesProvider", [](Ref& ref) {
+        return ref.watch(authRepositoryProvider)->authStateChanges();
+    }).keepAlive();
+
+const Provider<AppUserPtr> currentUserProvider =
+    Provider<AppUserPtr>("currentUserProvider", [](Ref& ref) -> AppUserPtr {
+        const AsyncValue<AppUserPtr> auth = ref.watch(authStateChangesProvider);
+        const AppUserPtr* user = auth.valueOrNull();
+        return user ? *user : nullptr;
+    }).keepAlive();
+
+} // namespace merivane
