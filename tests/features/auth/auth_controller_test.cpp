@@ -203,8 +203,8 @@ TEST(AuthErrorMessage, TextsPerFailureAndLanguage)
              Case {std::make_exception_ptr(AppException(QStringLiteral("HTTP 500"))), general[0], general[1], general[2]},
          }) {
         SCOPED_TRACE(c.en);
-        EXPECT_EQ(authErrorMessage(QStringLiteral("sq"), c.error), QString::fromUtf8(c.sq));
-        EXPECT_EQ(authErrorMessage(QStringLiteral("en"), c.error), QString::fromUtf8(c.en));
-        EXPECT_EQ(authErrorMessage(QStringLiteral("sr"), c.error), QString::fromUtf8(c.sr));
+        EXPECT_EQ(authErrorMessage(AppL10nSq(), c.error), QString::fromUtf8(c.sq));
+        EXPECT_EQ(authErrorMessage(AppL10nEn(), c.error), QString::fromUtf8(c.en));
+        EXPECT_EQ(authErrorMessage(AppL10nSr(), c.error), QString::fromUtf8(c.sr));
     }
 }

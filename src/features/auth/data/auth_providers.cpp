@@ -3,6 +3,10 @@
 #include "core/async/errors.h"
 #include "core/config/backend.h"
 
+#ifdef MERIVANE_BACKEND_LOCAL
+#include "features/auth/data/local_auth_repository.h"
+#endif
+
 
 namespace merivane {
 
@@ -13,8 +17,12 @@ const Provider<std::shared_ptr<AuthRepository>> authRepositoryProvider =
             // TODO(#8): the hosted repository over the backend client.
             fail(QStringLiteral("Signing in to the hosted service is not available in this build yet"));
         } else {
-            // TODO(#8): the in-memory demo accounts.
-            fail(QStringLiteral("The demo accounts are not available in this build yet"));
+#ifdef MERIVANE_BACKEND_LOCAL
+            repository = std::make_shared<LocalAuthRepository>();
+#else
+            // The demo accounts are not part of a hosted build.
+            fail(QStringLiteral("The demo backend is not part of this build"));
+#endif
         }
         ref.onDispose([repository]() { repository->dispose(); });
         return repository;

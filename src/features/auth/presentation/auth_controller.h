@@ -2,6 +2,7 @@
 // AuthController: the authentication actions of the pages (sign-in, sign-up and its code, sign-out,
 // account changes), each leaving loading, done or the error as its state; FreshSignUp: whether the
 // signed-in user has just created his account, which leads him to the welcome journey.
+#include "core/l10n/app_l10n.h"
 #include "core/state/providers.h"
 #include "features/auth/domain/auth_repository.h"
 
@@ -43,9 +44,9 @@ private:
 // Disposed when no page watches it any more, so a new page starts idle.
 extern const NotifierProvider<AuthController> authControllerProvider;
 
-// The text for an error of an authentication action in the language of `languageCode` ("sq",
-// "en" or "sr"): the failure's own text, the backend's message for an unknown failure that has one,
-// else the general "something went wrong".
-QString authErrorMessage(const QString& languageCode, const std::exception_ptr& error);
+// The text for an error of an authentication action in the user's language: the failure's own
+// text, the backend's message for an unknown failure that has one, else the general "something
+// went wrong".
+QString authErrorMessage(const AppL10n& l10n, const std::exception_ptr& error);
 
 } // namespace merivane

@@ -9,15 +9,6 @@ struct Texts {
     const char* sr;
 };
 
-QString pick(const QString& languageCode, const Texts& texts)
-{
-    if (languageCode == QLatin1String("en"))
-        return QString::fromUtf8(texts.en);
-    if (languageCode == QLatin1String("sr"))
-        return QString::fromUtf8(texts.sr);
-    return QString::fromUtf8(texts.sq);
-}
-
 const Texts somethingWentWrong {"Diçka shkoi keq. Provo sërish.", "Something went wrong. Please try again.",
                                 "Nešto nije u redu. Pokušaj ponovo."};
 
@@ -45,23 +36,28 @@ Texts textsOf(AuthFailure failure)
     }
     return somethingWentWrong;
 }
+
+QString pick(const AppL10n& l10n, const Texts& texts)
+{
+    return l10n.pick(texts.sq, texts.en, texts.sr);
+}
 } // namespace
 
-QString authErrorMessage(const QString& languageCode, const std::exception_ptr& error)
+QString authErrorMessage(const AppL10n& l10n, const std::exception_ptr& error)
 {
     if (!error)
-        return pick(languageCode, somethingWentWrong);
+        return pick(l10n, somethingWentWrong);
     try {
         std::rethrow_exception(error);
     } catch (const AuthException& e) {
         // The backend's own text is all there is to say about a failure we do not know.
         if (e.failure() == AuthFailure::unknown && e.message())
             return *e.message();
-        return pick(languageCode, textsOf(e.failure()));
+        return pick(l10n, textsOf(e.failure()));
     } catch (...) {
         // Any other failure (a table write, a server function) gets the general message.
     }
-    return pick(languageCode, somethingWentWrong);
+    return pick(l10n, somethingWentWrong);
 }
 
 } // namespace merivane
