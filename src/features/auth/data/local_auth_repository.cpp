@@ -76,7 +76,7 @@ QCoro::Task<AppUserPtr> LocalAuthRepository::signUp(QString email, QString name,
         if (account.user->email == key)
             throw AuthException(AuthFailure::emailAlreadyUsed);
     pending_.insert(key, PendingSignUp {name.trimmed(), password});
-    co_return nullptr;
+    co_return AppUserPtr();
 }
 
 QCoro::Task<AppUserPtr> LocalAuthRepository::verifySignUpCode(QString code, QString email)
