@@ -3,8 +3,9 @@
 #include "core/l10n/app_l10n_provider.h"
 #include "core/preferences/preferences_providers.h"
 #include "core/theme/app_theme.h"
+#include "routing/app_router.h"
+#include "routing/router_view.h"
 
-#include <QLabel>
 #include <QLocale>
 #include <QStackedLayout>
 
@@ -17,14 +18,6 @@ BrassovelindApp::BrassovelindApp(QWidget* parent)
     setObjectName(QStringLiteral("rootView"));
     resize(1280, 800);
     pages_ = new QStackedLayout(this);
-    placeholder_ = new QLabel(title(), this);
-    placeholder_->setObjectName(QStringLiteral("placeholderPage"));
-    placeholder_->setAlignment(Qt::AlignCenter);
-    QFont font = placeholder_->font();
-    font.setPointSize(28);
-    font.setBold(true);
-    placeholder_->setFont(font);
-    pages_->addWidget(placeholder_);
 }
 
 void BrassovelindApp::build(WidgetRef& ref)
@@ -40,6 +33,17 @@ void BrassovelindApp::build(WidgetRef& ref)
     QLocale::setDefault(locale);
     setLocale(locale);
     setWindowTitle(title());
+
+    // The router is made once per run; should it ever be replaced, its view goes with it.
+    std::shared_ptr<GoRouter> router = ref.watch(goRouterProvider);
+    if (router != router_) {
+        if (routerView_)
+            routerView_->deleteLater();
+        router_ = std::move(router);
+        routerView_ = new RouterView(*router_, this);
+        pages_->addWidget(routerView_);
+        pages_->setCurrentWidget(routerView_);
+    }
 }
 
 } // namespace merivane

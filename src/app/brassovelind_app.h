@@ -1,13 +1,15 @@
 #pragma once
 // The root view: the one window of the application. It follows the theme mode and the language
-// chosen in the preferences and shows the current page.
+// chosen in the preferences and shows the router's current page.
 #include "core/l10n/app_l10n.h"
 #include "core/state/consumer_widget.h"
 
 class QStackedLayout;
-class QLabel;
 
 namespace merivane {
+
+class GoRouter;
+class RouterView;
 
 class BrassovelindApp : public ConsumerWidget {
     Q_OBJECT
@@ -19,12 +21,16 @@ public:
     // The supported UI languages, in order.
     static QStringList supportedLocales() { return supportedAppLocales(); }
 
+    // The view of the router's pages.
+    RouterView* routerView() const { return routerView_; }
+
 protected:
     void build(WidgetRef& ref) override;
 
 private:
     QStackedLayout* pages_ = nullptr;
-    QLabel* placeholder_ = nullptr;
+    std::shared_ptr<GoRouter> router_;
+    RouterView* routerView_ = nullptr;
 };
 
 } // namespace merivane

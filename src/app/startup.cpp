@@ -5,6 +5,7 @@
 #include "core/observers/provider_logger.h"
 #include "core/preferences/preferences_providers.h"
 #include "core/supabase/supabase_client.h"
+#include "routing/app_router.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -25,6 +26,8 @@ std::unique_ptr<AppSession> startMerivane(const StartOptions& options)
         SupabaseClient::initialize(settings);
     }
     std::vector<Override> overrides {sharedPreferencesProvider.overrideWithValue(store)};
+    if (!options.initialLocation.isEmpty())
+        overrides.push_back(initialLocationProvider.overrideWithValue(options.initialLocation));
     for (const auto& o : options.extraOverrides)
         overrides.push_back(o);
     auto session = std::make_unique<AppSession>();

@@ -1,0 +1,129 @@
+#include "routing/app_screens.h"
+
+#include "routing/placeholder_screen.h"
+#include "routing/router.h"
+#include "routing/router_view.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace merivane::screens {
+
+namespace {
+using Argument = PlaceholderScreen::Argument;
+
+QWidget* placeholder(const char* name, QList<Argument> arguments = {})
+{
+    return new PlaceholderScreen(QString::fromLatin1(name), std::move(arguments));
+}
+
+QVariant text(const std::optional<QString>& value)
+{
+    return PlaceholderScreen::optionalText(value);
+}
+
+// Stands in for the application shell: a bar with the product's name and the current location
+// above the page.
+class PlaceholderShell : public ShellFrame {
+public:
+    explicit PlaceholderShell(GoRouter& router)
+    {
+        setObjectName(QStringLiteral("appShell"));
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        auto* bar = new QWidget(this);
+        auto* barLayout = new QHBoxLayout(bar);
+        barLayout->setContentsMargins(16, 8, 16, 8);
+        auto* brand = new QLabel(QStringLiteral("Merivane"), bar);
+        QFont font = brand->font();
+        font.setBold(true);
+        brand->setFont(font);
+        auto* location = new QLabel(router.location(), bar);
+        location->setObjectName(QStringLiteral("shellLocation"));
+        barLayout->addWidget(brand);
+        barLayout->addStretch(1);
+        barLayout->addWidget(location);
+        layout->addWidget(bar);
+        layout->addWidget(pageArea(), 1);
+        connect(&router, &GoRouter::changed, location, [location, &router]() { location->setText(router.location()); });
+    }
+};
+} // namespace
+
+QWidget* signInScreen(const std::optional<QString>& email) { return placeholder("SignInScreen", {{"email", text(email)}}); }
+QWidget* forgotPasswordScreen(const std::optional<QString>& email) { return placeholder("ForgotPasswordScreen", {{"email", text(email)}}); }
+QWidget* newPasswordScreen() { return placeholder("NewPasswordScreen"); }
+QWidget* signUpScreen(const std::optional<QString>& verifyEmail) { return placeholder("SignUpScreen", {{"verifyEmail", text(verifyEmail)}}); }
+QWidget* welcomeScreen() { return placeholder("WelcomeScreen"); }
+QWidget* applicationPendingScreen() { return placeholder("ApplicationPendingScreen"); }
+QWidget* invitationScreen(const QString& token) { return placeholder("InvitationScreen", {{"token", token}}); }
+QWidget* captureScreen(const QString& token, const QString& kind) { return placeholder("CaptureScreen", {{"token", token}, {"kind", kind}}); }
+QWidget* installScreen() { return placeholder("InstallScreen"); }
+QWidget* staffConsoleScreen() { return placeholder("StaffConsoleScreen"); }
+
+ShellFrame* appShell(GoRouter& router) { return new PlaceholderShell(router); }
+
+QWidget* companiesHomeScreen() { return placeholder("CompaniesHomeScreen"); }
+QWidget* firmDashboardScreen() { return placeholder("FirmDashboardScreen"); }
+QWidget* dashboardScreen() { return placeholder("DashboardScreen"); }
+QWidget* declarationsScreen() { return placeholder("DeclarationsScreen"); }
+QWidget* booksScreen() { return placeholder("BooksScreen"); }
+QWidget* analysisScreen() { return placeholder("AnalysisScreen"); }
+QWidget* photoToExcelScreen() { return placeholder("PhotoToExcelScreen"); }
+QWidget* myBusinessScreen() { return placeholder("MyBusinessScreen"); }
+QWidget* importHubScreen() { return placeholder("ImportHubScreen"); }
+QWidget* reportProblemScreen() { return placeholder("ReportProblemScreen"); }
+QWidget* invoicesScreen(InvoiceKind kind) { return placeholder("InvoicesScreen", {{"kind", toName(kind)}}); }
+QWidget* invoiceEditorScreen(InvoiceKind kind, const std::optional<QString>& invoiceId, bool proforma)
+{
+    return placeholder("InvoiceEditorScreen", {{"kind", toName(kind)}, {"invoiceId", text(invoiceId)}, {"proforma", proforma}});
+}
+QWidget* invoiceDetailScreen(InvoiceKind kind, const QString& invoiceId)
+{
+    return placeholder("InvoiceDetailScreen", {{"kind", toName(kind)}, {"invoiceId", invoiceId}});
+}
+QWidget* bankScreen() { return placeholder("BankScreen"); }
+QWidget* partnersScreen() { return placeholder("PartnersScreen"); }
+QWidget* itemsScreen() { return placeholder("ItemsScreen"); }
+QWidget* payrollScreen() { return placeholder("PayrollScreen"); }
+QWidget* assetsScreen() { return placeholder("AssetsScreen"); }
+QWidget* rentScreen() { return placeholder("RentScreen"); }
+QWidget* rentACarScreen() { return placeholder("RentACarScreen"); }
+QWidget* ledgerScreen() { return placeholder("LedgerScreen"); }
+QWidget* auditScreen() { return placeholder("AuditScreen"); }
+QWidget* cardsScreen(const std::optional<QString>& tab, const std::optional<QString>& id)
+{
+    return placeholder("CardsScreen", {{"tab", text(tab)}, {"id", text(id)}});
+}
+QWidget* vatScreen() { return placeholder("VatScreen"); }
+QWidget* reportsScreen() { return placeholder("ReportsScreen"); }
+QWidget* deadlinesScreen() { return placeholder("DeadlinesScreen"); }
+QWidget* clientScopedPage(const QString& title, const QString& subtitle, QWidget* page)
+{
+    auto* wrapper = new PlaceholderScreen(QStringLiteral("ClientScopedPage"), {{"title", title}, {"subtitle", subtitle}});
+    wrapper->setContent(page);
+    return wrapper;
+}
+QWidget* clientPageScreen(const QString& companyId, bool booksMode)
+{
+    return placeholder("ClientPageScreen", {{"companyId", companyId}, {"booksMode", booksMode}});
+}
+QWidget* clientSettingsScreen(const QString& companyId) { return placeholder("ClientSettingsScreen", {{"companyId", companyId}}); }
+QWidget* fiscalScreen(const QString& companyId, bool insideClientWorkspace)
+{
+    return placeholder("FiscalScreen", {{"companyId", companyId}, {"insideClientWorkspace", insideClientWorkspace}});
+}
+QWidget* documentsScreen() { return placeholder("DocumentsScreen"); }
+QWidget* operationsScreen() { return placeholder("OperationsScreen"); }
+QWidget* accountMappingScreen() { return placeholder("AccountMappingScreen"); }
+QWidget* companiesScreen() { return placeholder("CompaniesScreen"); }
+QWidget* companyEditorScreen(const std::optional<QString>& companyId, bool fromWelcome)
+{
+    return placeholder("CompanyEditorScreen", {{"companyId", text(companyId)}, {"fromWelcome", fromWelcome}});
+}
+QWidget* settingsScreen() { return placeholder("SettingsScreen"); }
+
+} // namespace merivane::screens

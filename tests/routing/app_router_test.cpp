@@ -1,0 +1,337 @@
+#include "app/startup.h"
+#include "core/preferences/preferences_providers.h"
+#include "features/auth/data/auth_providers.h"
+#include "features/auth/presentation/auth_controller.h"
+#include "features/companies/data/companies_repository.h"
+#include "features/companies/data/company_applications_repository.h"
+#include "features/companies/data/firm_settings_repository.h"
+#include "features/companies/data/staff_check.h"
+#include "routing/app_redirect.h"
+#include "routing/app_router.h"
+#include "routing/not_found_screen.h"
+#include "routing/placeholder_screen.h"
+#include "routing/router_view.h"
+#include "support/fake_auth_repository.h"
+#include "support/test_support.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace merivane;
+using merivane::testing::drainEvents;
+using merivane::testing::FakeAuthRepository;
+using merivane::testing::TemporaryPreferences;
+
+namespace {
+
+AppUserPtr userWith(QString role = QStringLiteral("accountant"), std::optional<QString> companyId = std::nullopt)
+{
+    AppUser user {QStringLiteral("u1"), QStringLiteral("Arta"), QStringLiteral("arta@example.com")};
+    user.teamId = QStringLiteral("firm-1");
+    user.role = std::move(role);
+    user.companyId = std::move(companyId);
+    return std::make_shared<const AppUser>(user);
+}
+
+CompanyApplication applicationWith(const char* status)
+{
+    return CompanyApplication {QStringLiteral("a1"), QStringLiteral("firm-1"), QString::fromLatin1(status)};
+}
+
+// The application's router in a container of its own, with the sign-in state in a fake
+// repository and the other facts of the redirect overridden per test.
+class AppRouterTest : public ::testing::Test {
+protected:
+    // Starts signed out on `location`; `facts` override what the test is about. By default the user
+    // is not staff, so that the staff console's hop stays out of the way.
+    void start(const QString& location, std::vector<Override> facts = {})
+    {
+        std::vector<Override> overrides {sharedPreferencesProvider.overrideWithValue(prefs.store()),
+                                         authRepositoryProvider.overrideWithValue(auth),
+                                         initialLocationProvider.overrideWithValue(location)};
+        bool staffGiven = false;
+        for (Override& o : facts) {
+            staffGiven = staffGiven || o.target == isStaffProvider.def();
+            overrides.push_back(std::move(o));
+        }
+        if (!staffGiven)
+            overrides.push_back(isStaffProvider.overrideWithValue(false));
+        container = std::make_unique<ProviderContainer>(std::move(overrides));
+        router = container->read(goRouterProvider);
+        drainEvents();
+    }
+    void signIn(AppUserPtr user)
+    {
+        auth->users.add(std::move(user));
+        drainEvents();
+    }
+    QString go(const QString& location)
+    {
+        router->go(location);
+        return router->location();
+    }
+
+    TemporaryPreferences prefs;
+    std::shared_ptr<FakeAuthRepository> auth = std::make_shared<FakeAuthRepository>();
+    std::unique_ptr<ProviderContainer> container;
+    std::shared_ptr<GoRouter> router;
+};
+
+// The hosted backend's user without companies (apply mode on, the list loaded and empty).
+std::vector<Override> withoutCompanies(QList<CompanyApplication> applications)
+{
+    return {applyModeProvider.overrideWithValue(true), companiesStreamProvider.overrideWithValue({}),
+            myApplicationsProvider.overrideWithValue(std::move(applications))};
+}
+
+PlaceholderScreen* placeholderOf(RouterView& view)
+{
+    return qobject_cast<PlaceholderScreen*>(view.currentPage());
+}
+
+} // namespace
+
+TEST_F(AppRouterTest, SignedOutUsersGoToSignInExceptOnTheAuthPagesAndTheOpenLinks)
+{
+    start("/");
+    EXPECT_EQ(router->location(), "/sign-in");
+    const std::pair<const char*, const char*> cases[] = {
+        {"/zyra", "/sign-in"},           {"/harrova", "/harrova"},
+        {"/sign-up?verify=a@b.c", "/sign-up?verify=a@b.c"},
+        {"/ftesa/abc", "/ftesa/abc"},    {"/capture/xyz", "/capture/xyz"},
+        {"/fjalekalimi", "/sign-in"},    {"/no/such/page", "/sign-in"},
+    };
+    for (const auto& [from, to] : cases)
+        EXPECT_EQ(go(from), to) << from;
+}
+
+TEST_F(AppRouterTest, SigningInOnTheSignInPageLeadsEachKindOfUserToHisStartPage)
+{
+    struct Case {
+        const char* name;
+        AppUserPtr user;
+        bool freshSignUp;
+        const char* lands;
+    };
+    const Case cases[] = {
+        {"a client owner", userWith("owner", "c1"), true, "/klienti"},
+        {"a field agent", userWith("agent", "c1"), false, "/klienti"},
+        {"a fresh sign-up", userWith(), true, "/welcome"},
+        {"an owner without a company", userWith("owner"), false, "/"},
+        {"an accountant", userWith(), false, "/"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auth = std::make_shared<FakeAuthRepository>();
+        start("/sign-in");
+        container->notifier(freshSignUpProvider).setValue(c.freshSignUp);
+        EXPECT_EQ(router->location(), "/sign-in");
+        signIn(c.user);
+        EXPECT_EQ(router->location(), c.lands);
+    }
+}
+
+TEST_F(AppRouterTest, ARecoveringUserIsKeptOnTheNewPasswordPageUntilTheFlagClears)
+{
+    start("/");
+    auth->recovering = true;
+    signIn(userWith());
+    EXPECT_EQ(router->location(), "/fjalekalimi");
+    EXPECT_EQ(go("/"), "/fjalekalimi");
+    EXPECT_EQ(go("/capture/xyz"), "/capture/xyz") << "the open links stay open";
+    auth->recovering = false;
+    EXPECT_EQ(go("/fjalekalimi"), "/");
+}
+
+TEST_F(AppRouterTest, WithoutCompaniesTheHostedUserIsLedToApplyOrToHisPendingApplication)
+{
+    struct Case {
+        const char* name;
+        QList<CompanyApplication> applications;
+        const char* from;
+        const char* to;
+    };
+    const Case cases[] = {
+        {"no applications, home", {}, "/", "/welcome"},
+        {"no applications, office board", {}, "/zyra", "/welcome"},
+        {"no applications, ledger", {}, "/ledger", "/welcome"},
+        {"no applications, pending page", {}, "/aplikimi", "/aplikimi"},
+        {"no applications, install page", {}, "/instalo", "/instalo"},
+        {"a rejected application, home", {applicationWith("rejected")}, "/", "/aplikimi"},
+        {"a rejected application, welcome", {applicationWith("rejected")}, "/welcome", "/welcome"},
+        {"a pending application, welcome", {applicationWith("pending")}, "/welcome", "/aplikimi"},
+        {"a pending application, sales", {applicationWith("pending")}, "/sales", "/aplikimi"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auth = std::make_shared<FakeAuthRepository>();
+        start("/sign-in", withoutCompanies(c.applications));
+        signIn(userWith());
+        EXPECT_EQ(go(c.from), c.to);
+    }
+}
+
+// The lists follow the user: signed out they hold one empty list, and while they reload for the
+// user who just signed in they still hold it. That stale empty list must not send a user who has
+// companies to the welcome journey.
+TEST_F(AppRouterTest, ListsStillLoadingForTheNewUserDoNotCountAsNoCompanies)
+{
+    start("/sign-in", {applyModeProvider.overrideWithValue(true),
+                       myApplicationsProvider.overrideWithValue({}),
+                       companiesStreamProvider.overrideWith([](Ref& ref) {
+                           const bool signedIn = bool(ref.watch(currentUserProvider));
+                           return Stream<QList<Company>>::value(
+                               signedIn ? QList<Company> {Company {"c1", "firm-1", "Arta SH.P.K."}} : QList<Company> {});
+                       })});
+    signIn(userWith());
+    EXPECT_EQ(router->location(), "/");
+    EXPECT_EQ(go("/ledger"), "/ledger");
+}
+
+TEST_F(AppRouterTest, OnTheDemoBackendTheNoCompaniesCaseNeverArises)
+{
+    start("/sign-in", {companiesStreamProvider.overrideWithValue({})});
+    signIn(userWith());
+    EXPECT_EQ(go("/ledger"), "/ledger");
+    EXPECT_EQ(go("/aplikimi"), "/") << "the pending page has nothing to show once the companies loaded";
+}
+
+TEST_F(AppRouterTest, AClientOwnerStaysInHisWorkspaceAndANonOfficeFirmOutOfTheOfficePages)
+{
+    start("/sign-in");
+    signIn(userWith("owner", "c1"));
+    for (const auto& [from, to] : {std::pair {"/zyra", "/klienti"}, std::pair {"/companies/new", "/klienti"},
+                                   std::pair {"/welcome", "/klienti"}, std::pair {"/sales", "/sales"}})
+        EXPECT_EQ(go(from), to) << from;
+
+    auth = std::make_shared<FakeAuthRepository>();
+    start("/sign-in", {firmIsOfficeProvider.overrideWithValue(false)});
+    signIn(userWith());
+    for (const auto& [from, to] : {std::pair {"/zyra", "/"}, std::pair {"/deklarimet", "/"},
+                                   std::pair {"/ledger", "/ledger"}})
+        EXPECT_EQ(go(from), to) << from;
+
+    // While the office flag has not loaded, the firm counts as an office.
+    StreamController<bool> neverLoads;
+    auth = std::make_shared<FakeAuthRepository>();
+    start("/sign-in", {firmIsOfficeProvider.overrideWith([neverLoads](Ref&) { return neverLoads.stream(); })});
+    signIn(userWith());
+    EXPECT_EQ(go("/zyra"), "/zyra");
+}
+
+TEST_F(AppRouterTest, StaffVisitTheConsoleOncePerSignIn)
+{
+    start("/sign-in", {isStaffProvider.overrideWithValue(true)});
+    signIn(userWith());
+    EXPECT_EQ(router->location(), "/admin") << "signing in lands on home, which hops to the console";
+    EXPECT_EQ(go("/"), "/") << "a later visit of home stays";
+    EXPECT_EQ(go("/welcome"), "/admin") << "the welcome journey is not for staff";
+
+    signIn(nullptr);
+    EXPECT_EQ(router->location(), "/sign-in");
+    signIn(userWith());
+    EXPECT_EQ(router->location(), "/admin") << "a new sign-in hops again";
+}
+
+TEST_F(AppRouterTest, RoutesGiveTheirScreensWhatTheLocationSays)
+{
+    start("/sign-in");
+    signIn(userWith());
+    RouterView view(*router);
+
+    struct Case {
+        const char* location;
+        const char* screen;
+        QVariantMap arguments;
+    };
+    const Case cases[] = {
+        {"/sales/new?proforma=1", "InvoiceEditorScreen",
+         {{"kind", "sale"}, {"invoiceId", QVariant()}, {"proforma", true}}},
+        {"/sales/new?proforma=true", "InvoiceEditorScreen",
+         {{"kind", "sale"}, {"invoiceId", QVariant()}, {"proforma", false}}},
+        {"/purchases/p7/edit", "InvoiceEditorScreen", {{"kind", "purchase"}, {"invoiceId", "p7"}, {"proforma", false}}},
+        {"/purchases/p7", "InvoiceDetailScreen", {{"kind", "purchase"}, {"invoiceId", "p7"}}},
+        {"/capture/xyz", "CaptureScreen", {{"token", "xyz"}, {"kind", "stamp"}}},
+        {"/capture/xyz?kind=signature", "CaptureScreen", {{"token", "xyz"}, {"kind", "signature"}}},
+        {"/companies/new?from=welcome", "CompanyEditorScreen", {{"companyId", QVariant()}, {"fromWelcome", true}}},
+        {"/companies/new?from=home", "CompanyEditorScreen", {{"companyId", QVariant()}, {"fromWelcome", false}}},
+        {"/companies/c1/fiscal", "FiscalScreen", {{"companyId", "c1"}, {"insideClientWorkspace", false}}},
+        {"/klientet/c1/fiskalizimi", "FiscalScreen", {{"companyId", "c1"}, {"insideClientWorkspace", true}}},
+        {"/klientet/c1/librat", "ClientPageScreen", {{"companyId", "c1"}, {"booksMode", true}}},
+        {"/kartelat?tab=partner", "CardsScreen", {{"tab", "partner"}, {"id", QVariant()}}},
+        {"/pasqyrat-financiare", "ClientScopedPage",
+         {{"title", "Pasqyrat Financiare"}, {"subtitle", "Bilanci, të ardhurat, rrjedha e parasë dhe ekuiteti"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.location);
+        EXPECT_EQ(go(c.location), c.location);
+        PlaceholderScreen* screen = placeholderOf(view);
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->screenName(), c.screen);
+        EXPECT_EQ(screen->arguments(), c.arguments);
+    }
+
+    router->goNamed("saleDetailEdit", {{"invoiceId", "s1"}});
+    EXPECT_EQ(router->location(), "/sales/s1/edit");
+    EXPECT_EQ(placeholderOf(view)->arguments().value("invoiceId"), "s1");
+}
+
+TEST_F(AppRouterTest, CardsPagesDifferingInTheirQueryAreTwoPagesWhileTheLedgerStaysOne)
+{
+    start("/sign-in");
+    signIn(userWith());
+    RouterView view(*router);
+    go("/kartelat?tab=a");
+    QWidget* first = view.currentPage();
+    go("/kartelat?tab=b");
+    EXPECT_NE(view.currentPage(), first);
+    EXPECT_EQ(placeholderOf(view)->arguments().value("tab"), "b");
+
+    go("/ledger");
+    QWidget* ledger = view.currentPage();
+    go("/ledger");
+    EXPECT_EQ(view.currentPage(), ledger);
+}
+
+TEST_F(AppRouterTest, AnUnknownPathShowsNothingHereWithAWayBackHome)
+{
+    start("/sign-in");
+    signIn(userWith());
+    RouterView view(*router);
+    setProviderContainer(&view, container.get());
+    view.show();
+    EXPECT_EQ(go("/nowhere"), "/nowhere");
+    auto* page = qobject_cast<NotFoundScreen*>(view.currentPage());
+    ASSERT_NE(page, nullptr);
+    page->buildNow();
+    EXPECT_EQ(page->findChild<QLabel*>("title")->text(), "Asgjë këtu");
+    EXPECT_EQ(page->findChild<QLabel*>("message")->text(), "Adresa mund të ketë ndryshuar.");
+    QTest::mouseClick(page->findChild<QPushButton*>("goHome"), Qt::LeftButton);
+    EXPECT_EQ(router->location(), "/");
+}
+
+TEST(OwnerCannotOpen, IsAPlainPrefixTestOfTheOfficeSections)
+{
+    for (const char* location : {"/", "/welcome", "/zyra", "/companies/new", "/companies/c1/fiscal", "/raporto",
+                                 "/importo", "/librat-atk"})
+        EXPECT_TRUE(ownerCannotOpen(location)) << location;
+    for (const char* location : {"/sales", "/klienti", "/welcome/x", "/klientet/c1", "/settings"})
+        EXPECT_FALSE(ownerCannotOpen(location)) << location;
+}
+
+TEST(RootView, ShowsTheRouterPageOfTheLocationStartUpWasAskedToOpen)
+{
+    TemporaryPreferences prefs;
+    auto session = startMerivane({prefs.path(), QStringLiteral("/harrova?email=arta@example.com"), {}});
+    session->window->show();
+    merivane::testing::runEventsUntil([&] { return session->window->routerView() != nullptr; });
+    ASSERT_NE(session->window->routerView(), nullptr);
+    drainEvents();
+    auto* page = qobject_cast<PlaceholderScreen*>(session->window->routerView()->currentPage());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->screenName(), "ForgotPasswordScreen");
+    EXPECT_EQ(page->arguments().value("email"), "arta@example.com");
+}
