@@ -6,9 +6,11 @@
 #include "core/preferences/preferences_providers.h"
 #include "core/supabase/supabase_client.h"
 #include "routing/app_router.h"
+#include "routing/deep_links.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QUrl>
 
 namespace merivane {
 
@@ -35,6 +37,8 @@ std::unique_ptr<AppSession> startMerivane(const StartOptions& options)
         std::move(overrides), std::vector<std::shared_ptr<ProviderObserver>> {std::make_shared<ProviderLogger>()});
     session->window = std::make_unique<BrassovelindApp>();
     setProviderContainer(session->window.get(), session->container.get());
+    // From now on links into the application that the platform hands over open in the router.
+    session->container->read(deepLinksProvider);
     return session;
 }
 
@@ -52,6 +56,12 @@ int runMerivane(int argc, char** argv)
         return 1;
     }
     session->window->show();
+    // A link that started the program arrives as an argument.
+    for (const QString& argument : QApplication::arguments().mid(1)) {
+        const QUrl link(argument);
+        if (link.scheme() == appLinkScheme)
+            session->container->read(deepLinksProvider)->open(link);
+    }
     const int code = QApplication::exec();
     session->window.reset();
     session->container.reset();

@@ -1,10 +1,12 @@
 #include "core/async/errors.h"
+#include "routing/deep_links.h"
 #include "routing/router.h"
 #include "routing/router_view.h"
 #include "support/test_support.h"
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFileOpenEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QStackedWidget>
@@ -271,4 +273,38 @@ TEST(RouterView, ANavigationStartedByThePageItselfDoesNotDeleteItUnderItsFeet)
     EXPECT_FALSE(page.isNull());
     runDeferredDeletes();
     EXPECT_TRUE(page.isNull());
+}
+
+TEST(DeepLinks, LinksOfTheApplicationBecomeLocationsAndSessionLinksGoToTheClient)
+{
+    const std::pair<const char*, std::optional<QString>> cases[] = {
+        {"merivane://capture/xyz?kind=signature", QStringLiteral("/capture/xyz?kind=signature")},
+        {"merivane://ftesa/abc", QStringLiteral("/ftesa/abc")},
+        {"merivane:///ftesa/abc", QStringLiteral("/ftesa/abc")},
+        {"MERIVANE://ftesa/abc#ignored", QStringLiteral("/ftesa/abc")},
+        {"merivane://login-callback?code=secret", std::nullopt},
+        {"merivane://login-callback#access_token=secret&type=recovery", std::nullopt},
+        {"https://example.com/ftesa/abc", std::nullopt},
+        {"file:///etc/passwd", std::nullopt},
+    };
+    for (const auto& [link, location] : cases)
+        EXPECT_EQ(locationOfLink(QUrl(link)), location) << link;
+}
+
+TEST(DeepLinks, ALinkThePlatformOpensNavigatesOrHandsItsSessionOver)
+{
+    QStringList visited;
+    QList<QUrl> sessions;
+    DeepLinks links([&](const QString& location) { visited << location; });
+    QObject::connect(&links, &DeepLinks::sessionLinkOpened, [&](const QUrl& link) { sessions << link; });
+    QCoreApplication::instance()->installEventFilter(&links);
+
+    QFileOpenEvent capture(QUrl("merivane://capture/xyz"));
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &capture);
+    QFileOpenEvent recovery(QUrl("merivane://login-callback?code=abc"));
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &recovery);
+
+    EXPECT_EQ(visited, QStringList {"/capture/xyz"});
+    ASSERT_EQ(sessions.size(), 1);
+    EXPECT_EQ(sessions.first().query(), "code=abc");
 }
