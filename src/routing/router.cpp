@@ -118,17 +118,6 @@ void indexNames(const std::vector<RouteNode>& nodes, const QString& parentPatter
     }
 }
 
-bool sameKeys(const std::vector<RoutePage>& a, const std::vector<RoutePage>& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (a[i].state.pageKey != b[i].state.pageKey || a[i].state.uri != b[i].state.uri)
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 RouteNode RouteNode::page(QString path, QString name, PageBuilder builder, std::vector<RouteNode> children)
@@ -298,7 +287,9 @@ void GoRouter::refresh()
         refreshScheduled_ = false;
         const QString current = location();
         Resolved again = resolve(current);
-        if (again.location != current || !sameKeys(again.pages, stack_.back().pages))
+        // The same location has the same pages, unless the redirects could not settle before and
+        // can now, or the other way round; then, as when the redirect sends elsewhere, go there.
+        if (again.location != current || again.pages.back().state.error != stack_.back().pages.back().state.error)
             setStack({std::move(again)});
     });
 }

@@ -207,6 +207,10 @@ TEST(GoRouter, PopLeavesPushedPagesThenNestedOnes)
     EXPECT_EQ(pageNames(router), (QStringList {"sales", "saleDetail", "saleDetailEdit", "ledger", "ledger"}));
     EXPECT_NE(router.pages()[3].state.pageKey, router.pages()[4].state.pageKey);
 
+    router.refresh();
+    drainEvents();
+    EXPECT_EQ(router.pages().size(), 5u) << "a refresh that keeps the location keeps the pushed pages";
+
     router.pop();
     router.pop();
     EXPECT_EQ(router.location(), "/sales/x/edit");
