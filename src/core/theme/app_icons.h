@@ -1,0 +1,42 @@
+#pragma once
+// Icons of the Material Icons font: code points, the font, and icons drawn from a glyph.
+#include <QColor>
+#include <QFont>
+#include <QIcon>
+
+namespace merivane {
+
+// A glyph of the Material Icons font (its code point).
+enum class AppIcon : char16_t {
+    none = 0,
+    add = 0xe145,
+    arrowBack = 0xe5c4,
+    business = 0xe0af,
+    calendar = 0xe935,
+    check = 0xe5ca,
+    checkCircle = 0xe86c,
+    chevronLeft = 0xe5cb,
+    chevronRight = 0xe5cc,
+    close = 0xe5cd,
+    cloudOff = 0xe2c1,
+    cloudUpload = 0xe2c3,
+    description = 0xe873,
+    download = 0xe2c4,
+    euro = 0xe926,
+    inbox = 0xe156,
+    info = 0xe88e,
+    language = 0xe894,
+    receipt = 0xe8b0,
+    search = 0xe8b6,
+    trendingUp = 0xe8e5,
+    upload = 0xe2c6,
+    warning = 0xe002,
+};
+
+QString glyphOf(AppIcon icon);
+// The icon font at a size in logical pixels.
+QFont iconFont(double pixels);
+// The glyph drawn in a colour on a transparent square of `pixels` (sharp on high-DPI screens).
+QIcon iconOf(AppIcon icon, const QColor& colour, int pixels);
+
+} // namespace merivane
