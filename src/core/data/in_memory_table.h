@@ -4,6 +4,7 @@
 #include "core/async/event_loop.h"
 #include "core/async/stream.h"
 
+#include <QHash>
 #include <QList>
 
 #include <functional>
@@ -20,9 +21,12 @@ template <class T>
 class InMemoryTable {
 public:
     using Test = std::function<bool(const T&)>;
+    using KeyOf = std::function<QString(const T&)>;
 
-    explicit InMemoryTable(QList<T> initial = {})
+    // With `keyOf`, upserting by key finds the stored item through an index instead of a scan.
+    explicit InMemoryTable(QList<T> initial = {}, KeyOf keyOf = {})
         : state_(std::make_shared<State>())
+        , keyOf_(std::move(keyOf))
     {
         state_->items = std::move(initial);
     }
@@ -61,11 +65,31 @@ public:
         for (qsizetype i = 0; i < items.size(); ++i) {
             if (test(std::as_const(items)[i])) {
                 items[i] = std::move(item);
+                indexIsCurrent_ = false;
                 state_->changed();
                 return;
             }
         }
         items.append(std::move(item));
+        indexIsCurrent_ = false;
+        state_->changed();
+    }
+
+    // The same as upsert with a test that compares keys (the first item with the item's key is
+    // replaced), found through the index. Needs the table's keyOf.
+    void upsert(T item)
+    {
+        Q_ASSERT(keyOf_);
+        requireOpen();
+        refreshIndex();
+        auto& items = state_->items;
+        const QString key = keyOf_(item);
+        if (const auto found = index_.constFind(key); found != index_.cend()) {
+            items[*found] = std::move(item);
+        } else {
+            index_.insert(key, items.size());
+            items.append(std::move(item));
+        }
         state_->changed();
     }
 
@@ -74,6 +98,7 @@ public:
     {
         requireOpen();
         state_->items.removeIf(test);
+        indexIsCurrent_ = false;
         state_->changed();
     }
 
@@ -147,7 +172,23 @@ private:
             fail(QStringLiteral("The in-memory table has been disposed"));
     }
 
+    // Key to position of the first item with that key; rebuilt after writes that may move items.
+    void refreshIndex()
+    {
+        if (indexIsCurrent_)
+            return;
+        index_.clear();
+        const auto& items = std::as_const(state_->items);
+        // Backwards, so that the first of several items with one key is the one kept.
+        for (qsizetype i = items.size() - 1; i >= 0; --i)
+            index_.insert(keyOf_(items[i]), i);
+        indexIsCurrent_ = true;
+    }
+
     std::shared_ptr<State> state_;
+    KeyOf keyOf_;
+    QHash<QString, qsizetype> index_;
+    bool indexIsCurrent_ = false;
 };
 
 } // namespace merivane

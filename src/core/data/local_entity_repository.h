@@ -15,7 +15,7 @@ class LocalEntityRepository : public EntityRepository<T> {
 public:
     explicit LocalEntityRepository(std::shared_ptr<const EntityCodec<T>> codec, QList<T> initial = {})
         : codec_(std::move(codec))
-        , table_(std::move(initial))
+        , table_(std::move(initial), [codec = codec_](const T& item) { return codec->id(item); })
     {
     }
 
@@ -50,11 +50,10 @@ public:
         });
     }
 
+    // Replaces the first stored item with the same id, found through the table's id index.
     QCoro::Task<> upsert(T item) override
     {
-        const QString id = codec_->id(item);
-        auto codec = codec_;
-        table_.upsert([codec, id](const T& stored) { return codec->id(stored) == id; }, std::move(item));
+        table_.upsert(std::move(item));
         co_return;
     }
 

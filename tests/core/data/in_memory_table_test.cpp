@@ -53,6 +53,22 @@ TEST(InMemoryTable, UpsertReplacesInPlaceOrAppendsAndDeleteRemovesEveryMatch)
     EXPECT_EQ(describe(table.rows()), (QStringList {"b=1", "c=1", "d=1"}));
 }
 
+// The id index must always name the first item with an id, also after deletes shift positions.
+TEST(InMemoryTable, UpsertByKeyActsLikeUpsertWithAKeyTest)
+{
+    InMemoryTable<Item> table({{"a", 1}, {"b", 1}, {"a", 2}}, [](const Item& item) { return item.id; });
+    table.upsert({"a", 10});
+    table.upsert({"c", 1});
+    EXPECT_EQ(describe(table.rows()), (QStringList {"a=10", "b=1", "a=2", "c=1"}));
+
+    table.delete_(withId("b"));
+    table.upsert({"c", 2});
+    table.upsert(withId("a"), {"d", 1});
+    table.upsert({"a", 20});
+    table.upsert({"d", 2});
+    EXPECT_EQ(describe(table.rows()), (QStringList {"d=2", "a=20", "c=2"}));
+}
+
 TEST(InMemoryTable, RowsIsASnapshotThatLaterWritesLeaveAlone)
 {
     InMemoryTable<Item> table({{"a", 1}});
