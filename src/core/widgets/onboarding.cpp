@@ -1,0 +1,248 @@
+#include "core/widgets/onboarding.h"
+
+#include "core/config/app_config.h"
+#include "core/theme/app_theme.h"
+#include "core/widgets/brand.h"
+
+#include <QDesktopServices>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRadialGradient>
+#include <QScrollArea>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace merivane {
+
+namespace {
+constexpr int narrowBelow = 600;
+
+// The brand at the top of the frame opens the product's web site.
+class LockupLink : public BrandLockup {
+public:
+    LockupLink(double size, QWidget* parent)
+        : BrandLockup(size, true, parent)
+    {
+        setObjectName(QStringLiteral("brandLink"));
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            QDesktopServices::openUrl(QUrl(AppConfig::webOrigin()));
+    }
+};
+
+// A scrolled body that is at least as tall as the visible area, so a short body sits in the middle.
+class CentredScrollContent : public QWidget {
+public:
+    CentredScrollContent(QScrollArea* area, bool centred)
+        : area_(area)
+        , centred_(centred)
+    {
+    }
+    QSize minimumSizeHint() const override
+    {
+        QSize hint = QWidget::minimumSizeHint();
+        if (centred_)
+            hint.setHeight(qMax(hint.height(), area_->viewport()->height()));
+        return hint;
+    }
+
+private:
+    QScrollArea* area_;
+    bool centred_;
+};
+} // namespace
+
+OnboardingFrame::OnboardingFrame(QWidget* body, Options options, QWidget* parent)
+    : QWidget(parent)
+    , body_(body)
+    , options_(std::move(options))
+{
+    setObjectName(QStringLiteral("onboardingFrame"));
+    // Always the dark look, whatever the application's theme.
+    forceBrightness(this, Brightness::dark);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 16, 0, 0);
+    column->setSpacing(0);
+
+    topRow_ = new QHBoxLayout;
+    topRow_->setSpacing(0);
+    narrow_ = width() < narrowBelow;
+    lockup_ = new LockupLink(38, this);
+    topRow_->addWidget(lockup_);
+    if (options_.leading) {
+        topRow_->addSpacing(12);
+        topRow_->addWidget(options_.leading);
+    }
+    topRow_->addStretch(1);
+    for (QWidget* action : options_.actions)
+        topRow_->addWidget(action);
+    column->addLayout(topRow_);
+
+    if (options_.scrolls) {
+        auto* scroll = new QScrollArea(this);
+        scroll->setObjectName(QStringLiteral("onboardingScroll"));
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        auto* content = new CentredScrollContent(scroll, options_.centred);
+        bodyColumn_ = new QVBoxLayout(content);
+        if (options_.centred)
+            bodyColumn_->addStretch(1);
+        body_->setMaximumWidth(options_.maxWidth);
+        bodyColumn_->addWidget(body_, 0, Qt::AlignHCenter);
+        if (options_.centred)
+            bodyColumn_->addStretch(1);
+        else
+            bodyColumn_->addStretch(1);
+        scroll->setWidget(content);
+        scroll->viewport()->setAutoFillBackground(false);
+        content->setAutoFillBackground(false);
+        column->addWidget(scroll, 1);
+    } else {
+        centreBox_ = new QWidget(this);
+        bodyColumn_ = new QVBoxLayout(centreBox_);
+        bodyColumn_->setContentsMargins(0, 0, 0, 0);
+        bodyColumn_->addWidget(body_);
+        column->addWidget(centreBox_, 1, Qt::AlignHCenter);
+    }
+
+    if (options_.footer) {
+        auto* footerRow = new QHBoxLayout;
+        footerRow_ = footerRow;
+        footerRow->addWidget(options_.footer);
+        QPalette p = options_.footer->palette();
+        p.setColor(QPalette::WindowText, QColor(255, 255, 255, qRound(0.42 * 255)));
+        options_.footer->setPalette(p);
+        options_.footer->setStyleSheet(QStringLiteral("color: rgba(255,255,255,107); font-size: %1pt; font-weight: 600;")
+                                           .arg(pointsForPixels(11), 0, 'f', 2));
+        column->addLayout(footerRow);
+    }
+    applyInsets();
+}
+
+void OnboardingFrame::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if ((width() < narrowBelow) != narrow_)
+        applyInsets();
+}
+
+void OnboardingFrame::applyInsets()
+{
+    narrow_ = width() < narrowBelow;
+    const int side = narrow_ ? 16 : 40;
+    topRow_->setContentsMargins(side, 0, side, 0);
+    if (options_.scrolls)
+        bodyColumn_->setContentsMargins(side, 28, side, 36);
+    else
+        centreBox_->setMaximumWidth(options_.maxWidth + 2 * side);
+    if (footerRow_)
+        footerRow_->setContentsMargins(side, 0, side, 16);
+    // The lockup is 34 high on narrow windows, else 38.
+    const int index = topRow_->indexOf(lockup_);
+    auto* replacement = new LockupLink(narrow_ ? 34 : 38, this);
+    topRow_->insertWidget(index, replacement);
+    delete lockup_;
+    lockup_ = replacement;
+}
+
+void OnboardingFrame::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor::fromRgba(BrandColors::dark));
+    // The glow: centred horizontally, 1.35 half-heights above the centre, with a radius of 1.25
+    // times the frame's shorter side.
+    const double halfWidth = width() / 2.0;
+    const double halfHeight = height() / 2.0;
+    const QPointF centre(halfWidth, halfHeight - 1.35 * halfHeight);
+    const double radius = 1.25 * qMin(width(), height());
+    QRadialGradient glow(centre, radius);
+    QColor gold = QColor::fromRgba(BrandColors::gold);
+    gold.setAlphaF(0.20);
+    glow.setColorAt(0, gold);
+    gold.setAlphaF(0.04);
+    glow.setColorAt(0.45, gold);
+    gold.setAlphaF(0);
+    glow.setColorAt(1, gold);
+    painter.fillRect(rect(), glow);
+}
+
+OnboardingCard::OnboardingCard(QWidget* child, std::optional<int> innerSpacing, QWidget* parent)
+    : QWidget(parent)
+    , spacing_(innerSpacing.value_or(28))
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(spacing_, spacing_, spacing_, spacing_);
+    layout->addWidget(child);
+}
+
+void OnboardingCard::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const bool narrow = window()->width() < narrowBelow;
+    const int inset = narrow ? qMin(spacing_, 18) : spacing_;
+    layout()->setContentsMargins(inset, inset, inset, inset);
+}
+
+void OnboardingCard::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QColor fill = QColor::fromRgba(BrandColors::cardDark);
+    fill.setAlphaF(0.92);
+    painter.setPen(QPen(QColor(255, 255, 255, qRound(0.08 * 255)), 1));
+    painter.setBrush(fill);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 22, 22);
+}
+
+OnboardingChip::OnboardingChip(const QString& label, AppIcon icon, QWidget* parent)
+    : QWidget(parent)
+    , label_(label)
+    , icon_(icon)
+{
+    setFont(TextStyle {interFamily(), 12.5, 600, 0, 1.2, {}}.font());
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+}
+
+QSize OnboardingChip::sizeHint() const
+{
+    int width = fontMetrics().horizontalAdvance(label_) + 24;
+    if (icon_ != AppIcon::none)
+        width += 14 + 6;
+    return {width, fontMetrics().height() + 10};
+}
+
+void OnboardingChip::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QColor gold = QColor::fromRgba(BrandColors::gold);
+    QColor border = gold;
+    border.setAlphaF(0.35);
+    QColor fill = gold;
+    fill.setAlphaF(0.08);
+    painter.setPen(QPen(border, 1));
+    painter.setBrush(fill);
+    const QRectF area = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    painter.drawRoundedRect(area, area.height() / 2, area.height() / 2);
+    const QColor lightGold = QColor::fromRgba(BrandColors::lightGold);
+    painter.setPen(lightGold);
+    double x = 12;
+    if (icon_ != AppIcon::none) {
+        painter.setFont(iconFont(14));
+        painter.drawText(QRectF(x, 0, 14, height()), Qt::AlignCenter, glyphOf(icon_));
+        x += 14 + 6;
+    }
+    painter.setFont(font());
+    painter.drawText(QRectF(x, 0, width() - x - 12, height()), Qt::AlignLeft | Qt::AlignVCenter,
+                     fontMetrics().elidedText(label_, Qt::ElideRight, int(width() - x - 12)));
+}
+
+} // namespace merivane

@@ -1,0 +1,174 @@
+#include "core/widgets/page_header.h"
+
+#include "core/theme/app_icons.h"
+#include "core/theme/app_theme.h"
+#include "core/widgets/flow_layout.h"
+#include "core/widgets/text_style.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace merivane {
+
+BackChip::BackChip(std::function<void()> onPressed, QWidget* parent)
+    : QWidget(parent)
+    , onPressed_(std::move(onPressed))
+{
+    setObjectName(QStringLiteral("backChip"));
+    setFixedSize(40, 40);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void BackChip::paintEvent(QPaintEvent*)
+{
+    const AppColors& c = AppTheme::of(this).colors();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(c.outline, 1));
+    painter.setBrush(underMouse() ? AppTheme::of(this).hoverColor() : c.surfaceContainerLowest);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
+    painter.setPen(c.onSurfaceVariant);
+    painter.setFont(iconFont(18));
+    painter.drawText(rect(), Qt::AlignCenter, glyphOf(AppIcon::arrowBack));
+}
+
+void BackChip::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onPressed_)
+        onPressed_();
+}
+
+PageHeader::PageHeader(const QString& title, const QString& subtitle, std::function<void()> onBack,
+                       QList<QWidget*> actions, QWidget* parent)
+    : QWidget(parent)
+    , actions_(std::move(actions))
+{
+    titleBlock_ = new QWidget(this);
+    auto* titles = new QVBoxLayout(titleBlock_);
+    titles->setContentsMargins(0, 0, 0, 0);
+    titles->setSpacing(3);
+    title_ = styledLabel(title, "headlineSmall", nullptr, titleBlock_);
+    title_->setObjectName(QStringLiteral("pageTitle"));
+    title_->setWordWrap(true);
+    subtitle_ = styledLabel(subtitle, "bodySmall", "muted", titleBlock_);
+    subtitle_->setObjectName(QStringLiteral("pageSubtitle"));
+    subtitle_->setWordWrap(true);
+    subtitle_->setVisible(!subtitle.isEmpty());
+    titles->addWidget(title_);
+    titles->addWidget(subtitle_);
+    if (onBack)
+        back_ = new BackChip(std::move(onBack), this);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    arrange(false);
+}
+
+void PageHeader::setTitle(const QString& title) { title_->setText(title); }
+
+void PageHeader::setSubtitle(const QString& subtitle)
+{
+    subtitle_->setText(subtitle);
+    subtitle_->setVisible(!subtitle.isEmpty());
+}
+
+bool PageHeader::hasActionRow() const { return actionsScroll_ && stacked_; }
+
+int PageHeader::heightForWidth(int width) const { return layout() ? layout()->totalHeightForWidth(width) : 0; }
+QSize PageHeader::sizeHint() const { return layout() ? layout()->totalSizeHint() : QSize(); }
+
+QSize PageHeader::minimumSizeHint() const
+{
+    // The header never forces its parent wider: narrow widths switch to the stacked form.
+    return {0, layout() ? layout()->totalMinimumSize().height() : 0};
+}
+
+void PageHeader::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const bool stacked = ResponsiveContext::isCompactWidth(width());
+    if (stacked != stacked_ || !arranged_)
+        arrange(stacked);
+}
+
+void PageHeader::arrange(bool stacked)
+{
+    stacked_ = stacked;
+    arranged_ = true;
+    // Take the parts out of the old arrangement before it goes.
+    for (QWidget* action : actions_)
+        action->setParent(this);
+    titleBlock_->setParent(this);
+    if (back_)
+        back_->setParent(this);
+    delete actionsScroll_;
+    actionsScroll_ = nullptr;
+    delete actionsHolder_;
+    actionsHolder_ = nullptr;
+    delete layout();
+
+    if (stacked) {
+        auto* column = new QVBoxLayout(this);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(12);
+        auto* top = new QHBoxLayout;
+        top->setSpacing(8);
+        if (back_)
+            top->addWidget(back_, 0, Qt::AlignTop);
+        top->addWidget(titleBlock_, 1);
+        column->addLayout(top);
+        if (!actions_.isEmpty()) {
+            actionsScroll_ = new QScrollArea(this);
+            actionsScroll_->setObjectName(QStringLiteral("actionRow"));
+            actionsScroll_->setFrameShape(QFrame::NoFrame);
+            actionsScroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            actionsScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+            actionsScroll_->setWidgetResizable(true);
+            auto* strip = new QWidget(actionsScroll_);
+            auto* row = new QHBoxLayout(strip);
+            row->setContentsMargins(0, 0, 0, 0);
+            row->setSpacing(8);
+            int height = 0;
+            for (QWidget* action : actions_) {
+                row->addWidget(action);
+                height = qMax(height, action->sizeHint().height());
+            }
+            row->addStretch(1);
+            actionsScroll_->setWidget(strip);
+            actionsScroll_->viewport()->setAutoFillBackground(false);
+            actionsScroll_->setFixedHeight(height + 12);
+            column->addWidget(actionsScroll_);
+        }
+    } else {
+        auto* row = new QHBoxLayout(this);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(0);
+        if (back_) {
+            row->addWidget(back_, 0, Qt::AlignTop);
+            row->addSpacing(12);
+        }
+        row->addWidget(titleBlock_, 1);
+        if (!actions_.isEmpty()) {
+            actionsHolder_ = new QWidget(this);
+            actionsHolder_->setObjectName(QStringLiteral("actionGroup"));
+            auto* flow = new FlowLayout(actionsHolder_, 8, 8);
+            for (QWidget* action : actions_)
+                flow->addWidget(action);
+            // The group may take at most its share of the row, wrapping when the titles need room.
+            actionsHolder_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+            row->addSpacing(12);
+            row->addWidget(actionsHolder_, 1, Qt::AlignTop | Qt::AlignRight);
+            actionsHolder_->setMaximumWidth(flow->singleLineWidth());
+        }
+    }
+    for (QWidget* action : actions_)
+        action->show();
+    titleBlock_->show();
+    if (back_)
+        back_->show();
+    updateGeometry();
+}
+
+} // namespace merivane

@@ -1,0 +1,59 @@
+#pragma once
+// PageHeader: a page's title, subtitle, optional back chip and actions. Below 760 of its own width
+// it stacks: back chip and titles in a row, the actions in a horizontally scrolling row beneath.
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QScrollArea;
+
+namespace merivane {
+
+// An outlined 40 x 40 square with a back arrow.
+class BackChip : public QWidget {
+    Q_OBJECT
+public:
+    explicit BackChip(std::function<void()> onPressed, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    std::function<void()> onPressed_;
+};
+
+class PageHeader : public QWidget {
+    Q_OBJECT
+public:
+    PageHeader(const QString& title, const QString& subtitle = {}, std::function<void()> onBack = {},
+               QList<QWidget*> actions = {}, QWidget* parent = nullptr);
+    void setTitle(const QString& title);
+    void setSubtitle(const QString& subtitle);
+    // Whether the parts are stacked (the compact form).
+    bool isStacked() const { return stacked_; }
+    bool hasActionRow() const;
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void arrange(bool stacked);
+    QLabel* title_;
+    QLabel* subtitle_;
+    QWidget* titleBlock_;
+    BackChip* back_ = nullptr;
+    QList<QWidget*> actions_;
+    QWidget* actionsHolder_ = nullptr;
+    QScrollArea* actionsScroll_ = nullptr;
+    bool stacked_ = false;
+    bool arranged_ = false;
+};
+
+} // namespace merivane

@@ -1,0 +1,63 @@
+#pragma once
+// ReportGrid: a report table on screen inside a card: the header row, the data rows in a scrolling
+// model/view list (smooth with tens of thousands of rows), then the total row.
+#include "core/utils/report_table.h"
+
+#include <QAbstractTableModel>
+#include <QWidget>
+
+#include <functional>
+
+class QTableView;
+
+namespace merivane {
+
+// The text of a cell: nothing when absent, dates as dd.MM.yyyy, amounts in money columns with the
+// euro sign, other doubles with 0 decimals when whole and 2 otherwise, counts and texts as they are.
+QString reportCellText(const ReportCell& cell, ColumnKind kind);
+
+// Each column's share of the row, in thousandths: round(width / sum of widths x 1000).
+QList<int> reportColumnShares(const QList<ReportColumn>& columns);
+
+// The rows of a report (or its one total row) as a table model.
+class ReportGridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    ReportGridModel(QList<ReportColumn> columns, bool isTotal, QObject* parent = nullptr);
+    void setRows(QList<ReportRow> rows);
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    QList<ReportColumn> columns_;
+    QList<ReportRow> rows_;
+    bool isTotal_;
+};
+
+class ReportGrid : public QWidget {
+    Q_OBJECT
+public:
+    explicit ReportGrid(const ReportTable& table, std::function<void(int row)> onRowTap = {}, QWidget* parent = nullptr);
+    void setTable(const ReportTable& table);
+    QTableView* rowsView() const { return rows_; }
+    QTableView* totalView() const { return total_; }
+    ReportGridModel* model() const { return model_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void applyWidths();
+    void applyFonts();
+    ReportTable table_;
+    std::function<void(int)> onRowTap_;
+    QTableView* rows_;
+    QTableView* total_;
+    ReportGridModel* model_;
+    ReportGridModel* totalModel_;
+};
+
+} // namespace merivane

@@ -1,0 +1,69 @@
+#include "core/widgets/text_style.h"
+
+#include <QEvent>
+#include <QStyle>
+
+namespace merivane {
+
+void setTextStyle(QWidget* widget, const char* style, const char* colour)
+{
+    widget->setProperty("textStyle", QString::fromLatin1(style));
+    widget->setProperty("textColor", colour ? QVariant(QString::fromLatin1(colour)) : QVariant());
+    // Properties are matched when the widget is polished; polish again after a change.
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+}
+
+QLabel* styledLabel(const QString& text, const char* style, const char* colour, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    setTextStyle(label, style, colour);
+    return label;
+}
+
+ElidedLabel::ElidedLabel(const QString& text, QWidget* parent)
+    : QLabel(parent)
+{
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    setFullText(text);
+}
+
+void ElidedLabel::setFullText(const QString& text)
+{
+    fullText_ = text;
+    setToolTip(QString());
+    elide();
+    updateGeometry();
+}
+
+QSize ElidedLabel::minimumSizeHint() const
+{
+    return {fontMetrics().horizontalAdvance(QStringLiteral("…")) + 2, QLabel::minimumSizeHint().height()};
+}
+
+QSize ElidedLabel::sizeHint() const
+{
+    return {fontMetrics().horizontalAdvance(fullText_) + 2, QLabel::sizeHint().height()};
+}
+
+void ElidedLabel::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    elide();
+}
+
+void ElidedLabel::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        elide();
+}
+
+void ElidedLabel::elide()
+{
+    const QString shown = fontMetrics().elidedText(fullText_, Qt::ElideRight, qMax(0, width() - 2));
+    if (shown != text())
+        setText(shown);
+}
+
+} // namespace merivane

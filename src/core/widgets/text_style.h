@@ -1,0 +1,32 @@
+#pragma once
+// Labels in the theme's named text styles and colours. The application's style sheet resolves the
+// names, so a theme change restyles every label at once.
+#include <QLabel>
+
+namespace merivane {
+
+// style: a text style of the theme ("titleMedium", "bodySmall", "mono"...); colour: a colour name of
+// the sheet ("muted", "primary", "error"...) or nullptr for the style's own colour.
+void setTextStyle(QWidget* widget, const char* style, const char* colour = nullptr);
+QLabel* styledLabel(const QString& text, const char* style, const char* colour = nullptr, QWidget* parent = nullptr);
+
+// One line, cut with an ellipsis at the right when the width does not allow the whole text.
+class ElidedLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit ElidedLabel(const QString& text = {}, QWidget* parent = nullptr);
+    void setFullText(const QString& text);
+    QString fullText() const { return fullText_; }
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void elide();
+    QString fullText_;
+};
+
+} // namespace merivane

@@ -1,0 +1,154 @@
+#include "core/l10n/app_l10n_provider.h"
+#include "core/preferences/preferences_providers.h"
+#include "core/theme/app_theme.h"
+#include "core/widgets/brand.h"
+#include "core/widgets/button_spinner.h"
+#include "core/widgets/language_menu.h"
+#include "core/widgets/onboarding.h"
+#include "core/widgets/page_header.h"
+#include "core/widgets/raised_button_3d.h"
+#include "core/widgets/skeleton.h"
+#include "support/test_support.h"
+
+#include <QImage>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace merivane;
+using merivane::testing::drainEvents;
+
+TEST(PageHeader, StacksItsPartsBelow760OfItsOwnWidth)
+{
+    struct Case {
+        int width;
+        bool withActions;
+        bool stacked;
+        bool actionRow;
+        bool actionGroup;
+    };
+    for (const Case c : {Case {759, true, true, true, false}, Case {760, true, false, false, true},
+                         Case {759, false, true, false, false}, Case {760, false, false, false, false}}) {
+        SCOPED_TRACE(::testing::Message() << c.width << (c.withActions ? " with actions" : " without actions"));
+        QWidget window;
+        window.resize(1400, 300); // the window is wide: only the header's own width counts
+        QList<QWidget*> actions;
+        if (c.withActions)
+            actions = {new QPushButton("Export"), new QPushButton("New entry")};
+        bool backPressed = false;
+        auto* header = new PageHeader("Ledger", "March 2026", [&] { backPressed = true; }, actions, &window);
+        window.show();
+        header->resize(c.width, 200);
+        drainEvents();
+        EXPECT_EQ(header->isStacked(), c.stacked);
+        const auto* row = header->findChild<QScrollArea*>("actionRow");
+        EXPECT_EQ(row != nullptr, c.actionRow);
+        EXPECT_EQ(header->findChild<QWidget*>("actionGroup") != nullptr, c.actionGroup);
+        QTest::mouseClick(header->findChild<BackChip*>("backChip"), Qt::LeftButton);
+        EXPECT_TRUE(backPressed);
+    }
+}
+
+TEST(RaisedButton3D, WithoutAnActionOrWhileBusyIsDimmedAndIgnoresClicks)
+{
+    int presses = 0;
+    const auto press = [&] { ++presses; };
+    struct Case {
+        const char* name;
+        bool withAction;
+        bool busy;
+        int expectedPresses;
+        double opacity;
+    };
+    for (const Case c : {Case {"active", true, false, 1, 1.0}, Case {"no action", false, false, 0, 0.55},
+                         Case {"busy", true, true, 0, 0.55}}) {
+        SCOPED_TRACE(c.name);
+        presses = 0;
+        RaisedButton3D button("Continue", c.withAction ? std::function<void()>(press) : std::function<void()>(),
+                              RaisedButton3D::Options {AppIcon::check, c.busy, true, 54});
+        button.resize(300, 54);
+        button.show();
+        QTest::mouseClick(&button, Qt::LeftButton);
+        QTest::keyClick(&button, Qt::Key_Space);
+        EXPECT_EQ(presses, c.expectedPresses > 0 ? 2 : 0) << "a click and the space key";
+        EXPECT_DOUBLE_EQ(button.fillOpacity(), c.opacity);
+        auto* spinner = button.findChild<ButtonSpinner*>();
+        ASSERT_NE(spinner, nullptr);
+        EXPECT_EQ(spinner->isVisible(), c.busy) << "the spinner takes the icon's place while busy";
+        EXPECT_EQ(button.text(), "Continue") << "the label stays";
+    }
+}
+
+TEST(OnboardingFrame, KeepsItsDarkLookUnderTheLightTheme)
+{
+    applyAppTheme(Brightness::light);
+    auto* body = new QPushButton("Sign in");
+    OnboardingFrame frame(body, OnboardingFrame::Options {});
+    frame.resize(900, 700);
+    frame.show();
+    drainEvents();
+    EXPECT_TRUE(AppTheme::of(body).isDark());
+    const QImage shot = frame.grab().toImage();
+    EXPECT_LT(QColor(shot.pixel(5, shot.height() - 5)).lightness(), 60) << "the page background is the dark colour";
+    EXPECT_EQ(frame.findChild<BrandLockup*>()->productName(), "MERIVANE");
+    applyAppTheme(Brightness::dark);
+}
+
+TEST(BrandMark, ScalesByTheShorterSideOfItsArea)
+{
+    QImage image(300, 100, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    BrandMark::paint(painter, QRectF(0, 0, 300, 100));
+    painter.end();
+    const QRgb gold = BrandColors::gold;
+    EXPECT_EQ(image.pixel(34, 30), gold) << "inside the mast (30..38, 6..66) at one pixel per unit";
+    EXPECT_EQ(image.pixel(80, 60), gold) << "inside the lower sail";
+    EXPECT_EQ(qAlpha(image.pixel(150, 50)), 0) << "nothing beyond 100 units: the shorter side sets the scale";
+}
+
+TEST(SkeletonPage, WithoutCardsGoesFromTheTitlesStraightToTheList)
+{
+    SkeletonPage none(0);
+    SkeletonPage three(3);
+    EXPECT_EQ(none.findChild<QWidget*>("skeletonCards"), nullptr);
+    ASSERT_NE(three.findChild<QWidget*>("skeletonCards"), nullptr);
+    EXPECT_EQ(three.findChild<QWidget*>("skeletonCards")->findChildren<SkeletonCard*>().size(), 3);
+    EXPECT_EQ(none.findChildren<QWidget*>("skeletonRow").size(), 6);
+    none.show();
+    EXPECT_TRUE(none.findChild<Skeleton*>()->isShimmering());
+    none.hide();
+    EXPECT_FALSE(none.findChild<Skeleton*>()->isShimmering()) << "the animation runs only while shown";
+}
+
+TEST(LanguageMenu, ChoosingALanguageSetsTheLocaleAndTheButtonFollows)
+{
+    merivane::testing::TemporaryPreferences preferences;
+    ProviderContainer container({sharedPreferencesProvider.overrideWithValue(preferences.store())});
+    LanguageMenu menu;
+    setProviderContainer(&menu, &container);
+    menu.show();
+    EXPECT_EQ(menu.button()->text(), "SQ");
+    EXPECT_EQ(menu.button()->toolTip(), "Shqip");
+    QStringList names;
+    for (QAction* action : menu.menu()->actions())
+        names << action->text();
+    EXPECT_EQ(names, QStringList({"Shqip", "English", "Srpski"}));
+
+    menu.menu()->findChild<QAction*>("language:en")->trigger();
+    drainEvents();
+    EXPECT_EQ(container.read(localeControllerProvider), "en");
+    EXPECT_EQ(menu.button()->text(), "EN");
+    EXPECT_EQ(menu.button()->toolTip(), "English");
+    EXPECT_TRUE(menu.menu()->findChild<QAction*>("language:en")->isChecked());
+    QStringList namesAfter;
+    for (QAction* action : menu.menu()->actions())
+        namesAfter << action->text();
+    EXPECT_EQ(namesAfter, names) << "each language keeps its own name whatever the current language";
+    EXPECT_EQ(preferences.store()->text(PreferenceKeys::locale).value_or(""), "en") << "the choice survives a restart";
+}
