@@ -86,7 +86,7 @@ std::pair<QColor, QColor> AppPill::coloursOf(PillTone tone, const AppTheme& them
 QSize AppPill::sizeHint() const
 {
     const QFontMetrics metrics(font());
-    int width = metrics.horizontalAdvance(label_) + 2 * horizontalPadding;
+    int width = metrics.horizontalAdvance(label_) + 2 * horizontalPadding + 4; // slack for rounded advances
     if (icon_ != AppIcon::none)
         width += iconSize + iconGap;
     return {width, qMax(metrics.height(), iconSize) + 2 * verticalPadding};

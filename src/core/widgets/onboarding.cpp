@@ -213,7 +213,7 @@ OnboardingChip::OnboardingChip(const QString& label, AppIcon icon, QWidget* pare
 
 QSize OnboardingChip::sizeHint() const
 {
-    int width = fontMetrics().horizontalAdvance(label_) + 24;
+    int width = fontMetrics().horizontalAdvance(label_) + 24 + 4; // slack for rounded advances
     if (icon_ != AppIcon::none)
         width += 14 + 6;
     return {width, fontMetrics().height() + 10};

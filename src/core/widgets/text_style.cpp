@@ -43,7 +43,8 @@ QSize ElidedLabel::minimumSizeHint() const
 
 QSize ElidedLabel::sizeHint() const
 {
-    return {fontMetrics().horizontalAdvance(fullText_) + 2, QLabel::sizeHint().height()};
+    // A little slack: advances are rounded, and a text exactly as wide as its box would be cut.
+    return {fontMetrics().horizontalAdvance(fullText_) + 6, QLabel::sizeHint().height()};
 }
 
 void ElidedLabel::resizeEvent(QResizeEvent* event)
