@@ -1,0 +1,95 @@
+#include "core/widgets/form_sheet.h"
+
+#include "core/state/consumer_widget.h"
+#include "core/theme/app_theme.h"
+
+#include <QCoro/QCoroSignal>
+#include <QDialog>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace merivane {
+
+const Provider<ClientChangeGuard> clientChangeGuardProvider = Provider<ClientChangeGuard>(
+    "clientChangeGuardProvider", [](Ref&) -> ClientChangeGuard {
+        return [](QPointer<QWidget>) -> QCoro::Task<bool> { co_return true; };
+    }).keepAlive();
+
+void FormSheet::close(std::any value)
+{
+    result_ = std::move(value);
+    dialog_->accept();
+}
+
+void FormSheet::dismiss() { dialog_->reject(); }
+
+namespace {
+// A frameless panel: rounded by 16 as a dialog, or with top corners of 22 and a drag handle as a sheet.
+class SheetPanel : public QDialog {
+public:
+    SheetPanel(QWidget* parent, bool asSheet)
+        : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+        , asSheet_(asSheet)
+    {
+        setObjectName(asSheet ? QStringLiteral("formBottomSheet") : QStringLiteral("formDialog"));
+        setAttribute(Qt::WA_TranslucentBackground);
+        setModal(true);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const AppColors& c = AppTheme::of(this).colors();
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(c.outline, 1));
+        painter.setBrush(c.surfaceContainerLowest);
+        const QRectF area = QRectF(rect()).adjusted(0.5, 0.5, -0.5, asSheet_ ? 22 : -0.5);
+        painter.drawRoundedRect(area, asSheet_ ? 22 : 16, asSheet_ ? 22 : 16);
+        if (asSheet_) {
+            QColor handle = c.onSurfaceVariant;
+            handle.setAlphaF(0.4);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(handle);
+            painter.drawRoundedRect(QRectF(width() / 2.0 - 16, 8, 32, 4), 2, 2);
+        }
+    }
+
+private:
+    bool asSheet_;
+};
+} // namespace
+
+QCoro::Task<std::optional<std::any>> showFormSheetAny(QWidget* context, int maxWidth, FormBuilder builder)
+{
+    QPointer<QWidget> caller(context);
+    ProviderContainer* container = providerContainerOf(context);
+    if (container) {
+        const ClientChangeGuard guard = container->read(clientChangeGuardProvider);
+        if (!co_await guard(caller) || !caller)
+            co_return std::nullopt;
+    }
+    QWidget* window = caller->window();
+    const bool asSheet = ResponsiveContext::isCompact(caller);
+    auto* panel = new SheetPanel(window, asSheet);
+    FormSheet sheet(panel);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(asSheet ? 16 : 24, asSheet ? 28 : 24, asSheet ? 16 : 24, asSheet ? 16 : 24);
+    layout->addWidget(builder(sheet));
+    if (asSheet) {
+        const int height = qMin(panel->sizeHint().height(), window->height() - 48);
+        panel->setGeometry(QRect(window->mapToGlobal(QPoint(0, window->height() - height)), QSize(window->width(), height)));
+    } else {
+        const int width = qMin(maxWidth, window->width() - 48);
+        panel->resize(width, qMin(panel->heightForWidth(width) > 0 ? panel->heightForWidth(width) : panel->sizeHint().height(),
+                                  window->height() - 48));
+        panel->move(window->mapToGlobal(QPoint((window->width() - panel->width()) / 2, (window->height() - panel->height()) / 2)));
+    }
+    panel->open();
+    co_await qCoro(panel, &QDialog::finished);
+    std::optional<std::any> result = panel->result() == QDialog::Accepted ? sheet.result() : std::nullopt;
+    panel->deleteLater();
+    co_return result;
+}
+
+} // namespace merivane

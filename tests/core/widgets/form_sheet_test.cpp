@@ -1,0 +1,81 @@
+#include "core/widgets/form_sheet.h"
+#include "core/state/consumer_widget.h"
+#include "support/test_support.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace merivane;
+using merivane::testing::runEventsUntil;
+
+namespace {
+QDialog* openSheet()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible())
+            return dialog;
+    return nullptr;
+}
+
+QWidget* formClosingWith(FormSheet& sheet, int value)
+{
+    auto* save = new QPushButton("Save");
+    save->setObjectName("save");
+    QObject::connect(save, &QPushButton::clicked, save, [&sheet, value] { sheet.close(value); });
+    return save;
+}
+
+struct Outcome {
+    std::optional<std::optional<int>> result;
+};
+
+void start(QWidget* context, Outcome& outcome)
+{
+    [](QWidget* context, Outcome* outcome) -> QCoro::Task<> {
+        outcome->result = co_await showFormSheet<int>(context, 560, [](FormSheet& sheet) { return formClosingWith(sheet, 42); });
+    }(context, &outcome);
+}
+} // namespace
+
+TEST(FormSheet, GivesBackTheValueTheFormClosesWithOrNothingWhenDismissed)
+{
+    ProviderContainer container;
+    QWidget window;
+    setProviderContainer(&window, &container);
+    window.resize(1200, 800);
+    window.show();
+
+    Outcome saved;
+    start(&window, saved);
+    ASSERT_TRUE(runEventsUntil([] { return openSheet() != nullptr; }));
+    EXPECT_EQ(openSheet()->objectName(), "formDialog") << "a wide window opens a dialog";
+    EXPECT_LE(openSheet()->width(), 560);
+    QTest::mouseClick(openSheet()->findChild<QPushButton*>("save"), Qt::LeftButton);
+    ASSERT_TRUE(runEventsUntil([&] { return saved.result.has_value(); }));
+    EXPECT_EQ(*saved.result, std::optional<int>(42));
+
+    Outcome dismissed;
+    start(&window, dismissed);
+    ASSERT_TRUE(runEventsUntil([] { return openSheet() != nullptr; }));
+    QTest::keyClick(openSheet(), Qt::Key_Escape);
+    ASSERT_TRUE(runEventsUntil([&] { return dismissed.result.has_value(); }));
+    EXPECT_EQ(*dismissed.result, std::nullopt);
+}
+
+TEST(FormSheet, OpensNothingWhenTheUserDeclinesToChangeTheClient)
+{
+    ProviderContainer container({clientChangeGuardProvider.overrideWithValue(
+        [](QPointer<QWidget>) -> QCoro::Task<bool> { co_return false; })});
+    QWidget window;
+    setProviderContainer(&window, &container);
+    window.resize(600, 800);
+    window.show();
+    Outcome refused;
+    start(&window, refused);
+    ASSERT_TRUE(runEventsUntil([&] { return refused.result.has_value(); }));
+    EXPECT_EQ(*refused.result, std::nullopt);
+    EXPECT_EQ(openSheet(), nullptr);
+}
