@@ -1,10 +1,12 @@
 #include "core/utils/formats.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 #include <QUuid>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <string>
 
 namespace merivane {
 
@@ -13,25 +15,15 @@ namespace {
 const QChar kNoBreakSpace(0x00A0);
 const QChar kEuro(0x20AC);
 
-// "1234567" -> "1.234.567"
-QString groupThousands(const QString& digits)
-{
-    QString grouped;
-    grouped.reserve(digits.size() + digits.size() / 3);
-    const qsizetype lead = digits.size() % 3;
-    for (qsizetype i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (i - lead) % 3 == 0)
-            grouped.append(QLatin1Char('.'));
-        grouped.append(digits.at(i));
-    }
-    return grouped;
-}
-
 // The integer part and the fraction are rounded apart: the fraction is scaled and rounded on its
-// own, so 2.675 (held as 2.67499…) shows 2,67, and 0.995 carries into 1,00.
+// own, so 2.675 (held as 2.67499…) shows 2,67, and 0.995 carries into 1,00. Built in a char buffer:
+// every amount of every list goes through here.
 QString formatFixed(double value, int decimals)
 {
-    decimals = std::max(decimals, 0);
+    // Not an amount at all: shown as Qt writes it ("nan", "inf"), so the fault upstream is visible.
+    if (!std::isfinite(value))
+        return QString::number(value);
+    decimals = std::clamp(decimals, 0, 15);
     const double magnitude = std::abs(value);
     double whole = std::floor(magnitude);
     const double scale = std::pow(10.0, decimals);
@@ -40,13 +32,27 @@ QString formatFixed(double value, int decimals)
         whole += 1;
         fraction = 0;
     }
-    QString text = groupThousands(QString::number(whole, 'f', 0));
-    if (decimals > 0)
-        text += QLatin1Char(',') + QString::number(fraction, 'f', 0).rightJustified(decimals, QLatin1Char('0'));
+    char digits[400];
+    const auto wholeEnd = std::to_chars(digits, digits + sizeof digits, whole, std::chars_format::fixed, 0).ptr;
+    const ptrdiff_t wholeDigits = wholeEnd - digits;
+
+    std::string text;
+    text.reserve(static_cast<size_t>(wholeDigits + wholeDigits / 3 + decimals + 2));
     // A tiny negative remainder of arithmetic (-0.0000001) shows as zero, not as "-0,00".
     if (value < 0 && (whole > 0 || fraction > 0))
-        text.prepend(QLatin1Char('-'));
-    return text;
+        text.push_back('-');
+    for (ptrdiff_t i = 0; i < wholeDigits; ++i) {
+        if (i > 0 && (wholeDigits - i) % 3 == 0)
+            text.push_back('.');
+        text.push_back(digits[i]);
+    }
+    if (decimals > 0) {
+        const auto fractionEnd = std::to_chars(digits, digits + sizeof digits, fraction, std::chars_format::fixed, 0).ptr;
+        text.push_back(',');
+        text.append(static_cast<size_t>(decimals - (fractionEnd - digits)), '0');
+        text.append(digits, fractionEnd);
+    }
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QString monthYearPattern(const QString& languageCode)
@@ -55,37 +61,78 @@ QString monthYearPattern(const QString& languageCode)
     return languageCode == QLatin1String("sr") ? QStringLiteral("MMMM yyyy.") : QStringLiteral("MMMM yyyy");
 }
 
+bool isAsciiDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
 // A "." followed by exactly three digits reads as a thousands separator only when it can end a
 // first thousands group: 1 to 3 digits before it, not starting with 0 ("1.234" is 1234, while
 // "0.125" and "1234.567" keep their decimals).
-bool isThousandsPoint(const QString& text, qsizetype point)
+bool isThousandsPoint(const std::string& text, size_t point)
 {
-    const QString after = text.mid(point + 1);
-    if (after.size() != 3 || !std::all_of(after.begin(), after.end(), [](QChar c) { return c.isDigit(); }))
+    const auto digitsOnly = [&text](size_t from, size_t to) {
+        return std::all_of(text.begin() + from, text.begin() + to, isAsciiDigit);
+    };
+    if (text.size() - point - 1 != 3 || !digitsOnly(point + 1, text.size()))
         return false;
-    QString before = text.left(point);
-    if (before.startsWith(QLatin1Char('-')) || before.startsWith(QLatin1Char('+')))
-        before.remove(0, 1);
-    return before.size() >= 1 && before.size() <= 3 && before.at(0) != QLatin1Char('0')
-        && std::all_of(before.begin(), before.end(), [](QChar c) { return c.isDigit(); });
+    const size_t first = (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    const size_t leading = point - first;
+    return leading >= 1 && leading <= 3 && text[first] != '0' && digitsOnly(first, point);
 }
 
 // The marks of a typed amount turned into a plain decimal text with "." as the decimal point.
-QString withPlainDecimalPoint(QString text)
+void usePlainDecimalPoint(std::string& text)
 {
-    const qsizetype lastPoint = text.lastIndexOf(QLatin1Char('.'));
-    const qsizetype lastComma = text.lastIndexOf(QLatin1Char(','));
-    if (lastPoint >= 0 && lastComma >= 0) {
-        if (lastComma < lastPoint)
-            return text.remove(QLatin1Char(','));
-        return text.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
+    const auto removeAll = [&text](char mark) { text.erase(std::remove(text.begin(), text.end(), mark), text.end()); };
+    const size_t lastPoint = text.rfind('.');
+    const size_t lastComma = text.rfind(',');
+    if (lastPoint != std::string::npos && lastComma != std::string::npos) {
+        if (lastComma < lastPoint) {
+            removeAll(',');
+        } else {
+            removeAll('.');
+            std::replace(text.begin(), text.end(), ',', '.');
+        }
+    } else if (lastComma != std::string::npos) {
+        if (std::count(text.begin(), text.end(), ',') == 1)
+            std::replace(text.begin(), text.end(), ',', '.');
+        else
+            removeAll(',');
+    } else if (lastPoint != std::string::npos) {
+        if (std::count(text.begin(), text.end(), '.') > 1 || isThousandsPoint(text, lastPoint))
+            removeAll('.');
     }
-    if (lastComma >= 0)
-        return text.count(QLatin1Char(',')) == 1 ? text.replace(QLatin1Char(','), QLatin1Char('.'))
-                                                 : text.remove(QLatin1Char(','));
-    if (lastPoint >= 0 && (text.count(QLatin1Char('.')) > 1 || isThousandsPoint(text, lastPoint)))
-        return text.remove(QLatin1Char('.'));
-    return text;
+}
+
+// Whether the text is a plain decimal number: an optional sign, digits with at most one point
+// (at least one digit), and an optional exponent.
+bool isPlainDecimal(const std::string& text)
+{
+    size_t i = 0;
+    const size_t n = text.size();
+    if (i < n && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    size_t digits = 0;
+    for (; i < n && isAsciiDigit(text[i]); ++i)
+        ++digits;
+    if (i < n && text[i] == '.') {
+        for (++i; i < n && isAsciiDigit(text[i]); ++i)
+            ++digits;
+    }
+    if (digits == 0)
+        return false;
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < n && (text[i] == '+' || text[i] == '-'))
+            ++i;
+        const size_t exponentStart = i;
+        while (i < n && isAsciiDigit(text[i]))
+            ++i;
+        if (i == exponentStart)
+            return false;
+    }
+    return i == n;
 }
 
 } // namespace
@@ -175,21 +222,28 @@ QDateTime endOfMonth(const QDateTime& moment)
 
 std::optional<double> parseAmountOrNull(const QString& text)
 {
-    QString compact;
-    compact.reserve(text.size());
+    // The marks are examined on a plain ASCII copy without euro signs and white space; any other
+    // character outside ASCII can never be part of an amount. This runs for every typed and
+    // imported amount, so it stays free of regular expressions and of QString copies.
+    std::string plain;
+    plain.reserve(static_cast<size_t>(text.size()));
     for (const QChar c : text) {
-        if (c != kEuro && !c.isSpace())
-            compact.append(c);
+        if (c == kEuro || c.isSpace())
+            continue;
+        if (c.unicode() > 0x7F)
+            return std::nullopt;
+        plain.push_back(static_cast<char>(c.unicode()));
     }
-    if (compact.isEmpty())
+    if (plain.empty())
         return std::nullopt;
-    static const QRegularExpression decimal(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
-    const QString plain = withPlainDecimalPoint(compact);
-    if (!decimal.match(plain).hasMatch())
+    usePlainDecimalPoint(plain);
+    if (!isPlainDecimal(plain))
         return std::nullopt;
-    bool ok = false;
-    const double value = plain.toDouble(&ok);
-    if (!ok || !std::isfinite(value))
+    const char* begin = plain.data() + (plain[0] == '+' ? 1 : 0);
+    const char* end = plain.data() + plain.size();
+    double value = 0;
+    const auto [stop, error] = std::from_chars(begin, end, value);
+    if (error != std::errc() || stop != end || !std::isfinite(value))
         return std::nullopt;
     return value;
 }

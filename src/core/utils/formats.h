@@ -17,7 +17,7 @@ double cents(double value);
 // `symbol` is true. A negative amount carries a leading "-".
 QString formatMoney(double value, bool symbol = true);
 
-// "1.234,50": the grouping and decimal comma of formatMoney with exactly `decimals` decimals.
+// "1.234,50": the grouping and decimal comma of formatMoney with exactly `decimals` decimals (0 to 15).
 QString formatNumber(double value, int decimals = 2);
 
 // "05.03.2026"

@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <cmath>
+
 using namespace merivane;
 
 namespace {
@@ -54,6 +56,9 @@ TEST(FormatNumber, UsesTheGivenNumberOfDecimals)
         SCOPED_TRACE(c.text.toStdString());
         EXPECT_EQ(formatNumber(c.value, c.decimals), c.text);
     }
+    // A value that is no amount at all shows as such instead of failing the whole list.
+    EXPECT_EQ(formatMoney(std::nan(""), false), "nan");
+    EXPECT_EQ(formatNumber(-INFINITY), "-inf");
 }
 
 TEST(ParseAmount, ReadsTheMarksOfEitherConvention)
@@ -63,7 +68,8 @@ TEST(ParseAmount, ReadsTheMarksOfEitherConvention)
                           Case {"1,000,000", 1000000}, Case {"1.000.000", 1000000}, Case {"1.234", 1234},
                           Case {"1.5", 1.5}, Case {"1.2345", 1.2345}, Case {"€ 1 234,56", 1234.56},
                           Case {"1\u00A0234,56\u00A0€", 1234.56}, Case {"-5", -5}, Case {"-1.234", -1234},
-                          Case {"0,125", 0.125}, Case {".5", 0.5}, Case {"1e3", 1000}}) {
+                          Case {"0,125", 0.125}, Case {".5", 0.5}, Case {"1e3", 1000},
+                          Case {"+2,5E-1", 0.25}}) {
         SCOPED_TRACE(c.typed.toStdString());
         const std::optional<double> value = parseAmountOrNull(c.typed);
         ASSERT_TRUE(value.has_value());
@@ -89,7 +95,8 @@ TEST(ParseAmount, GivesNothingForTextWithoutAnAmount)
 {
     for (const QString& typed : {QString("abc"), QString("1-2"), QString(""), QString("€"), QString("   "),
                                  QString("1,2.3.4,5x"), QString("nan"), QString("inf"), QString("1e999"),
-                                 QString("12 €x"), QString()}) {
+                                 QString("12 €x"), QString("."), QString("-"), QString("1e"), QString("e5"),
+                                 QString("1e+"), QString("--1"), QString()}) {
         SCOPED_TRACE(typed.toStdString());
         EXPECT_FALSE(parseAmountOrNull(typed).has_value());
         EXPECT_EQ(parseAmount(typed), 0.0);
