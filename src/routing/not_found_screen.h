@@ -3,10 +3,11 @@
 // settle), with one button back to the start page.
 #include "core/state/consumer_widget.h"
 
-class QLabel;
 class QPushButton;
 
 namespace merivane {
+
+class EmptyState;
 
 class NotFoundScreen : public ConsumerWidget {
     Q_OBJECT
@@ -17,9 +18,8 @@ protected:
     void build(WidgetRef& ref) override;
 
 private:
-    QLabel* title_;
-    QLabel* message_;
     QPushButton* home_;
+    EmptyState* state_;
 };
 
 } // namespace merivane

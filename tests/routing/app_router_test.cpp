@@ -1,5 +1,6 @@
 #include "app/startup.h"
 #include "core/preferences/preferences_providers.h"
+#include "core/widgets/empty_state.h"
 #include "features/auth/data/auth_providers.h"
 #include "features/auth/presentation/auth_controller.h"
 #include "features/companies/data/companies_repository.h"
@@ -307,8 +308,10 @@ TEST_F(AppRouterTest, AnUnknownPathShowsNothingHereWithAWayBackHome)
     auto* page = qobject_cast<NotFoundScreen*>(view.currentPage());
     ASSERT_NE(page, nullptr);
     page->buildNow();
-    EXPECT_EQ(page->findChild<QLabel*>("title")->text(), "Asgjë këtu");
-    EXPECT_EQ(page->findChild<QLabel*>("message")->text(), "Adresa mund të ketë ndryshuar.");
+    auto* state = page->findChild<EmptyState*>();
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(state->title(), "Asgjë këtu");
+    EXPECT_EQ(state->message(), "Adresa mund të ketë ndryshuar.");
     QTest::mouseClick(page->findChild<QPushButton*>("goHome"), Qt::LeftButton);
     EXPECT_EQ(router->location(), "/");
 }

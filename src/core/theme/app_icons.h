@@ -23,6 +23,7 @@ enum class AppIcon : char16_t {
     description = 0xe873,
     download = 0xe2c4,
     euro = 0xe926,
+    exploreOff = 0xe9a8,
     inbox = 0xe156,
     info = 0xe88e,
     language = 0xe894,
