@@ -7,6 +7,10 @@
 
 #include <optional>
 
+class QBoxLayout;
+class QHBoxLayout;
+class QVBoxLayout;
+
 namespace merivane {
 
 class OnboardingFrame : public QWidget {
@@ -33,10 +37,10 @@ private:
     void applyInsets();
     QWidget* body_;
     Options options_;
-    class QHBoxLayout* topRow_ = nullptr;
-    class QVBoxLayout* bodyColumn_ = nullptr;
+    QHBoxLayout* topRow_ = nullptr;
+    QVBoxLayout* bodyColumn_ = nullptr;
     class BrandLockup* lockup_ = nullptr;
-    class QBoxLayout* footerRow_ = nullptr;
+    QBoxLayout* footerRow_ = nullptr;
     QWidget* centreBox_ = nullptr;
     bool narrow_ = false;
 };
