@@ -1,0 +1,47 @@
+#pragma once
+// The system's one spreadsheet format: a minimal Office Open XML workbook with text cells in a
+// shared-string table, numbers inline and three cell styles (plain, header, two-decimal number).
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QMap>
+#include <QString>
+
+#include <cstdint>
+#include <variant>
+
+namespace merivane {
+
+// One cell value. Absent (monostate) and the empty text write no cell; a bool, date or date-time is
+// written as its text form (dates are never turned into serial numbers).
+using XlsxCell = std::variant<std::monostate, QString, qint64, double, bool, QDate, QDateTime>;
+using XlsxRow = QList<XlsxCell>;
+
+// One worksheet: its tab name, rows, how many leading rows are headers (bold, centred, wrapped),
+// merged ranges in A1 notation ("A1:A3") and widths per 1-based column in character units.
+struct XlsxSheet {
+    QString name;
+    QList<XlsxRow> rows;
+    int headerRows = 0;
+    QList<QString> merges;
+    QMap<int, double> colWidths;
+
+    bool operator==(const XlsxSheet&) const = default;
+};
+
+// The bytes of an .xlsx file holding `sheets` in order. Sheet names are made valid for spreadsheet
+// programs (at most 31 characters, none of []:*?/\, unique ignoring case); characters that XML 1.0
+// cannot hold are dropped.
+QByteArray buildXlsx(const QList<XlsxSheet>& sheets);
+
+// Column letters of a 1-based column number: 1 is A, 26 is Z, 27 is AA (bijective base 26).
+QString xlsxColumnName(int column);
+
+// The shortest decimal text that reads back as the same double ("0.125", "13", "-7.5", "1e+300").
+QString shortestDecimal(double value);
+
+// The tab names that `buildXlsx` writes for these requested names, in order.
+QList<QString> validSheetNames(const QList<QString>& requested);
+
+} // namespace merivane

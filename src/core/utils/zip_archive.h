@@ -1,0 +1,68 @@
+#pragma once
+// Thin wrappers around libzip for the spreadsheet writer and reader: a writer that deflates parts
+// into an in-memory archive (large parts generated piece by piece), and a reader that enforces
+// TableReadLimits while it unpacks.
+#include "core/utils/table_read_error.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+struct zip;
+typedef struct zip zip_t;
+
+namespace merivane {
+
+// A part whose bytes are produced in chunks; restart() begins again from the first chunk.
+class ZipPartSource {
+public:
+    virtual ~ZipPartSource() = default;
+    virtual void restart() = 0;
+    // Sets `out` to the next chunk; false when the part is complete.
+    virtual bool nextChunk(QByteArray& out) = 0;
+};
+
+class ZipWriter {
+public:
+    ZipWriter();
+    ~ZipWriter();
+    ZipWriter(const ZipWriter&) = delete;
+    ZipWriter& operator=(const ZipWriter&) = delete;
+
+    // Entries are stored in the order they are added, deflated, with a fixed modification time.
+    void add(const QString& name, const QByteArray& bytes);
+    void add(const QString& name, std::unique_ptr<ZipPartSource> source);
+    // Writes the archive and returns its bytes; the writer is spent afterwards.
+    QByteArray finish();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+class ZipReader {
+public:
+    // Opens an archive; throws TableReadError (notZip, tooLarge, tooManyEntries).
+    ZipReader(const QByteArray& bytes, const TableReadLimits& limits);
+    ~ZipReader();
+    ZipReader(const ZipReader&) = delete;
+    ZipReader& operator=(const ZipReader&) = delete;
+
+    bool contains(const QString& name) const;
+    // Entry names in archive order.
+    QList<QString> names() const;
+    // Feeds the unpacked bytes of an entry to `sink` in chunks; false when there is no such entry.
+    // Throws TableReadError(tooLarge) as soon as the entry or the archive exceeds the limits.
+    bool read(const QString& name, const std::function<void(const QByteArray&)>& sink);
+
+private:
+    QByteArray bytes_;
+    TableReadLimits limits_;
+    zip_t* archive_ = nullptr;
+    qint64 unpackedTotal_ = 0;
+};
+
+} // namespace merivane

@@ -1,0 +1,186 @@
+#include "core/utils/table_reader.h"
+#include "core/utils/xlsx_writer.h"
+#include "core/utils/zip_archive.h"
+
+#include <gtest/gtest.h>
+
+using namespace merivane;
+
+namespace {
+
+using Rows = QList<QList<QString>>;
+
+// A workbook made of the given parts, so that each test shows exactly the XML it reads.
+QByteArray workbookOf(const QList<std::pair<QString, QByteArray>>& parts)
+{
+    ZipWriter zip;
+    for (const auto& [name, bytes] : parts)
+        zip.add(name, bytes);
+    return zip.finish();
+}
+
+const QByteArray workbookXml = R"(<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets><sheet name="S" sheetId="1" r:id="rId1"/></sheets></workbook>)";
+const QByteArray relsXml = R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="t" Target="worksheets/sheet1.xml"/></Relationships>)";
+
+QByteArray oneSheetWorkbook(const QByteArray& sheetXml, const QByteArray& sharedStrings = {})
+{
+    QList<std::pair<QString, QByteArray>> parts {{"xl/workbook.xml", workbookXml}, {"xl/_rels/workbook.xml.rels", relsXml},
+        {"xl/worksheets/sheet1.xml", sheetXml}};
+    if (!sharedStrings.isEmpty())
+        parts.append({"xl/sharedStrings.xml", sharedStrings});
+    return workbookOf(parts);
+}
+
+TableReadFailure failureOf(const std::function<void()>& read)
+{
+    try {
+        read();
+    } catch (const TableReadError& error) {
+        return error.failure();
+    }
+    ADD_FAILURE() << "no TableReadError";
+    return TableReadFailure::malformed;
+}
+
+} // namespace
+
+TEST(TableReader, DelimitedTextSniffsTheSeparatorAndHonoursQuotes)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        ImportedTable table;
+    };
+    const QList<Case> cases {
+        {"BOM, semicolons, CRLF", "\xEF\xBB\xBF Emri ;NUI\r\nAlfa;810000001\r\n\r\n", {{"Emri", "NUI"}, {{"Alfa", "810000001"}}}},
+        {"both marks on the first line split on ;", "a,b;c\n1,5;2", {{"a,b", "c"}, {{"1,5", "2"}}}},
+        {"tab without semicolon", "a\tb\n1\t2", {{"a", "b"}, {{"1", "2"}}}},
+        {"comma by default, lone CR ends a row", "a,b\r1,2\r", {{"a", "b"}, {{"1", "2"}}}},
+        {"quoted separator, line break and doubled quote", "h;i\n\"x;y\r\nz \"\"q\"\"\";2\n", {{"h", "i"}, {{"x;y\r\nz \"q\"", "2"}}}},
+        {"cells are not trimmed, blank rows dropped", "h\n \n  v \n", {{"h"}, {{"  v "}}}},
+        {"malformed UTF-8 becomes replacement characters", "h\n\xC3(", {{"h"}, {{QString(QChar(0xFFFD)) + "("}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(readTable(c.bytes, "file.csv"), c.table);
+    }
+}
+
+TEST(TableReader, ReadsOurOwnWorkbooksSheetAfterSheet)
+{
+    XlsxSheet first {"Një", {{QString("Emri"), std::monostate {}, QString(), QString("NUI")}, {QString(" A "), std::monostate {}, std::monostate {}, qint64(7)}, {}}, 1, {}, {}};
+    XlsxSheet second {"Dy", {{QString("Emri"), QString("NUI")}, {0.125, true}}, 1, {}, {}};
+    const QByteArray xlsx = buildXlsx({first, second});
+    EXPECT_EQ(readXlsxSheets(xlsx), (QList<Rows> {{{"Emri", "", "", "NUI"}, {"A", "", "", "7"}}, {{"Emri", "NUI"}, {"0.125", "true"}}}));
+    EXPECT_EQ(readTable(xlsx, "Libri.XLSX"), (ImportedTable {{"Emri", "", "", "NUI"}, {{"A", "", "", "7"}, {"Emri", "NUI"}, {"0.125", "true"}}}));
+}
+
+TEST(TableReader, ReadsWorkbooksOfOtherWriters)
+{
+    // Rich-text runs joined; inline strings; booleans; a prefixed namespace; cells without a
+    // reference follow the cell before them; a second v is ignored.
+    const QByteArray shared = R"(<x:sst xmlns:x="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><x:si><x:r><x:t>Nu</x:t></x:r><x:r><x:rPr><x:b/></x:rPr><x:t xml:space="preserve">mri </x:t></x:r><x:r><x:t>fiskal</x:t></x:r></x:si><x:si><x:t><![CDATA[a&b]]></x:t></x:si></x:sst>)";
+    const QByteArray sheet = R"(<?xml version="1.0"?><x:worksheet xmlns:x="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><x:sheetData>)"
+                             R"(<x:row r="1"><x:c r="A1" t="s"><x:v>0</x:v></x:c><x:c t="s"><x:v>1</x:v></x:c><x:c r="D1" t="inlineStr"><x:is><x:t>in</x:t><x:t>line</x:t></x:is></x:c></x:row>)"
+                             R"(<x:row><x:c r="B2" t="b"><x:v>1</x:v></x:c><x:c><x:f>1+1</x:f><x:v>2</x:v><x:v>9</x:v></x:c><x:c r="E2"><x:v>45292</x:v></x:c></x:row>)"
+                             R"(</x:sheetData></x:worksheet>)";
+    EXPECT_EQ(readXlsxSheets(oneSheetWorkbook(sheet, shared)), (QList<Rows> {{{"Numri fiskal", "a&b", "", "inline"}, {"", "true", "2", "", "45292"}}}));
+}
+
+TEST(TableReader, UnreadableAndHostileFilesFailWithAReason)
+{
+    const QByteArray png = QByteArray::fromHex("89504e470d0a1a0a0000000d49484452000000010000000108060000001f15c489");
+    const QByteArray laughs = R"(<?xml version="1.0"?><!DOCTYPE lolz [<!ENTITY lol "lol"><!ENTITY lol2 "&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;">]><worksheet><sheetData><row r="1"><c r="A1" t="inlineStr"><is><t>&lol2;</t></is></c></row></sheetData></worksheet>)";
+    const QByteArray goodSheet = R"(<worksheet><sheetData><row r="1"><c r="A1" t="s"><v>3</v></c></row></sheetData></worksheet>)";
+    TableReadLimits small;
+    small.maxEntryBytes = 1024 * 1024;
+    small.maxRows = 2;
+    // 20 MB of blanks inside a sheet deflate to about 20 KB: the shape of a ZIP bomb.
+    const QByteArray bomb = oneSheetWorkbook("<worksheet><sheetData>" + QByteArray(20 * 1024 * 1024, ' ') + "</sheetData></worksheet>");
+    const QByteArray manyRows = oneSheetWorkbook(R"(<worksheet><sheetData><row><c><v>1</v></c></row><row><c><v>2</v></c></row><row><c><v>3</v></c></row></sheetData></worksheet>)");
+
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QString fileName;
+        TableReadLimits limits;
+        TableReadFailure failure;
+    };
+    const QList<Case> cases {
+        {"no bytes", {}, "a.xlsx", {}, TableReadFailure::empty},
+        {"no bytes as text", {}, "a.csv", {}, TableReadFailure::empty},
+        {"a PNG named .xlsx", png, "a.xlsx", {}, TableReadFailure::notZip},
+        {"a PNG named .csv", png, "a.csv", {}, TableReadFailure::notZip},
+        {"a ZIP without a workbook", workbookOf({{"word/document.xml", "<w/>"}}), "a.xlsx", {}, TableReadFailure::notXlsx},
+        {"no relationships", workbookOf({{"xl/workbook.xml", workbookXml}}), "a.xlsx", {}, TableReadFailure::malformed},
+        {"billion laughs", oneSheetWorkbook(laughs), "a.xlsx", {}, TableReadFailure::forbiddenXml},
+        {"broken XML", oneSheetWorkbook("<worksheet><sheetData></worksheet>"), "a.xlsx", {}, TableReadFailure::malformed},
+        {"shared string out of range", oneSheetWorkbook(goodSheet, "<sst><si><t>a</t></si></sst>"), "a.xlsx", {}, TableReadFailure::malformed},
+        {"ZIP bomb", bomb, "a.xlsx", small, TableReadFailure::tooLarge},
+        {"too many rows", manyRows, "a.xlsx", small, TableReadFailure::tooManyRows},
+        {"too many text rows", "a\nb\nc\n", "a.csv", small, TableReadFailure::tooManyRows},
+        {"a column beyond the grid", oneSheetWorkbook(R"(<worksheet><sheetData><row><c r="ZZZZ1"><v>1</v></c></row></sheetData></worksheet>)"), "a.xlsx", {}, TableReadFailure::tooManyColumns},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(failureOf([&] { readTable(c.bytes, c.fileName, c.limits); }), c.failure);
+    }
+    EXPECT_EQ(tableReadMessage(TableReadFailure::tooLarge, "en"), "The file is too large to import.");
+    EXPECT_EQ(tableReadMessage(TableReadFailure::tooLarge, "sq"), "Skedari është shumë i madh për t'u importuar.");
+}
+
+TEST(ImportedTable, ColumnsAreFoundByFoldedAliasesInHeaderOrder)
+{
+    const ImportedTable table {{"", "Numri", "NUI i biznesit", "Çmimi (€)", "TVSH %", "Nr", "Đorđe"}, {}};
+    EXPECT_EQ(table.column({"NUI"}), 2);
+    EXPECT_EQ(table.column({"Numri fiskal"}), 1) << "a header of at least 4 characters that begins the alias";
+    EXPECT_EQ(table.column({"Nr. fiskal"}), std::nullopt) << "Nr is too short to match by beginning";
+    EXPECT_EQ(table.column({"cmimi"}), 3);
+    EXPECT_EQ(table.column({"tvsh%"}), 4);
+    EXPECT_EQ(table.column({"Dj", "NUI"}), 2) << "the header order wins over the alias order";
+    EXPECT_EQ(ImportedTable::fold("Nr. fiskal"), "nrfiskal");
+    EXPECT_EQ(ImportedTable::fold("Đorđe ŠĆŽČ"), "djordjesczc");
+}
+
+TEST(ImportedTable, BlocksSplitAtRepeatedHeaderRows)
+{
+    const ImportedTable table {{"Emri", "Vlera"}, {{"a", "1"}, {" NUI ", "Vlera"}, {"b", "2"}, {"Nr. fiskal"}}};
+    EXPECT_EQ(table.blocks(), (QList<ImportedTable> {{{"Emri", "Vlera"}, {{"a", "1"}}}, {{"NUI", "Vlera"}, {{"b", "2"}}}, {{"Nr. fiskal"}, {}}}));
+    const ImportedTable plain {{"x"}, {{"1"}}};
+    EXPECT_EQ(plain.blocks(), QList<ImportedTable> {plain});
+}
+
+TEST(ImportedValues, NumbersAsSpreadsheetsWriteThem)
+{
+    const QList<std::pair<QString, std::optional<double>>> cases {{"1.234,56 €", 1234.56}, {"1,234.56", 1234.56},
+        {"12,5", 12.5}, {"1.234", 1.234}, {" -7 ", -7.0}, {"1e3", 1000.0}, {"1\u00A0000,5", 1000.5}, {"word", std::nullopt},
+        {"", std::nullopt}, {"€", std::nullopt}, {"1.2.3", std::nullopt}, {"NaN", std::nullopt}};
+    for (const auto& [text, value] : cases)
+        EXPECT_EQ(parseImportedNumber(text), value) << text.toStdString();
+}
+
+TEST(ImportedValues, DatesAreValidatedNotRolledOver)
+{
+    const QList<std::pair<QString, std::optional<QDate>>> cases {
+        {"5/3/26", QDate(2026, 3, 5)},
+        {"05.03.2026", QDate(2026, 3, 5)},
+        {"1.1.75", QDate(1975, 1, 1)},
+        {"31.12.69", QDate(2069, 12, 31)},
+        {"2026-03-05T23:30:00Z", QDate(2026, 3, 5)},
+        {"2026-03-05", QDate(2026, 3, 5)},
+        {"45292", QDate(2024, 1, 1)},
+        {"45292.75", QDate(2024, 1, 1)},
+        {"19999", std::nullopt},
+        {"80001", std::nullopt},
+        {"31.02.2026", std::nullopt},
+        {"1.13.2026", std::nullopt},
+        {"0.1.2026", std::nullopt},
+        {"2026-02-30", std::nullopt},
+        {"5/3", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [text, date] : cases)
+        EXPECT_EQ(parseImportedDate(text), date) << text.toStdString();
+    EXPECT_EQ(xlsxSerialDate("20000"), QDate(1954, 10, 3));
+    EXPECT_EQ(xlsxSerialDate("abc"), std::nullopt);
+}
