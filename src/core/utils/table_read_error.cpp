@@ -45,7 +45,7 @@ TableReadError::TableReadError(TableReadFailure failure, const QString& detail)
 {
 }
 
-QString tableReadMessage(TableReadFailure failure, const QString& languageCode)
+QString tableReadMessage(TableReadFailure failure, const AppL10n& l10n)
 {
     struct Texts {
         const char* sq;
@@ -82,11 +82,7 @@ QString tableReadMessage(TableReadFailure failure, const QString& languageCode)
         }
         return {"", "", ""};
     }();
-    if (languageCode == u"en")
-        return QString::fromUtf8(texts.en);
-    if (languageCode == u"sr")
-        return QString::fromUtf8(texts.sr);
-    return QString::fromUtf8(texts.sq);
+    return l10n.pick(texts.sq, texts.en, texts.sr);
 }
 
 } // namespace merivane

@@ -2,6 +2,7 @@
 // Why an imported file could not be read, and the limits that keep a hostile file from exhausting
 // memory: what every import reports to the user instead of importing anything.
 #include "core/async/errors.h"
+#include "core/l10n/app_l10n.h"
 
 #include <QString>
 
@@ -46,7 +47,7 @@ private:
     QString detail_;
 };
 
-// What a user reads about a failure, in the language "sq", "en" or "sr" (Albanian otherwise).
-QString tableReadMessage(TableReadFailure failure, const QString& languageCode);
+// What a user reads about a failure, in the language of `l10n`.
+QString tableReadMessage(TableReadFailure failure, const AppL10n& l10n);
 
 } // namespace merivane

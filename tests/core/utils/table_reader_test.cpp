@@ -125,8 +125,8 @@ TEST(TableReader, UnreadableAndHostileFilesFailWithAReason)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(failureOf([&] { readTable(c.bytes, c.fileName, c.limits); }), c.failure);
     }
-    EXPECT_EQ(tableReadMessage(TableReadFailure::tooLarge, "en"), "The file is too large to import.");
-    EXPECT_EQ(tableReadMessage(TableReadFailure::tooLarge, "sq"), "Skedari është shumë i madh për t'u importuar.");
+    EXPECT_EQ(tableReadMessage(TableReadFailure::tooLarge, *lookupAppL10n("en")), "The file is too large to import.");
+    EXPECT_EQ(tableReadMessage(TableReadFailure::tooLarge, *lookupAppL10n("sq")), "Skedari është shumë i madh për t'u importuar.");
 }
 
 TEST(ImportedTable, ColumnsAreFoundByFoldedAliasesInHeaderOrder)

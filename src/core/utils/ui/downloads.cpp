@@ -1,0 +1,92 @@
+#include "core/utils/ui/downloads.h"
+
+#include "core/async/errors.h"
+#include "core/l10n/app_l10n_provider.h"
+#include "core/state/consumer_widget.h"
+#include "core/utils/ui/file_dialogs.h"
+
+#include <QCoro/QCoroFuture>
+#include <QCoro/QCoroSignal>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QSaveFile>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace merivane {
+
+namespace {
+
+std::shared_ptr<const AppL10n> l10nFor(const QWidget* widget)
+{
+    if (ProviderContainer* container = widget ? providerContainerOf(widget) : nullptr)
+        return container->read(appL10nProvider);
+    return lookupAppL10n(QStringLiteral("sq"));
+}
+
+// Builds the bytes on a worker thread; the dialog appears only when that takes a while. Gives
+// nothing when the user cancels.
+QCoro::Task<std::optional<QByteArray>> buildWithProgress(QWidget* parent, std::function<QByteArray()> build)
+{
+    QFuture<QByteArray> future = QtConcurrent::run(std::move(build));
+    const auto l10n = l10nFor(parent);
+    QPointer<QProgressDialog> progress = new QProgressDialog(
+        l10n->pick("Po përgatitet skedari…", "Preparing the file…", "Priprema datoteke…"), l10n->cancel(), 0, 0, parent);
+    progress->setObjectName(QStringLiteral("downloadProgress"));
+    progress->setWindowModality(Qt::WindowModal);
+    progress->setMinimumDuration(400);
+    progress->setAutoClose(false);
+    bool cancelled = false;
+    QObject::connect(progress, &QProgressDialog::canceled, progress, [&cancelled] { cancelled = true; });
+    QFutureWatcher<QByteArray> watcher;
+    watcher.setFuture(future);
+    QObject::connect(progress, &QProgressDialog::canceled, &watcher, [&watcher] { Q_EMIT watcher.finished(); });
+    if (!future.isFinished())
+        co_await qCoro(&watcher, &QFutureWatcher<QByteArray>::finished);
+    if (progress) {
+        progress->disconnect();
+        progress->deleteLater();
+    }
+    if (cancelled)
+        co_return std::nullopt; // the worker finishes on its own; its result is dropped
+    co_return future.result();
+}
+
+} // namespace
+
+QCoro::Task<QString> downloadFile(QWidget* parent, QByteArray bytes, DownloadKind kind, QString baseName)
+{
+    QPointer<QWidget> guard(parent);
+    const QString proposed = safeFileName(baseName) + u'.' + extensionOf(kind);
+    const QString filter = QStringLiteral("%1 (*.%2)").arg(mediaTypeOf(kind), extensionOf(kind));
+    QString path = co_await fileDialogsFor(parent)->chooseSaveLocation(parent, proposed, filter);
+    if (path.isEmpty())
+        co_return QString();
+    if (!path.endsWith(u'.' + extensionOf(kind), Qt::CaseInsensitive))
+        path += u'.' + extensionOf(kind);
+    // QSaveFile writes beside the target and renames at the end, so a failed write never leaves
+    // half a file in place of an older good one.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw AppException(file.errorString());
+    co_return path;
+}
+
+QCoro::Task<QString> downloadTable(QWidget* parent, ReportTable table, QString baseName, DownloadKind kind, PdfRenderer pdf)
+{
+    if (kind == DownloadKind::pdf && !pdf)
+        throw AppException(QStringLiteral("downloadTable: a pdf download needs a renderer"));
+    QPointer<QWidget> guard(parent);
+    std::optional<QByteArray> bytes;
+    if (kind == DownloadKind::pdf) {
+        bytes = co_await pdf();
+    } else {
+        bytes = co_await buildWithProgress(parent, [table = std::move(table), kind] {
+            return kind == DownloadKind::xlsx ? table.toXlsx() : table.toCsv();
+        });
+    }
+    if (!bytes || (parent && !guard))
+        co_return QString();
+    co_return co_await downloadFile(guard, std::move(*bytes), kind, std::move(baseName));
+}
+
+} // namespace merivane

@@ -1,0 +1,31 @@
+#pragma once
+// Saving generated files through the platform's save dialog: any bytes (downloadFile) and report
+// tables as XLSX, CSV or, through the caller's renderer, PDF (downloadTable).
+#include "core/utils/download_kind.h"
+#include "core/utils/report_table.h"
+
+#include <QByteArray>
+#include <QCoro/QCoroTask>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace merivane {
+
+// Produces the PDF of a report table (the reports' table renderer, given by the caller).
+using PdfRenderer = std::function<QCoro::Task<QByteArray>()>;
+
+// Offers baseName + "." + extension in the save dialog and writes the bytes where the user chooses.
+// Gives the path written, or the empty text when the user cancelled (nothing is written then).
+// A failure to write reaches the caller as an AppException; nothing is shown here.
+QCoro::Task<QString> downloadFile(QWidget* parent, QByteArray bytes, DownloadKind kind, QString baseName);
+
+// Builds the table's bytes away from the UI thread, with a progress dialog while it takes long
+// (cancelling it ends the download), then saves them with downloadFile. A pdf download needs
+// `pdf`; without one it fails before any dialog opens.
+QCoro::Task<QString> downloadTable(
+    QWidget* parent, ReportTable table, QString baseName, DownloadKind kind, PdfRenderer pdf = {});
+
+} // namespace merivane

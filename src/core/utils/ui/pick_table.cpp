@@ -1,0 +1,81 @@
+#include "core/utils/ui/pick_table.h"
+
+#include "core/l10n/app_l10n_provider.h"
+#include "core/state/consumer_widget.h"
+#include "core/utils/ui/file_dialogs.h"
+
+#include <QCoro/QCoroFuture>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPointer>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace merivane {
+
+namespace {
+
+std::shared_ptr<const AppL10n> l10nFor(const QWidget* widget)
+{
+    if (ProviderContainer* container = widget ? providerContainerOf(widget) : nullptr)
+        return container->read(appL10nProvider);
+    return lookupAppL10n(QStringLiteral("sq"));
+}
+
+// Reads and parses the file on a worker thread; a file larger than any import is refused before
+// its bytes are read.
+ImportedTable readFile(const QString& path)
+{
+    const TableReadLimits limits;
+    const QFileInfo info(path);
+    if (info.size() > limits.maxFileBytes)
+        throw TableReadError(TableReadFailure::tooLarge, QStringLiteral("file of %1 bytes").arg(info.size()));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw AppException(file.errorString());
+    return readTable(file.readAll(), info.fileName(), limits);
+}
+
+} // namespace
+
+QString readErrorText(const std::exception_ptr& error, const AppL10n& l10n)
+{
+    const QString prefix = l10n.pick("Skedari nuk u lexua dot. ", "The file could not be read. ", "Datoteka nije mogla da se pročita. ");
+    try {
+        std::rethrow_exception(error);
+    } catch (const TableReadError& e) {
+        return prefix + tableReadMessage(e.failure(), l10n);
+    } catch (...) {
+        return prefix + errorMessageOf(std::current_exception());
+    }
+}
+
+QCoro::Task<std::optional<ImportedTable>> pickTable(QWidget* parent, ShowMessage showMessage)
+{
+    QPointer<QWidget> guard(parent);
+    const auto l10n = l10nFor(parent);
+    const QString filter = l10n->pick("Tabela", "Spreadsheets", "Tabele") + QStringLiteral(" (*.xlsx *.csv *.txt)");
+    const QString path = co_await fileDialogsFor(parent)->chooseFileToOpen(parent, filter);
+    if (path.isEmpty() || (parent && !guard))
+        co_return std::nullopt;
+    std::exception_ptr error;
+    std::optional<ImportedTable> table;
+    try {
+        table = co_await QtConcurrent::run(&readFile, path);
+    } catch (...) {
+        error = std::current_exception();
+    }
+    if (!error)
+        co_return table;
+    const QString message = readErrorText(error, *l10n);
+    if (showMessage) {
+        showMessage(message);
+    } else if (!parent || guard) {
+        auto* box = new QMessageBox(QMessageBox::Warning, QString(), message, QMessageBox::Ok, guard);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    }
+    co_return std::nullopt;
+}
+
+} // namespace merivane
