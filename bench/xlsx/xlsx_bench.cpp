@@ -1,0 +1,121 @@
+// Writing and reading a 100,000 x 10 sheet (texts, integers and amounts, about a tenth of the
+// texts repeated), and the same sheet written by libxlsxwriter for comparison.
+#include "core/utils/table_reader.h"
+#include "core/utils/xlsx_writer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#ifdef MERIVANE_BENCH_LIBXLSXWRITER
+#include <xlsxwriter.h>
+#endif
+
+using namespace merivane;
+
+namespace {
+
+constexpr int rowCount = 100'000;
+constexpr int columnCount = 10;
+
+QString textAt(int row, int column)
+{
+    return column % 2 == 0 ? QStringLiteral("Klienti %1").arg(row % 10'000) : QStringLiteral("Artikulli %1-%2").arg(row, column);
+}
+
+double amountAt(int row, int column)
+{
+    return (row * 37 + column * 11) % 100'000 / 100.0;
+}
+
+// Columns 0-3 texts, 4-5 integers, 6-9 amounts.
+const XlsxSheet& bigSheet()
+{
+    static const XlsxSheet sheet = [] {
+        XlsxSheet s;
+        s.name = QStringLiteral("Të dhënat");
+        s.headerRows = 1;
+        XlsxRow header;
+        for (int c = 0; c < columnCount; ++c)
+            header.append(QStringLiteral("Kolona %1").arg(c + 1));
+        s.rows.append(header);
+        for (int r = 0; r < rowCount; ++r) {
+            XlsxRow row;
+            row.reserve(columnCount);
+            for (int c = 0; c < columnCount; ++c) {
+                if (c < 4)
+                    row.append(textAt(r, c));
+                else if (c < 6)
+                    row.append(qint64(r * c));
+                else
+                    row.append(amountAt(r, c));
+            }
+            s.rows.append(row);
+        }
+        return s;
+    }();
+    return sheet;
+}
+
+void BM_XlsxWrite100k(benchmark::State& state)
+{
+    const XlsxSheet& sheet = bigSheet();
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        const QByteArray xlsx = buildXlsx({sheet});
+        bytes = xlsx.size();
+        benchmark::DoNotOptimize(xlsx.constData());
+    }
+    state.counters["file_bytes"] = double(bytes);
+}
+BENCHMARK(BM_XlsxWrite100k)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_XlsxRead100k(benchmark::State& state)
+{
+    const QByteArray xlsx = buildXlsx({bigSheet()});
+    if (const QString out = qEnvironmentVariable("MERIVANE_BENCH_XLSX_OUT"); !out.isEmpty()) {
+        QFile file(out); // the same file for openpyxl_read.py
+        if (file.open(QIODevice::WriteOnly))
+            file.write(xlsx);
+    }
+    for (auto _ : state) {
+        const ImportedTable table = readTable(xlsx, QStringLiteral("big.xlsx"));
+        benchmark::DoNotOptimize(table.rows.size());
+    }
+}
+BENCHMARK(BM_XlsxRead100k)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+#ifdef MERIVANE_BENCH_LIBXLSXWRITER
+// libxlsxwriter writes to a file (through temporary files); its time includes that, ours the
+// bytes in memory. Both use shared strings and deflate.
+void BM_LibxlsxwriterWrite100k(benchmark::State& state)
+{
+    const XlsxSheet& sheet = bigSheet();
+    QTemporaryDir dir;
+    const QByteArray path = dir.filePath(QStringLiteral("lxw.xlsx")).toUtf8();
+    for (auto _ : state) {
+        lxw_workbook* workbook = workbook_new(path.constData());
+        lxw_worksheet* worksheet = workbook_add_worksheet(workbook, "Data");
+        lxw_format* twoDecimals = workbook_add_format(workbook);
+        format_set_num_format(twoDecimals, "0.00");
+        for (int r = 0; r < sheet.rows.size(); ++r) {
+            const XlsxRow& row = sheet.rows.at(r);
+            for (int c = 0; c < row.size(); ++c) {
+                const XlsxCell& cell = row.at(c);
+                if (const auto* text = std::get_if<QString>(&cell))
+                    worksheet_write_string(worksheet, r, c, text->toUtf8().constData(), nullptr);
+                else if (const auto* whole = std::get_if<qint64>(&cell))
+                    worksheet_write_number(worksheet, r, c, double(*whole), twoDecimals);
+                else if (const auto* real = std::get_if<double>(&cell))
+                    worksheet_write_number(worksheet, r, c, *real, twoDecimals);
+            }
+        }
+        workbook_close(workbook);
+    }
+}
+BENCHMARK(BM_LibxlsxwriterWrite100k)->Unit(benchmark::kMillisecond)->Iterations(3);
+#endif
+
+} // namespace

@@ -1,0 +1,128 @@
+#include "core/l10n/app_l10n_provider.h"
+#include "core/state/consumer_widget.h"
+#include "core/utils/ui/downloads.h"
+#include "core/utils/ui/file_dialogs.h"
+#include "core/utils/ui/pick_table.h"
+#include "support/test_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+using namespace merivane;
+
+namespace {
+
+// Answers the dialogs with a chosen path (empty: the user cancels) and records what was proposed.
+class FakeFileDialogs : public FileDialogs {
+public:
+    QString answer;
+    QList<QString> proposedNames;
+    QList<QString> filters;
+
+    QCoro::Task<QString> chooseSaveLocation(QWidget*, QString proposedName, QString nameFilter) override
+    {
+        proposedNames.append(proposedName);
+        filters.append(nameFilter);
+        co_return answer;
+    }
+    QCoro::Task<QString> chooseFileToOpen(QWidget*, QString nameFilter) override
+    {
+        filters.append(nameFilter);
+        co_return answer;
+    }
+};
+
+struct Screen {
+    std::shared_ptr<FakeFileDialogs> dialogs = std::make_shared<FakeFileDialogs>();
+    ProviderContainer container {{fileDialogsProvider.overrideWithValue(std::shared_ptr<FileDialogs>(dialogs)),
+        appL10nProvider.overrideWithValue(lookupAppL10n("en"))}};
+    QWidget widget;
+    QTemporaryDir dir;
+
+    Screen() { setProviderContainer(&widget, &container); }
+};
+
+ReportTable smallTable()
+{
+    ReportTable table;
+    table.title = "Arka";
+    table.columns = {{"Shuma", ColumnKind::money, {}}};
+    table.rows = {{1234.5}};
+    return table;
+}
+
+QByteArray contentsOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST(Downloads, TableIsSavedUnderACleanedNameWithItsExtension)
+{
+    Screen screen;
+    screen.dialogs->answer = screen.dir.filePath("arka");
+    const QString path = merivane::testing::await(downloadTable(&screen.widget, smallTable(), "../Arka 03/2026\x01", DownloadKind::csv));
+    EXPECT_EQ(path, screen.dir.filePath("arka.csv"));
+    EXPECT_EQ(screen.dialogs->proposedNames, QList<QString> {"_Arka 03_2026_.csv"});
+    EXPECT_EQ(screen.dialogs->filters, QList<QString> {"text/csv (*.csv)"});
+    EXPECT_EQ(contentsOf(path), smallTable().toCsv());
+
+    screen.dialogs->answer = screen.dir.filePath("arka.xlsx");
+    EXPECT_EQ(merivane::testing::await(downloadTable(&screen.widget, smallTable(), "Arka", DownloadKind::xlsx)), screen.dir.filePath("arka.xlsx"));
+    EXPECT_EQ(contentsOf(screen.dir.filePath("arka.xlsx")), smallTable().toXlsx());
+}
+
+TEST(Downloads, PdfComesFromTheCallerAndIsRequired)
+{
+    Screen screen;
+    screen.dialogs->answer = screen.dir.filePath("arka.pdf");
+    EXPECT_THROW(merivane::testing::await(downloadTable(&screen.widget, smallTable(), "Arka", DownloadKind::pdf)), AppException);
+    EXPECT_TRUE(screen.dialogs->proposedNames.isEmpty()) << "no dialog opens without a renderer";
+
+    const PdfRenderer renderer = []() -> QCoro::Task<QByteArray> { co_return QByteArray("%PDF-1.4 test"); };
+    merivane::testing::await(downloadTable(&screen.widget, smallTable(), "Arka", DownloadKind::pdf, renderer));
+    EXPECT_EQ(contentsOf(screen.dir.filePath("arka.pdf")), "%PDF-1.4 test");
+}
+
+TEST(Downloads, CancellingWritesNothingAndAFailedWriteIsAnError)
+{
+    Screen screen;
+    screen.dialogs->answer.clear();
+    EXPECT_EQ(merivane::testing::await(downloadFile(&screen.widget, "x", DownloadKind::csv, "a")), QString());
+    EXPECT_TRUE(QDir(screen.dir.path()).isEmpty());
+
+    screen.dialogs->answer = screen.dir.filePath("missing-folder/a.csv");
+    EXPECT_THROW(merivane::testing::await(downloadFile(&screen.widget, "x", DownloadKind::csv, "a")), AppException);
+}
+
+TEST(PickTable, ReadsTheChosenFileOrTellsWhyNot)
+{
+    Screen screen;
+    QList<QString> messages;
+    const ShowMessage show = [&](const QString& m) { messages.append(m); };
+
+    QFile good(screen.dir.filePath("klientet.csv"));
+    ASSERT_TRUE(good.open(QIODevice::WriteOnly));
+    good.write("Emri;NUI\nAlfa;1\n");
+    good.close();
+    screen.dialogs->answer = good.fileName();
+    EXPECT_EQ(merivane::testing::await(pickTable(&screen.widget, show)), (ImportedTable {{"Emri", "NUI"}, {{"Alfa", "1"}}}));
+
+    QFile png(screen.dir.filePath("foto.xlsx"));
+    ASSERT_TRUE(png.open(QIODevice::WriteOnly));
+    png.write(QByteArray::fromHex("89504e470d0a1a0a0000000d49484452"));
+    png.close();
+    screen.dialogs->answer = png.fileName();
+    EXPECT_EQ(merivane::testing::await(pickTable(&screen.widget, show)), std::nullopt);
+    EXPECT_EQ(messages, QList<QString> {"The file could not be read. The file is not a valid spreadsheet (xlsx, csv or txt)."});
+
+    screen.dialogs->answer.clear();
+    EXPECT_EQ(merivane::testing::await(pickTable(&screen.widget, show)), std::nullopt);
+    EXPECT_EQ(messages.size(), 1) << "cancelling is silent";
+}
