@@ -1,0 +1,224 @@
+#include "core/supabase/table_query.h"
+
+#include "core/supabase/supabase_client.h"
+#include "core/supabase/supabase_errors.h"
+#include "core/supabase/supabase_transport.h"
+
+#include <QUrl>
+
+namespace merivane {
+
+namespace {
+QString tablePath(const QString& table)
+{
+    return QStringLiteral("/rest/v1/") + QString::fromLatin1(QUrl::toPercentEncoding(table));
+}
+
+// A value of an "in" list. Values holding a character the list syntax gives a meaning to are quoted,
+// with quotes and backslashes inside escaped, so a stored text can never end the list early.
+QString listItemText(const Row& value)
+{
+    const QString text = filterValueText(value);
+    static const QString reserved = QStringLiteral(",.:()\"\\ ");
+    bool needsQuotes = text.isEmpty();
+    for (const QChar c : text)
+        needsQuotes = needsQuotes || reserved.contains(c);
+    if (!needsQuotes)
+        return text;
+    QString escaped = text;
+    escaped.replace(QLatin1String("\\"), QLatin1String("\\\\")).replace(QLatin1String("\""), QLatin1String("\\\""));
+    return QLatin1Char('"') + escaped + QLatin1Char('"');
+}
+
+QByteArray bodyOf(const Row& json)
+{
+    const std::string text = json.dump();
+    return QByteArray(text.data(), qsizetype(text.size()));
+}
+
+// For a list of rows the service needs the union of their columns, so rows without a column get null.
+QList<std::pair<QString, QString>> columnsParameter(const Row& rowOrRows)
+{
+    if (!rowOrRows.is_array())
+        return {};
+    QStringList columns;
+    for (const auto& row : rowOrRows)
+        for (const auto& item : row.items()) {
+            const QString quoted = QLatin1Char('"') + QString::fromStdString(item.key()) + QLatin1Char('"');
+            if (!columns.contains(quoted))
+                columns.append(quoted);
+        }
+    return {{QStringLiteral("columns"), columns.join(QLatin1Char(','))}};
+}
+
+HttpRequest readRequest(const TableQuery& query)
+{
+    HttpRequest request;
+    request.method = "GET";
+    request.path = tablePath(query.table());
+    request.query = query.queryItems();
+    request.headers = {{"Accept-Profile", "public"}};
+    return request;
+}
+
+HttpRequest writeRequest(const QString& table, QByteArray method, QByteArray prefer)
+{
+    HttpRequest request;
+    request.method = std::move(method);
+    request.path = tablePath(table);
+    request.headers = {{"Content-Profile", "public"}, {"Content-Type", "application/json"}};
+    if (!prefer.isEmpty())
+        request.headers.append({"Prefer", prefer});
+    return request;
+}
+
+QCoro::Task<HttpResponse> sendChecked(std::shared_ptr<SupabaseClient> client, HttpRequest request)
+{
+    HttpResponse response = co_await client->transport()->send(std::move(request));
+    if (!response.isSuccess())
+        throwQueryError(response.status, response.body);
+    co_return response;
+}
+
+QCoro::Task<QList<Row>> fetchRows(std::shared_ptr<SupabaseClient> client, HttpRequest request)
+{
+    const HttpResponse response = co_await sendChecked(client, std::move(request));
+    auto parsed = Row::parse(response.body.constBegin(), response.body.constEnd(), nullptr, false);
+    if (!parsed.is_array())
+        throw SupabaseHttpException(response.status, QStringLiteral("The table service sent an answer that is not a list of rows"));
+    QList<Row> rows;
+    rows.reserve(qsizetype(parsed.size()));
+    for (auto& row : parsed)
+        rows.append(std::move(row));
+    co_return rows;
+}
+
+QCoro::Task<> sendWrite(std::shared_ptr<SupabaseClient> client, HttpRequest request)
+{
+    co_await sendChecked(std::move(client), std::move(request));
+}
+} // namespace
+
+QString filterValueText(const Row& value)
+{
+    if (value.is_string())
+        return QString::fromStdString(value.get<std::string>());
+    return QString::fromStdString(value.dump());
+}
+
+TableQuery::TableQuery(std::shared_ptr<SupabaseClient> client, QString table)
+    : client_(std::move(client))
+    , table_(std::move(table))
+{
+}
+
+TableQuery& TableQuery::select(const QString& columns)
+{
+    // The service reads the list without blanks; a quoted column name keeps its own.
+    QString cleaned;
+    bool quoted = false;
+    for (const QChar c : columns) {
+        if (c == QLatin1Char('"'))
+            quoted = !quoted;
+        if (c.isSpace() && !quoted)
+            continue;
+        cleaned += c;
+    }
+    columns_ = cleaned.isEmpty() ? QStringLiteral("*") : cleaned;
+    return *this;
+}
+
+TableQuery& TableQuery::eq(const QString& column, const Row& value)
+{
+    filters_.append({column, QStringLiteral("eq.") + filterValueText(value)});
+    return *this;
+}
+
+TableQuery& TableQuery::neq(const QString& column, const Row& value)
+{
+    filters_.append({column, QStringLiteral("neq.") + filterValueText(value)});
+    return *this;
+}
+
+TableQuery& TableQuery::in(const QString& column, const QList<Row>& values)
+{
+    QStringList items;
+    for (const Row& value : values)
+        items.append(listItemText(value));
+    filters_.append({column, QStringLiteral("in.(") + items.join(QLatin1Char(',')) + QLatin1Char(')')});
+    return *this;
+}
+
+TableQuery& TableQuery::order(const QString& column, OrderOptions options)
+{
+    QString clause = column + (options.ascending ? QStringLiteral(".asc") : QStringLiteral(".desc"));
+    if (options.nullsFirst)
+        clause += *options.nullsFirst ? QStringLiteral(".nullsfirst") : QStringLiteral(".nullslast");
+    order_.append(clause);
+    return *this;
+}
+
+TableQuery& TableQuery::limit(int count)
+{
+    limit_ = count;
+    return *this;
+}
+
+void TableQuery::requireFilter(const QString& operation) const
+{
+    // Without a filter the service would change every row of the table; no caller means that.
+    if (filters_.isEmpty())
+        throw std::logic_error(QStringLiteral("Refusing to %1 every row of %2").arg(operation, table_).toStdString());
+}
+
+QList<std::pair<QString, QString>> TableQuery::queryItems() const
+{
+    QList<std::pair<QString, QString>> items = filters_;
+    if (!order_.isEmpty())
+        items.append({QStringLiteral("order"), order_.join(QLatin1Char(','))});
+    if (limit_)
+        items.append({QStringLiteral("limit"), QString::number(*limit_)});
+    return items;
+}
+
+QCoro::Task<QList<Row>> TableQuery::fetch() const
+{
+    HttpRequest request = readRequest(*this);
+    request.query.prepend({QStringLiteral("select"), columns_});
+    return fetchRows(client_, std::move(request));
+}
+
+QCoro::Task<> TableQuery::insert(const Row& rowOrRows) const
+{
+    HttpRequest request = writeRequest(table_, "POST", "return=minimal");
+    request.query = columnsParameter(rowOrRows);
+    request.body = bodyOf(rowOrRows);
+    return sendWrite(client_, std::move(request));
+}
+
+QCoro::Task<> TableQuery::upsert(const Row& rowOrRows) const
+{
+    HttpRequest request = writeRequest(table_, "POST", "resolution=merge-duplicates,return=minimal");
+    request.query = columnsParameter(rowOrRows);
+    request.body = bodyOf(rowOrRows);
+    return sendWrite(client_, std::move(request));
+}
+
+QCoro::Task<> TableQuery::update(const Row& changes) const
+{
+    requireFilter(QStringLiteral("update"));
+    HttpRequest request = writeRequest(table_, "PATCH", "return=minimal");
+    request.query = queryItems();
+    request.body = bodyOf(changes);
+    return sendWrite(client_, std::move(request));
+}
+
+QCoro::Task<> TableQuery::delete_() const
+{
+    requireFilter(QStringLiteral("delete"));
+    HttpRequest request = writeRequest(table_, "DELETE", "return=minimal");
+    request.query = queryItems();
+    return sendWrite(client_, std::move(request));
+}
+
+} // namespace merivane

@@ -1,0 +1,27 @@
+#pragma once
+// upsertTolerant: writes one row (insert, or merge into the row with the same primary key) and
+// survives a table that lacks some of the columns the application writes, by leaving out each column
+// the service reports as missing and trying again.
+#include "core/supabase/table_query.h"
+
+#include <QCoro/QCoroTask>
+
+#include <memory>
+
+namespace merivane {
+
+class SupabaseClient;
+
+// At most this many upsert requests are sent for one row.
+inline constexpr int maxUpsertAttempts = 12;
+
+// Completes when the row is stored. Raises every other error unchanged, a missing-column error for
+// a column the row does not hold (or a key column: "id", "company_id", "firm_id", which are never left
+// out), and the last error when the last allowed attempt still fails: a row that was not stored is
+// never reported as stored.
+QCoro::Task<> upsertTolerant(std::shared_ptr<SupabaseClient> client, QString table, Row row);
+
+// The column named by a "PGRST204" error's message "Could not find the 'x' column ...", or empty.
+QString missingColumnOf(const QString& code, const QString& message);
+
+} // namespace merivane

@@ -1,0 +1,155 @@
+#pragma once
+// FakeSupabase: an in-process stand-in for the hosted project, speaking real HTTP and WebSocket on
+// 127.0.0.1: the REST table interface over in-memory tables (PGRST204 for a column a table lacks),
+// remote procedures, server functions, storage buckets and the realtime channel protocol with row
+// change events. Tests talk to it through the real client; it records every request it receives.
+#include "core/config/app_config.h"
+#include "core/supabase/table_query.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+
+class QTcpServer;
+class QTcpSocket;
+class QWebSocket;
+class QWebSocketServer;
+
+namespace merivane::testing {
+
+struct RecordedRequest {
+    QByteArray method;
+    QString path;                             // decoded
+    QList<std::pair<QString, QString>> query; // decoded, in order
+    QMap<QByteArray, QByteArray> headers;     // lower-case names
+    QByteArray body;
+
+    QByteArray header(const QByteArray& name) const { return headers.value(name.toLower()); }
+    QString queryValue(const QString& name) const;
+    Row json() const; // the body as JSON, null when it is not JSON
+};
+
+struct FakeReply {
+    int status = 200;
+    QByteArray body;
+    QByteArray contentType = "application/json";
+    static FakeReply json(int status, const Row& body);
+    // The table service's error object.
+    static FakeReply queryError(int status, const QString& code, const QString& message);
+};
+
+using FakeHandler = std::function<FakeReply(const RecordedRequest&)>;
+
+class FakeSupabase : public QObject {
+    Q_OBJECT
+public:
+    FakeSupabase();
+    ~FakeSupabase() override;
+
+    QUrl url() const;
+    QString publishableKey() const { return QStringLiteral("sb_publishable_fake_key"); }
+    BackendSettings settings() const { return BackendSettings {url(), publishableKey()}; }
+
+    // A table with the given columns (a row naming any other column is refused with PGRST204), or
+    // with any columns when the list is empty. Its primary key is "id".
+    void defineTable(const QString& table, const QStringList& columns = {});
+    QList<Row> rows(const QString& table) const;
+    // Changes made by someone else: the rows change and realtime listeners hear of it.
+    void putRow(const QString& table, const Row& row);
+    void removeRow(const QString& table, const QString& id);
+
+    void setRpc(const QString& name, std::function<FakeReply(const Row& params)> handler);
+    void setFunction(const QString& name, FakeHandler handler);
+    // A handler for requests whose path starts with the prefix; checked before everything built in.
+    void addRoute(const QByteArray& method, const QString& pathPrefix, FakeHandler handler);
+    // The next request with this method whose path starts with the prefix gets this reply.
+    void failNext(const QByteArray& method, const QString& pathPrefix, FakeReply reply);
+    // Milliseconds to wait before answering a request (0: answer at once).
+    void setDelay(std::function<int(const RecordedRequest&)> delayMs) { delayMs_ = std::move(delayMs); }
+
+    QList<RecordedRequest> requests() const { return requests_; }
+    void clearRequests() { requests_.clear(); }
+    // How many requests had this method and a path starting with the prefix.
+    int count(const QByteArray& method, const QString& pathPrefix) const;
+
+    QByteArray storedFile(const QString& bucket, const QString& path) const;
+    bool hasFile(const QString& bucket, const QString& path) const;
+
+    // Realtime: the messages clients sent ([join_ref, ref, topic, event, payload]), the topics joined
+    // now, and the open sockets.
+    QList<Row> realtimeMessages() const { return realtimeMessages_; }
+    QStringList joinedTopics() const;
+    int realtimeConnectionCount() const;
+    QUrl realtimeUrlOfLastConnection() const { return lastRealtimeUrl_; }
+    // Stop answering joins and heartbeats (a service that hangs).
+    void setRealtimeSilent(bool silent) { realtimeSilent_ = silent; }
+    // Closes every open connection, HTTP and WebSocket, without a goodbye.
+    void dropConnections();
+
+Q_SIGNALS:
+    void requestReceived();
+    void realtimeMessageReceived();
+
+private:
+    struct Table {
+        QStringList columns;
+        QList<Row> rows;
+    };
+    struct Binding {
+        qint64 id = 0;
+        QString event;
+        QString table;
+        QString filter;
+    };
+    struct Subscription {
+        QWebSocket* socket = nullptr;
+        QString topic;
+        Row joinRef;
+        QList<Binding> bindings;
+    };
+    struct StoredFile {
+        QByteArray bytes;
+        QByteArray contentType;
+    };
+
+    void onNewConnection();
+    void onReadable(QTcpSocket* socket);
+    void handle(QTcpSocket* socket, const RecordedRequest& request);
+    FakeReply reply(const RecordedRequest& request);
+    FakeReply rest(const RecordedRequest& request, const QString& table);
+    FakeReply storage(const RecordedRequest& request);
+    FakeReply write(const RecordedRequest& request, Table& table, const QString& name);
+    void onWebSocket();
+    void onRealtimeText(QWebSocket* socket, const QString& text);
+    void sendRealtime(QWebSocket* socket, const Row& message);
+    void broadcastChange(const QString& table, const QString& type, const Row& record, const Row& oldRecord);
+
+    std::unique_ptr<QTcpServer> server_;
+    std::unique_ptr<QWebSocketServer> sockets_;
+    QHash<QTcpSocket*, QByteArray> buffers_;
+    QList<QWebSocket*> webSockets_;
+    QMap<QString, Table> tables_;
+    QMap<QString, std::function<FakeReply(const Row&)>> rpcs_;
+    QMap<QString, FakeHandler> functions_;
+    QList<std::tuple<QByteArray, QString, FakeHandler>> routes_;
+    QList<std::tuple<QByteArray, QString, FakeReply>> failures_;
+    std::function<int(const RecordedRequest&)> delayMs_;
+    QMap<QString, StoredFile> files_;   // "bucket/path"
+    QMap<QString, QString> signedTokens_; // token -> "bucket/path"
+    QList<RecordedRequest> requests_;
+    QList<Row> realtimeMessages_;
+    QList<Subscription> subscriptions_;
+    QUrl lastRealtimeUrl_;
+    qint64 nextBindingId_ = 1000;
+    bool realtimeSilent_ = false;
+};
+
+} // namespace merivane::testing
