@@ -530,6 +530,7 @@ void FakeSupabase::onWebSocket()
 {
     while (QWebSocket* socket = sockets_->nextPendingConnection()) {
         webSockets_.append(socket);
+        ++realtimeConnectionsOpened_;
         lastRealtimeUrl_ = socket->requestUrl();
         connect(socket, &QWebSocket::textMessageReceived, this,
                 [this, socket](const QString& text) { onRealtimeText(socket, text); });

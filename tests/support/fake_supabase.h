@@ -55,7 +55,9 @@ public:
     ~FakeSupabase() override;
 
     QUrl url() const;
-    QString publishableKey() const { return QStringLiteral("sb_publishable_fake_key"); }
+    QString publishableKey() const { return key_; }
+    // The key requests must carry in "apikey" (others are refused with 401).
+    void setPublishableKey(const QString& key) { key_ = key; }
     BackendSettings settings() const { return BackendSettings {url(), publishableKey()}; }
 
     // A table with the given columns (a row naming any other column is refused with PGRST204), or
@@ -88,6 +90,7 @@ public:
     QList<Row> realtimeMessages() const { return realtimeMessages_; }
     QStringList joinedTopics() const;
     int realtimeConnectionCount() const;
+    int realtimeConnectionsOpened() const { return realtimeConnectionsOpened_; }
     QUrl realtimeUrlOfLastConnection() const { return lastRealtimeUrl_; }
     // Stop answering joins and heartbeats (a service that hangs).
     void setRealtimeSilent(bool silent) { realtimeSilent_ = silent; }
@@ -148,8 +151,10 @@ private:
     QList<Row> realtimeMessages_;
     QList<Subscription> subscriptions_;
     QUrl lastRealtimeUrl_;
+    QString key_ = QStringLiteral("sb_publishable_fake_key");
     qint64 nextBindingId_ = 1000;
     bool realtimeSilent_ = false;
+    int realtimeConnectionsOpened_ = 0;
 };
 
 } // namespace merivane::testing

@@ -83,14 +83,7 @@ QCoro::Task<HttpResponse> sendChecked(std::shared_ptr<SupabaseClient> client, Ht
 QCoro::Task<QList<Row>> fetchRows(std::shared_ptr<SupabaseClient> client, HttpRequest request)
 {
     const HttpResponse response = co_await sendChecked(client, std::move(request));
-    auto parsed = Row::parse(response.body.constBegin(), response.body.constEnd(), nullptr, false);
-    if (!parsed.is_array())
-        throw SupabaseHttpException(response.status, QStringLiteral("The table service sent an answer that is not a list of rows"));
-    QList<Row> rows;
-    rows.reserve(qsizetype(parsed.size()));
-    for (auto& row : parsed)
-        rows.append(std::move(row));
-    co_return rows;
+    co_return rowsOfAnswer(response.body);
 }
 
 QCoro::Task<> sendWrite(std::shared_ptr<SupabaseClient> client, HttpRequest request)
@@ -98,6 +91,18 @@ QCoro::Task<> sendWrite(std::shared_ptr<SupabaseClient> client, HttpRequest requ
     co_await sendChecked(std::move(client), std::move(request));
 }
 } // namespace
+
+QList<Row> rowsOfAnswer(const QByteArray& body)
+{
+    auto parsed = Row::parse(body.constBegin(), body.constEnd(), nullptr, false);
+    if (!parsed.is_array())
+        throw SupabaseHttpException(200, QStringLiteral("The table service sent an answer that is not a list of rows"));
+    QList<Row> rows;
+    rows.reserve(qsizetype(parsed.size()));
+    for (auto& row : parsed)
+        rows.append(std::move(row));
+    return rows;
+}
 
 QString filterValueText(const Row& value)
 {

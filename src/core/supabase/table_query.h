@@ -59,6 +59,10 @@ private:
     std::optional<int> limit_;
 };
 
+// The rows of a table service answer (a JSON list of objects); throws SupabaseHttpException for
+// anything else.
+QList<Row> rowsOfAnswer(const QByteArray& body);
+
 // The text of a value in a filter: strings as they are, other values in their JSON form.
 QString filterValueText(const Row& value);
 
