@@ -1,5 +1,6 @@
 #include "support/fake_supabase.h"
 
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
