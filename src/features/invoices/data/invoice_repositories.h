@@ -1,0 +1,11 @@
+#pragma once
+// The invoices repository of the whole program: hosted or in memory, following the backend choice.
+#include "core/data/entity_repository.h"
+#include "core/state/providers.h"
+#include "features/invoices/domain/invoice.h"
+
+namespace merivane {
+
+extern const Provider<std::shared_ptr<EntityRepository<Invoice>>> invoicesRepositoryProvider;
+
+} // namespace merivane
