@@ -3,6 +3,8 @@
 #include "core/async/errors.h"
 #include "core/utils/formats.h"
 
+#include <algorithm>
+
 namespace merivane {
 
 namespace {
