@@ -37,11 +37,15 @@ QCoro::Task<std::optional<QByteArray>> buildWithProgress(QWidget* parent, std::f
     progress->setAutoClose(false);
     bool cancelled = false;
     QObject::connect(progress, &QProgressDialog::canceled, progress, [&cancelled] { cancelled = true; });
-    QFutureWatcher<QByteArray> watcher;
-    watcher.setFuture(future);
-    QObject::connect(progress, &QProgressDialog::canceled, &watcher, [&watcher] { Q_EMIT watcher.finished(); });
+    // The watcher lives on the heap and goes with deleteLater: this coroutine resumes inside the
+    // watcher's own finished() emission, and destroying an object while it emits corrupts the heap.
+    auto* watcher = new QFutureWatcher<QByteArray>();
+    watcher->setFuture(future);
+    QObject::connect(progress, &QProgressDialog::canceled, watcher, [watcher] { Q_EMIT watcher->finished(); });
     if (!future.isFinished())
-        co_await qCoro(&watcher, &QFutureWatcher<QByteArray>::finished);
+        co_await qCoro(watcher, &QFutureWatcher<QByteArray>::finished);
+    watcher->disconnect();
+    watcher->deleteLater();
     if (progress) {
         progress->disconnect();
         progress->deleteLater();
@@ -80,9 +84,13 @@ QCoro::Task<QString> downloadTable(QWidget* parent, ReportTable table, QString b
     if (kind == DownloadKind::pdf) {
         bytes = co_await pdf();
     } else {
-        bytes = co_await buildWithProgress(parent, [table = std::move(table), kind] {
+        // A named function object, not a temporary inside the co_await: GCC 12 destroys such
+        // temporaries twice.
+        std::function<QByteArray()> build = [table = std::move(table), kind] {
             return kind == DownloadKind::xlsx ? table.toXlsx() : table.toCsv();
-        });
+        };
+        auto building = buildWithProgress(parent, std::move(build));
+        bytes = co_await std::move(building);
     }
     if (!bytes || (parent && !guard))
         co_return QString();

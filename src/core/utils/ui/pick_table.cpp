@@ -36,6 +36,22 @@ ImportedTable readFile(const QString& path)
     return readTable(file.readAll(), info.fileName(), limits);
 }
 
+// QtConcurrent passes only QException subclasses across threads (anything else arrives as an
+// anonymous QUnhandledException), so the worker hands its failure back as a value.
+struct ReadOutcome {
+    std::optional<ImportedTable> table;
+    std::exception_ptr error;
+};
+
+ReadOutcome readFileOutcome(const QString& path)
+{
+    try {
+        return {readFile(path), nullptr};
+    } catch (...) {
+        return {std::nullopt, std::current_exception()};
+    }
+}
+
 } // namespace
 
 QString readErrorText(const std::exception_ptr& error, const AppL10n& l10n)
@@ -58,15 +74,11 @@ QCoro::Task<std::optional<ImportedTable>> pickTable(QWidget* parent, ShowMessage
     const QString path = co_await fileDialogsFor(parent)->chooseFileToOpen(parent, filter);
     if (path.isEmpty() || (parent && !guard))
         co_return std::nullopt;
-    std::exception_ptr error;
-    std::optional<ImportedTable> table;
-    try {
-        table = co_await QtConcurrent::run(&readFile, path);
-    } catch (...) {
-        error = std::current_exception();
-    }
+    auto reading = QtConcurrent::run(&readFileOutcome, path);
+    ReadOutcome outcome = co_await std::move(reading);
+    const std::exception_ptr error = outcome.error;
     if (!error)
-        co_return table;
+        co_return std::move(outcome.table);
     const QString message = readErrorText(error, *l10n);
     if (showMessage) {
         showMessage(message);

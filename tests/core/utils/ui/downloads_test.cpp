@@ -63,8 +63,7 @@ QByteArray contentsOf(const QString& path)
 
 } // namespace
 
-// TODO(#10): crashes (heap corruption) in the progress path of downloadTable; fix before enabling.
-TEST(Downloads, DISABLED_TableIsSavedUnderACleanedNameWithItsExtension)
+TEST(Downloads, TableIsSavedUnderACleanedNameWithItsExtension)
 {
     Screen screen;
     screen.dialogs->answer = screen.dir.filePath("arka");
@@ -102,8 +101,7 @@ TEST(Downloads, CancellingWritesNothingAndAFailedWriteIsAnError)
     EXPECT_THROW(merivane::testing::await(downloadFile(&screen.widget, "x", DownloadKind::csv, "a")), AppException);
 }
 
-// TODO(#10): fails; the worker-thread read or its message needs a look before enabling.
-TEST(PickTable, DISABLED_ReadsTheChosenFileOrTellsWhyNot)
+TEST(PickTable, ReadsTheChosenFileOrTellsWhyNot)
 {
     Screen screen;
     QList<QString> messages;
