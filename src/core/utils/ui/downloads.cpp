@@ -1,5 +1,6 @@
 #include "core/utils/ui/downloads.h"
 
+#include "core/l10n/widget_l10n.h"
 #include "core/async/errors.h"
 #include "core/l10n/app_l10n_provider.h"
 #include "core/state/consumer_widget.h"
@@ -15,13 +16,6 @@
 namespace merivane {
 
 namespace {
-
-std::shared_ptr<const AppL10n> l10nFor(const QWidget* widget)
-{
-    if (ProviderContainer* container = widget ? providerContainerOf(widget) : nullptr)
-        return container->read(appL10nProvider);
-    return lookupAppL10n(QStringLiteral("sq"));
-}
 
 // Builds the bytes on a worker thread; the dialog appears only when that takes a while. Gives
 // nothing when the user cancels.

@@ -1,5 +1,6 @@
 #include "core/utils/ui/pick_table.h"
 
+#include "core/l10n/widget_l10n.h"
 #include "core/l10n/app_l10n_provider.h"
 #include "core/state/consumer_widget.h"
 #include "core/utils/ui/file_dialogs.h"
@@ -14,13 +15,6 @@
 namespace merivane {
 
 namespace {
-
-std::shared_ptr<const AppL10n> l10nFor(const QWidget* widget)
-{
-    if (ProviderContainer* container = widget ? providerContainerOf(widget) : nullptr)
-        return container->read(appL10nProvider);
-    return lookupAppL10n(QStringLiteral("sq"));
-}
 
 // Reads and parses the file on a worker thread; a file larger than any import is refused before
 // its bytes are read.
