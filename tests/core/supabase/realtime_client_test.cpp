@@ -88,11 +88,14 @@ TEST_F(Realtime, AnUnansweredHeartbeatDropsAndReopensTheConnection)
 
     // Silent: the next heartbeat goes unanswered, the one after it gives up on the socket, and the
     // channel joins again on a new one once the service answers again.
+    // (The fake may still hold the dropped socket's subscription for a moment, so the rejoin is read
+    // from the client's own status.)
     client->realtime().setPushTimeoutMs(100);
+    const qsizetype subscribedBefore = statuses.count(ChannelStatus::subscribed);
     fake.setRealtimeSilent(true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return fake.realtimeConnectionsOpened() >= 2; }, 5000));
     fake.setRealtimeSilent(false);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return fake.joinedTopics().size() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return statuses.count(ChannelStatus::subscribed) > subscribedBefore; }, 5000));
     fake.putRow(QStringLiteral("invoices"), Row {{"id", "a"}});
     EXPECT_TRUE(QTest::qWaitFor([&] { return heard.size() == 1; }, 5000));
 }
