@@ -7,5 +7,7 @@
 namespace merivane {
 
 extern const Provider<std::shared_ptr<EntityRepository<Invoice>>> invoicesRepositoryProvider;
+// The live list of the selected company's invoices; one empty list while no company is selected.
+extern const StreamProvider<QList<Invoice>> invoicesStreamProvider;
 
 } // namespace merivane
