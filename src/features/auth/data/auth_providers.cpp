@@ -1,7 +1,10 @@
 #include "features/auth/data/auth_providers.h"
 
 #include "core/async/errors.h"
+#include "core/config/app_config.h"
 #include "core/config/backend.h"
+#include "core/supabase/auth_client.h"
+#include "features/auth/data/supabase_auth_repository.h"
 
 #ifdef MERIVANE_BACKEND_LOCAL
 #include "features/auth/data/local_auth_repository.h"
@@ -14,8 +17,9 @@ const Provider<std::shared_ptr<AuthRepository>> authRepositoryProvider =
     Provider<std::shared_ptr<AuthRepository>>("authRepositoryProvider", [](Ref& ref) -> std::shared_ptr<AuthRepository> {
         std::shared_ptr<AuthRepository> repository;
         if (isHosted(ref.watch(backendProvider))) {
-            // TODO(#8): the hosted repository over the backend client.
-            fail(QStringLiteral("Signing in to the hosted service is not available in this build yet"));
+            // The password-reset mail leads back to the product's web address.
+            repository = std::make_shared<SupabaseAuthRepository>(ref.watch(supabaseClientProvider),
+                                                                  ref.watch(authClientProvider), AppConfig::webOrigin());
         } else {
 #ifdef MERIVANE_BACKEND_LOCAL
             repository = std::make_shared<LocalAuthRepository>();

@@ -1,0 +1,102 @@
+#include "core/supabase/auth_session.h"
+
+namespace merivane {
+
+namespace {
+using Json = nlohmann::ordered_json;
+
+QString textAt(const Json& json, const char* key)
+{
+    auto it = json.find(key);
+    return it != json.end() && it->is_string() ? QString::fromStdString(it->get<std::string>()) : QString();
+}
+} // namespace
+
+AuthUser AuthUser::fromJson(const Json& json)
+{
+    AuthUser user;
+    if (!json.is_object())
+        return user;
+    user.id = textAt(json, "id");
+    user.email = textAt(json, "email");
+    if (auto it = json.find("user_metadata"); it != json.end() && it->is_object())
+        user.userMetadata = *it;
+    if (auto it = json.find("identities"); it != json.end() && it->is_array())
+        user.identityCount = qsizetype(it->size());
+    return user;
+}
+
+Json AuthUser::toJson() const
+{
+    Json json = Json::object();
+    json["id"] = id.toStdString();
+    json["email"] = email.toStdString();
+    json["user_metadata"] = userMetadata;
+    if (identityCount)
+        json["identity_count"] = *identityCount;
+    return json;
+}
+
+std::optional<AuthSession> AuthSession::fromJson(const Json& json, const QDateTime& now)
+{
+    if (!json.is_object())
+        return std::nullopt;
+    AuthSession session;
+    session.accessToken = textAt(json, "access_token");
+    session.refreshToken = textAt(json, "refresh_token");
+    if (session.accessToken.isEmpty() || session.refreshToken.isEmpty())
+        return std::nullopt;
+    if (const QString type = textAt(json, "token_type"); !type.isEmpty())
+        session.tokenType = type;
+    if (auto it = json.find("expires_at"); it != json.end() && it->is_number())
+        session.expiresAt = it->get<qint64>();
+    else if (auto in = json.find("expires_in"); in != json.end() && in->is_number())
+        session.expiresAt = now.toSecsSinceEpoch() + in->get<qint64>();
+    if (auto it = json.find("user"); it != json.end() && it->is_object()) {
+        session.user = AuthUser::fromJson(*it);
+        // The stored form keeps only the count of identities.
+        if (auto count = it->find("identity_count"); count != it->end() && count->is_number())
+            session.user.identityCount = count->get<qsizetype>();
+    }
+    return session;
+}
+
+Json AuthSession::toJson() const
+{
+    Json json = Json::object();
+    json["access_token"] = accessToken.toStdString();
+    json["token_type"] = tokenType.toStdString();
+    json["expires_at"] = expiresAt;
+    json["refresh_token"] = refreshToken.toStdString();
+    json["user"] = user.toJson();
+    return json;
+}
+
+QString toName(AuthChange change)
+{
+    switch (change) {
+    case AuthChange::initialSession:
+        return QStringLiteral("initialSession");
+    case AuthChange::signedIn:
+        return QStringLiteral("signedIn");
+    case AuthChange::signedOut:
+        return QStringLiteral("signedOut");
+    case AuthChange::tokenRefreshed:
+        return QStringLiteral("tokenRefreshed");
+    case AuthChange::userUpdated:
+        return QStringLiteral("userUpdated");
+    case AuthChange::passwordRecovery:
+        return QStringLiteral("passwordRecovery");
+    }
+    return {};
+}
+
+SupabaseAuthError::SupabaseAuthError(QString message, int status, QString code)
+    : std::runtime_error(message.toStdString())
+    , message_(std::move(message))
+    , status_(status)
+    , code_(std::move(code))
+{
+}
+
+} // namespace merivane
