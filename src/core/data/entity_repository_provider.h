@@ -8,6 +8,7 @@
 //                                      [](Ref&) { return std::make_shared<ItemCodec>(); }, demoItems);
 #include "core/config/backend.h"
 #include "core/data/local_entity_repository.h"
+#include "core/data/supabase_entity_repository.h"
 #include "core/state/providers.h"
 #include "core/supabase/supabase_client.h"
 
@@ -31,9 +32,7 @@ RepositoryPtr<T> buildEntityRepository(Ref& ref, std::shared_ptr<const EntityCod
 {
     RepositoryPtr<T> repository;
     if (isHosted(ref.watch(backendProvider))) {
-        ref.watch(supabaseClientProvider);
-        // TODO(#5): the hosted repository arrives with live queries and tolerant upserts.
-        fail(QStringLiteral("The hosted repository of ") + codec->table() + QStringLiteral(" is not available yet"));
+        repository = std::make_shared<SupabaseEntityRepository<T>>(ref.watch(supabaseClientProvider), std::move(codec));
     } else
         repository = std::make_shared<LocalEntityRepository<T>>(std::move(codec), demoRows ? demoRows(ref) : QList<T> {});
     ref.onDispose([repository]() { repository->dispose(); });

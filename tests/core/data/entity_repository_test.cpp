@@ -1,6 +1,8 @@
 // The behaviour every EntityRepository shares runs against each implementation; what differs
 // between them is tested per implementation below.
 #include "core/data/local_entity_repository.h"
+#include "core/data/supabase_entity_repository.h"
+#include "support/fake_supabase.h"
 #include "support/test_support.h"
 
 #include <QTest>
@@ -88,6 +90,29 @@ Implementation inMemory()
             }};
 }
 
+// The hosted repository over the in-process fake service, through real sockets. The service and
+// the client stay alive with the repository.
+Implementation hosted()
+{
+    return {"hosted", [](const QList<Note>& initial) -> std::shared_ptr<EntityRepository<Note>> {
+                auto fake = std::make_shared<merivane::testing::FakeSupabase>();
+                fake->defineTable(QStringLiteral("notes"), {"id", "company_id", "text"});
+                const NoteCodec codec;
+                for (const Note& note : initial)
+                    fake->putRow(QStringLiteral("notes"), codec.toRow(note));
+                auto client = std::make_shared<SupabaseClient>(fake->settings());
+                auto repository = std::make_shared<SupabaseEntityRepository<Note>>(client, std::make_shared<NoteCodec>());
+                // Aliasing pointer: the repository owns nothing new, the holder keeps the fake alive.
+                struct Holder {
+                    std::shared_ptr<merivane::testing::FakeSupabase> fake;
+                    std::shared_ptr<SupabaseClient> client;
+                    std::shared_ptr<SupabaseEntityRepository<Note>> repository;
+                };
+                auto holder = std::make_shared<Holder>(Holder {fake, client, repository});
+                return std::shared_ptr<EntityRepository<Note>>(holder, repository.get());
+            }};
+}
+
 class SharedRepositoryBehaviour : public ::testing::TestWithParam<Implementation> {
 protected:
     std::shared_ptr<EntityRepository<Note>> make(const QList<Note>& initial)
@@ -147,7 +172,7 @@ TEST_P(SharedRepositoryBehaviour, WatchManyGivesTheNotesOfTheListedCompaniesOnly
     EXPECT_EQ(sorted(*many.list), (QStringList {"n1:a", "n3:c", "n4:c2"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(EntityRepository, SharedRepositoryBehaviour, ::testing::Values(inMemory()),
+INSTANTIATE_TEST_SUITE_P(EntityRepository, SharedRepositoryBehaviour, ::testing::Values(inMemory(), hosted()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LocalEntityRepository, KeepsTableOrderAndReplacesInPlace)
@@ -174,4 +199,15 @@ TEST(LocalEntityRepository, WatchManyOfNoCompaniesGivesAnEmptyListOnEveryChangeA
     EXPECT_EQ(none.lists, 3);
     EXPECT_EQ(*none.list, QStringList());
     EXPECT_FALSE(none.done);
+}
+
+TEST(SupabaseEntityRepository, WatchManyOfNoCompaniesGivesOneEmptyListAndEndsWithoutAQuery)
+{
+    auto repo = hosted().make({});
+    Latest many;
+    many.listenTo(repo->watchMany({}));
+    ASSERT_TRUE(eventually([&] { return many.done; }));
+    EXPECT_EQ(many.lists, 1);
+    EXPECT_EQ(many.list, QStringList {});
+    repo->dispose();
 }
