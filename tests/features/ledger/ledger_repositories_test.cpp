@@ -1,5 +1,6 @@
 #include "core/config/backend.h"
 #include "core/data/local_entity_repository.h"
+#include "features/companies/data/companies_repository.h"
 #include "features/ledger/data/ledger_repositories.h"
 #include "support/test_support.h"
 
@@ -45,4 +46,41 @@ TEST(LedgerRepositories, TheJournalRepositoryIsDisposedWithItsContainer)
     }
     drainEvents();
     EXPECT_TRUE(ended);
+}
+
+namespace {
+class SelectedCompany : public SelectedCompanyId {
+public:
+    explicit SelectedCompany(std::optional<QString> id)
+        : id_(std::move(id))
+    {
+    }
+    std::optional<QString> build() override { return id_; }
+
+private:
+    std::optional<QString> id_;
+};
+} // namespace
+
+TEST(LedgerRepositories, SelectedCompanysMappingIsItsStoredRowElseTheEmptyMapping)
+{
+    const auto receivables = AccountMapping::empty().set(AccountPurpose::receivables, QStringLiteral("1210"));
+    struct Case {
+        const char* name;
+        std::optional<QString> selected;
+        QString receivablesCode;
+    };
+    for (const Case& c : {Case {"no company selected", std::nullopt, QStringLiteral("1200")},
+                          Case {"company with a stored mapping", QStringLiteral("co-a"), QStringLiteral("1210")},
+                          Case {"company without one", QStringLiteral("co-b"), QStringLiteral("1200")}}) {
+        SCOPED_TRACE(c.name);
+        const auto selected = c.selected;
+        ProviderContainer container({backendProvider.overrideWithValue(Backend::local),
+                                     merivane::testing::fixedClockAt(writtenAt),
+                                     selectedCompanyIdProvider.overrideWith([selected] { return std::make_shared<SelectedCompany>(selected); })});
+        await(container.read(accountMappingRepositoryProvider)->upsert({QStringLiteral("co-a"), receivables}));
+        auto sub = container.listen(accountMappingProvider, [](const AccountMapping&) {});
+        ASSERT_TRUE(merivane::testing::runEventsUntil([&] { return container.read(accountMappingStreamProvider).hasValue(); }));
+        EXPECT_EQ(container.read(accountMappingProvider).of(AccountPurpose::receivables), c.receivablesCode);
+    }
 }

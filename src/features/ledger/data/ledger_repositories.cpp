@@ -2,6 +2,7 @@
 
 #include "core/config/clock.h"
 #include "core/data/entity_repository_provider.h"
+#include "features/companies/data/companies_repository.h"
 #include "features/ledger/data/account_mapping_codec.h"
 #include "features/ledger/data/journal_entry_codec.h"
 
@@ -16,5 +17,19 @@ const Provider<std::shared_ptr<EntityRepository<CompanyAccountMapping>>> account
     entityRepositoryProvider<CompanyAccountMapping>(QStringLiteral("accountMappingRepositoryProvider"), [](Ref& ref) {
         return std::make_shared<AccountMappingCodec>(ref.read(clockProvider));
     });
+
+const StreamProvider<QList<CompanyAccountMapping>> accountMappingStreamProvider =
+    StreamProvider<QList<CompanyAccountMapping>>("accountMappingStreamProvider", [](Ref& ref) {
+        const std::optional<QString> companyId = ref.watch(selectedCompanyIdProvider);
+        if (!companyId)
+            return Stream<QList<CompanyAccountMapping>>::value({});
+        return ref.watch(accountMappingRepositoryProvider)->watch(*companyId);
+    }).keepAlive();
+
+const Provider<AccountMapping> accountMappingProvider =
+    Provider<AccountMapping>("accountMappingProvider", [](Ref& ref) {
+        const auto rows = ref.watch(accountMappingStreamProvider).valueOr({});
+        return rows.isEmpty() ? AccountMapping::empty() : rows.first().mapping;
+    }).keepAlive();
 
 } // namespace merivane

@@ -11,5 +11,9 @@ namespace merivane {
 extern const Provider<std::shared_ptr<EntityRepository<JournalEntry>>> journalRepositoryProvider;
 // One account mapping per company ("account_mappings"); the demo backend starts without any.
 extern const Provider<std::shared_ptr<EntityRepository<CompanyAccountMapping>>> accountMappingRepositoryProvider;
+// The selected company's stored mapping rows; one empty list while no company is selected.
+extern const StreamProvider<QList<CompanyAccountMapping>> accountMappingStreamProvider;
+// The selected company's mapping: its first stored row's, else the empty mapping (also while loading).
+extern const Provider<AccountMapping> accountMappingProvider;
 
 } // namespace merivane
