@@ -15,54 +15,55 @@ KeychainSessionStore::KeychainSessionStore(QString service)
 {
 }
 
-QCoro::Task<std::optional<QString>> KeychainSessionStore::read(QString key)
+namespace {
+struct JobOutcome {
+    QKeychain::Error error = QKeychain::NoError;
+    QString errorText;
+    QString text; // what a read job found
+};
+
+// Runs one keychain job to its end and releases it; the job is started here.
+QCoro::Task<JobOutcome> run(QKeychain::Job* job, QString key)
 {
-    auto* job = new QKeychain::ReadPasswordJob(service_);
     job->setKey(key);
     job->setAutoDelete(false);
     job->start();
     co_await qCoro(job, &QKeychain::Job::finished);
-    const auto error = job->error();
-    const QString text = job->textData();
-    const QString errorText = job->errorString();
+    JobOutcome outcome {job->error(), job->errorString(), {}};
+    if (auto* read = qobject_cast<QKeychain::ReadPasswordJob*>(job))
+        outcome.text = read->textData();
     job->deleteLater();
-    if (error == QKeychain::EntryNotFound)
+    co_return outcome;
+}
+} // namespace
+
+QCoro::Task<std::optional<QString>> KeychainSessionStore::read(QString key)
+{
+    const JobOutcome outcome = co_await run(new QKeychain::ReadPasswordJob(service_), key);
+    if (outcome.error == QKeychain::EntryNotFound)
         co_return std::nullopt;
-    if (error != QKeychain::NoError) {
+    if (outcome.error != QKeychain::NoError) {
         // Only the key and the keychain's own words are logged, never what it holds.
-        qCWarning(lcKeychain) << "reading" << key << "failed:" << errorText;
+        qCWarning(lcKeychain) << "reading" << key << "failed:" << outcome.errorText;
         co_return std::nullopt;
     }
-    co_return text;
+    co_return outcome.text;
 }
 
 QCoro::Task<> KeychainSessionStore::write(QString key, QString value)
 {
     auto* job = new QKeychain::WritePasswordJob(service_);
-    job->setKey(key);
     job->setTextData(value);
-    job->setAutoDelete(false);
-    job->start();
-    co_await qCoro(job, &QKeychain::Job::finished);
-    const auto error = job->error();
-    const QString errorText = job->errorString();
-    job->deleteLater();
-    if (error != QKeychain::NoError)
-        fail(QStringLiteral("The sign-in could not be kept in the keychain: ") + errorText);
+    const JobOutcome outcome = co_await run(job, key);
+    if (outcome.error != QKeychain::NoError)
+        fail(QStringLiteral("The sign-in could not be kept in the keychain: ") + outcome.errorText);
 }
 
 QCoro::Task<> KeychainSessionStore::remove(QString key)
 {
-    auto* job = new QKeychain::DeletePasswordJob(service_);
-    job->setKey(key);
-    job->setAutoDelete(false);
-    job->start();
-    co_await qCoro(job, &QKeychain::Job::finished);
-    const auto error = job->error();
-    const QString errorText = job->errorString();
-    job->deleteLater();
-    if (error != QKeychain::NoError && error != QKeychain::EntryNotFound)
-        qCWarning(lcKeychain) << "removing" << key << "failed:" << errorText;
+    const JobOutcome outcome = co_await run(new QKeychain::DeletePasswordJob(service_), key);
+    if (outcome.error != QKeychain::NoError && outcome.error != QKeychain::EntryNotFound)
+        qCWarning(lcKeychain) << "removing" << key << "failed:" << outcome.errorText;
 }
 
 } // namespace merivane
