@@ -1,0 +1,34 @@
+#pragma once
+// Deadline: one obligation towards the tax authority that falls due on a day (a return, a payment,
+// an instalment of a tax agreement); KosovoCalendar: the returns and payments a company owes in a month.
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+namespace merivane {
+
+struct Deadline {
+    QString code;   // "TV", "WM", "WR", "IL", "QL", "PD", "CD"; "ATK" for an agreement instalment
+    QString title;  // Albanian in every interface language, as the authority names it
+    QDateTime due;  // local midnight of the due day
+    QString period; // "03/2025", "T1/2025", "2024", or the agreement's number / instalment count
+    bool done = false;
+
+    // Whole calendar days from today to the due day: 0 on the day, -1 the day after.
+    int daysLeft(QDate today) const { return static_cast<int>(today.daysTo(due.date())); }
+    // Not overdue on the due day itself.
+    bool isOverdue(QDate today) const { return due.date() < today; }
+
+    bool operator==(const Deadline&) const = default;
+};
+
+struct KosovoCalendar {
+    // The obligations of the month of `month` for a company with these four facts, earliest first,
+    // weekend due days moved to the next Monday. Quarterly advances and the annual return are owed
+    // by every company; the flags only choose which forms and which monthly returns apply.
+    static QList<Deadline> forMonth(QDate month, bool paysWages, bool withholdsRent, bool realRegime,
+                                    bool vatRegistered);
+};
+
+} // namespace merivane

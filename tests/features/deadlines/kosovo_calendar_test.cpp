@@ -1,0 +1,77 @@
+#include "features/deadlines/domain/deadline.h"
+
+#include <gtest/gtest.h>
+
+using namespace merivane;
+
+namespace {
+
+// "WM 2025-03-17 02/2025" per deadline, so a whole month reads as one line.
+QStringList summary(const QList<Deadline>& list)
+{
+    QStringList out;
+    for (const Deadline& d : list)
+        out << QStringLiteral("%1 %2 %3").arg(d.code, d.due.date().toString(Qt::ISODate), d.period);
+    return out;
+}
+
+struct MonthCase {
+    const char* name;
+    QDate month;
+    bool wages, rent, real, vat;
+    QStringList expected;
+};
+
+} // namespace
+
+TEST(KosovoCalendar, OwesTheReturnsOfEachMonthMovedOffWeekends)
+{
+    const MonthCase cases[] = {
+        {"a quiet month without flags", QDate(2025, 5, 10), false, false, false, false, {}},
+        {"March, real regime, every flag: the 15th is a Saturday", QDate(2025, 3, 1), true, true, true, true,
+         {"WM 2025-03-17 02/2025", "WR 2025-03-17 02/2025", "TV 2025-03-20 02/2025", "CD 2025-03-31 2024"}},
+        {"March 2024, presumptive: the 31st is a Sunday", QDate(2024, 3, 31), false, false, false, false,
+         {"PD 2024-04-01 2023"}},
+        {"January takes last year's December and fourth quarter", QDate(2026, 1, 5), true, true, false, true,
+         {"WM 2026-01-15 12/2025", "WR 2026-01-15 12/2025", "IL 2026-01-15 T4/2025", "TV 2026-01-20 12/2025"}},
+        {"April, real regime: profit-tax advance of the first quarter", QDate(2025, 4, 30), false, false, true, false,
+         {"QL 2025-04-15 T1/2025"}},
+        {"October: third quarter", QDate(2025, 10, 1), false, false, false, false, {"IL 2025-10-15 T3/2025"}},
+        {"June: payroll on Sunday the 15th", QDate(2025, 6, 1), true, false, false, false, {"WM 2025-06-16 05/2025"}},
+        {"September: VAT on Saturday the 20th", QDate(2025, 9, 1), false, false, false, true, {"TV 2025-09-22 08/2025"}},
+    };
+    for (const MonthCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QList<Deadline> list = KosovoCalendar::forMonth(c.month, c.wages, c.rent, c.real, c.vat);
+        EXPECT_EQ(summary(list), c.expected);
+        for (const Deadline& d : list) {
+            EXPECT_FALSE(d.done);
+            EXPECT_EQ(d.due.time(), QTime(0, 0));
+        }
+    }
+}
+
+TEST(KosovoCalendar, TitlesAreTheAuthoritysAlbanianNames)
+{
+    const QList<Deadline> list = KosovoCalendar::forMonth(QDate(2025, 3, 1), true, false, true, true);
+    ASSERT_EQ(list.size(), 3);
+    EXPECT_EQ(list[0].title, QString::fromUtf8("Tatimi në paga dhe kontributet (WM/CM)"));
+    EXPECT_EQ(list[1].title, QString::fromUtf8("Deklarata e TVSH-së dhe librat (EDI)"));
+    EXPECT_EQ(list[2].title, QString::fromUtf8("Deklarata vjetore e tatimit në fitim (CD) dhe pasqyrat financiare"));
+}
+
+TEST(Deadline, DaysLeftCountsCalendarDaysWhateverTheHour)
+{
+    const Deadline due {QStringLiteral("TV"), {}, QDateTime(QDate(2025, 3, 20), QTime(0, 0)), {}};
+    struct Case {
+        QDate today;
+        int daysLeft;
+        bool overdue;
+    };
+    for (const Case& c : {Case {QDate(2025, 3, 20), 0, false}, Case {QDate(2025, 3, 21), -1, true},
+                          Case {QDate(2025, 3, 19), 1, false}}) {
+        SCOPED_TRACE(c.today.toString(Qt::ISODate).toStdString());
+        EXPECT_EQ(due.daysLeft(c.today), c.daysLeft);
+        EXPECT_EQ(due.isOverdue(c.today), c.overdue);
+    }
+}
