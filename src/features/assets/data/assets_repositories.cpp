@@ -1,0 +1,22 @@
+#include "features/assets/data/assets_repositories.h"
+
+#include "core/data/entity_repository_provider.h"
+#include "features/assets/data/fixed_asset_codec.h"
+#include "features/companies/data/companies_repository.h"
+
+namespace merivane {
+
+// TODO(#18): the demo register comes from the demo data set; until it lands it starts empty.
+const Provider<std::shared_ptr<EntityRepository<FixedAsset>>> assetsRepositoryProvider =
+    entityRepositoryProvider<FixedAsset>(QStringLiteral("assetsRepositoryProvider"),
+                                         [](Ref&) { return std::make_shared<FixedAssetCodec>(); });
+
+const StreamProvider<QList<FixedAsset>> assetsStreamProvider =
+    StreamProvider<QList<FixedAsset>>("assetsStreamProvider", [](Ref& ref) {
+        const std::optional<QString> companyId = ref.watch(selectedCompanyIdProvider);
+        if (!companyId)
+            return Stream<QList<FixedAsset>>::value({});
+        return ref.watch(assetsRepositoryProvider)->watch(*companyId);
+    }).keepAlive();
+
+} // namespace merivane
