@@ -6,12 +6,31 @@
 #include "features/ledger/data/account_mapping_codec.h"
 #include "features/ledger/data/journal_entry_codec.h"
 
+#include <algorithm>
+
 namespace merivane {
 
 // TODO(#18): the demo journal comes from the demo data set; until it lands the demo journal starts empty.
 const Provider<std::shared_ptr<EntityRepository<JournalEntry>>> journalRepositoryProvider =
     entityRepositoryProvider<JournalEntry>(QStringLiteral("journalRepositoryProvider"),
                                            [](Ref&) { return std::make_shared<JournalEntryCodec>(); });
+
+const StreamProvider<QList<JournalEntry>> journalStreamProvider =
+    StreamProvider<QList<JournalEntry>>("journalStreamProvider", [](Ref& ref) {
+        const std::optional<QString> companyId = ref.watch(selectedCompanyIdProvider);
+        if (!companyId)
+            return Stream<QList<JournalEntry>>::value({});
+        return ref.watch(journalRepositoryProvider)->watch(*companyId).map([](const QList<JournalEntry>& entries) {
+            QList<JournalEntry> sorted = entries;
+            std::stable_sort(sorted.begin(), sorted.end(),
+                             [](const JournalEntry& a, const JournalEntry& b) { return a.date < b.date; });
+            return sorted;
+        });
+    }).keepAlive();
+
+const Provider<Balances> balancesProvider = Provider<Balances>("balancesProvider", [](Ref& ref) {
+    return Balances(ref.watch(journalStreamProvider).valueOr({}));
+});
 
 const Provider<std::shared_ptr<EntityRepository<CompanyAccountMapping>>> accountMappingRepositoryProvider =
     entityRepositoryProvider<CompanyAccountMapping>(QStringLiteral("accountMappingRepositoryProvider"), [](Ref& ref) {

@@ -1,0 +1,175 @@
+#include "features/ledger/domain/posting.h"
+
+#include "core/utils/formats.h"
+#include "features/invoices/domain/import_costing.h"
+
+namespace merivane {
+
+UnbalancedEntryError::UnbalancedEntryError(QString entryId, double totalDebit, double totalCredit)
+    : AppException(QStringLiteral("Entry %1 does not balance: debit %2, credit %3")
+                       .arg(entryId, QString::number(totalDebit, 'f', 2), QString::number(totalCredit, 'f', 2)))
+    , entryId_(std::move(entryId))
+    , totalDebit_(totalDebit)
+    , totalCredit_(totalCredit)
+{
+}
+
+QString unbalancedEntryMessage(const UnbalancedEntryError& error, const AppL10n& l10n)
+{
+    return l10n
+        .pick("Regjistrimi në libër nuk u ruajt: debia %1 nuk barazohet me kredinë %2. Kontrolloni shumat e dokumentit.",
+              "The journal entry was not saved: the debit %1 does not equal the credit %2. Check the document's amounts.",
+              "Knjiženje nije sačuvano: duguje %1 nije jednako potražuje %2. Proverite iznose dokumenta.")
+        .arg(formatMoney(error.totalDebit()), formatMoney(error.totalCredit()));
+}
+
+JournalEntry requireBalanced(JournalEntry entry)
+{
+    if (!entry.isBalanced())
+        throw UnbalancedEntryError(entry.id, entry.totalDebit(), entry.totalCredit());
+    return entry;
+}
+
+namespace {
+
+std::optional<QString> partnerOf(const QString& partnerId)
+{
+    if (partnerId.isEmpty())
+        return std::nullopt;
+    return partnerId;
+}
+
+// A debit of `amount`; a negative amount lands on the credit side as a positive value, which is how
+// credit notes and returns (negative quantities) post as the mirror image of their originals.
+JournalLine debitOf(const QString& account, double amount, const QString& description = {},
+                    std::optional<QString> partnerId = std::nullopt)
+{
+    JournalLine line;
+    line.account = account;
+    if (amount >= 0)
+        line.debit = amount + 0.0; // never a negative zero
+    else
+        line.credit = -amount;
+    line.description = description;
+    line.partnerId = std::move(partnerId);
+    return line;
+}
+
+JournalLine creditOf(const QString& account, double amount, const QString& description = {},
+                     std::optional<QString> partnerId = std::nullopt)
+{
+    return debitOf(account, -amount, description, std::move(partnerId));
+}
+
+QString lineAccount(const InvoiceLine& line, const DocTypeInfo& type, const QString& fallback)
+{
+    if (!line.account.isEmpty())
+        return line.account;
+    if (type.defaultAccount)
+        return *type.defaultAccount;
+    return fallback;
+}
+
+QList<JournalLine> saleLines(const Invoice& invoice, const DocTypeInfo& type, const AccountMapping& map)
+{
+    const double net = invoice.net();
+    const double vat = invoice.vat();
+    QList<JournalLine> lines;
+    lines.append(debitOf(map.of(AccountPurpose::receivables), cents(net + vat), invoice.partnerName,
+                         partnerOf(invoice.partnerId)));
+    for (const InvoiceLine& line : invoice.lines)
+        lines.append(creditOf(lineAccount(line, type, map.of(AccountPurpose::revenueGoods)), line.net(), line.description));
+    if (vat != 0)
+        lines.append(creditOf(map.of(AccountPurpose::salesVat), vat));
+    return lines;
+}
+
+// The lines of an import carry the landed cost, so the goods are debited at that cost; the supplier
+// is owed only the goods' value, customs the duty and the import VAT, and the carriers the rest.
+QList<JournalLine> importLines(const Invoice& invoice, const AccountMapping& map)
+{
+    const ImportCosting costing = ImportCosting::fromExtra(invoice.extra);
+    const double vat = invoice.vat();
+    const double duty = costing.duty(invoice.lines);
+    const double otherCosts = cents(costing.transport + costing.surcharge + costing.afterCosts);
+    const QString purchases = map.of(AccountPurpose::purchases);
+
+    QList<JournalLine> lines;
+    for (const InvoiceLine& line : invoice.lines)
+        lines.append(debitOf(line.account.isEmpty() ? purchases : line.account, line.net(), line.description));
+    if (vat != 0)
+        lines.append(debitOf(map.of(AccountPurpose::customsVat), vat));
+    lines.append(creditOf(map.of(AccountPurpose::payables), costing.supplierValue(invoice.lines), invoice.partnerName,
+                          partnerOf(invoice.partnerId)));
+    if (duty != 0 || vat != 0)
+        lines.append(creditOf(map.of(AccountPurpose::customs), cents(duty + vat), QStringLiteral("Dogana dhe TVSH në import")));
+    if (costing.excise != 0)
+        lines.append(creditOf(map.of(AccountPurpose::excise), costing.excise, QStringLiteral("Akciza")));
+    if (otherCosts != 0)
+        lines.append(creditOf(map.of(AccountPurpose::payables), otherCosts,
+                              QStringLiteral("Transporti dhe shpenzimet e importit")));
+
+    // The re-priced lines are rounded one by one, so their nets can miss the landed cost by cents.
+    double difference = 0;
+    for (const JournalLine& line : lines)
+        difference += line.debit - line.credit;
+    difference = cents(difference);
+    if (difference != 0)
+        lines.append(creditOf(purchases, difference, QStringLiteral("Rrumbullakim")));
+    return lines;
+}
+
+QList<JournalLine> purchaseLines(const Invoice& invoice, const DocTypeInfo& type, const AccountMapping& map)
+{
+    const double net = invoice.net();
+    const double vat = invoice.vat();
+    QList<JournalLine> lines;
+    for (const InvoiceLine& line : invoice.lines)
+        lines.append(debitOf(lineAccount(line, type, map.of(AccountPurpose::purchases)), line.net(), line.description));
+    // Under reverse charge the VAT is reported only in the VAT return, never in the journal.
+    if (vat != 0 && !invoice.reverseCharge)
+        lines.append(debitOf(map.of(AccountPurpose::purchaseVat), vat));
+    const double withholding = cents(net * type.withholding);
+    if (withholding != 0)
+        lines.append(creditOf(map.of(AccountPurpose::withholding), withholding, QStringLiteral("Tatimi në burim 9 %")));
+    const double base = invoice.reverseCharge ? net : cents(net + vat);
+    lines.append(creditOf(map.of(AccountPurpose::payables), cents(base - withholding), invoice.partnerName,
+                          partnerOf(invoice.partnerId)));
+    return lines;
+}
+
+QString invoiceWord(DocType type)
+{
+    if (type == DocType::saleLocal)
+        return QStringLiteral("Faturë");
+    if (type == DocType::purchaseLocal)
+        return QStringLiteral("Blerje");
+    return infoOf(type).label;
+}
+
+} // namespace
+
+std::optional<JournalEntry> Posting::forInvoice(const Invoice& invoice, const AccountMapping& map)
+{
+    const DocType type = invoice.type();
+    const DocTypeInfo& info = infoOf(type);
+    if (invoice.status == InvoiceStatus::draft || invoice.status == InvoiceStatus::cancelled || !info.posts)
+        return std::nullopt;
+
+    JournalEntry entry;
+    entry.id = JournalEntryIds::forInvoice(invoice.id);
+    entry.companyId = invoice.companyId;
+    entry.date = invoice.date;
+    entry.description = invoiceWord(type) + u' ' + invoice.number + QStringLiteral(" · ") + invoice.partnerName;
+    entry.source = invoice.kind == InvoiceKind::sale ? JournalSource::saleInvoice : JournalSource::purchaseInvoice;
+    entry.sourceId = invoice.id;
+    if (invoice.kind == InvoiceKind::sale)
+        entry.lines = saleLines(invoice, info, map);
+    else if (type == DocType::purchaseImport)
+        entry.lines = importLines(invoice, map);
+    else
+        entry.lines = purchaseLines(invoice, info, map);
+    return requireBalanced(std::move(entry));
+}
+
+} // namespace merivane

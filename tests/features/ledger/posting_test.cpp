@@ -1,0 +1,197 @@
+#include "core/l10n/app_l10n.h"
+#include "features/invoices/domain/import_costing.h"
+#include "features/ledger/domain/posting.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace merivane;
+
+namespace {
+
+// "D 1200 106.20 @p1": side, account, amount and the partner when the line has one.
+std::vector<std::string> linesOf(const JournalEntry& entry)
+{
+    std::vector<std::string> texts;
+    for (const JournalLine& line : entry.lines) {
+        const bool isDebit = line.debit != 0 || line.credit == 0;
+        QString text = QStringLiteral("%1 %2 %3")
+                           .arg(QLatin1Char(isDebit ? 'D' : 'C'))
+                           .arg(line.account)
+                           .arg(QString::number(isDebit ? line.debit : line.credit, 'f', 2));
+        if (line.partnerId)
+            text += QStringLiteral(" @") + *line.partnerId;
+        texts.push_back(text.toStdString());
+    }
+    return texts;
+}
+
+InvoiceLine lineOf(double quantity, double unitPrice, VatRate rate = VatRate::standard, double discount = 0,
+                   const char* account = "")
+{
+    InvoiceLine line;
+    line.id = QStringLiteral("l1");
+    line.description = QStringLiteral("Mall");
+    line.quantity = quantity;
+    line.unitPrice = unitPrice;
+    line.vatRate = rate;
+    line.discountPercent = discount;
+    line.account = QString::fromLatin1(account);
+    return line;
+}
+
+Invoice invoiceOf(DocType type, QList<InvoiceLine> lines)
+{
+    Invoice invoice;
+    invoice.id = QStringLiteral("i1");
+    invoice.companyId = QStringLiteral("c1");
+    invoice.kind = infoOf(type).kind;
+    invoice.docType = type;
+    invoice.number = QStringLiteral("F-7");
+    invoice.partnerId = QStringLiteral("p1");
+    invoice.partnerName = QStringLiteral("Arbëria SH.P.K.");
+    invoice.date = QDateTime(QDate(2025, 3, 14), QTime(0, 0));
+    invoice.status = InvoiceStatus::issued;
+    invoice.lines = std::move(lines);
+    return invoice;
+}
+
+// Supplier value 1000.00 (remembered foreign price), transport 100.00, duty 10 % of 1100.00 and
+// after-costs 50.00: a landed cost of 1260.00, at which the line is re-priced.
+Invoice importOf(double landedUnitPrice)
+{
+    ImportCosting costing;
+    costing.transport = 100;
+    costing.dutyPercent = 10;
+    costing.afterCosts = 50;
+    costing.supplierPrices = {{QStringLiteral("l1"), 1000}};
+    Invoice invoice = invoiceOf(DocType::purchaseImport, {lineOf(1, landedUnitPrice)});
+    invoice.extra = costing.toExtra();
+    return invoice;
+}
+
+Invoice reverseCharged(Invoice invoice)
+{
+    invoice.reverseCharge = true;
+    return invoice;
+}
+
+} // namespace
+
+TEST(PostingForInvoice, LinesOfEachDocumentKind)
+{
+    const AccountMapping receivables1210 = AccountMapping::empty().set(AccountPurpose::receivables, QStringLiteral("1210"));
+    struct Case {
+        const char* name;
+        Invoice invoice;
+        AccountMapping map;
+        std::vector<std::string> lines;
+    };
+    const QList<Case> cases {
+        {"sale of 2 x 50.00 at 10 % discount and 18 % VAT",
+         invoiceOf(DocType::saleLocal, {lineOf(2, 50, VatRate::standard, 10)}), AccountMapping::empty(),
+         {"D 1200 106.20 @p1", "C 7000 90.00", "C 2100 16.20"}},
+        {"the same lines on a credit note are mirrored",
+         invoiceOf(DocType::creditNote, {lineOf(-2, 50, VatRate::standard, 10)}), AccountMapping::empty(),
+         {"C 1200 106.20 @p1", "D 7000 90.00", "D 2100 16.20"}},
+        {"a line's own account wins", invoiceOf(DocType::saleLocal, {lineOf(1, 100, VatRate::standard, 0, "7900")}),
+         AccountMapping::empty(), {"D 1200 118.00 @p1", "C 7900 100.00", "C 2100 18.00"}},
+        {"services go to the type's account", invoiceOf(DocType::saleService, {lineOf(1, 100)}), AccountMapping::empty(),
+         {"D 1200 118.00 @p1", "C 7100 100.00", "C 2100 18.00"}},
+        {"an exempt sale has no VAT line", invoiceOf(DocType::saleLocal, {lineOf(1, 100, VatRate::exempt)}),
+         AccountMapping::empty(), {"D 1200 100.00 @p1", "C 7000 100.00"}},
+        {"the mapping moves receivables", invoiceOf(DocType::saleLocal, {lineOf(1, 100)}), receivables1210,
+         {"D 1210 118.00 @p1", "C 7000 100.00", "C 2100 18.00"}},
+        {"local purchase", invoiceOf(DocType::purchaseLocal, {lineOf(1, 200)}), AccountMapping::empty(),
+         {"D 5900 200.00", "D 1400 36.00", "C 2000 236.00 @p1"}},
+        {"asset purchase", invoiceOf(DocType::purchaseAsset, {lineOf(1, 200)}), AccountMapping::empty(),
+         {"D 0300 200.00", "D 1400 36.00", "C 2000 236.00 @p1"}},
+        {"rent purchase withholds 9 %", invoiceOf(DocType::purchaseRent, {lineOf(1, 1000, VatRate::exempt)}),
+         AccountMapping::empty(), {"D 5300 1000.00", "C 2500 90.00", "C 2000 910.00 @p1"}},
+        {"reverse charge posts no VAT", reverseCharged(invoiceOf(DocType::reverseCharge, {lineOf(1, 500)})),
+         AccountMapping::empty(), {"D 5700 500.00", "C 2000 500.00 @p1"}},
+        {"a purchase return is mirrored", invoiceOf(DocType::purchaseReturn, {lineOf(-1, 200)}), AccountMapping::empty(),
+         {"C 5900 200.00", "C 1400 36.00", "D 2000 236.00 @p1"}},
+        {"import at landed cost", importOf(1260), AccountMapping::empty(),
+         {"D 5900 1260.00", "D 1450 226.80", "C 2000 1000.00 @p1", "C 2600 336.80", "C 2000 150.00"}},
+        {"import whose re-priced lines miss the landed cost by cents", importOf(1260.03), AccountMapping::empty(),
+         {"D 5900 1260.03", "D 1450 226.81", "C 2000 1000.00 @p1", "C 2600 336.81", "C 2000 150.00", "C 5900 0.03"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<JournalEntry> entry = Posting::forInvoice(c.invoice, c.map);
+        ASSERT_TRUE(entry);
+        EXPECT_EQ(linesOf(*entry), c.lines);
+        EXPECT_TRUE(entry->isBalanced());
+    }
+}
+
+TEST(PostingForInvoice, EntryCarriesTheDocumentsIdDateSourceAndText)
+{
+    struct Case {
+        const char* name;
+        DocType type;
+        JournalSource source;
+        QString description;
+    };
+    for (const Case& c : {Case {"local sale", DocType::saleLocal, JournalSource::saleInvoice,
+                                QStringLiteral("Faturë F-7 · Arbëria SH.P.K.")},
+                          Case {"local purchase", DocType::purchaseLocal, JournalSource::purchaseInvoice,
+                                QStringLiteral("Blerje F-7 · Arbëria SH.P.K.")},
+                          Case {"other types open with their label", DocType::creditNote, JournalSource::saleInvoice,
+                                QStringLiteral("Notë krediti F-7 · Arbëria SH.P.K.")},
+                          Case {"import", DocType::purchaseImport, JournalSource::purchaseInvoice,
+                                QStringLiteral("Blerja import F-7 · Arbëria SH.P.K.")}}) {
+        SCOPED_TRACE(c.name);
+        const auto entry = Posting::forInvoice(invoiceOf(c.type, {lineOf(1, 10)}));
+        ASSERT_TRUE(entry);
+        EXPECT_EQ(entry->id, QStringLiteral("je-inv-i1"));
+        EXPECT_EQ(entry->companyId, QStringLiteral("c1"));
+        EXPECT_EQ(entry->date, QDateTime(QDate(2025, 3, 14), QTime(0, 0)));
+        EXPECT_EQ(entry->source, c.source);
+        EXPECT_EQ(entry->sourceId, QStringLiteral("i1"));
+        EXPECT_EQ(entry->number, 0);
+        EXPECT_EQ(entry->description, c.description);
+    }
+    const auto sale = Posting::forInvoice(invoiceOf(DocType::saleLocal, {lineOf(1, 10)}));
+    EXPECT_EQ(sale->lines[0].description, QStringLiteral("Arbëria SH.P.K.")) << "the receivable names the partner";
+    EXPECT_EQ(sale->lines[1].description, QStringLiteral("Mall")) << "revenue lines carry the line's text";
+}
+
+TEST(PostingForInvoice, DraftsCancelledAndNonPostingTypesGiveNothing)
+{
+    Invoice draft = invoiceOf(DocType::saleLocal, {lineOf(1, 10)});
+    draft.status = InvoiceStatus::draft;
+    Invoice cancelled = draft;
+    cancelled.status = InvoiceStatus::cancelled;
+    EXPECT_FALSE(Posting::forInvoice(draft));
+    EXPECT_FALSE(Posting::forInvoice(cancelled));
+    EXPECT_FALSE(Posting::forInvoice(invoiceOf(DocType::deliveryNote, {lineOf(1, 10)})));
+    EXPECT_FALSE(Posting::forInvoice(invoiceOf(DocType::summaryInvoice, {lineOf(1, 10)})));
+    Invoice paid = draft;
+    paid.status = InvoiceStatus::paid;
+    EXPECT_TRUE(Posting::forInvoice(paid));
+}
+
+// An amount that is not a number (a damaged stored row) must never reach the journal, where it
+// would spoil every balance of the account.
+TEST(PostingForInvoice, RefusesAnEntryThatDoesNotBalance)
+{
+    const Invoice broken = invoiceOf(DocType::purchaseLocal, {lineOf(1, std::nan(""))});
+    try {
+        Posting::forInvoice(broken);
+        FAIL() << "an unbalanced entry was returned";
+    } catch (const UnbalancedEntryError& error) {
+        EXPECT_EQ(error.entryId(), QStringLiteral("je-inv-i1"));
+    }
+}
+
+TEST(PostingForInvoice, UnbalancedEntryMessageNamesBothTotalsInTheUsersLanguage)
+{
+    const UnbalancedEntryError error(QStringLiteral("je-x"), 100, 99.99);
+    const QString english = unbalancedEntryMessage(error, AppL10nEn());
+    EXPECT_TRUE(english.contains(QStringLiteral("100,00"))) << english.toStdString();
+    EXPECT_TRUE(english.contains(QStringLiteral("99,99"))) << english.toStdString();
+    EXPECT_NE(unbalancedEntryMessage(error, AppL10nSq()), english);
+}
