@@ -195,3 +195,67 @@ TEST(PostingForInvoice, UnbalancedEntryMessageNamesBothTotalsInTheUsersLanguage)
     EXPECT_TRUE(english.contains(QStringLiteral("99,99"))) << english.toStdString();
     EXPECT_NE(unbalancedEntryMessage(error, AppL10nSq()), english);
 }
+
+namespace {
+
+FixedAsset assetOf(double cost, double accumulated)
+{
+    FixedAsset asset;
+    asset.id = QStringLiteral("a1");
+    asset.companyId = QStringLiteral("c1");
+    asset.name = QStringLiteral("Kompjuter");
+    asset.purchaseDate = QDate(2023, 12, 10);
+    asset.cost = cost;
+    asset.usefulLifeYears = 5;
+    asset.account = QStringLiteral("0500");
+    asset.accumulated = accumulated;
+    return asset;
+}
+
+} // namespace
+
+TEST(PostingForAssets, DepreciationOfAMonthIsDatedItsLastDay)
+{
+    const FixedAsset asset = assetOf(6000, 0);
+    const JournalEntry entry = Posting::forDepreciation(asset, QDate(2024, 2, 10));
+    EXPECT_EQ(entry.id, QStringLiteral("je-dep-a1-2024-2"));
+    EXPECT_EQ(entry.companyId, QStringLiteral("c1"));
+    EXPECT_EQ(entry.date, QDateTime(QDate(2024, 2, 29), QTime(0, 0)));
+    EXPECT_EQ(entry.description, QStringLiteral("Zhvlerësimi Kompjuter 02/2024"));
+    EXPECT_EQ(entry.source, JournalSource::depreciation);
+    EXPECT_EQ(entry.sourceId, QStringLiteral("a1"));
+    EXPECT_EQ(linesOf(entry), (std::vector<std::string> {"D 5800 100.00", "C 0900 100.00"}));
+    // Before the purchase month the schedule charges nothing; the entry still has its two lines.
+    const JournalEntry none = Posting::forDepreciation(asset, QDate(2023, 11, 1));
+    EXPECT_EQ(none.lines, (QList<JournalLine> {{"5800", 0, 0, {}, std::nullopt}, {"0900", 0, 0, {}, std::nullopt}}));
+}
+
+TEST(PostingForAssets, DisposalTakesTheAssetOffTheBooksAtCost)
+{
+    struct Case {
+        const char* name;
+        double cost;
+        double accumulated;
+        std::vector<std::string> lines;
+    };
+    for (const Case& c : {
+             Case {"partly depreciated", 12000, 4000, {"D 0900 4000.00", "D 5900 8000.00", "C 0500 12000.00"}},
+             Case {"fully depreciated", 12000, 12000, {"D 0900 12000.00", "C 0500 12000.00"}},
+             Case {"never depreciated", 12000, 0, {"D 5900 12000.00", "C 0500 12000.00"}},
+             // Without the income line the debits would exceed the credits by 200.00.
+             Case {"depreciated beyond its cost", 1000, 1200, {"D 0900 1200.00", "C 0500 1000.00", "C 7900 200.00"}},
+         }) {
+        SCOPED_TRACE(c.name);
+        const JournalEntry entry = Posting::forDisposal(assetOf(c.cost, c.accumulated), QDate(2025, 5, 20));
+        EXPECT_EQ(linesOf(entry), c.lines);
+        EXPECT_TRUE(entry.isBalanced());
+    }
+    FixedAsset car = assetOf(12000, 4000);
+    car.plate = QStringLiteral("01-234-AB");
+    const JournalEntry entry = Posting::forDisposal(car, QDate(2025, 5, 20));
+    EXPECT_EQ(entry.id, QStringLiteral("je-disp-a1"));
+    EXPECT_EQ(entry.date, QDateTime(QDate(2025, 5, 20), QTime(0, 0)));
+    EXPECT_EQ(entry.description, QStringLiteral("Shitja e asetit Kompjuter · 01-234-AB"));
+    EXPECT_EQ(entry.source, JournalSource::depreciation);
+    EXPECT_EQ(entry.lines.last().description, QStringLiteral("Kompjuter · 01-234-AB"));
+}

@@ -147,6 +147,29 @@ QString invoiceWord(DocType type)
     return infoOf(type).label;
 }
 
+// Entries of a month are dated its last day at local midnight.
+QDateTime lastDayOf(QDate month)
+{
+    return QDateTime(endOfMonth(month), QTime(0, 0));
+}
+
+// "03/2025"
+QString monthText(QDate month)
+{
+    return QStringLiteral("%1/%2").arg(month.month(), 2, 10, QLatin1Char('0')).arg(month.year());
+}
+
+JournalLine debitLine(const QString& account, double amount, const QString& description = {})
+{
+    return {account, amount, 0, description, std::nullopt};
+}
+
+JournalLine creditLine(const QString& account, double amount, const QString& description = {},
+                       std::optional<QString> partnerId = std::nullopt)
+{
+    return {account, 0, amount, description, std::move(partnerId)};
+}
+
 } // namespace
 
 std::optional<JournalEntry> Posting::forInvoice(const Invoice& invoice, const AccountMapping& map)
@@ -169,6 +192,43 @@ std::optional<JournalEntry> Posting::forInvoice(const Invoice& invoice, const Ac
         entry.lines = importLines(invoice, map);
     else
         entry.lines = purchaseLines(invoice, info, map);
+    return requireBalanced(std::move(entry));
+}
+
+JournalEntry Posting::forDepreciation(const FixedAsset& asset, QDate month)
+{
+    const double amount = asset.amountFor(month);
+    JournalEntry entry;
+    entry.id = JournalEntryIds::forDepreciation(asset.id, month.year(), month.month());
+    entry.companyId = asset.companyId;
+    entry.date = lastDayOf(month);
+    entry.description = QStringLiteral("Zhvlerësimi ") + asset.name + u' ' + monthText(month);
+    entry.lines = {debitLine(QStringLiteral("5800"), amount), creditLine(QStringLiteral("0900"), amount)};
+    entry.source = JournalSource::depreciation;
+    entry.sourceId = asset.id;
+    return requireBalanced(std::move(entry));
+}
+
+// Cost 12000.00 with 4000.00 accumulated: debit "0900" 4000.00 and "5900" 8000.00, credit the
+// asset's account 12000.00. Depreciation beyond the cost (a schedule or data error) would leave the
+// entry short; the excess is booked as other income so that the entry still balances.
+JournalEntry Posting::forDisposal(const FixedAsset& asset, QDate date)
+{
+    JournalEntry entry;
+    entry.id = JournalEntryIds::forDisposal(asset.id);
+    entry.companyId = asset.companyId;
+    entry.date = QDateTime(date, QTime(0, 0));
+    entry.description = QStringLiteral("Shitja e asetit ") + asset.title();
+    if (asset.accumulated > 0)
+        entry.lines.append(debitLine(QStringLiteral("0900"), asset.accumulated, QStringLiteral("Zhvlerësimi i akumuluar")));
+    const double bookValue = cents(asset.cost - asset.accumulated);
+    if (bookValue > 0)
+        entry.lines.append(debitLine(QStringLiteral("5900"), bookValue, QStringLiteral("Vlera kontabël e asetit të shitur")));
+    entry.lines.append(creditLine(asset.account, asset.cost, asset.title()));
+    if (bookValue < 0)
+        entry.lines.append(creditLine(QStringLiteral("7900"), -bookValue, QStringLiteral("Zhvlerësimi mbi koston e asetit")));
+    entry.source = JournalSource::depreciation;
+    entry.sourceId = asset.id;
     return requireBalanced(std::move(entry));
 }
 

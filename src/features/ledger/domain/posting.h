@@ -1,9 +1,11 @@
 #pragma once
 // Posting: the rules that turn one business document (an invoice, a payment) into one journal
-// entry under a composed id, and UnbalancedEntryError, the refusal of an entry whose debits and
+// entry under a composed id (invoices, payments, depreciation months, disposals of assets), and
+// UnbalancedEntryError, the refusal of an entry whose debits and
 // credits differ. Every rule is pure: the caller upserts the entry it returns.
 #include "core/async/errors.h"
 #include "core/l10n/app_l10n.h"
+#include "features/assets/domain/fixed_asset.h"
 #include "features/invoices/domain/invoice.h"
 #include "features/ledger/domain/account_mapping.h"
 #include "features/ledger/domain/journal_entry.h"
@@ -40,6 +42,14 @@ public:
     // document's figures cannot give a balanced entry.
     static std::optional<JournalEntry> forInvoice(const Invoice& invoice,
                                                   const AccountMapping& map = AccountMapping::empty());
+
+    // The month's depreciation of an asset ("je-dep-<asset>-<year>-<month>", dated the month's last
+    // day): "5800" debited and "0900" credited by the schedule's amount, 0 included.
+    static JournalEntry forDepreciation(const FixedAsset& asset, QDate month);
+    // Takes a sold or scrapped asset off the books at its cost ("je-disp-<asset>"): the accumulated
+    // depreciation and the remaining book value (an expense) against the asset's own account. The
+    // sale price is invoiced separately.
+    static JournalEntry forDisposal(const FixedAsset& asset, QDate date);
 };
 
 } // namespace merivane
