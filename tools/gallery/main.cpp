@@ -1,8 +1,10 @@
 // A page of every shared component in one theme, for looking at them side by side (not shipped).
 //
 //   merivane_gallery [--out gallery.png] [--theme dark|light] [--lang sq|en|sr] [--size 1280x1900]
+//                    [--import choose|preview]
 //
-// Without --out it opens the page in a window; with --out it writes a PNG and quits.
+// Without --out it opens the page in a window; with --out it writes a PNG and quits. --import opens
+// a step of the import dialog over the page (the PNG is then taken of the screen, dialog included).
 #include "core/l10n/app_l10n_provider.h"
 #include "core/preferences/preferences_providers.h"
 #include "core/theme/app_theme.h"
@@ -13,6 +15,7 @@
 #include "core/widgets/empty_state.h"
 #include "core/widgets/error_view.h"
 #include "core/widgets/figures.h"
+#include "core/widgets/import_dialog.h"
 #include "core/widgets/language_menu.h"
 #include "core/widgets/onboarding.h"
 #include "core/widgets/page_header.h"
@@ -20,6 +23,7 @@
 #include "core/widgets/skeleton.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QCommandLineParser>
 #include <QGridLayout>
 #include <QLineEdit>
@@ -123,6 +127,39 @@ QWidget* galleryPage()
     return page;
 }
 
+struct SampleClient {
+    QString name;
+    QString nui;
+    QString city;
+};
+
+ImportDialogTexts sampleImportTexts()
+{
+    return ImportDialogTexts {
+        QStringLiteral("Import the client list from Excel or CSV"),
+        QStringLiteral("One row per client: name and NUI are required, the other columns are optional. Clients "
+                       "already on file are updated; new ones are added."),
+        XlsxSheet {QStringLiteral("Klientet"), {{QStringLiteral("Emri"), QStringLiteral("NUI"), QStringLiteral("Qyteti")}}, 1, {}, {}},
+        QStringLiteral("klientet")};
+}
+
+// Opens one step of the import dialog over the page, as a register's screen would.
+void openImportStep(QWidget* window, const QString& step)
+{
+    if (step == QLatin1String("choose")) {
+        showImportDialog<SampleClient>(
+            window, sampleImportTexts(), [](const ImportedTable&) { return ParsedImport<SampleClient> {}; },
+            [](const SampleClient& c) { return c.name; });
+        return;
+    }
+    const QList<QString> lines {
+        QStringLiteral("Alfa Trade SH.P.K. · 811234567 · Prishtinë"), QStringLiteral("Berisha Consulting · 810987654 · Prizren"),
+        QStringLiteral("Dardania Pharm · 811002003 · Pejë"), QStringLiteral("Ereniku Rent a Car · 811445566 · Gjakovë"),
+        QStringLiteral("Fjolla Bakery · 812334455 · Ferizaj"), QStringLiteral("Gjeli Market · 811778899 · Mitrovicë"),
+        QStringLiteral("Hana Dental · 810556677 · Gjilan"), QStringLiteral("Iliria Build · 811990011 · Podujevë")};
+    import_dialog::confirmPreview(window, 12, 3, lines);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -134,6 +171,7 @@ int main(int argc, char** argv)
     parser.addOption({"theme", "dark or light", "mode", "dark"});
     parser.addOption({"lang", "sq, en or sr", "code", "en"});
     parser.addOption({"size", "Window size WxH", "size", "1280x1900"});
+    parser.addOption({"import", "Open a step of the import dialog: choose or preview", "step"});
     parser.process(app);
 
     QTemporaryDir dir;
@@ -153,11 +191,16 @@ int main(int argc, char** argv)
     const QStringList size = parser.value("size").split('x');
     window.resize(size.value(0).toInt(), size.value(1).toInt());
     window.show();
+    if (parser.isSet("import"))
+        openImportStep(&window, parser.value("import"));
     if (!parser.isSet("out"))
         return QApplication::exec();
     for (int i = 0; i < 50; ++i)
         QApplication::processEvents();
-    if (!window.grab().save(parser.value("out"), "PNG")) {
+    const QPixmap shot = parser.isSet("import")
+        ? window.screen()->grabWindow(0, window.x(), window.y(), window.width(), window.height())
+        : window.grab();
+    if (!shot.save(parser.value("out"), "PNG")) {
         std::fprintf(stderr, "could not write %s\n", qPrintable(parser.value("out")));
         return 1;
     }
