@@ -32,6 +32,16 @@ QCoro::Task<Row> callProcedure(std::shared_ptr<SupabaseClient> client, HttpReque
     co_return parsed;
 }
 
+HttpRequest functionRequest(const QString& name)
+{
+    HttpRequest request;
+    request.method = "POST";
+    request.path = QStringLiteral("/functions/v1/") + QString::fromLatin1(QUrl::toPercentEncoding(name));
+    // Server functions may call other services (AI models, the tax authority) and take longer.
+    request.timeoutMs = 120000;
+    return request;
+}
+
 QCoro::Task<FunctionResponse> callFunction(std::shared_ptr<SupabaseClient> client, HttpRequest request)
 {
     const HttpResponse response = co_await client->transport()->send(std::move(request));
@@ -93,14 +103,15 @@ QCoro::Task<Row> SupabaseClient::rpc(const QString& function, Row params)
 
 QCoro::Task<FunctionResponse> SupabaseClient::invokeFunction(const QString& name, Row body)
 {
-    HttpRequest request;
-    request.method = "POST";
-    request.path = QStringLiteral("/functions/v1/") + QString::fromLatin1(QUrl::toPercentEncoding(name));
+    HttpRequest request = functionRequest(name);
     request.headers = {{"Content-Type", "application/json"}};
     request.body = jsonBody(body);
-    // Server functions may call other services (AI models, the tax authority) and take longer.
-    request.timeoutMs = 120000;
     return callFunction(shared_from_this(), std::move(request));
+}
+
+QCoro::Task<FunctionResponse> SupabaseClient::invokeFunction(const QString& name)
+{
+    return callFunction(shared_from_this(), functionRequest(name));
 }
 
 StorageBucket SupabaseClient::storage(const QString& bucket)

@@ -43,7 +43,9 @@ public:
     QCoro::Task<Row> rpc(const QString& function, Row params = Row::object());
     // Calls a server function with a JSON body (POST). Never throws for the status; throws
     // SupabaseHttpException when no answer came.
-    QCoro::Task<FunctionResponse> invokeFunction(const QString& name, Row body = Row::object());
+    QCoro::Task<FunctionResponse> invokeFunction(const QString& name, Row body);
+    // Calls a server function that takes no body (a POST without content).
+    QCoro::Task<FunctionResponse> invokeFunction(const QString& name);
     StorageBucket storage(const QString& bucket);
 
     // A new realtime channel (topic "realtime:" + name); register listeners, then subscribe().
