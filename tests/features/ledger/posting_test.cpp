@@ -259,3 +259,55 @@ TEST(PostingForAssets, DisposalTakesTheAssetOffTheBooksAtCost)
     EXPECT_EQ(entry.source, JournalSource::depreciation);
     EXPECT_EQ(entry.lines.last().description, QStringLiteral("Kompjuter · 01-234-AB"));
 }
+
+namespace {
+
+Payment paymentOf(double amount, const char* method)
+{
+    Payment payment;
+    payment.id = QStringLiteral("pay1");
+    payment.date = QDateTime(QDate(2025, 4, 2), QTime(0, 0));
+    payment.amount = amount;
+    payment.method = QString::fromLatin1(method);
+    return payment;
+}
+
+} // namespace
+
+TEST(PostingForPayment, MoneyAgainstThePartnersReceivableOrPayable)
+{
+    const Invoice sale = invoiceOf(DocType::saleLocal, {lineOf(1, 100)});
+    const Invoice purchase = invoiceOf(DocType::purchaseLocal, {lineOf(1, 100)});
+    const Invoice creditNote = invoiceOf(DocType::creditNote, {lineOf(-1, 100)});
+    const AccountMapping mapped = AccountMapping::empty()
+                                      .set(AccountPurpose::receivables, QStringLiteral("1210"))
+                                      .set(AccountPurpose::bank, QStringLiteral("1110"));
+    struct Case {
+        const char* name;
+        Invoice invoice;
+        Payment payment;
+        AccountMapping map;
+        std::vector<std::string> lines;
+    };
+    for (const Case& c : QList<Case> {
+             {"cash on a sale", sale, paymentOf(50, "cash"), AccountMapping::empty(), {"D 1000 50.00", "C 1200 50.00 @p1"}},
+             {"any other method goes through the bank", sale, paymentOf(50, "card"), AccountMapping::empty(),
+              {"D 1100 50.00", "C 1200 50.00 @p1"}},
+             {"the mapping's accounts", sale, paymentOf(50, "bank"), mapped, {"D 1110 50.00", "C 1210 50.00 @p1"}},
+             {"a purchase pays the supplier", purchase, paymentOf(80, "bank"), AccountMapping::empty(),
+              {"D 2000 80.00 @p1", "C 1100 80.00"}},
+             {"a refund on a credit note is mirrored", creditNote, paymentOf(-118, "cash"), AccountMapping::empty(),
+              {"C 1000 118.00", "D 1200 118.00 @p1"}},
+         }) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(linesOf(Posting::forPayment(c.invoice, c.payment, c.map)), c.lines);
+    }
+    const JournalEntry received = Posting::forPayment(sale, paymentOf(50, "cash"));
+    EXPECT_EQ(received.id, QStringLiteral("je-pay-pay1"));
+    EXPECT_EQ(received.companyId, QStringLiteral("c1"));
+    EXPECT_EQ(received.date, QDateTime(QDate(2025, 4, 2), QTime(0, 0)));
+    EXPECT_EQ(received.description, QStringLiteral("Arkëtim F-7 · Arbëria SH.P.K."));
+    EXPECT_EQ(received.source, JournalSource::payment);
+    EXPECT_EQ(received.sourceId, QStringLiteral("pay1"));
+    EXPECT_EQ(Posting::forPayment(purchase, paymentOf(80, "bank")).description, QStringLiteral("Pagesë F-7 · Arbëria SH.P.K."));
+}

@@ -195,6 +195,28 @@ std::optional<JournalEntry> Posting::forInvoice(const Invoice& invoice, const Ac
     return requireBalanced(std::move(entry));
 }
 
+JournalEntry Posting::forPayment(const Invoice& invoice, const Payment& payment, const AccountMapping& map)
+{
+    const QString money = map.of(payment.isCash() ? AccountPurpose::cash : AccountPurpose::bank);
+    const bool isSale = invoice.kind == InvoiceKind::sale;
+    JournalEntry entry;
+    entry.id = JournalEntryIds::forPayment(payment.id);
+    entry.companyId = invoice.companyId;
+    entry.date = payment.date;
+    entry.description = (isSale ? QStringLiteral("Arkëtim ") : QStringLiteral("Pagesë ")) + invoice.number
+        + QStringLiteral(" · ") + invoice.partnerName;
+    // The amount as stored: a refund on a credit note is negative and lands on the other sides.
+    if (isSale)
+        entry.lines = {debitOf(money, payment.amount),
+                       creditOf(map.of(AccountPurpose::receivables), payment.amount, {}, partnerOf(invoice.partnerId))};
+    else
+        entry.lines = {debitOf(map.of(AccountPurpose::payables), payment.amount, {}, partnerOf(invoice.partnerId)),
+                       creditOf(money, payment.amount)};
+    entry.source = JournalSource::payment;
+    entry.sourceId = payment.id;
+    return requireBalanced(std::move(entry));
+}
+
 JournalEntry Posting::forDepreciation(const FixedAsset& asset, QDate month)
 {
     const double amount = asset.amountFor(month);

@@ -43,6 +43,12 @@ public:
     static std::optional<JournalEntry> forInvoice(const Invoice& invoice,
                                                   const AccountMapping& map = AccountMapping::empty());
 
+    // The entry "je-pay-<payment id>" of a payment on a sale (money in against the receivable) or on
+    // a purchase (the payable against money out). The money account is the cash account for a
+    // payment made in cash, else the bank account.
+    static JournalEntry forPayment(const Invoice& invoice, const Payment& payment,
+                                   const AccountMapping& map = AccountMapping::empty());
+
     // The month's depreciation of an asset ("je-dep-<asset>-<year>-<month>", dated the month's last
     // day): "5800" debited and "0900" credited by the schedule's amount, 0 included.
     static JournalEntry forDepreciation(const FixedAsset& asset, QDate month);
