@@ -171,6 +171,22 @@ int RowReader::integer(const char* column, int fallback) const
     failAt(column, QStringLiteral("not a whole number: ") + describe(v));
 }
 
+qint64 RowReader::truncated(const char* column, qint64 fallback) const
+{
+    const Row& v = value(column);
+    if (v.is_null())
+        return fallback;
+    if (v.is_number_integer())
+        return v.get<std::int64_t>();
+    if (v.is_number_float()) {
+        const double d = v.get<double>();
+        // Beyond 2^62 no stored count or amount in cents makes sense; refuse it instead of overflowing.
+        if (std::isfinite(d) && std::abs(d) < 4.6e18)
+            return static_cast<qint64>(std::trunc(d));
+    }
+    failAt(column, QStringLiteral("not a number: ") + describe(v));
+}
+
 bool RowReader::boolean(const char* column, bool fallback) const
 {
     const Row& v = value(column);

@@ -64,6 +64,8 @@ public:
     double number(const char* column) const;
     // A whole number; `fallback` when missing or null.
     int integer(const char* column, int fallback = 0) const;
+    // Any number cut toward zero to a whole number (37.5 gives 37); `fallback` when missing or null.
+    qint64 truncated(const char* column, qint64 fallback = 0) const;
     // A boolean; `fallback` when missing or null.
     bool boolean(const char* column, bool fallback) const;
     // dateOf of a column that must hold a date.

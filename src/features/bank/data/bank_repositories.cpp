@@ -1,0 +1,56 @@
+#include "features/bank/data/bank_repositories.h"
+
+#include "core/data/entity_repository_provider.h"
+#include "features/bank/data/bank_codecs.h"
+#include "features/companies/data/companies_repository.h"
+#include "features/invoices/data/invoice_repositories.h"
+
+namespace merivane {
+
+namespace {
+
+template <class T>
+StreamProvider<QList<T>> selectedCompanyRows(const char* name,
+                                             const Provider<std::shared_ptr<EntityRepository<T>>>& repository)
+{
+    return StreamProvider<QList<T>>(QString::fromLatin1(name), [repository](Ref& ref) {
+               const std::optional<QString> companyId = ref.watch(selectedCompanyIdProvider);
+               if (!companyId)
+                   return Stream<QList<T>>::value({});
+               return ref.watch(repository)->watch(*companyId);
+           })
+        .keepAlive();
+}
+
+} // namespace
+
+// TODO(#18): the demo accounts and statement lines come from the demo data set.
+const Provider<std::shared_ptr<EntityRepository<BankAccount>>> bankAccountsRepositoryProvider =
+    entityRepositoryProvider<BankAccount>(QStringLiteral("bankAccountsRepositoryProvider"),
+                                          [](Ref&) { return std::make_shared<BankAccountCodec>(); });
+
+const Provider<std::shared_ptr<EntityRepository<BankTransaction>>> bankTransactionsRepositoryProvider =
+    entityRepositoryProvider<BankTransaction>(QStringLiteral("bankTransactionsRepositoryProvider"),
+                                              [](Ref&) { return std::make_shared<BankTransactionCodec>(); });
+
+// The demo till starts without movements.
+const Provider<std::shared_ptr<EntityRepository<CashMovement>>> cashMovementsRepositoryProvider =
+    entityRepositoryProvider<CashMovement>(QStringLiteral("cashMovementsRepositoryProvider"),
+                                           [](Ref&) { return std::make_shared<CashMovementCodec>(); });
+
+const StreamProvider<QList<BankAccount>> bankAccountsStreamProvider =
+    selectedCompanyRows("bankAccountsStreamProvider", bankAccountsRepositoryProvider);
+const StreamProvider<QList<BankTransaction>> bankTransactionsStreamProvider =
+    selectedCompanyRows("bankTransactionsStreamProvider", bankTransactionsRepositoryProvider);
+const StreamProvider<QList<CashMovement>> cashMovementsStreamProvider =
+    selectedCompanyRows("cashMovementsStreamProvider", cashMovementsRepositoryProvider);
+
+const Provider<QList<Invoice>> openInvoicesProvider("openInvoicesProvider", [](Ref& ref) {
+    QList<Invoice> open;
+    for (const Invoice& invoice : ref.watch(invoicesStreamProvider).valueOr({}))
+        if (isOpen(invoice.status) && invoice.outstanding() > 0.005)
+            open.append(invoice);
+    return open;
+});
+
+} // namespace merivane
