@@ -1,0 +1,64 @@
+#include "features/companies/domain/kosovo_tax.h"
+
+#include "core/utils/formats.h"
+
+#include <algorithm>
+#include <limits>
+#include <span>
+
+namespace merivane {
+
+namespace {
+
+struct Bracket {
+    double upTo; // euros, inclusive
+    double rate;
+};
+
+constexpr double unbounded = std::numeric_limits<double>::infinity();
+
+constexpr Bracket bracketsBefore2024Reform[] = {{80, 0}, {250, 0.04}, {450, 0.08}, {unbounded, 0.10}};
+constexpr Bracket currentBrackets[] = {{250, 0}, {450, 0.08}, {unbounded, 0.10}};
+
+struct MinimumWage {
+    int year;
+    int month;
+    double wage;
+};
+
+// Newest first.
+constexpr MinimumWage minimumWages[] = {{2026, 7, 500}, {2026, 1, 425}, {2024, 10, 350}};
+
+} // namespace
+
+QDate KosovoTax::currentBracketsFrom()
+{
+    return {2024, 8, 23};
+}
+
+// Each band taxes the part of the wage between the previous band's bound and its own; the sum is
+// rounded once. Example under the current brackets: 1000 € → 8 % of 200 + 10 % of 550 = 71.00 €.
+double KosovoTax::incomeTax(double taxable, QDate onDate)
+{
+    const std::span<const Bracket> brackets = onDate < currentBracketsFrom() ? std::span<const Bracket>(bracketsBefore2024Reform)
+                                                                             : std::span<const Bracket>(currentBrackets);
+    double lower = 0;
+    double tax = 0;
+    for (const Bracket& bracket : brackets) {
+        if (taxable <= lower)
+            break;
+        tax += (std::min(taxable, bracket.upTo) - lower) * bracket.rate;
+        lower = bracket.upTo;
+    }
+    return cents(tax);
+}
+
+double KosovoTax::minimumWageOn(QDate today)
+{
+    for (const MinimumWage& row : minimumWages)
+        if (today.year() > row.year || (today.year() == row.year && today.month() >= row.month))
+            return row.wage;
+    return 250;
+}
+
+} // namespace merivane

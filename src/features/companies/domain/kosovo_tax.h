@@ -1,0 +1,23 @@
+#pragma once
+// KosovoTax: the Kosovo tax constants that payroll and the checks use: the monthly wage income-tax
+// brackets in force on a day, and the minimum monthly wage by date.
+#include <QDate>
+
+namespace merivane {
+
+class KosovoTax {
+public:
+    // The day from which monthly wages are taxed by the brackets of Law No. 08/L-142 (0 % to 250 €,
+    // 8 % to 450 €, 10 % above); before it the older brackets (0 % to 80 €, 4 % to 250 €, 8 % to
+    // 450 €, 10 % above) apply.
+    static QDate currentBracketsFrom();
+
+    // The income tax withheld from a taxable monthly wage paid for `onDate` (the last day of the
+    // pay month), rounded to cents. A wage of 0 or less owes nothing.
+    static double incomeTax(double taxable, QDate onDate);
+
+    // The minimum monthly wage in force on `today`.
+    static double minimumWageOn(QDate today);
+};
+
+} // namespace merivane

@@ -1,0 +1,34 @@
+#include "features/payroll/data/payroll_repositories.h"
+
+#include "core/data/entity_repository_provider.h"
+#include "features/companies/data/companies_repository.h"
+#include "features/payroll/data/payroll_codecs.h"
+
+namespace merivane {
+
+// TODO(#18): the demo employees and their payslips come from the demo data set.
+const Provider<std::shared_ptr<EntityRepository<Employee>>> employeesRepositoryProvider =
+    entityRepositoryProvider<Employee>(QStringLiteral("employeesRepositoryProvider"),
+                                       [](Ref&) { return std::make_shared<EmployeeCodec>(); });
+
+const Provider<std::shared_ptr<EntityRepository<Payslip>>> payslipsRepositoryProvider =
+    entityRepositoryProvider<Payslip>(QStringLiteral("payslipsRepositoryProvider"),
+                                      [](Ref&) { return std::make_shared<PayslipCodec>(); });
+
+const StreamProvider<QList<Employee>> employeesStreamProvider =
+    StreamProvider<QList<Employee>>("employeesStreamProvider", [](Ref& ref) {
+        const std::optional<QString> companyId = ref.watch(selectedCompanyIdProvider);
+        if (!companyId)
+            return Stream<QList<Employee>>::value({});
+        return ref.watch(employeesRepositoryProvider)->watch(*companyId);
+    }).keepAlive();
+
+const StreamProvider<QList<Payslip>> payslipsStreamProvider =
+    StreamProvider<QList<Payslip>>("payslipsStreamProvider", [](Ref& ref) {
+        const std::optional<QString> companyId = ref.watch(selectedCompanyIdProvider);
+        if (!companyId)
+            return Stream<QList<Payslip>>::value({});
+        return ref.watch(payslipsRepositoryProvider)->watch(*companyId);
+    }).keepAlive();
+
+} // namespace merivane

@@ -1,0 +1,16 @@
+#pragma once
+// The repositories of employees and payslips and the live lists of the selected company.
+#include "core/data/entity_repository.h"
+#include "core/state/providers.h"
+#include "features/payroll/domain/payslip.h"
+
+namespace merivane {
+
+extern const Provider<std::shared_ptr<EntityRepository<Employee>>> employeesRepositoryProvider;
+extern const Provider<std::shared_ptr<EntityRepository<Payslip>>> payslipsRepositoryProvider;
+
+// The selected company's rows, live; one empty list while no company is selected.
+extern const StreamProvider<QList<Employee>> employeesStreamProvider;
+extern const StreamProvider<QList<Payslip>> payslipsStreamProvider;
+
+} // namespace merivane

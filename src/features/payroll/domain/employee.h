@@ -1,0 +1,46 @@
+#pragma once
+// Employee: one employee of a client company, with pay and the terms of the employment contract.
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+namespace merivane {
+
+// Stored as "full_time", "part_time", "intern"; any other text reads as fullTime.
+enum class EmploymentType { fullTime, partTime, intern };
+QString toName(EmploymentType type);
+EmploymentType employmentTypeFromName(const std::optional<QString>& name);
+
+// Stored under the value's name; only exactly "fixed" reads as fixed.
+enum class ContractKind { indefinite, fixed };
+QString toName(ContractKind kind);
+ContractKind parseContractKind(const std::optional<QString>& name);
+
+struct Employee {
+    QString id;
+    QString companyId;
+    QString name;
+    QString personalNumber;
+    QString position;
+    double grossSalary = 0; // monthly, euros
+    std::optional<QDateTime> startDate;
+    std::optional<QDateTime> endDate; // end of a fixed-term contract
+    QString iban;
+    bool isPrimaryEmployer = true; // decides how income tax is withheld
+    bool isActive = true;          // a payroll run pays only active employees
+    QString address;
+    ContractKind contractKind = ContractKind::indefinite;
+    QString probation;
+    int weeklyHours = 40;
+    QString workHours = QStringLiteral("08:00–16:00");
+    int breakMinutes = 30;
+    int annualLeaveDays = 20; // before seniority days
+    std::optional<QDateTime> contractSignedOn;
+    QString contractPlace;
+    EmploymentType employmentType = EmploymentType::fullTime;
+
+    bool operator==(const Employee&) const = default;
+};
+
+} // namespace merivane
