@@ -1,0 +1,23 @@
+#include "features/rent/data/rent_repositories.h"
+
+#include "core/config/clock.h"
+#include "core/data/entity_repository_provider.h"
+#include "features/companies/data/companies_repository.h"
+#include "features/rent/data/rent_contract_codec.h"
+
+namespace merivane {
+
+// TODO(#18): the demo leases come from the demo data set.
+const Provider<std::shared_ptr<EntityRepository<RentContract>>> rentRepositoryProvider =
+    entityRepositoryProvider<RentContract>(QStringLiteral("rentRepositoryProvider"), [](Ref& ref) {
+        return std::make_shared<RentContractCodec>(ref.read(clockProvider));
+    });
+
+const StreamProvider<QList<RentContract>> rentsStreamProvider("rentsStreamProvider", [](Ref& ref) {
+    const std::optional<QString> companyId = ref.watch(selectedCompanyIdProvider);
+    if (!companyId)
+        return Stream<QList<RentContract>>::value({});
+    return ref.watch(rentRepositoryProvider)->watch(*companyId);
+});
+
+} // namespace merivane

@@ -1,0 +1,35 @@
+#include "features/rent/domain/rent_contract.h"
+
+#include "core/utils/formats.h"
+
+namespace merivane {
+
+namespace {
+
+QDate monthOf(const QDateTime& moment)
+{
+    return startOfMonth(moment.date());
+}
+
+} // namespace
+
+double RentContract::withholding() const
+{
+    return withholds ? cents(monthlyRent * rentWithholdingRate) : 0;
+}
+
+// Months compare by their first day, so a lease from 20 March to 5 June covers March to June.
+bool RentContract::covers(const QDateTime& month) const
+{
+    const QDate day = month.date();
+    if (day < monthOf(startsOn))
+        return false;
+    return !endsOn || day <= monthOf(*endsOn);
+}
+
+bool RentContract::isDue(const QDateTime& month) const
+{
+    return isActive && covers(month) && (!postedThrough || monthOf(*postedThrough) < month.date());
+}
+
+} // namespace merivane

@@ -1,0 +1,39 @@
+#pragma once
+// RentContract: a lease of premises, a vehicle or another object, with its monthly rent, the
+// expense account it is charged to and the 9 % withholding tax when the landlord is a person.
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+namespace merivane {
+
+struct RentContract {
+    QString id;
+    QString companyId;
+    QString partnerId;   // the landlord
+    QString partnerName; // as it stood when the lease was made
+    double monthlyRent = 0; // gross, euros
+    QDateTime startsOn;
+    std::optional<QDateTime> endsOn; // none: open-ended
+    QString description;
+    bool withholds = true; // the landlord is a private person
+    QString account = QStringLiteral("5300");
+    std::optional<QDateTime> postedThrough; // first day of the last posted month
+    bool isActive = true;
+
+    // The tax withheld from a month's rent: 9 % of it in cents, or 0.
+    double withholding() const;
+    // Whether the lease runs in the month that begins on `month` (its start month to its end
+    // month, both included, whatever the days).
+    bool covers(const QDateTime& month) const;
+    // Active, covering the month, and not yet posted through it.
+    bool isDue(const QDateTime& month) const;
+
+    bool operator==(const RentContract&) const = default;
+};
+
+// The rate withheld from rent paid to a private person; the rent document type withholds the same.
+inline constexpr double rentWithholdingRate = 0.09;
+
+} // namespace merivane

@@ -1,0 +1,92 @@
+#include "features/rent/data/rent_contract_codec.h"
+
+#include <gtest/gtest.h>
+
+using namespace merivane;
+
+namespace {
+QDateTime day(int year, int month, int d = 1)
+{
+    return QDateTime(QDate(year, month, d), QTime(0, 0));
+}
+
+RentContract leaseOf(double rent, bool withholds = true)
+{
+    RentContract lease;
+    lease.id = QStringLiteral("L1");
+    lease.companyId = QStringLiteral("c1");
+    lease.monthlyRent = rent;
+    lease.withholds = withholds;
+    lease.startsOn = day(2025, 3, 20);
+    lease.endsOn = day(2025, 6, 5);
+    return lease;
+}
+} // namespace
+
+TEST(RentContract, WithholdsNinePercentInCents)
+{
+    EXPECT_DOUBLE_EQ(leaseOf(450).withholding(), 40.50);
+    EXPECT_DOUBLE_EQ(leaseOf(333.33).withholding(), 30.00);
+    EXPECT_DOUBLE_EQ(leaseOf(450, false).withholding(), 0);
+}
+
+TEST(RentContract, CoversAndIsDueByWholeMonths)
+{
+    RentContract postedThroughMarch = leaseOf(450);
+    postedThroughMarch.postedThrough = day(2025, 3);
+    RentContract inactive = leaseOf(450);
+    inactive.isActive = false;
+    RentContract openEnded = leaseOf(450);
+    openEnded.endsOn.reset();
+    struct Case {
+        const char* name;
+        RentContract lease;
+        QDateTime month;
+        bool covers;
+        bool due;
+    };
+    for (const Case& c : {
+             Case {"month before the start", leaseOf(450), day(2025, 2), false, false},
+             Case {"start month, before its start day", leaseOf(450), day(2025, 3), true, true},
+             Case {"end month, after its end day", leaseOf(450), day(2025, 6), true, true},
+             Case {"month after the end", leaseOf(450), day(2025, 7), false, false},
+             Case {"open-ended, years later", openEnded, day(2030, 1), true, true},
+             Case {"the posted month", postedThroughMarch, day(2025, 3), true, false},
+             Case {"the month after the posted one", postedThroughMarch, day(2025, 4), true, true},
+             Case {"inactive", inactive, day(2025, 4), true, false},
+         }) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.lease.covers(c.month), c.covers);
+        EXPECT_EQ(c.lease.isDue(c.month), c.due);
+    }
+}
+
+TEST(RentContractCodec, RowsTravelBothWaysAndReadTheirDefaults)
+{
+    const QDateTime readAt(QDate(2026, 12, 14), QTime(10, 0));
+    const RentContractCodec codec(std::make_shared<FixedClock>(readAt));
+
+    RentContract lease = leaseOf(450);
+    lease.partnerId = QStringLiteral("p1");
+    lease.partnerName = QStringLiteral("Agim Berisha");
+    lease.description = QStringLiteral("Lokali në qendër");
+    lease.postedThrough = day(2025, 4);
+    const Row row = codec.toRow(lease);
+    EXPECT_EQ(row.dump(), R"({"id":"L1","company_id":"c1","partner_id":"p1","partner_name":"Agim Berisha",)"
+                          R"("description":"Lokali në qendër","monthly_rent":450.0,"withholds":true,"account":"5300",)"
+                          R"("starts_on":"2025-03-20","ends_on":"2025-06-05","posted_through":"2025-04-01","is_active":true})");
+    EXPECT_EQ(codec.fromRow(row), lease);
+
+    const RentContract bare = codec.fromRow(Row::parse(R"({"id":"L2","company_id":"c1"})"));
+    EXPECT_EQ(bare.startsOn, readAt) << "a lease without a start starts when it is read";
+    EXPECT_TRUE(bare.covers(day(2026, 12)));
+    EXPECT_TRUE(bare.withholds);
+    EXPECT_TRUE(bare.isActive);
+    EXPECT_EQ(bare.account, QStringLiteral("5300"));
+    EXPECT_EQ(bare.monthlyRent, 0);
+    EXPECT_EQ(bare.endsOn, std::nullopt);
+    EXPECT_EQ(bare.postedThrough, std::nullopt);
+
+    EXPECT_THROW(codec.fromRow(Row::parse(R"({"id":"L3"})")), CodecError);
+    EXPECT_THROW(codec.fromRow(Row::parse(R"({"id":"L3","company_id":"c1","monthly_rent":"450"})")), CodecError);
+}
