@@ -1,9 +1,11 @@
 #include "app/startup.h"
 
+#include "app/session_links.h"
 #include "core/async/errors.h"
 #include "core/config/backend.h"
 #include "core/observers/provider_logger.h"
 #include "core/preferences/preferences_providers.h"
+#include "core/supabase/auth_client.h"
 #include "core/supabase/supabase_client.h"
 #include "routing/app_router.h"
 #include "routing/deep_links.h"
@@ -37,8 +39,11 @@ std::unique_ptr<AppSession> startMerivane(const StartOptions& options)
         std::move(overrides), std::vector<std::shared_ptr<ProviderObserver>> {std::make_shared<ProviderLogger>()});
     session->window = std::make_unique<BrassovelindApp>();
     setProviderContainer(session->window.get(), session->container.get());
-    // From now on links into the application that the platform hands over open in the router.
-    session->container->read(deepLinksProvider);
+    // From now on links into the application that the platform hands over open in the router, and
+    // those of password-reset mails sign the user in through the hosted client.
+    const std::shared_ptr<DeepLinks> links = session->container->read(deepLinksProvider);
+    if (isHosted(backend()))
+        handSessionLinksTo(*links, session->container->read(authClientProvider), session->window.get());
     return session;
 }
 

@@ -36,6 +36,15 @@ std::optional<T> columnOf(const Json& row, const char* column)
     fail(QStringLiteral("profiles.%1: unexpected value %2").arg(QLatin1String(column), QString::fromStdString(it->dump())));
 }
 
+// The user on the stream when it is still the one with this id: a change written for a user who
+// signed out meanwhile must not sign him in again on the stream.
+template <class State>
+AppUserPtr stillSignedIn(const State& state, const QString& userId)
+{
+    const AppUserPtr now = state.users.latest();
+    return now && now->id == userId ? now : nullptr;
+}
+
 QCoro::Task<> failOnError(QCoro::Task<FunctionResponse> call, QString function)
 {
     const FunctionResponse response = co_await std::move(call);
@@ -67,27 +76,46 @@ SupabaseAuthRepository::~SupabaseAuthRepository()
     dispose();
 }
 
+void SupabaseAuthRepository::State::emitUser(AppUserPtr user)
+{
+    ++emissions;
+    users.add(std::move(user));
+}
+
 QCoro::Task<> SupabaseAuthRepository::handle(std::shared_ptr<State> state, std::shared_ptr<SupabaseClient> client,
                                              AuthEvent event)
 {
-    const quint64 generation = ++state->generation;
     // Only the recovery event sets the flag; signing in through the same link does not clear it.
     if (event.change == AuthChange::passwordRecovery)
         state->recovering = true;
     if (!event.session) {
-        state->users.add(nullptr);
+        state->sessionUserId.clear();
+        state->emitUser(nullptr);
         co_return;
     }
-    AppUserPtr user;
+    state->sessionUserId = event.session->user.id;
     try {
-        user = co_await load(client, event.session->user);
+        co_await loadAndEmit(state, client, event.session->user);
     } catch (const std::exception& e) {
         // The stream keeps its last value; the next event reads the profile again.
         qWarning("profile of the signed-in user not read: %s", e.what());
-        co_return;
     }
-    if (state->generation == generation)
-        state->users.add(user);
+}
+
+QCoro::Task<AppUserPtr> SupabaseAuthRepository::loadAndEmit(std::shared_ptr<State> state, std::shared_ptr<SupabaseClient> client,
+                                                            AuthUser authUser)
+{
+    const quint64 emittedBefore = state->emissions;
+    AppUserPtr user = co_await load(std::move(client), std::move(authUser));
+    if (state->emissions == emittedBefore && state->sessionUserId == user->id)
+        state->emitUser(user);
+    co_return user;
+}
+
+QCoro::Task<AppUserPtr> SupabaseAuthRepository::signedIn(AuthUser authUser)
+{
+    state_->sessionUserId = authUser.id;
+    return loadAndEmit(state_, client_, std::move(authUser));
 }
 
 QCoro::Task<AppUserPtr> SupabaseAuthRepository::load(std::shared_ptr<SupabaseClient> client, AuthUser authUser)
@@ -113,22 +141,6 @@ QCoro::Task<AppUserPtr> SupabaseAuthRepository::load(std::shared_ptr<SupabaseCli
     co_return std::make_shared<const AppUser>(std::move(user));
 }
 
-QCoro::Task<AppUserPtr> SupabaseAuthRepository::loadAndEmit(AuthUser authUser)
-{
-    auto state = state_;
-    const quint64 generation = ++state->generation;
-    AppUserPtr user = co_await load(client_, std::move(authUser));
-    if (state->generation == generation)
-        state->users.add(user);
-    co_return user;
-}
-
-void SupabaseAuthRepository::emitChanged(AppUserPtr user)
-{
-    ++state_->generation;
-    state_->users.add(std::move(user));
-}
-
 Stream<AppUserPtr> SupabaseAuthRepository::authStateChanges()
 {
     return state_->users.stream();
@@ -142,7 +154,7 @@ QCoro::Task<AppUserPtr> SupabaseAuthRepository::signIn(QString email, QString pa
     } catch (const SupabaseAuthError& e) {
         throw mapped(e);
     }
-    co_return co_await loadAndEmit(session->user);
+    co_return co_await signedIn(session->user);
 }
 
 QCoro::Task<AppUserPtr> SupabaseAuthRepository::signUp(QString email, QString name, QString password, QString phone)
@@ -163,7 +175,7 @@ QCoro::Task<AppUserPtr> SupabaseAuthRepository::signUp(QString email, QString na
         throw AuthException(AuthFailure::emailAlreadyUsed);
     if (!answer.session)
         co_return AppUserPtr(); // the service mailed a code; the caller shows the code step
-    co_return co_await loadAndEmit(answer.session->user);
+    co_return co_await signedIn(answer.session->user);
 }
 
 QCoro::Task<AppUserPtr> SupabaseAuthRepository::verifySignUpCode(QString code, QString email)
@@ -176,7 +188,7 @@ QCoro::Task<AppUserPtr> SupabaseAuthRepository::verifySignUpCode(QString code, Q
     }
     if (!answer.user)
         throw AuthException(AuthFailure::invalidCode);
-    co_return co_await loadAndEmit(*answer.user);
+    co_return co_await signedIn(*answer.user);
 }
 
 QCoro::Task<> SupabaseAuthRepository::resendSignUpCode(QString email)
@@ -230,8 +242,10 @@ QCoro::Task<> SupabaseAuthRepository::updateName(QString name)
     const QString trimmed = name.trimmed();
     Json changes = Json::object();
     changes["name"] = trimmed.toStdString();
+    auto state = state_;
     co_await client_->from(QStringLiteral("profiles")).eq(QStringLiteral("id"), Json(user->id.toStdString())).update(changes);
-    emitChanged(std::make_shared<const AppUser>(user->copyWith(trimmed)));
+    if (const AppUserPtr now = stillSignedIn(*state, user->id))
+        state->emitUser(std::make_shared<const AppUser>(now->copyWith(trimmed)));
 }
 
 QCoro::Task<> SupabaseAuthRepository::updateReminders(int reminderDays, bool reminderEmail)
@@ -242,8 +256,10 @@ QCoro::Task<> SupabaseAuthRepository::updateReminders(int reminderDays, bool rem
     Json changes = Json::object();
     changes["reminder_email"] = reminderEmail;
     changes["reminder_days"] = reminderDays;
+    auto state = state_;
     co_await client_->from(QStringLiteral("profiles")).eq(QStringLiteral("id"), Json(user->id.toStdString())).update(changes);
-    emitChanged(std::make_shared<const AppUser>(user->copyWith(std::nullopt, reminderEmail, reminderDays)));
+    if (const AppUserPtr now = stillSignedIn(*state, user->id))
+        state->emitUser(std::make_shared<const AppUser>(now->copyWith(std::nullopt, reminderEmail, reminderDays)));
 }
 
 QCoro::Task<> SupabaseAuthRepository::updateFirmName(QString name)

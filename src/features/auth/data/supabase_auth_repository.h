@@ -41,16 +41,23 @@ private:
     struct State {
         UserStream users;
         bool recovering = false;
-        // Counts the changes of the sign-in state. A profile read that began before a later change
-        // does not emit its user, so a slow read can never bring back a user who has signed out.
-        quint64 generation = 0;
+        // Who the service has signed in now (empty when nobody), and how many users were emitted.
+        // A profile read emits its user only when that user is still the signed-in one and nothing
+        // was emitted since the read began, so a slow read can never bring back a user who has
+        // signed out, nor replace a newer value with an older one.
+        QString sessionUserId;
+        quint64 emissions = 0;
+
+        void emitUser(AppUserPtr user);
     };
 
     static QCoro::Task<AppUserPtr> load(std::shared_ptr<SupabaseClient> client, AuthUser user);
     static QCoro::Task<> handle(std::shared_ptr<State> state, std::shared_ptr<SupabaseClient> client, AuthEvent event);
-    // Loads the user's profile and emits it unless the sign-in state changed meanwhile.
-    QCoro::Task<AppUserPtr> loadAndEmit(AuthUser user);
-    void emitChanged(AppUserPtr user);
+    // Loads the user's profile and emits it while it is still current (see State).
+    static QCoro::Task<AppUserPtr> loadAndEmit(std::shared_ptr<State> state, std::shared_ptr<SupabaseClient> client,
+                                               AuthUser user);
+    // An operation signed the user in: the session is the service's current one.
+    QCoro::Task<AppUserPtr> signedIn(AuthUser user);
 
     std::shared_ptr<SupabaseClient> client_;
     std::shared_ptr<AuthClient> auth_;
