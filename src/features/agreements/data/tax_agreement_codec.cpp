@@ -1,0 +1,112 @@
+#include "features/agreements/data/tax_agreement_codec.h"
+
+#include "core/utils/formats.h"
+
+#include <limits>
+
+namespace merivane {
+
+namespace {
+
+const QString tableName = QStringLiteral("tax_agreements");
+
+Row dateText(const QDateTime& date)
+{
+    const std::optional<QString> text = isoOf(std::optional<QDateTime>(date));
+    return text ? jsonOf(*text) : Row(nullptr);
+}
+
+// Instalment days travel as "yyyy-MM-dd" only.
+Row dayText(const QDateTime& date)
+{
+    return jsonOf(isoDate(date.date()));
+}
+
+int wholeOf(const RowReader& r, const char* column, int fallback)
+{
+    const qint64 whole = r.truncated(column, fallback);
+    if (whole < std::numeric_limits<int>::min() || whole > std::numeric_limits<int>::max())
+        r.failAt(column, QStringLiteral("out of range"));
+    return static_cast<int>(whole);
+}
+
+// A day of an instalment: the date part of an ISO text, at local midnight.
+std::optional<QDateTime> dayOf(const RowReader& r, const char* column)
+{
+    const std::optional<QDateTime> moment = r.date(column);
+    if (!moment)
+        return std::nullopt;
+    return QDateTime(moment->date(), QTime(0, 0));
+}
+
+Instalment instalmentOf(const Row& object)
+{
+    const RowReader r(object, tableName + QStringLiteral(".instalments"));
+    if (!object.is_object())
+        r.failAt("instalment", QStringLiteral("not an object"));
+    Instalment instalment;
+    instalment.n = wholeOf(r, "n", 0);
+    const std::optional<QDateTime> due = dayOf(r, "due");
+    if (!due)
+        r.failAt("due", QStringLiteral("missing"));
+    instalment.due = *due;
+    instalment.amount = r.number("amount");
+    instalment.paidOn = dayOf(r, "paid_on");
+    return instalment;
+}
+
+Row instalmentRow(const Instalment& instalment)
+{
+    Row object = Row::object();
+    object["n"] = instalment.n;
+    object["due"] = dayText(instalment.due);
+    object["amount"] = instalment.amount;
+    if (instalment.paidOn)
+        object["paid_on"] = dayText(*instalment.paidOn);
+    return object;
+}
+
+} // namespace
+
+TaxAgreement TaxAgreementCodec::fromRow(const Row& row) const
+{
+    const RowReader r(row, tableName);
+    TaxAgreement agreement;
+    agreement.id = r.requiredText("id");
+    agreement.companyId = r.requiredText("company_id");
+    agreement.number = r.text("number");
+    agreement.taxKind = r.text("tax_kind");
+    agreement.signedOn = r.requiredDate("signed_on");
+    agreement.total = r.number("total");
+    agreement.downPercent = r.number("down_percent");
+    agreement.months = wholeOf(r, "months", 12);
+    agreement.firstDue = r.requiredDate("first_due");
+    for (const Row& instalment : r.list("instalments"))
+        agreement.instalments.append(instalmentOf(instalment));
+    agreement.status = parseAgreementStatus(r.optionalText("status"));
+    agreement.note = r.text("note");
+    return agreement;
+}
+
+Row TaxAgreementCodec::toRow(const TaxAgreement& agreement) const
+{
+    Row instalments = Row::array();
+    for (const Instalment& instalment : agreement.instalments)
+        instalments.push_back(instalmentRow(instalment));
+    Row row = Row::object();
+    row["id"] = jsonOf(agreement.id);
+    row["company_id"] = jsonOf(agreement.companyId);
+    row["number"] = jsonOf(agreement.number);
+    row["tax_kind"] = jsonOf(agreement.taxKind);
+    row["signed_on"] = dateText(agreement.signedOn);
+    row["total"] = agreement.total;
+    row["down_percent"] = agreement.downPercent;
+    row["months"] = agreement.months;
+    row["first_due"] = dateText(agreement.firstDue);
+    row["instalments"] = std::move(instalments);
+    row["status"] = jsonOf(toName(agreement.status));
+    row["note"] = jsonOf(agreement.note);
+    return row;
+}
+
+} // namespace merivane
