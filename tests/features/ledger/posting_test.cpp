@@ -1,4 +1,5 @@
 #include "core/l10n/app_l10n.h"
+#include "core/async/errors.h"
 #include "features/invoices/domain/import_costing.h"
 #include "features/ledger/domain/posting.h"
 
@@ -310,4 +311,156 @@ TEST(PostingForPayment, MoneyAgainstThePartnersReceivableOrPayable)
     EXPECT_EQ(received.source, JournalSource::payment);
     EXPECT_EQ(received.sourceId, QStringLiteral("pay1"));
     EXPECT_EQ(Posting::forPayment(purchase, paymentOf(80, "bank")).description, QStringLiteral("Pagesë F-7 · Arbëria SH.P.K."));
+}
+
+TEST(PostingForPayment, TheChosenAccountsLedgerAccountTakesTheMoney)
+{
+    const Invoice sale = invoiceOf(DocType::saleLocal, {lineOf(1, 100)});
+    BankAccount account;
+    account.id = QStringLiteral("b1");
+    account.ledgerAccount = QStringLiteral("1110");
+    EXPECT_EQ(linesOf(Posting::forPayment(sale, paymentOf(50, "cash"), AccountMapping::empty(), account)),
+              (std::vector<std::string> {"D 1110 50.00", "C 1200 50.00 @p1"}));
+    account.ledgerAccount.clear();
+    EXPECT_EQ(linesOf(Posting::forPayment(sale, paymentOf(50, "cash"), AccountMapping::empty(), account)),
+              (std::vector<std::string> {"D 1000 50.00", "C 1200 50.00 @p1"}))
+        << "an account without a ledger account leaves the choice to the payment's method";
+}
+
+namespace {
+
+Payslip payslipOf(double gross, double bonus, double pension, double incomeTax, double deductions, double net)
+{
+    Payslip payslip;
+    payslip.companyId = QStringLiteral("c1");
+    payslip.year = 2025;
+    payslip.month = 3;
+    payslip.gross = gross;
+    payslip.bonus = bonus;
+    payslip.pensionEmployee = pension;
+    payslip.pensionEmployer = pension;
+    payslip.incomeTax = incomeTax;
+    payslip.deductions = deductions;
+    payslip.net = net;
+    return payslip;
+}
+
+} // namespace
+
+TEST(PostingForPayroll, OneEntryForTheMonthsPayslips)
+{
+    const Payslip first = payslipOf(800, 0, 40, 50.60, 0, 709.40);
+    const Payslip second = payslipOf(500, 100, 25, 30, 0, 545);
+    const Payslip withLoan = payslipOf(800, 0, 40, 50.60, 100, 609.40);
+    struct Case {
+        const char* name;
+        QList<Payslip> payslips;
+        AccountMapping map;
+        std::vector<std::string> lines;
+    };
+    for (const Case& c : QList<Case> {
+             {"gross and bonus against net, tax and both pensions", {first, second}, AccountMapping::empty(),
+              {"D 5200 1400.00", "D 5210 65.00", "C 2200 1254.40", "C 2210 80.60", "C 2220 130.00"}},
+             // Without the deductions line the debits would exceed the credits by 100.00.
+             {"deductions withheld from pay", {withLoan}, AccountMapping::empty(),
+              {"D 5200 800.00", "D 5210 40.00", "C 2200 609.40", "C 2210 50.60", "C 2220 80.00", "C 2200 100.00"}},
+             {"the mapping's accounts", {first}, AccountMapping::empty().set(AccountPurpose::salaryExpense, QStringLiteral("5201")),
+              {"D 5201 800.00", "D 5210 40.00", "C 2200 709.40", "C 2210 50.60", "C 2220 80.00"}},
+         }) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(linesOf(Posting::forPayroll(c.payslips, QStringLiteral("c1"), c.map)), c.lines);
+    }
+    const JournalEntry entry = Posting::forPayroll({first}, QStringLiteral("c1"));
+    EXPECT_EQ(entry.id, QStringLiteral("je-pay-2025-3-c1"));
+    EXPECT_EQ(entry.companyId, QStringLiteral("c1"));
+    EXPECT_EQ(entry.date, QDateTime(QDate(2025, 3, 31), QTime(0, 0)));
+    EXPECT_EQ(entry.description, QStringLiteral("Pagat 03/2025"));
+    EXPECT_EQ(entry.source, JournalSource::payroll);
+    EXPECT_EQ(entry.sourceId, QStringLiteral("2025-3"));
+    EXPECT_EQ(entry.lines.last().description, QStringLiteral("Trusti 5 % + 5 %"));
+}
+
+TEST(PostingForPayroll, RefusesPayslipsThatCannotBalanceAndAnEmptyMonth)
+{
+    // A net above what gross, tax and pension leave cannot be posted.
+    EXPECT_THROW(Posting::forPayroll({payslipOf(800, 0, 40, 50.60, 0, 750)}, QStringLiteral("c1")), UnbalancedEntryError);
+    EXPECT_THROW(Posting::forPayroll({}, QStringLiteral("c1")), AppException);
+}
+
+namespace {
+
+RentContract leaseOf(double rent, bool withholds, const char* description = "Zyra")
+{
+    RentContract lease;
+    lease.id = QStringLiteral("r1");
+    lease.companyId = QStringLiteral("c1");
+    lease.partnerId = QStringLiteral("p9");
+    lease.partnerName = QStringLiteral("Besa Krasniqi");
+    lease.monthlyRent = rent;
+    lease.withholds = withholds;
+    lease.description = QString::fromUtf8(description);
+    return lease;
+}
+
+} // namespace
+
+TEST(PostingForRent, AMonthsRentWithOrWithoutWithholding)
+{
+    EXPECT_EQ(linesOf(Posting::forRent(leaseOf(1000, true), QDate(2025, 3, 1))),
+              (std::vector<std::string> {"D 5300 1000.00", "C 2500 90.00", "C 2000 910.00 @p9"}));
+    EXPECT_EQ(linesOf(Posting::forRent(leaseOf(450, false), QDate(2025, 3, 1))),
+              (std::vector<std::string> {"D 5300 450.00", "C 2000 450.00 @p9"}));
+    RentContract car = leaseOf(333.33, true);
+    car.account = QStringLiteral("5600");
+    EXPECT_EQ(linesOf(Posting::forRent(car, QDate(2025, 3, 1))),
+              (std::vector<std::string> {"D 5600 333.33", "C 2500 30.00", "C 2000 303.33 @p9"}));
+
+    const JournalEntry entry = Posting::forRent(leaseOf(1000, true), QDate(2025, 2, 14));
+    EXPECT_EQ(entry.id, QStringLiteral("je-rent-r1-2025-2"));
+    EXPECT_EQ(entry.date, QDateTime(QDate(2025, 2, 28), QTime(0, 0)));
+    EXPECT_EQ(entry.description, QStringLiteral("Qiraja Zyra 02/2025"));
+    EXPECT_EQ(entry.source, JournalSource::rent);
+    EXPECT_EQ(entry.sourceId, QStringLiteral("r1"));
+    EXPECT_EQ(Posting::forRent(leaseOf(1000, true, ""), QDate(2025, 2, 1)).description,
+              QStringLiteral("Qiraja Besa Krasniqi 02/2025"));
+}
+
+namespace {
+
+BankTransaction statementLine(double amount, std::optional<QString> matched)
+{
+    BankTransaction line;
+    line.id = QStringLiteral("t1");
+    line.companyId = QStringLiteral("c1");
+    line.bankAccountId = QStringLiteral("b1");
+    line.date = QDateTime(QDate(2025, 5, 6), QTime(0, 0));
+    line.amount = amount;
+    line.counterparty = QStringLiteral("Banka Ekonomike");
+    line.matchedAccount = std::move(matched);
+    return line;
+}
+
+} // namespace
+
+TEST(PostingForBankLine, MoneyInOrOutAgainstTheMatchedAccount)
+{
+    BankAccount bank;
+    bank.id = QStringLiteral("b1");
+    bank.ledgerAccount = QStringLiteral("1110");
+    EXPECT_EQ(linesOf(Posting::forBankLine(statementLine(-75.50, QStringLiteral("5950")), bank)),
+              (std::vector<std::string> {"D 5950 75.50", "C 1110 75.50"}));
+    EXPECT_EQ(linesOf(Posting::forBankLine(statementLine(200, QStringLiteral("7900")), bank)),
+              (std::vector<std::string> {"D 1110 200.00", "C 7900 200.00"}));
+
+    BankTransaction described = statementLine(-75.50, QStringLiteral("5950"));
+    const JournalEntry entry = Posting::forBankLine(described, bank);
+    EXPECT_EQ(entry.id, QStringLiteral("je-bank-t1"));
+    EXPECT_EQ(entry.date, QDateTime(QDate(2025, 5, 6), QTime(0, 0)));
+    EXPECT_EQ(entry.description, QStringLiteral("Banka Ekonomike")) << "the counterparty when there is no description";
+    EXPECT_EQ(entry.source, JournalSource::payment);
+    EXPECT_EQ(entry.sourceId, QStringLiteral("t1"));
+    described.description = QStringLiteral("Komisioni mujor");
+    EXPECT_EQ(Posting::forBankLine(described, bank).description, QStringLiteral("Komisioni mujor"));
+
+    EXPECT_THROW(Posting::forBankLine(statementLine(10, std::nullopt), bank), AppException);
 }

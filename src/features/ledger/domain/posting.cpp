@@ -195,9 +195,12 @@ std::optional<JournalEntry> Posting::forInvoice(const Invoice& invoice, const Ac
     return requireBalanced(std::move(entry));
 }
 
-JournalEntry Posting::forPayment(const Invoice& invoice, const Payment& payment, const AccountMapping& map)
+JournalEntry Posting::forPayment(const Invoice& invoice, const Payment& payment, const AccountMapping& map,
+                                 const std::optional<BankAccount>& via)
 {
-    const QString money = map.of(payment.isCash() ? AccountPurpose::cash : AccountPurpose::bank);
+    const QString money = via && !via->ledgerAccount.isEmpty()
+        ? via->ledgerAccount
+        : map.of(payment.isCash() ? AccountPurpose::cash : AccountPurpose::bank);
     const bool isSale = invoice.kind == InvoiceKind::sale;
     JournalEntry entry;
     entry.id = JournalEntryIds::forPayment(payment.id);
@@ -214,6 +217,49 @@ JournalEntry Posting::forPayment(const Invoice& invoice, const Payment& payment,
                        creditOf(money, payment.amount)};
     entry.source = JournalSource::payment;
     entry.sourceId = payment.id;
+    return requireBalanced(std::move(entry));
+}
+
+// Each payslip's net is its gross and bonus less the employee's pension, the wage tax and its
+// deductions; the deductions (loan repayments, garnishments) are owed on to others, so they are
+// credited to the payroll liability on their own line and the entry balances.
+JournalEntry Posting::forPayroll(const QList<Payslip>& payslips, const QString& companyId, const AccountMapping& map)
+{
+    if (payslips.isEmpty())
+        fail(QStringLiteral("A payroll entry needs at least one payslip"));
+    double grossPay = 0;
+    double employerPension = 0;
+    double employeePension = 0;
+    double incomeTax = 0;
+    double netPay = 0;
+    double deductions = 0;
+    for (const Payslip& payslip : payslips) {
+        grossPay += payslip.gross + payslip.bonus;
+        employerPension += payslip.pensionEmployer;
+        employeePension += payslip.pensionEmployee;
+        incomeTax += payslip.incomeTax;
+        netPay += payslip.net;
+        deductions += payslip.deductions;
+    }
+    const int year = payslips.first().year;
+    const int month = payslips.first().month;
+
+    JournalEntry entry;
+    entry.id = JournalEntryIds::forPayroll(year, month, companyId);
+    entry.companyId = companyId;
+    entry.date = lastDayOf(QDate(year, month, 1));
+    entry.description = QStringLiteral("Pagat ") + monthText(QDate(year, month, 1));
+    entry.lines = {
+        debitLine(map.of(AccountPurpose::salaryExpense), grossPay, QStringLiteral("Pagat bruto")),
+        debitLine(map.of(AccountPurpose::contributionExpense), employerPension, QStringLiteral("Kontributi i punëdhënësit")),
+        creditLine(map.of(AccountPurpose::payrollLiability), netPay, QStringLiteral("Neto për pagesë")),
+        creditLine(map.of(AccountPurpose::payrollTax), incomeTax, QStringLiteral("Tatimi në paga")),
+        creditLine(map.of(AccountPurpose::contributions), employeePension + employerPension, QStringLiteral("Trusti 5 % + 5 %")),
+    };
+    if (deductions != 0)
+        entry.lines.append(creditLine(map.of(AccountPurpose::payrollLiability), deductions, QStringLiteral("Ndalesat nga paga")));
+    entry.source = JournalSource::payroll;
+    entry.sourceId = JournalEntryIds::payrollSourceId(year, month);
     return requireBalanced(std::move(entry));
 }
 
@@ -251,6 +297,48 @@ JournalEntry Posting::forDisposal(const FixedAsset& asset, QDate date)
         entry.lines.append(creditLine(QStringLiteral("7900"), -bookValue, QStringLiteral("Zhvlerësimi mbi koston e asetit")));
     entry.source = JournalSource::depreciation;
     entry.sourceId = asset.id;
+    return requireBalanced(std::move(entry));
+}
+
+JournalEntry Posting::forRent(const RentContract& contract, QDate month)
+{
+    const double withholding = contract.withholding();
+    JournalEntry entry;
+    entry.id = JournalEntryIds::forRent(contract.id, month.year(), month.month());
+    entry.companyId = contract.companyId;
+    entry.date = lastDayOf(month);
+    const QString what = contract.description.isEmpty() ? contract.partnerName : contract.description;
+    entry.description = QStringLiteral("Qiraja ") + what + u' ' + monthText(month);
+    entry.lines.append(debitLine(contract.account, contract.monthlyRent, contract.partnerName));
+    if (withholding > 0)
+        entry.lines.append(creditLine(QStringLiteral("2500"), withholding, QStringLiteral("Tatimi në burim 9 %")));
+    entry.lines.append(creditLine(QStringLiteral("2000"), cents(contract.monthlyRent - withholding), contract.partnerName,
+                                  partnerOf(contract.partnerId)));
+    entry.source = JournalSource::rent;
+    entry.sourceId = contract.id;
+    return requireBalanced(std::move(entry));
+}
+
+JournalEntry Posting::forBankLine(const BankTransaction& line, const BankAccount& bankAccount)
+{
+    if (!line.matchedAccount || line.matchedAccount->isEmpty())
+        fail(QStringLiteral("The statement line %1 has no matched account to post against").arg(line.id));
+    const QString& matched = *line.matchedAccount;
+    // An account stored without its ledger account still posts to the chart's bank or cash account.
+    const QString money = !bankAccount.ledgerAccount.isEmpty() ? bankAccount.ledgerAccount
+        : bankAccount.isCash                                  ? QStringLiteral("1000")
+                                                              : QStringLiteral("1100");
+    JournalEntry entry;
+    entry.id = JournalEntryIds::forBankLine(line.id);
+    entry.companyId = line.companyId;
+    entry.date = line.date;
+    entry.description = line.description.isEmpty() ? line.counterparty : line.description;
+    if (line.amount >= 0)
+        entry.lines = {debitLine(money, line.amount), creditLine(matched, line.amount)};
+    else
+        entry.lines = {debitLine(matched, -line.amount), creditLine(money, -line.amount)};
+    entry.source = JournalSource::payment;
+    entry.sourceId = line.id;
     return requireBalanced(std::move(entry));
 }
 
