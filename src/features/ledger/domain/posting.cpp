@@ -159,6 +159,8 @@ QString monthText(QDate month)
     return QStringLiteral("%1/%2").arg(month.month(), 2, 10, QLatin1Char('0')).arg(month.year());
 }
 
+// The rules of periods, assets, leases and bank lines set each line's side themselves, without the
+// sign flip of debitOf and creditOf.
 JournalLine debitLine(const QString& account, double amount, const QString& description = {})
 {
     return {account, amount, 0, description, std::nullopt};
