@@ -1,0 +1,22 @@
+#include "features/partners/data/partner_repositories.h"
+
+#include "core/data/entity_repository_provider.h"
+#include "features/companies/data/companies_repository.h"
+#include "features/partners/data/partner_codec.h"
+
+namespace merivane {
+
+// TODO(#18): the demo partners come from the demo data set.
+const Provider<std::shared_ptr<EntityRepository<Partner>>> partnersRepositoryProvider =
+    entityRepositoryProvider<Partner>(QStringLiteral("partnersRepositoryProvider"),
+                                      [](Ref&) { return std::make_shared<PartnerCodec>(); });
+
+const StreamProvider<QList<Partner>> partnersStreamProvider =
+    StreamProvider<QList<Partner>>("partnersStreamProvider", [](Ref& ref) {
+        const std::optional<QString> companyId = ref.watch(selectedCompanyIdProvider);
+        if (!companyId)
+            return Stream<QList<Partner>>::value({});
+        return ref.watch(partnersRepositoryProvider)->watch(*companyId);
+    }).keepAlive();
+
+} // namespace merivane
