@@ -1,5 +1,6 @@
 #include "routing/app_screens.h"
 
+#include "features/ledger/presentation/ledger_screen.h"
 #include "routing/placeholder_screen.h"
 #include "routing/router.h"
 #include "routing/router_view.h"
@@ -92,7 +93,7 @@ QWidget* payrollScreen() { return placeholder("PayrollScreen"); }
 QWidget* assetsScreen() { return placeholder("AssetsScreen"); }
 QWidget* rentScreen() { return placeholder("RentScreen"); }
 QWidget* rentACarScreen() { return placeholder("RentACarScreen"); }
-QWidget* ledgerScreen() { return placeholder("LedgerScreen"); }
+QWidget* ledgerScreen() { return new LedgerScreen; }
 QWidget* auditScreen() { return placeholder("AuditScreen"); }
 QWidget* cardsScreen(const std::optional<QString>& tab, const std::optional<QString>& id)
 {

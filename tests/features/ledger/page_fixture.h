@@ -1,0 +1,67 @@
+#pragma once
+// A window holding one bookkeeping page under its own container: demo backend, one selected
+// company (or none), a fixed moment and English texts.
+#include "core/config/backend.h"
+#include "core/l10n/app_l10n_provider.h"
+#include "core/state/consumer_widget.h"
+#include "features/companies/data/companies_repository.h"
+#include "support/test_support.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QVBoxLayout>
+
+namespace merivane::testing {
+
+class FixedSelection : public SelectedCompanyId {
+public:
+    explicit FixedSelection(std::optional<QString> id)
+        : id_(std::move(id))
+    {
+    }
+    std::optional<QString> build() override { return id_; }
+
+private:
+    std::optional<QString> id_;
+};
+
+inline std::vector<Override> pageOverrides(std::optional<QString> companyId, const QDateTime& now)
+{
+    return {backendProvider.overrideWithValue(Backend::local),
+            selectedCompanyIdProvider.overrideWith([companyId] { return std::make_shared<FixedSelection>(companyId); }),
+            fixedClockAt(now), appL10nProvider.overrideWithValue(lookupAppL10n(QStringLiteral("en")))};
+}
+
+struct PageWindow {
+    ProviderContainer container;
+    QWidget window;
+
+    PageWindow(std::optional<QString> companyId, const QDateTime& now, int width = 1200)
+        : container(pageOverrides(std::move(companyId), now))
+    {
+        setProviderContainer(&window, &container);
+        new QVBoxLayout(&window);
+        window.layout()->setContentsMargins(0, 0, 0, 0);
+        window.resize(width, 900);
+    }
+    template <class Page>
+    Page* show(Page* page)
+    {
+        window.layout()->addWidget(page);
+        window.show();
+        page->buildNow();
+        drainEvents();
+        return page;
+    }
+};
+
+// The form sheet or dialog open now, if any.
+inline QDialog* openDialog()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible())
+            return dialog;
+    return nullptr;
+}
+
+} // namespace merivane::testing

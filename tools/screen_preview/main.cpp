@@ -1,0 +1,175 @@
+// Writes a PNG of one bookkeeping page (ledger, operations, mapping, assets) on a small sample
+// company, without the shell and without signing in: for looking at a page in both themes and in
+// the compact layout while the demo data set is not there yet.
+//
+//   merivane_screen_preview --page ledger|operations|mapping|assets --out shot.png
+//                           [--size 1280x800] [--theme dark|light] [--lang sq|en|sr]
+#include "core/config/backend.h"
+#include "core/config/clock.h"
+#include "core/l10n/app_l10n_provider.h"
+#include "core/state/consumer_widget.h"
+#include "core/theme/app_theme.h"
+#include "features/assets/data/assets_repositories.h"
+#include "features/companies/data/companies_repository.h"
+#include "features/ledger/data/ledger_repositories.h"
+#include "features/ledger/domain/operations.h"
+#include "features/ledger/domain/posting.h"
+#include "routing/app_screens.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QCoro/QCoroTask>
+#include <QPixmap>
+#include <QVBoxLayout>
+
+#include <cstdio>
+
+using namespace merivane;
+
+namespace {
+const QString company = QStringLiteral("sample");
+
+class SampleCompany : public SelectedCompanyId {
+public:
+    std::optional<QString> build() override { return company; }
+};
+
+JournalEntry entry(const QString& id, QDate day, const QString& description, JournalSource source, int number,
+                   QList<JournalLine> lines)
+{
+    JournalEntry e;
+    e.id = id;
+    e.companyId = company;
+    e.date = QDateTime(day, QTime(0, 0));
+    e.description = description;
+    e.source = source;
+    e.number = number;
+    e.lines = std::move(lines);
+    return e;
+}
+
+JournalLine debit(const char* account, double amount) { return {QString::fromLatin1(account), amount, 0, {}, std::nullopt}; }
+JournalLine credit(const char* account, double amount) { return {QString::fromLatin1(account), 0, amount, {}, std::nullopt}; }
+
+FixedAsset asset(const char* id, const QString& name, QDate bought, double cost, int years, AssetCategory category,
+                 std::optional<QDate> through, double accumulated)
+{
+    FixedAsset a;
+    a.id = QString::fromLatin1(id);
+    a.companyId = company;
+    a.name = name;
+    a.purchaseDate = bought;
+    a.cost = cost;
+    a.usefulLifeYears = years;
+    a.category = category;
+    a.account = category.account();
+    a.depreciatedThrough = through;
+    a.accumulated = accumulated;
+    return a;
+}
+
+QList<JournalEntry> sampleJournal()
+{
+    const QList<OpeningBalance> opening {{QStringLiteral("1000"), 500, 0}, {QStringLiteral("1100"), 12000, 0},
+                                         {QStringLiteral("2000"), 0, 3200}};
+    return {
+        entry(Operations::openingId(company, 2026), QDate(2026, 1, 1), QStringLiteral("Saldot fillestare"), JournalSource::opening, 1,
+              Operations::opening(opening)),
+        entry(QStringLiteral("je-inv-1"), QDate(2026, 2, 3), QStringLiteral("Fatura 2026-0001 · Rruga Company"),
+              JournalSource::saleInvoice, 0, {debit("1200", 1180), credit("7100", 1000), credit("2100", 180)}),
+        entry(QStringLiteral("je-inv-2"), QDate(2026, 2, 10), QStringLiteral("Blerje · Furnizuesi Sh.p.k."),
+              JournalSource::purchaseInvoice, 0, {debit("5100", 400), debit("1400", 72), credit("2000", 472)}),
+        entry(QStringLiteral("je-pay-2"), QDate(2026, 2, 20), QStringLiteral("Pagesë · Rruga Company"), JournalSource::payment, 0,
+              {debit("1100", 1180), credit("1200", 1180)}),
+        entry(QStringLiteral("je-dep-a1-2026-2"), QDate(2026, 2, 28), QStringLiteral("Zhvlerësimi 2/2026"),
+              JournalSource::depreciation, 0, {debit("5800", 20), credit("0900", 20)}),
+        entry(QStringLiteral("m1"), QDate(2026, 3, 2), QStringLiteral("Qiraja e marsit"), JournalSource::manual, 2,
+              {debit("5300", 350), credit("1000", 350)}),
+        entry(QStringLiteral("t1"), QDate(2026, 3, 5), QStringLiteral("Bartja e mjeteve · Arka → Banka"), JournalSource::transfer, 3,
+              Operations::transfer(QStringLiteral("1000"), QStringLiteral("1100"), 100)),
+    };
+}
+
+QList<FixedAsset> sampleAssets()
+{
+    return {
+        asset("a1", QStringLiteral("Laptop 14 inç"), QDate(2025, 9, 2), 1200, 5, AssetCategory::equipment, QDate(2026, 2, 1), 120),
+        asset("a2", QStringLiteral("Kamionetë 2.0"), QDate(2024, 3, 15), 18500, 5, AssetCategory::vehicles, QDate(2026, 2, 1),
+              7399.92),
+        asset("a3", QStringLiteral("Lokali në Prishtinë"), QDate(2020, 1, 1), 120000, 20, AssetCategory::buildings, std::nullopt, 0),
+        asset("a4", QStringLiteral("Truall"), QDate(2019, 6, 1), 30000, 0, AssetCategory::land, std::nullopt, 0),
+    };
+}
+
+QCoro::Task<> seed(ProviderContainer& container)
+{
+    auto journal = container.read(journalRepositoryProvider);
+    const QList<JournalEntry> entries = sampleJournal();
+    for (const JournalEntry& e : entries)
+        co_await journal->upsert(e);
+    auto assets = container.read(assetsRepositoryProvider);
+    const QList<FixedAsset> register_ = sampleAssets();
+    for (const FixedAsset& a : register_)
+        co_await assets->upsert(a);
+    auto mappings = container.read(accountMappingRepositoryProvider);
+    const CompanyAccountMapping mapping {company, AccountMapping().set(AccountPurpose::receivables, QStringLiteral("1500"))};
+    co_await mappings->upsert(mapping);
+}
+
+QWidget* pageNamed(const QString& name)
+{
+    if (name == QLatin1String("operations"))
+        return screens::operationsScreen();
+    if (name == QLatin1String("mapping"))
+        return screens::accountMappingScreen();
+    if (name == QLatin1String("assets"))
+        return screens::assetsScreen();
+    return screens::ledgerScreen();
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addOption({QStringLiteral("page"), QStringLiteral("ledger, operations, mapping or assets"), QStringLiteral("name"),
+                      QStringLiteral("ledger")});
+    parser.addOption({QStringLiteral("out"), QStringLiteral("PNG file to write"), QStringLiteral("file"), QStringLiteral("page.png")});
+    parser.addOption({QStringLiteral("size"), QStringLiteral("Window size WxH"), QStringLiteral("size"), QStringLiteral("1280x800")});
+    parser.addOption({QStringLiteral("theme"), QStringLiteral("dark or light"), QStringLiteral("mode"), QStringLiteral("dark")});
+    parser.addOption({QStringLiteral("lang"), QStringLiteral("sq, en or sr"), QStringLiteral("code"), QStringLiteral("sq")});
+    parser.process(app);
+
+    registerAppFonts();
+    applyAppTheme(parser.value(QStringLiteral("theme")) == QLatin1String("light") ? Brightness::light : Brightness::dark);
+    ProviderContainer container({backendProvider.overrideWithValue(Backend::local),
+                                 selectedCompanyIdProvider.overrideWith([] { return std::make_shared<SampleCompany>(); }),
+                                 clockProvider.overrideWithValue(std::make_shared<const FixedClock>(QDateTime(QDate(2026, 3, 14), QTime(10, 30)))),
+                                 appL10nProvider.overrideWithValue(lookupAppL10n(parser.value(QStringLiteral("lang"))))});
+    bool seeded = false;
+    QCoro::connect(seed(container), &app, [&seeded] { seeded = true; });
+    while (!seeded)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+
+    QWidget window;
+    setProviderContainer(&window, &container);
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(pageNamed(parser.value(QStringLiteral("page"))));
+    const QStringList size = parser.value(QStringLiteral("size")).split(QLatin1Char('x'));
+    window.resize(size.value(0).toInt(), size.value(1).toInt());
+    window.setAutoFillBackground(true);
+    window.show();
+    for (int i = 0; i < 300; ++i) {
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+        QApplication::sendPostedEvents();
+    }
+    const QString out = parser.value(QStringLiteral("out"));
+    if (!window.grab().save(out, "PNG")) {
+        std::fprintf(stderr, "could not write %s\n", qPrintable(out));
+        return 1;
+    }
+    std::printf("wrote %s\n", qPrintable(out));
+    return 0;
+}
