@@ -1,0 +1,64 @@
+#include "features/fiscal/data/fiscal_repositories.h"
+
+#include "core/data/entity_repository_provider.h"
+#include "features/companies/data/companies_repository.h"
+#include "features/fiscal/data/fiscal_codecs.h"
+
+#include <algorithm>
+
+namespace merivane {
+
+namespace {
+
+template <class T>
+StreamProvider<QList<T>> selectedCompanyRows(const char* name,
+                                             const Provider<std::shared_ptr<EntityRepository<T>>>& repository)
+{
+    return StreamProvider<QList<T>>(QString::fromLatin1(name), [repository](Ref& ref) {
+               const std::optional<QString> companyId = ref.watch(selectedCompanyIdProvider);
+               if (!companyId)
+                   return Stream<QList<T>>::value({});
+               return ref.watch(repository)->watch(*companyId);
+           })
+        .keepAlive();
+}
+
+} // namespace
+
+// TODO(#18): the demo device and coupon come from the demo data set.
+const Provider<std::shared_ptr<EntityRepository<FiscalDevice>>> fiscalDevicesRepositoryProvider =
+    entityRepositoryProvider<FiscalDevice>(QStringLiteral("fiscalDevicesRepositoryProvider"),
+                                           [](Ref&) { return std::make_shared<FiscalDeviceCodec>(); });
+
+const Provider<std::shared_ptr<EntityRepository<FiscalCoupon>>> fiscalCouponsRepositoryProvider =
+    entityRepositoryProvider<FiscalCoupon>(QStringLiteral("fiscalCouponsRepositoryProvider"), [](Ref& ref) {
+        return std::make_shared<FiscalCouponCodec>(ref.read(clockProvider));
+    });
+
+const StreamProvider<QList<FiscalDevice>> fiscalDevicesStreamProvider =
+    selectedCompanyRows("fiscalDevicesStreamProvider", fiscalDevicesRepositoryProvider);
+const StreamProvider<QList<FiscalCoupon>> fiscalCouponsStreamProvider =
+    selectedCompanyRows("fiscalCouponsStreamProvider", fiscalCouponsRepositoryProvider);
+
+const Provider<std::optional<FiscalDevice>> fiscalDeviceProvider =
+    Provider<std::optional<FiscalDevice>>("fiscalDeviceProvider", [](Ref& ref) -> std::optional<FiscalDevice> {
+        const QList<FiscalDevice> devices = ref.watch(fiscalDevicesStreamProvider).valueOr({});
+        if (devices.isEmpty())
+            return std::nullopt;
+        return devices.first();
+    }).keepAlive();
+
+const Family<Provider<QList<FiscalCoupon>>, QString> invoiceCouponsProvider(
+    QStringLiteral("invoiceCouponsProvider"), [](const QString& family, const QString& invoiceId) {
+        return Provider<QList<FiscalCoupon>>(family + u'(' + invoiceId + u')', [invoiceId](Ref& ref) {
+            QList<FiscalCoupon> coupons;
+            for (const FiscalCoupon& coupon : ref.watch(fiscalCouponsStreamProvider).valueOr({}))
+                if (coupon.invoiceId == invoiceId)
+                    coupons.append(coupon);
+            std::stable_sort(coupons.begin(), coupons.end(),
+                             [](const FiscalCoupon& a, const FiscalCoupon& b) { return a.issuedAt < b.issuedAt; });
+            return coupons;
+        });
+    });
+
+} // namespace merivane
