@@ -1,6 +1,7 @@
 #include "routing/app_screens.h"
 
 #include "features/ledger/presentation/ledger_screen.h"
+#include "features/ledger/presentation/operations_screen.h"
 #include "routing/placeholder_screen.h"
 #include "routing/router.h"
 #include "routing/router_view.h"
@@ -118,7 +119,7 @@ QWidget* fiscalScreen(const QString& companyId, bool insideClientWorkspace)
     return placeholder("FiscalScreen", {{"companyId", companyId}, {"insideClientWorkspace", insideClientWorkspace}});
 }
 QWidget* documentsScreen() { return placeholder("DocumentsScreen"); }
-QWidget* operationsScreen() { return placeholder("OperationsScreen"); }
+QWidget* operationsScreen() { return new OperationsScreen; }
 QWidget* accountMappingScreen() { return placeholder("AccountMappingScreen"); }
 QWidget* companiesScreen() { return placeholder("CompaniesScreen"); }
 QWidget* companyEditorScreen(const std::optional<QString>& companyId, bool fromWelcome)

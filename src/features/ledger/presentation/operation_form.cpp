@@ -1,0 +1,344 @@
+#include "features/ledger/presentation/operation_form.h"
+
+#include "core/l10n/app_l10n.h"
+#include "core/theme/app_theme.h"
+#include "core/utils/formats.h"
+#include "core/widgets/form_sheet.h"
+#include "core/widgets/text_style.h"
+#include "features/ledger/data/ledger_repositories.h"
+#include "features/ledger/domain/operations.h"
+#include "features/ledger/presentation/ledger_controller.h"
+#include "features/partners/data/partner_repositories.h"
+
+#include <QAbstractProxyModel>
+#include <QComboBox>
+#include <QCompleter>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStringListModel>
+#include <QVBoxLayout>
+
+#include <QCoro/QCoroTask>
+
+namespace merivane {
+
+QString operationTitle(const AppL10n& t, OperationKind kind)
+{
+    switch (kind) {
+    case OperationKind::opening: return t.pick("Saldot fillestare", "Opening balances", "Početna stanja");
+    case OperationKind::compensation: return t.pick("Kompensimi", "Offset", "Kompenzacija");
+    case OperationKind::transfer: return t.pick("Bartja e mjeteve", "Moving money", "Prenos sredstava");
+    case OperationKind::advanceIn: return t.pick("Avans i marrë", "Advance received", "Primljeni avans");
+    case OperationKind::advanceOut: return t.pick("Avans i dhënë", "Advance paid", "Dati avans");
+    case OperationKind::yearClose: return t.pick("Mbyllja e vitit", "Year-end closing", "Zatvaranje godine");
+    }
+    return {};
+}
+
+QString operationDescriptionText(const AppL10n& t, OperationKind kind)
+{
+    switch (kind) {
+    case OperationKind::opening:
+        return t.pick("Gjendja e llogarive në ditën e parë në Merivane. Diferenca shkon te 3100.",
+                      "Account balances on the first day in Merivane. Any difference goes to 3100.",
+                      "Stanja računa prvog dana u Merivaneu. Razlika ide na 3100.");
+    case OperationKind::compensation:
+        return t.pick("Borxhi i partnerit ndaj nesh dhe yni ndaj tij mbyllen me njëri-tjetrin.",
+                      "What a partner owes us and what we owe them cancel out.",
+                      "Dug partnera prema nama i naš prema njemu se prebijaju.");
+    case OperationKind::transfer:
+        return t.pick("Para nga arka në bankë ose nga banka në arkë.", "Money from the till to the bank or back.",
+                      "Novac iz blagajne u banku ili obrnuto.");
+    case OperationKind::advanceIn:
+        return t.pick("Blerësi paguan para se të lëshohet fatura.", "A buyer pays before the invoice.", "Kupac plaća pre fakture.");
+    case OperationKind::advanceOut:
+        return t.pick("I paguajmë furnitorit para faturës së tij.", "We pay a supplier before their invoice.",
+                      "Plaćamo dobavljaču pre njegove fakture.");
+    case OperationKind::yearClose:
+        return t.pick("Të hyrat dhe shpenzimet e vitit mbyllen te 3200 Fitimi/humbja e vitit.",
+                      "The year's revenue and expenses are closed to 3200, profit or loss of the year.",
+                      "Prihodi i rashodi godine zatvaraju se na 3200, dobit/gubitak godine.");
+    }
+    return {};
+}
+
+namespace {
+QLabel* fieldLabel(const QString& text, QWidget* parent) { return styledLabel(text, "labelMedium", "muted", parent); }
+
+QDateEdit* dateField(QDate date, QWidget* parent)
+{
+    auto* edit = new QDateEdit(date, parent);
+    edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    edit->setCalendarPopup(true);
+    edit->setDateRange(QDate(2015, 1, 1), QDate(2100, 1, 1));
+    return edit;
+}
+} // namespace
+
+OperationForm::OperationForm(FormSheet& sheet, OperationKind kind, QString title, QString companyId, QDate today,
+                             std::shared_ptr<const AppL10n> l10n, QWidget* parent)
+    : ConsumerWidget(parent)
+    , sheet_(sheet)
+    , title_(std::move(title))
+    , l10n_(std::move(l10n))
+    , draft_(initialDraft(kind, companyId, today))
+{
+    setObjectName(QStringLiteral("operationForm"));
+    const AppL10n& t = *l10n_;
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    column->addWidget(styledLabel(title_, "titleLarge", nullptr, this));
+
+    if (kind != OperationKind::yearClose) {
+        column->addWidget(fieldLabel(t.pick("Data", "Date", "Datum"), this));
+        auto* date = dateField(draft_.date, this);
+        date->setObjectName(QStringLiteral("date"));
+        connect(date, &QDateEdit::dateChanged, this, [this](QDate day) {
+            draft_.date = day;
+            refresh();
+        });
+        column->addWidget(date);
+    } else {
+        column->addWidget(fieldLabel(t.pick("Viti", "Year", "Godina"), this));
+        auto* year = new QComboBox(this);
+        year->setObjectName(QStringLiteral("year"));
+        for (int y : closeYears(today))
+            year->addItem(QString::number(y), y);
+        year->setCurrentIndex(year->findData(draft_.year));
+        connect(year, &QComboBox::currentIndexChanged, this, [this, year] {
+            draft_.year = year->currentData().toInt();
+            refresh();
+        });
+        column->addWidget(year);
+    }
+    if (kind == OperationKind::compensation || kind == OperationKind::advanceIn || kind == OperationKind::advanceOut)
+        addPartnerField(column);
+    if (kind == OperationKind::transfer) {
+        auto* pair = new QHBoxLayout;
+        pair->setSpacing(12);
+        for (auto [name, label, account] : {std::tuple {"from", t.pick("Nga", "From", "Sa"), &draft_.fromAccount},
+                                            std::tuple {"to", t.pick("Në", "To", "Na"), &draft_.toAccount}}) {
+            auto* holder = new QVBoxLayout;
+            holder->addWidget(fieldLabel(label, this));
+            auto* box = moneyAccountBox(QString::fromLatin1(name), *account);
+            connect(box, &QComboBox::currentIndexChanged, this, [this, box, account] {
+                *account = box->currentData().toString();
+                refresh();
+            });
+            holder->addWidget(box);
+            pair->addLayout(holder, 1);
+        }
+        column->addLayout(pair);
+    }
+    if (kind == OperationKind::advanceIn || kind == OperationKind::advanceOut) {
+        column->addWidget(fieldLabel(t.pick("Paguar përmes", "Paid through", "Plaćeno preko"), this));
+        auto* box = moneyAccountBox(QStringLiteral("paidThrough"), draft_.moneyAccount);
+        connect(box, &QComboBox::currentIndexChanged, this, [this, box] {
+            draft_.moneyAccount = box->currentData().toString();
+            refresh();
+        });
+        column->addWidget(box);
+    }
+    if (kind != OperationKind::opening && kind != OperationKind::yearClose) {
+        column->addWidget(fieldLabel(t.pick("Shuma", "Amount", "Iznos"), this));
+        auto* amountRow = new QHBoxLayout;
+        auto* amount = new QLineEdit(this);
+        amount->setObjectName(QStringLiteral("amount"));
+        amount->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+        amount->setAlignment(Qt::AlignRight);
+        connect(amount, &QLineEdit::textChanged, this, [this](const QString& text) {
+            draft_.amount = text;
+            refresh();
+        });
+        amountRow->addWidget(amount, 1);
+        amountRow->addWidget(styledLabel(QStringLiteral("€"), "bodyMedium", "muted", this));
+        column->addLayout(amountRow);
+    }
+    if (kind == OperationKind::opening)
+        addOpeningRows(column);
+
+    message_ = styledLabel(QString(), "bodySmall", nullptr, this);
+    message_->setObjectName(QStringLiteral("message"));
+    message_->setWordWrap(true);
+    column->addWidget(message_);
+    preview_ = new QWidget(this);
+    preview_->setObjectName(QStringLiteral("preview"));
+    previewGrid_ = new QGridLayout(preview_);
+    previewGrid_->setContentsMargins(0, 4, 0, 4);
+    previewGrid_->setHorizontalSpacing(12);
+    previewGrid_->setVerticalSpacing(4);
+    previewGrid_->setColumnStretch(1, 1);
+    column->addWidget(preview_);
+
+    post_ = new QPushButton(t.pick("Regjistro", "Post", "Proknjiži"), this);
+    post_->setObjectName(QStringLiteral("post"));
+    post_->setProperty("variant", QStringLiteral("filled"));
+    connect(post_, &QPushButton::clicked, this, [this] { post(); });
+    column->addWidget(post_, 0, Qt::AlignRight);
+}
+
+QComboBox* OperationForm::moneyAccountBox(const QString& objectName, const QString& selected)
+{
+    auto* box = new QComboBox(this);
+    box->setObjectName(objectName);
+    for (const Account& account : moneyAccounts())
+        box->addItem(account.code + QLatin1Char(' ') + account.name, account.code);
+    box->setCurrentIndex(box->findData(selected));
+    return box;
+}
+
+void OperationForm::addPartnerField(QLayout* column)
+{
+    const AppL10n& t = *l10n_;
+    column->addWidget(fieldLabel(t.pick("Partneri", "Partner", "Partner"), this));
+    partnerField_ = new QLineEdit(this);
+    partnerField_->setObjectName(QStringLiteral("partner"));
+    auto* names = new QStringListModel(partnerField_);
+    auto* completer = new QCompleter(names, partnerField_);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    completer->setFilterMode(Qt::MatchContains);
+    completer->setCompletionMode(QCompleter::PopupCompletion);
+    partnerField_->setCompleter(completer);
+    connect(completer, qOverload<const QModelIndex&>(&QCompleter::activated), this, [this, completer](const QModelIndex& index) {
+        const auto* proxy = qobject_cast<const QAbstractProxyModel*>(completer->completionModel());
+        const int row = proxy ? proxy->mapToSource(index).row() : index.row();
+        if (row >= 0 && row < partners_.size()) {
+            draft_.partner = PartnerChoice {partners_.at(row).id, partners_.at(row).name};
+            refresh();
+        }
+    });
+    // Typing something else than the chosen partner's name takes the choice back, so the entry is
+    // never posted for a partner the field no longer shows.
+    connect(partnerField_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (draft_.partner && draft_.partner->name != text) {
+            draft_.partner.reset();
+            refresh();
+        }
+    });
+    column->addWidget(partnerField_);
+}
+
+void OperationForm::addOpeningRows(QLayout* column)
+{
+    const AppL10n& t = *l10n_;
+    auto* rows = new QWidget;
+    auto* grid = new QGridLayout(rows);
+    grid->setContentsMargins(0, 0, 8, 0);
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(6);
+    grid->setColumnStretch(1, 1);
+    const QList<Account> accounts = openingAccounts();
+    for (int i = 0; i < accounts.size(); ++i) {
+        grid->addWidget(styledLabel(accounts.at(i).code, "mono", nullptr, rows), i, 0);
+        auto* name = new ElidedLabel(accounts.at(i).name, rows);
+        grid->addWidget(name, i, 1);
+        for (int side = 0; side < 2; ++side) {
+            auto* field = new QLineEdit(rows);
+            field->setObjectName((side == 0 ? QStringLiteral("debit") : QStringLiteral("credit")) + accounts.at(i).code);
+            field->setPlaceholderText(side == 0 ? t.pick("Debi", "Debit", "Duguje") : t.pick("Kredi", "Credit", "Potražuje"));
+            field->setAlignment(Qt::AlignRight);
+            field->setFixedWidth(120);
+            field->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+            connect(field, &QLineEdit::textChanged, this, [this, i, side](const QString& text) {
+                (side == 0 ? draft_.opening[i].debit : draft_.opening[i].credit) = text;
+                refresh();
+            });
+            grid->addWidget(field, i, 2 + side);
+        }
+    }
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidget(rows);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setMinimumHeight(260);
+    column->addWidget(scroll);
+}
+
+void OperationForm::build(WidgetRef& ref)
+{
+    journal_ = ref.watch(journalStreamProvider).valueOr({});
+    partners_ = ref.watch(partnersStreamProvider).valueOr({});
+    busy_ = ref.watch(ledgerControllerProvider).isLoading();
+    if (partnerField_) {
+        QStringList names;
+        for (const Partner& partner : partners_)
+            names.append(partner.name);
+        auto* model = static_cast<QStringListModel*>(partnerField_->completer()->model());
+        if (model->stringList() != names)
+            model->setStringList(names);
+    }
+    refresh();
+}
+
+void OperationForm::refresh()
+{
+    const AppL10n& t = *l10n_;
+    const QList<JournalLine> lines = previewLines(draft_, journal_);
+    QString message;
+    const char* colour = "muted";
+    if (hasSameAccounts(draft_)) {
+        message = t.pick("Zgjidh dy llogari të ndryshme.", "Choose two different accounts.", "Izaberi dva različita računa.");
+        colour = "error";
+    } else if (draft_.kind == OperationKind::yearClose) {
+        const QString closeId = Operations::yearCloseId(draft_.companyId, draft_.year);
+        if (lines.isEmpty())
+            message = t.pick("Ky vit nuk ka të hyra ose shpenzime për t'u mbyllur.", "This year has no revenue or expenses to close.",
+                             "Ova godina nema prihoda ni rashoda za zatvaranje.");
+        else if (std::any_of(journal_.begin(), journal_.end(), [&](const JournalEntry& e) { return e.id == closeId; }))
+            message = t.pick("Ky vit është mbyllur më parë; regjistrimi i ri e zëvendëson të vjetrin.",
+                             "This year was closed before; the new entry replaces the old one.",
+                             "Ova godina je već zatvorena; novo knjiženje zamenjuje staro.");
+    }
+    message_->setText(message);
+    setTextStyle(message_, "bodySmall", colour);
+    message_->setVisible(!message.isEmpty());
+
+    while (QLayoutItem* item = previewGrid_->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    for (int row = 0; row < lines.size(); ++row) {
+        const JournalLine& line = lines.at(row);
+        const std::optional<Account> account = KosovoChart::byCode(line.account);
+        previewGrid_->addWidget(styledLabel(line.account, "mono", nullptr, preview_), row, 0);
+        previewGrid_->addWidget(new ElidedLabel(account ? account->name : line.description, preview_), row, 1);
+        auto* debit = styledLabel(line.debit > 0 ? formatMoney(line.debit) : QString(), "mono", nullptr, preview_);
+        auto* credit = styledLabel(line.credit > 0 ? formatMoney(line.credit) : QString(), "mono", nullptr, preview_);
+        debit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        credit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        debit->setMinimumWidth(100);
+        credit->setMinimumWidth(100);
+        previewGrid_->addWidget(debit, row, 2);
+        previewGrid_->addWidget(credit, row, 3);
+    }
+    preview_->setVisible(!lines.isEmpty());
+    post_->setEnabled(!busy_ && !posting_ && !lines.isEmpty());
+}
+
+void OperationForm::post()
+{
+    if (busy_ || posting_)
+        return;
+    const JournalEntry entry = operationEntry(draft_, title_, journal_, newId());
+    if (entry.lines.isEmpty())
+        return;
+    posting_ = true;
+    refresh();
+    QCoro::Task<bool> posted = ref().notifier(ledgerControllerProvider).post(entry);
+    QCoro::connect(std::move(posted), this, [this](bool written) {
+        posting_ = false;
+        if (written) {
+            sheet_.close(true);
+            return;
+        }
+        refresh();
+    });
+}
+
+} // namespace merivane
