@@ -93,6 +93,8 @@ Row FakeSupabaseAuth::userJson(const Account& account) const
 FakeReply FakeSupabaseAuth::sessionFor(const QString& userId)
 {
     ++issued_;
+    const int expiresIn = nextExpiresIn_.value_or(expiresIn_);
+    nextExpiresIn_.reset();
     const QString access = QStringLiteral("access-%1").arg(issued_);
     const QString refresh = QStringLiteral("refresh-%1").arg(issued_);
     accessTokens_.insert(access, userId);
@@ -101,7 +103,7 @@ FakeReply FakeSupabaseAuth::sessionFor(const QString& userId)
         if (account.id == userId)
             return FakeReply::json(200, Row {{"access_token", utf8(access)},
                                              {"token_type", "bearer"},
-                                             {"expires_in", expiresIn_},
+                                             {"expires_in", expiresIn},
                                              {"refresh_token", utf8(refresh)},
                                              {"user", userJson(account)}});
     return authError(404, "user_not_found", "User not found");

@@ -8,6 +8,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <optional>
+
 namespace merivane::testing {
 
 class FakeSupabaseAuth {
@@ -23,6 +25,8 @@ public:
     void setAutoConfirm(bool autoConfirm) { autoConfirm_ = autoConfirm; }
     // Access tokens live this long (seconds).
     void setExpiresIn(int seconds) { expiresIn_ = seconds; }
+    // Only the next session issued lives this long; later ones live the usual time again.
+    void setNextExpiresIn(int seconds) { nextExpiresIn_ = seconds; }
     // The authorisation code in the link of the last password-reset mail.
     QString lastRecoveryCode() const { return lastRecoveryCode_; }
     QString passwordOf(const QString& email) const;
@@ -65,6 +69,7 @@ private:
     QString lastRecoveryCode_;
     bool autoConfirm_ = false;
     int expiresIn_ = 3600;
+    std::optional<int> nextExpiresIn_;
     int issued_ = 0;
 };
 

@@ -1,6 +1,8 @@
 #include "support/test_support.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
 
 namespace merivane::testing {
 
@@ -12,7 +14,16 @@ bool runEventsUntil(const std::function<bool()>& done, int maxTurns)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         QCoreApplication::sendPostedEvents();
     }
-    return done();
+    // Still waiting: something outside this thread (a socket, a worker thread) has not answered yet.
+    const QDeadlineTimer limit(std::chrono::seconds(20));
+    while (!done()) {
+        if (limit.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::sendPostedEvents();
+        QThread::msleep(1);
+    }
+    return true;
 }
 
 void drainEvents(int turns)

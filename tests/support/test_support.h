@@ -10,8 +10,10 @@
 
 namespace merivane::testing {
 
-// Runs queued events until `done` holds or `maxTurns` turns of the event loop have passed.
-// Returns whether `done` held. Counts turns, not time.
+// Runs queued events until `done` holds. After `maxTurns` quick turns it keeps waiting for events
+// (replies from a local socket can take a while on a busy machine) up to a generous limit of
+// wall-clock time, so a slow machine never fails a test that a fast one passes.
+// Returns whether `done` held.
 bool runEventsUntil(const std::function<bool()>& done, int maxTurns = 1000);
 // Runs every queued event (a few turns, so work posted by that work runs too).
 void drainEvents(int turns = 5);

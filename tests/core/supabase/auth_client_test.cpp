@@ -229,11 +229,10 @@ TEST_F(AuthClientTest, SessionIsKeptInTheKeychainAndRestoredOnTheNextStart)
 
 TEST_F(AuthClientTest, RefreshesTheSessionBeforeItExpires)
 {
-    accounts.setExpiresIn(60); // inside the refresh margin: due at once
+    accounts.setNextExpiresIn(60); // inside the refresh margin: due at once; the refreshed one lives an hour
     QList<AuthEvent> events;
     auto client = startClient(&events);
     await(client->signInWithPassword(QStringLiteral("arta@example.com"), QStringLiteral("pass word!")));
-    accounts.setExpiresIn(3600);
     ASSERT_TRUE(runEventsUntil([&] { return service.count("POST", QStringLiteral("/auth/v1/token")) >= 2; }));
     ASSERT_TRUE(runEventsUntil([&] { return changesOf(events).contains("tokenRefreshed"); }));
     EXPECT_EQ(client->accessToken(), "access-2");
