@@ -39,7 +39,11 @@ AppUserPtr userWith(QString role = QStringLiteral("accountant"), std::optional<Q
 
 CompanyApplication applicationWith(const char* status)
 {
-    return CompanyApplication {QStringLiteral("a1"), QStringLiteral("firm-1"), QString::fromLatin1(status)};
+    CompanyApplication application;
+    application.id = QStringLiteral("a1");
+    application.firmId = QStringLiteral("firm-1");
+    application.status = QString::fromLatin1(status);
+    return application;
 }
 
 // The application's router in a container of its own, with the sign-in state in a fake
