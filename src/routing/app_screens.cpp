@@ -1,5 +1,6 @@
 #include "routing/app_screens.h"
 
+#include "features/ledger/presentation/account_mapping_screen.h"
 #include "features/ledger/presentation/ledger_screen.h"
 #include "features/ledger/presentation/operations_screen.h"
 #include "routing/placeholder_screen.h"
@@ -120,7 +121,7 @@ QWidget* fiscalScreen(const QString& companyId, bool insideClientWorkspace)
 }
 QWidget* documentsScreen() { return placeholder("DocumentsScreen"); }
 QWidget* operationsScreen() { return new OperationsScreen; }
-QWidget* accountMappingScreen() { return placeholder("AccountMappingScreen"); }
+QWidget* accountMappingScreen() { return new AccountMappingScreen; }
 QWidget* companiesScreen() { return placeholder("CompaniesScreen"); }
 QWidget* companyEditorScreen(const std::optional<QString>& companyId, bool fromWelcome)
 {

@@ -1,0 +1,169 @@
+#include "features/ledger/presentation/account_mapping_screen.h"
+
+#include "core/l10n/app_l10n_provider.h"
+#include "core/theme/app_icons.h"
+#include "core/theme/app_theme.h"
+#include "core/widgets/app_card.h"
+#include "core/widgets/page_header.h"
+#include "core/widgets/snack_bar.h"
+#include "core/widgets/text_style.h"
+#include "features/companies/data/companies_repository.h"
+#include "features/ledger/data/ledger_repositories.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <QCoro/QCoroTask>
+
+namespace merivane {
+
+namespace {
+// The chart accounts a purpose may point to: every account that is not a section header.
+QList<Account> accountChoices()
+{
+    QList<Account> choices;
+    for (const Account& account : KosovoChart::accounts())
+        if (!account.isHeader)
+            choices.append(account);
+    return choices;
+}
+
+// The selected company's name from the companies list, "" while it is not known.
+// TODO(#9): read the selected company's record once its provider is on main.
+QString selectedCompanyName(WidgetRef& ref, const std::optional<QString>& companyId)
+{
+    if (!companyId)
+        return {};
+    for (const Company& company : ref.watch(companiesStreamProvider).valueOr({}))
+        if (company.id == *companyId)
+            return company.name;
+    return {};
+}
+
+// Stores the row and says whether that worked; a failed write is not thrown on, the page simply
+// shows the mapping that is still stored.
+QCoro::Task<bool> storeMapping(std::shared_ptr<EntityRepository<CompanyAccountMapping>> repository, CompanyAccountMapping row)
+{
+    try {
+        co_await repository->upsert(std::move(row));
+        co_return true;
+    } catch (...) {
+        co_return false;
+    }
+}
+} // namespace
+
+AccountMappingScreen::AccountMappingScreen(QWidget* parent)
+    : ConsumerWidget(parent)
+{
+    setObjectName(QStringLiteral("accountMappingScreen"));
+    auto* content = new QWidget;
+    column_ = new QVBoxLayout(content);
+    column_->setContentsMargins(0, 0, 0, 24);
+    column_->setSpacing(16);
+    const QList<Account> choices = accountChoices();
+    for (AccountGroup group : allAccountGroups()) {
+        auto* body = new QWidget;
+        auto* rows = new QVBoxLayout(body);
+        rows->setContentsMargins(0, 0, 0, 0);
+        rows->setSpacing(10);
+        rows->addWidget(styledLabel(labelOf(group), "titleSmall", nullptr, body));
+        for (AccountPurpose purpose : purposesInGroup(group)) {
+            auto* row = new QHBoxLayout;
+            row->setSpacing(12);
+            auto* left = new QVBoxLayout;
+            left->setSpacing(2);
+            left->addWidget(styledLabel(labelOf(purpose), "bodyMedium", nullptr, body));
+            auto* note = styledLabel(QString(), "bodySmall", "muted", body);
+            note->setObjectName(QStringLiteral("default-") + toName(purpose));
+            left->addWidget(note);
+            row->addLayout(left, 5);
+            auto* box = new QComboBox(body);
+            box->setObjectName(QStringLiteral("account-") + toName(purpose));
+            box->setFont(MonoTextStyle::mono(AppTheme::of(this).text()).font());
+            for (const Account& account : choices)
+                box->addItem(account.code + QStringLiteral("  ") + account.name, account.code);
+            box->setMinimumContentsLength(16);
+            box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            connect(box, &QComboBox::activated, this, [this, purpose, box](int index) {
+                choose(purpose, box->itemData(index).toString());
+            });
+            row->addWidget(box, 6);
+            rows->addLayout(row);
+            rows_[purpose] = {box, note};
+        }
+        column_->addWidget(new AppCard(body));
+    }
+    column_->addStretch(1);
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidget(new PageBody(content, 900));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+}
+
+void AccountMappingScreen::build(WidgetRef& ref)
+{
+    const auto l10n = ref.watch(appL10nProvider);
+    const AppL10n& t = *l10n;
+    companyId_ = ref.watch(selectedCompanyIdProvider);
+    const AccountMapping mapping = ref.watch(accountMappingProvider);
+    const QString resetText = t.pick("Kthe në standard", "Back to defaults", "Vrati na podrazumevano");
+    const QString sentence = t.pick("Në cilën llogari shkon secili qëllim. Standardi është ai që librat kanë përdorur deri tani.",
+                                    "Which account each purpose posts to. The defaults are what the books used so far.",
+                                    "Na koji konto ide svaka namena. Podrazumevano je ono što su knjige koristile do sada.");
+    const QString name = selectedCompanyName(ref, companyId_);
+    const QString subtitle = companyId_ && !name.isEmpty() ? name + QStringLiteral(" · ") + sentence : sentence;
+    if (headerKey_ != t.localeName() + subtitle) {
+        // The header measures its actions once, so new texts get a new header.
+        headerKey_ = t.localeName() + subtitle;
+        delete header_;
+        reset_ = new QPushButton(iconOf(AppIcon::restartAlt, AppTheme::of(this).colors().onSurface, 18), resetText);
+        reset_->setObjectName(QStringLiteral("reset"));
+        connect(reset_, &QPushButton::clicked, this, [this] { save(AccountMapping::empty()); });
+        header_ = new PageHeader(t.pick("Kontimi", "Account mapping", "Kontiranje"), subtitle, {}, {reset_});
+        column_->insertWidget(0, header_);
+    }
+    reset_->setEnabled(companyId_.has_value() && !mapping.isDefault());
+
+    shown_ = mapping;
+    for (const auto& [purpose, row] : rows_) {
+        const QString effective = mapping.of(purpose);
+        const QSignalBlocker quiet(row.account);
+        row.account->setCurrentIndex(row.account->findData(effective));
+        row.account->setEnabled(companyId_.has_value());
+        const bool differs = effective != defaultCodeOf(purpose);
+        row.defaultNote->setText(differs ? resetText.toLower() + QStringLiteral(": ") + defaultCodeOf(purpose) : QString());
+        row.defaultNote->setVisible(differs);
+    }
+}
+
+void AccountMappingScreen::choose(AccountPurpose purpose, const QString& code)
+{
+    if (code == shown_.of(purpose))
+        return;
+    save(shown_.set(purpose, code));
+}
+
+void AccountMappingScreen::save(const AccountMapping& mapping)
+{
+    if (!companyId_)
+        return;
+    // A second choice made before the stored row comes back builds on this one instead of undoing it.
+    shown_ = mapping;
+    const auto l10n = ref().read(appL10nProvider);
+    QCoro::Task<bool> stored = storeMapping(ref().read(accountMappingRepositoryProvider), {*companyId_, mapping});
+    QCoro::connect(std::move(stored), this, [this, l10n](bool written) {
+        if (written)
+            showSnackBar(this, l10n->pick("Kontimi u ruajt", "Mapping saved", "Kontiranje sačuvano"));
+    });
+}
+
+} // namespace merivane
