@@ -2,7 +2,10 @@
 
 #include "core/data/entity_repository_provider.h"
 #include "features/companies/data/companies_repository.h"
+#include "features/payroll/data/leave_codec.h"
 #include "features/payroll/data/payroll_codecs.h"
+
+#include <algorithm>
 
 namespace merivane {
 
@@ -29,6 +32,22 @@ const StreamProvider<QList<Payslip>> payslipsStreamProvider =
         if (!companyId)
             return Stream<QList<Payslip>>::value({});
         return ref.watch(payslipsRepositoryProvider)->watch(*companyId);
+    }).keepAlive();
+
+const Provider<std::shared_ptr<EntityRepository<LeaveRequest>>> leavesRepositoryProvider =
+    entityRepositoryProvider<LeaveRequest>(QStringLiteral("leavesRepositoryProvider"),
+                                           [](Ref&) { return std::make_shared<LeaveCodec>(); });
+
+const StreamProvider<QList<LeaveRequest>> leavesStreamProvider =
+    StreamProvider<QList<LeaveRequest>>("leavesStreamProvider", [](Ref& ref) {
+        const std::optional<QString> companyId = ref.watch(selectedCompanyIdProvider);
+        if (!companyId)
+            return Stream<QList<LeaveRequest>>::value({});
+        return ref.watch(leavesRepositoryProvider)->watch(*companyId).map([](QList<LeaveRequest> leaves) {
+            std::stable_sort(leaves.begin(), leaves.end(),
+                             [](const LeaveRequest& a, const LeaveRequest& b) { return a.from > b.from; });
+            return leaves;
+        });
     }).keepAlive();
 
 } // namespace merivane

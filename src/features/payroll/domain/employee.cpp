@@ -34,4 +34,22 @@ ContractKind parseContractKind(const std::optional<QString>& name)
     return name == QStringLiteral("fixed") ? ContractKind::fixed : ContractKind::indefinite;
 }
 
+int Employee::yearsOfService(const QDateTime& at) const
+{
+    if (!startDate)
+        return 0;
+    const QDate start = startDate->date();
+    const QDate on = at.date();
+    if (on < start)
+        return 0;
+    // Month first, then day: someone who started on 29 February completes a year on 1 March.
+    const bool beforeAnniversary = on.month() < start.month() || (on.month() == start.month() && on.day() < start.day());
+    return on.year() - start.year() - (beforeAnniversary ? 1 : 0);
+}
+
+int Employee::leaveEntitlement(const QDateTime& at) const
+{
+    return annualLeaveDays + yearsOfService(at) / 5;
+}
+
 } // namespace merivane

@@ -40,6 +40,12 @@ struct Employee {
     QString contractPlace;
     EmploymentType employmentType = EmploymentType::fullTime;
 
+    // Full years from the start date to `at`; an anniversary counts as a full year. 0 without a
+    // start date or before it.
+    int yearsOfService(const QDateTime& at) const;
+    // The annual leave days plus one for every five full years of service on `at`.
+    int leaveEntitlement(const QDateTime& at) const;
+
     bool operator==(const Employee&) const = default;
 };
 
