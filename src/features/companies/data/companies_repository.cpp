@@ -2,16 +2,118 @@
 
 #include "core/config/backend.h"
 #include "core/preferences/preferences_providers.h"
+#include "core/supabase/live_query.h"
+#include "core/supabase/supabase_client.h"
+#include "core/supabase/upsert_tolerant.h"
 #include "features/auth/data/auth_providers.h"
+#include "features/companies/data/company_codec.h"
+
+#include <algorithm>
 
 namespace merivane {
 
-// TODO(#9): watch the companies repository of the user's firm.
+SupabaseCompaniesRepository::SupabaseCompaniesRepository(std::shared_ptr<SupabaseClient> client,
+                                                         StreamController<Void> refresh)
+    : client_(std::move(client))
+    , refresh_(std::move(refresh))
+{
+}
+
+Stream<QList<Company>> SupabaseCompaniesRepository::watch(const QString&)
+{
+    // No filter of our own: the backend's row rules decide which companies the user receives.
+    auto client = client_;
+    auto fetch = [client]() -> QCoro::Task<QList<Company>> {
+        TableQuery query = client->from(QStringLiteral("companies"));
+        query.select().order(QStringLiteral("name"), OrderOptions {.ascending = false, .nullsFirst = false});
+        const QList<Row> rows = co_await query.fetch();
+        const CompanyCodec codec;
+        QList<Company> companies;
+        companies.reserve(rows.size());
+        for (const Row& row : rows)
+            companies.append(codec.fromRow(row));
+        co_return companies;
+    };
+    WatchQueryOptions options;
+    options.refresh = refresh_.stream();
+    return watchQuery<QList<Company>>(client_, fetch, {QStringLiteral("companies")}, std::move(options));
+}
+
+QCoro::Task<> SupabaseCompaniesRepository::upsert(Company company)
+{
+    auto refresh = refresh_;
+    co_await upsertTolerant(client_, QStringLiteral("companies"), CompanyCodec().toRow(company));
+    if (!refresh.isClosed())
+        refresh.add(Void {});
+}
+
+QCoro::Task<> SupabaseCompaniesRepository::delete_(QString id)
+{
+    auto refresh = refresh_;
+    Row params = Row::object();
+    params["p_id"] = jsonOf(id);
+    co_await client_->rpc(QStringLiteral("delete_company"), std::move(params));
+    if (!refresh.isClosed())
+        refresh.add(Void {});
+}
+
+LocalCompaniesRepository::LocalCompaniesRepository(QList<Company> initial)
+    : table_(std::move(initial), [](const Company& company) { return company.id; })
+{
+}
+
+Stream<QList<Company>> LocalCompaniesRepository::watch(const QString& firmId)
+{
+    return table_.watch().map([firmId](const QList<Company>& all) {
+        QList<Company> companies;
+        for (const Company& company : all) {
+            if (company.firmId == firmId)
+                companies.append(company);
+        }
+        // Plain character-code order, capitals before small letters.
+        std::stable_sort(companies.begin(), companies.end(),
+                         [](const Company& a, const Company& b) { return a.name < b.name; });
+        return companies;
+    });
+}
+
+QCoro::Task<> LocalCompaniesRepository::upsert(Company company)
+{
+    table_.upsert(std::move(company));
+    co_return;
+}
+
+QCoro::Task<> LocalCompaniesRepository::delete_(QString id)
+{
+    table_.delete_([id](const Company& company) { return company.id == id; });
+    co_return;
+}
+
+const Provider<std::shared_ptr<CompaniesRepository>> companiesRepositoryProvider =
+    Provider<std::shared_ptr<CompaniesRepository>>("companiesRepositoryProvider", [](Ref& ref) {
+        std::shared_ptr<CompaniesRepository> repository;
+        if (isHosted(ref.watch(backendProvider)))
+            repository = std::make_shared<SupabaseCompaniesRepository>(ref.watch(supabaseClientProvider));
+        else
+            // TODO(#18): start with the demo companies of the demo data set.
+            repository = std::make_shared<LocalCompaniesRepository>();
+        ref.onDispose([repository]() { repository->dispose(); });
+        return repository;
+    }).keepAlive();
+
 const StreamProvider<QList<Company>> companiesStreamProvider =
     StreamProvider<QList<Company>>("companiesStreamProvider", [](Ref& ref) {
-        ref.watch(currentUserProvider);
-        return Stream<QList<Company>>::value({});
+        const AppUserPtr user = ref.watch(currentUserProvider);
+        if (!user)
+            return Stream<QList<Company>>::value({});
+        return ref.watch(companiesRepositoryProvider)->watch(user->teamId.value_or(user->id));
     }).keepAlive();
+
+const Provider<QList<Company>> firmCompaniesProvider("firmCompaniesProvider", [](Ref& ref) {
+    QList<Company> companies = ref.watch(companiesStreamProvider).valueOr({});
+    companies.removeIf([](const Company& company) { return company.isArchived; });
+    return companies;
+});
 
 std::optional<QString> SelectedCompanyId::build()
 {
@@ -23,6 +125,7 @@ std::optional<QString> SelectedCompanyId::build()
         if (stored && company.id == *stored)
             return stored;
     }
+    // The fallback is not written back: the stored choice comes back when its company does.
     return companies.first().id;
 }
 
@@ -34,6 +137,28 @@ QCoro::Task<> SelectedCompanyId::select(QString id)
 
 const NotifierProvider<SelectedCompanyId> selectedCompanyIdProvider =
     NotifierProvider<SelectedCompanyId>("selectedCompanyIdProvider").keepAlive();
+
+const Provider<std::optional<Company>> selectedCompanyProvider =
+    Provider<std::optional<Company>>("selectedCompanyProvider", [](Ref& ref) -> std::optional<Company> {
+        const std::optional<QString> id = ref.watch(selectedCompanyIdProvider);
+        if (!id)
+            return std::nullopt;
+        for (const Company& company : ref.watch(companiesStreamProvider).valueOr({})) {
+            if (company.id == *id)
+                return company;
+        }
+        return std::nullopt;
+    }).keepAlive();
+
+const NotifierProvider<ActingAsCompany> actingAsCompanyProvider =
+    NotifierProvider<ActingAsCompany>("actingAsCompanyProvider").keepAlive();
+
+const Provider<std::optional<QString>> ownerCompanyIdProvider("ownerCompanyIdProvider", [](Ref& ref) {
+    const AppUserPtr user = ref.watch(currentUserProvider);
+    if (user && user->isOwner())
+        return user->companyId;
+    return ref.watch(actingAsCompanyProvider);
+});
 
 const Provider<bool> applyModeProvider("applyModeProvider", [](Ref& ref) { return isHosted(ref.watch(backendProvider)); });
 

@@ -1,14 +1,68 @@
 #pragma once
-// The companies the signed-in user sees, the one being worked on, and whether new companies go
-// through an application.
+// Where companies are stored and watched, the companies the signed-in user sees, the one being
+// worked on, the company a client-side view shows, and whether new companies go through an
+// application.
+#include "core/async/stream.h"
+#include "core/data/in_memory_table.h"
+#include "core/state/async_value.h"
 #include "core/state/providers.h"
 #include "features/companies/domain/company.h"
 
+#include <QCoro/QCoroTask>
+
+#include <memory>
+
 namespace merivane {
 
-// The live list of the companies of the user's office; one empty list while signed out.
-// For now it is always empty: the list from the companies repository comes with that repository.
+class SupabaseClient;
+
+class CompaniesRepository {
+public:
+    virtual ~CompaniesRepository() = default;
+    // The companies of a firm, live. The hosted list is what the backend lets the user read, by
+    // name descending; the in-memory list is the firm's companies by name ascending.
+    virtual Stream<QList<Company>> watch(const QString& firmId) = 0;
+    virtual QCoro::Task<> upsert(Company company) = 0;
+    // Removes the company; on the hosted backend together with everything filed under it.
+    virtual QCoro::Task<> delete_(QString id) = 0;
+    virtual void dispose() = 0;
+};
+
+class SupabaseCompaniesRepository : public CompaniesRepository {
+public:
+    SupabaseCompaniesRepository(std::shared_ptr<SupabaseClient> client,
+                                StreamController<Void> refresh = StreamController<Void>::broadcast());
+    Stream<QList<Company>> watch(const QString& firmId) override;
+    QCoro::Task<> upsert(Company company) override;
+    QCoro::Task<> delete_(QString id) override;
+    void dispose() override { refresh_.close(); }
+
+private:
+    std::shared_ptr<SupabaseClient> client_;
+    StreamController<Void> refresh_;
+};
+
+class LocalCompaniesRepository : public CompaniesRepository {
+public:
+    explicit LocalCompaniesRepository(QList<Company> initial = {});
+    Stream<QList<Company>> watch(const QString& firmId) override;
+    QCoro::Task<> upsert(Company company) override;
+    QCoro::Task<> delete_(QString id) override;
+    void dispose() override { table_.dispose(); }
+
+private:
+    InMemoryTable<Company> table_;
+};
+
+// The repository of the build's backend, for the whole run.
+extern const Provider<std::shared_ptr<CompaniesRepository>> companiesRepositoryProvider;
+
+// The live list of the companies the signed-in user sees (those of his team, or of his own id when
+// he has no team); one empty list while signed out.
 extern const StreamProvider<QList<Company>> companiesStreamProvider;
+
+// The office's client companies: the current list without the archived ones; empty while loading.
+extern const Provider<QList<Company>> firmCompaniesProvider;
 
 // The id of the company being worked on: the one stored under "company_id" when it is in the
 // user's list, else the first of the list; none while the list is empty or loading.
@@ -19,6 +73,22 @@ public:
     QCoro::Task<> select(QString id);
 };
 extern const NotifierProvider<SelectedCompanyId> selectedCompanyIdProvider;
+
+// The selected company, or none.
+extern const Provider<std::optional<Company>> selectedCompanyProvider;
+
+// The client company an office user is viewing as its owner, or none. Not remembered.
+class ActingAsCompany : public Notifier<std::optional<QString>> {
+public:
+    std::optional<QString> build() override { return std::nullopt; }
+    void enter(const QString& companyId) { setState(companyId); }
+    void leave() { setState(std::nullopt); }
+};
+extern const NotifierProvider<ActingAsCompany> actingAsCompanyProvider;
+
+// The company a client-side view shows: a client-side user's own company, else the company an
+// office user acts as.
+extern const Provider<std::optional<QString>> ownerCompanyIdProvider;
 
 // True when new companies are requested through an application (the hosted backend).
 extern const Provider<bool> applyModeProvider;

@@ -1,27 +1,251 @@
 #include "features/companies/data/firm_settings_repository.h"
 
+#include "core/config/backend.h"
+#include "core/supabase/live_query.h"
+#include "core/supabase/supabase_client.h"
+#include "core/utils/formats.h"
 #include "features/auth/data/auth_providers.h"
+#include "features/companies/data/companies_repository.h"
 
 namespace merivane {
 
 namespace {
-bool hasTeam(Ref& ref)
+
+const QString firms = QStringLiteral("firms");
+const QString demoOfficeName = QStringLiteral("Zyra demo");
+
+// A live value of one column of the firm's row; `fallback` when there is no row or the value is null.
+template <class T>
+Stream<T> watchColumn(const std::shared_ptr<SupabaseClient>& client, const QString& firmId, const char* column,
+                      std::function<T(const Row&)> valueOf, Stream<Void> refresh)
+{
+    auto fetch = [client, firmId, column, valueOf]() -> QCoro::Task<T> {
+        TableQuery query = client->from(firms);
+        query.select(QString::fromLatin1(column)).eq(QStringLiteral("id"), jsonOf(firmId));
+        const QList<Row> rows = co_await query.fetch();
+        co_return valueOf(rows.isEmpty() ? Row(nullptr) : rows.first().value(column, Row(nullptr)));
+    };
+    WatchQueryOptions options;
+    options.filterColumn = QStringLiteral("id");
+    options.filterValue = jsonOf(firmId);
+    options.refresh = std::move(refresh);
+    return watchQuery<T>(client, fetch, {firms}, std::move(options));
+}
+
+// The stored value of one firm when a listener starts, then each later change of that firm.
+template <class V>
+Stream<V> currentThenChanges(std::function<V()> current, Stream<std::pair<QString, V>> changes, QString firmId)
+{
+    return Stream<V>([current, changes, firmId](StreamListener<V> listener) {
+        StreamController<V> out;
+        Subscription subscription = out.stream().listen(std::move(listener));
+        out.add(current());
+        auto forwarding = std::make_shared<Subscription>(changes.listen(
+            [out, firmId](const std::pair<QString, V>& change) mutable {
+                if (change.first == firmId)
+                    out.add(change.second);
+            },
+            {}, [out]() mutable { out.close(); }));
+        out.setOnCancel([forwarding]() { forwarding->cancel(); });
+        return subscription;
+    });
+}
+
+} // namespace
+
+SupabaseFirmSettingsRepository::SupabaseFirmSettingsRepository(std::shared_ptr<SupabaseClient> client,
+                                                               StreamController<Void> refresh)
+    : client_(std::move(client))
+    , refresh_(std::move(refresh))
+{
+}
+
+Stream<QString> SupabaseFirmSettingsRepository::watchName(const QString& firmId)
+{
+    // The name changes only through the auth repository, whose writes arrive by realtime.
+    return watchColumn<QString>(
+        client_, firmId, "name", [](const Row& v) { return v.is_string() ? qstringOf(v.get<std::string>()) : QString(); }, {});
+}
+
+Stream<bool> SupabaseFirmSettingsRepository::watchIsOffice(const QString& firmId)
+{
+    return watchColumn<bool>(
+        client_, firmId, "is_office", [](const Row& v) { return v.is_boolean() && v.get<bool>(); }, refresh_.stream());
+}
+
+Stream<std::optional<QString>> SupabaseFirmSettingsRepository::watchOfficeCompany(const QString& firmId)
+{
+    return watchColumn<std::optional<QString>>(
+        client_, firmId, "office_company_id",
+        [](const Row& v) { return v.is_string() ? std::optional<QString>(qstringOf(v.get<std::string>())) : std::nullopt; },
+        refresh_.stream());
+}
+
+QCoro::Task<> SupabaseFirmSettingsRepository::update(QString firmId, Row changes)
+{
+    auto refresh = refresh_;
+    co_await client_->from(firms).eq(QStringLiteral("id"), jsonOf(firmId)).update(changes);
+    if (!refresh.isClosed())
+        refresh.add(Void {});
+}
+
+QCoro::Task<> SupabaseFirmSettingsRepository::setIsOffice(QString firmId, bool isOffice)
+{
+    Row changes = Row::object();
+    changes["is_office"] = isOffice;
+    co_await update(std::move(firmId), std::move(changes));
+}
+
+QCoro::Task<> SupabaseFirmSettingsRepository::setOfficeCompany(QString firmId, QString companyId)
+{
+    Row changes = Row::object();
+    changes["office_company_id"] = jsonOf(companyId);
+    co_await update(std::move(firmId), std::move(changes));
+}
+
+Stream<QString> LocalFirmSettingsRepository::watchName(const QString&)
+{
+    return Stream<QString>::value(demoOfficeName);
+}
+
+Stream<bool> LocalFirmSettingsRepository::watchIsOffice(const QString& firmId)
+{
+    std::weak_ptr<State> weak = state_;
+    return currentThenChanges<bool>(
+        [weak, firmId]() {
+            const auto state = weak.lock();
+            return !state || state->isOffice.value(firmId, true);
+        },
+        state_->isOfficeChanges.stream(), firmId);
+}
+
+Stream<std::optional<QString>> LocalFirmSettingsRepository::watchOfficeCompany(const QString& firmId)
+{
+    std::weak_ptr<State> weak = state_;
+    return currentThenChanges<std::optional<QString>>(
+        [weak, firmId]() {
+            const auto state = weak.lock();
+            return state ? state->officeCompany.value(firmId) : std::nullopt;
+        },
+        state_->officeCompanyChanges.stream(), firmId);
+}
+
+QCoro::Task<> LocalFirmSettingsRepository::setIsOffice(QString firmId, bool isOffice)
+{
+    state_->isOffice.insert(firmId, isOffice);
+    state_->isOfficeChanges.add({firmId, isOffice});
+    co_return;
+}
+
+QCoro::Task<> LocalFirmSettingsRepository::setOfficeCompany(QString firmId, QString companyId)
+{
+    state_->officeCompany.insert(firmId, companyId);
+    state_->officeCompanyChanges.add({firmId, std::optional<QString>(companyId)});
+    co_return;
+}
+
+const Provider<std::shared_ptr<FirmSettingsRepository>> firmSettingsRepositoryProvider =
+    Provider<std::shared_ptr<FirmSettingsRepository>>("firmSettingsRepositoryProvider", [](Ref& ref) {
+        std::shared_ptr<FirmSettingsRepository> repository;
+        if (isHosted(ref.watch(backendProvider)))
+            repository = std::make_shared<SupabaseFirmSettingsRepository>(ref.watch(supabaseClientProvider));
+        else
+            repository = std::make_shared<LocalFirmSettingsRepository>();
+        return repository;
+    }).keepAlive();
+
+namespace {
+std::optional<QString> teamIdOf(Ref& ref)
 {
     const AppUserPtr user = ref.watch(currentUserProvider);
-    return user && user->teamId;
+    return user ? user->teamId : std::nullopt;
 }
 } // namespace
 
-// TODO(#9): read both from the firm settings repository. Until then a firm with a team is an
-// office without an own company, as a firm with nothing stored reads in the demo backend.
+const StreamProvider<QString> firmNameProvider = StreamProvider<QString>("firmNameProvider", [](Ref& ref) {
+    const auto team = teamIdOf(ref);
+    if (!team)
+        return Stream<QString>::value(QString());
+    return ref.watch(firmSettingsRepositoryProvider)->watchName(*team);
+}).keepAlive();
+
 const StreamProvider<bool> firmIsOfficeProvider = StreamProvider<bool>("firmIsOfficeProvider", [](Ref& ref) {
-    return Stream<bool>::value(hasTeam(ref));
+    const auto team = teamIdOf(ref);
+    if (!team)
+        return Stream<bool>::value(false);
+    return ref.watch(firmSettingsRepositoryProvider)->watchIsOffice(*team);
 }).keepAlive();
 
 const StreamProvider<std::optional<QString>> officeCompanyIdProvider =
     StreamProvider<std::optional<QString>>("officeCompanyIdProvider", [](Ref& ref) {
-        hasTeam(ref);
-        return Stream<std::optional<QString>>::value(std::nullopt);
+        const auto team = teamIdOf(ref);
+        if (!team)
+            return Stream<std::optional<QString>>::value(std::nullopt);
+        return ref.watch(firmSettingsRepositoryProvider)->watchOfficeCompany(*team);
     }).keepAlive();
+
+namespace {
+
+// The provider's value when it has one; otherwise the first value of the repository's own stream.
+// Deciding on a list that has not arrived yet would make a second office company.
+template <class T, class P>
+QCoro::Task<T> settledValue(Ref ref, const P& provider, std::function<Stream<T>()> fromRepository)
+{
+    const AsyncValue<T> current = ref.read(provider);
+    if (const T* value = current.valueOrNull())
+        co_return *value;
+    co_return co_await firstValueOf(fromRepository());
+}
+
+} // namespace
+
+QCoro::Task<std::optional<Company>> ensureOfficeCompany(Ref ref)
+{
+    const AppUserPtr user = ref.read(currentUserProvider);
+    if (!user || !user->teamId)
+        co_return std::nullopt;
+    const QString team = *user->teamId;
+    auto companiesRepository = ref.read(companiesRepositoryProvider);
+    auto firmRepository = ref.read(firmSettingsRepositoryProvider);
+
+    std::function<Stream<QList<Company>>()> watchCompanies = [companiesRepository, team]() {
+        return companiesRepository->watch(team);
+    };
+    QList<Company> companies = co_await settledValue<QList<Company>>(ref, companiesStreamProvider, watchCompanies);
+    companies.removeIf([](const Company& company) { return company.isArchived; });
+    std::function<Stream<std::optional<QString>>()> watchOffice = [firmRepository, team]() {
+        return firmRepository->watchOfficeCompany(team);
+    };
+    const std::optional<QString> officeId =
+        co_await settledValue<std::optional<QString>>(ref, officeCompanyIdProvider, watchOffice);
+
+    if (officeId) {
+        for (const Company& company : companies) {
+            if (company.id == *officeId)
+                co_return company;
+        }
+    }
+    // Only the firm's own company may become the office's: a single company the user sees through
+    // an invitation belongs to another firm.
+    if (companies.size() == 1 && companies.first().firmId == team) {
+        const Company only = companies.first();
+        co_await firmRepository->setOfficeCompany(team, only.id);
+        co_return only;
+    }
+    if (ref.read(applyModeProvider))
+        co_return std::nullopt;
+
+    std::function<Stream<QString>()> watchName = [firmRepository, team]() { return firmRepository->watchName(team); };
+    const QString firmName = (co_await settledValue<QString>(ref, firmNameProvider, watchName)).trimmed();
+    Company company;
+    company.id = newId();
+    company.firmId = team;
+    company.name = firmName.isEmpty() ? user->name : firmName;
+    company.email = user->email;
+    company.isVatRegistered = false;
+    co_await companiesRepository->upsert(company);
+    co_await firmRepository->setOfficeCompany(team, company.id);
+    co_return company;
+}
 
 } // namespace merivane

@@ -1,0 +1,168 @@
+#include "core/supabase/supabase_client.h"
+#include "features/companies/companies_fixture.h"
+#include "features/companies/data/firm_settings_repository.h"
+#include "support/fake_supabase.h"
+
+#include <gtest/gtest.h>
+
+using namespace merivane;
+using namespace merivane::companies_fixture;
+using merivane::testing::await;
+
+namespace {
+
+template <class T>
+struct Latest {
+    QList<T> values;
+    Subscription subscription;
+    explicit Latest(Stream<T> stream)
+        : subscription(stream.listen([this](const T& v) { values.append(v); }))
+    {
+    }
+};
+
+} // namespace
+
+TEST(LocalFirmSettings, ADemoFirmIsAnOfficeNamedZyraDemoAndChangesStayWithTheirFirm)
+{
+    LocalFirmSettingsRepository repository;
+    Latest<QString> name(repository.watchName(QStringLiteral("f1")));
+    Latest<bool> f1(repository.watchIsOffice(QStringLiteral("f1")));
+    Latest<bool> f2(repository.watchIsOffice(QStringLiteral("f2")));
+    Latest<std::optional<QString>> office(repository.watchOfficeCompany(QStringLiteral("f1")));
+    drainEvents();
+    EXPECT_EQ(name.values, QStringList {"Zyra demo"});
+    EXPECT_EQ(f1.values, QList<bool> {true});
+    EXPECT_EQ(office.values, QList<std::optional<QString>> {std::nullopt});
+
+    await(repository.setIsOffice(QStringLiteral("f1"), false));
+    await(repository.setOfficeCompany(QStringLiteral("f1"), QStringLiteral("c9")));
+    drainEvents();
+    EXPECT_EQ(f1.values, (QList<bool> {true, false}));
+    EXPECT_EQ(f2.values, QList<bool> {true}) << "another firm's stream stays quiet";
+    EXPECT_EQ(office.values.last(), QStringLiteral("c9"));
+
+    Latest<bool> later(repository.watchIsOffice(QStringLiteral("f1")));
+    drainEvents();
+    EXPECT_EQ(later.values, QList<bool> {false}) << "a new watch starts with the stored flag";
+}
+
+TEST(SupabaseFirmSettings, ReadsTheFirmsRowAndRefreshesAfterItsOwnUpdates)
+{
+    merivane::testing::FakeSupabase fake;
+    fake.defineTable(QStringLiteral("firms"), {"id", "name", "is_office", "office_company_id", "banks"});
+    fake.putRow(QStringLiteral("firms"), Row::parse(R"({"id":"f1","name":"Zyra Arta","is_office":null,"office_company_id":null})"));
+    SupabaseFirmSettingsRepository repository(std::make_shared<SupabaseClient>(fake.settings()));
+    Latest<QString> name(repository.watchName(QStringLiteral("f1")));
+    Latest<QString> noFirm(repository.watchName(QStringLiteral("nobody")));
+    Latest<bool> isOffice(repository.watchIsOffice(QStringLiteral("f1")));
+    Latest<std::optional<QString>> office(repository.watchOfficeCompany(QStringLiteral("f1")));
+    ASSERT_TRUE(runEventsUntil([&]() { return !name.values.isEmpty() && !noFirm.values.isEmpty() && !isOffice.values.isEmpty()
+                                              && !office.values.isEmpty(); }, 100000));
+    EXPECT_EQ(name.values.last(), "Zyra Arta");
+    EXPECT_EQ(noFirm.values.last(), "");
+    EXPECT_FALSE(isOffice.values.last());
+    EXPECT_EQ(office.values.last(), std::nullopt);
+
+    await(repository.setIsOffice(QStringLiteral("f1"), true));
+    await(repository.setOfficeCompany(QStringLiteral("f1"), QStringLiteral("c1")));
+    ASSERT_TRUE(runEventsUntil([&]() { return isOffice.values.last() && office.values.last() == QStringLiteral("c1"); }, 100000));
+    const Row stored = fake.rows(QStringLiteral("firms")).first();
+    EXPECT_EQ(stored["is_office"], true);
+    EXPECT_EQ(stored["office_company_id"], "c1");
+    // An update of a firm that has no row changes nothing and is no error.
+    await(repository.setIsOffice(QStringLiteral("nobody"), true));
+    EXPECT_EQ(fake.rows(QStringLiteral("firms")).size(), 1);
+}
+
+TEST(FirmProviders, WithoutATeamThereIsNoFirmAndNoOfficeCompany)
+{
+    DemoApp app(userWith(std::nullopt), {company("c1", "u1", "Alfa")});
+    auto a = app.container.listen(firmNameProvider, [](const auto&) {});
+    auto b = app.container.listen(firmIsOfficeProvider, [](const auto&) {});
+    auto c = app.container.listen(officeCompanyIdProvider, [](const auto&) {});
+    drainEvents();
+    EXPECT_EQ(app.container.read(firmNameProvider).valueOr({"?"}), "");
+    EXPECT_EQ(app.container.read(firmIsOfficeProvider).valueOr(true), false);
+    EXPECT_EQ(app.container.read(officeCompanyIdProvider).valueOr(QStringLiteral("?")), std::nullopt);
+    EXPECT_EQ(await(ensureOfficeCompany(Ref(app.container, {}))), std::nullopt);
+}
+
+TEST(EnsureOfficeCompany, DemoFirmGetsANewCompanyNamedAfterItOnceAndKeepsIt)
+{
+    DemoApp app(userWith(QStringLiteral("team")), {company("c1", "team", "Alfa"), company("c2", "team", "Beta")});
+    // Nothing has loaded the lists yet: the call must wait for them rather than count them as empty.
+    const auto first = await(ensureOfficeCompany(Ref(app.container, {})));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->name, "Zyra demo");
+    EXPECT_EQ(first->firmId, "team");
+    EXPECT_EQ(first->email, "arta@example.com");
+    EXPECT_FALSE(first->isVatRegistered);
+    EXPECT_EQ(first->legalForm, "SH.P.K.");
+    EXPECT_EQ(first->modules, QList<CompanyModule> {CompanyModule::accounting});
+    EXPECT_EQ(first->rentalSettings, RentSettings {});
+    EXPECT_EQ(app.companies().size(), 3);
+
+    auto keep = app.container.listen(officeCompanyIdProvider, [](const auto&) {});
+    drainEvents();
+    EXPECT_EQ(app.container.read(officeCompanyIdProvider).valueOr(std::nullopt), first->id);
+    const auto again = await(ensureOfficeCompany(Ref(app.container, {})));
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(app.companies().size(), 3);
+}
+
+TEST(EnsureOfficeCompany, ChoosesAmongTheCompaniesTheUserSees)
+{
+    Company archived = company("old", "team", "Vjetër");
+    archived.isArchived = true;
+    struct Case {
+        const char* name;
+        QList<Company> seen; // what the backend lets the user read, invited companies included
+        std::optional<QString> storedOffice;
+        bool applyMode;
+        std::optional<QString> officeName; // none: no office company
+        int ownCompaniesAfter;
+    };
+    for (const Case& c : {
+             Case {"the only company of the firm is adopted", {company("c1", "team", "Alfa")}, std::nullopt, false,
+                   QStringLiteral("Alfa"), 1},
+             Case {"a stored office company that is archived gives way to the only other one",
+                   {archived, company("c1", "team", "Alfa")}, QStringLiteral("old"), true, QStringLiteral("Alfa"), 2},
+             Case {"an invited company of another firm is never adopted", {company("x", "other", "E huaj")},
+                   std::nullopt, false, QStringLiteral("Zyra demo"), 1},
+             Case {"with applications nothing is created", {company("x", "other", "E huaj")}, std::nullopt, true,
+                   std::nullopt, 0},
+             Case {"several companies and applications", {company("c1", "team", "Alfa"), company("c2", "team", "Beta")},
+                   std::nullopt, true, std::nullopt, 2},
+         }) {
+        SCOPED_TRACE(c.name);
+        const QList<Company> seen = c.seen;
+        DemoApp app(userWith(QStringLiteral("team")), seen,
+                    {applyModeProvider.overrideWithValue(c.applyMode),
+                     companiesStreamProvider.overrideWith([seen](Ref&) { return Stream<QList<Company>>::value(seen); })});
+        auto firm = app.container.read(firmSettingsRepositoryProvider);
+        if (c.storedOffice)
+            await(firm->setOfficeCompany(QStringLiteral("team"), *c.storedOffice));
+        const auto office = await(ensureOfficeCompany(Ref(app.container, {})));
+        EXPECT_EQ(office ? std::optional<QString>(office->name) : std::nullopt, c.officeName);
+        const auto own = await(firstValueOf(app.container.read(companiesRepositoryProvider)->watch(QStringLiteral("team"))));
+        EXPECT_EQ(own.size(), c.ownCompaniesAfter);
+        const auto storedOffice = await(firstValueOf(firm->watchOfficeCompany(QStringLiteral("team"))));
+        EXPECT_EQ(storedOffice, office ? std::optional<QString>(office->id) : c.storedOffice);
+    }
+}
+
+TEST(EnsureOfficeCompany, TheNewCompanyTakesTheTrimmedFirmNameElseTheUsersName)
+{
+    for (const auto& [firmName, expected] : {std::pair {"  Zyra Arta  ", "Zyra Arta"}, std::pair {"   ", "Arta"}}) {
+        SCOPED_TRACE(firmName);
+        const QString stored = QString::fromLatin1(firmName);
+        DemoApp app(userWith(QStringLiteral("team")), {},
+                    {firmNameProvider.overrideWith([stored](Ref&) { return Stream<QString>::value(stored); })});
+        auto keep = app.container.listen(firmNameProvider, [](const auto&) {});
+        drainEvents();
+        const auto office = await(ensureOfficeCompany(Ref(app.container, {})));
+        ASSERT_TRUE(office);
+        EXPECT_EQ(office->name, QString::fromLatin1(expected));
+    }
+}
