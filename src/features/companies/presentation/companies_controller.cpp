@@ -1,0 +1,344 @@
+#include "features/companies/presentation/companies_controller.h"
+
+#include "core/utils/formats.h"
+#include "features/auth/data/auth_providers.h"
+#include "features/bank/data/bank_repositories.h"
+#include "features/companies/data/companies_repository.h"
+#include "features/companies/data/company_applications_repository.h"
+
+#include <QHash>
+#include <QSet>
+#include <QUuid>
+
+namespace merivane {
+
+namespace {
+
+// The namespace of the ids of a company's starting accounts (name-based, so the same company
+// always gets the same two ids).
+const QUuid startingAccountsNamespace(QStringLiteral("{5d0c8f86-0d1e-4c57-9a43-6c2b8f0e7a11}"));
+
+QString accountIdFor(const Company& company, const char* kind)
+{
+    return QUuid::createUuidV5(startingAccountsNamespace, company.id + u'/' + QLatin1String(kind))
+        .toString(QUuid::WithoutBraces);
+}
+
+QString firmOf(const AppUser& user)
+{
+    return user.teamId.value_or(user.id);
+}
+
+// At least 8 digits once everything but the digits is removed.
+bool isValidNumber(const QString& text)
+{
+    int digits = 0;
+    for (QChar ch : text) {
+        if (ch >= u'0' && ch <= u'9')
+            ++digits;
+    }
+    return digits >= 8;
+}
+
+// Trimmed, lower case, every run of white space one blank.
+QString nameKey(const QString& name)
+{
+    return name.simplified().toLower();
+}
+
+// A company on file completed with what an imported row adds; numbers that are already valid stay.
+Company completedWith(Company company, const Company& row)
+{
+    const bool ownVatValid = isValidNumber(company.vatNumber);
+    if (!isValidNumber(company.nui) && !row.nui.isEmpty())
+        company.nui = row.nui;
+    if (!isValidNumber(company.fiscalNumber) && !row.fiscalNumber.isEmpty())
+        company.fiscalNumber = row.fiscalNumber;
+    if (!ownVatValid) {
+        company.vatNumber = row.vatNumber;
+        company.isVatRegistered = row.isVatRegistered;
+    }
+    if (company.tradeName.isEmpty())
+        company.tradeName = row.tradeName;
+    if (company.city.isEmpty())
+        company.city = row.city;
+    return company;
+}
+
+bool changesNothing(const Company& completed, const Company& onFile)
+{
+    return completed.nui == onFile.nui && completed.fiscalNumber == onFile.fiscalNumber
+        && completed.vatNumber == onFile.vatNumber && completed.tradeName == onFile.tradeName
+        && completed.city == onFile.city;
+}
+
+// A new company of the import: the row's own data and the fixed values of a new company.
+Company newCompanyFrom(const Company& row, const QString& firmId)
+{
+    Company company;
+    company.id = newId();
+    company.firmId = firmId;
+    company.name = row.name.trimmed();
+    company.nui = row.nui;
+    company.fiscalNumber = row.fiscalNumber;
+    company.vatNumber = row.vatNumber;
+    company.isVatRegistered = row.isVatRegistered;
+    company.address = row.address;
+    company.city = row.city;
+    company.email = row.email;
+    company.phone = row.phone;
+    company.bankName = row.bankName;
+    company.iban = row.iban;
+    company.legalForm = row.legalForm;
+    company.sector = row.sector;
+    company.tradeName = row.tradeName;
+    company.representative = row.representative;
+    return company;
+}
+
+// A company of a form: its texts trimmed, the rest of a new company fixed.
+Company newCompanyFromForm(const Company& form, const QString& firmId)
+{
+    Company company;
+    company.id = form.id.isEmpty() ? newId() : form.id;
+    company.firmId = firmId;
+    company.name = form.name.trimmed();
+    company.nui = form.nui.trimmed();
+    company.fiscalNumber = form.fiscalNumber.trimmed();
+    company.vatNumber = form.vatNumber.trimmed();
+    company.address = form.address.trimmed();
+    company.city = form.city.trimmed();
+    company.email = form.email.trimmed();
+    company.phone = form.phone.trimmed();
+    company.bankName = form.bankName.trimmed();
+    company.iban = form.iban.trimmed();
+    company.invoicePrefix = form.invoicePrefix.trimmed();
+    company.invoiceFooter = form.invoiceFooter.trimmed();
+    company.tradeName = form.tradeName.trimmed();
+    company.representative = form.representative.trimmed();
+    company.isVatRegistered = form.isVatRegistered;
+    company.legalForm = form.legalForm;
+    company.logoBase64 = form.logoBase64;
+    company.invoiceDesign = form.invoiceDesign;
+    company.sector = form.sector;
+    company.taxRegime = form.taxRegime;
+    company.modules = form.modules;
+    company.units = form.units;
+    return company;
+}
+
+QCoro::Task<> writeStartingAccounts(std::shared_ptr<EntityRepository<BankAccount>> accounts, Company company)
+{
+    co_await accounts->upsert(startingBankAccount(company));
+    co_await accounts->upsert(startingCashAccount(company));
+}
+
+// Matched companies of an import that lack a bank or a cash account get their starting one: a
+// company whose accounts failed to be written in an earlier run is completed by running it again.
+QCoro::Task<> completeMissingAccounts(std::shared_ptr<EntityRepository<BankAccount>> accounts, QList<Company> companies)
+{
+    constexpr int perQuery = 50; // keeps the id list of one request short
+    for (qsizetype start = 0; start < companies.size(); start += perQuery) {
+        const QList<Company> chunk = companies.mid(start, perQuery);
+        QList<QString> ids;
+        for (const Company& company : chunk)
+            ids.append(company.id);
+        const QList<BankAccount> existing = co_await firstValueOf(accounts->watchMany(ids));
+        QSet<QString> withBank;
+        QSet<QString> withCash;
+        for (const BankAccount& account : existing)
+            (account.isCash ? withCash : withBank).insert(account.companyId);
+        for (const Company& company : chunk) {
+            if (!withBank.contains(company.id))
+                co_await accounts->upsert(startingBankAccount(company));
+            if (!withCash.contains(company.id))
+                co_await accounts->upsert(startingCashAccount(company));
+        }
+    }
+}
+
+} // namespace
+
+BankAccount startingBankAccount(const Company& company)
+{
+    BankAccount account;
+    account.id = accountIdFor(company, "bank");
+    account.companyId = company.id;
+    account.name = company.bankName.isEmpty() ? QStringLiteral("Banka") : company.bankName;
+    account.bankName = company.bankName;
+    account.iban = company.iban;
+    account.isCash = false;
+    account.ledgerAccount = QStringLiteral("1100");
+    return account;
+}
+
+BankAccount startingCashAccount(const Company& company)
+{
+    BankAccount account;
+    account.id = accountIdFor(company, "cash");
+    account.companyId = company.id;
+    account.name = QStringLiteral("Arka");
+    account.isCash = true;
+    account.ledgerAccount = QStringLiteral("1000");
+    return account;
+}
+
+const NotifierProvider<CompaniesController> companiesControllerProvider("companiesControllerProvider");
+
+AsyncValue<Void> CompaniesController::build()
+{
+    return AsyncValue<Void>::data(Void {});
+}
+
+QCoro::Task<bool> CompaniesController::guarded(std::function<QCoro::Task<>()> work)
+{
+    // The provider stays while the work runs; a view closed meanwhile only loses the outcome.
+    KeepAliveLink pin = ref().pin();
+    std::weak_ptr<ProviderElement> self = ref().element();
+    setState(AsyncValue<Void>::loading());
+    std::exception_ptr failure;
+    try {
+        co_await work();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // Still this controller's provider, and not rebuilt with another controller meanwhile.
+    auto element = self.lock();
+    if (element && *element->alive && element->container && element->notifier.get() == this) {
+        auto outcome = failure ? AsyncValue<Void>::error(failure) : AsyncValue<Void>::data(Void {});
+        element->container->setState(*element, std::make_shared<AsyncValue<Void>>(std::move(outcome)), failure);
+    }
+    co_return !failure;
+}
+
+QCoro::Task<std::optional<QString>> CompaniesController::add(Company form)
+{
+    const AppUserPtr user = ref().read(currentUserProvider);
+    if (!user)
+        co_return std::nullopt;
+    const Company company = newCompanyFromForm(form, firmOf(*user));
+    auto companies = ref().read(companiesRepositoryProvider);
+    auto accounts = ref().read(bankAccountsRepositoryProvider);
+    Ref ref = this->ref();
+    std::function<QCoro::Task<>()> work = [companies, accounts, ref, company]() mutable -> QCoro::Task<> {
+        co_await companies->upsert(company);
+        co_await writeStartingAccounts(accounts, company);
+        co_await ref.notifier(selectedCompanyIdProvider).select(company.id);
+    };
+    const bool done = co_await guarded(std::move(work));
+    co_return done ? std::optional<QString>(company.id) : std::nullopt;
+}
+
+QCoro::Task<bool> CompaniesController::apply(Company company, QString kind, QString accountantEmail,
+                                             std::optional<QByteArray> certificate,
+                                             std::optional<QString> certificateName, QString note)
+{
+    const AppUserPtr user = ref().read(currentUserProvider);
+    if (!user)
+        co_return false;
+    CompanyApplication application;
+    application.id = newId();
+    application.firmId = firmOf(*user);
+    application.applicantId = user->id;
+    application.applicantEmail = user->email;
+    application.kind = kind;
+    application.status = QStringLiteral("pending");
+    application.company = CompanyApplication::draftOf(company);
+    const QString accountant = accountantEmail.trimmed().toLower();
+    if (!accountant.isEmpty())
+        application.company["accountant_email"] = jsonOf(accountant);
+    application.note = note;
+    auto applications = ref().read(companyApplicationsRepositoryProvider);
+    std::function<QCoro::Task<>()> work = [applications, application, certificate, certificateName]() -> QCoro::Task<> {
+        co_await applications->submit(application, certificate, certificateName);
+    };
+    co_return co_await guarded(std::move(work));
+}
+
+QCoro::Task<bool> CompaniesController::saveCompany(Company company)
+{
+    auto companies = ref().read(companiesRepositoryProvider);
+    std::function<QCoro::Task<>()> work = [companies, company]() -> QCoro::Task<> { co_await companies->upsert(company); };
+    co_return co_await guarded(std::move(work));
+}
+
+QCoro::Task<bool> CompaniesController::setArchived(Company company, bool archived)
+{
+    company.isArchived = archived;
+    co_return co_await saveCompany(std::move(company));
+}
+
+QCoro::Task<bool> CompaniesController::deleteCompany(QString id)
+{
+    auto companies = ref().read(companiesRepositoryProvider);
+    Ref ref = this->ref();
+    std::function<QCoro::Task<>()> work = [companies, ref, id]() mutable -> QCoro::Task<> {
+        co_await companies->delete_(id);
+        if (ref.read(selectedCompanyIdProvider) != id)
+            co_return;
+        QList<Company> remaining = ref.read(companiesStreamProvider).valueOr({});
+        remaining.removeIf([&id](const Company& company) { return company.id == id; });
+        if (!remaining.isEmpty())
+            co_await ref.notifier(selectedCompanyIdProvider).select(remaining.first().id);
+    };
+    co_return co_await guarded(std::move(work));
+}
+
+QCoro::Task<std::optional<CompanyImportResult>> CompaniesController::importCompanies(QList<Company> rows)
+{
+    const AppUserPtr user = ref().read(currentUserProvider);
+    if (!user)
+        co_return std::nullopt;
+    const QString firmId = firmOf(*user);
+    auto byNui = std::make_shared<QHash<QString, Company>>();
+    auto byName = std::make_shared<QHash<QString, Company>>();
+    for (const Company& company : ref().read(companiesStreamProvider).valueOr({})) {
+        if (!company.nui.isEmpty())
+            byNui->insert(company.nui, company);
+        byName->insert(nameKey(company.name), company);
+    }
+    auto result = std::make_shared<CompanyImportResult>();
+    auto companies = ref().read(companiesRepositoryProvider);
+    auto accounts = ref().read(bankAccountsRepositoryProvider);
+    std::function<QCoro::Task<>()> work = [=]() -> QCoro::Task<> {
+        QList<Company> matchedCompanies;
+        for (const Company& row : rows) {
+            std::optional<Company> match;
+            if (!row.nui.isEmpty() && byNui->contains(row.nui))
+                match = byNui->value(row.nui);
+            else if (byName->contains(nameKey(row.name)))
+                match = byName->value(nameKey(row.name));
+            if (match) {
+                const Company completed = completedWith(*match, row);
+                if (changesNothing(completed, *match)) {
+                    ++result->skipped;
+                } else {
+                    co_await companies->upsert(completed);
+                    ++result->updated;
+                    // Later rows must match the completed company, not the one read before the
+                    // import: matching the stale one would write its old values back over this row's.
+                    byName->insert(nameKey(match->name), completed);
+                    if (!match->nui.isEmpty())
+                        byNui->insert(match->nui, completed);
+                    if (!completed.nui.isEmpty())
+                        byNui->insert(completed.nui, completed);
+                }
+                if (match->firmId == firmId)
+                    matchedCompanies.append(completed);
+                continue;
+            }
+            const Company created = newCompanyFrom(row, firmId);
+            co_await companies->upsert(created);
+            co_await writeStartingAccounts(accounts, created);
+            if (!created.nui.isEmpty())
+                byNui->insert(created.nui, created);
+            byName->insert(nameKey(created.name), created);
+            ++result->created;
+        }
+        co_await completeMissingAccounts(accounts, matchedCompanies);
+    };
+    const bool done = co_await guarded(std::move(work));
+    co_return done ? std::optional<CompanyImportResult>(*result) : std::nullopt;
+}
+
+} // namespace merivane

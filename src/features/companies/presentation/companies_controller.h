@@ -1,0 +1,63 @@
+#pragma once
+// CompaniesController: every change of the company list a screen asks for: adding a company with
+// its bank and cash accounts, applying for one, saving, archiving, deleting, and importing a
+// client list.
+#include "core/state/async_value.h"
+#include "core/state/providers.h"
+#include "features/bank/domain/bank_records.h"
+#include "features/companies/domain/company.h"
+
+#include <QCoro/QCoroTask>
+
+#include <functional>
+
+namespace merivane {
+
+// What an import of a client list did.
+struct CompanyImportResult {
+    int created = 0; // new companies
+    int matched = 0; // companies completed from the business register: none, the import looks nothing up
+    int skipped = 0; // on file already, nothing new
+    int updated = 0; // on file already, completed with the row's numbers, trade name or city
+
+    bool operator==(const CompanyImportResult&) const = default;
+};
+
+// The bank and cash accounts every new company starts with. Their ids follow from the company id,
+// so writing them again (after a failure halfway, say) replaces them instead of adding more.
+BankAccount startingBankAccount(const Company& company);
+BankAccount startingCashAccount(const Company& company);
+
+// The state says whether the last action is running, succeeded or failed (with its error); the
+// actions return what the caller needs next and never throw.
+class CompaniesController : public Notifier<AsyncValue<Void>> {
+public:
+    AsyncValue<Void> build() override;
+
+    // Creates the company of a form for the user's firm with its two accounts, and selects it.
+    // A draft that already carries an id keeps it: saving the same draft again after a failure
+    // completes that company instead of making a second one. None without a user or on failure.
+    QCoro::Task<std::optional<QString>> add(Company form);
+    // Requests the company through an application of the kind ("own" or "client"), with the
+    // certificate file when given. False without a user or when it was not stored.
+    QCoro::Task<bool> apply(Company company, QString kind, QString accountantEmail = {},
+                            std::optional<QByteArray> certificate = std::nullopt,
+                            std::optional<QString> certificateName = std::nullopt, QString note = {});
+    QCoro::Task<bool> saveCompany(Company company);
+    QCoro::Task<bool> setArchived(Company company, bool archived);
+    // Deleting the selected company selects the first other company of the list.
+    QCoro::Task<bool> deleteCompany(QString id);
+    // Matches each row with a company on file (by NUI, else by name), completes the match or
+    // creates a new company with its accounts. None without a user or on failure; what was
+    // written before a failure stays.
+    QCoro::Task<std::optional<CompanyImportResult>> importCompanies(QList<Company> rows);
+
+private:
+    // Runs the work with this provider held alive and the state loading; true when it succeeded.
+    QCoro::Task<bool> guarded(std::function<QCoro::Task<>()> work);
+};
+
+// Released when no view watches it, so a new view starts idle.
+extern const NotifierProvider<CompaniesController> companiesControllerProvider;
+
+} // namespace merivane

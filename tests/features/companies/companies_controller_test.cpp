@@ -1,0 +1,230 @@
+#include "core/data/local_entity_repository.h"
+#include "features/bank/data/bank_codecs.h"
+#include "features/bank/data/bank_repositories.h"
+#include "features/companies/companies_fixture.h"
+#include "features/companies/data/company_applications_repository.h"
+#include "features/companies/presentation/companies_controller.h"
+
+#include <gtest/gtest.h>
+
+using namespace merivane;
+using namespace merivane::companies_fixture;
+using merivane::testing::await;
+
+namespace {
+
+// Bank accounts in memory; the next `failures` writes fail as a lost connection would.
+class FlakyAccounts : public LocalEntityRepository<BankAccount> {
+public:
+    FlakyAccounts()
+        : LocalEntityRepository<BankAccount>(std::make_shared<BankAccountCodec>())
+    {
+    }
+    int failures = 0;
+    QCoro::Task<> upsert(BankAccount account) override
+    {
+        if (failures > 0) {
+            --failures;
+            fail(QStringLiteral("connection lost"));
+        }
+        co_await LocalEntityRepository<BankAccount>::upsert(std::move(account));
+    }
+};
+
+struct ControllerApp : DemoApp {
+    std::shared_ptr<FlakyAccounts> accounts;
+    ProviderSubscription keepController;
+
+    ControllerApp(AppUserPtr user, QList<Company> companies, std::shared_ptr<FlakyAccounts> accounts = std::make_shared<FlakyAccounts>())
+        : DemoApp(std::move(user), std::move(companies), {bankAccountsRepositoryProvider.overrideWithValue(accounts)})
+        , accounts(accounts)
+        , keepController(container.listen(companiesControllerProvider, [](const auto&) {}))
+    {
+        this->companies(); // the list is loaded, as it is under every screen that calls the controller
+    }
+
+    CompaniesController& controller() { return container.notifier(companiesControllerProvider); }
+
+    QList<BankAccount> accountsOf(const QString& companyId)
+    {
+        return await(firstValueOf(accounts->watch(companyId)));
+    }
+};
+
+Company numbered(const char* id, const char* name, const char* nui, const char* vat = "")
+{
+    Company c = company(id, "team", name);
+    c.nui = QString::fromLatin1(nui);
+    c.vatNumber = QString::fromLatin1(vat);
+    return c;
+}
+
+} // namespace
+
+TEST(CompaniesController, AddCreatesTheCompanyWithItsBankAndCashAccountsAndSelectsIt)
+{
+    ControllerApp app(userWith(QStringLiteral("team")), {company("c1", "team", "Alfa")});
+    Company form = company("", "", "  Beta SH.P.K.  ");
+    form.iban = QStringLiteral("XK051212012345678906");
+    form.declarationDefaults.zero = true; // a new company starts with no presets
+    const auto id = await(app.controller().add(form));
+    ASSERT_TRUE(id);
+    EXPECT_EQ(app.container.read(selectedCompanyIdProvider), *id);
+
+    const QList<Company> companies = app.companies();
+    ASSERT_EQ(companies.size(), 2);
+    const Company& beta = companies[1];
+    EXPECT_EQ(beta.name, "Beta SH.P.K.");
+    EXPECT_EQ(beta.firmId, "team");
+    EXPECT_EQ(beta.declarationDefaults, DeclarationDefaults {});
+
+    const QList<BankAccount> accounts = app.accountsOf(*id);
+    ASSERT_EQ(accounts.size(), 2);
+    EXPECT_EQ(accounts[0].name, "Banka");
+    EXPECT_EQ(accounts[0].ledgerAccount, "1100");
+    EXPECT_EQ(accounts[0].iban, "XK051212012345678906");
+    EXPECT_FALSE(accounts[0].isCash);
+    EXPECT_EQ(accounts[1].name, "Arka");
+    EXPECT_EQ(accounts[1].ledgerAccount, "1000");
+    EXPECT_TRUE(accounts[1].isCash);
+    EXPECT_TRUE(app.container.read(companiesControllerProvider).hasValue());
+}
+
+// A failure between the company and its accounts must not lead to a second company on retry.
+TEST(CompaniesController, SavingTheSameDraftAgainAfterAFailedAccountCompletesIt)
+{
+    ControllerApp app(userWith(QStringLiteral("team")), {});
+    app.accounts->failures = 1;
+    Company draft = company("draft-1", "", "Gama");
+    draft.bankName = QStringLiteral("Orvana Bank");
+    EXPECT_FALSE(await(app.controller().add(draft)));
+    EXPECT_TRUE(app.container.read(companiesControllerProvider).hasError());
+    EXPECT_EQ(app.companies().size(), 1) << "the company written before the failure stays";
+
+    EXPECT_EQ(await(app.controller().add(draft)), QStringLiteral("draft-1"));
+    EXPECT_EQ(app.companies().size(), 1);
+    const QList<BankAccount> accounts = app.accountsOf(QStringLiteral("draft-1"));
+    ASSERT_EQ(accounts.size(), 2);
+    EXPECT_EQ(accounts[0].name, "Orvana Bank");
+}
+
+TEST(CompaniesController, WithoutAUserNothingIsWrittenAndTheStateStays)
+{
+    ControllerApp app(nullptr, {});
+    EXPECT_FALSE(await(app.controller().add(company("", "", "Alfa"))));
+    EXPECT_FALSE(await(app.controller().importCompanies({company("", "", "Alfa")})));
+    EXPECT_FALSE(app.container.read(companiesControllerProvider).isLoading());
+    EXPECT_FALSE(app.container.read(companiesControllerProvider).hasError());
+}
+
+TEST(CompaniesController, DeletingTheSelectedCompanySelectsTheFirstOther)
+{
+    ControllerApp app(userWith(QStringLiteral("team")),
+                      {company("c1", "team", "Alfa"), company("c2", "team", "Beta"), company("c3", "team", "Gama")});
+    await(app.container.notifier(selectedCompanyIdProvider).select(QStringLiteral("c2")));
+    EXPECT_TRUE(await(app.controller().deleteCompany(QStringLiteral("c3"))));
+    EXPECT_EQ(app.container.read(selectedCompanyIdProvider), QStringLiteral("c2"));
+    app.companies();
+    EXPECT_TRUE(await(app.controller().deleteCompany(QStringLiteral("c2"))));
+    EXPECT_EQ(app.container.read(preferencesServiceProvider)->readCompanyId(), QStringLiteral("c1"));
+}
+
+TEST(CompaniesController, ArchivingKeepsTheCompanyInTheList)
+{
+    ControllerApp app(userWith(QStringLiteral("team")), {company("c1", "team", "Alfa")});
+    EXPECT_TRUE(await(app.controller().setArchived(app.companies().first(), true)));
+    EXPECT_TRUE(app.companies().first().isArchived);
+    EXPECT_TRUE(app.container.read(firmCompaniesProvider).isEmpty());
+}
+
+TEST(CompaniesController, ImportMatchesByNuiElseByNameAndCompletesWhatIsMissing)
+{
+    const QList<Company> onFile {numbered("c1", "Alfa SH.P.K.", "811111111"), numbered("c2", "Beta  Market", ""),
+                                 numbered("c3", "Gama", "8111111"), numbered("c4", "Delta", "822222222", "3300"),
+                                 numbered("c5", "Epsilon", "833333333", "330000005")};
+    ControllerApp app(userWith(QStringLiteral("team")), onFile);
+    Company alfaRow = numbered("", "Alfa e Re", "811111111");
+    Company betaRow = numbered("", "  beta market ", "");
+    betaRow.city = QStringLiteral("Pejë");
+    Company gamaRow = numbered("", "Gama", "899999999");
+    Company deltaRow = numbered("", "Delta", "");
+    deltaRow.isVatRegistered = false;
+    Company epsilonRow = numbered("", "Epsilon", "844444444", "330000009");
+    const auto result = await(app.controller().importCompanies({alfaRow, betaRow, gamaRow, deltaRow, epsilonRow}));
+    ASSERT_TRUE(result);
+    EXPECT_EQ(*result, (CompanyImportResult {0, 0, 2, 3}));
+
+    QHash<QString, Company> byId;
+    for (const Company& c : app.companies())
+        byId.insert(c.id, c);
+    EXPECT_EQ(byId.size(), 5);
+    EXPECT_EQ(byId["c1"].name, "Alfa SH.P.K.") << "a NUI match keeps the name on file";
+    EXPECT_EQ(byId["c2"].city, "Pejë");
+    EXPECT_EQ(byId["c3"].nui, "899999999") << "a stored NUI of 7 digits takes the imported one";
+    EXPECT_EQ(byId["c4"].vatNumber, "") << "an invalid VAT number gives way even to none";
+    EXPECT_FALSE(byId["c4"].isVatRegistered);
+    EXPECT_EQ(byId["c5"].nui, "833333333") << "a valid NUI stays";
+    EXPECT_EQ(byId["c5"].vatNumber, "330000005");
+}
+
+// A later row of the same business must match what an earlier row completed, or it writes the
+// company as it was before over the completed one and the city of the second row is lost.
+TEST(CompaniesController, ImportCreatesNewCompaniesOnceEvenWhenAFileNamesThemTwice)
+{
+    ControllerApp app(userWith(QStringLiteral("team")), {});
+    Company first = numbered("", "Zeta", "");
+    Company again = numbered("", "ZETA", "855555555");
+    again.city = QStringLiteral("Gjakovë");
+    Company same = numbered("", "zeta", "855555555");
+    const auto result = await(app.controller().importCompanies({first, again, same}));
+    ASSERT_TRUE(result);
+    EXPECT_EQ(*result, (CompanyImportResult {1, 0, 1, 1}));
+    const QList<Company> companies = app.companies();
+    ASSERT_EQ(companies.size(), 1);
+    EXPECT_EQ(companies[0].nui, "855555555");
+    EXPECT_EQ(companies[0].city, "Gjakovë");
+    EXPECT_EQ(companies[0].modules, QList<CompanyModule> {CompanyModule::accounting});
+    EXPECT_EQ(app.accountsOf(companies[0].id).size(), 2);
+}
+
+// An import that fails between a company and its accounts, run again, completes the accounts
+// instead of creating the company a second time.
+TEST(CompaniesController, ImportRunAgainAfterAFailedAccountCompletesIt)
+{
+    ControllerApp app(userWith(QStringLiteral("team")), {});
+    app.accounts->failures = 1;
+    const QList<Company> rows {numbered("", "Eta", "866666666"), numbered("", "Theta", "877777777")};
+    EXPECT_FALSE(await(app.controller().importCompanies(rows)));
+    ASSERT_EQ(app.companies().size(), 1);
+
+    const auto again = await(app.controller().importCompanies(rows));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(*again, (CompanyImportResult {1, 0, 1, 0}));
+    const QList<Company> companies = app.companies();
+    ASSERT_EQ(companies.size(), 2);
+    for (const Company& c : companies) {
+        SCOPED_TRACE(c.name.toStdString());
+        EXPECT_EQ(app.accountsOf(c.id).size(), 2);
+    }
+}
+
+TEST(CompaniesController, ApplyingStoresTheAccountantEmailTrimmedAndInLowerCase)
+{
+    for (const auto& [given, stored] : {std::pair {"  Drita@Zyra.Example ", "drita@zyra.example"}, std::pair {"   ", ""}}) {
+        SCOPED_TRACE(given);
+        ControllerApp app(userWith(QStringLiteral("team")), {});
+        EXPECT_TRUE(await(app.controller().apply(company("", "", "Alfa"), QStringLiteral("client"), QString::fromLatin1(given))));
+        const auto applications = await(app.container.read(companyApplicationsRepositoryProvider)->all());
+        ASSERT_EQ(applications.size(), 1);
+        const CompanyApplication& application = applications.first();
+        EXPECT_EQ(application.firmId, "team");
+        EXPECT_EQ(application.applicantEmail, "arta@example.com");
+        EXPECT_EQ(application.kind, "client");
+        EXPECT_TRUE(application.isPending());
+        EXPECT_EQ(application.name(), "Alfa");
+        if (QString::fromLatin1(stored).isEmpty())
+            EXPECT_FALSE(application.company.contains("accountant_email"));
+        else
+            EXPECT_EQ(application.company["accountant_email"], stored);
+    }
+}
