@@ -25,6 +25,12 @@ ImportDialogTexts companyImportDialogTexts(const AppL10n& l10n)
     return texts;
 }
 
+ParsedImport<Company> parseClientList(const ImportedTable& table)
+{
+    ImportedCompanies parsed = CompanyImport::parse(table);
+    return ParsedImport<Company> {std::move(parsed.companies), parsed.skipped};
+}
+
 QString importedCompanyLine(const Company& company)
 {
     QStringList parts {company.name};

@@ -9,6 +9,8 @@
 namespace merivane {
 
 ImportDialogTexts companyImportDialogTexts(const AppL10n& l10n);
+// CompanyImport::parse in the form the import dialog takes.
+ParsedImport<Company> parseClientList(const ImportedTable& table);
 // "Rinora Group SH.P.K. · NUI 811234567 · SH.P.K. · Prishtinë": the NUI and the city only when known.
 QString importedCompanyLine(const Company& company);
 // "3 clients created, 1 already on file", and the completed ones when there are any.
