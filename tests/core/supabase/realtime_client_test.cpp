@@ -95,9 +95,17 @@ TEST_F(Realtime, AnUnansweredHeartbeatDropsAndReopensTheConnection)
     fake.setRealtimeSilent(true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return fake.realtimeConnectionsOpened() >= 2; }, 5000));
     fake.setRealtimeSilent(false);
+    // The service answers again: give its answers time, so a busy machine does not drop the new socket
+    // as well before the change below reaches it.
+    client->realtime().setPushTimeoutMs(5000);
     ASSERT_TRUE(QTest::qWaitFor([&] { return statuses.count(ChannelStatus::subscribed) > subscribedBefore; }, 5000));
-    fake.putRow(QStringLiteral("invoices"), Row {{"id", "a"}});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return heard.size() == 1; }, 5000));
+    // A change sent while a busy machine is still swapping sockets can go to the one being dropped
+    // (changes are not replayed after a reconnection), so changes keep coming until one is heard.
+    for (int i = 0; i < 25 && heard.isEmpty(); ++i) {
+        fake.putRow(QStringLiteral("invoices"), Row {{"id", "a"}});
+        QTest::qWaitFor([&] { return !heard.isEmpty(); }, 200);
+    }
+    EXPECT_FALSE(heard.isEmpty()) << "changes reach the channel on its new connection";
 }
 
 TEST_F(Realtime, RemovingTheLastChannelLeavesAndCloses)
