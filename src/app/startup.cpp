@@ -7,6 +7,8 @@
 #include "core/preferences/preferences_providers.h"
 #include "core/supabase/auth_client.h"
 #include "core/supabase/supabase_client.h"
+#include "core/widgets/form_sheet.h"
+#include "features/shell/presentation/client_search.h"
 #include "routing/app_router.h"
 #include "routing/deep_links.h"
 
@@ -32,8 +34,14 @@ std::unique_ptr<AppSession> startMerivane(const StartOptions& options)
     std::vector<Override> overrides {sharedPreferencesProvider.overrideWithValue(store)};
     if (!options.initialLocation.isEmpty())
         overrides.push_back(initialLocationProvider.overrideWithValue(options.initialLocation));
-    for (const auto& o : options.extraOverrides)
+    bool guardGiven = false;
+    for (const auto& o : options.extraOverrides) {
+        guardGiven = guardGiven || o.target == clientChangeGuardProvider.def();
         overrides.push_back(o);
+    }
+    // Forms ask the shell's client-change guard before they change a client's data.
+    if (!guardGiven)
+        overrides.push_back(clientChangeGuardProvider.overrideWithValue(ClientChangeGuard(confirmClientChange)));
     auto session = std::make_unique<AppSession>();
     session->container = std::make_unique<ProviderContainer>(
         std::move(overrides), std::vector<std::shared_ptr<ProviderObserver>> {std::make_shared<ProviderLogger>()});

@@ -3,14 +3,10 @@
 #include "features/ledger/presentation/account_mapping_screen.h"
 #include "features/ledger/presentation/ledger_screen.h"
 #include "features/ledger/presentation/operations_screen.h"
+#include "features/shell/presentation/app_shell.h"
 #include "routing/placeholder_screen.h"
 #include "routing/router.h"
 #include "routing/router_view.h"
-
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QStackedWidget>
-#include <QVBoxLayout>
 
 namespace merivane::screens {
 
@@ -27,33 +23,6 @@ QVariant text(const std::optional<QString>& value)
     return PlaceholderScreen::optionalText(value);
 }
 
-// Stands in for the application shell: a bar with the product's name and the current location
-// above the page.
-class PlaceholderShell : public ShellFrame {
-public:
-    explicit PlaceholderShell(GoRouter& router)
-    {
-        setObjectName(QStringLiteral("appShell"));
-        auto* layout = new QVBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(0);
-        auto* bar = new QWidget(this);
-        auto* barLayout = new QHBoxLayout(bar);
-        barLayout->setContentsMargins(16, 8, 16, 8);
-        auto* brand = new QLabel(QStringLiteral("Merivane"), bar);
-        QFont font = brand->font();
-        font.setBold(true);
-        brand->setFont(font);
-        auto* location = new QLabel(router.location(), bar);
-        location->setObjectName(QStringLiteral("shellLocation"));
-        barLayout->addWidget(brand);
-        barLayout->addStretch(1);
-        barLayout->addWidget(location);
-        layout->addWidget(bar);
-        layout->addWidget(pageArea(), 1);
-        connect(&router, &GoRouter::changed, location, [location, &router]() { location->setText(router.location()); });
-    }
-};
 } // namespace
 
 QWidget* signInScreen(const std::optional<QString>& email) { return placeholder("SignInScreen", {{"email", text(email)}}); }
@@ -67,7 +36,7 @@ QWidget* captureScreen(const QString& token, const QString& kind) { return place
 QWidget* installScreen() { return placeholder("InstallScreen"); }
 QWidget* staffConsoleScreen() { return placeholder("StaffConsoleScreen"); }
 
-ShellFrame* appShell(GoRouter& router) { return new PlaceholderShell(router); }
+ShellFrame* appShell(GoRouter& router) { return new AppShell(router); }
 
 QWidget* companiesHomeScreen() { return placeholder("CompaniesHomeScreen"); }
 QWidget* firmDashboardScreen() { return placeholder("FirmDashboardScreen"); }

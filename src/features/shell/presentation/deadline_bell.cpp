@@ -1,0 +1,88 @@
+#include "features/shell/presentation/deadline_bell.h"
+
+#include "core/config/clock.h"
+#include "core/l10n/app_l10n_provider.h"
+#include "core/theme/app_theme.h"
+#include "features/companies/data/companies_repository.h"
+#include "features/firm/data/firm_lists.h"
+#include "features/shell/domain/near_deadlines.h"
+#include "features/shell/presentation/nav_item.h"
+#include "routing/app_router.h"
+
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace merivane {
+
+QString nearDeadlinesText(const AppL10n& l10n, int count)
+{
+    if (count == 0)
+        return l10n.pick("Asnjë afat në ditët e ardhshme", "No deadline in the next days", "Nema rokova u narednim danima");
+    if (count == 1)
+        return l10n.pick("1 afat në 5 ditët e ardhshme", "1 deadline in the next 5 days", "1 rok u narednih 5 dana");
+    const int lastTwo = count % 100;
+    const bool serbianFew = count % 10 >= 2 && count % 10 <= 4 && !(lastTwo >= 12 && lastTwo <= 14);
+    return QString::number(count)
+        + l10n.pick(" afate në 5 ditët e ardhshme", " deadlines in the next 5 days",
+                    serbianFew ? " roka u narednih 5 dana" : " rokova u narednih 5 dana");
+}
+
+DeadlineBell::DeadlineBell(QWidget* parent)
+    : ConsumerWidget(parent)
+    , button_(new QToolButton(this))
+    , badge_(new QLabel(this))
+{
+    setObjectName(QStringLiteral("deadlineBell"));
+    setFixedSize(44, 44);
+    button_->setObjectName(QStringLiteral("deadlineBellButton"));
+    button_->setGeometry(2, 2, 40, 40);
+    button_->setIconSize(QSize(22, 22));
+    button_->setCursor(Qt::PointingHandCursor);
+    badge_->setObjectName(QStringLiteral("deadlineBadge"));
+    badge_->setAlignment(Qt::AlignCenter);
+    badge_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    badge_->hide();
+    connect(button_, &QToolButton::clicked, this, [this] {
+        if (ProviderContainer* container = providerContainerOf(this))
+            container->read(goRouterProvider)->goNamed(toName(AppRoute::deadlines));
+    });
+}
+
+void DeadlineBell::build(WidgetRef& ref)
+{
+    const auto l10n = ref.watch(appL10nProvider);
+    // Lists still loading or failed count as empty.
+    const QList<Employee> employees = ref.watch(firmEmployeesProvider).valueOr({});
+    const QList<RentContract> leases = ref.watch(firmRentsProvider).valueOr({});
+    const QList<TaxAgreement> agreements = ref.watch(firmTaxAgreementsProvider).valueOr({});
+    QList<ClientDeadlineFacts> clients;
+    for (const Company& c : ref.watch(firmCompaniesProvider)) {
+        ClientDeadlineFacts facts;
+        facts.paysWages = std::any_of(employees.cbegin(), employees.cend(),
+                                      [&c](const Employee& e) { return e.companyId == c.id && e.isActive; });
+        facts.withholdsRent = std::any_of(leases.cbegin(), leases.cend(), [&c](const RentContract& l) {
+            return l.companyId == c.id && l.isActive && l.withholds;
+        });
+        facts.realRegime = c.regime() == TaxRegime::real;
+        facts.vatRegistered = c.isVatRegistered;
+        clients << facts;
+    }
+    count_ = nearDeadlineCount(clients, agreementDeadlines(agreements), ref.read(clockProvider)->now());
+
+    const AppTheme theme = AppTheme::of(this);
+    const AppColors& c = theme.colors();
+    button_->setIcon(iconOf(ShellIcons::bell, c.onSurfaceVariant, 22));
+    button_->setToolTip(nearDeadlinesText(*l10n, count_));
+    badge_->setText(QString::number(count_));
+    badge_->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border-radius: 8px; font-size: 10px;"
+                                         " font-weight: 700; padding: 0 4px; }")
+                              .arg(c.error.name(), c.onError.name()));
+    badge_->adjustSize();
+    const int w = qMax(16, badge_->sizeHint().width());
+    badge_->setGeometry(width() - w - 2, 4, w, 16);
+    badge_->setVisible(count_ > 0);
+    badge_->raise();
+}
+
+} // namespace merivane

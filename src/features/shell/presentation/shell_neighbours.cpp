@@ -1,0 +1,87 @@
+#include "features/shell/presentation/shell_neighbours.h"
+
+#include "core/l10n/widget_l10n.h"
+#include "core/theme/app_icons.h"
+#include "core/theme/app_theme.h"
+#include "features/shell/presentation/nav_item.h"
+#include "routing/app_route.h"
+
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace merivane {
+
+ClientFrame::ClientFrame(const QString&, QWidget* page, QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("clientFrame"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(page, 1);
+}
+
+bool ClientFrame::isClientLocation(const QString& location)
+{
+    static const QList<AppRoute> clientRoutes {
+        AppRoute::clientPage, AppRoute::clientBooks, AppRoute::clientSettings, AppRoute::clientFiscal,
+        AppRoute::clientDocuments, AppRoute::clientAccountMapping, AppRoute::clientOperations, AppRoute::client,
+        AppRoute::sales, AppRoute::purchases, AppRoute::bank, AppRoute::partners, AppRoute::items,
+        AppRoute::payroll, AppRoute::rent, AppRoute::rentACar, AppRoute::assets, AppRoute::ledger,
+        AppRoute::cards, AppRoute::audit, AppRoute::vat, AppRoute::reports, AppRoute::deadlines};
+    for (AppRoute route : clientRoutes) {
+        // "/klientet/:companyId/librat" counts from "/klientet/librat": every client page starts with "/klientet".
+        QString prefix = pathOf(route);
+        prefix.remove(QStringLiteral("/:companyId"));
+        if (location.startsWith(prefix))
+            return true;
+    }
+    return false;
+}
+
+ClientMenuDrawer::ClientMenuDrawer(const QString&, QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("clientMenuDrawer"));
+}
+
+InactivityWatcher::InactivityWatcher(QWidget* child, QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("inactivityWatcher"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(child);
+}
+
+AssistantFab::AssistantFab(bool extended, QWidget* parent)
+    : QWidget(parent)
+    , button_(new QToolButton(this))
+{
+    setObjectName(QStringLiteral("assistantFab"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(button_);
+    const auto l10n = l10nFor(this);
+    const QString label = l10n->pick("Pyet kontabilistin", "Ask the accountant", "Pitaj računovođu");
+    const AppTheme theme = AppTheme::of(this);
+    const AppColors& c = theme.colors();
+    button_->setObjectName(QStringLiteral("assistantButton"));
+    button_->setCursor(Qt::PointingHandCursor);
+    button_->setIcon(iconOf(ShellIcons::sparkle, c.onPrimaryContainer, 20));
+    button_->setIconSize(QSize(20, 20));
+    if (extended) {
+        button_->setText(label);
+        button_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        button_->setFixedHeight(48);
+    } else {
+        button_->setToolTip(label);
+        button_->setFixedSize(48, 48);
+    }
+    button_->setStyleSheet(QStringLiteral("QToolButton { background: %1; color: %2; border: none; border-radius: %3px;"
+                                          " padding: 0 16px; font-weight: 600; }")
+                               .arg(c.primaryContainer.name(), c.onPrimaryContainer.name())
+                               .arg(extended ? 16 : 24));
+    adjustSize();
+}
+
+} // namespace merivane

@@ -1,0 +1,146 @@
+// Writes PNGs of the application shell with a signed-in demo user and a few sample clients, for
+// looking at the shell's layouts, themes and languages without a person at the desk.
+//
+//   merivane_shell_shots --out shot.png [--scenario office|owner|acting] [--location /] [--size 1280x800]
+//                        [--theme dark|light] [--lang sq|en|sr] [--collapsed] [--drawer] [--search query] [--guard]
+#include "app/startup.h"
+#include "core/async/errors.h"
+#include "core/config/clock.h"
+#include "core/preferences/preferences_service.h"
+#include "features/auth/data/auth_providers.h"
+#include "features/auth/data/local_auth_repository.h"
+#include "features/companies/data/companies_repository.h"
+#include "features/companies/data/firm_settings_repository.h"
+#include "features/shell/presentation/app_shell.h"
+#include "features/shell/presentation/client_search.h"
+#include "features/shell/presentation/shell_body.h"
+#include "routing/app_router.h"
+#include "routing/router_view.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+using namespace merivane;
+
+namespace {
+
+Company sample(const char* id, const char* name, const char* nui, QList<CompanyModule> modules)
+{
+    Company c;
+    c.id = QString::fromLatin1(id);
+    c.firmId = QStringLiteral("firm-demo");
+    c.name = QString::fromUtf8(name);
+    c.nui = QString::fromLatin1(nui);
+    c.modules = std::move(modules);
+    return c;
+}
+
+void settle(int turns)
+{
+    for (int i = 0; i < turns; ++i) {
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+        QApplication::sendPostedEvents();
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Merivane"));
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addOption({QStringLiteral("out"), QStringLiteral("PNG file"), QStringLiteral("file"), QStringLiteral("shell.png")});
+    parser.addOption({QStringLiteral("scenario"), QStringLiteral("office, owner or acting"), QStringLiteral("name"), QStringLiteral("office")});
+    parser.addOption({QStringLiteral("location"), QStringLiteral("Location"), QStringLiteral("path"), QStringLiteral("/")});
+    parser.addOption({QStringLiteral("size"), QStringLiteral("WxH"), QStringLiteral("size"), QStringLiteral("1280x800")});
+    parser.addOption({QStringLiteral("theme"), QStringLiteral("dark or light"), QStringLiteral("mode"), QStringLiteral("dark")});
+    parser.addOption({QStringLiteral("lang"), QStringLiteral("sq, en or sr"), QStringLiteral("code"), QStringLiteral("sq")});
+    parser.addOption({QStringLiteral("collapsed"), QStringLiteral("Collapse the rail")});
+    parser.addOption({QStringLiteral("drawer"), QStringLiteral("Open the compact drawer")});
+    parser.addOption({QStringLiteral("search"), QStringLiteral("Grab the client search dialog instead, with this query"),
+                      QStringLiteral("query")});
+    parser.addOption({QStringLiteral("guard"), QStringLiteral("Grab the client-change question instead")});
+    parser.process(app);
+
+    QTemporaryDir dir;
+    const QString prefsPath = dir.filePath(QStringLiteral("preferences.json"));
+    {
+        auto store = PreferencesStore::open(prefsPath);
+        store->setText(PreferenceKeys::themeMode, parser.value(QStringLiteral("theme")));
+        store->setText(PreferenceKeys::locale, parser.value(QStringLiteral("lang")));
+        store->setBoolean(PreferenceKeys::railCollapsed, parser.isSet(QStringLiteral("collapsed")));
+        store->flush();
+    }
+    const QList<Company> companies {
+        sample("c1", "Dardania Trade SH.P.K.", "811234567", {CompanyModule::accounting, CompanyModule::pos}),
+        sample("c2", "Prishtina Bau", "810998877", {CompanyModule::accounting}),
+        sample("c3", "Kafe Sheshi", "811556677", {CompanyModule::sef}),
+    };
+    const QString scenario = parser.value(QStringLiteral("scenario"));
+    auto auth = std::make_shared<LocalAuthRepository>();
+    std::vector<Override> overrides {
+        authRepositoryProvider.overrideWithValue(auth),
+        companiesStreamProvider.overrideWithValue(companies),
+        firmIsOfficeProvider.overrideWithValue(true),
+        firmNameProvider.overrideWithValue(QString::fromUtf8("Zyra Kontabël Berisha")),
+        // Three days before the VAT return of February, so the bell has something to count.
+        clockProvider.overrideWithValue(std::make_shared<const FixedClock>(QDateTime(QDate(2025, 3, 17), QTime(9, 0)))),
+    };
+    if (scenario == QStringLiteral("owner"))
+        overrides.push_back(ownerCompanyIdProvider.overrideWithValue(QStringLiteral("c1")));
+    std::unique_ptr<AppSession> session;
+    try {
+        session = startMerivane({prefsPath, parser.value(QStringLiteral("location")), std::move(overrides)});
+        const DemoAuthSettings demo = demoAuthSettings();
+        auth->signIn(demo.email, demo.password);
+    } catch (...) {
+        std::fprintf(stderr, "start-up failed: %s\n", qPrintable(errorMessageOf(std::current_exception())));
+        return 1;
+    }
+    const QStringList size = parser.value(QStringLiteral("size")).split(QLatin1Char('x'));
+    session->window->resize(size.value(0).toInt(), size.value(1).toInt());
+    session->window->show();
+    settle(100);
+    auto router = session->container->read(goRouterProvider);
+    if (scenario == QStringLiteral("acting"))
+        session->container->notifier(actingAsCompanyProvider).enter(QStringLiteral("c2"));
+    router->go(parser.value(QStringLiteral("location")));
+    settle(200);
+    if (parser.isSet(QStringLiteral("drawer"))) {
+        if (auto* shell = session->window->findChild<AppShell*>())
+            shell->body()->openDrawer();
+        settle(50);
+    }
+    QWidget* grabbed = session->window.get();
+    if (parser.isSet(QStringLiteral("search")) || parser.isSet(QStringLiteral("guard"))) {
+        if (parser.isSet(QStringLiteral("search")))
+            showClientSearch(session->window.get());
+        else
+            confirmClientChange(session->window.get());
+        settle(50);
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->isVisible() && qobject_cast<QDialog*>(w))
+                grabbed = w;
+        }
+        if (auto* field = grabbed->findChild<QLineEdit*>(QStringLiteral("clientSearchQuery")))
+            field->setText(parser.value(QStringLiteral("search")));
+        settle(50);
+    }
+    const QString out = parser.value(QStringLiteral("out"));
+    if (!grabbed->grab().save(out, "PNG")) {
+        std::fprintf(stderr, "could not write %s\n", qPrintable(out));
+        return 1;
+    }
+    std::printf("wrote %s (%s)\n", qPrintable(out), qPrintable(router->location()));
+    session->window.reset();
+    session->container.reset();
+    return 0;
+}
