@@ -1,5 +1,6 @@
 #include "core/supabase/supabase_client.h"
 #include "features/companies/companies_fixture.h"
+#include "features/companies/data/company_codec.h"
 #include "features/companies/data/firm_settings_repository.h"
 #include "support/fake_supabase.h"
 
@@ -165,4 +166,37 @@ TEST(EnsureOfficeCompany, TheNewCompanyTakesTheTrimmedFirmNameElseTheUsersName)
         ASSERT_TRUE(office);
         EXPECT_EQ(office->name, QString::fromLatin1(expected));
     }
+}
+
+TEST(EnsureOfficeCompany, HostedFirmAdoptsItsOnlyCompanyAndNeverCreatesOne)
+{
+    merivane::testing::FakeSupabase fake;
+    fake.defineTable(QStringLiteral("companies"));
+    fake.defineTable(QStringLiteral("firms"), {"id", "name", "is_office", "office_company_id", "banks"});
+    fake.putRow(QStringLiteral("firms"), Row::parse(R"({"id":"team","name":"Zyra Arta","is_office":true})"));
+    const CompanyCodec codec;
+    fake.putRow(QStringLiteral("companies"), codec.toRow(company("c1", "team", "Alfa")));
+    auto client = std::make_shared<SupabaseClient>(fake.settings());
+    merivane::testing::TemporaryPreferences prefs;
+    ProviderContainer container({backendProvider.overrideWithValue(Backend::supabase),
+                                 supabaseClientProvider.overrideWithValue(client),
+                                 sharedPreferencesProvider.overrideWithValue(prefs.store()),
+                                 currentUserProvider.overrideWithValue(userWith(QStringLiteral("team")))});
+
+    const auto office = await(ensureOfficeCompany(Ref(container, {})));
+    ASSERT_TRUE(office);
+    EXPECT_EQ(office->id, "c1");
+    EXPECT_EQ(fake.rows(QStringLiteral("firms")).first()["office_company_id"], "c1");
+
+    // A second company and no office company stored: a new session finds two and creates none.
+    fake.putRow(QStringLiteral("firms"), Row::parse(R"({"id":"team","name":"Zyra Arta","is_office":true,"office_company_id":null})"));
+    fake.putRow(QStringLiteral("companies"), codec.toRow(company("c2", "team", "Beta")));
+    ProviderContainer later({backendProvider.overrideWithValue(Backend::supabase),
+                             supabaseClientProvider.overrideWithValue(client),
+                             sharedPreferencesProvider.overrideWithValue(prefs.store()),
+                             currentUserProvider.overrideWithValue(userWith(QStringLiteral("team")))});
+    EXPECT_EQ(await(ensureOfficeCompany(Ref(later, {}))), std::nullopt) << "companies come through applications";
+    EXPECT_EQ(fake.rows(QStringLiteral("companies")).size(), 2);
+    later.read(companiesRepositoryProvider)->dispose();
+    container.read(companiesRepositoryProvider)->dispose();
 }
