@@ -1,5 +1,6 @@
 #include "routing/app_screens.h"
 
+#include "features/assets/presentation/assets_screen.h"
 #include "features/ledger/presentation/account_mapping_screen.h"
 #include "features/ledger/presentation/ledger_screen.h"
 #include "features/ledger/presentation/operations_screen.h"
@@ -61,7 +62,7 @@ QWidget* bankScreen() { return placeholder("BankScreen"); }
 QWidget* partnersScreen() { return placeholder("PartnersScreen"); }
 QWidget* itemsScreen() { return placeholder("ItemsScreen"); }
 QWidget* payrollScreen() { return placeholder("PayrollScreen"); }
-QWidget* assetsScreen() { return placeholder("AssetsScreen"); }
+QWidget* assetsScreen() { return new AssetsScreen; }
 QWidget* rentScreen() { return placeholder("RentScreen"); }
 QWidget* rentACarScreen() { return placeholder("RentACarScreen"); }
 QWidget* ledgerScreen() { return new LedgerScreen; }

@@ -20,6 +20,7 @@
 #include <QCommandLineParser>
 #include <QCoro/QCoroTask>
 #include <QPixmap>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <cstdio>
@@ -139,6 +140,7 @@ int main(int argc, char** argv)
     parser.addOption({QStringLiteral("size"), QStringLiteral("Window size WxH"), QStringLiteral("size"), QStringLiteral("1280x800")});
     parser.addOption({QStringLiteral("theme"), QStringLiteral("dark or light"), QStringLiteral("mode"), QStringLiteral("dark")});
     parser.addOption({QStringLiteral("lang"), QStringLiteral("sq, en or sr"), QStringLiteral("code"), QStringLiteral("sq")});
+    parser.addOption({QStringLiteral("tab"), QStringLiteral("Tab to show on a page with tabs"), QStringLiteral("index"), QStringLiteral("0")});
     parser.process(app);
 
     registerAppFonts();
@@ -165,6 +167,10 @@ int main(int argc, char** argv)
         QApplication::processEvents(QEventLoop::AllEvents, 5);
         QApplication::sendPostedEvents();
     }
+    if (auto* tabs = window.findChild<QTabWidget*>())
+        tabs->setCurrentIndex(parser.value(QStringLiteral("tab")).toInt());
+    for (int i = 0; i < 20; ++i)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
     const QString out = parser.value(QStringLiteral("out"));
     if (!window.grab().save(out, "PNG")) {
         std::fprintf(stderr, "could not write %s\n", qPrintable(out));

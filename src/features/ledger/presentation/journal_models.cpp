@@ -95,7 +95,7 @@ void JournalDelegate::setPillTexts(QString manualText, QString automaticText)
     automaticText_ = std::move(automaticText);
 }
 
-QSize JournalDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const { return {400, rowHeight}; }
+QSize JournalDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const { return {1, rowHeight}; }
 
 // Each entry is drawn as one card spread over its rows: the heading row opens it 8 below the
 // previous card, the last line closes it. Rows keep one height so the view never measures them.
@@ -183,11 +183,13 @@ void JournalDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
                           QFontMetrics(body).elidedText(index.data(JournalLinesModel::DescriptionRole).toString(),
                                                         Qt::ElideRight, qMax(0, descriptionRect.width())));
     } else {
-        // Code 60 wide, the name taking what is left, debit and credit 110 wide each.
-        const int amountWidth = 110;
+        // Code 60 wide, the name taking what is left, debit and credit 110 wide each (narrower on a
+        // phone-sized window, so the name keeps some room).
+        const bool narrow = inner.width() < 420;
+        const int amountWidth = narrow ? 88 : 110;
         const QRect credit(inner.right() - amountWidth + 1, inner.top(), amountWidth, inner.height());
         const QRect debit(credit.left() - amountWidth, inner.top(), amountWidth, inner.height());
-        const QRect code(inner.left(), inner.top(), 60, inner.height());
+        const QRect code(inner.left(), inner.top(), narrow ? 46 : 60, inner.height());
         const QRect name(code.right() + 1, inner.top(), debit.left() - code.right() - 9, inner.height());
         painter->setFont(mono);
         painter->setPen(c.onSurfaceVariant);

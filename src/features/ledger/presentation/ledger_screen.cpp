@@ -40,6 +40,7 @@ QTableView* accountTable(QAbstractItemModel* model, QWidget* parent)
     view->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     view->horizontalHeader()->resizeSection(2, 140);
     view->setFrameShape(QFrame::NoFrame);
+    view->setStyleSheet(QStringLiteral("QTableView::item { padding: 0 12px; }"));
     return view;
 }
 } // namespace
@@ -72,6 +73,7 @@ LedgerScreen::LedgerScreen(QWidget* parent)
     journalView_->setFocusPolicy(Qt::NoFocus);
     journalView_->setFrameShape(QFrame::NoFrame);
     journalView_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    journalView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     journalView_->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
 
     generalLedger_ = new GeneralLedgerModel(this);

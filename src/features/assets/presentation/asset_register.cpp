@@ -1,0 +1,116 @@
+#include "features/assets/presentation/asset_register.h"
+
+#include "core/l10n/app_l10n.h"
+#include "core/utils/formats.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace merivane {
+
+QList<FixedAsset> registerOf(const QList<FixedAsset>& assets)
+{
+    QList<FixedAsset> listed;
+    for (const FixedAsset& asset : assets)
+        if (!asset.isDisposed)
+            listed.append(asset);
+    std::stable_sort(listed.begin(), listed.end(), [](const FixedAsset& a, const FixedAsset& b) { return a.name < b.name; });
+    return listed;
+}
+
+QDate lastMonthBefore(QDate today) { return QDate(today.year(), today.month(), 1).addMonths(-1); }
+
+int dueCount(const QList<FixedAsset>& listed, QDate lastMonth)
+{
+    return int(std::count_if(listed.begin(), listed.end(), [&](const FixedAsset& asset) {
+        return asset.residualValue + 0.005 < asset.bookValue()
+               && (!asset.depreciatedThrough || *asset.depreciatedThrough < lastMonth);
+    }));
+}
+
+int yearlyRatePercent(const FixedAsset& asset)
+{
+    return asset.usefulLifeYears > 0 ? int(std::lround(100.0 / asset.usefulLifeYears)) : 0;
+}
+
+QString categoryLabel(const AppL10n& t, AssetCategory category)
+{
+    switch (category.value()) {
+    case AssetCategory::buildings: return t.pick("Ndërtesa dhe objekte (5 %)", "Buildings and structures (5 %)", "Zgrade i objekti (5 %)");
+    case AssetCategory::machinery: return t.pick("Makineri dhe impiante (10 %)", "Plant and machinery (10 %)", "Mašine i postrojenja (10 %)");
+    case AssetCategory::vehicles: return t.pick("Automjete (20 %)", "Vehicles (20 %)", "Vozila (20 %)");
+    case AssetCategory::equipment: return t.pick("Kompjuterë dhe pajisje (20 %)", "Computers and equipment (20 %)", "Računari i oprema (20 %)");
+    case AssetCategory::furniture: return t.pick("Mobilje (20 %)", "Furniture (20 %)", "Nameštaj (20 %)");
+    case AssetCategory::land: return t.pick("Tokë (nuk zhvlerësohet)", "Land (not depreciated)", "Zemljište (ne amortizuje se)");
+    case AssetCategory::other: return t.pick("Tjetër (20 %)", "Other (20 %)", "Ostalo (20 %)");
+    }
+    return {};
+}
+
+QString assetTermsLine(const AppL10n& t, const FixedAsset& asset)
+{
+    const QString lifeText = t.pick("Jetëgjatësia (vite)", "Useful life (years)", "Vek trajanja (godine)");
+    const QStringList pieces {
+        formatDate(asset.purchaseDate),
+        t.pick("Kostoja", "Cost", "Nabavna vrednost") + QLatin1Char(' ') + formatMoney(asset.cost),
+        categoryLabel(t, asset.category),
+        QString::number(asset.usefulLifeYears) + QLatin1Char(' ') + lifeText.section(QLatin1Char(' '), 0, 0).toLower(),
+        QString::number(yearlyRatePercent(asset)) + t.pick(" % në vit", " % a year", " % godišnje"),
+        t.pick("Mujore", "Monthly", "Mesečno").toLower() + QLatin1Char(' ') + formatMoney(asset.monthly()),
+        t.pick("Llogaria", "Account", "Konto") + QLatin1Char(' ') + asset.account,
+    };
+    return pieces.join(QStringLiteral(" · "));
+}
+
+QString assetProgressLine(const AppL10n& t, const FixedAsset& asset)
+{
+    QString line = t.pick("Akumuluar", "Accumulated", "Akumulirano") + QLatin1Char(' ') + formatMoney(asset.accumulated);
+    if (asset.depreciatedThrough)
+        line += QStringLiteral(" · ") + formatMonth(*asset.depreciatedThrough, t.localeName());
+    return line;
+}
+
+double depreciatedShare(const FixedAsset& asset)
+{
+    return asset.cost == 0 ? 0 : std::clamp(asset.accumulated / asset.cost, 0.0, 1.0);
+}
+
+AssetFormValues formValuesOf(const std::optional<FixedAsset>& asset, QDate today)
+{
+    if (!asset)
+        return {QString(), today, AssetCategory::other, formatNumber(0), QStringLiteral("5"), QStringLiteral("0300")};
+    return {asset->name, asset->purchaseDate, asset->category, formatNumber(asset->cost), QString::number(asset->usefulLifeYears),
+            asset->account};
+}
+
+AssetFormValues withCategory(AssetFormValues values, AssetCategory category, bool isNew)
+{
+    values.category = category;
+    values.usefulLife = QString::number(category.years());
+    if (isNew)
+        values.account = category.account();
+    return values;
+}
+
+FixedAsset assetFromForm(const AssetFormValues& values, const std::optional<FixedAsset>& existing, const QString& companyId,
+                         const QString& freshId)
+{
+    FixedAsset asset;
+    if (existing) {
+        asset = *existing;
+    } else {
+        asset.id = freshId;
+        asset.companyId = companyId;
+    }
+    asset.name = values.name.trimmed();
+    asset.purchaseDate = values.purchaseDate;
+    asset.cost = parseAmount(values.cost);
+    bool whole = false;
+    const int years = values.usefulLife.trimmed().toInt(&whole);
+    asset.usefulLifeYears = whole ? years : 5;
+    asset.category = values.category;
+    asset.account = values.account.trimmed();
+    return asset;
+}
+
+} // namespace merivane

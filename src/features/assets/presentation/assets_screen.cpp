@@ -1,0 +1,236 @@
+#include "features/assets/presentation/assets_screen.h"
+
+#include "core/config/clock.h"
+#include "core/l10n/app_l10n_provider.h"
+#include "core/theme/app_icons.h"
+#include "core/theme/app_theme.h"
+#include "core/utils/formats.h"
+#include "core/widgets/app_card.h"
+#include "core/widgets/empty_state.h"
+#include "core/widgets/form_sheet.h"
+#include "core/widgets/page_header.h"
+#include "core/widgets/snack_bar.h"
+#include "core/widgets/text_style.h"
+#include "features/assets/data/assets_repositories.h"
+#include "features/assets/presentation/asset_form.h"
+#include "features/assets/presentation/asset_register.h"
+#include "features/companies/data/companies_repository.h"
+
+#include <QLabel>
+#include <QListView>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace merivane {
+
+AssetListModel::AssetListModel(QObject* parent)
+    : QAbstractListModel(parent)
+{
+}
+
+void AssetListModel::setAssets(QList<FixedAsset> assets, std::shared_ptr<const AppL10n> l10n)
+{
+    beginResetModel();
+    assets_ = std::move(assets);
+    l10n_ = std::move(l10n);
+    endResetModel();
+}
+
+int AssetListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(assets_.size()); }
+
+QVariant AssetListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= assets_.size() || !l10n_)
+        return {};
+    const FixedAsset& asset = assets_.at(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+    case NameRole: return asset.name;
+    case BookValueRole: return formatMoney(asset.bookValue());
+    case TermsRole: return assetTermsLine(*l10n_, asset);
+    case ProgressRole: return assetProgressLine(*l10n_, asset);
+    case ShareRole: return depreciatedShare(asset);
+    default: return {};
+    }
+}
+
+QSize AssetCardDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const { return {1, 118}; }
+
+// A card 12 below the previous one: name and book value, the terms, a 6 high progress bar with
+// round ends and the accumulated line.
+void AssetCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const AppTheme theme = AppTheme::of(option.widget);
+    const AppColors& c = theme.colors();
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    const QRectF card = QRectF(option.rect).adjusted(0.5, 0.5, -0.5, -12.5);
+    const bool hovered = option.state & QStyle::State_MouseOver;
+    painter->setPen(QPen(c.outlineVariant, 1));
+    painter->setBrush(hovered ? theme.hoverColor() : c.surfaceContainerLowest);
+    painter->drawRoundedRect(card, 16, 16);
+
+    const QRect inner = card.toAlignedRect().adjusted(16, 14, -16, -14);
+    const QFont title = theme.text().titleMedium.font();
+    const QFont value = MonoTextStyle::monoStrong(theme.text()).font();
+    const QFont small = theme.text().bodySmall.font();
+    const QString bookValue = index.data(AssetListModel::BookValueRole).toString();
+    const int valueWidth = QFontMetrics(value).horizontalAdvance(bookValue);
+    const int titleHeight = QFontMetrics(title).height();
+    painter->setFont(value);
+    painter->setPen(c.onSurface);
+    painter->drawText(QRect(inner.right() - valueWidth, inner.top(), valueWidth, titleHeight), Qt::AlignRight | Qt::AlignVCenter, bookValue);
+    painter->setFont(title);
+    const QRect nameRect(inner.left(), inner.top(), inner.width() - valueWidth - 16, titleHeight);
+    painter->drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter,
+                      QFontMetrics(title).elidedText(index.data(AssetListModel::NameRole).toString(), Qt::ElideRight, nameRect.width()));
+
+    const int smallHeight = QFontMetrics(small).height();
+    painter->setFont(small);
+    painter->setPen(c.onSurfaceVariant);
+    const QRect terms(inner.left(), inner.top() + titleHeight + 6, inner.width(), smallHeight);
+    painter->drawText(terms, Qt::AlignLeft | Qt::AlignVCenter,
+                      QFontMetrics(small).elidedText(index.data(AssetListModel::TermsRole).toString(), Qt::ElideRight, terms.width()));
+
+    const QRectF track(inner.left(), terms.bottom() + 10, inner.width(), 6);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(c.surfaceContainerHighest);
+    painter->drawRoundedRect(track, 3, 3);
+    const double share = index.data(AssetListModel::ShareRole).toDouble();
+    if (share > 0) {
+        painter->setBrush(c.primary);
+        painter->drawRoundedRect(QRectF(track.left(), track.top(), qMax(6.0, track.width() * share), track.height()), 3, 3);
+    }
+
+    painter->setPen(c.onSurfaceVariant);
+    const QRect progress(inner.left(), int(track.bottom()) + 8, inner.width(), smallHeight);
+    painter->drawText(progress, Qt::AlignLeft | Qt::AlignVCenter, index.data(AssetListModel::ProgressRole).toString());
+    painter->restore();
+}
+
+AssetsScreen::AssetsScreen(QWidget* parent)
+    : ConsumerWidget(parent)
+{
+    setObjectName(QStringLiteral("assetsScreen"));
+    auto* content = new QWidget;
+    column_ = new QVBoxLayout(content);
+    column_->setContentsMargins(0, 0, 0, 0);
+    column_->setSpacing(12);
+    body_ = new QStackedWidget(content);
+    model_ = new AssetListModel(this);
+    list_ = new QListView(body_);
+    list_->setObjectName(QStringLiteral("assetList"));
+    list_->setModel(model_);
+    list_->setItemDelegate(new AssetCardDelegate(list_));
+    list_->setUniformItemSizes(true);
+    list_->setSelectionMode(QAbstractItemView::NoSelection);
+    list_->setFrameShape(QFrame::NoFrame);
+    list_->setMouseTracking(true);
+    list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setCursor(Qt::PointingHandCursor);
+    list_->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    connect(list_, &QListView::clicked, this, [this](const QModelIndex& index) {
+        if (index.isValid() && index.row() < model_->assets().size())
+            edit(model_->assets().at(index.row()));
+    });
+    body_->addWidget(list_);
+    column_->addWidget(body_, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new PageBody(content, 1180));
+}
+
+void AssetsScreen::build(WidgetRef& ref)
+{
+    const auto l10n = ref.watch(appL10nProvider);
+    const AppL10n& t = *l10n;
+    const std::optional<QString> companyId = ref.watch(selectedCompanyIdProvider);
+    const QList<FixedAsset> listed = registerOf(ref.watch(assetsStreamProvider).valueOr({}));
+    lastMonth_ = lastMonthBefore(ref.read(clockProvider)->today());
+    const int due = dueCount(listed, lastMonth_);
+    const bool busy = isBusy(ref);
+
+    const QString postText = t.pick("Regjistro zhvlerësimin për ", "Post depreciation for ", "Proknjiži amortizaciju za ")
+                             + formatMonth(lastMonth_, t.localeName());
+    const QString key = t.localeName() + QString::number(due > 0) + QString::number(companyId.has_value()) + postText
+                        + QString::number(busy);
+    if (key != headerKey_) {
+        // The header measures its actions once, so other actions or texts get a new header.
+        headerKey_ = key;
+        delete header_;
+        const QColor ink = AppTheme::of(this).colors().onSurface;
+        auto* import = new QPushButton(iconOf(AppIcon::upload, ink, 18), t.pick("Importo listën", "Import list", "Uvezi listu"));
+        import->setObjectName(QStringLiteral("import"));
+        import->setEnabled(companyId.has_value());
+        connect(import, &QPushButton::clicked, this, [this] { importList(); });
+        QList<QWidget*> actions {import};
+        if (due > 0 && canWrite()) {
+            auto* post = new QPushButton(iconOf(AppIcon::trendingDown, ink, 18), postText);
+            post->setObjectName(QStringLiteral("postDepreciation"));
+            post->setEnabled(!busy);
+            connect(post, &QPushButton::clicked, this, [this] { postLastMonth(); });
+            actions.append(post);
+        }
+        auto* add = new QPushButton(iconOf(AppIcon::add, QColor(0x24, 0x27, 0x2B), 18), t.pick("Aset i ri", "New asset", "Novo sredstvo"));
+        add->setObjectName(QStringLiteral("newAsset"));
+        add->setProperty("variant", QStringLiteral("filled"));
+        connect(add, &QPushButton::clicked, this, [this] { edit(std::nullopt); });
+        actions.append(add);
+        if (!canWrite())
+            actions.clear();
+        header_ = new PageHeader(t.pick("Asetet", "Fixed assets", "Osnovna sredstva"),
+                                 t.pick("Zhvlerësim linear, regjistruar çdo muaj.", "Straight-line depreciation, posted monthly.",
+                                        "Linearna amortizacija, knjižena mesečno."),
+                                 {}, actions);
+        column_->insertWidget(0, header_);
+        delete findChild<QLabel*>(QStringLiteral("assetsNote"));
+        auto* note = styledLabel(t.pick("Zhvlerësimi regjistrohet vetë për çdo muaj deri në muajin e kaluar; butoni më poshtë vetëm e detyron.",
+                                        "Depreciation is posted on its own for every month up to last month; the button below only forces it.",
+                                        "Amortizacija se knjiži sama za svaki mesec do prošlog meseca; dugme ispod je samo prinudno pokreće."),
+                                 "bodySmall", "muted");
+        note->setObjectName(QStringLiteral("assetsNote"));
+        note->setWordWrap(true);
+        column_->insertWidget(1, note);
+    }
+
+    if (t.localeName() != shownLanguage_) {
+        while (body_->count() > 1) {
+            QWidget* old = body_->widget(1);
+            body_->removeWidget(old);
+            delete old;
+        }
+        body_->addWidget(new EmptyState(AppIcon::precisionManufacturing,
+                                        t.pick("Ende asnjë aset", "No fixed assets yet", "Još nema osnovnih sredstava"), QString()));
+    }
+    if (listed != shownAssets_ || t.localeName() != shownLanguage_) {
+        shownAssets_ = listed;
+        shownLanguage_ = t.localeName();
+        model_->setAssets(listed, l10n);
+    }
+    body_->setCurrentIndex(listed.isEmpty() ? 1 : 0);
+}
+
+void AssetsScreen::edit(std::optional<FixedAsset> asset)
+{
+    WidgetRef& widgetRef = ref();
+    const std::optional<QString> companyId = widgetRef.read(selectedCompanyIdProvider);
+    if (!companyId || !canWrite())
+        return;
+    const auto l10n = widgetRef.read(appL10nProvider);
+    const QDate today = widgetRef.read(clockProvider)->today();
+    QCoro::Task<std::optional<FixedAsset>> closed = showFormSheet<FixedAsset>(this, 420, [asset, companyId, today, l10n](FormSheet& sheet) {
+        return new AssetForm(asset, *companyId, today, l10n, [&sheet](FixedAsset saved) { sheet.close(std::move(saved)); },
+                             [&sheet] { sheet.dismiss(); });
+    });
+    QCoro::connect(std::move(closed), this, [this](const std::optional<FixedAsset>& saved) {
+        if (saved)
+            store(*saved);
+    });
+}
+
+} // namespace merivane
