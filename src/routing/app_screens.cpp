@@ -1,6 +1,10 @@
 #include "routing/app_screens.h"
 
 #include "features/assets/presentation/assets_screen.h"
+#include "features/auth/presentation/forgot_password_screen.h"
+#include "features/auth/presentation/new_password_screen.h"
+#include "features/auth/presentation/sign_in_screen.h"
+#include "features/auth/presentation/sign_up_screen.h"
 #include "features/ledger/presentation/account_mapping_screen.h"
 #include "features/ledger/presentation/ledger_screen.h"
 #include "features/ledger/presentation/operations_screen.h"
@@ -26,10 +30,10 @@ QVariant text(const std::optional<QString>& value)
 
 } // namespace
 
-QWidget* signInScreen(const std::optional<QString>& email) { return placeholder("SignInScreen", {{"email", text(email)}}); }
-QWidget* forgotPasswordScreen(const std::optional<QString>& email) { return placeholder("ForgotPasswordScreen", {{"email", text(email)}}); }
-QWidget* newPasswordScreen() { return placeholder("NewPasswordScreen"); }
-QWidget* signUpScreen(const std::optional<QString>& verifyEmail) { return placeholder("SignUpScreen", {{"verifyEmail", text(verifyEmail)}}); }
+QWidget* signInScreen(const std::optional<QString>& email) { return new SignInScreen(email); }
+QWidget* forgotPasswordScreen(const std::optional<QString>& email) { return new ForgotPasswordScreen(email); }
+QWidget* newPasswordScreen() { return new NewPasswordScreen(); }
+QWidget* signUpScreen(const std::optional<QString>& verifyEmail) { return new SignUpScreen(verifyEmail); }
 QWidget* welcomeScreen() { return placeholder("WelcomeScreen"); }
 QWidget* applicationPendingScreen() { return placeholder("ApplicationPendingScreen"); }
 QWidget* invitationScreen(const QString& token) { return placeholder("InvitationScreen", {{"token", token}}); }

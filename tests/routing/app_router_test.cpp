@@ -1,6 +1,8 @@
 #include "app/startup.h"
 #include "core/preferences/preferences_providers.h"
 #include "core/widgets/empty_state.h"
+#include "core/widgets/text_form_field.h"
+#include "features/auth/presentation/forgot_password_screen.h"
 #include "features/auth/data/auth_providers.h"
 #include "features/auth/presentation/auth_controller.h"
 #include "features/companies/data/companies_repository.h"
@@ -337,8 +339,7 @@ TEST(RootView, ShowsTheRouterPageOfTheLocationStartUpWasAskedToOpen)
     merivane::testing::runEventsUntil([&] { return session->window->routerView() != nullptr; });
     ASSERT_NE(session->window->routerView(), nullptr);
     drainEvents();
-    auto* page = qobject_cast<PlaceholderScreen*>(session->window->routerView()->currentPage());
+    auto* page = qobject_cast<ForgotPasswordScreen*>(session->window->routerView()->currentPage());
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->screenName(), "ForgotPasswordScreen");
-    EXPECT_EQ(page->arguments().value("email"), "arta@example.com");
+    EXPECT_EQ(page->findChild<TextFormField*>(QStringLiteral("email"))->text(), "arta@example.com");
 }

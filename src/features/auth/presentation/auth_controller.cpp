@@ -52,6 +52,10 @@ QCoro::Task<bool> AuthController::run(std::function<QCoro::Task<>(std::shared_pt
 }
 
 namespace {
+// Each action is named before it is awaited: GCC 12 destroys a temporary function object inside a
+// co_await expression too early, and with it the texts it captured.
+using Action = std::function<QCoro::Task<>(std::shared_ptr<AuthRepository>)>;
+
 // The welcome mail is a courtesy: the account exists whether or not it was sent.
 QCoro::Task<> sendWelcome(std::shared_ptr<AuthRepository> repository)
 {
@@ -65,9 +69,10 @@ QCoro::Task<> sendWelcome(std::shared_ptr<AuthRepository> repository)
 
 QCoro::Task<bool> AuthController::signIn(QString email, QString password)
 {
-    co_return co_await run([email, password](std::shared_ptr<AuthRepository> repository) -> QCoro::Task<> {
+    const Action action = [email, password](std::shared_ptr<AuthRepository> repository) -> QCoro::Task<> {
         co_await repository->signIn(email, password);
-    });
+    };
+    co_return co_await run(action);
 }
 
 QCoro::Task<SignUpOutcome> AuthController::signUp(QString email, QString name, QString password, QString phone)
@@ -77,9 +82,10 @@ QCoro::Task<SignUpOutcome> AuthController::signUp(QString email, QString name, Q
     fresh.setValue(true);
     auto repository = ref().read(authRepositoryProvider);
     auto user = std::make_shared<AppUserPtr>();
-    const bool ok = co_await run([email, name, password, phone, user](std::shared_ptr<AuthRepository> r) -> QCoro::Task<> {
+    const Action action = [email, name, password, phone, user](std::shared_ptr<AuthRepository> r) -> QCoro::Task<> {
         *user = co_await r->signUp(email, name, password, phone);
-    });
+    };
+    const bool ok = co_await run(action);
     if (!ok) {
         fresh.setValue(false);
         co_return SignUpOutcome::failed;
@@ -95,9 +101,10 @@ QCoro::Task<bool> AuthController::verifySignUpCode(QString code, QString email)
     FreshSignUp& fresh = ref().notifier(freshSignUpProvider);
     fresh.setValue(true);
     auto repository = ref().read(authRepositoryProvider);
-    const bool ok = co_await run([code, email](std::shared_ptr<AuthRepository> r) -> QCoro::Task<> {
+    const Action action = [code, email](std::shared_ptr<AuthRepository> r) -> QCoro::Task<> {
         co_await r->verifySignUpCode(code, email);
-    });
+    };
+    const bool ok = co_await run(action);
     if (ok)
         co_await sendWelcome(repository);
     else
@@ -107,40 +114,46 @@ QCoro::Task<bool> AuthController::verifySignUpCode(QString code, QString email)
 
 QCoro::Task<bool> AuthController::resendSignUpCode(QString email)
 {
-    co_return co_await run([email](std::shared_ptr<AuthRepository> r) { return r->resendSignUpCode(email); });
+    const Action action = [email](std::shared_ptr<AuthRepository> r) { return r->resendSignUpCode(email); };
+    co_return co_await run(action);
 }
 
 QCoro::Task<bool> AuthController::signOut()
 {
-    co_return co_await run([](std::shared_ptr<AuthRepository> r) { return r->signOut(); });
+    const Action action = [](std::shared_ptr<AuthRepository> r) { return r->signOut(); };
+    co_return co_await run(action);
 }
 
 QCoro::Task<bool> AuthController::updateName(QString name)
 {
-    co_return co_await run([name](std::shared_ptr<AuthRepository> r) { return r->updateName(name); });
+    const Action action = [name](std::shared_ptr<AuthRepository> r) { return r->updateName(name); };
+    co_return co_await run(action);
 }
 
 QCoro::Task<bool> AuthController::updateCredentials(std::optional<QString> email, std::optional<QString> password)
 {
-    co_return co_await run(
-        [email, password](std::shared_ptr<AuthRepository> r) { return r->updateCredentials(email, password); });
+    const Action action = [email, password](std::shared_ptr<AuthRepository> r) { return r->updateCredentials(email, password); };
+    co_return co_await run(action);
 }
 
 QCoro::Task<bool> AuthController::updateReminders(int reminderDays, bool reminderEmail)
 {
-    co_return co_await run([reminderDays, reminderEmail](std::shared_ptr<AuthRepository> r) {
+    const Action action = [reminderDays, reminderEmail](std::shared_ptr<AuthRepository> r) {
         return r->updateReminders(reminderDays, reminderEmail);
-    });
+    };
+    co_return co_await run(action);
 }
 
 QCoro::Task<bool> AuthController::updateFirmName(QString name)
 {
-    co_return co_await run([name](std::shared_ptr<AuthRepository> r) { return r->updateFirmName(name); });
+    const Action action = [name](std::shared_ptr<AuthRepository> r) { return r->updateFirmName(name); };
+    co_return co_await run(action);
 }
 
 QCoro::Task<bool> AuthController::deleteOwnAccount()
 {
-    co_return co_await run([](std::shared_ptr<AuthRepository> r) { return r->deleteOwnAccount(); });
+    const Action action = [](std::shared_ptr<AuthRepository> r) { return r->deleteOwnAccount(); };
+    co_return co_await run(action);
 }
 
 const NotifierProvider<AuthController> authControllerProvider("authControllerProvider");
