@@ -3,15 +3,17 @@
 #include "core/data/entity_repository_provider.h"
 #include "features/agreements/data/tax_agreement_codec.h"
 #include "features/companies/data/companies_repository.h"
+#include "features/demo/domain/demo_seed.h"
+#include "core/config/clock.h"
 
 #include <algorithm>
 
 namespace merivane {
 
-// TODO(#18): the demo agreements come from the demo data set.
 const Provider<std::shared_ptr<EntityRepository<TaxAgreement>>> taxAgreementsRepositoryProvider =
-    entityRepositoryProvider<TaxAgreement>(QStringLiteral("taxAgreementsRepositoryProvider"),
-                                           [](Ref&) { return std::make_shared<TaxAgreementCodec>(); });
+    entityRepositoryProvider<TaxAgreement>(
+        QStringLiteral("taxAgreementsRepositoryProvider"), [](Ref&) { return std::make_shared<TaxAgreementCodec>(); },
+        [](Ref& ref) { return DemoSeed::taxAgreements(ref.read(clockProvider)->today()); });
 
 const StreamProvider<QList<TaxAgreement>> taxAgreementsStreamProvider("taxAgreementsStreamProvider", [](Ref& ref) {
     const std::optional<QString> companyId = ref.watch(selectedCompanyIdProvider);

@@ -3,13 +3,14 @@
 #include "core/data/entity_repository_provider.h"
 #include "features/assets/data/fixed_asset_codec.h"
 #include "features/companies/data/companies_repository.h"
+#include "features/demo/domain/demo_seed.h"
+#include "core/config/clock.h"
 
 namespace merivane {
 
-// TODO(#18): the demo register comes from the demo data set; until it lands it starts empty.
-const Provider<std::shared_ptr<EntityRepository<FixedAsset>>> assetsRepositoryProvider =
-    entityRepositoryProvider<FixedAsset>(QStringLiteral("assetsRepositoryProvider"),
-                                         [](Ref&) { return std::make_shared<FixedAssetCodec>(); });
+const Provider<std::shared_ptr<EntityRepository<FixedAsset>>> assetsRepositoryProvider = entityRepositoryProvider<FixedAsset>(
+    QStringLiteral("assetsRepositoryProvider"), [](Ref&) { return std::make_shared<FixedAssetCodec>(); },
+    [](Ref& ref) { return DemoSeed::assets(ref.read(clockProvider)->today()); });
 
 const StreamProvider<QList<FixedAsset>> assetsStreamProvider =
     StreamProvider<QList<FixedAsset>>("assetsStreamProvider", [](Ref& ref) {

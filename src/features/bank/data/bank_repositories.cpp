@@ -4,6 +4,8 @@
 #include "features/bank/data/bank_codecs.h"
 #include "features/companies/data/companies_repository.h"
 #include "features/invoices/data/invoice_repositories.h"
+#include "features/demo/domain/demo_seed.h"
+#include "core/config/clock.h"
 
 namespace merivane {
 
@@ -24,14 +26,15 @@ StreamProvider<QList<T>> selectedCompanyRows(const char* name,
 
 } // namespace
 
-// TODO(#18): the demo accounts and statement lines come from the demo data set.
 const Provider<std::shared_ptr<EntityRepository<BankAccount>>> bankAccountsRepositoryProvider =
-    entityRepositoryProvider<BankAccount>(QStringLiteral("bankAccountsRepositoryProvider"),
-                                          [](Ref&) { return std::make_shared<BankAccountCodec>(); });
+    entityRepositoryProvider<BankAccount>(
+        QStringLiteral("bankAccountsRepositoryProvider"), [](Ref&) { return std::make_shared<BankAccountCodec>(); },
+        [](Ref&) { return DemoSeed::bankAccounts(); });
 
 const Provider<std::shared_ptr<EntityRepository<BankTransaction>>> bankTransactionsRepositoryProvider =
-    entityRepositoryProvider<BankTransaction>(QStringLiteral("bankTransactionsRepositoryProvider"),
-                                              [](Ref&) { return std::make_shared<BankTransactionCodec>(); });
+    entityRepositoryProvider<BankTransaction>(
+        QStringLiteral("bankTransactionsRepositoryProvider"), [](Ref&) { return std::make_shared<BankTransactionCodec>(); },
+        [](Ref& ref) { return DemoSeed::bankTransactions(ref.read(clockProvider)->today()); });
 
 // The demo till starts without movements.
 const Provider<std::shared_ptr<EntityRepository<CashMovement>>> cashMovementsRepositoryProvider =

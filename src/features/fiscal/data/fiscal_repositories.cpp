@@ -3,6 +3,7 @@
 #include "core/data/entity_repository_provider.h"
 #include "features/companies/data/companies_repository.h"
 #include "features/fiscal/data/fiscal_codecs.h"
+#include "features/demo/domain/demo_seed.h"
 
 #include <algorithm>
 
@@ -25,15 +26,15 @@ StreamProvider<QList<T>> selectedCompanyRows(const char* name,
 
 } // namespace
 
-// TODO(#18): the demo device and coupon come from the demo data set.
 const Provider<std::shared_ptr<EntityRepository<FiscalDevice>>> fiscalDevicesRepositoryProvider =
-    entityRepositoryProvider<FiscalDevice>(QStringLiteral("fiscalDevicesRepositoryProvider"),
-                                           [](Ref&) { return std::make_shared<FiscalDeviceCodec>(); });
+    entityRepositoryProvider<FiscalDevice>(
+        QStringLiteral("fiscalDevicesRepositoryProvider"), [](Ref&) { return std::make_shared<FiscalDeviceCodec>(); },
+        [](Ref&) { return DemoSeed::fiscalDevices(); });
 
 const Provider<std::shared_ptr<EntityRepository<FiscalCoupon>>> fiscalCouponsRepositoryProvider =
     entityRepositoryProvider<FiscalCoupon>(QStringLiteral("fiscalCouponsRepositoryProvider"), [](Ref& ref) {
         return std::make_shared<FiscalCouponCodec>(ref.read(clockProvider));
-    });
+    }, [](Ref&) { return DemoSeed::fiscalCoupons(); });
 
 const StreamProvider<QList<FiscalDevice>> fiscalDevicesStreamProvider =
     selectedCompanyRows("fiscalDevicesStreamProvider", fiscalDevicesRepositoryProvider);

@@ -3,13 +3,14 @@
 #include "core/data/entity_repository_provider.h"
 #include "features/companies/data/companies_repository.h"
 #include "features/invoices/data/invoice_codec.h"
+#include "features/demo/domain/demo_seed.h"
+#include "core/config/clock.h"
 
 namespace merivane {
 
-// TODO(#18): the demo invoices come from the demo data set; until it lands the demo table starts empty.
-const Provider<std::shared_ptr<EntityRepository<Invoice>>> invoicesRepositoryProvider =
-    entityRepositoryProvider<Invoice>(QStringLiteral("invoicesRepositoryProvider"),
-                                      [](Ref&) { return std::make_shared<InvoiceCodec>(); });
+const Provider<std::shared_ptr<EntityRepository<Invoice>>> invoicesRepositoryProvider = entityRepositoryProvider<Invoice>(
+    QStringLiteral("invoicesRepositoryProvider"), [](Ref&) { return std::make_shared<InvoiceCodec>(); },
+    [](Ref& ref) { return DemoSeed::invoices(ref.read(clockProvider)->today()); });
 
 const StreamProvider<QList<Invoice>> invoicesStreamProvider("invoicesStreamProvider", [](Ref& ref) {
     const std::optional<QString> companyId = ref.watch(selectedCompanyIdProvider);

@@ -5,15 +5,16 @@
 #include "features/companies/data/companies_repository.h"
 #include "features/ledger/data/account_mapping_codec.h"
 #include "features/ledger/data/journal_entry_codec.h"
+#include "features/demo/domain/demo_seed.h"
 
 #include <algorithm>
 
 namespace merivane {
 
-// TODO(#18): the demo journal comes from the demo data set; until it lands the demo journal starts empty.
 const Provider<std::shared_ptr<EntityRepository<JournalEntry>>> journalRepositoryProvider =
-    entityRepositoryProvider<JournalEntry>(QStringLiteral("journalRepositoryProvider"),
-                                           [](Ref&) { return std::make_shared<JournalEntryCodec>(); });
+    entityRepositoryProvider<JournalEntry>(
+        QStringLiteral("journalRepositoryProvider"), [](Ref&) { return std::make_shared<JournalEntryCodec>(); },
+        [](Ref& ref) { return DemoSeed::journal(ref.read(clockProvider)->today()); });
 
 const StreamProvider<QList<JournalEntry>> journalStreamProvider =
     StreamProvider<QList<JournalEntry>>("journalStreamProvider", [](Ref& ref) {

@@ -3,13 +3,14 @@
 #include "core/data/entity_repository_provider.h"
 #include "features/companies/data/companies_repository.h"
 #include "features/partners/data/partner_codec.h"
+#include "features/demo/domain/demo_seed.h"
 
 namespace merivane {
 
-// TODO(#18): the demo partners come from the demo data set.
 const Provider<std::shared_ptr<EntityRepository<Partner>>> partnersRepositoryProvider =
-    entityRepositoryProvider<Partner>(QStringLiteral("partnersRepositoryProvider"),
-                                      [](Ref&) { return std::make_shared<PartnerCodec>(); });
+    entityRepositoryProvider<Partner>(
+        QStringLiteral("partnersRepositoryProvider"), [](Ref&) { return std::make_shared<PartnerCodec>(); },
+        [](Ref&) { return DemoSeed::partners(); });
 
 const StreamProvider<QList<Partner>> partnersStreamProvider =
     StreamProvider<QList<Partner>>("partnersStreamProvider", [](Ref& ref) {

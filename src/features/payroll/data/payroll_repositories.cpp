@@ -4,19 +4,22 @@
 #include "features/companies/data/companies_repository.h"
 #include "features/payroll/data/leave_codec.h"
 #include "features/payroll/data/payroll_codecs.h"
+#include "features/demo/domain/demo_seed.h"
+#include "core/config/clock.h"
 
 #include <algorithm>
 
 namespace merivane {
 
-// TODO(#18): the demo employees and their payslips come from the demo data set.
 const Provider<std::shared_ptr<EntityRepository<Employee>>> employeesRepositoryProvider =
-    entityRepositoryProvider<Employee>(QStringLiteral("employeesRepositoryProvider"),
-                                       [](Ref&) { return std::make_shared<EmployeeCodec>(); });
+    entityRepositoryProvider<Employee>(
+        QStringLiteral("employeesRepositoryProvider"), [](Ref&) { return std::make_shared<EmployeeCodec>(); },
+        [](Ref&) { return DemoSeed::employees(); });
 
 const Provider<std::shared_ptr<EntityRepository<Payslip>>> payslipsRepositoryProvider =
-    entityRepositoryProvider<Payslip>(QStringLiteral("payslipsRepositoryProvider"),
-                                      [](Ref&) { return std::make_shared<PayslipCodec>(); });
+    entityRepositoryProvider<Payslip>(
+        QStringLiteral("payslipsRepositoryProvider"), [](Ref&) { return std::make_shared<PayslipCodec>(); },
+        [](Ref& ref) { return DemoSeed::payslips(ref.read(clockProvider)->today()); });
 
 const StreamProvider<QList<Employee>> employeesStreamProvider =
     StreamProvider<QList<Employee>>("employeesStreamProvider", [](Ref& ref) {
@@ -35,8 +38,9 @@ const StreamProvider<QList<Payslip>> payslipsStreamProvider =
     }).keepAlive();
 
 const Provider<std::shared_ptr<EntityRepository<LeaveRequest>>> leavesRepositoryProvider =
-    entityRepositoryProvider<LeaveRequest>(QStringLiteral("leavesRepositoryProvider"),
-                                           [](Ref&) { return std::make_shared<LeaveCodec>(); });
+    entityRepositoryProvider<LeaveRequest>(
+        QStringLiteral("leavesRepositoryProvider"), [](Ref&) { return std::make_shared<LeaveCodec>(); },
+        [](Ref& ref) { return DemoSeed::leaves(ref.read(clockProvider)->now()); });
 
 const StreamProvider<QList<LeaveRequest>> leavesStreamProvider =
     StreamProvider<QList<LeaveRequest>>("leavesStreamProvider", [](Ref& ref) {

@@ -4,14 +4,14 @@
 #include "core/data/entity_repository_provider.h"
 #include "features/companies/data/companies_repository.h"
 #include "features/rent/data/rent_contract_codec.h"
+#include "features/demo/domain/demo_seed.h"
 
 namespace merivane {
 
-// TODO(#18): the demo leases come from the demo data set.
 const Provider<std::shared_ptr<EntityRepository<RentContract>>> rentRepositoryProvider =
     entityRepositoryProvider<RentContract>(QStringLiteral("rentRepositoryProvider"), [](Ref& ref) {
         return std::make_shared<RentContractCodec>(ref.read(clockProvider));
-    });
+    }, [](Ref& ref) { return DemoSeed::rents(ref.read(clockProvider)->today()); });
 
 const StreamProvider<QList<RentContract>> rentsStreamProvider("rentsStreamProvider", [](Ref& ref) {
     const std::optional<QString> companyId = ref.watch(selectedCompanyIdProvider);

@@ -3,15 +3,17 @@
 #include "core/data/entity_repository_provider.h"
 #include "features/companies/data/companies_repository.h"
 #include "features/rentacar/data/vehicle_rental_codec.h"
+#include "features/demo/domain/demo_seed.h"
+#include "core/config/clock.h"
 
 #include <algorithm>
 
 namespace merivane {
 
-// TODO(#18): the demo rentals come from the demo data set.
 const Provider<std::shared_ptr<EntityRepository<VehicleRental>>> rentalsRepositoryProvider =
-    entityRepositoryProvider<VehicleRental>(QStringLiteral("rentalsRepositoryProvider"),
-                                            [](Ref&) { return std::make_shared<VehicleRentalCodec>(); });
+    entityRepositoryProvider<VehicleRental>(
+        QStringLiteral("rentalsRepositoryProvider"), [](Ref&) { return std::make_shared<VehicleRentalCodec>(); },
+        [](Ref& ref) { return DemoSeed::rentals(ref.read(clockProvider)->today()); });
 
 const StreamProvider<QList<VehicleRental>> rentalsStreamProvider =
     StreamProvider<QList<VehicleRental>>("rentalsStreamProvider", [](Ref& ref) {

@@ -58,13 +58,12 @@ const char* const leftOut[] = {"Espresso", "Makiato", "Kapuçino", "Çaj", "Ujë
                                "Pica Margarita", "Pica Capricciosa", "Sanduiç pule", "Sallatë cezar", "Tiramisu",
                                "Makiato e vogël", "Birra e vendit 0,5 L"};
 
-// Net of 18 % VAT, to four decimals: 1.3 gross is 1.1017 net.
-double netOf(double gross)
+} // namespace
+
+double StarterMenu::netPrice(double gross)
 {
     return std::round(gross / 1.18 * 10000) / 10000;
 }
-
-} // namespace
 
 QList<Item> StarterMenu::items(const QString& companyId, const std::function<QString(int index)>& idOf)
 {
@@ -84,7 +83,7 @@ QList<Item> StarterMenu::items(const QString& companyId, const std::function<QSt
         item.companyId = companyId;
         item.name = name;
         item.code = QStringLiteral("M%1").arg(i + 1, 3, 10, QLatin1Char('0'));
-        item.salePrice = netOf(row.gross);
+        item.salePrice = netPrice(row.gross);
         item.category = QString::fromUtf8(row.category);
         item.station = QString::fromUtf8(row.station);
         items.append(item);
