@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -326,6 +328,22 @@ TEST_F(AppShellTest, TheChromeTakesANewThemesColours)
     ASSERT_NE(find("rail"), nullptr);
     EXPECT_EQ(find("rail")->palette().color(QPalette::Window), AppTheme::of(other).colors().surfaceContainerLowest);
     applyAppTheme(before);
+}
+
+TEST_F(AppShellTest, ChoosingAnEntryKeepsTheRailScrolledWhereItWas)
+{
+    start("/klienti", 1200, userWith(QStringLiteral("owner"), QStringLiteral("c1")));
+    view->resize(1200, 420);
+    drainEvents(10);
+    auto* scroll = find<QScrollArea>("railScroll");
+    ASSERT_NE(scroll, nullptr);
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    const int bottom = scroll->verticalScrollBar()->value();
+    ASSERT_GT(bottom, 0);
+    find<QToolButton>("nav:settings")->click();
+    drainEvents(10);
+    EXPECT_EQ(router->location(), "/settings");
+    EXPECT_EQ(find<QScrollArea>("railScroll")->verticalScrollBar()->value(), bottom);
 }
 
 TEST(DeadlineBellText, SaysTheCountInEachLanguage)

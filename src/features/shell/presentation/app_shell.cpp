@@ -23,6 +23,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QTimer>
@@ -218,6 +220,11 @@ void ShellBody::rebuildChrome()
     // The page area outlives every chrome: take it out before the old chrome goes.
     pageArea_->setParent(this);
     pageArea_->hide();
+    // The new rail keeps the old one's scroll position, so choosing an entry low in a long list
+    // does not throw the list back to its top.
+    int railScroll = 0;
+    if (auto* scroll = chrome_ ? chrome_->findChild<QScrollArea*>(QStringLiteral("railScroll")) : nullptr)
+        railScroll = scroll->verticalScrollBar()->value();
     if (chrome_) {
         chrome_->hide();
         chrome_->deleteLater();
@@ -228,6 +235,14 @@ void ShellBody::rebuildChrome()
     layout()->addWidget(chrome_);
     pageArea_->show();
     placeOverlays();
+    if (railScroll > 0) {
+        QPointer<QWidget> chrome(chrome_);
+        // After the new chrome's first layout, when its scroll range is known.
+        QTimer::singleShot(0, this, [chrome, railScroll] {
+            if (auto* scroll = chrome ? chrome->findChild<QScrollArea*>(QStringLiteral("railScroll")) : nullptr)
+                scroll->verticalScrollBar()->setValue(railScroll);
+        });
+    }
 }
 
 QWidget* ShellBody::framedPage(QWidget* parent)

@@ -41,6 +41,7 @@ QString tileSheet(const AppTheme& theme)
 QScrollArea* scrolling(QWidget* content, QWidget* parent)
 {
     auto* scroll = new QScrollArea(parent);
+    scroll->setObjectName(QStringLiteral("railScroll"));
     scroll->setWidget(content);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
