@@ -7,6 +7,7 @@
 #include "features/auth/presentation/sign_up_screen.h"
 #include "features/ledger/presentation/account_mapping_screen.h"
 #include "features/ledger/presentation/ledger_screen.h"
+#include "features/workspace/presentation/client_scoped_page.h"
 #include "features/ledger/presentation/operations_screen.h"
 #include "features/shell/presentation/app_shell.h"
 #include "routing/placeholder_screen.h"
@@ -78,12 +79,7 @@ QWidget* cardsScreen(const std::optional<QString>& tab, const std::optional<QStr
 QWidget* vatScreen() { return placeholder("VatScreen"); }
 QWidget* reportsScreen() { return placeholder("ReportsScreen"); }
 QWidget* deadlinesScreen() { return placeholder("DeadlinesScreen"); }
-QWidget* clientScopedPage(const QString& title, const QString& subtitle, QWidget* page)
-{
-    auto* wrapper = new PlaceholderScreen(QStringLiteral("ClientScopedPage"), {{"title", title}, {"subtitle", subtitle}});
-    wrapper->setContent(page);
-    return wrapper;
-}
+QWidget* clientScopedPage(const QString& title, const QString& subtitle, QWidget* page) { return new ClientScopedPage(title, subtitle, page); }
 QWidget* clientPageScreen(const QString& companyId, bool booksMode)
 {
     return placeholder("ClientPageScreen", {{"companyId", companyId}, {"booksMode", booksMode}});

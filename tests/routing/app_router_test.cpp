@@ -1,3 +1,4 @@
+#include "features/workspace/presentation/client_scoped_page.h"
 #include "app/startup.h"
 #include "core/preferences/preferences_providers.h"
 #include "core/widgets/empty_state.h"
@@ -269,8 +270,6 @@ TEST_F(AppRouterTest, RoutesGiveTheirScreensWhatTheLocationSays)
         {"/klientet/c1/fiskalizimi", "FiscalScreen", {{"companyId", "c1"}, {"insideClientWorkspace", true}}},
         {"/klientet/c1/librat", "ClientPageScreen", {{"companyId", "c1"}, {"booksMode", true}}},
         {"/kartelat?tab=partner", "CardsScreen", {{"tab", "partner"}, {"id", QVariant()}}},
-        {"/pasqyrat-financiare", "ClientScopedPage",
-         {{"title", "Pasqyrat Financiare"}, {"subtitle", "Bilanci, të ardhurat, rrjedha e parasë dhe ekuiteti"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.location);
@@ -280,6 +279,12 @@ TEST_F(AppRouterTest, RoutesGiveTheirScreensWhatTheLocationSays)
         EXPECT_EQ(screen->screenName(), c.screen);
         EXPECT_EQ(screen->arguments(), c.arguments);
     }
+
+    EXPECT_EQ(go("/pasqyrat-financiare"), "/pasqyrat-financiare");
+    auto* scoped = qobject_cast<ClientScopedPage*>(view.currentPage());
+    ASSERT_NE(scoped, nullptr);
+    EXPECT_EQ(scoped->title(), "Pasqyrat Financiare");
+    EXPECT_EQ(scoped->subtitle(), "Bilanci, të ardhurat, rrjedha e parasë dhe ekuiteti");
 
     router->goNamed("saleDetailEdit", {{"invoiceId", "s1"}});
     EXPECT_EQ(router->location(), "/sales/s1/edit");

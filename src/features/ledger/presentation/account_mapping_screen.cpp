@@ -32,18 +32,6 @@ QList<Account> accountChoices()
     return choices;
 }
 
-// The selected company's name from the companies list, "" while it is not known.
-// TODO(#9): read the selected company's record once its provider is on main.
-QString selectedCompanyName(WidgetRef& ref, const std::optional<QString>& companyId)
-{
-    if (!companyId)
-        return {};
-    for (const Company& company : ref.watch(companiesStreamProvider).valueOr({}))
-        if (company.id == *companyId)
-            return company.name;
-    return {};
-}
-
 // Stores the row and says whether that worked; a failed write is not thrown on, the page simply
 // shows the mapping that is still stored.
 QCoro::Task<bool> storeMapping(std::shared_ptr<EntityRepository<CompanyAccountMapping>> repository, CompanyAccountMapping row)
@@ -119,8 +107,8 @@ void AccountMappingScreen::build(WidgetRef& ref)
     const QString sentence = t.pick("Në cilën llogari shkon secili qëllim. Standardi është ai që librat kanë përdorur deri tani.",
                                     "Which account each purpose posts to. The defaults are what the books used so far.",
                                     "Na koji konto ide svaka namena. Podrazumevano je ono što su knjige koristile do sada.");
-    const QString name = selectedCompanyName(ref, companyId_);
-    const QString subtitle = companyId_ && !name.isEmpty() ? name + QStringLiteral(" · ") + sentence : sentence;
+    const std::optional<Company> company = ref.watch(selectedCompanyProvider);
+    const QString subtitle = company ? company->name + QStringLiteral(" · ") + sentence : sentence;
     if (headerKey_ != t.localeName() + subtitle) {
         // The header measures its actions once, so new texts get a new header.
         headerKey_ = t.localeName() + subtitle;
