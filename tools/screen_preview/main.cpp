@@ -1,9 +1,9 @@
 // Writes a PNG of one bookkeeping page (ledger, operations, mapping, assets) on a small sample
-// company, without the shell and without signing in: for looking at a page in both themes and in
-// the compact layout while the demo data set is not there yet.
+// company or on the demo data set, without the shell and without signing in: for looking at a page
+// in both themes and in the compact layout.
 //
 //   merivane_screen_preview --page ledger|operations|mapping|assets --out shot.png
-//                           [--size 1280x800] [--theme dark|light] [--lang sq|en|sr]
+//                           [--size 1280x800] [--theme dark|light] [--lang sq|en|sr] [--tab n] [--demo]
 #include "core/config/backend.h"
 #include "core/config/clock.h"
 #include "core/l10n/app_l10n_provider.h"
@@ -11,6 +11,7 @@
 #include "core/theme/app_theme.h"
 #include "features/assets/data/assets_repositories.h"
 #include "features/companies/data/companies_repository.h"
+#include "features/demo/domain/demo_seed.h"
 #include "features/ledger/data/ledger_repositories.h"
 #include "features/ledger/domain/operations.h"
 #include "features/ledger/domain/posting.h"
@@ -32,7 +33,14 @@ const QString company = QStringLiteral("sample");
 
 class SampleCompany : public SelectedCompanyId {
 public:
-    std::optional<QString> build() override { return company; }
+    explicit SampleCompany(QString id)
+        : id_(std::move(id))
+    {
+    }
+    std::optional<QString> build() override { return id_; }
+
+private:
+    QString id_;
 };
 
 JournalEntry entry(const QString& id, QDate day, const QString& description, JournalSource source, int number,
@@ -141,16 +149,22 @@ int main(int argc, char** argv)
     parser.addOption({QStringLiteral("theme"), QStringLiteral("dark or light"), QStringLiteral("mode"), QStringLiteral("dark")});
     parser.addOption({QStringLiteral("lang"), QStringLiteral("sq, en or sr"), QStringLiteral("code"), QStringLiteral("sq")});
     parser.addOption({QStringLiteral("tab"), QStringLiteral("Tab to show on a page with tabs"), QStringLiteral("index"), QStringLiteral("0")});
+    parser.addOption({QStringLiteral("demo"), QStringLiteral("Show the demo data set's trading company instead of the sample")});
     parser.process(app);
+    const bool demo = parser.isSet(QStringLiteral("demo"));
+    const QDateTime now = demo ? QDateTime::currentDateTime() : QDateTime(QDate(2026, 3, 14), QTime(10, 30));
+    const QString shown = demo ? DemoSeed::tradingCompanyId() : company;
 
     registerAppFonts();
     applyAppTheme(parser.value(QStringLiteral("theme")) == QLatin1String("light") ? Brightness::light : Brightness::dark);
     ProviderContainer container({backendProvider.overrideWithValue(Backend::local),
-                                 selectedCompanyIdProvider.overrideWith([] { return std::make_shared<SampleCompany>(); }),
-                                 clockProvider.overrideWithValue(std::make_shared<const FixedClock>(QDateTime(QDate(2026, 3, 14), QTime(10, 30)))),
+                                 selectedCompanyIdProvider.overrideWith([shown] { return std::make_shared<SampleCompany>(shown); }),
+                                 companiesStreamProvider.overrideWithValue(DemoSeed::companies(now.date())),
+                                 clockProvider.overrideWithValue(std::make_shared<const FixedClock>(now)),
                                  appL10nProvider.overrideWithValue(lookupAppL10n(parser.value(QStringLiteral("lang"))))});
-    bool seeded = false;
-    QCoro::connect(seed(container), &app, [&seeded] { seeded = true; });
+    bool seeded = demo;
+    if (!demo)
+        QCoro::connect(seed(container), &app, [&seeded] { seeded = true; });
     while (!seeded)
         QApplication::processEvents(QEventLoop::AllEvents, 5);
 
