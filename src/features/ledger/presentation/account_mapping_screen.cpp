@@ -65,7 +65,9 @@ AccountMappingScreen::AccountMappingScreen(QWidget* parent)
             row->setSpacing(12);
             auto* left = new QVBoxLayout;
             left->setSpacing(2);
-            left->addWidget(styledLabel(labelOf(purpose), "bodyMedium", nullptr, body));
+            auto* label = styledLabel(labelOf(purpose), "bodyMedium", nullptr, body);
+            label->setWordWrap(true);
+            left->addWidget(label);
             auto* note = styledLabel(QString(), "bodySmall", "muted", body);
             note->setObjectName(QStringLiteral("default-") + toName(purpose));
             left->addWidget(note);
@@ -75,7 +77,7 @@ AccountMappingScreen::AccountMappingScreen(QWidget* parent)
             box->setFont(MonoTextStyle::mono(AppTheme::of(this).text()).font());
             for (const Account& account : choices)
                 box->addItem(account.code + QStringLiteral("  ") + account.name, account.code);
-            box->setMinimumContentsLength(16);
+            box->setMinimumContentsLength(6);
             box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
             connect(box, &QComboBox::activated, this, [this, purpose, box](int index) {
                 choose(purpose, box->itemData(index).toString());
@@ -92,6 +94,7 @@ AccountMappingScreen::AccountMappingScreen(QWidget* parent)
     scroll->setWidget(new PageBody(content, 900));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);
