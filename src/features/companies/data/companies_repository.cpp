@@ -1,12 +1,14 @@
 #include "features/companies/data/companies_repository.h"
 
 #include "core/config/backend.h"
+#include "core/config/clock.h"
 #include "core/preferences/preferences_providers.h"
 #include "core/supabase/live_query.h"
 #include "core/supabase/supabase_client.h"
 #include "core/supabase/upsert_tolerant.h"
 #include "features/auth/data/auth_providers.h"
 #include "features/companies/data/company_codec.h"
+#include "features/demo/domain/demo_seed.h"
 
 #include <algorithm>
 
@@ -95,8 +97,7 @@ const Provider<std::shared_ptr<CompaniesRepository>> companiesRepositoryProvider
         if (isHosted(ref.watch(backendProvider)))
             repository = std::make_shared<SupabaseCompaniesRepository>(ref.watch(supabaseClientProvider));
         else
-            // TODO(#18): start with the demo companies of the demo data set.
-            repository = std::make_shared<LocalCompaniesRepository>();
+            repository = std::make_shared<LocalCompaniesRepository>(DemoSeed::companies(ref.read(clockProvider)->today()));
         ref.onDispose([repository]() { repository->dispose(); });
         return repository;
     }).keepAlive();
