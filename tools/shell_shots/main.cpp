@@ -1,7 +1,8 @@
-// Writes PNGs of the application shell with a signed-in demo user and a few sample clients, for
+// Writes PNGs of the application shell with a signed-in demo user and a few sample clients (or the
+// demo data set), for
 // looking at the shell's layouts, themes and languages without a person at the desk.
 //
-//   merivane_shell_shots --out shot.png [--scenario office|owner|acting] [--location /] [--size 1280x800]
+//   merivane_shell_shots --out shot.png [--scenario office|owner|acting|demo] [--location /] [--size 1280x800]
 //                        [--theme dark|light] [--lang sq|en|sr] [--collapsed] [--drawer] [--search query] [--guard]
 #include "app/startup.h"
 #include "core/async/errors.h"
@@ -86,14 +87,15 @@ int main(int argc, char** argv)
     };
     const QString scenario = parser.value(QStringLiteral("scenario"));
     auto auth = std::make_shared<LocalAuthRepository>();
-    std::vector<Override> overrides {
-        authRepositoryProvider.overrideWithValue(auth),
+    std::vector<Override> overrides {authRepositoryProvider.overrideWithValue(auth)};
+    // "demo" shows the demo data set as it is; the others a fixed office on a fixed day.
+    if (scenario != QStringLiteral("demo")) overrides.insert(overrides.end(), {
         companiesStreamProvider.overrideWithValue(companies),
         firmIsOfficeProvider.overrideWithValue(true),
         firmNameProvider.overrideWithValue(QString::fromUtf8("Zyra Kontabël Berisha")),
         // Three days before the VAT return of February, so the bell has something to count.
         clockProvider.overrideWithValue(std::make_shared<const FixedClock>(QDateTime(QDate(2025, 3, 17), QTime(9, 0)))),
-    };
+    });
     if (scenario == QStringLiteral("owner"))
         overrides.push_back(ownerCompanyIdProvider.overrideWithValue(QStringLiteral("c1")));
     std::unique_ptr<AppSession> session;
