@@ -1,0 +1,66 @@
+#include "features/rent/presentation/rent_controller.h"
+
+#include "core/utils/formats.h"
+#include "features/ledger/data/ledger_repositories.h"
+#include "features/ledger/domain/posting.h"
+#include "features/rent/data/rent_repositories.h"
+
+namespace merivane {
+
+const NotifierProvider<RentController> rentControllerProvider("rentControllerProvider");
+
+AsyncValue<Void> RentController::build()
+{
+    return AsyncValue<Void>::data(Void {});
+}
+
+QCoro::Task<bool> RentController::guarded(std::function<QCoro::Task<>()> action)
+{
+    KeepAliveLink pin = ref().pin();
+    std::weak_ptr<ProviderElement> self = ref().element();
+    setState(AsyncValue<Void>::loading());
+    std::exception_ptr failure;
+    try {
+        co_await action();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    auto element = self.lock();
+    if (element && *element->alive && element->container && element->notifier.get() == this) {
+        auto outcome = failure ? AsyncValue<Void>::error(failure) : AsyncValue<Void>::data(Void {});
+        element->container->setState(*element, std::make_shared<AsyncValue<Void>>(std::move(outcome)), failure);
+    }
+    co_return !failure;
+}
+
+QCoro::Task<bool> RentController::save(RentContract lease)
+{
+    auto repository = ref().read(rentRepositoryProvider);
+    const std::function<QCoro::Task<>()> action = [repository, lease]() -> QCoro::Task<> { co_await repository->upsert(lease); };
+    co_return co_await guarded(action);
+}
+
+QCoro::Task<bool> RentController::postMonth(QDate month)
+{
+    const QDate first = startOfMonth(month);
+    const QList<RentContract> leases = ref().read(rentsStreamProvider).valueOr({});
+    auto journal = ref().read(journalRepositoryProvider);
+    auto rents = ref().read(rentRepositoryProvider);
+    // The entry is written before the lease moves on: a failure between the two leaves the month
+    // due, and posting it again rewrites the same entry.
+    const std::function<QCoro::Task<>()> action = [leases, journal, rents, first]() -> QCoro::Task<> {
+        const QDateTime monthStart(first, QTime(0, 0));
+        for (const RentContract& lease : leases) {
+            if (!lease.isDue(monthStart))
+                continue;
+            JournalEntry entry = requireBalanced(Posting::forRent(lease, first));
+            co_await journal->upsert(std::move(entry));
+            RentContract posted = lease;
+            posted.postedThrough = monthStart;
+            co_await rents->upsert(std::move(posted));
+        }
+    };
+    co_return co_await guarded(action);
+}
+
+} // namespace merivane

@@ -1,0 +1,33 @@
+#pragma once
+// RentController: stores leases and posts a month's rent of every lease due in it. Its state
+// carries no value: loading, done, or the error of the last action.
+#include "core/state/providers.h"
+#include "features/rent/domain/rent_contract.h"
+
+#include <QDate>
+
+#include <functional>
+
+namespace merivane {
+
+class RentController : public Notifier<AsyncValue<Void>> {
+public:
+    AsyncValue<Void> build() override;
+
+    // Stores the lease (a lease with an existing id replaces it); says whether it was stored.
+    QCoro::Task<bool> save(RentContract lease);
+    // For every lease of the selected company due in the month of `month`, in list order: its
+    // rent entry, then the lease marked posted through that month. The first failure stops the
+    // run; leases handled before it stay posted.
+    QCoro::Task<bool> postMonth(QDate month);
+
+private:
+    // Loading, then done or the error, while this controller is still its provider's; the
+    // provider stays alive meanwhile. Says whether the action worked; errors are not thrown on.
+    QCoro::Task<bool> guarded(std::function<QCoro::Task<>()> action);
+};
+
+// Released when nothing watches it.
+extern const NotifierProvider<RentController> rentControllerProvider;
+
+} // namespace merivane
