@@ -5,6 +5,7 @@
 #include "features/auth/presentation/new_password_screen.h"
 #include "features/auth/presentation/sign_in_screen.h"
 #include "features/auth/presentation/sign_up_screen.h"
+#include "features/auth/presentation/welcome_screen.h"
 #include "features/ledger/presentation/account_mapping_screen.h"
 #include "features/ledger/presentation/ledger_screen.h"
 #include "features/workspace/presentation/client_scoped_page.h"
@@ -35,7 +36,7 @@ QWidget* signInScreen(const std::optional<QString>& email) { return new SignInSc
 QWidget* forgotPasswordScreen(const std::optional<QString>& email) { return new ForgotPasswordScreen(email); }
 QWidget* newPasswordScreen() { return new NewPasswordScreen(); }
 QWidget* signUpScreen(const std::optional<QString>& verifyEmail) { return new SignUpScreen(verifyEmail); }
-QWidget* welcomeScreen() { return placeholder("WelcomeScreen"); }
+QWidget* welcomeScreen() { return new WelcomeScreen(); }
 QWidget* applicationPendingScreen() { return placeholder("ApplicationPendingScreen"); }
 QWidget* invitationScreen(const QString& token) { return placeholder("InvitationScreen", {{"token", token}}); }
 QWidget* captureScreen(const QString& token, const QString& kind) { return placeholder("CaptureScreen", {{"token", token}, {"kind", kind}}); }
