@@ -9,6 +9,7 @@
 #include "core/widgets/text_style.h"
 #include "features/business_units/domain/business_units.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +23,25 @@ namespace merivane {
 
 namespace {
 QString starred(const QString& label, bool starred) { return starred ? label + QStringLiteral(" *") : label; }
+
+// A box of wrapping items that holds, as its minimum height, the height its lines need at its
+// width, so the card around it grows with the lines instead of cutting them off.
+class FlowBox : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    bool event(QEvent* event) override
+    {
+        const bool handled = QWidget::event(event);
+        if ((event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest) && layout() && width() > 0) {
+            const int needed = layout()->heightForWidth(width());
+            if (needed > 0 && needed != minimumHeight())
+                setMinimumHeight(needed);
+        }
+        return handled;
+    }
+};
 
 void restyle(QWidget* widget)
 {
@@ -63,7 +83,7 @@ public:
         header->addWidget(delete_);
         column->addLayout(header);
 
-        auto* fields = new QWidget(this);
+        auto* fields = new FlowBox(this);
         auto* flow = new FlowLayout(fields, 10, 10);
         flow->setContentsMargins(0, 0, 0, 0);
         const std::pair<Field, int> widths[] = {{Field::name, 240}, {Field::city, 150}, {Field::address, 240}, {Field::number, 130}};
@@ -81,7 +101,7 @@ public:
         activitiesLabel_ = styledLabel(QString(), "labelLarge", "muted", this);
         activitiesLabel_->setObjectName(QStringLiteral("activitiesLabel"));
         column->addWidget(activitiesLabel_);
-        auto* chips = new QWidget(this);
+        auto* chips = new FlowBox(this);
         auto* chipFlow = new FlowLayout(chips, 8, 8);
         chipFlow->setContentsMargins(0, 0, 0, 0);
         for (const QString& code : activityCodes()) {
