@@ -437,7 +437,10 @@ QCoro::Task<T> firstValueOf(Stream<T> stream)
                 s->finish();
             }
         });
-    co_return co_await detail::FirstValueAwaiter<T> {state};
+    // Named, not a temporary: GCC 12 destroys a temporary awaiter inside co_await twice.
+    detail::FirstValueAwaiter<T> awaiter {std::move(state)};
+    T value = co_await awaiter;
+    co_return value;
 }
 
 } // namespace merivane

@@ -3,6 +3,7 @@
 #include "core/utils/formats.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace merivane {
 
@@ -86,6 +87,11 @@ QList<QDate> FixedAsset::monthsDue(QDate lastMonth) const
         start = start.addMonths(1);
     }
     return due;
+}
+
+bool FixedAsset::hasDrifted() const
+{
+    return depreciatedThrough && std::abs(accumulatedThrough(*depreciatedThrough) - accumulated) > halfCent;
 }
 
 bool FixedAsset::inService(QDate day) const

@@ -64,6 +64,10 @@ struct FixedAsset {
     // The first days of the months still to post, oldest first, up to the month of `lastMonth`;
     // empty for a disposed, fully depreciated or non-depreciating asset.
     QList<QDate> monthsDue(QDate lastMonth) const;
+    // The stored accumulated amount differs from the schedule through depreciatedThrough by more
+    // than half a cent: the cost, life, residual value or purchase date changed after months were
+    // posted.
+    bool hasDrifted() const;
     // The vehicle is in the workshop on `day` (through the serviceUntil day itself).
     bool inService(QDate day) const;
 

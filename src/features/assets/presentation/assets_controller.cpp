@@ -1,0 +1,304 @@
+#include "features/assets/presentation/assets_controller.h"
+
+#include "core/async/event_loop.h"
+#include "core/config/clock.h"
+#include "features/assets/data/assets_repositories.h"
+#include "features/ledger/data/ledger_repositories.h"
+#include "features/ledger/domain/posting.h"
+
+#include <QHash>
+#include <algorithm>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace merivane {
+
+namespace {
+
+using AssetRepository = std::shared_ptr<EntityRepository<FixedAsset>>;
+using JournalRepository = std::shared_ptr<EntityRepository<JournalEntry>>;
+
+QDate firstOfMonth(QDate day)
+{
+    return QDate(day.year(), day.month(), 1);
+}
+
+QString depreciationEntryId(const FixedAsset& asset, QDate month)
+{
+    return JournalEntryIds::forDepreciation(asset.id, month.year(), month.month());
+}
+
+FixedAsset advancedTo(FixedAsset asset, QDate month)
+{
+    asset.depreciatedThrough = month;
+    asset.accumulated = asset.accumulatedThrough(month);
+    return asset;
+}
+
+// postMonth leaves an asset alone when it is disposed, fully depreciated, bought after the month
+// or already posted through the month.
+bool takesPartIn(const FixedAsset& asset, QDate month)
+{
+    return !asset.isDisposed && !asset.isFullyDepreciated() && asset.purchaseDate <= month.addMonths(1).addDays(-1)
+        && !(asset.depreciatedThrough && firstOfMonth(*asset.depreciatedThrough) >= month);
+}
+
+QCoro::Task<> postThrough(AssetRepository assets, JournalRepository journal, FixedAsset asset, QDate month)
+{
+    QDate next = asset.depreciatedThrough ? firstOfMonth(*asset.depreciatedThrough).addMonths(1)
+                                          : firstOfMonth(asset.purchaseDate);
+    // The months in between are posted too, so that the journal holds what `accumulated` says.
+    for (; next < month; next = next.addMonths(1)) {
+        if (asset.amountFor(next) <= 0.005)
+            continue;
+        const JournalEntry entry = Posting::forDepreciation(asset, next);
+        co_await journal->upsert(entry);
+    }
+    const JournalEntry entry = Posting::forDepreciation(asset, month);
+    co_await journal->upsert(entry);
+    const FixedAsset advanced = advancedTo(std::move(asset), month);
+    co_await assets->upsert(advanced);
+}
+
+QCoro::Task<> postDue(AssetRepository assets, JournalRepository journal, FixedAsset asset, QDate lastMonth)
+{
+    const QList<QDate> due = asset.monthsDue(lastMonth);
+    if (due.isEmpty())
+        co_return;
+    // Every entry is written before the asset moves on: a run that stops in between leaves the
+    // asset where it was, and the next run writes the same entries again under the same ids.
+    for (const QDate& month : due) {
+        const JournalEntry entry = Posting::forDepreciation(asset, month);
+        co_await journal->upsert(entry);
+    }
+    const FixedAsset advanced = advancedTo(std::move(asset), due.last());
+    co_await assets->upsert(advanced);
+}
+
+// Whether `entryId` is the monthly depreciation entry of `asset`: "je-dep-<asset id>-<year>-<month>".
+bool isMonthEntryOf(const QString& entryId, const FixedAsset& asset)
+{
+    static const QRegularExpression yearMonth(QStringLiteral("^\\d{4}-\\d{1,2}$"));
+    const QString prefix = depreciationEntryId(asset, QDate(2000, 1, 1)).chopped(QStringLiteral("2000-1").size());
+    return entryId.startsWith(prefix) && yearMonth.match(QStringView(entryId).mid(prefix.size())).hasMatch();
+}
+
+// Brings one drifted asset and its journal entries back onto its schedule: the months from the
+// purchase through depreciatedThrough that charge something are posted again at the schedule's
+// amounts, and entries of this asset for any other month (from an earlier purchase date or a
+// longer schedule) are removed. Afterwards the asset's entries add up to its accumulated amount.
+QCoro::Task<> repairOne(AssetRepository assets, JournalRepository journal, FixedAsset asset,
+                        QList<JournalEntry> companyJournal)
+{
+    FixedAsset repaired = asset;
+    const QDate through = firstOfMonth(*asset.depreciatedThrough);
+    repaired.accumulated = asset.accumulatedThrough(through);
+    // A purchase moved past the posted months leaves nothing posted: start again from the purchase.
+    if (through < firstOfMonth(asset.purchaseDate))
+        repaired.depreciatedThrough.reset();
+
+    QSet<QString> kept;
+    for (QDate month = firstOfMonth(asset.purchaseDate); month <= through; month = month.addMonths(1)) {
+        if (repaired.amountFor(month) <= 0.005)
+            continue;
+        const JournalEntry entry = Posting::forDepreciation(repaired, month);
+        co_await journal->upsert(entry);
+        kept.insert(depreciationEntryId(repaired, month));
+    }
+    for (const JournalEntry& entry : companyJournal) {
+        if (!kept.contains(entry.id) && isMonthEntryOf(entry.id, asset))
+            co_await journal->delete_(entry.id);
+    }
+    co_await assets->upsert(repaired);
+}
+
+QString nameKey(const QString& name)
+{
+    return name.trimmed().toLower();
+}
+
+} // namespace
+
+AsyncValue<Void> AssetsController::build()
+{
+    return AsyncValue<Void>::data(Void {});
+}
+
+QCoro::Task<bool> AssetsController::run(const std::function<QCoro::Task<>()>& action)
+{
+    // The provider stays while the action runs; a screen closed meanwhile only loses the state.
+    KeepAliveLink pin = ref().pin();
+    std::weak_ptr<ProviderElement> self = ref().element();
+    setState(AsyncValue<Void>::loading());
+    std::exception_ptr failure;
+    try {
+        co_await action();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    auto element = self.lock();
+    if (element && *element->alive && element->container && element->notifier.get() == this) {
+        auto outcome = failure ? AsyncValue<Void>::error(failure) : AsyncValue<Void>::data(Void {});
+        element->container->setState(*element, std::make_shared<AsyncValue<Void>>(std::move(outcome)), failure);
+    }
+    co_return !failure;
+}
+
+QList<FixedAsset> AssetsController::currentAssets()
+{
+    return ref().read(assetsStreamProvider).valueOr({});
+}
+
+QCoro::Task<bool> AssetsController::save(FixedAsset asset)
+{
+    AssetRepository assets = ref().read(assetsRepositoryProvider);
+    const std::function<QCoro::Task<>()> action = [assets, asset]() -> QCoro::Task<> { co_await assets->upsert(asset); };
+    co_return co_await run(action);
+}
+
+QCoro::Task<bool> AssetsController::importAssets(QList<FixedAsset> imported)
+{
+    AssetRepository assets = ref().read(assetsRepositoryProvider);
+    const QList<FixedAsset> existing = currentAssets();
+    const std::function<QCoro::Task<>()> action = [assets, existing, imported]() -> QCoro::Task<> {
+        QHash<QString, QList<FixedAsset>> storedByName;
+        for (const FixedAsset& asset : existing)
+            storedByName[nameKey(asset.name)].append(asset);
+        QHash<QString, int> matchedSoFar;
+        for (const FixedAsset& incoming : imported) {
+            const QString key = nameKey(incoming.name);
+            const int n = matchedSoFar[key]++;
+            const QList<FixedAsset>& namesakes = storedByName[key];
+            if (n >= namesakes.size()) {
+                co_await assets->upsert(incoming);
+                continue;
+            }
+            FixedAsset updated = namesakes[n];
+            updated.purchaseDate = incoming.purchaseDate;
+            updated.cost = incoming.cost;
+            updated.usefulLifeYears = incoming.usefulLifeYears;
+            updated.account = incoming.account;
+            updated.residualValue = incoming.residualValue;
+            co_await assets->upsert(updated);
+        }
+    };
+    co_return co_await run(action);
+}
+
+QCoro::Task<bool> AssetsController::postMonth(QDate month)
+{
+    AssetRepository assets = ref().read(assetsRepositoryProvider);
+    JournalRepository journal = ref().read(journalRepositoryProvider);
+    const QList<FixedAsset> list = currentAssets();
+    const QDate m = firstOfMonth(month);
+    const std::function<QCoro::Task<>()> action = [assets, journal, list, m]() -> QCoro::Task<> {
+        for (const FixedAsset& asset : list) {
+            if (takesPartIn(asset, m))
+                co_await postThrough(assets, journal, asset, m);
+        }
+    };
+    co_return co_await run(action);
+}
+
+QCoro::Task<bool> AssetsController::postPending(QDate lastMonth)
+{
+    AssetRepository assets = ref().read(assetsRepositoryProvider);
+    JournalRepository journal = ref().read(journalRepositoryProvider);
+    const QList<FixedAsset> list = currentAssets();
+    const std::function<QCoro::Task<>()> action = [assets, journal, list, lastMonth]() -> QCoro::Task<> {
+        for (const FixedAsset& asset : list)
+            co_await postDue(assets, journal, asset, lastMonth);
+    };
+    co_return co_await run(action);
+}
+
+QCoro::Task<bool> AssetsController::repair(QList<FixedAsset> list)
+{
+    AssetRepository assets = ref().read(assetsRepositoryProvider);
+    JournalRepository journal = ref().read(journalRepositoryProvider);
+    const std::function<QCoro::Task<>()> action = [assets, journal, list]() -> QCoro::Task<> {
+        QHash<QString, QList<JournalEntry>> journals; // read once per company
+        for (const FixedAsset& asset : list) {
+            if (!asset.hasDrifted())
+                continue;
+            if (!journals.contains(asset.companyId)) {
+                Stream<QList<JournalEntry>> entries = journal->watch(asset.companyId);
+                const QList<JournalEntry> read = co_await firstValueOf(std::move(entries));
+                journals.insert(asset.companyId, read);
+            }
+            const QList<JournalEntry> companyJournal = journals.value(asset.companyId);
+            co_await repairOne(assets, journal, asset, companyJournal);
+        }
+    };
+    co_return co_await run(action);
+}
+
+const NotifierProvider<AssetsController> assetsControllerProvider =
+    NotifierProvider<AssetsController>("assetsControllerProvider");
+
+namespace {
+
+// Clears the busy flag when the run ends, however it ends.
+QCoro::Task<> whileBusy(std::shared_ptr<bool> busy, QCoro::Task<bool> work)
+{
+    try {
+        co_await work;
+    } catch (...) {
+        // The controller reports its failures in its own state; the next list value tries again.
+    }
+    *busy = false;
+}
+
+// Sets busy and runs one controller action on the next turn of the event loop, outside the
+// notification that asked for it.
+void startRun(Ref ref, std::shared_ptr<bool> busy, std::function<QCoro::Task<bool>(AssetsController&)> action)
+{
+    *busy = true;
+    postToEventLoop([ref, busy, action]() mutable {
+        if (!ref.mounted()) { // the provider went away before this turn of the event loop
+            *busy = false;
+            return;
+        }
+        whileBusy(busy, action(ref.notifier(assetsControllerProvider)));
+    });
+}
+
+void onAssetList(Ref ref, const std::shared_ptr<bool>& busy, const AsyncValue<QList<FixedAsset>>& value)
+{
+    // While reloading or after an error the value still holds the list from before.
+    const QList<FixedAsset>* list = value.valueOrNull();
+    if (!list || *busy)
+        return;
+    QList<FixedAsset> drifted;
+    for (const FixedAsset& asset : *list) {
+        if (asset.hasDrifted())
+            drifted.append(asset);
+    }
+    if (!drifted.isEmpty()) {
+        // The repaired rows come back as a new list value, which starts the next pass.
+        startRun(ref, busy, [drifted](AssetsController& controller) { return controller.repair(drifted); });
+        return;
+    }
+    // Last month is the latest one posted: a month is posted from the first day of the next.
+    const QDate lastMonth = firstOfMonth(ref.read(clockProvider)->today()).addMonths(-1);
+    const bool anyDue = std::any_of(list->begin(), list->end(),
+                                    [&lastMonth](const FixedAsset& asset) { return !asset.monthsDue(lastMonth).isEmpty(); });
+    if (anyDue)
+        startRun(ref, busy, [lastMonth](AssetsController& controller) { return controller.postPending(lastMonth); });
+}
+
+} // namespace
+
+const Provider<Void> autoDepreciationProvider = Provider<Void>("autoDepreciationProvider", [](Ref& ref) {
+                                                    auto busy = std::make_shared<bool>(false);
+                                                    Ref self = ref;
+                                                    ref.listen(
+                                                        assetsStreamProvider,
+                                                        [self, busy](const AsyncValue<QList<FixedAsset>>& value) {
+                                                            onAssetList(self, busy, value);
+                                                        },
+                                                        true);
+                                                    return Void {};
+                                                }).keepAlive();
+
+} // namespace merivane
