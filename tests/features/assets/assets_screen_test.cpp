@@ -3,6 +3,7 @@
 #include "features/assets/presentation/asset_form.h"
 #include "features/assets/presentation/asset_register.h"
 #include "features/assets/presentation/assets_screen.h"
+#include "features/ledger/data/ledger_repositories.h"
 #include "features/ledger/page_fixture.h"
 
 #include <QComboBox>
@@ -11,6 +12,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace merivane;
 using namespace merivane::testing;
@@ -140,6 +143,24 @@ TEST(AssetsScreen, ListsTheAssetsInUse)
     await(page.container.read(assetsRepositoryProvider)->upsert(sold));
     ASSERT_TRUE(runEventsUntil([&] { return screen->model()->rowCount() == 1; }));
     EXPECT_EQ(screen->model()->assets().first().name, "Laptop");
+}
+
+TEST(AssetsScreen, PostButtonPostsLastMonthThroughTheControllerAndThenGoes)
+{
+    PageWindow page(QStringLiteral("c1"), QDateTime(QDate(2026, 3, 14), QTime(9, 0)));
+    auto* screen = page.show(new AssetsScreen);
+    await(page.container.read(assetsRepositoryProvider)->upsert(assetNamed("Laptop")));
+    QPushButton* post = nullptr;
+    ASSERT_TRUE(runEventsUntil([&] { return (post = screen->findChild<QPushButton*>(QStringLiteral("postDepreciation"))); }));
+    EXPECT_TRUE(screen->findChild<QPushButton*>(QStringLiteral("newAsset"))) << "the page offers writes";
+    post->click();
+    ASSERT_TRUE(runEventsUntil([&] {
+        const QList<JournalEntry> journal = page.container.read(journalStreamProvider).valueOr({});
+        return std::any_of(journal.begin(), journal.end(),
+                           [](const JournalEntry& e) { return e.id == QStringLiteral("je-dep-Laptop-2026-2"); });
+    }));
+    EXPECT_TRUE(runEventsUntil([&] { return !screen->findChild<QPushButton*>(QStringLiteral("postDepreciation")); }))
+        << "once last month is posted nothing is due";
 }
 
 TEST(AssetFormWidget, KeepsABadCostWithItsMessageAndSetsTermsByCategory)

@@ -6,6 +6,7 @@
 #include "core/widgets/brand.h"
 #include "core/widgets/language_menu.h"
 #include "core/widgets/text_style.h"
+#include "features/assets/presentation/assets_controller.h"
 #include "features/auth/data/auth_providers.h"
 #include "features/auth/presentation/auth_controller.h"
 #include "features/companies/data/companies_repository.h"
@@ -170,6 +171,8 @@ ShellBody::ShellBody(GoRouter& router, QWidget* pageArea, QWidget* parent)
 
 void ShellBody::build(WidgetRef& ref)
 {
+    // While the shell is shown, every change of the asset list posts the depreciation due.
+    ref.watch(autoDepreciationProvider);
     ShellState s;
     s.compact = ResponsiveContext::isCompact(this);
     const QString location = router_ ? router_->location() : QString();
