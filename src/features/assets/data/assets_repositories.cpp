@@ -2,7 +2,7 @@
 
 #include "core/data/entity_repository_provider.h"
 #include "features/assets/data/fixed_asset_codec.h"
-#include "features/companies/data/companies_repository.h"
+#include "features/companies/data/selected_company_rows.h"
 #include "features/demo/domain/demo_seed.h"
 #include "core/config/clock.h"
 
@@ -14,10 +14,7 @@ const Provider<std::shared_ptr<EntityRepository<FixedAsset>>> assetsRepositoryPr
 
 const StreamProvider<QList<FixedAsset>> assetsStreamProvider =
     StreamProvider<QList<FixedAsset>>("assetsStreamProvider", [](Ref& ref) {
-        const std::optional<QString> companyId = ref.watch(selectedCompanyIdProvider);
-        if (!companyId)
-            return Stream<QList<FixedAsset>>::value({});
-        return ref.watch(assetsRepositoryProvider)->watch(*companyId);
+        return selectedCompanyRows(ref, assetsRepositoryProvider);
     }).keepAlive();
 
 } // namespace merivane

@@ -2,29 +2,12 @@
 
 #include "core/data/entity_repository_provider.h"
 #include "features/bank/data/bank_codecs.h"
-#include "features/companies/data/companies_repository.h"
+#include "features/companies/data/selected_company_rows.h"
 #include "features/invoices/data/invoice_repositories.h"
 #include "features/demo/domain/demo_seed.h"
 #include "core/config/clock.h"
 
 namespace merivane {
-
-namespace {
-
-template <class T>
-StreamProvider<QList<T>> selectedCompanyRows(const char* name,
-                                             const Provider<std::shared_ptr<EntityRepository<T>>>& repository)
-{
-    return StreamProvider<QList<T>>(QString::fromLatin1(name), [repository](Ref& ref) {
-               const std::optional<QString> companyId = ref.watch(selectedCompanyIdProvider);
-               if (!companyId)
-                   return Stream<QList<T>>::value({});
-               return ref.watch(repository)->watch(*companyId);
-           })
-        .keepAlive();
-}
-
-} // namespace
 
 const Provider<std::shared_ptr<EntityRepository<BankAccount>>> bankAccountsRepositoryProvider =
     entityRepositoryProvider<BankAccount>(
@@ -42,11 +25,11 @@ const Provider<std::shared_ptr<EntityRepository<CashMovement>>> cashMovementsRep
                                            [](Ref&) { return std::make_shared<CashMovementCodec>(); });
 
 const StreamProvider<QList<BankAccount>> bankAccountsStreamProvider =
-    selectedCompanyRows("bankAccountsStreamProvider", bankAccountsRepositoryProvider);
+    selectedCompanyRowsProvider("bankAccountsStreamProvider", bankAccountsRepositoryProvider);
 const StreamProvider<QList<BankTransaction>> bankTransactionsStreamProvider =
-    selectedCompanyRows("bankTransactionsStreamProvider", bankTransactionsRepositoryProvider);
+    selectedCompanyRowsProvider("bankTransactionsStreamProvider", bankTransactionsRepositoryProvider);
 const StreamProvider<QList<CashMovement>> cashMovementsStreamProvider =
-    selectedCompanyRows("cashMovementsStreamProvider", cashMovementsRepositoryProvider);
+    selectedCompanyRowsProvider("cashMovementsStreamProvider", cashMovementsRepositoryProvider);
 
 const Provider<QList<Invoice>> openInvoicesProvider("openInvoicesProvider", [](Ref& ref) {
     QList<Invoice> open;

@@ -1,30 +1,13 @@
 #include "features/fiscal/data/fiscal_repositories.h"
 
 #include "core/data/entity_repository_provider.h"
-#include "features/companies/data/companies_repository.h"
+#include "features/companies/data/selected_company_rows.h"
 #include "features/fiscal/data/fiscal_codecs.h"
 #include "features/demo/domain/demo_seed.h"
 
 #include <algorithm>
 
 namespace merivane {
-
-namespace {
-
-template <class T>
-StreamProvider<QList<T>> selectedCompanyRows(const char* name,
-                                             const Provider<std::shared_ptr<EntityRepository<T>>>& repository)
-{
-    return StreamProvider<QList<T>>(QString::fromLatin1(name), [repository](Ref& ref) {
-               const std::optional<QString> companyId = ref.watch(selectedCompanyIdProvider);
-               if (!companyId)
-                   return Stream<QList<T>>::value({});
-               return ref.watch(repository)->watch(*companyId);
-           })
-        .keepAlive();
-}
-
-} // namespace
 
 const Provider<std::shared_ptr<EntityRepository<FiscalDevice>>> fiscalDevicesRepositoryProvider =
     entityRepositoryProvider<FiscalDevice>(
@@ -37,9 +20,9 @@ const Provider<std::shared_ptr<EntityRepository<FiscalCoupon>>> fiscalCouponsRep
     }, [](Ref&) { return DemoSeed::fiscalCoupons(); });
 
 const StreamProvider<QList<FiscalDevice>> fiscalDevicesStreamProvider =
-    selectedCompanyRows("fiscalDevicesStreamProvider", fiscalDevicesRepositoryProvider);
+    selectedCompanyRowsProvider("fiscalDevicesStreamProvider", fiscalDevicesRepositoryProvider);
 const StreamProvider<QList<FiscalCoupon>> fiscalCouponsStreamProvider =
-    selectedCompanyRows("fiscalCouponsStreamProvider", fiscalCouponsRepositoryProvider);
+    selectedCompanyRowsProvider("fiscalCouponsStreamProvider", fiscalCouponsRepositoryProvider);
 
 const Provider<std::optional<FiscalDevice>> fiscalDeviceProvider =
     Provider<std::optional<FiscalDevice>>("fiscalDeviceProvider", [](Ref& ref) -> std::optional<FiscalDevice> {

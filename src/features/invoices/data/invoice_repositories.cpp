@@ -1,7 +1,7 @@
 #include "features/invoices/data/invoice_repositories.h"
 
 #include "core/data/entity_repository_provider.h"
-#include "features/companies/data/companies_repository.h"
+#include "features/companies/data/selected_company_rows.h"
 #include "features/invoices/data/invoice_codec.h"
 #include "features/demo/domain/demo_seed.h"
 #include "core/config/clock.h"
@@ -13,10 +13,7 @@ const Provider<std::shared_ptr<EntityRepository<Invoice>>> invoicesRepositoryPro
     [](Ref& ref) { return DemoSeed::invoices(ref.read(clockProvider)->today()); });
 
 const StreamProvider<QList<Invoice>> invoicesStreamProvider("invoicesStreamProvider", [](Ref& ref) {
-    const std::optional<QString> companyId = ref.watch(selectedCompanyIdProvider);
-    if (!companyId)
-        return Stream<QList<Invoice>>::value({});
-    return ref.watch(invoicesRepositoryProvider)->watch(*companyId);
+    return selectedCompanyRows(ref, invoicesRepositoryProvider);
 });
 
 } // namespace merivane

@@ -2,7 +2,7 @@
 
 #include "core/config/clock.h"
 #include "core/data/entity_repository_provider.h"
-#include "features/companies/data/companies_repository.h"
+#include "features/companies/data/selected_company_rows.h"
 #include "features/ledger/data/account_mapping_codec.h"
 #include "features/ledger/data/journal_entry_codec.h"
 #include "features/demo/domain/demo_seed.h"
@@ -40,10 +40,7 @@ const Provider<std::shared_ptr<EntityRepository<CompanyAccountMapping>>> account
 
 const StreamProvider<QList<CompanyAccountMapping>> accountMappingStreamProvider =
     StreamProvider<QList<CompanyAccountMapping>>("accountMappingStreamProvider", [](Ref& ref) {
-        const std::optional<QString> companyId = ref.watch(selectedCompanyIdProvider);
-        if (!companyId)
-            return Stream<QList<CompanyAccountMapping>>::value({});
-        return ref.watch(accountMappingRepositoryProvider)->watch(*companyId);
+        return selectedCompanyRows(ref, accountMappingRepositoryProvider);
     }).keepAlive();
 
 const Provider<AccountMapping> accountMappingProvider =

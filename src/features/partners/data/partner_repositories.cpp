@@ -1,7 +1,7 @@
 #include "features/partners/data/partner_repositories.h"
 
 #include "core/data/entity_repository_provider.h"
-#include "features/companies/data/companies_repository.h"
+#include "features/companies/data/selected_company_rows.h"
 #include "features/partners/data/partner_codec.h"
 #include "features/demo/domain/demo_seed.h"
 
@@ -14,10 +14,7 @@ const Provider<std::shared_ptr<EntityRepository<Partner>>> partnersRepositoryPro
 
 const StreamProvider<QList<Partner>> partnersStreamProvider =
     StreamProvider<QList<Partner>>("partnersStreamProvider", [](Ref& ref) {
-        const std::optional<QString> companyId = ref.watch(selectedCompanyIdProvider);
-        if (!companyId)
-            return Stream<QList<Partner>>::value({});
-        return ref.watch(partnersRepositoryProvider)->watch(*companyId);
+        return selectedCompanyRows(ref, partnersRepositoryProvider);
     }).keepAlive();
 
 } // namespace merivane

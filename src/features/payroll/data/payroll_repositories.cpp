@@ -1,7 +1,7 @@
 #include "features/payroll/data/payroll_repositories.h"
 
 #include "core/data/entity_repository_provider.h"
-#include "features/companies/data/companies_repository.h"
+#include "features/companies/data/selected_company_rows.h"
 #include "features/payroll/data/leave_codec.h"
 #include "features/payroll/data/payroll_codecs.h"
 #include "features/demo/domain/demo_seed.h"
@@ -23,18 +23,12 @@ const Provider<std::shared_ptr<EntityRepository<Payslip>>> payslipsRepositoryPro
 
 const StreamProvider<QList<Employee>> employeesStreamProvider =
     StreamProvider<QList<Employee>>("employeesStreamProvider", [](Ref& ref) {
-        const std::optional<QString> companyId = ref.watch(selectedCompanyIdProvider);
-        if (!companyId)
-            return Stream<QList<Employee>>::value({});
-        return ref.watch(employeesRepositoryProvider)->watch(*companyId);
+        return selectedCompanyRows(ref, employeesRepositoryProvider);
     }).keepAlive();
 
 const StreamProvider<QList<Payslip>> payslipsStreamProvider =
     StreamProvider<QList<Payslip>>("payslipsStreamProvider", [](Ref& ref) {
-        const std::optional<QString> companyId = ref.watch(selectedCompanyIdProvider);
-        if (!companyId)
-            return Stream<QList<Payslip>>::value({});
-        return ref.watch(payslipsRepositoryProvider)->watch(*companyId);
+        return selectedCompanyRows(ref, payslipsRepositoryProvider);
     }).keepAlive();
 
 const Provider<std::shared_ptr<EntityRepository<LeaveRequest>>> leavesRepositoryProvider =

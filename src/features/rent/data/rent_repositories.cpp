@@ -2,7 +2,7 @@
 
 #include "core/config/clock.h"
 #include "core/data/entity_repository_provider.h"
-#include "features/companies/data/companies_repository.h"
+#include "features/companies/data/selected_company_rows.h"
 #include "features/rent/data/rent_contract_codec.h"
 #include "features/demo/domain/demo_seed.h"
 
@@ -14,10 +14,7 @@ const Provider<std::shared_ptr<EntityRepository<RentContract>>> rentRepositoryPr
     }, [](Ref& ref) { return DemoSeed::rents(ref.read(clockProvider)->today()); });
 
 const StreamProvider<QList<RentContract>> rentsStreamProvider("rentsStreamProvider", [](Ref& ref) {
-    const std::optional<QString> companyId = ref.watch(selectedCompanyIdProvider);
-    if (!companyId)
-        return Stream<QList<RentContract>>::value({});
-    return ref.watch(rentRepositoryProvider)->watch(*companyId);
+    return selectedCompanyRows(ref, rentRepositoryProvider);
 });
 
 } // namespace merivane

@@ -1,7 +1,7 @@
 #include "features/stock/data/item_repositories.h"
 
 #include "core/data/entity_repository_provider.h"
-#include "features/companies/data/companies_repository.h"
+#include "features/companies/data/selected_company_rows.h"
 #include "features/stock/data/item_codec.h"
 #include "features/demo/domain/demo_seed.h"
 
@@ -12,10 +12,7 @@ const Provider<std::shared_ptr<EntityRepository<Item>>> itemsRepositoryProvider 
     [](Ref&) { return DemoSeed::items() + DemoSeed::tillGoods(); });
 
 const StreamProvider<QList<Item>> itemsStreamProvider = StreamProvider<QList<Item>>("itemsStreamProvider", [](Ref& ref) {
-    const std::optional<QString> companyId = ref.watch(selectedCompanyIdProvider);
-    if (!companyId)
-        return Stream<QList<Item>>::value({});
-    return ref.watch(itemsRepositoryProvider)->watch(*companyId);
+    return selectedCompanyRows(ref, itemsRepositoryProvider);
 }).keepAlive();
 
 } // namespace merivane
