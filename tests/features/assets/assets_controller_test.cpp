@@ -6,6 +6,7 @@
 #include "features/ledger/data/journal_entry_codec.h"
 #include "features/ledger/data/ledger_repositories.h"
 #include "features/ledger/domain/posting.h"
+#include "support/selected_company.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -18,18 +19,6 @@ using merivane::testing::runEventsUntil;
 namespace {
 
 const QString company = QStringLiteral("co");
-
-class SelectedCompany : public SelectedCompanyId {
-public:
-    explicit SelectedCompany(std::optional<QString> id)
-        : id_(std::move(id))
-    {
-    }
-    std::optional<QString> build() override { return id_; }
-
-private:
-    std::optional<QString> id_;
-};
 
 // The demo journal, except that writing the entry with `failingId` fails while `failing` is set.
 class FlakyJournal : public LocalEntityRepository<JournalEntry> {
@@ -74,7 +63,7 @@ public:
         : journal_(std::make_shared<FlakyJournal>())
         , container_({backendProvider.overrideWithValue(Backend::local),
                       merivane::testing::fixedClockAt(QDateTime(today, QTime(10, 0))),
-                      selectedCompanyIdProvider.overrideWith([selected] { return std::make_shared<SelectedCompany>(selected); }),
+                      merivane::testing::selectedCompanyAt(selected),
                       journalRepositoryProvider.overrideWithValue(journal_)})
     {
         controllerWatch_ = container_.listen(assetsControllerProvider, [](const AsyncValue<Void>&) {});

@@ -2,6 +2,7 @@
 #include "features/bank/data/bank_repositories.h"
 #include "features/companies/data/companies_repository.h"
 #include "features/invoices/data/invoice_repositories.h"
+#include "support/selected_company.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -11,21 +12,9 @@ using merivane::testing::await;
 using merivane::testing::runEventsUntil;
 
 namespace {
-class Fixed : public SelectedCompanyId {
-public:
-    explicit Fixed(std::optional<QString> id)
-        : id_(std::move(id))
-    {
-    }
-    std::optional<QString> build() override { return id_; }
-
-private:
-    std::optional<QString> id_;
-};
-
 Override selected(std::optional<QString> id)
 {
-    return selectedCompanyIdProvider.overrideWith([id] { return std::make_shared<Fixed>(id); });
+    return merivane::testing::selectedCompanyAt(id);
 }
 
 Invoice sale(const QString& id, InvoiceStatus status, double quantity, double paid)

@@ -1,6 +1,7 @@
 #include "core/config/backend.h"
 #include "features/companies/data/companies_repository.h"
 #include "features/fiscal/data/fiscal_repositories.h"
+#include "support/selected_company.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -10,18 +11,6 @@ using merivane::testing::await;
 using merivane::testing::runEventsUntil;
 
 namespace {
-class Fixed : public SelectedCompanyId {
-public:
-    explicit Fixed(std::optional<QString> id)
-        : id_(std::move(id))
-    {
-    }
-    std::optional<QString> build() override { return id_; }
-
-private:
-    std::optional<QString> id_;
-};
-
 FiscalCoupon couponOf(const QString& id, const QString& invoiceId, QTime at, const QString& type)
 {
     FiscalCoupon c;
@@ -40,7 +29,7 @@ TEST(FiscalRepositories, AnInvoicesCouponsAreListedOldestFirstAndTheTillIsTheFir
     for (const std::optional<QString>& selected : {std::optional<QString>(), std::optional<QString>("c1")}) {
         SCOPED_TRACE(selected.value_or("none").toStdString());
         ProviderContainer container({backendProvider.overrideWithValue(Backend::local),
-                                     selectedCompanyIdProvider.overrideWith([selected] { return std::make_shared<Fixed>(selected); })});
+                                     merivane::testing::selectedCompanyAt(selected)});
         await(container.read(fiscalCouponsRepositoryProvider)->upsert(couponOf("cancel", "s4", QTime(10, 5), "cancel")));
         await(container.read(fiscalCouponsRepositoryProvider)->upsert(couponOf("sale", "s4", QTime(10, 0), "sale")));
         await(container.read(fiscalCouponsRepositoryProvider)->upsert(couponOf("other", "s5", QTime(9, 0), "sale")));

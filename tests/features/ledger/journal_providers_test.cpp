@@ -2,6 +2,7 @@
 #include "features/companies/data/companies_repository.h"
 #include "features/ledger/data/ledger_repositories.h"
 #include "features/ledger/presentation/ledger_controller.h"
+#include "support/selected_company.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -13,22 +14,10 @@ using merivane::testing::runEventsUntil;
 
 namespace {
 
-class SelectedCompany : public SelectedCompanyId {
-public:
-    explicit SelectedCompany(std::optional<QString> id)
-        : id_(std::move(id))
-    {
-    }
-    std::optional<QString> build() override { return id_; }
-
-private:
-    std::optional<QString> id_;
-};
-
 std::vector<Override> demoWithSelected(std::optional<QString> companyId)
 {
     return {backendProvider.overrideWithValue(Backend::local),
-            selectedCompanyIdProvider.overrideWith([companyId] { return std::make_shared<SelectedCompany>(companyId); })};
+            merivane::testing::selectedCompanyAt(companyId)};
 }
 
 JournalEntry entryOf(const char* id, const char* companyId, QDate day, double debit, double credit)

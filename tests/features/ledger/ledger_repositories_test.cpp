@@ -2,6 +2,7 @@
 #include "core/data/local_entity_repository.h"
 #include "features/companies/data/companies_repository.h"
 #include "features/ledger/data/ledger_repositories.h"
+#include "support/selected_company.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -48,19 +49,6 @@ TEST(LedgerRepositories, TheJournalRepositoryIsDisposedWithItsContainer)
     EXPECT_TRUE(ended);
 }
 
-namespace {
-class SelectedCompany : public SelectedCompanyId {
-public:
-    explicit SelectedCompany(std::optional<QString> id)
-        : id_(std::move(id))
-    {
-    }
-    std::optional<QString> build() override { return id_; }
-
-private:
-    std::optional<QString> id_;
-};
-} // namespace
 
 TEST(LedgerRepositories, SelectedCompanysMappingIsItsStoredRowElseTheEmptyMapping)
 {
@@ -77,7 +65,7 @@ TEST(LedgerRepositories, SelectedCompanysMappingIsItsStoredRowElseTheEmptyMappin
         const auto selected = c.selected;
         ProviderContainer container({backendProvider.overrideWithValue(Backend::local),
                                      merivane::testing::fixedClockAt(writtenAt),
-                                     selectedCompanyIdProvider.overrideWith([selected] { return std::make_shared<SelectedCompany>(selected); })});
+                                     merivane::testing::selectedCompanyAt(selected)});
         await(container.read(accountMappingRepositoryProvider)->upsert({QStringLiteral("co-a"), receivables}));
         auto sub = container.listen(accountMappingProvider, [](const AccountMapping&) {});
         ASSERT_TRUE(merivane::testing::runEventsUntil([&] { return container.read(accountMappingStreamProvider).hasValue(); }));

@@ -5,6 +5,7 @@
 #include "core/l10n/app_l10n_provider.h"
 #include "core/state/consumer_widget.h"
 #include "features/companies/data/companies_repository.h"
+#include "support/selected_company.h"
 #include "support/test_support.h"
 
 #include <QApplication>
@@ -13,22 +14,10 @@
 
 namespace merivane::testing {
 
-class FixedSelection : public SelectedCompanyId {
-public:
-    explicit FixedSelection(std::optional<QString> id)
-        : id_(std::move(id))
-    {
-    }
-    std::optional<QString> build() override { return id_; }
-
-private:
-    std::optional<QString> id_;
-};
-
 inline std::vector<Override> pageOverrides(std::optional<QString> companyId, const QDateTime& now)
 {
     return {backendProvider.overrideWithValue(Backend::local),
-            selectedCompanyIdProvider.overrideWith([companyId] { return std::make_shared<FixedSelection>(companyId); }),
+            merivane::testing::selectedCompanyAt(companyId),
             fixedClockAt(now), appL10nProvider.overrideWithValue(lookupAppL10n(QStringLiteral("en")))};
 }
 

@@ -1,6 +1,7 @@
 #include "core/config/backend.h"
 #include "features/companies/data/companies_repository.h"
 #include "features/payroll/data/payroll_repositories.h"
+#include "support/selected_company.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -10,18 +11,6 @@ using merivane::testing::await;
 using merivane::testing::runEventsUntil;
 
 namespace {
-class Fixed : public SelectedCompanyId {
-public:
-    explicit Fixed(std::optional<QString> id)
-        : id_(std::move(id))
-    {
-    }
-    std::optional<QString> build() override { return id_; }
-
-private:
-    std::optional<QString> id_;
-};
-
 LeaveRequest leaveFrom(const QString& id, QDate from)
 {
     LeaveRequest l;
@@ -36,7 +25,7 @@ LeaveRequest leaveFrom(const QString& id, QDate from)
 TEST(PayrollRepositories, LeavesComeLatestFirstDayFirst)
 {
     ProviderContainer container({backendProvider.overrideWithValue(Backend::local),
-                                 selectedCompanyIdProvider.overrideWith([] { return std::make_shared<Fixed>(QStringLiteral("c1")); })});
+                                 selectedCompanyIdProvider.overrideWith([] { return std::make_shared<merivane::testing::FixedSelectedCompany>(QStringLiteral("c1")); })});
     auto repo = container.read(leavesRepositoryProvider);
     await(repo->upsert(leaveFrom("march", QDate(2025, 3, 3))));
     await(repo->upsert(leaveFrom("july", QDate(2025, 7, 1))));

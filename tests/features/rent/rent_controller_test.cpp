@@ -3,6 +3,7 @@
 #include "features/ledger/data/ledger_repositories.h"
 #include "features/rent/data/rent_repositories.h"
 #include "features/rent/presentation/rent_controller.h"
+#include "support/selected_company.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -12,11 +13,6 @@ using merivane::testing::await;
 using merivane::testing::runEventsUntil;
 
 namespace {
-class Fixed : public SelectedCompanyId {
-public:
-    std::optional<QString> build() override { return QStringLiteral("c1"); }
-};
-
 RentContract leaseOf(const QString& id, bool active)
 {
     RentContract lease;
@@ -53,7 +49,7 @@ TEST(RentController, PostsEachDueLeaseOnceAndMovesItsHighWaterMark)
 {
     ProviderContainer container({backendProvider.overrideWithValue(Backend::local),
                                  merivane::testing::fixedClockAt(QDateTime(QDate(2025, 6, 1), QTime(9, 0))),
-                                 selectedCompanyIdProvider.overrideWith([] { return std::make_shared<Fixed>(); })});
+                                 selectedCompanyIdProvider.overrideWith([] { return std::make_shared<merivane::testing::FixedSelectedCompany>(QStringLiteral("c1")); })});
     auto sub = container.listen(rentControllerProvider, [](const auto&) {});
     auto leases = container.listen(rentsStreamProvider, [](const auto&) {});
     RentController& controller = container.notifier(rentControllerProvider);

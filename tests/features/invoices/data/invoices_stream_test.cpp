@@ -1,5 +1,6 @@
 #include "features/companies/data/companies_repository.h"
 #include "features/invoices/data/invoice_repositories.h"
+#include "support/selected_company.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -7,18 +8,6 @@
 using namespace merivane;
 
 namespace {
-class Fixed : public SelectedCompanyId {
-public:
-    explicit Fixed(std::optional<QString> id)
-        : id_(std::move(id))
-    {
-    }
-    std::optional<QString> build() override { return id_; }
-
-private:
-    std::optional<QString> id_;
-};
-
 Invoice invoiceOf(const QString& id, const QString& companyId)
 {
     Invoice invoice;
@@ -42,7 +31,7 @@ TEST(InvoicesStream, FollowsTheSelectedCompanyAndIsEmptyWithoutOne)
 {
     for (const std::optional<QString>& selected : {std::optional<QString>(), std::optional<QString>("c-1")}) {
         SCOPED_TRACE(selected.value_or("none").toStdString());
-        ProviderContainer container({selectedCompanyIdProvider.overrideWith([selected] { return std::make_shared<Fixed>(selected); })});
+        ProviderContainer container({merivane::testing::selectedCompanyAt(selected)});
         auto repository = container.read(invoicesRepositoryProvider);
         merivane::testing::await(repository->upsert(invoiceOf("a", "c-1")));
         merivane::testing::await(repository->upsert(invoiceOf("b", "c-2")));
