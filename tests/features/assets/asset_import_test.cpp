@@ -103,6 +103,10 @@ TEST(AssetImport, AnEmptyAccountTakesTheCategorysAndLandIsNotDepreciated)
     EXPECT_EQ(car.category, AssetCategory::vehicles) << "the category text counts";
     EXPECT_EQ(car.account, QStringLiteral("0410"));
     EXPECT_DOUBLE_EQ(car.residualValue, 1500);
+
+    const FixedAsset desk = onlyAsset({"Tavolinë", "2024-01-10", "600", "5", "", "", "", "-100"});
+    EXPECT_EQ(desk.residualValue, 0) << "a negative residual would depreciate more than the cost";
+    EXPECT_DOUBLE_EQ(desk.monthly(), 10);
 }
 
 TEST(AssetImport, RowsWithoutNamePositiveCostOrDateAreSkippedAndCounted)

@@ -2,6 +2,7 @@
 
 #include "core/utils/formats.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace merivane {
@@ -116,7 +117,8 @@ AssetImport::Result AssetImport::parse(const ImportedTable& table, const QString
         asset.usefulLifeYears = usefulLifeOf(cellOf(row, columns.years), cellOf(row, columns.rate), category);
         asset.category = category;
         asset.account = account.isEmpty() ? category.account() : account;
-        asset.residualValue = parseImportedNumber(cellOf(row, columns.residual)).value_or(0);
+        // A residual value below zero would depreciate the asset beyond its cost: it counts as none.
+        asset.residualValue = std::max(0.0, parseImportedNumber(cellOf(row, columns.residual)).value_or(0));
         result.assets.append(asset);
     }
     return result;
