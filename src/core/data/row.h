@@ -46,6 +46,10 @@ std::optional<QString> isoOf(const std::optional<QDateTime>& date);
 // JSON text of a QString, and QString of a JSON text.
 inline Row jsonOf(const QString& text) { return Row(text.toStdString()); }
 inline QString qstringOf(const std::string& text) { return QString::fromStdString(text); }
+// A nullable text column's JSON: the text, or null when there is none.
+inline Row textOrNull(const std::optional<QString>& text) { return text ? jsonOf(*text) : Row(nullptr); }
+// A nullable date column's JSON: isoOf of the moment, or null when there is none.
+inline Row dateOrNull(const std::optional<QDateTime>& date) { return textOrNull(isoOf(date)); }
 
 // Reads the columns of one row of one table; every failure is a CodecError naming the column.
 class RowReader {

@@ -10,12 +10,6 @@ namespace {
 
 const QString tableName = QStringLiteral("tax_agreements");
 
-Row dateText(const QDateTime& date)
-{
-    const std::optional<QString> text = isoOf(std::optional<QDateTime>(date));
-    return text ? jsonOf(*text) : Row(nullptr);
-}
-
 // Instalment days travel as "yyyy-MM-dd" only.
 Row dayText(const QDateTime& date)
 {
@@ -98,11 +92,11 @@ Row TaxAgreementCodec::toRow(const TaxAgreement& agreement) const
     row["company_id"] = jsonOf(agreement.companyId);
     row["number"] = jsonOf(agreement.number);
     row["tax_kind"] = jsonOf(agreement.taxKind);
-    row["signed_on"] = dateText(agreement.signedOn);
+    row["signed_on"] = dateOrNull(agreement.signedOn);
     row["total"] = agreement.total;
     row["down_percent"] = agreement.downPercent;
     row["months"] = agreement.months;
-    row["first_due"] = dateText(agreement.firstDue);
+    row["first_due"] = dateOrNull(agreement.firstDue);
     row["instalments"] = std::move(instalments);
     row["status"] = jsonOf(toName(agreement.status));
     row["note"] = jsonOf(agreement.note);

@@ -2,20 +2,6 @@
 
 namespace merivane {
 
-namespace {
-
-Row nullable(const std::optional<QString>& text)
-{
-    return text ? jsonOf(*text) : Row(nullptr);
-}
-
-Row dateText(const QDateTime& date)
-{
-    return nullable(isoOf(std::optional<QDateTime>(date)));
-}
-
-} // namespace
-
 BankAccount BankAccountCodec::fromRow(const Row& row) const
 {
     const RowReader r(row, table());
@@ -69,14 +55,14 @@ Row BankTransactionCodec::toRow(const BankTransaction& line) const
     row["id"] = jsonOf(line.id);
     row["company_id"] = jsonOf(line.companyId);
     row["bank_account_id"] = jsonOf(line.bankAccountId);
-    row["date"] = dateText(line.date);
+    row["date"] = dateOrNull(line.date);
     row["amount"] = line.amount;
     row["description"] = jsonOf(line.description);
     row["counterparty"] = jsonOf(line.counterparty);
     row["reference"] = jsonOf(line.reference);
-    row["matched_invoice_id"] = nullable(line.matchedInvoiceId);
-    row["matched_account"] = nullable(line.matchedAccount);
-    row["journal_entry_id"] = nullable(line.journalEntryId);
+    row["matched_invoice_id"] = textOrNull(line.matchedInvoiceId);
+    row["matched_account"] = textOrNull(line.matchedAccount);
+    row["journal_entry_id"] = textOrNull(line.journalEntryId);
     return row;
 }
 
@@ -100,7 +86,7 @@ Row CashMovementCodec::toRow(const CashMovement& movement) const
     Row row = Row::object();
     row["id"] = jsonOf(movement.id);
     row["company_id"] = jsonOf(movement.companyId);
-    row["date"] = dateText(movement.date);
+    row["date"] = dateOrNull(movement.date);
     row["kind"] = jsonOf(movement.kind);
     row["amount"] = static_cast<std::int64_t>(movement.amountCents);
     row["description"] = jsonOf(movement.description);

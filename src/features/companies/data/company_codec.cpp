@@ -3,11 +3,6 @@
 namespace merivane {
 
 namespace {
-Row jsonOfOptional(const std::optional<QString>& text)
-{
-    return text ? jsonOf(*text) : Row(nullptr);
-}
-
 Row jsonOfModules(const QList<CompanyModule>& modules)
 {
     Row names = Row::array();
@@ -78,12 +73,12 @@ Row CompanyCodec::toRow(const Company& c) const
     row["legal_form"] = jsonOf(c.legalForm);
     row["fiscal_year_start_month"] = c.fiscalYearStartMonth;
     // "logo_path" is read and carried but never written.
-    row["logo_base64"] = jsonOfOptional(c.logoBase64);
+    row["logo_base64"] = textOrNull(c.logoBase64);
     row["invoice_design"] = c.invoiceDesign.toJson();
     row["rental_settings"] = c.rentalSettings.toJson();
     row["invoice_footer"] = jsonOf(c.invoiceFooter);
-    row["stamp_base64"] = jsonOfOptional(c.stampBase64);
-    row["signature_base64"] = jsonOfOptional(c.signatureBase64);
+    row["stamp_base64"] = textOrNull(c.stampBase64);
+    row["signature_base64"] = textOrNull(c.signatureBase64);
     row["declaration_defaults"] = c.declarationDefaults.toJson();
     row["is_archived"] = c.isArchived;
     row["sector"] = jsonOf(c.sector);

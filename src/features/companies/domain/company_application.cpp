@@ -37,11 +37,6 @@ std::optional<QDateTime> lenientDate(const RowReader& reader, const char* column
     }
 }
 
-Row textOrNull(const std::optional<QString>& text)
-{
-    return text ? jsonOf(*text) : Row();
-}
-
 } // namespace
 
 QString CompanyApplication::name() const { return companyText(company, "name"); }

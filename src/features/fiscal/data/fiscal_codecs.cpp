@@ -6,11 +6,6 @@ namespace merivane {
 
 namespace {
 
-Row nullable(const std::optional<QString>& text)
-{
-    return text ? jsonOf(*text) : Row(nullptr);
-}
-
 // Each element of a list column must be an object; `read` gets a reader named after the column.
 template <class T, class F>
 QList<T> listOf(const RowReader& r, const char* column, F read)
@@ -103,7 +98,7 @@ Row FiscalDeviceCodec::toRow(const FiscalDevice& d) const
     row["operator_id"] = jsonOf(d.operatorId);
     row["location"] = jsonOf(d.location);
     row["fiscalization_no"] = jsonOf(d.fiscalizationNo);
-    row["certificate_pem"] = nullable(d.certificatePem);
+    row["certificate_pem"] = textOrNull(d.certificatePem);
     row["status"] = jsonOf(d.status);
     row["last_coupon_id"] = d.lastCouponId;
     return row;
@@ -160,13 +155,13 @@ Row FiscalCouponCodec::toRow(const FiscalCoupon& c) const
     row["id"] = jsonOf(c.id);
     row["company_id"] = jsonOf(c.companyId);
     row["device_id"] = jsonOf(c.deviceId);
-    row["invoice_id"] = nullable(c.invoiceId);
+    row["invoice_id"] = textOrNull(c.invoiceId);
     row["coupon_id"] = c.couponId;
     row["daily_no"] = c.dailyNo;
     row["type"] = jsonOf(c.type);
     row["reference_no"] = c.referenceNo;
     row["verification_no"] = jsonOf(c.verificationNo);
-    row["issued_at"] = nullable(isoOf(std::optional<QDateTime>(c.issuedAt)));
+    row["issued_at"] = textOrNull(isoOf(std::optional<QDateTime>(c.issuedAt)));
     row["total"] = c.total;
     row["total_tax"] = c.totalTax;
     row["total_no_tax"] = c.totalNoTax;
@@ -175,7 +170,7 @@ Row FiscalCouponCodec::toRow(const FiscalCoupon& c) const
     row["items"] = std::move(items);
     row["payments"] = std::move(payments);
     row["qr_code"] = jsonOf(c.qrCode);
-    row["transaction_no"] = nullable(c.transactionNo);
+    row["transaction_no"] = textOrNull(c.transactionNo);
     row["status"] = jsonOf(c.status);
     row["error"] = jsonOf(c.error);
     row["reason"] = jsonOf(c.reason);

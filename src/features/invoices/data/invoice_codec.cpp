@@ -8,16 +8,6 @@ namespace {
 
 const QString invoicesTable = QStringLiteral("invoices");
 
-Row textOrNull(const std::optional<QString>& text)
-{
-    return text ? jsonOf(*text) : Row();
-}
-
-Row dateJson(const QDateTime& moment)
-{
-    return textOrNull(isoOf(std::optional<QDateTime>(moment)));
-}
-
 template <class T, class Read>
 QList<T> listOf(const RowReader& reader, const char* column, Read read)
 {
@@ -89,7 +79,7 @@ Row paymentToJson(const Payment& payment)
 {
     Row json = Row::object();
     json["id"] = jsonOf(payment.id);
-    json["date"] = dateJson(payment.date);
+    json["date"] = dateOrNull(payment.date);
     json["amount"] = payment.amount;
     json["method"] = jsonOf(payment.method);
     json["bank_account_id"] = textOrNull(payment.bankAccountId);
@@ -162,8 +152,8 @@ Row InvoiceCodec::toRow(const Invoice& invoice) const
     row["supplier_number"] = jsonOf(invoice.supplierNumber);
     row["partner_id"] = jsonOf(invoice.partnerId);
     row["partner_name"] = jsonOf(invoice.partnerName);
-    row["date"] = dateJson(invoice.date);
-    row["due_date"] = dateJson(invoice.dueOn());
+    row["date"] = dateOrNull(invoice.date);
+    row["due_date"] = dateOrNull(invoice.dueOn());
     // The status the figures give, so a document paid in full is stored as paid.
     row["status"] = jsonOf(toName(invoice.derivedStatus()));
     row["note"] = jsonOf(invoice.note);

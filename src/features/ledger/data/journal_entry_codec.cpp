@@ -6,11 +6,6 @@ namespace {
 
 const QString tableName = QStringLiteral("journal_entries");
 
-Row nullable(const std::optional<QString>& text)
-{
-    return text ? jsonOf(*text) : Row(nullptr);
-}
-
 JournalLine lineOf(const Row& object)
 {
     const RowReader line(object, tableName + QStringLiteral(".lines"));
@@ -56,16 +51,16 @@ Row JournalEntryCodec::toRow(const JournalEntry& entry) const
         object["debit"] = line.debit;
         object["credit"] = line.credit;
         object["description"] = jsonOf(line.description);
-        object["partner_id"] = nullable(line.partnerId);
+        object["partner_id"] = textOrNull(line.partnerId);
         lines.push_back(std::move(object));
     }
     Row row = Row::object();
     row["id"] = jsonOf(entry.id);
     row["company_id"] = jsonOf(entry.companyId);
-    row["date"] = nullable(isoOf(std::optional<QDateTime>(entry.date)));
+    row["date"] = textOrNull(isoOf(std::optional<QDateTime>(entry.date)));
     row["description"] = jsonOf(entry.description);
     row["source"] = jsonOf(toName(entry.source));
-    row["source_id"] = nullable(entry.sourceId);
+    row["source_id"] = textOrNull(entry.sourceId);
     row["number"] = entry.number;
     row["lines"] = std::move(lines);
     return row;

@@ -4,16 +4,6 @@
 
 namespace merivane {
 
-namespace {
-
-Row dateText(const std::optional<QDateTime>& date)
-{
-    const std::optional<QString> text = isoOf(date);
-    return text ? jsonOf(*text) : Row(nullptr);
-}
-
-} // namespace
-
 LeaveRequest LeaveCodec::fromRow(const Row& row) const
 {
     const RowReader r(row, table());
@@ -45,14 +35,14 @@ Row LeaveCodec::toRow(const LeaveRequest& l) const
     row["employee_id"] = jsonOf(l.employeeId);
     row["employee_name"] = jsonOf(l.employeeName);
     row["kind"] = jsonOf(toName(l.kind));
-    row["from_date"] = dateText(l.from);
-    row["to_date"] = dateText(l.to);
+    row["from_date"] = dateOrNull(l.from);
+    row["to_date"] = dateOrNull(l.to);
     row["days"] = l.days;
     row["status"] = jsonOf(toName(l.status));
     row["note"] = jsonOf(l.note);
     row["decision_note"] = jsonOf(l.decisionNote);
-    row["requested_on"] = dateText(l.requestedOn);
-    row["decided_on"] = dateText(l.decidedOn);
+    row["requested_on"] = dateOrNull(l.requestedOn);
+    row["decided_on"] = dateOrNull(l.decidedOn);
     return row;
 }
 

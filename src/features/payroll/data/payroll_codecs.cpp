@@ -6,12 +6,6 @@ namespace merivane {
 
 namespace {
 
-Row dateText(const std::optional<QDateTime>& date)
-{
-    const std::optional<QString> text = isoOf(date);
-    return text ? jsonOf(*text) : Row(nullptr);
-}
-
 // A count column: any number cut toward zero, kept within int.
 int countOf(const RowReader& r, const char* column, int fallback)
 {
@@ -60,8 +54,8 @@ Row EmployeeCodec::toRow(const Employee& e) const
     row["personal_number"] = jsonOf(e.personalNumber);
     row["position"] = jsonOf(e.position);
     row["gross_salary"] = e.grossSalary;
-    row["start_date"] = dateText(e.startDate);
-    row["end_date"] = dateText(e.endDate);
+    row["start_date"] = dateOrNull(e.startDate);
+    row["end_date"] = dateOrNull(e.endDate);
     row["iban"] = jsonOf(e.iban);
     row["is_primary_employer"] = e.isPrimaryEmployer;
     row["is_active"] = e.isActive;
@@ -72,7 +66,7 @@ Row EmployeeCodec::toRow(const Employee& e) const
     row["work_hours"] = jsonOf(e.workHours);
     row["break_minutes"] = e.breakMinutes;
     row["annual_leave_days"] = e.annualLeaveDays;
-    row["contract_signed_on"] = dateText(e.contractSignedOn);
+    row["contract_signed_on"] = dateOrNull(e.contractSignedOn);
     row["contract_place"] = jsonOf(e.contractPlace);
     row["employment_type"] = jsonOf(toName(e.employmentType));
     return row;

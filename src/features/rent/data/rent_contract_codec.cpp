@@ -2,16 +2,6 @@
 
 namespace merivane {
 
-namespace {
-
-Row dateText(const std::optional<QDateTime>& date)
-{
-    const std::optional<QString> text = isoOf(date);
-    return text ? jsonOf(*text) : Row(nullptr);
-}
-
-} // namespace
-
 RentContractCodec::RentContractCodec(std::shared_ptr<const Clock> clock)
     : clock_(std::move(clock))
 {
@@ -47,9 +37,9 @@ Row RentContractCodec::toRow(const RentContract& lease) const
     row["monthly_rent"] = lease.monthlyRent;
     row["withholds"] = lease.withholds;
     row["account"] = jsonOf(lease.account);
-    row["starts_on"] = dateText(lease.startsOn);
-    row["ends_on"] = dateText(lease.endsOn);
-    row["posted_through"] = dateText(lease.postedThrough);
+    row["starts_on"] = dateOrNull(lease.startsOn);
+    row["ends_on"] = dateOrNull(lease.endsOn);
+    row["posted_through"] = dateOrNull(lease.postedThrough);
     row["is_active"] = lease.isActive;
     return row;
 }

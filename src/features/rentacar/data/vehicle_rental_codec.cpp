@@ -6,17 +6,12 @@ namespace merivane {
 
 namespace {
 
-Row nullable(const std::optional<QString>& text)
-{
-    return text ? jsonOf(*text) : Row(nullptr);
-}
-
 // Always the UTC form, also for a local midnight (which isoOf would write as a bare day).
 Row momentText(const std::optional<QDateTime>& moment)
 {
     if (!moment)
         return nullptr;
-    return nullable(isoOf(std::optional<QDateTime>(moment->toUTC())));
+    return textOrNull(isoOf(std::optional<QDateTime>(moment->toUTC())));
 }
 
 Row kmText(const std::optional<int>& km)
@@ -117,7 +112,7 @@ Row VehicleRentalCodec::toRow(const VehicleRental& v) const
     row["abroad_allowed"] = v.abroadAllowed;
     row["status"] = jsonOf(toName(v.status));
     row["payment_method"] = jsonOf(v.paymentMethod);
-    row["invoice_id"] = nullable(v.invoiceId);
+    row["invoice_id"] = textOrNull(v.invoiceId);
     row["note"] = jsonOf(v.note);
     row["discount_percent"] = v.discountPercent;
     row["discount_note"] = jsonOf(v.discountNote);
