@@ -90,3 +90,30 @@ static void BM_WriteWithOpenWatches(benchmark::State& state)
     deliver();
 }
 BENCHMARK(BM_WriteWithOpenWatches)->Arg(0)->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMicrosecond);
+
+// Reading one entry by id and company from a journal of 200,000 entries: a lookup in the table's id
+// index, not a pass over the table. Every read asks for a different entry.
+static void BM_GetByIdInALargeJournal(benchmark::State& state)
+{
+    constexpr int size = 200'000;
+    QList<JournalEntry> journal;
+    journal.reserve(size);
+    for (int n = 0; n < size; ++n)
+        journal.append(entryNumber(n));
+    LocalEntityRepository<JournalEntry> repo(std::make_shared<JournalEntryCodec>(), journal);
+    // The first read builds the index once.
+    { auto first = repo.getById(QStringLiteral("co-0"), QStringLiteral("je-0")); }
+    int n = 0;
+    qsizetype found = 0;
+    for (auto _ : state) {
+        const int wanted = (n * 7919) % size;
+        auto read = repo.getById(QStringLiteral("co-%1").arg(wanted % companies), QStringLiteral("je-%1").arg(wanted));
+        found += QCoro::waitFor(std::move(read)).has_value();
+        ++n;
+    }
+    if (found != n)
+        state.SkipWithError("an entry was not found");
+    repo.dispose();
+    deliver();
+}
+BENCHMARK(BM_GetByIdInALargeJournal)->Unit(benchmark::kMicrosecond);

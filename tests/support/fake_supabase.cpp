@@ -146,6 +146,21 @@ void FakeSupabase::defineTable(const QString& table, const QStringList& columns)
     tables_[table].columns = columns;
 }
 
+void FakeSupabase::setPrimaryKey(const QString& table, const QStringList& columns)
+{
+    tables_[table].key = columns;
+}
+
+bool FakeSupabase::Table::sameKey(const Row& a, const Row& b) const
+{
+    for (const QString& column : key) {
+        const Row value = a.value(column.toStdString(), Row());
+        if (value.is_null() || value != b.value(column.toStdString(), Row()))
+            return false;
+    }
+    return true;
+}
+
 QList<Row> FakeSupabase::rows(const QString& table) const
 {
     return tables_.value(table).rows;
@@ -153,9 +168,10 @@ QList<Row> FakeSupabase::rows(const QString& table) const
 
 void FakeSupabase::putRow(const QString& table, const Row& row)
 {
-    auto& rows = tables_[table].rows;
+    Table& stored = tables_[table];
+    auto& rows = stored.rows;
     for (auto& existing : rows)
-        if (existing.value("id", Row()) == row.value("id", Row())) {
+        if (stored.sameKey(existing, row)) {
             const Row old = existing;
             existing = row;
             broadcastChange(table, QStringLiteral("UPDATE"), row, old);
@@ -459,9 +475,7 @@ FakeReply FakeSupabase::write(const RecordedRequest& request, Table& table, cons
                                                      .arg(QString::fromStdString(item.key()), name));
     }
     for (const Row& row : incoming) {
-        const Row id = row.value("id", Row());
-        auto existing = std::find_if(table.rows.begin(), table.rows.end(),
-                                     [&](const Row& r) { return !id.is_null() && r.value("id", Row()) == id; });
+        auto existing = std::find_if(table.rows.begin(), table.rows.end(), [&](const Row& r) { return table.sameKey(row, r); });
         if (existing == table.rows.end()) {
             table.rows.append(row);
             broadcastChange(name, QStringLiteral("INSERT"), row, Row::object());

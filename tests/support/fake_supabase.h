@@ -63,6 +63,9 @@ public:
     // A table with the given columns (a row naming any other column is refused with PGRST204), or
     // with any columns when the list is empty. Its primary key is "id".
     void defineTable(const QString& table, const QStringList& columns = {});
+    // A primary key of several columns instead of "id" alone (rows that differ in any of them are
+    // different rows).
+    void setPrimaryKey(const QString& table, const QStringList& columns);
     QList<Row> rows(const QString& table) const;
     // Changes made by someone else: the rows change and realtime listeners hear of it.
     void putRow(const QString& table, const Row& row);
@@ -105,6 +108,8 @@ private:
     struct Table {
         QStringList columns;
         QList<Row> rows;
+        QStringList key {QStringLiteral("id")};
+        bool sameKey(const Row& a, const Row& b) const;
     };
     struct Binding {
         qint64 id = 0;

@@ -113,6 +113,9 @@ await step('upsert merge minimal', () => supabase.from('invoices')
   .upsert({ id: 'i-1', company_id: 'c-1', total: 12.5, lines: [{ qty: 2 }], note: null }));
 await step('update', () => supabase.from('invoices').update({ status: 'paid' }).eq('id', 'i-1'));
 await step('delete', () => supabase.from('invoices').delete().eq('id', 'i-1'));
+await step('select by id in company', () => supabase.from('invoices').select('*').eq('id', 'i-1').eq('company_id', 'c-1')
+  .limit(1));
+await step('delete in company', () => supabase.from('invoices').delete().eq('id', 'i-1').eq('company_id', 'c-1'));
 await step('rpc', () => supabase.rpc('delete_company', { p_company_id: 'c-1' }));
 await step('function invoke', () => supabase.functions.invoke('client-access', { body: { action: 'list' } }));
 await step('storage upload', () => supabase.storage.from('applications')

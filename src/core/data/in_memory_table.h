@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace merivane {
@@ -93,11 +94,26 @@ public:
         state_->changed();
     }
 
-    // Removes every item that passes `test`; the others keep their order.
+    // The first item with this key that passes `test`, found through the index. Needs the table's keyOf.
+    std::optional<T> findByKey(const QString& key, const Test& test)
+    {
+        Q_ASSERT(keyOf_);
+        refreshIndex();
+        const auto& items = std::as_const(state_->items);
+        // The positions of one key come lowest first (see refreshIndex).
+        for (auto it = index_.constFind(key); it != index_.cend() && it.key() == key; ++it)
+            if (test(items[*it]))
+                return items[*it];
+        return std::nullopt;
+    }
+
+    // Removes every item that passes `test`; the others keep their order. Removing nothing is no
+    // change: the watches get no new snapshot.
     void delete_(const Test& test)
     {
         requireOpen();
-        state_->items.removeIf(test);
+        if (state_->items.removeIf(test) == 0)
+            return;
         indexIsCurrent_ = false;
         state_->changed();
     }
@@ -172,14 +188,15 @@ private:
             fail(QStringLiteral("The in-memory table has been disposed"));
     }
 
-    // Key to position of the first item with that key; rebuilt after writes that may move items.
+    // Key to the positions of the items with that key; rebuilt after writes that may move items.
     void refreshIndex()
     {
         if (indexIsCurrent_)
             return;
         index_.clear();
         const auto& items = std::as_const(state_->items);
-        // Backwards, so that the first of several items with one key is the one kept.
+        // Backwards: a multi-hash gives the positions of one key latest inserted first, so the
+        // first item with a key comes first.
         for (qsizetype i = items.size() - 1; i >= 0; --i)
             index_.insert(keyOf_(items[i]), i);
         indexIsCurrent_ = true;
@@ -187,7 +204,7 @@ private:
 
     std::shared_ptr<State> state_;
     KeyOf keyOf_;
-    QHash<QString, qsizetype> index_;
+    QMultiHash<QString, qsizetype> index_;
     bool indexIsCurrent_ = false;
 };
 

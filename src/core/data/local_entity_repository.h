@@ -57,10 +57,26 @@ public:
         co_return;
     }
 
+    // Through the table's id index; of several items with this id, the first of this company.
+    QCoro::Task<std::optional<T>> getById(QString companyId, QString id) override
+    {
+        if (id.isEmpty())
+            co_return std::nullopt;
+        auto codec = codec_;
+        co_return table_.findByKey(id, [codec, companyId](const T& stored) { return codec->companyId(stored) == companyId; });
+    }
+
     QCoro::Task<> delete_(QString id) override
     {
         auto codec = codec_;
         table_.delete_([codec, id](const T& stored) { return codec->id(stored) == id; });
+        co_return;
+    }
+
+    QCoro::Task<> deleteIn(QString companyId, QString id) override
+    {
+        auto codec = codec_;
+        table_.delete_([codec, companyId, id](const T& stored) { return codec->id(stored) == id && codec->companyId(stored) == companyId; });
         co_return;
     }
 

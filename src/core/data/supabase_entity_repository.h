@@ -58,10 +58,36 @@ public:
             refresh.add(Void {});
     }
 
+    // One select of every column, filtered on the id and the company, at most one row.
+    QCoro::Task<std::optional<T>> getById(QString companyId, QString id) override
+    {
+        if (id.isEmpty())
+            co_return std::nullopt;
+        auto codec = codec_;
+        TableQuery query = client_->from(codec->table());
+        query.select().eq(QStringLiteral("id"), jsonOf(id)).eq(companyIdColumn(), jsonOf(companyId)).limit(1);
+        auto fetching = query.fetch();
+        const QList<Row> rows = co_await std::move(fetching);
+        if (rows.isEmpty())
+            co_return std::nullopt;
+        co_return codec->fromRow(rows.first());
+    }
+
     QCoro::Task<> delete_(QString id) override
     {
         auto refresh = refresh_;
         co_await client_->from(codec_->table()).eq(QStringLiteral("id"), jsonOf(id)).delete_();
+        if (!refresh.isClosed())
+            refresh.add(Void {});
+    }
+
+    QCoro::Task<> deleteIn(QString companyId, QString id) override
+    {
+        auto refresh = refresh_;
+        TableQuery query = client_->from(codec_->table());
+        query.eq(QStringLiteral("id"), jsonOf(id)).eq(companyIdColumn(), jsonOf(companyId));
+        auto deleting = query.delete_();
+        co_await std::move(deleting);
         if (!refresh.isClosed())
             refresh.add(Void {});
     }

@@ -1,5 +1,6 @@
 // Our client's requests compared with those the service's official JavaScript client sends for the
 // same operations (recorded by tools/supabase_golden/capture.sh into tests/support/fixtures).
+#include "core/data/supabase_entity_repository.h"
 #include "core/supabase/supabase_client.h"
 #include "support/fake_supabase.h"
 #include "support/test_support.h"
@@ -131,6 +132,36 @@ TEST_F(GoldenRequests, TableRequestsMatchTheOfficialClient)
 
     await(client->rpc(QStringLiteral("delete_company"), Row {{"p_company_id", "c-1"}}));
     expectSameRequest("rpc", lastRequest());
+}
+
+// Only what the repository's reads by id and company-scoped deletes need of an invoice.
+struct InvoiceKey {
+    QString id;
+    QString companyId;
+};
+
+class InvoiceKeyCodec : public EntityCodec<InvoiceKey> {
+public:
+    QString table() const override { return QStringLiteral("invoices"); }
+    QString id(const InvoiceKey& invoice) const override { return invoice.id; }
+    QString companyId(const InvoiceKey& invoice) const override { return invoice.companyId; }
+    InvoiceKey fromRow(const Row& row) const override
+    {
+        const RowReader r(row, table());
+        return InvoiceKey {r.requiredText("id"), r.requiredText("company_id")};
+    }
+    Row toRow(const InvoiceKey& invoice) const override { return Row {{"id", invoice.id.toStdString()}, {"company_id", invoice.companyId.toStdString()}}; }
+};
+
+TEST_F(GoldenRequests, RepositoryReadsByIdAndDeletesInACompanyMatchTheOfficialClient)
+{
+    ASSERT_FALSE(fixture.is_null()) << "fixture missing";
+    SupabaseEntityRepository<InvoiceKey> invoices(client, std::make_shared<InvoiceKeyCodec>());
+    await(invoices.getById(QStringLiteral("c-1"), QStringLiteral("i-1")));
+    expectSameRequest("select by id in company", lastRequest());
+    await(invoices.deleteIn(QStringLiteral("c-1"), QStringLiteral("i-1")));
+    expectSameRequest("delete in company", lastRequest());
+    invoices.dispose();
 }
 
 TEST_F(GoldenRequests, FunctionAndStorageRequestsMatchTheOfficialClient)

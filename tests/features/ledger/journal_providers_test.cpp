@@ -114,7 +114,7 @@ TEST(LedgerController, PostingTheSameIdAgainReplacesTheEntry)
 }
 
 namespace {
-// A journal whose writes fail, as a hosted table does when the service refuses the row.
+// A journal whose writes and reads by id fail, as a hosted table does when the service refuses them.
 class RefusingJournal : public EntityRepository<JournalEntry> {
 public:
     Stream<QList<JournalEntry>> watch(const QString&) override { return Stream<QList<JournalEntry>>::value({}); }
@@ -124,7 +124,17 @@ public:
         fail(QStringLiteral("permission denied"));
         co_return;
     }
+    QCoro::Task<std::optional<JournalEntry>> getById(QString, QString) override
+    {
+        fail(QStringLiteral("permission denied"));
+        co_return std::nullopt;
+    }
     QCoro::Task<> delete_(QString) override { co_return; }
+    QCoro::Task<> deleteIn(QString, QString) override
+    {
+        fail(QStringLiteral("permission denied"));
+        co_return;
+    }
     void dispose() override {}
 };
 } // namespace

@@ -106,8 +106,10 @@ QCoro::Task<> repairOne(AssetRepository assets, JournalRepository journal, Fixed
         kept.insert(depreciationEntryId(repaired, month));
     }
     for (const JournalEntry& entry : companyJournal) {
-        if (!kept.contains(entry.id) && isMonthEntryOf(entry.id, asset))
-            co_await journal->delete_(entry.id);
+        if (kept.contains(entry.id) || !isMonthEntryOf(entry.id, asset))
+            continue;
+        auto deleting = journal->deleteIn(asset.companyId, entry.id);
+        co_await std::move(deleting);
     }
     co_await assets->upsert(repaired);
 }
