@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/session_links.h"
+#include "app/single_instance.h"
 #include "core/async/errors.h"
 #include "core/config/backend.h"
 #include "core/observers/provider_logger.h"
@@ -13,7 +14,11 @@
 #include "routing/deep_links.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QMessageBox>
+#include <QSaveFile>
+#include <QTimer>
 #include <QUrl>
 
 namespace merivane {
@@ -55,12 +60,72 @@ std::unique_ptr<AppSession> startMerivane(const StartOptions& options)
     return session;
 }
 
+namespace {
+
+// The link of the application's scheme that started the program, if any.
+QString startLinkOf(const QStringList& arguments)
+{
+    for (const QString& argument : arguments.mid(1)) {
+        if (QUrl(argument).scheme().compare(appLinkScheme, Qt::CaseInsensitive) == 0)
+            return argument;
+    }
+    return QString();
+}
+
+void raise(QWidget* window)
+{
+    if (window->isMinimized())
+        window->showNormal();
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+// Hooks for the tests that start the built program: with MERIVANE_TEST_HOOKS_DIR set, the program
+// writes its router location to "location" in that folder after every navigation, and closes its
+// window once a file "close" appears there.
+void installTestHooks(AppSession& session)
+{
+    const QString folder = qEnvironmentVariable("MERIVANE_TEST_HOOKS_DIR");
+    if (folder.isEmpty())
+        return;
+    const QDir dir(folder);
+    if (auto router = session.container->read(goRouterProvider)) {
+        auto write = [dir, router = router.get()] {
+            QSaveFile file(dir.filePath(QStringLiteral("location")));
+            if (file.open(QIODevice::WriteOnly)) {
+                file.write(router->location().toUtf8());
+                file.commit();
+            }
+        };
+        QObject::connect(router.get(), &GoRouter::changed, session.window.get(), write);
+        write();
+    }
+    auto* poll = new QTimer(session.window.get());
+    QObject::connect(poll, &QTimer::timeout, session.window.get(), [dir, window = session.window.get()] {
+        if (QFile::exists(dir.filePath(QStringLiteral("close"))))
+            window->close();
+    });
+    poll->start(50);
+}
+
+} // namespace
+
 int runMerivane(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Merivane"));
     QApplication::setOrganizationName(QStringLiteral("Merivane"));
     QApplication::setQuitOnLastWindowClosed(true);
+    // A link that started the program arrives as an argument. When the program already runs on
+    // these preferences, the link goes to it and this start ends.
+    const QString startLink = startLinkOf(QApplication::arguments());
+    const QString serverName = instanceServerName(PreferencesStore::defaultPath());
+    if (SingleInstance::handOff(serverName, startLink))
+        return 0;
+    SingleInstance instance(serverName);
+    if (instance.listen() == SingleInstance::Listening::anotherServes && SingleInstance::handOff(serverName, startLink))
+        return 0;
     std::unique_ptr<AppSession> session;
     try {
         session = startMerivane({});
@@ -68,13 +133,14 @@ int runMerivane(int argc, char** argv)
         QMessageBox::critical(nullptr, QStringLiteral("Merivane"), errorMessageOf(std::current_exception()));
         return 1;
     }
+    const std::shared_ptr<DeepLinks> links = session->container->read(deepLinksProvider);
+    QObject::connect(&instance, &SingleInstance::activated, session->window.get(),
+                     [window = session->window.get()] { raise(window); });
+    QObject::connect(&instance, &SingleInstance::linkReceived, links.get(), &DeepLinks::open);
+    installTestHooks(*session);
     session->window->show();
-    // A link that started the program arrives as an argument.
-    for (const QString& argument : QApplication::arguments().mid(1)) {
-        const QUrl link(argument);
-        if (link.scheme() == appLinkScheme)
-            session->container->read(deepLinksProvider)->open(link);
-    }
+    if (!startLink.isEmpty())
+        links->open(QUrl(startLink));
     const int code = QApplication::exec();
     session->window.reset();
     session->container.reset();

@@ -23,6 +23,10 @@
 #include "core/widgets/skeleton.h"
 
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QEventLoop>
+#include <QMimeData>
+#include <QTimer>
 #include <QScreen>
 #include <QCommandLineParser>
 #include <QGridLayout>
@@ -103,6 +107,11 @@ QWidget* galleryPage()
     column->addWidget(middle);
 
     column->addWidget(new UploadBox("Drop a statement here or choose a file", [] {}));
+    // The same box while files are dragged over it (main() starts the drag once the page shows).
+    auto* dragged = new UploadBox("Drop the files to upload them", [] {});
+    dragged->setObjectName("draggedUploadBox");
+    dragged->setDropHandler({}, 50 * megabyte, [](QList<PickedFile>) {});
+    column->addWidget(dragged);
     auto* states = new QWidget;
     auto* stateRow = new QHBoxLayout(states);
     stateRow->setContentsMargins(0, 0, 0, 0);
@@ -193,10 +202,20 @@ int main(int argc, char** argv)
     window.show();
     if (parser.isSet("import"))
         openImportStep(&window, parser.value("import"));
+    QMimeData dragData;
+    dragData.setUrls({QUrl::fromLocalFile(QCoreApplication::applicationFilePath())});
+    if (auto* dragged = window.findChild<UploadBox*>("draggedUploadBox")) {
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &dragData, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(dragged, &enter);
+    }
     if (!parser.isSet("out"))
         return QApplication::exec();
     for (int i = 0; i < 50; ++i)
         QApplication::processEvents();
+    // Lets the hover look of the dragged box fade in fully.
+    QEventLoop settle;
+    QTimer::singleShot(400, &settle, &QEventLoop::quit);
+    settle.exec();
     const QPixmap shot = parser.isSet("import")
         ? window.screen()->grabWindow(0, window.x(), window.y(), window.width(), window.height())
         : window.grab();

@@ -263,23 +263,35 @@ void UploadBox::setLabel(const QString& label)
     update();
 }
 
+void UploadBox::setDropHandler(QStringList extensions, qint64 limitBytes, std::function<void(QList<PickedFile>)> onFiles)
+{
+    FileDropFilter* filter = FilePicker::acceptDrops(this, std::move(extensions), limitBytes, std::move(onFiles));
+    connect(filter, &FileDropFilter::dragActiveChanged, this, [this](bool active) {
+        dragActive_ = active;
+        animateHover(active || hovered_);
+    });
+}
+
+void UploadBox::animateHover(bool on)
+{
+    const double from = on ? 0.0 : 1.0;
+    hover_->stop();
+    hover_->setStartValue(hover_->currentValue().isValid() ? hover_->currentValue() : QVariant(from));
+    hover_->setEndValue(on ? 1.0 : 0.0);
+    hover_->start();
+}
+
 void UploadBox::enterEvent(QEnterEvent* event)
 {
     hovered_ = true;
-    hover_->stop();
-    hover_->setStartValue(hover_->currentValue().isValid() ? hover_->currentValue() : QVariant(0.0));
-    hover_->setEndValue(1.0);
-    hover_->start();
+    animateHover(true);
     QWidget::enterEvent(event);
 }
 
 void UploadBox::leaveEvent(QEvent* event)
 {
     hovered_ = false;
-    hover_->stop();
-    hover_->setStartValue(hover_->currentValue().isValid() ? hover_->currentValue() : QVariant(1.0));
-    hover_->setEndValue(0.0);
-    hover_->start();
+    animateHover(dragActive_);
     QWidget::leaveEvent(event);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Small shared controls: FilterChips, MonthStepper, AppSwitch, AppToggleRow and UploadBox.
 #include "core/theme/app_icons.h"
+#include "core/utils/ui/file_picker.h"
 
 #include <QAbstractButton>
 #include <QDate>
@@ -103,6 +104,10 @@ public:
               QWidget* parent = nullptr);
     void setLabel(const QString& label);
     bool isHovered() const { return hovered_; }
+    // Takes files dropped on the box under the rules of FilePicker::acceptDrops; while files are
+    // dragged over it the box shows its hover look.
+    void setDropHandler(QStringList extensions, qint64 limitBytes, std::function<void(QList<PickedFile>)> onFiles);
+    bool isDragActive() const { return dragActive_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -116,6 +121,9 @@ private:
     AppIcon icon_;
     bool hovered_ = false;
     QVariantAnimation* hover_;
+    bool dragActive_ = false;
+
+    void animateHover(bool on);
 };
 
 } // namespace merivane

@@ -30,22 +30,45 @@ public:
         co_return co_await run(dialog);
     }
 
+    QCoro::Task<QStringList> chooseFilesToOpen(QWidget* parent, QString nameFilter) override
+    {
+        auto* dialog = new QFileDialog(parent, QString(), QString(), nameFilter);
+        dialog->setAcceptMode(QFileDialog::AcceptOpen);
+        dialog->setFileMode(QFileDialog::ExistingFiles);
+        auto choosing = runForAll(dialog);
+        co_return co_await std::move(choosing);
+    }
+
 private:
-    // open() keeps the event loop running (no nested loop); the dialog is deleted once read.
     static QCoro::Task<QString> run(QFileDialog* dialog)
+    {
+        auto choosing = runForAll(dialog);
+        const QStringList files = co_await std::move(choosing);
+        co_return files.isEmpty() ? QString() : files.constFirst();
+    }
+
+    // open() keeps the event loop running (no nested loop); the dialog is deleted once read.
+    static QCoro::Task<QStringList> runForAll(QFileDialog* dialog)
     {
         QPointer<QFileDialog> guard(dialog);
         dialog->open();
         const int result = co_await qCoro(dialog, &QDialog::finished);
         if (!guard)
-            co_return QString();
+            co_return QStringList();
         const QStringList files = dialog->selectedFiles();
         dialog->deleteLater();
-        co_return result == QDialog::Accepted && !files.isEmpty() ? files.constFirst() : QString();
+        co_return result == QDialog::Accepted ? files : QStringList();
     }
 };
 
 } // namespace
+
+QCoro::Task<QStringList> FileDialogs::chooseFilesToOpen(QWidget* parent, QString nameFilter)
+{
+    auto choosing = chooseFileToOpen(parent, std::move(nameFilter));
+    const QString path = co_await std::move(choosing);
+    co_return path.isEmpty() ? QStringList() : QStringList {path};
+}
 
 const Provider<std::shared_ptr<FileDialogs>> fileDialogsProvider = Provider<std::shared_ptr<FileDialogs>>(
     "fileDialogsProvider", [](Ref&) -> std::shared_ptr<FileDialogs> { return std::make_shared<PlatformFileDialogs>(); })

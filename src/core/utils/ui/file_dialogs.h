@@ -5,6 +5,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -19,6 +20,9 @@ public:
     virtual QCoro::Task<QString> chooseSaveLocation(QWidget* parent, QString proposedName, QString nameFilter) = 0;
     // The path of the file the user chose to open, or the empty text.
     virtual QCoro::Task<QString> chooseFileToOpen(QWidget* parent, QString nameFilter) = 0;
+    // The paths of the files the user chose to open, in the dialog's order, or none. Dialogs that
+    // choose one file at a time answer it alone.
+    virtual QCoro::Task<QStringList> chooseFilesToOpen(QWidget* parent, QString nameFilter);
 };
 
 extern const Provider<std::shared_ptr<FileDialogs>> fileDialogsProvider;

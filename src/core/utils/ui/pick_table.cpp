@@ -4,6 +4,7 @@
 #include "core/l10n/app_l10n_provider.h"
 #include "core/state/consumer_widget.h"
 #include "core/utils/ui/file_dialogs.h"
+#include "core/utils/ui/file_picker.h"
 
 #include <QCoro/QCoroFuture>
 #include <QFile>
@@ -16,18 +17,17 @@ namespace merivane {
 
 namespace {
 
-// Reads and parses the file on a worker thread; a file larger than any import is refused before
-// its bytes are read.
+// Reads and parses the file on a worker thread, through the reader of every picked file; a file
+// larger than any import is refused before its bytes are read.
 ImportedTable readFile(const QString& path)
 {
     const TableReadLimits limits;
-    const QFileInfo info(path);
-    if (info.size() > limits.maxFileBytes)
-        throw TableReadError(TableReadFailure::tooLarge, QStringLiteral("file of %1 bytes").arg(info.size()));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw AppException(file.errorString());
-    return readTable(file.readAll(), info.fileName(), limits);
+    PickedFile picked = readPickedFile(path, limits.maxFileBytes);
+    if (picked.failure == PickedFileFailure::tooLarge)
+        throw TableReadError(TableReadFailure::tooLarge, QStringLiteral("file of %1 bytes").arg(QFileInfo(path).size()));
+    if (!picked.isRead())
+        throw AppException(picked.detail);
+    return readTable(picked.bytes, picked.name, limits);
 }
 
 // QtConcurrent passes only QException subclasses across threads (anything else arrives as an
