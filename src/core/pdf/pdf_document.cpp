@@ -1,0 +1,227 @@
+#include "core/pdf/pdf_document.h"
+
+#include "core/async/errors.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRegularExpression>
+
+#include <functional>
+
+namespace merivane {
+
+PdfDocument::PdfDocument(PdfPageSetup setup) : setup_(std::move(setup)) {}
+
+void PdfDocument::setFooter(const QString& leftText, const PdfTextStyle& style, double gap)
+{
+    footer_ = true;
+    footerText_ = leftText;
+    footerStyle_ = style;
+    footerGap_ = gap;
+}
+
+void PdfDocument::add(PdfBlockPtr block)
+{
+    if (block)
+        entries_.push_back(Entry{std::move(block), nullptr, false});
+}
+
+void PdfDocument::addGap(double height) { add(pdfGap(height)); }
+
+void PdfDocument::addTogether(std::vector<PdfBlockPtr> blocks) { add(std::make_shared<PdfStack>(std::move(blocks))); }
+
+void PdfDocument::pageBreak() { entries_.push_back(Entry{nullptr, nullptr, true}); }
+
+void PdfDocument::addTable(const PdfTable& table)
+{
+    PdfTableBlocks blocks = pdfTableBlocks(table);
+    if (blocks.head)
+        add(blocks.head);
+    const PdfBlockPtr repeated = table.repeatHead ? blocks.head : nullptr;
+    entries_.reserve(entries_.size() + blocks.rows.size());
+    for (PdfBlockPtr& row : blocks.rows)
+        entries_.push_back(Entry{std::move(row), repeated, false});
+}
+
+namespace {
+
+// Qt writes page boxes in whole points; A4 is 595.28 × 841.89. The exact figures replace the
+// rounded ones in place, written to the same length, so every offset in the file stays right.
+void writeExactPageBoxes(QByteArray& pdf, QSizeF page)
+{
+    static const QRegularExpression box(QStringLiteral(R"(/MediaBox \[0 0 ([0-9.]+) ([0-9.]+)\])"));
+    const QString text = QString::fromLatin1(pdf);
+    auto exact = [](double value, qsizetype length) {
+        for (int decimals = 6; decimals >= 0; --decimals) {
+            QByteArray figure = QByteArray::number(value, 'f', decimals);
+            if (figure.size() <= length)
+                return figure.leftJustified(length, decimals > 0 ? '0' : ' ');
+        }
+        return QByteArray();
+    };
+    for (auto it = box.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        const QByteArray w = exact(page.width(), match.capturedLength(1));
+        const QByteArray h = exact(page.height(), match.capturedLength(2));
+        if (w.isEmpty() || h.isEmpty())
+            continue;
+        pdf.replace(match.capturedStart(1), w.size(), w);
+        pdf.replace(match.capturedStart(2), h.size(), h);
+    }
+}
+
+} // namespace
+
+QByteArray PdfDocument::render() const
+{
+    PdfContext context;
+    context.fonts = loadPdfFonts();
+
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(72);
+    writer.setTitle(title_);
+    writer.setCreator(creator_);
+    context.device = &writer;
+
+    const double width = setup_.contentWidth();
+    const QMarginsF& margins = setup_.margins;
+    const PdfText footerLeft(footerText_, footerStyle_);
+    const double footerLine = footer_ ? PdfText(QStringLiteral("0/0"), footerStyle_).height(context, width) : 0;
+    const double footerHeight = footer_ ? footerGap_ + footerLine : 0;
+
+    // Heights of whole entries, measured in the first pass and reused in the second.
+    std::vector<double> heights(entries_.size(), -1);
+    auto heightOf = [&](size_t index, const PdfBlockPtr& block) {
+        if (block != entries_[index].block)
+            return block->height(context, width);
+        if (heights[index] < 0)
+            heights[index] = block->height(context, width);
+        return heights[index];
+    };
+
+    // Flows the entries over pages of `pageHeight` (0: one page as tall as the content), calling
+    // `startPage` for each page and `place` for each block at its rectangle (clipped when cut).
+    using Place = std::function<void(const PdfBlock&, const QRectF&, bool clipped)>;
+    auto flow = [&](double pageHeight, const std::function<void(int)>& startPage, const Place& place) {
+        const bool unbounded = pageHeight <= 0;
+        const double top = margins.top();
+        const double bottom = unbounded ? std::numeric_limits<double>::max() : pageHeight - margins.bottom() - footerHeight;
+        double y = top;
+        int page = 0;
+        bool empty = true;
+        auto newPage = [&](const PdfBlockPtr& head) {
+            startPage(++page);
+            y = top;
+            empty = true;
+            if (head) {
+                const double h = head->height(context, width);
+                place(*head, QRectF(margins.left(), y, width, h), false);
+                y += h;
+            }
+        };
+        newPage(nullptr);
+        bool breakPending = false; // a forced break takes effect at the next block, so none ends blank
+        for (size_t i = 0; i < entries_.size(); ++i) {
+            const Entry& entry = entries_[i];
+            if (entry.pageBreak) {
+                breakPending = breakPending || !empty;
+                continue;
+            }
+            if (std::exchange(breakPending, false))
+                newPage(nullptr);
+            PdfBlockPtr block = entry.block;
+            while (block) {
+                const double h = heightOf(i, block);
+                if (y + h <= bottom + 0.01) {
+                    place(*block, QRectF(margins.left(), y, width, h), false);
+                    y += h;
+                    empty = false;
+                    break;
+                }
+                const double headHeight = entry.head ? entry.head->height(context, width) : 0;
+                if (h <= bottom - top - headHeight + 0.01) {
+                    newPage(entry.head);
+                    continue;
+                }
+                // Taller than a page: what fits here, the rest on the pages after.
+                auto [first, rest] = block->split(context, width, bottom - y);
+                if (first) {
+                    place(*first, QRectF(margins.left(), y, width, first->height(context, width)), false);
+                    empty = false;
+                    newPage(entry.head);
+                    block = rest;
+                    continue;
+                }
+                if (!empty) {
+                    newPage(entry.head);
+                    continue;
+                }
+                place(*block, QRectF(margins.left(), y, width, bottom - y), true);
+                y = bottom;
+                empty = false;
+                block = nullptr;
+            }
+        }
+        return unbounded ? y + margins.bottom() + footerHeight : pageHeight;
+    };
+
+    // Pass one counts the pages (and the height of a roll).
+    const double boundedHeight = setup_.unbounded() ? 0 : setup_.pageSize().height();
+    int pageCount = 0;
+    const double measuredHeight = flow(boundedHeight, [&](int page) { pageCount = page; }, [](auto&&...) {});
+    const QSizeF page(setup_.pageSize().width(), boundedHeight > 0 ? boundedHeight : std::ceil(measuredHeight * 100) / 100);
+
+    writer.setPageLayout(QPageLayout(QPageSize(page, QPageSize::Point, QString(), QPageSize::ExactMatch),
+        QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Point));
+
+    QPainter painter;
+    if (!painter.begin(&writer))
+        fail(QStringLiteral("The PDF could not be started"));
+    const QImage background = setup_.backgroundImage.isEmpty() ? QImage() : QImage::fromData(setup_.backgroundImage);
+    auto finishPage = [&](int number) {
+        if (!footer_)
+            return;
+        const double y = page.height() - margins.bottom() - footerLine;
+        const QString count = QStringLiteral("%1/%2").arg(number).arg(pageCount);
+        const PdfText right(count, footerStyle_, PdfAlign::right);
+        const double rightWidth = right.naturalWidth(context) + 1;
+        footerLeft.draw(context, painter, QRectF(margins.left(), y, std::max(1.0, width - rightWidth - 12), footerLine));
+        right.draw(context, painter, QRectF(margins.left(), y, width, footerLine));
+    };
+    int current = 0;
+    auto startPage = [&](int number) {
+        if (current > 0) {
+            finishPage(current);
+            writer.newPage();
+        }
+        current = number;
+        if (setup_.background)
+            painter.fillRect(QRectF(QPointF(0, 0), page), *setup_.background);
+        if (!background.isNull())
+            painter.drawImage(QRectF(QPointF(0, 0), page), background);
+    };
+    auto place = [&](const PdfBlock& block, const QRectF& rect, bool clipped) {
+        if (clipped) {
+            painter.save();
+            painter.setClipRect(rect);
+        }
+        block.draw(context, painter, rect);
+        if (clipped)
+            painter.restore();
+    };
+    flow(boundedHeight > 0 ? boundedHeight : page.height(), startPage, place);
+    finishPage(current);
+    painter.end();
+    buffer.close();
+    pages_ = current;
+    writeExactPageBoxes(bytes, page);
+    return bytes;
+}
+
+} // namespace merivane

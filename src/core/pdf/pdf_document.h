@@ -1,0 +1,58 @@
+#pragma once
+// A document of flowing blocks over pages: blocks move whole to the next page when they do not
+// fit, tables flow row by row (the head row repeated on every page when asked), a forced break
+// starts a new page, and a footer on every page shows a left text and "n/N". Layout runs once to
+// count the pages, then again while drawing, so nothing but the blocks is held in memory.
+#include "core/pdf/pdf_blocks.h"
+#include "core/pdf/pdf_table.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+namespace merivane {
+
+class PdfDocument {
+public:
+    explicit PdfDocument(PdfPageSetup setup = PdfPageSetup::a4());
+
+    void setTitle(const QString& title) { title_ = title; }
+    void setCreator(const QString& creator) { creator_ = creator; }
+    // Every page ends with `gap` of space and a line: `leftText` at the left, "n/N" at the right.
+    void setFooter(const QString& leftText, const PdfTextStyle& style, double gap = 8);
+
+    void add(PdfBlockPtr block);
+    void addGap(double height);
+    // Blocks that move to the next page together.
+    void addTogether(std::vector<PdfBlockPtr> blocks);
+    // The next block starts a new page (nothing happens at the top of an empty page).
+    void pageBreak();
+    void addTable(const PdfTable& table);
+
+    const PdfPageSetup& setup() const { return setup_; }
+    double contentWidth() const { return setup_.contentWidth(); }
+
+    // Loads the fonts, lays the blocks out and draws them. Throws an AppException when a font
+    // cannot be loaded (no bytes are produced then).
+    QByteArray render() const;
+    // The number of pages of the last render.
+    int pageCount() const { return pages_; }
+
+private:
+    struct Entry {
+        PdfBlockPtr block;
+        PdfBlockPtr head; // drawn first on a page the entry starts
+        bool pageBreak = false;
+    };
+    PdfPageSetup setup_;
+    QString title_, creator_ = QStringLiteral("Merivane");
+    QString footerText_;
+    PdfTextStyle footerStyle_;
+    double footerGap_ = 8;
+    bool footer_ = false;
+    std::vector<Entry> entries_;
+    mutable int pages_ = 0;
+};
+
+} // namespace merivane

@@ -1,0 +1,44 @@
+#include "core/pdf/qr_matrix.h"
+
+#include "core/async/errors.h"
+
+#include <qrencode.h>
+
+#include <memory>
+
+namespace merivane {
+
+std::vector<std::vector<bool>> qrModules(const QString& text, QrLevel level)
+{
+    if (text.isEmpty())
+        fail(QStringLiteral("A QR code needs a text"));
+    QRecLevel qrLevel = QR_ECLEVEL_M;
+    switch (level) {
+    case QrLevel::low:
+        qrLevel = QR_ECLEVEL_L;
+        break;
+    case QrLevel::medium:
+        qrLevel = QR_ECLEVEL_M;
+        break;
+    case QrLevel::quartile:
+        qrLevel = QR_ECLEVEL_Q;
+        break;
+    case QrLevel::high:
+        qrLevel = QR_ECLEVEL_H;
+        break;
+    }
+    const QByteArray utf8 = text.toUtf8();
+    const std::unique_ptr<QRcode, decltype(&QRcode_free)> code(
+        QRcode_encodeData(int(utf8.size()), reinterpret_cast<const unsigned char*>(utf8.constData()), 0, qrLevel),
+        &QRcode_free);
+    if (!code)
+        fail(QStringLiteral("The text is too long for a QR code (%1 bytes)").arg(utf8.size()));
+    const int n = code->width;
+    std::vector<std::vector<bool>> modules(size_t(n), std::vector<bool>(size_t(n), false));
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x)
+            modules[size_t(y)][size_t(x)] = (code->data[y * n + x] & 1) != 0;
+    return modules;
+}
+
+} // namespace merivane

@@ -1,0 +1,199 @@
+// Writes one sample PDF per feature of the PDF kit into a folder, for looking at the output:
+//   merivane_pdf_samples --out shots/pdf
+// then e.g. pdftoppm -png -r 60 shots/pdf/table.pdf shots/pdf/table
+#include "core/pdf/pdf_document.h"
+
+#include <QBuffer>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cstdio>
+
+using namespace merivane;
+
+namespace {
+
+const PdfTextStyle body{};
+const QColor muted(91, 96, 102), rule(213, 214, 210), accent(140, 109, 0), headFill(244, 244, 241);
+
+const QString lorem = QStringLiteral(
+    "Përgatitur sipas formatit të standardit, në EUR, nga ditari. Çdo faturë e lëshuar në këtë periudhë "
+    "hyn në libër; vlerat janë në euro (€) dhe rrumbullakohen në cent. Račun, žiro, đak, čačak. ");
+
+QByteArray pngWithAlpha()
+{
+    QImage image(240, 120, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(140, 109, 0, 200));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QRectF(10, 10, 220, 100));
+    p.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+PdfDocument textSample()
+{
+    PdfDocument doc(PdfPageSetup::a4());
+    doc.setTitle(QStringLiteral("Text"));
+    doc.add(pdfText(QStringLiteral("Tekst i mbështjellë"), body.withSize(16).bold()));
+    doc.addGap(6);
+    doc.add(pdfText(lorem + lorem, body));
+    doc.addGap(10);
+    doc.add(pdfText(lorem + lorem + lorem, body, PdfAlign::justify));
+    doc.addGap(10);
+    doc.add(std::make_shared<PdfText>(std::vector<PdfRun>{{QStringLiteral("Totali: "), body.withColor(muted)},
+        {QStringLiteral("1.234,56 €"), body.bold()}, {QStringLiteral("  kod 0012-ABC"), PdfTextStyle{PdfFamily::mono, 10, 600}}}));
+    doc.addGap(10);
+    doc.add(pdfText(QStringLiteral("Titulli me hapësirë"), body.withSize(12.5).bold().withLetterSpacing(0.4).upper()));
+    doc.addGap(6);
+    doc.add(pdfRule(PdfLine{1.2, QColor(30, 33, 36)}));
+    doc.addGap(6);
+    doc.add(pdfRule(PdfLine{0.8, muted, true, 3, 2}));
+    doc.addGap(6);
+    doc.add(std::make_shared<PdfRowBlock>(std::vector<PdfRowCell>{
+        {pdfText(QStringLiteral("Majtas"), body), 1},
+        {pdfText(QStringLiteral("96 pt djathtas"), body, PdfAlign::right), 0, 96},
+        {pdfText(QStringLiteral("96 pt djathtas"), body, PdfAlign::right), 0, 96}}, 12));
+    doc.addGap(10);
+    PdfBoxStyle box;
+    box.fill = headFill;
+    box.border = PdfLine{0.6, rule};
+    box.radius = 6;
+    box.padding = QMarginsF(10, 8, 10, 8);
+    doc.add(std::make_shared<PdfBox>(pdfText(lorem, body.withSize(9)), box));
+    doc.setFooter(QStringLiteral("Merivane · tekst"), body.withSize(7.5).withColor(muted));
+    return doc;
+}
+
+PdfDocument graphicsSample()
+{
+    PdfDocument doc(PdfPageSetup::a4());
+    doc.setTitle(QStringLiteral("Graphics"));
+    QPainterPath star;
+    star.moveTo(30, 0);
+    star.lineTo(38, 22);
+    star.lineTo(60, 22);
+    star.lineTo(42, 36);
+    star.lineTo(50, 58);
+    star.lineTo(30, 44);
+    star.lineTo(10, 58);
+    star.lineTo(18, 36);
+    star.lineTo(0, 22);
+    star.lineTo(22, 22);
+    star.closeSubpath();
+    doc.add(std::make_shared<PdfPath>(star, QSizeF(60, 58), accent));
+    doc.addGap(12);
+    doc.add(std::make_shared<PdfImage>(pngWithAlpha(), QSizeF(200, 60)));
+    doc.addGap(12);
+    doc.add(std::make_shared<PdfQrCode>(QStringLiteral("https://example.com/verify?x=1"), 120, QrLevel::medium));
+    doc.addGap(12);
+    doc.add(std::make_shared<PdfQrCode>(QStringLiteral("https://example.com/verify?x=1"), 80, QrLevel::high, 2, PdfAlign::right));
+    return doc;
+}
+
+PdfDocument tableSample(bool repeat)
+{
+    PdfDocument doc(PdfPageSetup::a4(true));
+    doc.setTitle(QStringLiteral("Table"));
+    PdfTable table;
+    table.repeatHead = repeat;
+    table.style = body.withSize(8.5);
+    table.columns = {{24}, {24}, {13, 0, PdfAlign::right}, {13, 0, PdfAlign::right}, {13, 0, PdfAlign::right}};
+    PdfTableRow head;
+    head.cells = {"Data", "Përshkrimi", "Debi", "Kredi", "Saldo"};
+    head.style = body.withSize(7.5).bold().withColor(muted);
+    head.fill = headFill;
+    head.bottomRule = PdfLine{0.8, rule};
+    table.head = head;
+    for (int i = 1; i <= 300; ++i) {
+        PdfTableRow row;
+        row.cells = {QStringLiteral("%1.03.2026").arg(i % 28 + 1, 2, 10, QLatin1Char('0')),
+            i % 17 == 0 ? lorem : QStringLiteral("Rreshti %1").arg(i), QStringLiteral("%1,00 €").arg(i),
+            QStringLiteral("–"), QStringLiteral("%1,50 €").arg(i * 3)};
+        row.bottomRule = PdfLine{0.4, rule};
+        table.rows.push_back(row);
+    }
+    PdfTableRow total;
+    total.cells = {"Totali", "", "45.150,00 €", "–", ""};
+    total.bold = true;
+    total.topRule = PdfLine{1, QColor(30, 33, 36)};
+    table.rows.push_back(total);
+    doc.addTable(table);
+    doc.setFooter(QStringLiteral("Merivane · gjeneruar më 14.12.2026 10:00"), body.withSize(7.5).withColor(muted));
+    return doc;
+}
+
+PdfDocument rollSample(int lines)
+{
+    PdfDocument doc(PdfPageSetup::roll(226.77));
+    doc.setTitle(QStringLiteral("Roll"));
+    const PdfTextStyle mono{PdfFamily::mono, 8};
+    doc.add(pdfText(QStringLiteral("KUPON FISKAL"), mono.bold(), PdfAlign::center));
+    doc.add(pdfRule(PdfLine{0.6, Qt::black, true}));
+    for (int i = 1; i <= lines; ++i)
+        doc.add(std::make_shared<PdfRowBlock>(std::vector<PdfRowCell>{
+            {pdfText(QStringLiteral("Artikulli %1").arg(i), mono), 1},
+            {pdfText(QStringLiteral("%1,00 €").arg(i), mono, PdfAlign::right), 0, 60}}));
+    doc.add(pdfRule(PdfLine{0.6, Qt::black, true}));
+    return doc;
+}
+
+PdfDocument backgroundSample()
+{
+    PdfPageSetup setup = PdfPageSetup::letter();
+    setup.background = QColor(250, 248, 240);
+    setup.margins = QMarginsF(48, 44, 48, 40);
+    PdfDocument doc(setup);
+    doc.setTitle(QStringLiteral("Letter with background"));
+    for (int i = 0; i < 3; ++i) {
+        doc.add(pdfText(QStringLiteral("Faqja %1").arg(i + 1), body.withSize(14).bold()));
+        doc.add(pdfText(lorem, body));
+        doc.pageBreak();
+    }
+    doc.setFooter(QStringLiteral("Faqe me sfond"), body.withSize(7.5).withColor(muted));
+    return doc;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addOption({QStringLiteral("out"), QStringLiteral("Folder for the PDFs."), QStringLiteral("dir"), QStringLiteral(".")});
+    parser.process(app);
+    const QDir dir(parser.value(QStringLiteral("out")));
+    QDir().mkpath(dir.path());
+    const std::vector<std::pair<QString, PdfDocument>> samples{
+        {QStringLiteral("text"), textSample()},
+        {QStringLiteral("graphics"), graphicsSample()},
+        {QStringLiteral("table"), tableSample(false)},
+        {QStringLiteral("table-repeated-head"), tableSample(true)},
+        {QStringLiteral("roll-40"), rollSample(40)},
+        {QStringLiteral("roll-3"), rollSample(3)},
+        {QStringLiteral("letter-background"), backgroundSample()},
+    };
+    for (const auto& [name, doc] : samples) {
+        QFile file(dir.filePath(name + QStringLiteral(".pdf")));
+        if (!file.open(QIODevice::WriteOnly) || file.write(doc.render()) < 0) {
+            std::fprintf(stderr, "could not write %s\n", qPrintable(file.fileName()));
+            return 1;
+        }
+        std::printf("%s: %d pages\n", qPrintable(file.fileName()), doc.pageCount());
+    }
+    return 0;
+}
