@@ -1,0 +1,72 @@
+#include "core/utils/ui/pdf_pages.h"
+
+#include "core/async/errors.h"
+
+#include <QPainter>
+#include <QPrinter>
+
+#include <poppler-qt6.h>
+
+#include <algorithm>
+
+namespace merivane {
+
+PdfPages::PdfPages(const QByteArray& pdf) : document_(Poppler::Document::loadFromData(pdf))
+{
+    if (!document_ || document_->isLocked())
+        fail(QStringLiteral("The PDF could not be read"));
+    document_->setRenderHint(Poppler::Document::Antialiasing);
+    document_->setRenderHint(Poppler::Document::TextAntialiasing);
+}
+
+PdfPages::~PdfPages() = default;
+PdfPages::PdfPages(PdfPages&&) noexcept = default;
+PdfPages& PdfPages::operator=(PdfPages&&) noexcept = default;
+
+int PdfPages::count() const { return document_->numPages(); }
+
+QSizeF PdfPages::pageSize(int index) const
+{
+    const std::unique_ptr<Poppler::Page> page = document_->page(index);
+    return page ? page->pageSizeF() : QSizeF();
+}
+
+QImage PdfPages::render(int index, double dpi) const
+{
+    const std::unique_ptr<Poppler::Page> page = document_->page(index);
+    return page ? page->renderToImage(dpi, dpi) : QImage();
+}
+
+QRectF fittedPageRect(QSizeF page, const QRectF& paper)
+{
+    if (page.isEmpty() || paper.isEmpty())
+        return paper;
+    const double scale = std::min(paper.width() / page.width(), paper.height() / page.height());
+    const QSizeF size = page * scale;
+    return QRectF(paper.left() + (paper.width() - size.width()) / 2, paper.top() + (paper.height() - size.height()) / 2,
+        size.width(), size.height());
+}
+
+void printPdfPages(QPrinter& printer, const QByteArray& pdf)
+{
+    const PdfPages pages(pdf);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        fail(QStringLiteral("The printer could not be started"));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // Pages go to the printer at its own resolution, but never above 300 dots per inch, which
+    // keeps a long document's sheets small without visible loss.
+    const QRectF paper = printer.pageLayout().paintRectPixels(printer.resolution());
+    const QRectF area(0, 0, paper.width(), paper.height());
+    for (int i = 0; i < pages.count(); ++i) {
+        if (i > 0 && !printer.newPage())
+            fail(QStringLiteral("The printer refused a new page"));
+        const QSizeF points = pages.pageSize(i);
+        const QRectF target = fittedPageRect(points, area);
+        const double fit = points.width() > 0 ? target.width() / (points.width() / 72.0) : 72.0;
+        painter.drawImage(target, pages.render(i, std::clamp(fit, 72.0, 300.0)));
+    }
+    painter.end();
+}
+
+} // namespace merivane
