@@ -1,10 +1,13 @@
-// Benchmarks run inside a core application so that code using the event loop works.
-#include <QCoreApplication>
+// Benchmarks run inside a GUI application (offscreen) so that code using the event loop, fonts and
+// painting works.
+#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     ::benchmark::Initialize(&argc, argv);
     if (::benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -1,7 +1,7 @@
 // A page of every shared component in one theme, for looking at them side by side (not shipped).
 //
 //   merivane_gallery [--out gallery.png] [--theme dark|light] [--lang sq|en|sr] [--size 1280x1900]
-//                    [--import choose|preview]
+//                    [--import choose|preview] [--range-picker]
 //
 // Without --out it opens the page in a window; with --out it writes a PNG and quits. --import opens
 // a step of the import dialog over the page (the PNG is then taken of the screen, dialog included).
@@ -12,6 +12,7 @@
 #include "core/widgets/app_pill.h"
 #include "core/widgets/brand.h"
 #include "core/widgets/controls.h"
+#include "core/widgets/date_range_picker.h"
 #include "core/widgets/empty_state.h"
 #include "core/widgets/error_view.h"
 #include "core/widgets/figures.h"
@@ -181,6 +182,7 @@ int main(int argc, char** argv)
     parser.addOption({"lang", "sq, en or sr", "code", "en"});
     parser.addOption({"size", "Window size WxH", "size", "1280x1900"});
     parser.addOption({"import", "Open a step of the import dialog: choose or preview", "step"});
+    parser.addOption({"range-picker", "Open the date-range picker over the page"});
     parser.process(app);
 
     QTemporaryDir dir;
@@ -208,6 +210,11 @@ int main(int argc, char** argv)
         QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &dragData, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(dragged, &enter);
     }
+    const bool overPage = parser.isSet("import") || parser.isSet("range-picker");
+    if (parser.isSet("range-picker")) {
+        auto picking = showDateRangePicker(&window, {QDate(2026, 3, 9), QDate(2026, 4, 17)}, QDate(2026, 1, 1), QDate(2027, 12, 31));
+        QCoro::connect(std::move(picking), &window, [](const std::optional<std::pair<QDate, QDate>>&) {});
+    }
     if (!parser.isSet("out"))
         return QApplication::exec();
     for (int i = 0; i < 50; ++i)
@@ -216,7 +223,7 @@ int main(int argc, char** argv)
     QEventLoop settle;
     QTimer::singleShot(400, &settle, &QEventLoop::quit);
     settle.exec();
-    const QPixmap shot = parser.isSet("import")
+    const QPixmap shot = overPage
         ? window.screen()->grabWindow(0, window.x(), window.y(), window.width(), window.height())
         : window.grab();
     if (!shot.save(parser.value("out"), "PNG")) {

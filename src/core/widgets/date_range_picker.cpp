@@ -38,7 +38,7 @@ public:
         setObjectName(QStringLiteral("dateRangePicker"));
         setWindowTitle(l10n->pick("Zgjidh periudhën", "Choose a period", "Izaberite period"));
         const QLocale locale = calendarLocale(l10n->localeName());
-        const bool compact = parent && AppTheme::isCompact(parent);
+        const bool compact = parent && ResponsiveContext::isCompact(parent);
 
         start_ = std::clamp(std::min(initial.first, initial.second), first, last);
         end_ = std::clamp(std::max(initial.first, initial.second), first, last);
@@ -98,6 +98,12 @@ public:
         column->addWidget(summary_);
         column->addLayout(calendars);
         column->addLayout(buttons);
+        // The month bar in the page's colours instead of the selection colour of the palette.
+        const AppColors& colors = AppTheme::of(parent).colors();
+        setStyleSheet(QStringLiteral("QCalendarWidget QWidget#qt_calendar_navigationbar { background: %1; }"
+                                     "QCalendarWidget QToolButton { color: %2; font-weight: 600; background: transparent; }"
+                                     "QCalendarWidget QToolButton:hover { background: %3; }")
+                          .arg(colors.surfaceContainerHigh.name(), colors.onSurface.name(), colors.surfaceContainerHighest.name()));
         if (compact && parent)
             setMinimumWidth(std::max(280, parent->window()->width() - 32));
         refresh();
