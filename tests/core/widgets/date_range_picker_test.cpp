@@ -100,8 +100,8 @@ TEST(DateRangePicker, DaysOutsideTheAllowedSpanCannotBeChosen)
     QTest::mouseClick(dialog->findChild<QPushButton*>("rangeConfirm"), Qt::LeftButton);
     const Range range = merivane::testing::await(std::move(picking));
     ASSERT_TRUE(range.has_value());
-    // Both picks fell back to the selected day inside the span.
-    EXPECT_EQ(*range, std::make_pair(QDate(2026, 1, 5), QDate(2026, 1, 5)));
+    // The calendar stops its selection at the first and the last allowed day.
+    EXPECT_EQ(*range, std::make_pair(first, last));
 }
 
 TEST(DateRangePicker, InitialRangeIsSelectedAndEscapeReturnsNone)
