@@ -2,6 +2,8 @@
 //   merivane_pdf_samples --out shots/pdf
 // then e.g. pdftoppm -png -r 60 shots/pdf/table.pdf shots/pdf/table
 #include "core/pdf/pdf_document.h"
+#include "features/reports/documents/statements_pdf.h"
+#include "features/reports/documents/table_pdf.h"
 
 #include <QBuffer>
 #include <QCommandLineParser>
@@ -165,6 +167,61 @@ PdfDocument backgroundSample()
     return doc;
 }
 
+Company sampleCompany()
+{
+    Company c;
+    c.name = QStringLiteral("Dardania Tregti SH.P.K.");
+    c.nui = QStringLiteral("810000123");
+    c.fiscalNumber = QStringLiteral("601000456");
+    c.vatNumber = QStringLiteral("330000789");
+    c.address = QStringLiteral("Rr. Nëna Terezë 12");
+    c.city = QStringLiteral("Prizren");
+    return c;
+}
+
+QByteArray statementSample()
+{
+    const QList<StatementPdfLine> lines{
+        {QStringLiteral("Të ardhurat"), 0, 0, 3},
+        {QStringLiteral("Shitjet e mallrave dhe shërbimeve"), 182345.67, 160210.4, 2},
+        {QStringLiteral("Të ardhura të tjera"), 0, 1250.5, 2},
+        {QStringLiteral("Gjithsej të ardhurat"), 182345.67, 161460.9, 1},
+        {QString(), 0, 0, 4},
+        {QStringLiteral("Shpenzimet"), 0, 0, 3},
+        {QStringLiteral("Kostoja e mallrave të shitura"), -98200, -90110.25, 2},
+        {QStringLiteral("Pagat dhe kontributet"), -36450, -33900, 2},
+        {QStringLiteral("Amortizimi"), -4120.8, -3987.6, 2},
+        {QStringLiteral("Gjithsej shpenzimet"), -138770.8, -128, 1},
+        {QString(), 0, 0, 4},
+        {QStringLiteral("Fitimi para tatimit"), 43574.87, 33462.9, 0},
+    };
+    return QCoro::waitFor(StatementsPdf::build(sampleCompany(), QStringLiteral("2026"),
+        QStringLiteral("Përgatitur sipas formatit të Standardit të Kontabilitetit të Kosovës dhe SNRF për NVM, në EUR, nga ditari."),
+        QStringLiteral("2025"), lines, QStringLiteral("Pasqyra e të ardhurave")));
+}
+
+QByteArray reportTableSample(int columns, int rows)
+{
+    ReportTable t;
+    t.title = QStringLiteral("Kartela e partnerit");
+    t.subtitle = QStringLiteral("Alfa Trade SH.P.K. · 01.01.2026 – 31.12.2026");
+    t.columns.push_back(ReportColumn{QStringLiteral("Data"), ColumnKind::date, {}});
+    t.columns.push_back(ReportColumn{QStringLiteral("Përshkrimi"), ColumnKind::text, {}});
+    for (int c = 2; c < columns; ++c)
+        t.columns.push_back(ReportColumn{QStringLiteral("Shuma %1").arg(c - 1), c % 4 == 0 ? ColumnKind::number : ColumnKind::money, {}});
+    for (int r = 0; r < rows; ++r) {
+        ReportRow row{QDate(2026, 1, 1).addDays(r * 3), QStringLiteral("Fatura F-%1 për shërbime këshillimi, çështje të tatimit").arg(r + 1)};
+        for (int c = 2; c < columns; ++c)
+            row.push_back(c % 4 == 0 ? ReportCell(qint64(r * c)) : ReportCell(r % 5 == 0 ? 0.0 : r * 12.5 - c * 40));
+        t.rows.push_back(row);
+    }
+    ReportRow total{QStringLiteral("Totali"), QString()};
+    for (int c = 2; c < columns; ++c)
+        total.push_back(12345.67 * c);
+    t.total = total;
+    return QCoro::waitFor(TablePdf::build(t, sampleCompany(), QStringLiteral("Merivane · gjeneruar më 14.12.2026 10:00")));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -187,6 +244,19 @@ int main(int argc, char** argv)
         {QStringLiteral("roll-3"), rollSample(3)},
         {QStringLiteral("letter-background"), backgroundSample()},
     };
+    const std::vector<std::pair<QString, QByteArray>> reports{
+        {QStringLiteral("statement"), statementSample()},
+        {QStringLiteral("report-table-6"), reportTableSample(6, 40)},
+        {QStringLiteral("report-table-13"), reportTableSample(13, 70)},
+    };
+    for (const auto& [name, bytes] : reports) {
+        QFile file(dir.filePath(name + QStringLiteral(".pdf")));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0) {
+            std::fprintf(stderr, "could not write %s\n", qPrintable(file.fileName()));
+            return 1;
+        }
+        std::printf("%s\n", qPrintable(file.fileName()));
+    }
     for (const auto& [name, doc] : samples) {
         QFile file(dir.filePath(name + QStringLiteral(".pdf")));
         if (!file.open(QIODevice::WriteOnly) || file.write(doc.render()) < 0) {

@@ -76,7 +76,10 @@ QFont PdfFonts::fontOf(const PdfTextStyle& style) const
     font.setPointSizeF(style.size);
     font.setKerning(true);
     font.setHintingPreference(QFont::PreferNoHinting);
-    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferOutline));
+    // No shaping: Inter's contextual alternates (the raised colon in "10:00", the minus before a
+    // figure) are glyphs without a character of their own, which readers of the PDF lose when
+    // they extract its text. Latin text needs no shaping to read right.
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferOutline | QFont::PreferNoShaping));
     if (style.letterSpacing != 0)
         font.setLetterSpacing(QFont::AbsoluteSpacing, style.letterSpacing);
     return font;

@@ -111,7 +111,7 @@ TEST(PdfDocumentTest, EmbedsOnlyTheBundledFontsAndKeepsTextExtractable)
 {
     MERIVANE_REQUIRE_PDF_TOOLS();
     PdfDocument doc;
-    doc.add(pdfText(QStringLiteral("Përgatitur çdo ditë: čaša, žuto, đak, 1.234,56 €"), body));
+    doc.add(pdfText(QStringLiteral("Përgatitur çdo ditë: čaša, žuto, đak, 1.234,56 € -3,00 € 10:00"), body));
     doc.add(pdfText(QStringLiteral("Totali"), body.bold()));
     doc.add(pdfText(QStringLiteral("0012-ABC €"), PdfTextStyle{PdfFamily::mono, 9}));
     doc.add(pdfText(QStringLiteral("FISKAL"), PdfTextStyle{PdfFamily::mono, 9, 600}));
@@ -128,7 +128,7 @@ TEST(PdfDocumentTest, EmbedsOnlyTheBundledFontsAndKeepsTextExtractable)
     EXPECT_EQ(names, (QStringList{"Inter-Bold", "Inter-Regular", "JetBrainsMono-Regular", "JetBrainsMono-SemiBold"}));
 
     const QString text = probe.text();
-    EXPECT_TRUE(text.contains(QStringLiteral("Përgatitur çdo ditë: čaša, žuto, đak, 1.234,56 €"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Përgatitur çdo ditë: čaša, žuto, đak, 1.234,56 € -3,00 € 10:00"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("0012-ABC €")));
     const QString check = probe.check();
     EXPECT_TRUE(check.contains(QStringLiteral("No syntax or stream encoding errors"))) << check.toStdString();

@@ -109,7 +109,7 @@ TEST(StatementsPdf, PrintsEachRowKindAsItShould)
     const QImage page = probe.page(1, 216);
     std::vector<PdfProbe::Word> amounts;
     for (const auto& w : words)
-        if (w.text.contains(QStringLiteral(",")) && (w.text.startsWith(QLatin1Char('1')) || w.text.startsWith(QLatin1Char('9'))))
+        if (QStringList{"12.345,67", "10.000,00", "9.749,50"}.contains(w.text))
             amounts.push_back(w);
     // "12.345,67" twice (a line and the subtotal), "10.000,00" and "9.749,50".
     ASSERT_EQ(amounts.size(), 4u);
