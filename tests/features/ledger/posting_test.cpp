@@ -1,6 +1,7 @@
 #include "core/l10n/app_l10n.h"
 #include "core/async/errors.h"
 #include "features/invoices/domain/import_costing.h"
+#include "features/ledger/data/journal_entry_codec.h"
 #include "features/ledger/domain/posting.h"
 
 #include <gtest/gtest.h>
@@ -463,4 +464,61 @@ TEST(PostingForBankLine, MoneyInOrOutAgainstTheMatchedAccount)
     EXPECT_EQ(Posting::forBankLine(described, bank).description, QStringLiteral("Komisioni mujor"));
 
     EXPECT_THROW(Posting::forBankLine(statementLine(10, std::nullopt), bank), AppException);
+}
+
+namespace {
+
+// The debits and credits of an entry as the stored row writes them: "D 5200 30.6", "C 2210 0.6".
+std::vector<std::string> storedAmountsOf(const JournalEntry& entry)
+{
+    const Row row = JournalEntryCodec().toRow(entry);
+    std::vector<std::string> texts;
+    for (const auto& line : row["lines"]) {
+        const bool isDebit = line["debit"].get<double>() != 0 || line["credit"].get<double>() == 0;
+        texts.push_back((isDebit ? "D " : "C ") + line["account"].get<std::string>() + ' '
+                        + (isDebit ? line["debit"] : line["credit"]).dump());
+    }
+    return texts;
+}
+
+} // namespace
+
+// Sums of doubles and rates of amounts with fractions of a cent once reached the stored rows as
+// 0.6000000000000001 or 450.125; every stored amount is whole cents and the entry still balances.
+TEST(Posting, EveryStoredAmountIsInWholeCents)
+{
+    const Invoice sale = invoiceOf(DocType::saleLocal, {lineOf(1, 100)});
+    const Invoice purchase = invoiceOf(DocType::purchaseLocal, {lineOf(1, 100)});
+    BankAccount bank;
+    bank.ledgerAccount = QStringLiteral("1110");
+    FixedAsset sold = assetOf(11000, 0);
+    sold.accumulated = 11000.0 / 60 * 40; // 7333.333...
+    struct Case {
+        const char* name;
+        JournalEntry entry;
+        std::vector<std::string> stored;
+    };
+    for (const Case& c : QList<Case> {
+             {"payroll taxes of 0.10, 0.20 and 0.30",
+              Posting::forPayroll({payslipOf(10, 0, 0.5, 0.10, 0, 9.40), payslipOf(10.1, 0, 0.5, 0.20, 0, 9.40),
+                                   payslipOf(10.2, 0, 0.5, 0.30, 0, 9.40)},
+                                  QStringLiteral("c1")),
+              {"D 5200 30.3", "D 5210 1.5", "C 2200 28.2", "C 2210 0.6", "C 2220 3.0"}},
+             {"a rent of 450.125 a month", Posting::forRent(leaseOf(450.125, true), QDate(2025, 3, 1)),
+              {"D 5300 450.13", "C 2500 40.51", "C 2000 409.62"}},
+             {"a rent of 450.125 without withholding", Posting::forRent(leaseOf(450.125, false), QDate(2025, 3, 1)),
+              {"D 5300 450.13", "C 2000 450.13"}},
+             {"a payment of 39.996 on a sale", Posting::forPayment(sale, paymentOf(39.996, "cash")),
+              {"D 1000 40.0", "C 1200 40.0"}},
+             {"a payment of 12.344 on a purchase", Posting::forPayment(purchase, paymentOf(12.344, "bank")),
+              {"D 2000 12.34", "C 1100 12.34"}},
+             {"a statement line of -75.505", Posting::forBankLine(statementLine(-75.505, QStringLiteral("5950")), bank),
+              {"D 5950 75.51", "C 1110 75.51"}},
+             {"the disposal of a car depreciated by thirds", Posting::forDisposal(sold, QDate(2025, 5, 20)),
+              {"D 0900 7333.33", "D 5900 3666.67", "C 0500 11000.0"}},
+         }) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(storedAmountsOf(c.entry), c.stored);
+        EXPECT_EQ(c.entry.totalDebit(), c.entry.totalCredit());
+    }
 }

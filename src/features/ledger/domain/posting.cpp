@@ -39,17 +39,19 @@ std::optional<QString> partnerOf(const QString& partnerId)
     return partnerId;
 }
 
-// A debit of `amount`; a negative amount lands on the credit side as a positive value, which is how
-// credit notes and returns (negative quantities) post as the mirror image of their originals.
+// A debit of `amount` in cents; a negative amount lands on the credit side as a positive value,
+// which is how credit notes and returns (negative quantities) post as the mirror image of their
+// originals.
 JournalLine debitOf(const QString& account, double amount, const QString& description = {},
                     std::optional<QString> partnerId = std::nullopt)
 {
     JournalLine line;
     line.account = account;
-    if (amount >= 0)
-        line.debit = amount + 0.0; // never a negative zero
+    const double rounded = cents(amount);
+    if (rounded >= 0)
+        line.debit = rounded + 0.0; // never a negative zero
     else
-        line.credit = -amount;
+        line.credit = -rounded;
     line.description = description;
     line.partnerId = std::move(partnerId);
     return line;
@@ -160,16 +162,17 @@ QString monthText(QDate month)
 }
 
 // The rules of periods, assets, leases and bank lines set each line's side themselves, without the
-// sign flip of debitOf and creditOf.
+// sign flip of debitOf and creditOf. Every amount is stored in cents: sums of doubles such as
+// 0.10 + 0.20 + 0.30 would otherwise reach the journal as 0.6000000000000001.
 JournalLine debitLine(const QString& account, double amount, const QString& description = {})
 {
-    return {account, amount, 0, description, std::nullopt};
+    return {account, cents(amount) + 0.0, 0, description, std::nullopt};
 }
 
 JournalLine creditLine(const QString& account, double amount, const QString& description = {},
                        std::optional<QString> partnerId = std::nullopt)
 {
-    return {account, 0, amount, description, std::move(partnerId)};
+    return {account, 0, cents(amount) + 0.0, description, std::move(partnerId)};
 }
 
 } // namespace
@@ -210,13 +213,15 @@ JournalEntry Posting::forPayment(const Invoice& invoice, const Payment& payment,
     entry.date = payment.date;
     entry.description = (isSale ? QStringLiteral("Arkëtim ") : QStringLiteral("Pagesë ")) + invoice.number
         + QStringLiteral(" · ") + invoice.partnerName;
-    // The amount as stored: a refund on a credit note is negative and lands on the other sides.
+    // The amount in cents, its sign as stored: a refund on a credit note is negative and lands on the
+    // other sides.
+    const double amount = cents(payment.amount);
     if (isSale)
-        entry.lines = {debitOf(money, payment.amount),
-                       creditOf(map.of(AccountPurpose::receivables), payment.amount, {}, partnerOf(invoice.partnerId))};
+        entry.lines = {debitOf(money, amount),
+                       creditOf(map.of(AccountPurpose::receivables), amount, {}, partnerOf(invoice.partnerId))};
     else
-        entry.lines = {debitOf(map.of(AccountPurpose::payables), payment.amount, {}, partnerOf(invoice.partnerId)),
-                       creditOf(money, payment.amount)};
+        entry.lines = {debitOf(map.of(AccountPurpose::payables), amount, {}, partnerOf(invoice.partnerId)),
+                       creditOf(money, amount)};
     entry.source = JournalSource::payment;
     entry.sourceId = payment.id;
     return requireBalanced(std::move(entry));
@@ -243,6 +248,14 @@ JournalEntry Posting::forPayroll(const QList<Payslip>& payslips, const QString& 
         netPay += payslip.net;
         deductions += payslip.deductions;
     }
+    // Each sum is rounded once it is complete; the payslips' own figures are already in cents, so the
+    // rounded sums balance exactly when every payslip does.
+    grossPay = cents(grossPay);
+    employerPension = cents(employerPension);
+    employeePension = cents(employeePension);
+    incomeTax = cents(incomeTax);
+    netPay = cents(netPay);
+    deductions = cents(deductions);
     const int year = payslips.first().year;
     const int month = payslips.first().month;
 
@@ -256,7 +269,8 @@ JournalEntry Posting::forPayroll(const QList<Payslip>& payslips, const QString& 
         debitLine(map.of(AccountPurpose::contributionExpense), employerPension, QStringLiteral("Kontributi i punëdhënësit")),
         creditLine(map.of(AccountPurpose::payrollLiability), netPay, QStringLiteral("Neto për pagesë")),
         creditLine(map.of(AccountPurpose::payrollTax), incomeTax, QStringLiteral("Tatimi në paga")),
-        creditLine(map.of(AccountPurpose::contributions), employeePension + employerPension, QStringLiteral("Trusti 5 % + 5 %")),
+        creditLine(map.of(AccountPurpose::contributions), cents(employeePension + employerPension),
+                   QStringLiteral("Trusti 5 % + 5 %")),
     };
     if (deductions != 0)
         entry.lines.append(creditLine(map.of(AccountPurpose::payrollLiability), deductions, QStringLiteral("Ndalesat nga paga")));
@@ -282,8 +296,11 @@ JournalEntry Posting::forDepreciation(const FixedAsset& asset, QDate month)
 // Cost 12000.00 with 4000.00 accumulated: debit "0900" 4000.00 and "5900" 8000.00, credit the
 // asset's account 12000.00. Depreciation beyond the cost (a schedule or data error) would leave the
 // entry short; the excess is booked as other income so that the entry still balances.
-JournalEntry Posting::forDisposal(const FixedAsset& asset, QDate date)
+JournalEntry Posting::forDisposal(const FixedAsset& stored, QDate date)
 {
+    FixedAsset asset = stored;
+    asset.cost = cents(stored.cost);
+    asset.accumulated = cents(stored.accumulated);
     JournalEntry entry;
     entry.id = JournalEntryIds::forDisposal(asset.id);
     entry.companyId = asset.companyId;
@@ -302,8 +319,12 @@ JournalEntry Posting::forDisposal(const FixedAsset& asset, QDate date)
     return requireBalanced(std::move(entry));
 }
 
-JournalEntry Posting::forRent(const RentContract& contract, QDate month)
+// The rent is rounded to cents first and the withholding taken from the rounded rent, so that a
+// rent of 450.125 posts 450.13 = 40.51 + 409.62.
+JournalEntry Posting::forRent(const RentContract& lease, QDate month)
 {
+    RentContract contract = lease;
+    contract.monthlyRent = cents(lease.monthlyRent);
     const double withholding = contract.withholding();
     JournalEntry entry;
     entry.id = JournalEntryIds::forRent(contract.id, month.year(), month.month());
@@ -335,10 +356,11 @@ JournalEntry Posting::forBankLine(const BankTransaction& line, const BankAccount
     entry.companyId = line.companyId;
     entry.date = line.date;
     entry.description = line.description.isEmpty() ? line.counterparty : line.description;
-    if (line.amount >= 0)
-        entry.lines = {debitLine(money, line.amount), creditLine(matched, line.amount)};
+    const double amount = cents(line.amount);
+    if (amount >= 0)
+        entry.lines = {debitLine(money, amount), creditLine(matched, amount)};
     else
-        entry.lines = {debitLine(matched, -line.amount), creditLine(money, -line.amount)};
+        entry.lines = {debitLine(matched, -amount), creditLine(money, -amount)};
     entry.source = JournalSource::payment;
     entry.sourceId = line.id;
     return requireBalanced(std::move(entry));
