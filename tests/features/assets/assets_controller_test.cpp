@@ -3,6 +3,7 @@
 #include "features/assets/data/assets_repositories.h"
 #include "features/assets/presentation/assets_controller.h"
 #include "features/companies/data/companies_repository.h"
+#include "features/demo/domain/demo_seed.h"
 #include "features/ledger/data/journal_entry_codec.h"
 #include "features/ledger/data/ledger_repositories.h"
 #include "features/ledger/domain/posting.h"
@@ -318,4 +319,51 @@ TEST(AssetsController, WithNoCompanySelectedTheActionsDoNothingAndSucceed)
     EXPECT_TRUE(await(books.controller().postPending(QDate(2025, 5, 1))));
     EXPECT_TRUE(await(books.controller().repair({})));
     EXPECT_TRUE(books.journal().isEmpty());
+}
+
+namespace {
+
+// The demo journal as the demo backend seeds it, counting the writes made to it.
+class CountingJournal : public LocalEntityRepository<JournalEntry> {
+public:
+    explicit CountingJournal(QDate today)
+        : LocalEntityRepository<JournalEntry>(std::make_shared<JournalEntryCodec>(), DemoSeed::journal(today))
+    {
+    }
+    QCoro::Task<> upsert(JournalEntry entry) override
+    {
+        ++writes;
+        co_await LocalEntityRepository<JournalEntry>::upsert(std::move(entry));
+    }
+    QCoro::Task<> delete_(QString id) override
+    {
+        ++writes;
+        co_await LocalEntityRepository<JournalEntry>::delete_(std::move(id));
+    }
+    int writes = 0;
+};
+
+} // namespace
+
+// The demo register once disagreed with its schedules, so opening the assets page of a fresh demo
+// rewrote six assets and posted 96 back-dated entries.
+TEST(AutoDepreciation, AFreshDemoNeedsNoWorkOnFirstDisplay)
+{
+    for (const QDate today : {QDate(2026, 12, 14), QDate(2027, 1, 1)}) {
+        for (const QString& selected : {DemoSeed::tradingCompanyId(), DemoSeed::consultingCompanyId()}) {
+            SCOPED_TRACE(QString(today.toString(Qt::ISODate) + u' ' + selected).toStdString());
+            auto journal = std::make_shared<CountingJournal>(today);
+            ProviderContainer container({backendProvider.overrideWithValue(Backend::local),
+                                         merivane::testing::fixedClockAt(QDateTime(today, QTime(10, 0))),
+                                         merivane::testing::selectedCompanyAt(selected),
+                                         journalRepositoryProvider.overrideWithValue(journal)});
+            auto assets = container.listen(assetsStreamProvider, [](const AsyncValue<QList<FixedAsset>>&) {});
+            ASSERT_TRUE(runEventsUntil([&] { return !container.read(assetsStreamProvider).valueOr({}).isEmpty(); }));
+            const QList<FixedAsset> before = container.read(assetsStreamProvider).valueOr({});
+            auto running = container.listen(autoDepreciationProvider, [](const Void&) {});
+            drainEvents(50);
+            EXPECT_EQ(journal->writes, 0);
+            EXPECT_EQ(container.read(assetsStreamProvider).valueOr({}), before);
+        }
+    }
 }

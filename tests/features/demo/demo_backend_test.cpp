@@ -37,8 +37,10 @@ TEST(DemoBackend, EveryRepositoryStartsWithItsDemoRows)
     const QString consulting = QStringLiteral("co-ornelis");
     EXPECT_EQ(rowsOf(container, invoicesRepositoryProvider, trading), 10);
     EXPECT_EQ(rowsOf(container, invoicesRepositoryProvider, consulting), 2);
-    EXPECT_EQ(rowsOf(container, journalRepositoryProvider, trading), 20);
-    EXPECT_EQ(rowsOf(container, journalRepositoryProvider, consulting), 6);
+    // The documents' entries, then each month of depreciation through November: 21 + 30 months of
+    // the trading company's two assets, 126 months of the fleet and 11 of the laptop.
+    EXPECT_EQ(rowsOf(container, journalRepositoryProvider, trading), 20 + 51);
+    EXPECT_EQ(rowsOf(container, journalRepositoryProvider, consulting), 6 + 137);
     EXPECT_EQ(rowsOf(container, partnersRepositoryProvider, trading), 6);
     EXPECT_EQ(rowsOf(container, itemsRepositoryProvider, trading), 14 + 3 + 52);
     EXPECT_EQ(rowsOf(container, bankAccountsRepositoryProvider, trading), 2);

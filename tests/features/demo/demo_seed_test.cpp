@@ -1,7 +1,9 @@
 #include "features/demo/domain/demo_seed.h"
+#include "core/utils/formats.h"
 
 #include <gtest/gtest.h>
 
+#include <QHash>
 #include <QSet>
 
 using namespace merivane;
@@ -69,29 +71,35 @@ TEST(DemoSeed, PayslipsFollowTheWageTaxInForce)
     }
 }
 
-TEST(DemoSeed, JournalIsNumberedByDateAndEveryEntryBalances)
+TEST(DemoSeed, JournalIsNumberedByDateWithinEachCompanyAndEveryEntryBalances)
 {
     for (const QDate today : {december, QDate(2027, 1, 20)}) {
         SCOPED_TRACE(today.toString(Qt::ISODate).toStdString());
         const QList<JournalEntry> journal = DemoSeed::journal(today);
-        ASSERT_EQ(journal.size(), 26);
         QSet<QString> ids;
+        QHash<QString, int> lastNumber;
+        QList<JournalEntry> documents; // everything but the depreciation months
         for (qsizetype i = 0; i < journal.size(); ++i) {
             SCOPED_TRACE(journal[i].id.toStdString());
-            EXPECT_EQ(journal[i].number, i + 1);
+            // One company's list counts 1, 2, 3 ... without the gaps of a sequence shared by both.
+            EXPECT_EQ(journal[i].number, ++lastNumber[journal[i].companyId]);
             EXPECT_TRUE(journal[i].isBalanced());
             EXPECT_FALSE(journal[i].lines.isEmpty());
             if (i > 0)
                 EXPECT_LE(journal[i - 1].date, journal[i].date);
             ids.insert(journal[i].id);
+            if (journal[i].source != JournalSource::depreciation)
+                documents.append(journal[i]);
         }
-        EXPECT_EQ(ids.size(), 26);
+        EXPECT_EQ(ids.size(), journal.size());
+        EXPECT_EQ(lastNumber.size(), 2);
+        ASSERT_EQ(documents.size(), 26) << "12 invoices, 7 payments, 4 payroll months, 3 openings";
         if (today == december) {
             for (int i = 0; i < 3; ++i)
-                EXPECT_TRUE(journal[i].id.startsWith("je-open-")) << "openings on 1 January come first";
+                EXPECT_TRUE(documents[i].id.startsWith("je-open-")) << "openings on 1 January come first";
         } else {
             // In January the months before lie in the previous year; the openings stay in this one.
-            EXPECT_EQ(journal.first().date.date().year(), 2026);
+            EXPECT_EQ(documents.first().date.date().year(), 2026);
             EXPECT_EQ(journal.last().date.date(), QDate(2027, 1, 5));
         }
     }
@@ -141,4 +149,28 @@ TEST(DemoSeed, FleetRentalsAndTheOtherRecordsHaveTheirShape)
     EXPECT_EQ(DemoSeed::leaves(QDateTime(december, QTime(9, 0)))[1].from.date(), QDate(2027, 1, 3));
     EXPECT_EQ(DemoSeed::bankTransactions(december).size(), 7);
     EXPECT_EQ(DemoSeed::partners().size(), 8);
+}
+
+// The register once said more than the schedule (cost / 60 x months, unrounded) and the journal
+// held no depreciation at all, so the first display rewrote most assets and posted months back.
+TEST(DemoSeed, AssetsAgreeWithTheirSchedulesAndWithTheJournal)
+{
+    for (const QDate today : {december, QDate(2027, 1, 20)}) {
+        SCOPED_TRACE(today.toString(Qt::ISODate).toStdString());
+        QHash<QString, double> posted;
+        for (const JournalEntry& entry : DemoSeed::journal(today))
+            if (entry.source == JournalSource::depreciation)
+                posted[entry.sourceId.value_or(QString())] += entry.totalDebit();
+        const QDate lastMonth = QDate(today.year(), today.month(), 1).addMonths(-1);
+        for (const FixedAsset& asset : DemoSeed::assets(today)) {
+            SCOPED_TRACE(asset.id.toStdString());
+            EXPECT_FALSE(asset.hasDrifted());
+            EXPECT_TRUE(asset.monthsDue(lastMonth).isEmpty());
+            EXPECT_EQ(asset.accumulated, cents(asset.accumulated)) << "whole cents";
+            EXPECT_NEAR(posted.value(asset.id), asset.accumulated, 0.005);
+        }
+    }
+    const QList<FixedAsset> assets = DemoSeed::assets(december);
+    EXPECT_DOUBLE_EQ(assets[2].accumulated, 2520.00) << "18900 / 60 = 315.00 for 8 months";
+    EXPECT_DOUBLE_EQ(assets[4].accumulated, 2658.37) << "14500 / 60 = 241.666... charged as 241.67 for 11 months";
 }

@@ -4,6 +4,8 @@
 #include "features/ledger/domain/posting.h"
 #include "features/stock/domain/starter_menu.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <map>
 
@@ -440,7 +442,9 @@ QList<FixedAsset> DemoSeed::fleet(QDate today)
         car.category = AssetCategory::vehicles;
         car.account = QStringLiteral("0400");
         car.depreciatedThrough = monthDay(today, -1, 1);
-        car.accumulated = v.cost / 60 * v.monthsBack;
+        // What the schedule has charged through last month, in cents, so the register agrees with
+        // the depreciation entries of the demo journal and nothing needs repair on first display.
+        car.accumulated = car.accumulatedThrough(*car.depreciatedThrough);
         car.plate = v.plate;
         car.vin = QStringLiteral("WF0XXXGCD%1").arg(stableNumberOf(car.id));
         car.odometer = v.odometer;
@@ -467,7 +471,7 @@ QList<FixedAsset> DemoSeed::fleet(QDate today)
 QList<FixedAsset> DemoSeed::assets(QDate today)
 {
     const auto asset = [&](const char* id, const QString& company, const char* name, QDate purchased, double cost, int years,
-                           const char* account, double accumulated) {
+                           const char* account) {
         FixedAsset a;
         a.id = id;
         a.companyId = company;
@@ -478,13 +482,13 @@ QList<FixedAsset> DemoSeed::assets(QDate today)
         a.category = AssetCategory::other;
         a.account = account;
         a.depreciatedThrough = monthDay(today, -1, 1);
-        a.accumulated = accumulated;
+        a.accumulated = a.accumulatedThrough(*a.depreciatedThrough);
         return a;
     };
     QList<FixedAsset> assets = fleet(today);
-    assets << asset("a1", selvara, "Furgon mallrash 2.0", QDate(today.year() - 1, 3, 10), 18000, 5, "0400", 3600);
-    assets << asset("a2", selvara, "Rafte magazine", QDate(today.year() - 2, 6, 1), 4200, 7, "0300", 1200);
-    assets << asset("a3", ornelis, "Laptop 16 inç", QDate(today.year(), 1, 15), 2400, 3, "0500", 200);
+    assets << asset("a1", selvara, "Furgon mallrash 2.0", QDate(today.year() - 1, 3, 10), 18000, 5, "0400");
+    assets << asset("a2", selvara, "Rafte magazine", QDate(today.year() - 2, 6, 1), 4200, 7, "0300");
+    assets << asset("a3", ornelis, "Laptop 16 inç", QDate(today.year(), 1, 15), 2400, 3, "0500");
     return assets;
 }
 
@@ -652,9 +656,22 @@ QList<JournalEntry> DemoSeed::journal(QDate today)
     for (const BankAccount& account : accounts)
         entries.append(openingOf(account, today.year()));
 
+    // The depreciation each asset has accumulated, month by month as the assets page posts it.
+    for (const FixedAsset& asset : assets(today)) {
+        if (!asset.depreciatedThrough)
+            continue;
+        for (QDate month(asset.purchaseDate.year(), asset.purchaseDate.month(), 1); month <= *asset.depreciatedThrough;
+             month = month.addMonths(1)) {
+            if (asset.amountFor(month) > 0.005)
+                entries.append(Posting::forDepreciation(asset, month));
+        }
+    }
+
     std::stable_sort(entries.begin(), entries.end(), [](const JournalEntry& a, const JournalEntry& b) { return a.date < b.date; });
-    for (qsizetype i = 0; i < entries.size(); ++i)
-        entries[i].number = static_cast<int>(i + 1);
+    // Each company's book counts its own entries.
+    QHash<QString, int> numbers;
+    for (JournalEntry& entry : entries)
+        entry.number = ++numbers[entry.companyId];
     return entries;
 }
 

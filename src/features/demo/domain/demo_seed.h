@@ -45,8 +45,9 @@ public:
     static QList<TaxAgreement> taxAgreements(QDate today);
     static QList<FiscalDevice> fiscalDevices();
     static QList<FiscalCoupon> fiscalCoupons();
-    // The entries of the invoices, their payments, the payroll months and the opening balances of
-    // the bank accounts, numbered from 1 by date.
+    // The entries of the invoices, their payments, the payroll months, the opening balances of the
+    // bank accounts and every month of depreciation the assets have accumulated, sorted by date and
+    // numbered 1, 2, 3 ... within each company.
     static QList<JournalEntry> journal(QDate today);
 };
 
