@@ -63,6 +63,17 @@ TEST(AssetCategory, GuessesFromWordsOfTheNameInThreeLanguages)
         {"Draft table", AssetCategory::other},
         {"Parcel of land", AssetCategory::land},
         {"Server in Finland", AssetCategory::equipment},
+        // Whole words only: the beginning of another word is no keyword.
+        {"Automatic door", AssetCategory::other},
+        {"Mobile phone Samsung", AssetCategory::equipment},
+        {"Mobilje zyre", AssetCategory::furniture},
+        {"Halogen lamps", AssetCategory::other},
+        {"Hala e prodhimit", AssetCategory::buildings},
+        {"Lokalizimi i softuerit", AssetCategory::other},
+        {"Transition costs", AssetCategory::other},
+        {"Rafte magazine", AssetCategory::furniture},
+        {"Autobus 50 vende", AssetCategory::vehicles},
+        {"Linja e mbushjes", AssetCategory::machinery},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

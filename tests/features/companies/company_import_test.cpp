@@ -99,7 +99,7 @@ TEST(CompanyImport, LegalFormFromTheCellElseFromAWholeWordOfTheName)
     }
 }
 
-TEST(CompanyImport, SectorFromTheBeginningsOfWords)
+TEST(CompanyImport, SectorFromWholeWords)
 {
     struct Case {
         const char* text;
@@ -108,7 +108,9 @@ TEST(CompanyImport, SectorFromTheBeginningsOfWords)
     for (const Case& c : {Case {"Barnatore", "pharmacy"}, Case {"Apoteka", "pharmacy"}, Case {"Rent a car", "rentacar"},
                           Case {"Dhënie me qira", "rentacar"}, Case {"Iznajmljivanje vozila", "rentacar"},
                           Case {"Armë dhe municion", "weapons"}, Case {"Oružje", "weapons"}, Case {"farm", ""},
-                          Case {"Parent company", ""}, Case {"Tregti", ""}}) {
+                          Case {"Parent company", ""}, Case {"Tregti", ""}, Case {"Armend Trade", ""},
+                          Case {"Rentgen klinikë", ""}, Case {"Farmaceutike", "pharmacy"}, Case {"Rental cars", "rentacar"},
+                          Case {"Qiradhënie automjetesh", "rentacar"}, Case {"Weapons and ammunition", "weapons"}}) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(CompanyImport::sector(QString::fromUtf8(c.text)), c.expected);
     }

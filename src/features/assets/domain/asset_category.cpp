@@ -1,5 +1,7 @@
 #include "features/assets/domain/asset_category.h"
 
+#include "core/utils/keyword_set.h"
+
 #include <array>
 #include <cmath>
 
@@ -24,59 +26,38 @@ constexpr std::array<CategoryFacts, 7> facts {{
     {"other", 0.2, "0300"},
 }};
 
-// A keyword matches where a word of the text begins with it, so stems find their inflected forms
-// ("kamion" in "Kamionetë") but not the inside of other words ("raft" in "draft"). A keyword marked
-// whole must also end the word: "car" is not "cargo" or "carpet", "land" is not "landscape".
-struct Keyword {
-    const char* text;
-    bool whole = false;
-};
-
 struct KeywordList {
     AssetCategory::Value category;
-    QList<Keyword> keywords;
+    KeywordSet keywords;
 };
 
 // Tried in this order, the first list with a match wins. Machinery comes before equipment so that
 // "pajisje te renda" (heavy equipment) is machinery; vehicles and equipment come before land so that
 // "Land Rover" is a car; land comes before buildings so that a plot with a building on it is land.
+// Words match whole, in the forms listed: short stems name their endings ("auto" is not
+// "Automatic", "mobilje" is furniture but "mobile" is not, "hala" is a hall but "Halogen" is not);
+// long stems that no other word begins with take any ending ("kamion" finds "Kamionetë").
 const std::array<KeywordList, 6>& keywordLists()
 {
     static const std::array<KeywordList, 6> lists {{
         {AssetCategory::machinery,
-         {{"makineri"}, {"machine"}, {"mašin"}, {"masin"}, {"pajisje te renda"}, {"pajisje të rënda"}, {"linje"},
-          {"line prod"}}},
+         {"makineri\\w*", "machine(s|ry)?", "mašin\\w*", "masin\\w*", "pajisje te renda", "pajisje të rënda",
+          "linj(a|ë|e|at|et)", "line prod\\w*"}},
         {AssetCategory::vehicles,
-         {{"vetur"}, {"automjet"}, {"kamion"}, {"furgon"}, {"transit"}, {"vehicle"}, {"vozil"}, {"car", true},
-          {"cars", true}, {"auto"}, {"truck"}, {"land rover"}, {"land cruiser"}}},
+         {"vetur\\w*", "autovetur\\w*", "automjet\\w*", "kamion\\w*", "furgon\\w*", "transit(i|in|it)?", "vehicles?",
+          "vozil\\w*", "cars?", "auto(s|i|t|ja|ve)?", "autobus\\w*", "trucks?", "land rover", "land cruiser"}},
         {AssetCategory::equipment,
-         {{"laptop"}, {"kompjuter"}, {"computer"}, {"računar"}, {"racunar"}, {"printer"}, {"server"}, {"telefon"},
-          {"monitor"}, {"pajisje"}, {"equipment"}, {"oprema"}}},
-        {AssetCategory::land, {{"toka"}, {"tokë"}, {"truall"}, {"land", true}, {"zemlj"}}},
+         {"laptop\\w*", "kompjuter\\w*", "computers?", "računar\\w*", "racunar\\w*", "printer\\w*", "server\\w*",
+          "telefon\\w*", "phones?", "monitor\\w*", "pajisj\\w*", "equipment", "oprem\\w*"}},
+        {AssetCategory::land, {"tok(a|ë|ën|ës|at|ave)", "truall\\w*", "land", "zemlj\\w*"}},
         {AssetCategory::buildings,
-         {{"ndert"}, {"ndërt"}, {"objekt"}, {"lokal"}, {"building"}, {"zgrad"}, {"hal"}}},
+         {"ndert\\w*", "ndërt\\w*", "objekt(i|e|et|in|it|eve)?", "lokal(i|e|et|in|it|ë)?", "buildings?", "zgrad\\w*",
+          "hal(a|ë|la|lë|l|ls|at|et|ave|e)"}},
         {AssetCategory::furniture,
-         {{"mobil"}, {"tavolin"}, {"karrige"}, {"furniture"}, {"namešt"}, {"namest"}, {"raft"}}},
+         {"mobil(je|ja|jet|jeve|ie|iet|ier|ijar\\w*)", "tavolin\\w*", "karrige\\w*", "furniture", "namešt\\w*",
+          "namest\\w*", "raft(e|et|i|in|it|a|at|ove|ovi)?"}},
     }};
     return lists;
-}
-
-bool isWordCharacter(QChar c)
-{
-    return c.isLetterOrNumber();
-}
-
-bool containsWord(const QString& text, const Keyword& keyword)
-{
-    const QString word = QString::fromUtf8(keyword.text);
-    for (qsizetype at = text.indexOf(word); at >= 0; at = text.indexOf(word, at + 1)) {
-        const bool startsWord = at == 0 || !isWordCharacter(text[at - 1]);
-        const qsizetype end = at + word.size();
-        const bool endsWord = end == text.size() || !isWordCharacter(text[end]);
-        if (startsWord && (!keyword.whole || endsWord))
-            return true;
-    }
-    return false;
 }
 
 } // namespace
@@ -115,12 +96,9 @@ AssetCategory AssetCategory::parse(const std::optional<QString>& name)
 
 AssetCategory AssetCategory::guess(const QString& text)
 {
-    const QString lower = text.toLower();
     for (const KeywordList& list : keywordLists()) {
-        for (const Keyword& keyword : list.keywords) {
-            if (containsWord(lower, keyword))
-                return list.category;
-        }
+        if (list.keywords.foundIn(text))
+            return list.category;
     }
     return other;
 }

@@ -1,5 +1,7 @@
 #include "features/companies/domain/company_import.h"
 
+#include "core/utils/keyword_set.h"
+
 #include <QHash>
 #include <QRegularExpression>
 
@@ -213,24 +215,18 @@ QString CompanyImport::legalForm(const QString& formText, const QString& name)
     return QStringLiteral("SH.P.K.");
 }
 
+// Whole words in the forms listed, so that "Rentgen klinikë" is no car rental and "Armend Trade" no
+// arms dealer.
 QString CompanyImport::sector(const QString& text)
 {
-    static const QRegularExpression nonLetters(QStringLiteral("[^\\p{L}]+"));
-    const QStringList words = text.toLower().split(nonLetters, Qt::SkipEmptyParts);
-    const auto anyWordBegins = [&words](std::initializer_list<const char*> stems) {
-        for (const QString& word : words) {
-            for (const char* stem : stems) {
-                if (word.startsWith(QString::fromUtf8(stem)))
-                    return true;
-            }
-        }
-        return false;
-    };
-    if (anyWordBegins({"barnat", "farmac", "pharm", "apotek"}))
+    static const KeywordSet pharmacy {"barnat\\w*", "farmac\\w*", "pharm\\w*", "apotek\\w*"};
+    static const KeywordSet rentACar {"rent(al|als|ing)?", "rentacar", "qira\\w*", "iznajm\\w*"};
+    static const KeywordSet weapons {"arm(ë|ët|ëve|a|e|et|s)?", "weapons?", "oruž\\w*", "oruz\\w*"};
+    if (pharmacy.foundIn(text))
         return QStringLiteral("pharmacy");
-    if (anyWordBegins({"rent", "qira", "iznajm"}))
+    if (rentACar.foundIn(text))
         return QStringLiteral("rentacar");
-    if (anyWordBegins({"arm", "weapon", "oruž", "oruz"}))
+    if (weapons.foundIn(text))
         return QStringLiteral("weapons");
     return {};
 }
