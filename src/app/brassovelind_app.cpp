@@ -3,6 +3,7 @@
 #include "core/l10n/app_l10n_provider.h"
 #include "core/preferences/preferences_providers.h"
 #include "core/theme/app_theme.h"
+#include "core/utils/formats.h"
 #include "routing/app_router.h"
 #include "routing/router_view.h"
 
@@ -25,11 +26,8 @@ void BrassovelindApp::build(WidgetRef& ref)
     const ThemeMode mode = ref.watch(themeModeControllerProvider);
     const std::shared_ptr<const AppL10n> l10n = ref.watch(appL10nProvider);
     applyAppTheme(brightnessFor(mode));
-    // Qt's own controls (date pickers, number fields) follow the UI language; Serbian texts are in
-    // Latin script, so the controls use the Latin-script Serbian locale data too.
-    const QLocale locale = l10n->localeName() == QLatin1String("sr")
-        ? QLocale(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia)
-        : QLocale(l10n->localeName());
+    // Qt's own controls (date pickers, number fields) follow the UI language.
+    const QLocale locale = localeOf(l10n->localeName());
     QLocale::setDefault(locale);
     setLocale(locale);
     setWindowTitle(title());

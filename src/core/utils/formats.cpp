@@ -180,9 +180,17 @@ QString isoDate(const QDateTime& moment)
     return isoDate(moment.date());
 }
 
+QLocale localeOf(const QString& languageCode)
+{
+    // QLocale("sr") is Cyrillic.
+    if (languageCode == QLatin1String("sr"))
+        return QLocale(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia);
+    return QLocale(languageCode);
+}
+
 QString formatMonth(QDate date, const QString& languageCode)
 {
-    return QLocale(languageCode).toString(date, monthYearPattern(languageCode));
+    return localeOf(languageCode).toString(date, monthYearPattern(languageCode));
 }
 
 QString formatMonth(const QDateTime& moment, const QString& languageCode)
@@ -192,7 +200,7 @@ QString formatMonth(const QDateTime& moment, const QString& languageCode)
 
 QString formatDayMonth(QDate date, const QString& languageCode)
 {
-    return QLocale(languageCode).toString(date, u"d MMMM");
+    return localeOf(languageCode).toString(date, u"d MMMM");
 }
 
 QString formatDayMonth(const QDateTime& moment, const QString& languageCode)

@@ -3,6 +3,7 @@
 // amount, and making record identifiers. Pure functions of QtCore only; no state.
 #include <QDate>
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 
 #include <optional>
@@ -28,6 +29,10 @@ QString formatDateTime(const QDateTime& moment);
 // "2026-03-05": how dates are stored.
 QString isoDate(QDate date);
 QString isoDate(const QDateTime& moment);
+
+// The locale of the UI language `languageCode` ("sq", "en" or "sr"); Serbian in the Latin script,
+// as every Serbian text of the interface is written.
+QLocale localeOf(const QString& languageCode);
 
 // Month name and year in the UI language `languageCode` ("sq", "en" or "sr"): "dhjetor 2026".
 QString formatMonth(QDate date, const QString& languageCode);

@@ -120,11 +120,12 @@ TEST(DateFormats, NameTheMonthInTheUiLanguage)
     EXPECT_EQ(formatMonth(day, "sq"), "dhjetor 2026");
     EXPECT_EQ(formatMonth(day, "en"), "December 2026");
     EXPECT_EQ(formatMonth(QDateTime(day, QTime(9, 0)), "en"), "December 2026");
-    // Serbian month names come from the locale data of "sr" itself, which is in Cyrillic script.
-    EXPECT_EQ(formatMonth(day, "sr"), "децембар 2026.");
+    // Serbian in the Latin script of the rest of the interface, never Qt's Cyrillic default.
+    EXPECT_EQ(formatMonth(day, "sr"), "decembar 2026.");
+    EXPECT_EQ(formatMonth(QDate(2026, 2, 1), "sr"), "februar 2026.");
     EXPECT_EQ(formatDayMonth(day, "sq"), "13 dhjetor");
     EXPECT_EQ(formatDayMonth(day, "en"), "13 December");
-    EXPECT_EQ(formatDayMonth(QDate(2026, 3, 5), "sr"), "5 март");
+    EXPECT_EQ(formatDayMonth(QDate(2026, 3, 5), "sr"), "5 mart");
 }
 
 TEST(MonthBounds, RunFromTheFirstToTheLastDayOfTheMonth)
