@@ -25,6 +25,12 @@ QWidget* placeholder(const char* name, QList<Argument> arguments = {})
     return new PlaceholderScreen(QString::fromLatin1(name), std::move(arguments));
 }
 
+// A placeholder of a page outside the shell, which has no navigation of its own.
+QWidget* standalone(const char* name, QList<Argument> arguments = {})
+{
+    return new PlaceholderScreen(QString::fromLatin1(name), std::move(arguments), PlaceholderScreen::Frame::standalone);
+}
+
 QVariant text(const std::optional<QString>& value)
 {
     return PlaceholderScreen::optionalText(value);
@@ -37,11 +43,11 @@ QWidget* forgotPasswordScreen(const std::optional<QString>& email) { return new 
 QWidget* newPasswordScreen() { return new NewPasswordScreen(); }
 QWidget* signUpScreen(const std::optional<QString>& verifyEmail) { return new SignUpScreen(verifyEmail); }
 QWidget* welcomeScreen() { return new WelcomeScreen(); }
-QWidget* applicationPendingScreen() { return placeholder("ApplicationPendingScreen"); }
-QWidget* invitationScreen(const QString& token) { return placeholder("InvitationScreen", {{"token", token}}); }
-QWidget* captureScreen(const QString& token, const QString& kind) { return placeholder("CaptureScreen", {{"token", token}, {"kind", kind}}); }
-QWidget* installScreen() { return placeholder("InstallScreen"); }
-QWidget* staffConsoleScreen() { return placeholder("StaffConsoleScreen"); }
+QWidget* applicationPendingScreen() { return standalone("ApplicationPendingScreen"); }
+QWidget* invitationScreen(const QString& token) { return standalone("InvitationScreen", {{"token", token}}); }
+QWidget* captureScreen(const QString& token, const QString& kind) { return standalone("CaptureScreen", {{"token", token}, {"kind", kind}}); }
+QWidget* installScreen() { return standalone("InstallScreen"); }
+QWidget* staffConsoleScreen() { return standalone("StaffConsoleScreen"); }
 
 ShellFrame* appShell(GoRouter& router) { return new AppShell(router); }
 

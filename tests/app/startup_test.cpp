@@ -1,10 +1,19 @@
 #include "app/startup.h"
+#include "core/config/backend.h"
 #include "core/preferences/preferences_providers.h"
+#include "core/preferences/preferences_service.h"
 #include "core/theme/app_theme.h"
+#include "core/widgets/empty_state.h"
+#include "features/shell/presentation/app_shell.h"
+#include "routing/app_router.h"
+#include "routing/placeholder_screen.h"
+#include "routing/router_view.h"
 #include "support/test_support.h"
 
 #include <QApplication>
 #include <QPalette>
+#include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace merivane;
@@ -31,4 +40,52 @@ TEST(Startup, ChangingTheLanguageKeepsTheTitleAndFollowsAtOnce)
     EXPECT_EQ(session->window->windowTitle(), "Merivane");
     EXPECT_EQ(session->window->locale().name().left(2), "en");
     EXPECT_GT(QApplication::palette().color(QPalette::Window).lightness(), 128);
+}
+
+// The demo makes every user staff, and staff land on the console once per sign-in. While the
+// console was a bare placeholder outside the shell, the demo ended there with no way out.
+TEST(Startup, TheDemoAccountReachesTheOfficeInsideTheShellInEveryLanguage)
+{
+    struct Case {
+        const char* language;
+        const char* title;
+        const char* back;
+    };
+    for (const Case& c : {Case {"sq", "Administrimi", "Kthehu"}, Case {"en", "Administration", "Back"},
+                          Case {"sr", "Administracija", "Nazad"}}) {
+        SCOPED_TRACE(c.language);
+        TemporaryPreferences prefs;
+        prefs.store()->setText(PreferenceKeys::locale, QString::fromLatin1(c.language));
+        prefs.store()->flush();
+        auto session = startMerivane({prefs.path(), {}, {}});
+        if (session->container->read(backendProvider) != Backend::local)
+            GTEST_SKIP() << "the demo account exists on the demo backend only";
+        session->window->show();
+        ASSERT_TRUE(merivane::testing::runEventsUntil([&] {
+            RouterView* view = session->window->routerView();
+            auto* fill = view && view->currentPage() ? view->currentPage()->findChild<QPushButton*>("fillDemo") : nullptr;
+            return fill && fill->isVisible();
+        }));
+        QWidget* signInPage = session->window->routerView()->currentPage();
+        QTest::mouseClick(signInPage->findChild<QPushButton*>("fillDemo"), Qt::LeftButton);
+        QTest::mouseClick(signInPage->findChild<QWidget*>("signIn"), Qt::LeftButton);
+
+        PlaceholderScreen* console = nullptr;
+        ASSERT_TRUE(merivane::testing::runEventsUntil([&] {
+            console = qobject_cast<PlaceholderScreen*>(session->window->routerView()->currentPage());
+            return console && console->screenName() == u"StaffConsoleScreen";
+        }));
+        console->buildNow();
+        EXPECT_EQ(console->findChild<EmptyState*>()->title(), c.title);
+        auto* back = console->findChild<QPushButton*>("placeholderBack");
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->text(), c.back);
+        QTest::mouseClick(back, Qt::LeftButton);
+
+        auto router = session->container->read(goRouterProvider);
+        ASSERT_TRUE(merivane::testing::runEventsUntil([&] { return router->location() == u"/"; }));
+        merivane::testing::drainEvents();
+        EXPECT_NE(qobject_cast<AppShell*>(session->window->routerView()->shellFrame()), nullptr)
+            << "the office's home sits inside the shell";
+    }
 }
