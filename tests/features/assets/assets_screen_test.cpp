@@ -62,6 +62,14 @@ TEST(AssetRegister, CountsAssetsNotYetPostedThroughLastMonth)
     land.category = AssetCategory::land;
     EXPECT_EQ(dueCount({posted, behind, done, land, assetNamed("new")}, lastMonth), 3)
         << "behind, new and the land, which is never fully depreciated";
+    // Posting December skips an asset bought in January, so the button must not offer it: it once
+    // stayed for good and said "posted" while nothing changed.
+    FixedAsset boughtThisMonth = assetNamed("bought in January");
+    boughtThisMonth.purchaseDate = QDate(2026, 1, 5);
+    EXPECT_EQ(dueCount({posted, boughtThisMonth}, lastMonth), 0);
+    FixedAsset boughtLastMonth = assetNamed("bought on 31 December");
+    boughtLastMonth.purchaseDate = QDate(2025, 12, 31);
+    EXPECT_EQ(dueCount({boughtLastMonth}, lastMonth), 1);
 }
 
 TEST(AssetRegister, CardShowsRateMonthlyAndBookValue)

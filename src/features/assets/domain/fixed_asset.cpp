@@ -74,6 +74,13 @@ double FixedAsset::amountFor(QDate month) const
     return cents(accumulatedThrough(month) - accumulatedThrough(previous));
 }
 
+bool FixedAsset::isDueFor(QDate month) const
+{
+    const QDate first = firstOfMonth(month);
+    return !isDisposed && !isFullyDepreciated() && purchaseDate < first.addMonths(1)
+        && !(depreciatedThrough && firstOfMonth(*depreciatedThrough) >= first);
+}
+
 QList<QDate> FixedAsset::monthsDue(QDate lastMonth) const
 {
     QList<QDate> due;

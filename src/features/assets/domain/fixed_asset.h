@@ -61,6 +61,9 @@ struct FixedAsset {
     // The charge of `month`: what the schedule adds in that month; 0 before the purchase month and
     // once the base is reached.
     double amountFor(QDate month) const;
+    // Whether posting `month` (any day of it) writes anything for this asset: it is not disposed,
+    // not fully depreciated, bought by the end of that month and not yet posted through it.
+    bool isDueFor(QDate month) const;
     // The first days of the months still to post, oldest first, up to the month of `lastMonth`;
     // empty for a disposed, fully depreciated or non-depreciating asset.
     QList<QDate> monthsDue(QDate lastMonth) const;

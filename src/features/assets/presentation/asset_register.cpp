@@ -22,10 +22,7 @@ QDate lastMonthBefore(QDate today) { return QDate(today.year(), today.month(), 1
 
 int dueCount(const QList<FixedAsset>& listed, QDate lastMonth)
 {
-    return int(std::count_if(listed.begin(), listed.end(), [&](const FixedAsset& asset) {
-        return asset.residualValue + 0.005 < asset.bookValue()
-               && (!asset.depreciatedThrough || *asset.depreciatedThrough < lastMonth);
-    }));
+    return int(std::count_if(listed.begin(), listed.end(), [&](const FixedAsset& asset) { return asset.isDueFor(lastMonth); }));
 }
 
 int yearlyRatePercent(const FixedAsset& asset)

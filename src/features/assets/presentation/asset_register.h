@@ -17,7 +17,8 @@ class AppL10n;
 QList<FixedAsset> registerOf(const QList<FixedAsset>& assets);
 // The first day of the month before `today`'s month.
 QDate lastMonthBefore(QDate today);
-// Assets that are not fully depreciated and have not been posted through `lastMonth`.
+// The assets that posting `lastMonth` would post (FixedAsset::isDueFor), so a post button never
+// offers what posting then skips.
 int dueCount(const QList<FixedAsset>& listed, QDate lastMonth);
 // The yearly rate shown on a card: 100 / useful life, to the nearest whole number; 0 without a life.
 int yearlyRatePercent(const FixedAsset& asset);

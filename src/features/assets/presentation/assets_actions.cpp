@@ -32,8 +32,6 @@ void reportFailure(QPointer<AssetsScreen> page, WidgetRef& ref)
 
 } // namespace
 
-bool AssetsScreen::canWrite() { return true; }
-
 bool AssetsScreen::isBusy(WidgetRef& ref) { return ref.watch(assetsControllerProvider).isLoading(); }
 
 void AssetsScreen::store(FixedAsset asset)

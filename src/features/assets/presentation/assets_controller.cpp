@@ -35,14 +35,6 @@ FixedAsset advancedTo(FixedAsset asset, QDate month)
     return asset;
 }
 
-// postMonth leaves an asset alone when it is disposed, fully depreciated, bought after the month
-// or already posted through the month.
-bool takesPartIn(const FixedAsset& asset, QDate month)
-{
-    return !asset.isDisposed && !asset.isFullyDepreciated() && asset.purchaseDate <= month.addMonths(1).addDays(-1)
-        && !(asset.depreciatedThrough && firstOfMonth(*asset.depreciatedThrough) >= month);
-}
-
 QCoro::Task<> postThrough(AssetRepository assets, JournalRepository journal, FixedAsset asset, QDate month)
 {
     QDate next = asset.depreciatedThrough ? firstOfMonth(*asset.depreciatedThrough).addMonths(1)
@@ -195,7 +187,7 @@ QCoro::Task<bool> AssetsController::postMonth(QDate month)
     const QDate m = firstOfMonth(month);
     const std::function<QCoro::Task<>()> action = [assets, journal, list, m]() -> QCoro::Task<> {
         for (const FixedAsset& asset : list) {
-            if (takesPartIn(asset, m))
+            if (asset.isDueFor(m))
                 co_await postThrough(assets, journal, asset, m);
         }
     };

@@ -169,7 +169,7 @@ void AssetsScreen::build(WidgetRef& ref)
         import->setEnabled(companyId.has_value());
         connect(import, &QPushButton::clicked, this, [this] { importList(); });
         QList<QWidget*> actions {import};
-        if (due > 0 && canWrite()) {
+        if (due > 0) {
             auto* post = new QPushButton(iconOf(AppIcon::trendingDown, ink, 18), postText);
             post->setObjectName(QStringLiteral("postDepreciation"));
             post->setEnabled(!busy);
@@ -181,8 +181,6 @@ void AssetsScreen::build(WidgetRef& ref)
         add->setProperty("variant", QStringLiteral("filled"));
         connect(add, &QPushButton::clicked, this, [this] { edit(std::nullopt); });
         actions.append(add);
-        if (!canWrite())
-            actions.clear();
         header_ = new PageHeader(t.pick("Asetet", "Fixed assets", "Osnovna sredstva"),
                                  t.pick("Zhvlerësim linear, regjistruar çdo muaj.", "Straight-line depreciation, posted monthly.",
                                         "Linearna amortizacija, knjižena mesečno."),
@@ -219,7 +217,7 @@ void AssetsScreen::edit(std::optional<FixedAsset> asset)
 {
     WidgetRef& widgetRef = ref();
     const std::optional<QString> companyId = widgetRef.read(selectedCompanyIdProvider);
-    if (!companyId || !canWrite())
+    if (!companyId)
         return;
     const auto l10n = widgetRef.read(appL10nProvider);
     const QDate today = widgetRef.read(clockProvider)->today();

@@ -59,7 +59,6 @@ private:
     // The register's writes go through the assets controller.
     void store(FixedAsset asset);
     bool isBusy(WidgetRef& ref);
-    static bool canWrite();
 
     QVBoxLayout* column_;
     PageHeader* header_ = nullptr;
