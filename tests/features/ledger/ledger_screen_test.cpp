@@ -161,8 +161,11 @@ TEST(LedgerScreen, ManualEntryPostsABalancedEntryWithTheNextNumber)
     EXPECT_TRUE(save->isEnabled());
     EXPECT_TRUE(form->findChild<QLabel*>("imbalance")->isHidden());
 
-    QTest::keyClick(form->findChild<QLineEdit*>("credit1"), Qt::Key_Backspace);
+    // Cleared first: typing after one Backspace on "100" would give "1099,99", a difference of
+    // 999.99 instead of the cent this step is about.
+    form->findChild<QLineEdit*>("credit1")->clear();
     QTest::keyClicks(form->findChild<QLineEdit*>("credit1"), "99,99");
+    EXPECT_EQ(form->findChild<QLabel*>("totals")->text(), "Debit 100,00\u00a0€ · Credit 99,99\u00a0€");
     EXPECT_FALSE(form->findChild<QLabel*>("imbalance")->isHidden());
     EXPECT_EQ(form->findChild<QLabel*>("imbalance")->text(), "Debit and credit must be equal");
     EXPECT_FALSE(save->isEnabled());
