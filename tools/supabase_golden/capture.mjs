@@ -107,6 +107,7 @@ async function step(name, run) {
 
 await step('select eq in order limit', () => supabase.from('invoices').select('*').eq('company_id', 'c-1')
   .in('status', ['draft', 'issued, paid']).order('issued_on', { ascending: false, nullsFirst: false }).limit(50));
+await step('select in no order', () => supabase.from('invoices').select('*').in('company_id', ['c-1', 'c-2']));
 await step('select columns', () => supabase.from('companies').select('id,name').order('name', { ascending: true }));
 await step('insert', () => supabase.from('partners').insert({ id: 'p-1', company_id: 'c-1', name: 'Dardania' }));
 await step('upsert merge minimal', () => supabase.from('invoices')

@@ -110,11 +110,11 @@ const StreamProvider<QList<Company>> companiesStreamProvider =
         return ref.watch(companiesRepositoryProvider)->watch(user->teamId.value_or(user->id));
     }).keepAlive();
 
-const Provider<QList<Company>> firmCompaniesProvider("firmCompaniesProvider", [](Ref& ref) {
+const Provider<QList<Company>> firmCompaniesProvider = Provider<QList<Company>>("firmCompaniesProvider", [](Ref& ref) {
     QList<Company> companies = ref.watch(companiesStreamProvider).valueOr({});
     companies.removeIf([](const Company& company) { return company.isArchived; });
     return companies;
-});
+}).keepAlive();
 
 std::optional<QString> SelectedCompanyId::build()
 {

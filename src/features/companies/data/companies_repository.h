@@ -61,7 +61,9 @@ extern const Provider<std::shared_ptr<CompaniesRepository>> companiesRepositoryP
 // he has no team); one empty list while signed out.
 extern const StreamProvider<QList<Company>> companiesStreamProvider;
 
-// The office's client companies: the current list without the archived ones; empty while loading.
+// The office's client companies: the current list without the archived ones (the office's own
+// business among them); empty while loading, the last known list after a failure. Lives for the
+// whole run; the office-wide lists of features/firm/data/firm_lists.h follow it.
 extern const Provider<QList<Company>> firmCompaniesProvider;
 
 // The id of the company being worked on: the one stored under "company_id" when it is in the
