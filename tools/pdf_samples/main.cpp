@@ -2,6 +2,7 @@
 //   merivane_pdf_samples --out shots/pdf
 // then e.g. pdftoppm -png -r 60 shots/pdf/table.pdf shots/pdf/table
 #include "core/pdf/pdf_document.h"
+#include "features/invoices/documents/invoice_pdf.h"
 #include "features/reports/documents/statements_pdf.h"
 #include "features/reports/documents/table_pdf.h"
 
@@ -222,6 +223,43 @@ QByteArray reportTableSample(int columns, int rows)
     return QCoro::waitFor(TablePdf::build(t, sampleCompany(), QStringLiteral("Merivane · gjeneruar më 14.12.2026 10:00")));
 }
 
+QByteArray invoiceSample(const QString& layout, int lines, const QString& language, bool withLogo)
+{
+    Company c = sampleCompany();
+    c.invoiceDesign.layout = layout;
+    c.bankName = QStringLiteral("Banka Ekonomike");
+    c.iban = QStringLiteral("XK051212012345678906");
+    c.invoiceFooter = QStringLiteral("Ju faleminderit për bashkëpunimin!");
+    if (withLogo)
+        c.logoBase64 = QString::fromLatin1(pngWithAlpha().toBase64());
+    c.stampBase64 = QString::fromLatin1(pngWithAlpha().toBase64());
+    Invoice invoice;
+    invoice.number = QStringLiteral("F-2026-0042");
+    invoice.partnerName = QStringLiteral("Alfa Trade SH.P.K.");
+    invoice.date = QDateTime(QDate(2026, 3, 5), QTime(0, 0));
+    invoice.dueDate = QDateTime(QDate(2026, 3, 20), QTime(0, 0));
+    invoice.status = InvoiceStatus::issued;
+    invoice.note = QStringLiteral("Pagesa brenda 15 ditëve.");
+    for (int i = 0; i < lines; ++i) {
+        InvoiceLine line;
+        line.description = QStringLiteral("Shërbim këshillimi për çështje tatimore, muaji %1").arg(i + 1);
+        line.quantity = i % 3 + 1;
+        line.unitPrice = 40 + i;
+        line.discountPercent = i % 4 == 0 ? 10 : 0;
+        line.vatRate = i % 2 == 0 ? VatRate::standard : VatRate::reduced;
+        invoice.lines.push_back(line);
+    }
+    Partner partner;
+    partner.address = QStringLiteral("Rr. Dardania 4");
+    partner.city = QStringLiteral("Prishtinë");
+    partner.nui = QStringLiteral("811999888");
+    FiscalCoupon coupon;
+    coupon.couponId = 45678;
+    coupon.verificationNo = QStringLiteral("A1B2-C3D4");
+    coupon.qrCode = QStringLiteral("https://example.com/verify?iic=A1B2C3D4&tin=810000123");
+    return QCoro::waitFor(InvoicePdf::build(c, invoice, lookupAppL10n(language), partner, coupon));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -248,6 +286,9 @@ int main(int argc, char** argv)
         {QStringLiteral("statement"), statementSample()},
         {QStringLiteral("report-table-6"), reportTableSample(6, 40)},
         {QStringLiteral("report-table-13"), reportTableSample(13, 70)},
+        {QStringLiteral("invoice-classic"), invoiceSample(QStringLiteral("classic"), 6, QStringLiteral("sq"), false)},
+        {QStringLiteral("invoice-band-logo"), invoiceSample(QStringLiteral("band"), 6, QStringLiteral("en"), true)},
+        {QStringLiteral("invoice-minimal-long"), invoiceSample(QStringLiteral("minimal"), 40, QStringLiteral("sr"), false)},
     };
     for (const auto& [name, bytes] : reports) {
         QFile file(dir.filePath(name + QStringLiteral(".pdf")));

@@ -18,9 +18,16 @@ PdfDocument::PdfDocument(PdfPageSetup setup) : setup_(std::move(setup)) {}
 void PdfDocument::setFooter(const QString& leftText, const PdfTextStyle& style, double gap)
 {
     footer_ = true;
+    pageFooter_ = nullptr;
     footerText_ = leftText;
     footerStyle_ = style;
     footerGap_ = gap;
+}
+
+void PdfDocument::setPageFooter(std::function<PdfBlockPtr(int page, int pageCount)> footer)
+{
+    footer_ = false;
+    pageFooter_ = std::move(footer);
 }
 
 void PdfDocument::add(PdfBlockPtr block)
@@ -93,7 +100,9 @@ QByteArray PdfDocument::render() const
     const QMarginsF& margins = setup_.margins;
     const PdfText footerLeft(footerText_, footerStyle_);
     const double footerLine = footer_ ? PdfText(QStringLiteral("0/0"), footerStyle_).height(context, width) : 0;
-    const double footerHeight = footer_ ? footerGap_ + footerLine : 0;
+    const double customFooterHeight = pageFooter_ ? pageFooter_(1, 1)->height(context, width) : 0;
+    const double footerHeight = footer_ ? footerGap_ + footerLine : customFooterHeight;
+    const double lastBlockHeight = lastPageBlock_ ? lastPageBlock_->height(context, width) : 0;
 
     // Heights of whole entries, measured in the first pass and reused in the second.
     std::vector<double> heights(entries_.size(), -1);
@@ -168,6 +177,13 @@ QByteArray PdfDocument::render() const
                 block = nullptr;
             }
         }
+        if (lastPageBlock_) {
+            if (!unbounded && y + lastBlockHeight > bottom + 0.01 && !empty)
+                newPage(nullptr);
+            const double at = unbounded ? y : bottom - lastBlockHeight;
+            place(*lastPageBlock_, QRectF(margins.left(), at, width, lastBlockHeight), false);
+            y = at + lastBlockHeight;
+        }
         return unbounded ? y + margins.bottom() + footerHeight : pageHeight;
     };
 
@@ -185,6 +201,12 @@ QByteArray PdfDocument::render() const
         fail(QStringLiteral("The PDF could not be started"));
     const QImage background = setup_.backgroundImage.isEmpty() ? QImage() : QImage::fromData(setup_.backgroundImage);
     auto finishPage = [&](int number) {
+        if (pageFooter_) {
+            const PdfBlockPtr footer = pageFooter_(number, pageCount);
+            const double h = footer->height(context, width);
+            footer->draw(context, painter, QRectF(margins.left(), page.height() - margins.bottom() - h, width, h));
+            return;
+        }
         if (!footer_)
             return;
         const double y = page.height() - margins.bottom() - footerLine;
@@ -205,6 +227,8 @@ QByteArray PdfDocument::render() const
             painter.fillRect(QRectF(QPointF(0, 0), page), *setup_.background);
         if (!background.isNull())
             painter.drawImage(QRectF(QPointF(0, 0), page), background);
+        if (pageBackground_)
+            pageBackground_->draw(context, painter, QRectF(0, 0, page.width(), pageBackground_->height(context, page.width())));
     };
     auto place = [&](const PdfBlock& block, const QRectF& rect, bool clipped) {
         if (clipped) {

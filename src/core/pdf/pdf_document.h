@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace merivane {
@@ -21,6 +22,16 @@ public:
     void setCreator(const QString& creator) { creator_ = creator; }
     // Every page ends with `gap` of space and a line: `leftText` at the left, "n/N" at the right.
     void setFooter(const QString& leftText, const PdfTextStyle& style, double gap = 8);
+    // A footer block of the caller's instead: made for each page with its number and the page
+    // count, drawn at the bottom of the content area; every page's footer has the height of the
+    // first page's.
+    void setPageFooter(std::function<PdfBlockPtr(int page, int pageCount)> footer);
+    // A block drawn on the last page only, right above the footer (signatures); when the last
+    // page has no room left for it, it goes on a page of its own.
+    void setLastPageBlock(PdfBlockPtr block) { lastPageBlock_ = std::move(block); }
+    // A block drawn behind every page's content from the top-left corner of the paper across its
+    // whole width, outside the margins (a coloured band).
+    void setPageBackground(PdfBlockPtr block) { pageBackground_ = std::move(block); }
 
     void add(PdfBlockPtr block);
     void addGap(double height);
@@ -51,6 +62,8 @@ private:
     PdfTextStyle footerStyle_;
     double footerGap_ = 8;
     bool footer_ = false;
+    std::function<PdfBlockPtr(int, int)> pageFooter_;
+    PdfBlockPtr lastPageBlock_, pageBackground_;
     std::vector<Entry> entries_;
     mutable int pages_ = 0;
 };

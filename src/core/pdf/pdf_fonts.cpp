@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QHash>
+#include <QMutex>
 
 namespace merivane {
 namespace {
@@ -41,6 +42,9 @@ QString familyOf(const QString& asset)
         fail(reason.isEmpty() ? QStringLiteral("Font %1 could not be loaded").arg(asset)
                               : QStringLiteral("Font %1 could not be loaded: %2").arg(asset, reason));
 
+    // Documents are built on worker threads too; the registry is shared by all of them.
+    static QMutex mutex;
+    const QMutexLocker lock(&mutex);
     static QHash<QByteArray, QString> registered;
     const QByteArray key = QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
     if (const auto found = registered.constFind(key); found != registered.constEnd())

@@ -61,6 +61,9 @@ public:
 
     const Invoice& invoice() const { return invoice_; }
     const Company& company() const { return company_; }
+    const std::optional<FiscalCoupon>& coupon() const { return coupon_; }
+    // A text of the sheet's language (Albanian, English, Serbian), for renderers' own captions.
+    QString pick3(const char* sq, const char* en, const char* sr) const { return pick(sq, en, sr); }
 
     // The printed forms of figures: "3" or "2,50"; "13 %" (a whole percentage, halves away from zero).
     static QString quantityText(double quantity);
