@@ -1,6 +1,7 @@
 // The PDF kit on large and many documents: a 10,000-row table of 13 columns, and 1,000 one-page
 // documents built one after another. Reports pages, bytes and the process's peak memory.
 #include "core/pdf/pdf_document.h"
+#include "features/invoices/documents/invoice_pdf.h"
 
 #include <QFile>
 
@@ -91,5 +92,41 @@ void BM_Pdf1000OnePageDocuments(benchmark::State& state)
     state.counters["peak_mb"] = peakMemoryMb();
 }
 BENCHMARK(BM_Pdf1000OnePageDocuments)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+Invoice invoiceOfLines(int count)
+{
+    Invoice invoice;
+    invoice.number = QStringLiteral("F-2026-0042");
+    invoice.partnerName = QStringLiteral("Alfa Trade SH.P.K.");
+    invoice.date = QDateTime(QDate(2026, 3, 5), QTime(0, 0));
+    invoice.status = InvoiceStatus::issued;
+    for (int i = 0; i < count; ++i) {
+        InvoiceLine line;
+        line.description = QStringLiteral("Artikulli %1 me përshkrim të gjatë").arg(i + 1);
+        line.quantity = i % 3 + 1;
+        line.unitPrice = 10 + i % 50;
+        line.vatRate = i % 2 ? VatRate::reduced : VatRate::standard;
+        invoice.lines.push_back(line);
+    }
+    return invoice;
+}
+
+// The invoice document laid out and painted on this thread (the build does the same on a worker).
+void BM_InvoicePdf(benchmark::State& state)
+{
+    Company company;
+    company.name = QStringLiteral("Dardania Tregti SH.P.K.");
+    const InvoiceSheet sheet(invoiceOfLines(int(state.range(0))), company, std::nullopt, lookupAppL10n("sq"));
+    QByteArray bytes;
+    int pages = 0;
+    for (auto _ : state) {
+        const PdfDocument doc = InvoicePdf::document(sheet);
+        bytes = doc.render();
+        pages = doc.pageCount();
+    }
+    state.counters["pages"] = pages;
+    state.counters["bytes"] = double(bytes.size());
+}
+BENCHMARK(BM_InvoicePdf)->Arg(8)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace
