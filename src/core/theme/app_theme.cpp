@@ -368,7 +368,18 @@ QString AppTheme::styleSheet() const
                         "{ border: 2px solid %1; }\n")
              .arg(css(c.error));
     s += QStringLiteral("QLineEdit:disabled, QComboBox:disabled, QAbstractSpinBox:disabled { color: %1; }\n").arg(css(disabledText));
-    s += QStringLiteral("QComboBox::drop-down { border: none; width: 24px; }\n");
+    // Drop-downs show their arrow and date fields a calendar, so neither looks like a text field.
+    s += QStringLiteral("QComboBox { padding-right: 30px; }\n"
+                        "QComboBox:focus { padding-right: 29px; }\n"
+                        "QComboBox::drop-down { subcontrol-origin: padding; subcontrol-position: center right; border: none; "
+                        "width: 28px; }\n"
+                        "QComboBox::down-arrow { image: url(:/theme/expand_more.svg); width: 20px; height: 20px; }\n"
+                        "QComboBox::down-arrow:disabled { image: none; }\n"
+                        "QDateEdit { padding-right: 32px; }\n"
+                        "QDateEdit:focus { padding-right: 31px; }\n"
+                        "QDateEdit::drop-down { subcontrol-origin: padding; subcontrol-position: center right; border: none; "
+                        "width: 32px; background: transparent; }\n"
+                        "QDateEdit::down-arrow { image: url(:/theme/calendar.svg); width: 18px; height: 18px; }\n");
     s += QStringLiteral("QComboBox QAbstractItemView { background: %1; border: 1px solid %2; selection-background-color: %3; "
                         "selection-color: %4; outline: none; }\n")
              .arg(css(c.surfaceContainerLowest), css(c.outline), css(blend(c.surfaceContainerLowest, c.primary, 0.12)),

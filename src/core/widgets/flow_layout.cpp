@@ -77,20 +77,31 @@ int FlowLayout::arrange(const QRect& rect, bool apply) const
     int x = area.x();
     int y = area.y();
     int lineHeight = 0;
+    QList<std::pair<QLayoutItem*, QRect>> line; // the items of the current line and their places
+    const auto placeLine = [&]() {
+        // A centred line moves right by half the width it leaves free.
+        const int used = line.isEmpty() ? 0 : line.last().second.right() + 1 - area.x();
+        const int shift = centred_ ? qMax(0, (area.width() - used) / 2) : 0;
+        if (apply)
+            for (const auto& [item, place] : line)
+                item->setGeometry(place.translated(shift, 0));
+        line.clear();
+    };
     for (QLayoutItem* item : items_) {
         if (item->isEmpty())
             continue;
         const QSize hint = item->sizeHint();
         if (x > area.x() && x + hint.width() > area.right() + 1) {
+            placeLine();
             x = area.x();
             y += lineHeight + verticalSpacing_;
             lineHeight = 0;
         }
-        if (apply)
-            item->setGeometry(QRect(QPoint(x, y), QSize(qMin(hint.width(), area.width()), hint.height())));
+        line.append({item, QRect(QPoint(x, y), QSize(qMin(hint.width(), area.width()), hint.height()))});
         x += hint.width() + horizontalSpacing_;
         lineHeight = qMax(lineHeight, hint.height());
     }
+    placeLine();
     const QMargins m = contentsMargins();
     return y + lineHeight - rect.y() + m.bottom();
 }

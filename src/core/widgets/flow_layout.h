@@ -22,12 +22,15 @@ public:
     void setGeometry(const QRect& rect) override;
     // The width that the items need on one line.
     int singleLineWidth() const;
+    // Each line of items sits in the middle of the width instead of at its left edge.
+    void setCentred(bool centred) { centred_ = centred; }
 
 private:
     int arrange(const QRect& rect, bool apply) const;
     QList<QLayoutItem*> items_;
     int horizontalSpacing_;
     int verticalSpacing_;
+    bool centred_ = false;
 };
 
 } // namespace merivane

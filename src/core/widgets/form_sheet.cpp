@@ -24,7 +24,49 @@ void FormSheet::close(std::any value)
 void FormSheet::dismiss() { dialog_->reject(); }
 
 namespace {
-// A frameless panel: rounded by 16 as a dialog, or with top corners of 22 and a drag handle as a sheet.
+
+// The scrim over a window: the theme's scrim colour over all of it, following its size.
+class Scrim : public QWidget {
+public:
+    explicit Scrim(QWidget* window)
+        : QWidget(window)
+    {
+        setObjectName(QStringLiteral("dialogScrim"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(window->rect());
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == parentWidget() && event->type() == QEvent::Resize)
+            setGeometry(parentWidget()->rect());
+        return false;
+    }
+    void paintEvent(QPaintEvent*) override
+    {
+        const AppTheme theme = AppTheme::of(this);
+        QPainter(this).fillRect(rect(), theme.colors().scrim);
+    }
+};
+
+} // namespace
+
+void showScrimBehind(QDialog* dialog)
+{
+    QWidget* window = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
+    if (!window)
+        return;
+    auto* scrim = new Scrim(window);
+    scrim->show();
+    scrim->raise();
+    QObject::connect(dialog, &QDialog::finished, scrim, &QObject::deleteLater);
+    QObject::connect(dialog, &QObject::destroyed, scrim, &QObject::deleteLater);
+}
+
+namespace {
+// A frameless panel with corners of 22: all four as a dialog, the top two with a drag handle as a sheet.
 class SheetPanel : public QDialog {
 public:
     SheetPanel(QWidget* parent, bool asSheet)
@@ -39,13 +81,14 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        const AppColors& c = AppTheme::of(this).colors();
+        const AppTheme theme = AppTheme::of(this);
+        const AppColors& c = theme.colors();
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(c.outline, 1));
         painter.setBrush(c.surfaceContainerLowest);
         const QRectF area = QRectF(rect()).adjusted(0.5, 0.5, -0.5, asSheet_ ? 22 : -0.5);
-        painter.drawRoundedRect(area, asSheet_ ? 22 : 16, asSheet_ ? 22 : 16);
+        painter.drawRoundedRect(area, 22, 22);
         if (asSheet_) {
             QColor handle = c.onSurfaceVariant;
             handle.setAlphaF(0.4);
@@ -85,6 +128,7 @@ QCoro::Task<std::optional<std::any>> showFormSheetAny(QWidget* context, int maxW
                                   window->height() - 48));
         panel->move(window->mapToGlobal(QPoint((window->width() - panel->width()) / 2, (window->height() - panel->height()) / 2)));
     }
+    showScrimBehind(panel);
     panel->open();
     co_await qCoro(panel, &QDialog::finished);
     std::optional<std::any> result = panel->result() == QDialog::Accepted ? sheet.result() : std::nullopt;

@@ -39,6 +39,10 @@ private:
 
 using FormBuilder = std::function<QWidget*(FormSheet& sheet)>;
 
+// Darkens `dialog`'s parent window with the theme's scrim until the dialog closes, so the page
+// behind a dialog or sheet reads as out of reach.
+void showScrimBehind(QDialog* dialog);
+
 QCoro::Task<std::optional<std::any>> showFormSheetAny(QWidget* context, int maxWidth, FormBuilder builder);
 
 template <class T>

@@ -1,5 +1,7 @@
 #include "core/widgets/import_dialog.h"
 
+#include "core/widgets/form_sheet.h"
+
 #include "core/async/errors.h"
 #include "core/l10n/widget_l10n.h"
 #include "core/theme/app_icons.h"
@@ -76,6 +78,7 @@ public:
         adjustSize();
         resize(width, qMin(heightForWidth(width) > 0 ? heightForWidth(width) : sizeHint().height(), window->height() - 32));
         move(window->mapToGlobal(QPoint((window->width() - this->width()) / 2, (window->height() - height()) / 2)));
+        showScrimBehind(this);
         open();
     }
 

@@ -79,3 +79,25 @@ TEST(FormSheet, OpensNothingWhenTheUserDeclinesToChangeTheClient)
     EXPECT_EQ(*refused.result, std::nullopt);
     EXPECT_EQ(openSheet(), nullptr);
 }
+
+TEST(FormSheet, DarkensThePageBehindWithTheScrimUntilItCloses)
+{
+    ProviderContainer container;
+    QWidget window;
+    setProviderContainer(&window, &container);
+    window.resize(1200, 800);
+    window.show();
+
+    Outcome dismissed;
+    start(&window, dismissed);
+    ASSERT_TRUE(runEventsUntil([] { return openSheet() != nullptr; }));
+    auto* scrim = window.findChild<QWidget*>("dialogScrim");
+    ASSERT_NE(scrim, nullptr);
+    EXPECT_TRUE(scrim->isVisible());
+    EXPECT_EQ(scrim->geometry(), window.rect());
+    window.resize(1000, 700);
+    EXPECT_EQ(scrim->geometry(), window.rect()) << "the scrim follows the window";
+    QTest::keyClick(openSheet(), Qt::Key_Escape);
+    ASSERT_TRUE(runEventsUntil([&] { return dismissed.result.has_value(); }));
+    EXPECT_TRUE(runEventsUntil([&] { return window.findChild<QWidget*>("dialogScrim") == nullptr; }));
+}

@@ -3,6 +3,7 @@
 #include "core/l10n/app_l10n.h"
 #include "core/utils/formats.h"
 #include "core/utils/validators.h"
+#include "core/widgets/date_field.h"
 #include "core/widgets/text_style.h"
 
 #include <QComboBox>
@@ -61,10 +62,8 @@ AssetForm::AssetForm(std::optional<FixedAsset> asset, QString companyId, QDate t
     column->addWidget(nameError_);
 
     column->addWidget(fieldLabel(t.pick("Data e blerjes", "Purchase date", "Datum nabavke"), this));
-    purchaseDate_ = new QDateEdit(this);
+    purchaseDate_ = new DateField(this);
     purchaseDate_->setObjectName(QStringLiteral("purchaseDate"));
-    purchaseDate_->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    purchaseDate_->setCalendarPopup(true);
     purchaseDate_->setDateRange(QDate(2000, 1, 1), QDate(2100, 1, 1));
     column->addWidget(purchaseDate_);
 

@@ -6,9 +6,10 @@
 #include "features/auth/presentation/auth_controller.h"
 #include "routing/app_router.h"
 
+#include <QAction>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
-#include <QToolButton>
 
 namespace merivane {
 
@@ -20,27 +21,26 @@ QPushButton* authTextButton(QWidget* parent)
     return button;
 }
 
-QToolButton* addPasswordEye(TextFormField* field, QList<TextFormField*> fields)
+QAction* addPasswordEye(TextFormField* field, QList<TextFormField*> fields)
 {
     for (TextFormField* f : fields)
         f->input()->setEchoMode(QLineEdit::Password);
-    auto* eye = new QToolButton(field);
+    // Inside the input's own frame, so the password field is as wide as the fields above it.
+    auto* eye = new QAction(field->input());
     eye->setObjectName(QStringLiteral("passwordEye"));
     eye->setCheckable(true);
-    eye->setCursor(Qt::PointingHandCursor);
-    eye->setFocusPolicy(Qt::NoFocus);
-    const auto paint = [eye]() {
-        const QColor colour = AppTheme::of(eye).colors().onSurfaceVariant;
+    const QPointer<QLineEdit> input = field->input();
+    const auto paint = [eye, input]() {
+        const QColor colour = AppTheme::of(input).colors().onSurfaceVariant;
         eye->setIcon(iconOf(eye->isChecked() ? AppIcon::visibilityOff : AppIcon::visibility, colour, 22));
-        eye->setIconSize(QSize(22, 22));
     };
     paint();
-    QObject::connect(eye, &QToolButton::toggled, eye, [fields, paint](bool shown) {
+    QObject::connect(eye, &QAction::toggled, eye, [fields, paint](bool shown) {
         for (TextFormField* f : fields)
             f->input()->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
         paint();
     });
-    field->addTrailing(eye);
+    field->input()->addAction(eye, QLineEdit::TrailingPosition);
     return eye;
 }
 

@@ -11,8 +11,8 @@
 
 #include <optional>
 
+class QAction;
 class QPushButton;
-class QToolButton;
 
 namespace merivane {
 
@@ -22,7 +22,7 @@ class TextFormField;
 QPushButton* authTextButton(QWidget* parent = nullptr);
 
 // An eye at the end of `field` that shows or hides `fields` (the field itself included) at once.
-QToolButton* addPasswordEye(TextFormField* field, QList<TextFormField*> fields);
+QAction* addPasswordEye(TextFormField* field, QList<TextFormField*> fields);
 
 // The built-in account and sign-up code of the demo build; none with the hosted backend.
 std::optional<DemoAuthSettings> demoAuthSettingsFor(Backend backend);

@@ -123,6 +123,7 @@ AuthScaffold::AuthScaffold(QWidget* formBody, QWidget* parent)
     trust->setObjectName(QStringLiteral("authTrust"));
     auto* trustFlow = new FlowLayout(trust, 18, 8);
     trustFlow->setContentsMargins(0, 0, 0, 0);
+    trustFlow->setCentred(true);
     const QColor trustColour(255, 255, 255, 150);
     for (AppIcon icon : {AppIcon::lock, AppIcon::shield, AppIcon::publicGlobe}) {
         auto* line = new QWidget(trust);

@@ -4,6 +4,7 @@
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
 #include "core/utils/formats.h"
+#include "core/widgets/date_field.h"
 #include "core/widgets/form_sheet.h"
 #include "core/widgets/text_style.h"
 #include "features/ledger/data/ledger_repositories.h"
@@ -113,10 +114,8 @@ ManualEntryForm::ManualEntryForm(FormSheet& sheet, QString companyId, QDateTime 
     description_ = new QLineEdit(this);
     description_->setObjectName(QStringLiteral("description"));
     description_->setPlaceholderText(t.pick("Përshkrimi", "Description", "Opis"));
-    dateEdit_ = new QDateEdit(date_.date(), this);
+    dateEdit_ = new DateField(date_.date(), this);
     dateEdit_->setObjectName(QStringLiteral("date"));
-    dateEdit_->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    dateEdit_->setCalendarPopup(true);
     dateEdit_->setDateRange(QDate(2015, 1, 1), QDate(2100, 1, 1));
     dateEdit_->setFixedWidth(160);
     dateEdit_->setToolTip(t.pick("Data", "Date", "Datum"));

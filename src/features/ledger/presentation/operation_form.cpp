@@ -3,6 +3,7 @@
 #include "core/l10n/app_l10n.h"
 #include "core/theme/app_theme.h"
 #include "core/utils/formats.h"
+#include "core/widgets/date_field.h"
 #include "core/widgets/form_sheet.h"
 #include "core/widgets/text_style.h"
 #include "features/ledger/data/ledger_repositories.h"
@@ -72,9 +73,7 @@ QLabel* fieldLabel(const QString& text, QWidget* parent) { return styledLabel(te
 
 QDateEdit* dateField(QDate date, QWidget* parent)
 {
-    auto* edit = new QDateEdit(date, parent);
-    edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    edit->setCalendarPopup(true);
+    auto* edit = new DateField(date, parent);
     edit->setDateRange(QDate(2015, 1, 1), QDate(2100, 1, 1));
     return edit;
 }
@@ -174,6 +173,16 @@ OperationForm::OperationForm(FormSheet& sheet, OperationKind kind, QString title
     previewGrid_->setHorizontalSpacing(12);
     previewGrid_->setVerticalSpacing(4);
     previewGrid_->setColumnStretch(1, 1);
+    // The space of the two lines every entry has is kept while there is nothing to show, so the
+    // fields above do not move when the preview appears under the pointer's next click.
+    {
+        const AppTheme theme = AppTheme::of(this);
+        const int lineHeight = QFontMetrics(MonoTextStyle::mono(theme.text()).font()).height() + 2;
+        preview_->setMinimumHeight(4 + lineHeight + previewGrid_->verticalSpacing() + lineHeight + 4);
+        QSizePolicy policy = preview_->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        preview_->setSizePolicy(policy);
+    }
     column->addWidget(preview_);
 
     post_ = new QPushButton(t.pick("Regjistro", "Post", "Proknjiži"), this);

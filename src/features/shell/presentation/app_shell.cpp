@@ -463,7 +463,8 @@ QWidget* ShellBody::compactLayout()
     // The drawer lies over everything, behind it a scrim that closes it.
     scrim_ = new QPushButton(root);
     scrim_->setObjectName(QStringLiteral("drawerScrim"));
-    scrim_->setStyleSheet(QStringLiteral("QPushButton { background: rgba(0,0,0,0.45); border: none; border-radius: 0; }"));
+    scrim_->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: none; border-radius: 0; }")
+                              .arg(AppTheme::of(root).colors().scrim.name(QColor::HexArgb)));
     connect(static_cast<QPushButton*>(scrim_), &QPushButton::clicked, this, &ShellBody::closeDrawer);
     scrim_->hide();
     drawer_ = new QWidget(root);

@@ -1,5 +1,7 @@
 #include "features/shell/presentation/client_search.h"
 
+#include "core/widgets/form_sheet.h"
+
 #include "core/l10n/widget_l10n.h"
 #include "core/state/consumer_widget.h"
 #include "core/theme/app_icons.h"
@@ -168,6 +170,7 @@ QCoro::Task<> showClientSearch(QPointer<QWidget> context)
         co_return;
     const QList<Company> companies = container->read(companiesStreamProvider).valueOr({});
     QPointer<ClientSearchDialog> dialog = new ClientSearchDialog(companies, context->window());
+    showScrimBehind(dialog);
     dialog->open();
     co_await qCoro(dialog.data(), &QDialog::finished);
     const QString id = dialog ? dialog->chosenId() : QString();
@@ -249,6 +252,7 @@ QCoro::Task<bool> confirmClientChange(QPointer<QWidget> context)
         co_return true;
 
     QPointer<QDialog> dialog = clientChangeQuestion(*l10nFor(context), company->name, context->window());
+    showScrimBehind(dialog);
     dialog->open();
     const int answer = co_await qCoro(dialog.data(), &QDialog::finished);
     if (dialog)

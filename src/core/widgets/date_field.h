@@ -1,0 +1,22 @@
+#pragma once
+// DateField: the app's date input ("dd.MM.yyyy"). A click opens the calendar, a typed date is
+// taken as typed, and Tab leaves the field like any other instead of walking through its day,
+// month and year, so typing after Tab never changes the date by surprise.
+#include <QDateEdit>
+
+namespace merivane {
+
+class DateField : public QDateEdit {
+public:
+    explicit DateField(QDate date = QDate(), QWidget* parent = nullptr);
+    explicit DateField(QWidget* parent)
+        : DateField(QDate(), parent)
+    {
+    }
+
+protected:
+    bool focusNextPrevChild(bool next) override;
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+} // namespace merivane
