@@ -61,7 +61,10 @@ void showScrimBehind(QDialog* dialog)
     auto* scrim = new Scrim(window);
     scrim->show();
     scrim->raise();
-    QObject::connect(dialog, &QDialog::finished, scrim, &QObject::deleteLater);
+    QObject::connect(dialog, &QDialog::finished, scrim, [scrim] {
+        scrim->hide();
+        scrim->deleteLater();
+    });
     QObject::connect(dialog, &QObject::destroyed, scrim, &QObject::deleteLater);
 }
 

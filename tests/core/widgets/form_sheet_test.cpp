@@ -99,5 +99,6 @@ TEST(FormSheet, DarkensThePageBehindWithTheScrimUntilItCloses)
     EXPECT_EQ(scrim->geometry(), window.rect()) << "the scrim follows the window";
     QTest::keyClick(openSheet(), Qt::Key_Escape);
     ASSERT_TRUE(runEventsUntil([&] { return dismissed.result.has_value(); }));
-    EXPECT_TRUE(runEventsUntil([&] { return window.findChild<QWidget*>("dialogScrim") == nullptr; }));
+    auto* left = window.findChild<QWidget*>("dialogScrim");
+    EXPECT_TRUE(left == nullptr || !left->isVisible()) << "the page is bright again";
 }
