@@ -1,35 +1,13 @@
 #include "core/data/row.h"
+#include "support/local_zone.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <ctime>
 
 using namespace merivane;
 
 namespace {
 
-// Runs a test in a chosen local time zone and restores the previous one afterwards.
-class LocalZone {
-public:
-    explicit LocalZone(const char* zone)
-        : previous_(std::getenv("TZ") ? std::optional<std::string>(std::getenv("TZ")) : std::nullopt)
-    {
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~LocalZone()
-    {
-        if (previous_)
-            setenv("TZ", previous_->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    std::optional<std::string> previous_;
-};
+using merivane::testing::LocalZone;
 
 QDateTime local(int y, int m, int d, int h = 0, int min = 0, int s = 0, int ms = 0)
 {

@@ -1,0 +1,85 @@
+// What the rent-a-car screens cost on a large fleet: 200 cars and 5,000 rentals over two years
+// (about a dozen past rentals a month per car, and the open and reserved ones of the current days).
+// The dashboard and fleet board build the fleet status on every change; the reports page builds the
+// month's table on every change of month or list.
+#include "features/rentacar/domain/fleet_status.h"
+#include "features/rentacar/domain/rent_report.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace merivane;
+
+namespace {
+
+constexpr int carCount = 200;
+constexpr int rentalCount = 5'000;
+const QDateTime now(QDate(2026, 6, 18), QTime(10, 0));
+
+QList<FixedAsset> fleet()
+{
+    QList<FixedAsset> cars;
+    cars.reserve(carCount);
+    for (int n = 0; n < carCount; ++n) {
+        FixedAsset car;
+        car.id = QStringLiteral("car-%1").arg(n);
+        car.name = QStringLiteral("Veturë %1").arg(n % 37);
+        car.plate = QStringLiteral("01-%1-KS").arg(n, 3, 10, QChar(u'0'));
+        car.category = AssetCategory::vehicles;
+        car.purchaseDate = QDate(2024, 1 + n % 12, 1);
+        car.cost = 15000 + 100 * (n % 50);
+        car.serviceUntil = n % 25 == 0 ? std::optional<QDate>(now.date()) : std::nullopt;
+        cars.append(car);
+    }
+    return cars;
+}
+
+// Two years of closed rentals ending now, then the last few as open and reserved ones.
+QList<VehicleRental> rentals()
+{
+    QList<VehicleRental> list;
+    list.reserve(rentalCount);
+    const QDateTime start = now.addDays(-730);
+    for (int n = 0; n < rentalCount; ++n) {
+        VehicleRental r;
+        r.id = QStringLiteral("r-%1").arg(n);
+        r.assetId = QStringLiteral("car-%1").arg(n % carCount);
+        r.pickedAt = start.addSecs(qint64(n) * 730 * 86400 / rentalCount);
+        r.dueAt = r.pickedAt.addDays(1 + n % 6);
+        r.dailyRate = 30 + n % 20;
+        r.kmOut = 40000 + n;
+        const bool recent = n >= rentalCount - 2 * carCount;
+        r.status = !recent ? RentalStatus::closed : (n % 2 == 0 ? RentalStatus::open : RentalStatus::reserved);
+        if (r.status == RentalStatus::closed) {
+            r.returnedAt = r.dueAt;
+            r.kmIn = *r.kmOut + 250;
+        }
+        list.append(r);
+    }
+    return list;
+}
+
+AppL10nLike labels()
+{
+    return AppL10nLike {"Raportet · qershor 2026", "Shfrytëzimi", "Vetura", "Ditë me qira", "Shfrytëzimi", "Të hyrat", "Km",
+                        "Zhvlerësimi", "Rezultati", "Gjithsej"};
+}
+
+} // namespace
+
+static void BM_FleetStatusOf200CarsAnd5000Rentals(benchmark::State& state)
+{
+    const QList<FixedAsset> cars = fleet();
+    const QList<VehicleRental> all = rentals();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FleetStatus::of(cars, all, now));
+}
+BENCHMARK(BM_FleetStatusOf200CarsAnd5000Rentals)->Unit(benchmark::kMillisecond);
+
+static void BM_RentReportTableOf200CarsAnd5000Rentals(benchmark::State& state)
+{
+    const QList<FixedAsset> cars = fleet();
+    const QList<VehicleRental> all = rentals();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RentReport::table(labels(), cars, all, 2026, 5, now));
+}
+BENCHMARK(BM_RentReportTableOf200CarsAnd5000Rentals)->Unit(benchmark::kMillisecond);
