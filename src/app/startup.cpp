@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "app/merivane_application.h"
 #include "app/session_links.h"
 #include "app/single_instance.h"
 #include "core/async/errors.h"
@@ -113,7 +114,7 @@ void installTestHooks(AppSession& session)
 
 int runMerivane(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    MerivaneApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Merivane"));
     QApplication::setOrganizationName(QStringLiteral("Merivane"));
     QApplication::setQuitOnLastWindowClosed(true);

@@ -1,12 +1,14 @@
-// Widget tests run GoogleTest inside a widget application (offscreen in CI).
-#include <QApplication>
+// Widget tests run GoogleTest inside the program's own application object (offscreen in CI), so an
+// error thrown in a handler behaves as it does for a user.
+#include "app/merivane_application.h"
+
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    merivane::MerivaneApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,6 +1,7 @@
 #include "core/data/row.h"
 
 #include "core/utils/formats.h"
+#include "core/utils/whole_number.h"
 
 #include <QRegularExpression>
 #include <QTimeZone>
@@ -27,6 +28,25 @@ const QRegularExpression& isoPattern()
     return pattern;
 }
 
+// A local time without a zone. One that falls into the hour skipped when clocks go forward
+// (02:30 on the last Sunday of March in Central Europe) is no moment at all; it is read as the first
+// valid local time after it (03:00), so a record read and written back keeps a date.
+QDateTime localMoment(const QDate& day, const QTime& time)
+{
+    const QDateTime moment(day, time, Qt::LocalTime);
+    if (moment.isValid())
+        return moment;
+    // The wall-clock time walks on in whole minutes (UTC here only as a calendar without gaps).
+    const QDateTime wallClock(day, QTime(time.hour(), time.minute()), Qt::UTC);
+    for (int step = 1; step <= 24 * 60; ++step) {
+        const QDateTime later = wallClock.addSecs(qint64(step) * 60);
+        const QDateTime candidate(later.date(), later.time(), Qt::LocalTime);
+        if (candidate.isValid())
+            return candidate;
+    }
+    return moment;
+}
+
 std::optional<QDateTime> parseIso(const QString& text)
 {
     const auto m = isoPattern().match(text);
@@ -45,7 +65,7 @@ std::optional<QDateTime> parseIso(const QString& text)
         return std::nullopt;
     const QString zone = m.captured(8);
     if (zone.isEmpty())
-        return QDateTime(day, time, Qt::LocalTime);
+        return localMoment(day, time);
     int offsetSeconds = 0;
     if (zone != u"Z" && zone != u"z") {
         const QString digits = QString(zone).remove(u':');
@@ -159,15 +179,8 @@ int RowReader::integer(const char* column, int fallback) const
     const Row& v = value(column);
     if (v.is_null())
         return fallback;
-    if (v.is_number_integer()) {
-        const auto whole = v.get<std::int64_t>();
-        if (whole >= std::numeric_limits<int>::min() && whole <= std::numeric_limits<int>::max())
-            return static_cast<int>(whole);
-    } else if (v.is_number_float()) {
-        const double d = v.get<double>();
-        if (std::isfinite(d) && d == std::trunc(d) && std::abs(d) <= std::numeric_limits<int>::max())
-            return static_cast<int>(d);
-    }
+    if (const auto whole = wholeOf<int>(v))
+        return *whole;
     failAt(column, QStringLiteral("not a whole number: ") + describe(v));
 }
 
@@ -176,15 +189,9 @@ qint64 RowReader::truncated(const char* column, qint64 fallback) const
     const Row& v = value(column);
     if (v.is_null())
         return fallback;
-    if (v.is_number_integer())
-        return v.get<std::int64_t>();
-    if (v.is_number_float()) {
-        const double d = v.get<double>();
-        // Beyond 2^62 no stored count or amount in cents makes sense; refuse it instead of overflowing.
-        if (std::isfinite(d) && std::abs(d) < 4.6e18)
-            return static_cast<qint64>(std::trunc(d));
-    }
-    failAt(column, QStringLiteral("not a number: ") + describe(v));
+    if (const auto whole = wholeOf<qint64>(v, Fraction::cut))
+        return *whole;
+    failAt(column, QStringLiteral("not a number in range: ") + describe(v));
 }
 
 bool RowReader::boolean(const char* column, bool fallback) const

@@ -1,8 +1,14 @@
 #include "core/preferences/preferences_service.h"
 
+#include "core/l10n/app_l10n.h"
+
+#include <QLoggingCategory>
+
 #include <algorithm>
 
 namespace merivane {
+
+Q_LOGGING_CATEGORY(lcPreferences, "merivane.preferences")
 
 QString toName(ThemeMode mode)
 {
@@ -25,6 +31,20 @@ ThemeMode themeModeFromName(const QString& name)
     return ThemeMode::dark;
 }
 
+namespace {
+// A file that cannot be saved is logged, never thrown: a remembered choice must not turn a stored
+// record, or the choice itself, into a reported failure; it holds for this run and is only
+// forgotten at the next start.
+void saveOrLog(PreferencesStore& store)
+{
+    try {
+        store.flush();
+    } catch (const std::exception& e) {
+        qCWarning(lcPreferences) << "the preferences are not saved:" << e.what();
+    }
+}
+} // namespace
+
 std::optional<QString> PreferencesService::readCompanyId() const
 {
     return store_->text(PreferenceKeys::companyId);
@@ -33,7 +53,7 @@ std::optional<QString> PreferencesService::readCompanyId() const
 QCoro::Task<> PreferencesService::writeCompanyId(QString id)
 {
     store_->setText(PreferenceKeys::companyId, id);
-    store_->flush();
+    saveOrLog(*store_);
     co_return;
 }
 
@@ -48,7 +68,7 @@ QCoro::Task<> PreferencesService::writeSet(QString key, QSet<QString> values)
     QStringList sorted(values.begin(), values.end());
     std::sort(sorted.begin(), sorted.end());
     store_->setTextList(key, sorted);
-    store_->flush();
+    saveOrLog(*store_);
     co_return;
 }
 
@@ -75,7 +95,7 @@ QCoro::Task<> PreferencesService::writeExpiryChecked(QString companyId, QSet<QSt
 QCoro::Task<> PreferencesService::writeSetupDismissed()
 {
     store_->setBoolean(PreferenceKeys::setupDismissed, true);
-    store_->flush();
+    saveOrLog(*store_);
     co_return;
 }
 
@@ -87,7 +107,7 @@ int PreferencesService::readAutoLogoutMinutes() const
 QCoro::Task<> PreferencesService::writeAutoLogoutMinutes(int minutes)
 {
     store_->setInteger(PreferenceKeys::autoLogoutMinutes, minutes);
-    store_->flush();
+    saveOrLog(*store_);
     co_return;
 }
 
@@ -100,19 +120,23 @@ ThemeMode PreferencesService::readThemeMode() const
 QCoro::Task<> PreferencesService::writeThemeMode(ThemeMode mode)
 {
     store_->setText(PreferenceKeys::themeMode, toName(mode));
-    store_->flush();
+    saveOrLog(*store_);
     co_return;
 }
 
 std::optional<QString> PreferencesService::readLocale() const
 {
-    return store_->text(PreferenceKeys::locale);
+    // A language this program does not speak (an edited file, a newer version's choice) is no choice.
+    auto stored = store_->text(PreferenceKeys::locale);
+    if (stored && !isSupportedAppLocale(*stored))
+        return std::nullopt;
+    return stored;
 }
 
 QCoro::Task<> PreferencesService::writeLocale(QString languageCode)
 {
     store_->setText(PreferenceKeys::locale, languageCode);
-    store_->flush();
+    saveOrLog(*store_);
     co_return;
 }
 

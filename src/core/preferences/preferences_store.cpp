@@ -1,6 +1,7 @@
 #include "core/preferences/preferences_store.h"
 
 #include "core/async/errors.h"
+#include "core/utils/whole_number.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -89,12 +90,9 @@ std::optional<int> PreferencesStore::integer(const QString& key) const
     switch (v.typeId()) {
     case QMetaType::Int:
     case QMetaType::LongLong:
-    case QMetaType::Double: {
-        const double d = v.toDouble();
-        if (d != static_cast<double>(static_cast<int>(d)))
-            return std::nullopt;
-        return static_cast<int>(d);
-    }
+        return wholeOf<int>(v.toLongLong());
+    case QMetaType::Double:
+        return wholeOf<int>(v.toDouble());
     default:
         return std::nullopt;
     }

@@ -1,5 +1,7 @@
 #include "core/supabase/auth_session.h"
 
+#include "core/utils/whole_number.h"
+
 namespace merivane {
 
 namespace {
@@ -48,15 +50,23 @@ std::optional<AuthSession> AuthSession::fromJson(const Json& json, const QDateTi
         return std::nullopt;
     if (const QString type = textAt(json, "token_type"); !type.isEmpty())
         session.tokenType = type;
-    if (auto it = json.find("expires_at"); it != json.end() && it->is_number())
-        session.expiresAt = it->get<qint64>();
-    else if (auto in = json.find("expires_in"); in != json.end() && in->is_number())
-        session.expiresAt = now.toSecsSinceEpoch() + in->get<qint64>();
+    // A time that is not a number of seconds in range reads as long past: the session is refreshed
+    // at once instead of trusted for ever. Beyond the year 9999 no expiry makes sense.
+    constexpr qint64 latestSecs = 253402300799; // 9999-12-31T23:59:59Z
+    if (auto it = json.find("expires_at"); it != json.end() && it->is_number()) {
+        session.expiresAt = wholeOf<qint64>(*it, Fraction::cut).value_or(0);
+    } else if (auto in = json.find("expires_in"); in != json.end() && in->is_number()) {
+        const auto secs = wholeOf<qint64>(*in, Fraction::cut);
+        session.expiresAt = secs && *secs >= 0 && *secs <= latestSecs ? now.toSecsSinceEpoch() + *secs : 0;
+    }
+    if (session.expiresAt < 0 || session.expiresAt > latestSecs)
+        session.expiresAt = 0;
     if (auto it = json.find("user"); it != json.end() && it->is_object()) {
         session.user = AuthUser::fromJson(*it);
         // The stored form keeps only the count of identities.
-        if (auto count = it->find("identity_count"); count != it->end() && count->is_number())
-            session.user.identityCount = count->get<qsizetype>();
+        if (auto count = it->find("identity_count"); count != it->end())
+            if (const auto identities = wholeOf<qsizetype>(*count); identities && *identities >= 0)
+                session.user.identityCount = *identities;
     }
     return session;
 }

@@ -1,6 +1,7 @@
 #include "core/supabase/realtime_client.h"
 
 #include "core/supabase/supabase_transport.h"
+#include "core/utils/whole_number.h"
 
 #include <QCoroSignal>
 #include <QUrlQuery>
@@ -14,6 +15,16 @@ constexpr int defaultHeartbeatMs = 25000;
 QString textOf(const Row& value)
 {
     return value.is_string() ? QString::fromStdString(value.get<std::string>()) : QString();
+}
+
+// The member `key` of an object; null when `value` is not an object or has no such member.
+const Row& memberOf(const Row& value, const char* key)
+{
+    static const Row null;
+    if (!value.is_object())
+        return null;
+    const auto it = value.find(key);
+    return it == value.end() ? null : *it;
 }
 
 Row nullableRef(const QString& ref)
@@ -297,24 +308,25 @@ void RealtimeClient::onReply(RealtimeChannel& channel, const QString& ref, const
     if (channel.state_ != RealtimeChannel::State::joining || ref != channel.joinRef_)
         return;
     channel.joinTimeout_.stop();
-    const bool ok = payload.is_object() && payload.value("status", "") == "ok";
-    if (!ok) {
+    // Every part of the answer is checked for its type: a frame of another shape is a refused join,
+    // never an exception out of the socket's signal.
+    const Row& response = memberOf(payload, "response");
+    const Row& changes = memberOf(response, "postgres_changes");
+    const bool ok = memberOf(payload, "status") == "ok";
+    if (!ok || !(changes.is_null() || changes.is_array())) {
         channel.state_ = RealtimeChannel::State::errored;
-        const Row response = payload.is_object() ? payload.value("response", Row::object()) : Row::object();
-        channel.report(ChannelStatus::channelError,
-                       response.is_object() ? textOf(response.value("reason", Row())) : QString());
+        QString reason = textOf(memberOf(response, "reason"));
+        if (reason.isEmpty() && (ok || !memberOf(payload, "status").is_string()))
+            reason = QStringLiteral("The service answered the join with an unreadable reply");
+        channel.report(ChannelStatus::channelError, reason);
         scheduleRejoin(channel);
         return;
     }
     // The service answers with one entry per listener, in the order they were sent, carrying the id
     // that its change events name.
-    const Row response = payload.value("response", Row::object());
-    const Row changes = response.is_object() ? response.value("postgres_changes", Row::array()) : Row::array();
-    for (qsizetype i = 0; i < channel.bindings_.size() && i < qsizetype(changes.size()); ++i) {
-        const Row& entry = changes[size_t(i)];
-        if (entry.is_object() && entry.contains("id") && entry["id"].is_number_integer())
-            channel.bindings_[i].serverId = entry["id"].get<qint64>();
-    }
+    const qsizetype answered = changes.is_array() ? qsizetype(changes.size()) : 0;
+    for (qsizetype i = 0; i < channel.bindings_.size() && i < answered; ++i)
+        channel.bindings_[i].serverId = wholeOf<qint64>(memberOf(changes[size_t(i)], "id"));
     channel.state_ = RealtimeChannel::State::joined;
     channel.rejoinTries_ = 0;
     channel.report(ChannelStatus::subscribed, QString());
@@ -322,20 +334,20 @@ void RealtimeClient::onReply(RealtimeChannel& channel, const QString& ref, const
 
 void RealtimeClient::onChange(RealtimeChannel& channel, const Row& payload)
 {
-    if (!payload.is_object() || !payload.contains("data") || !payload["data"].is_object())
+    const Row& data = memberOf(payload, "data");
+    if (!data.is_object())
         return;
-    const Row& data = payload["data"];
     PostgresChange change;
-    change.eventType = textOf(data.value("type", Row()));
-    change.schema = textOf(data.value("schema", Row()));
-    change.table = textOf(data.value("table", Row()));
-    change.record = data.value("record", Row());
-    change.oldRecord = data.value("old_record", Row());
+    change.eventType = textOf(memberOf(data, "type"));
+    change.schema = textOf(memberOf(data, "schema"));
+    change.table = textOf(memberOf(data, "table"));
+    change.record = memberOf(data, "record");
+    change.oldRecord = memberOf(data, "old_record");
     QList<qint64> ids;
-    if (payload.contains("ids") && payload["ids"].is_array())
-        for (const auto& id : payload["ids"])
-            if (id.is_number_integer())
-                ids.append(id.get<qint64>());
+    if (const Row& listed = memberOf(payload, "ids"); listed.is_array())
+        for (const auto& id : listed)
+            if (const auto whole = wholeOf<qint64>(id))
+                ids.append(*whole);
     // Copies: a callback may remove the channel or add listeners.
     const auto bindings = channel.bindings_;
     for (const auto& binding : bindings) {

@@ -70,13 +70,15 @@ QCoro::Task<HttpResponse> SupabaseTransport::send(HttpRequest request)
     auto self = shared_from_this(); // the transport outlives every request it sends
     auto source = tokenSource_;
     const QString userToken = source ? source->accessToken() : QString();
-    HttpResponse response = co_await sendOnce(request, userToken.isEmpty() ? settings_.publishableKey : userToken);
+    const QString token = userToken.isEmpty() ? settings_.publishableKey : userToken;
+    HttpResponse response = co_await sendOnce(request, token);
     // Only a user's token can expire; a 401 for the publishable key alone is the answer itself.
-    if (response.status == 401 && source && !userToken.isEmpty() && co_await source->refreshAccessToken()) {
-        const QString fresh = source->accessToken();
-        if (!fresh.isEmpty() && fresh != userToken)
-            response = co_await sendOnce(std::move(request), fresh);
-    }
+    if (response.status != 401 || !source || userToken.isEmpty())
+        co_return response;
+    const bool refreshed = co_await source->refreshAccessToken();
+    const QString fresh = source->accessToken();
+    if (refreshed && !fresh.isEmpty() && fresh != userToken)
+        response = co_await sendOnce(std::move(request), fresh);
     co_return response;
 }
 

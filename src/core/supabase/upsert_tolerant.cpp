@@ -2,11 +2,28 @@
 
 #include "core/supabase/supabase_client.h"
 
+#include <QLoggingCategory>
 #include <QRegularExpression>
+#include <QSet>
 
 namespace merivane {
 
+Q_LOGGING_CATEGORY(lcUpsert, "merivane.supabase.upsert")
+
 namespace {
+// A schema without a column loses that field on every save: worth one warning per column and run,
+// not one per row.
+void warnOnceOfMissing(const QString& table, const QString& column)
+{
+    static QSet<QString> warned;
+    const QString name = table + u'.' + column;
+    if (warned.contains(name))
+        return;
+    warned.insert(name);
+    qCWarning(lcUpsert).noquote() << "the hosted table" << table << "has no column" << column
+                                  << "- its values are not stored";
+}
+
 // Dropping one of these would write the row to the wrong place or to no company at all.
 bool isKeyColumn(const QString& column)
 {
@@ -36,6 +53,7 @@ QCoro::Task<> upsertTolerant(std::shared_ptr<SupabaseClient> client, QString tab
             if (attempt >= maxUpsertAttempts || column.isEmpty() || isKeyColumn(column) || !row.is_object()
                 || !row.contains(key))
                 throw;
+            warnOnceOfMissing(table, column);
             row.erase(key);
         }
     }

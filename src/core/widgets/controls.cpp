@@ -303,7 +303,7 @@ void UploadBox::mouseReleaseEvent(QMouseEvent* event)
 
 void UploadBox::paintEvent(QPaintEvent*)
 {
-    const AppColors& c = AppTheme::of(this).colors();
+    const AppColors c = AppTheme::of(this).colors();
     const double t = hover_->currentValue().isValid() ? hover_->currentValue().toDouble() : 0.0;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -22,7 +22,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        const AppColors& c = AppTheme::of(this).colors();
+        const AppColors c = AppTheme::of(this).colors();
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);

@@ -63,7 +63,7 @@ public:
         button->setProperty("variant", emphasised ? QStringLiteral("filled") : QStringLiteral("text"));
         button->setAutoDefault(false);
         if (icon != AppIcon::none) {
-            const AppColors& c = AppTheme::of(this).colors();
+            const AppColors c = AppTheme::of(this).colors();
             button->setIcon(iconOf(icon, emphasised ? QColor(0x24, 0x27, 0x2B) : c.primary, 18));
         }
         actions_->addWidget(button);
@@ -85,7 +85,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        const AppColors& c = AppTheme::of(this).colors();
+        const AppColors c = AppTheme::of(this).colors();
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(c.outline, 1));

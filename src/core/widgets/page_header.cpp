@@ -25,7 +25,7 @@ BackChip::BackChip(std::function<void()> onPressed, QWidget* parent)
 
 void BackChip::paintEvent(QPaintEvent*)
 {
-    const AppColors& c = AppTheme::of(this).colors();
+    const AppColors c = AppTheme::of(this).colors();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(c.outline, 1));

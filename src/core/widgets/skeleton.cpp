@@ -80,7 +80,7 @@ SkeletonCard::SkeletonCard(int height, QWidget* parent)
 
 void SkeletonCard::paintEvent(QPaintEvent*)
 {
-    const AppColors& c = AppTheme::of(this).colors();
+    const AppColors c = AppTheme::of(this).colors();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(c.outline, 1));

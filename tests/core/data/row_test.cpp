@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <limits>
+#include <ctime>
+
 using namespace merivane;
 
 namespace {
@@ -102,4 +106,74 @@ TEST(RowReader, NamesTheTableAndColumnOfWhatItCannotRead)
     EXPECT_THROW(r.requiredText("company_id"), CodecError);
     EXPECT_THROW(r.integer("number"), CodecError);
     EXPECT_THROW(r.list("lines"), CodecError);
+}
+
+// Numbers from outside once reached integers through plain casts: undefined for 1e19 or 1e300.
+TEST(RowReader, WholeNumbersOutOfRangeAreReadErrorsNamingTheColumn)
+{
+    struct Case {
+        const char* json;
+        std::optional<int> integer;      // none: refused
+        std::optional<qint64> truncated; // none: refused
+    };
+    for (const Case& c : {
+             Case {"42", 42, 42},
+             Case {"-7.0", -7, -7},
+             Case {"37.9", std::nullopt, 37},
+             Case {"-2.5", std::nullopt, -2},
+             Case {"2147483647", 2147483647, 2147483647},
+             Case {"2147483648", std::nullopt, 2147483648LL},
+             Case {"9223372036854775807", std::nullopt, std::numeric_limits<qint64>::max()},
+             Case {"10000000000000000000", std::nullopt, std::nullopt},
+             Case {"1e19", std::nullopt, std::nullopt},
+             Case {"-1e19", std::nullopt, std::nullopt},
+             Case {"9.2233720368547758e18", std::nullopt, std::nullopt}, // 2^63, one past the largest
+             Case {"1e300", std::nullopt, std::nullopt},
+             Case {"\"12\"", std::nullopt, std::nullopt},
+         }) {
+        SCOPED_TRACE(c.json);
+        const Row row = Row::parse(std::string(R"({"n":)") + c.json + "}");
+        const RowReader r(row, QStringLiteral("coupons"));
+        if (c.integer) {
+            EXPECT_EQ(r.integer("n"), *c.integer);
+        } else {
+            EXPECT_THROW(r.integer("n"), CodecError);
+        }
+        if (c.truncated) {
+            EXPECT_EQ(r.truncated("n"), *c.truncated);
+        } else {
+            try {
+                r.truncated("n");
+                ADD_FAILURE() << "read as a number";
+            } catch (const CodecError& e) {
+                EXPECT_EQ(e.column(), QStringLiteral("n"));
+                EXPECT_EQ(e.table(), QStringLiteral("coupons"));
+            }
+        }
+    }
+}
+
+// A local time in the hour skipped when clocks go forward was read as an invalid moment, which the
+// codecs then wrote back as null: reading and saving a record erased its date.
+TEST(RowConversions, ALocalTimeInTheSpringForwardGapReadsAsTheFirstValidTimeAfterIt)
+{
+    const LocalZone zone("Europe/Belgrade"); // 02:00 → 03:00 on 30 March 2025
+    struct Case {
+        const char* text;
+        QDateTime expected;
+    };
+    for (const Case& c : {Case {"2025-03-30T02:30:00", local(2025, 3, 30, 3, 0)},
+                          Case {"2025-03-30T02:00:00", local(2025, 3, 30, 3, 0)},
+                          Case {"2025-03-30T02:59:59.999", local(2025, 3, 30, 3, 0)},
+                          Case {"2025-03-30T01:59:00", local(2025, 3, 30, 1, 59)},
+                          Case {"2025-03-30T03:00:00", local(2025, 3, 30, 3, 0)}}) {
+        SCOPED_TRACE(c.text);
+        const auto read = dateOf(Row(c.text));
+        ASSERT_TRUE(read.has_value());
+        ASSERT_TRUE(read->isValid());
+        EXPECT_EQ(read->toMSecsSinceEpoch(), c.expected.toMSecsSinceEpoch());
+        const auto written = isoOf(read);
+        ASSERT_TRUE(written.has_value()) << "written back as null";
+        EXPECT_EQ(dateOf(jsonOf(*written))->toMSecsSinceEpoch(), c.expected.toMSecsSinceEpoch());
+    }
 }

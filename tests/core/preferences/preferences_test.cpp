@@ -1,6 +1,7 @@
 #include "core/preferences/preferences_providers.h"
 #include "support/test_support.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -65,6 +66,50 @@ TEST(Preferences, StoredValueOfTheWrongTypeReadsAsUnset)
     EXPECT_EQ(service->readAutoLogoutMinutes(), 0);
     EXPECT_TRUE(service->readDeadlinesDone("c1").isEmpty());
     EXPECT_FALSE(service->readCompanyId().has_value());
+}
+
+// A number beyond int was cast to int (undefined behaviour), and a language Merivane does not speak
+// was taken as chosen.
+TEST(Preferences, NumbersOutOfRangeAndUnsupportedLanguagesReadAsUnset)
+{
+    struct Case {
+        const char* json;
+        int autoLogoutMinutes;
+        std::optional<QString> locale;
+    };
+    for (const Case& c : {Case {R"({"auto_logout_minutes": 15, "locale": "en"})", 15, QStringLiteral("en")},
+                          Case {R"({"auto_logout_minutes": 1e20, "locale": "de"})", 0, std::nullopt},
+                          Case {R"({"auto_logout_minutes": -1e300, "locale": ""})", 0, std::nullopt},
+                          Case {R"({"auto_logout_minutes": 9223372036854775807, "locale": "sr"})", 0, QStringLiteral("sr")},
+                          Case {R"({"auto_logout_minutes": 2.5})", 0, std::nullopt}}) {
+        SCOPED_TRACE(c.json);
+        TemporaryPreferences prefs;
+        {
+            QFile file(prefs.path());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.json);
+        }
+        auto store = PreferencesStore::open(prefs.path());
+        const PreferencesService service(store);
+        EXPECT_EQ(service.readAutoLogoutMinutes(), c.autoLogoutMinutes);
+        EXPECT_EQ(service.readLocale(), c.locale);
+        EXPECT_EQ(containerOver(store).read(localeControllerProvider), c.locale.value_or(QStringLiteral("sq")));
+    }
+}
+
+// A preferences file that cannot be saved must not fail what remembers a choice: the choice holds
+// for this run and is only forgotten at the next start.
+TEST(Preferences, AFileThatCannotBeSavedIsLoggedNotThrown)
+{
+    TemporaryPreferences prefs;
+    QFile::remove(prefs.path());
+    ASSERT_TRUE(QDir().mkpath(prefs.path())); // a folder where the file should be
+    auto container = containerOver(prefs.store());
+    EXPECT_NO_THROW(merivane::testing::await(container.notifier(localeControllerProvider).set("en")));
+    EXPECT_EQ(container.read(localeControllerProvider), "en");
+    const auto service = container.read(preferencesServiceProvider);
+    EXPECT_NO_THROW(merivane::testing::await(service->writeCompanyId(QStringLiteral("c-1"))));
+    EXPECT_EQ(service->readCompanyId(), QStringLiteral("c-1"));
 }
 
 TEST(Preferences, DeadlinesDoneAreStoredSortedPerCompany)

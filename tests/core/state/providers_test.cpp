@@ -209,11 +209,13 @@ public:
     QCoro::Task<int> build() override { co_return 1; }
     QCoro::Task<bool> save(bool fail)
     {
-        co_return co_await guard([fail]() -> QCoro::Task<int> {
+        auto action = [fail]() -> QCoro::Task<int> {
             if (fail)
                 throw AppException(QStringLiteral("not saved"));
             co_return 2;
-        });
+        };
+        auto saving = guard(std::move(action));
+        co_return co_await std::move(saving);
     }
 };
 const AsyncNotifierProvider<Saver> saverProvider("saverProvider");

@@ -206,6 +206,31 @@ TEST_F(AuthClientTest, RequestWithoutAnAnswerIsANetworkFailure)
     }
 }
 
+// Times of the wrong size once reached a 64-bit integer through a plain cast (undefined behaviour);
+// a session whose expiry cannot be read is treated as expired, so it is refreshed instead of trusted.
+TEST(AuthSessionJson, AnExpiryOutOfRangeReadsAsExpired)
+{
+    const QDateTime now = QDateTime::fromSecsSinceEpoch(1'750'000'000);
+    struct Case {
+        const char* expiry;
+        qint64 expiresAt;
+    };
+    for (const Case& c : {Case {R"("expires_at":1750003600)", 1'750'003'600},
+                          Case {R"("expires_in":3600)", 1'750'003'600},
+                          Case {R"("expires_at":1750003600.9)", 1'750'003'600},
+                          Case {R"("expires_at":1e300)", 0},
+                          Case {R"("expires_at":-1e300)", 0},
+                          Case {R"("expires_at":18446744073709551615)", 0},
+                          Case {R"("expires_in":9223372036854775807)", 0},
+                          Case {R"("expires_in":-60)", 0}}) {
+        SCOPED_TRACE(c.expiry);
+        const auto session = AuthSession::fromJson(
+            Row::parse(std::string(R"({"access_token":"a","refresh_token":"r",)") + c.expiry + "}"), now);
+        ASSERT_TRUE(session.has_value());
+        EXPECT_EQ(session->expiresAt, c.expiresAt);
+    }
+}
+
 TEST_F(AuthClientTest, SessionIsKeptInTheKeychainAndRestoredOnTheNextStart)
 {
     {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoroSignal>
+#include <QCoroTimer>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
@@ -110,8 +111,12 @@ TEST_F(LiveQuery, ALateEarlierFetchNeverOverwritesALaterOne)
     slowAnswer.setSingleShot(true);
     const auto fetch = [&]() -> QCoro::Task<int> {
         const int call = ++fetches;
-        if (call == 2)
-            co_await qCoro(&slowAnswer, &QTimer::timeout);
+        if (call == 2) {
+            // The timer itself is awaited (awaiting its timeout signal binds a null reference); it
+            // runs until the test restarts it with no delay.
+            slowAnswer.start(std::chrono::hours(1));
+            co_await slowAnswer;
+        }
         co_return call;
     };
     auto subscription = watchQuery<int>(client, fetch, {QStringLiteral("invoices")}, withRefresh())

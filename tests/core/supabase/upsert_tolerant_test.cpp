@@ -41,6 +41,32 @@ TEST_F(UpsertTolerant, LeavesOutEachMissingColumnAndStoresTheRest)
     EXPECT_EQ(row.size(), 5u);
 }
 
+QStringList* capturedLog = nullptr;
+void capture(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    if (capturedLog)
+        capturedLog->append(message);
+}
+
+// A save that drops a field reports success; without a warning a schema lacking a column would
+// lose that field on every save unnoticed. One warning per column and run, not one per row.
+TEST_F(UpsertTolerant, WarnsOncePerRunOfEachColumnItLeavesOut)
+{
+    fake.defineTable(QStringLiteral("leases"), {QStringLiteral("id"), QStringLiteral("company_id")});
+    QStringList log;
+    capturedLog = &log;
+    const QtMessageHandler previous = qInstallMessageHandler(capture);
+    for (const char* id : {"l-1", "l-2"})
+        await(upsertTolerant(client, QStringLiteral("leases"), Row {{"id", id}, {"company_id", "c-1"}, {"deposit", 300}}));
+    qInstallMessageHandler(previous);
+    capturedLog = nullptr;
+
+    const QStringList warnings = log.filter(QStringLiteral("deposit"));
+    ASSERT_EQ(warnings.size(), 1) << log.join(u'\n').toStdString();
+    EXPECT_TRUE(warnings.first().contains(QStringLiteral("leases")));
+    EXPECT_EQ(fake.rows(QStringLiteral("leases")).size(), 2);
+}
+
 TEST_F(UpsertTolerant, RaisesWhatItCannotResolveAfterOneRequest)
 {
     struct Case {

@@ -59,6 +59,15 @@ void writeFile(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
+// CI installs every reader (scripts/install-deps) and sets MERIVANE_REQUIRE_READERS: there a
+// missing reader fails the check instead of skipping it unseen.
+#define SKIP_WITHOUT_READER(reader)                                                                 \
+    do {                                                                                            \
+        if (qEnvironmentVariableIsSet("MERIVANE_REQUIRE_READERS"))                                  \
+            FAIL() << reader << " not found";                                                       \
+        GTEST_SKIP() << reader << " not found";                                                     \
+    } while (false)
+
 QByteArray fixture(const char* name)
 {
     QFile file(QStringLiteral(MERIVANE_XLSX_FIXTURES) + u'/' + QString::fromUtf8(name));
@@ -82,7 +91,7 @@ TEST(XlsxInterop, OpenpyxlReadsOurWorkbook)
 {
     const QString python = pythonWithOpenpyxl();
     if (python.isEmpty())
-        GTEST_SKIP() << "python3 with openpyxl not found";
+        SKIP_WITHOUT_READER("python3 with openpyxl");
     QTemporaryDir dir;
     const QString path = dir.filePath("ours.xlsx");
     writeFile(path, buildXlsx(sampleWorkbook()));
@@ -116,7 +125,7 @@ TEST(XlsxInterop, LibreOfficeOpensOurWorkbookAndShowsTwoDecimals)
 {
     const QString office = soffice();
     if (office.isEmpty())
-        GTEST_SKIP() << "soffice not found";
+        SKIP_WITHOUT_READER("soffice");
     QTemporaryDir dir;
     writeFile(dir.filePath("ours.xlsx"), buildXlsx(sampleWorkbook()));
     // A profile of its own, so the test neither uses nor waits for a running office.
@@ -137,7 +146,7 @@ TEST(XlsxInterop, PythonCsvReadsOurReportCsv)
 {
     const QString python = pythonWithOpenpyxl().isEmpty() ? QStandardPaths::findExecutable("python3") : pythonWithOpenpyxl();
     if (python.isEmpty())
-        GTEST_SKIP() << "python3 not found";
+        SKIP_WITHOUT_READER("python3");
     ReportTable table;
     table.columns = {{"Data", ColumnKind::date, {}}, {"Përshkrimi", ColumnKind::text, {}}, {"Shuma", ColumnKind::money, {}}};
     table.rows = {{QDate(2026, 3, 5), QString("a;b \"c\"\nd\re"), 1234.5}, {std::monostate {}, QString("=1+1"), -7.0}};

@@ -35,7 +35,9 @@ struct Outcome {
 void start(QWidget* context, Outcome& outcome)
 {
     [](QWidget* context, Outcome* outcome) -> QCoro::Task<> {
-        outcome->result = co_await showFormSheet<int>(context, 560, [](FormSheet& sheet) { return formClosingWith(sheet, 42); });
+        const auto buildForm = [](FormSheet& sheet) { return formClosingWith(sheet, 42); };
+        auto closing = showFormSheet<int>(context, 560, buildForm);
+        outcome->result = co_await std::move(closing);
     }(context, &outcome);
 }
 } // namespace

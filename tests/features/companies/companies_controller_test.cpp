@@ -5,6 +5,8 @@
 #include "features/companies/data/company_applications_repository.h"
 #include "features/companies/presentation/companies_controller.h"
 
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace merivane;
@@ -106,6 +108,24 @@ TEST(CompaniesController, SavingTheSameDraftAgainAfterAFailedAccountCompletesIt)
     const QList<BankAccount> accounts = app.accountsOf(QStringLiteral("draft-1"));
     ASSERT_EQ(accounts.size(), 2);
     EXPECT_EQ(accounts[0].name, "Orvana Bank");
+}
+
+// With a preferences file that cannot be written, remembering the selection once failed the whole
+// action after the company was stored: a second press then created a second company.
+TEST(CompaniesController, APreferencesFileThatCannotBeWrittenFailsNoStoredCompany)
+{
+    ControllerApp app(userWith(QStringLiteral("team")), {company("c1", "team", "Alfa")});
+    // A folder where the file should be: every save of the preferences fails, even for root.
+    QFile::remove(app.prefs.path());
+    ASSERT_TRUE(QDir().mkpath(app.prefs.path()));
+    ASSERT_THROW(app.prefs.store()->flush(), AppException);
+
+    const auto id = await(app.controller().add(company("", "", "Beta")));
+    ASSERT_TRUE(id) << "the company is stored, so the action is reported as done";
+    EXPECT_EQ(app.companies().size(), 2);
+    EXPECT_EQ(app.container.read(selectedCompanyIdProvider), *id) << "selected for this run";
+    EXPECT_TRUE(await(app.controller().deleteCompany(*id)));
+    EXPECT_EQ(app.companies().size(), 1);
 }
 
 TEST(CompaniesController, WithoutAUserNothingIsWrittenAndTheStateStays)

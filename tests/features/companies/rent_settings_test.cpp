@@ -64,5 +64,25 @@ TEST(RentSettings, WritesKeysInOrderAndReadsBack)
     EXPECT_EQ(RentSettings::fromJson(json), s);
 }
 
+// Numbers up to 9e15 were cast to int and wrapped; they are brought within a sane range instead.
+TEST(RentSettings, WholeNumbersAreKeptWithinASaneRange)
+{
+    struct Case {
+        const char* value;
+        int kmPerDay;
+        int minDays;
+    };
+    for (const Case& c : {Case {"300", 300, 300}, Case {"9e15", 100000, 3660}, Case {"-9e15", 0, 0},
+                          Case {"1e300", 100000, 3660}, Case {"-4", 0, 0}}) {
+        SCOPED_TRACE(c.value);
+        const std::string v = c.value;
+        const RentSettings settings =
+            RentSettings::fromJson(nlohmann::ordered_json::parse(R"({"km_per_day":)" + v + R"(,"rules":[{"min_days":)" + v + "}]}"));
+        EXPECT_EQ(settings.kmPerDay, c.kmPerDay);
+        ASSERT_EQ(settings.rules.size(), 1);
+        EXPECT_EQ(settings.rules.first().minDays, c.minDays);
+    }
+}
+
 } // namespace
 } // namespace merivane

@@ -85,8 +85,9 @@ TEST(DemoSeed, JournalIsNumberedByDateWithinEachCompanyAndEveryEntryBalances)
             EXPECT_EQ(journal[i].number, ++lastNumber[journal[i].companyId]);
             EXPECT_TRUE(journal[i].isBalanced());
             EXPECT_FALSE(journal[i].lines.isEmpty());
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_LE(journal[i - 1].date, journal[i].date);
+            }
             ids.insert(journal[i].id);
             if (journal[i].source != JournalSource::depreciation)
                 documents.append(journal[i]);

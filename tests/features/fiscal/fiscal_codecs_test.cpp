@@ -63,8 +63,9 @@ TEST(FiscalCouponCodec, ACouponTravelsBothWaysWithItsLists)
         const Row row = couponCodec().toRow(coupon);
         EXPECT_EQ(row.size(), 22u);
         EXPECT_EQ(couponCodec().fromRow(row), coupon);
-        if (issuedAt.time() == QTime(0, 0))
+        if (issuedAt.time() == QTime(0, 0)) {
             EXPECT_EQ(row["issued_at"], "2026-09-22") << "a local midnight is written as the day";
+        }
     }
     EXPECT_EQ(couponCodec().toRow(flourSale())["items"][0].dump(),
               R"({"name":"Miell 25 kg","price":151200,"unit":"thes","quantity":60.0,"total":90720,"taxRate":"D","type":"TT"})");
@@ -93,6 +94,26 @@ TEST(FiscalCouponCodec, ReadsDefaultsAndNumbersOfEitherKind)
                                R"({"id":"f","company_id":"c","device_id":"d","total":"5"})"}) {
         SCOPED_TRACE(broken);
         EXPECT_THROW(couponCodec().fromRow(Row::parse(broken)), CodecError);
+    }
+}
+
+// A transaction number of 1e19 was cast to a 64-bit integer: undefined behaviour, a made-up number.
+TEST(FiscalCouponCodec, ATransactionNumberThatIsNoWholeNumberIsAReadErrorNamingTheColumn)
+{
+    EXPECT_EQ(couponCodec().fromRow(Row::parse(R"({"id":"f","company_id":"c","device_id":"d","transaction_no":"TX-7"})"))
+                  .transactionNo,
+              QStringLiteral("TX-7"));
+    EXPECT_EQ(couponCodec().fromRow(Row::parse(R"({"id":"f","company_id":"c","device_id":"d","transaction_no":42.0})"))
+                  .transactionNo,
+              QStringLiteral("42"));
+    for (const char* value : {"1e19", "-1e300", "12.5", "true", "{}"}) {
+        SCOPED_TRACE(value);
+        try {
+            couponCodec().fromRow(Row::parse(std::string(R"({"id":"f","company_id":"c","device_id":"d","transaction_no":)") + value + "}"));
+            ADD_FAILURE() << "read";
+        } catch (const CodecError& e) {
+            EXPECT_EQ(e.column(), QStringLiteral("transaction_no"));
+        }
     }
 }
 

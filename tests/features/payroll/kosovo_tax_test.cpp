@@ -1,3 +1,4 @@
+#include "core/async/errors.h"
 #include "features/companies/domain/kosovo_tax.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,12 @@ TEST(KosovoTax, IncomeTaxFollowsTheBracketsInForceOnTheDay)
         SCOPED_TRACE(c.name);
         EXPECT_NEAR(KosovoTax::incomeTax(c.taxable, c.on), c.tax, 0.0001);
     }
+}
+
+// An invalid day once compared below the reform's first day and silently taxed by the old brackets.
+TEST(KosovoTax, IncomeTaxRefusesAWageWithoutADay)
+{
+    EXPECT_THROW(KosovoTax::incomeTax(1000, QDate()), AppException);
 }
 
 TEST(KosovoTax, MinimumWageByDate)

@@ -30,20 +30,25 @@ QCoro::Task<std::optional<QByteArray>> buildWithProgress(QWidget* parent, std::f
     progress->setMinimumDuration(400);
     progress->setAutoClose(false);
     bool cancelled = false;
-    QObject::connect(progress, &QProgressDialog::canceled, progress, [&cancelled] { cancelled = true; });
+    const QMetaObject::Connection noteCancel =
+        QObject::connect(progress, &QProgressDialog::canceled, progress, [&cancelled] { cancelled = true; });
     // The watcher lives on the heap and goes with deleteLater: this coroutine resumes inside the
     // watcher's own finished() emission, and destroying an object while it emits corrupts the heap.
     auto* watcher = new QFutureWatcher<QByteArray>();
     watcher->setFuture(future);
-    QObject::connect(progress, &QProgressDialog::canceled, watcher, [watcher] { Q_EMIT watcher->finished(); });
+    const QMetaObject::Connection wakeOnCancel =
+        QObject::connect(progress, &QProgressDialog::canceled, watcher, [watcher] { Q_EMIT watcher->finished(); });
     if (!future.isFinished())
         co_await qCoro(watcher, &QFutureWatcher<QByteArray>::finished);
     watcher->disconnect();
     watcher->deleteLater();
-    if (progress) {
-        progress->disconnect();
+    // Only our own connections go: a bare disconnect() would also cut Qt's own listeners of the
+    // dialog's destroyed() (the style sheet's and accessibility's caches), which then keep its
+    // address after it is freed and read it on the next change of the application's style sheet.
+    QObject::disconnect(noteCancel);
+    QObject::disconnect(wakeOnCancel);
+    if (progress)
         progress->deleteLater();
-    }
     if (cancelled)
         co_return std::nullopt; // the worker finishes on its own; its result is dropped
     co_return future.result();

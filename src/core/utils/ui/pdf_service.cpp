@@ -124,7 +124,7 @@ public:
         dialog->resize(900, 900);
         QPointer<QPrintPreviewDialog> dialogGuard(dialog);
         bool printed = false;
-        QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog,
+        const QMetaObject::Connection painting = QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog,
             [state, layout, dialogGuard, &printed, printer](QPrinter* target) {
                 const PdfPageSetup format = formatOf(*target);
                 if (!sameFormat(format, state->format) && !state->relaying)
@@ -138,10 +138,11 @@ public:
             });
         dialog->open();
         const int result = co_await qCoro(dialog, &QDialog::finished);
-        if (dialogGuard) {
-            dialogGuard->disconnect();
+        // Only our own connection goes: a bare disconnect() would also cut Qt's own listeners of the
+        // dialog's destroyed() (the style sheet's cache), which would then read it after it is freed.
+        QObject::disconnect(painting);
+        if (dialogGuard)
             dialogGuard->deleteLater();
-        }
         co_return result == QDialog::Accepted && printed;
     }
 

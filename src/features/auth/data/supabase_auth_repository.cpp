@@ -1,6 +1,7 @@
 #include "features/auth/data/supabase_auth_repository.h"
 
 #include "core/async/errors.h"
+#include "core/utils/whole_number.h"
 #include "features/auth/data/supabase_auth_errors.h"
 
 namespace merivane {
@@ -30,8 +31,8 @@ std::optional<T> columnOf(const Json& row, const char* column)
         if (it->is_boolean())
             return it->get<bool>();
     } else {
-        if (it->is_number_integer())
-            return it->get<T>();
+        if (const auto whole = wholeOf<T>(*it))
+            return *whole;
     }
     fail(QStringLiteral("profiles.%1: unexpected value %2").arg(QLatin1String(column), QString::fromStdString(it->dump())));
 }

@@ -1,5 +1,8 @@
 #include "features/companies/domain/json_fields.h"
 
+#include "core/utils/whole_number.h"
+
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -55,14 +58,22 @@ qint64 ObjectReader::whole(const char* key, qint64 fallback) const
     const Row& v = value(key);
     if (v.is_null())
         return fallback;
-    if (v.is_number_integer())
-        return v.is_number_unsigned() ? static_cast<qint64>(v.get<std::uint64_t>()) : v.get<std::int64_t>();
     if (!v.is_number())
         fail(key, QStringLiteral("not a number"));
-    const double d = std::trunc(v.get<double>());
-    if (!std::isfinite(d) || std::abs(d) > 9.0e15)
+    const auto whole = wholeOf<qint64>(v, Fraction::cut);
+    if (!whole)
         fail(key, QStringLiteral("out of range"));
-    return static_cast<qint64>(d);
+    return *whole;
+}
+
+int ObjectReader::wholeWithin(const char* key, int fallback, int lowest, int highest) const
+{
+    const Row& v = value(key);
+    if (v.is_null())
+        return fallback;
+    if (!v.is_number())
+        fail(key, QStringLiteral("not a number"));
+    return static_cast<int>(std::clamp(std::trunc(v.get<double>()), double(lowest), double(highest)));
 }
 
 QString textOf(const Row& value)

@@ -21,6 +21,8 @@ public:
     double number(const char* key, double fallback) const;
     // Any number truncated towards zero.
     qint64 whole(const char* key, qint64 fallback) const;
+    // Any number truncated towards zero and brought within [lowest, highest].
+    int wholeWithin(const char* key, int fallback, int lowest, int highest) const;
 
     [[noreturn]] void fail(const char* key, const QString& problem) const;
 

@@ -1,5 +1,6 @@
 #include "features/companies/domain/kosovo_tax.h"
 
+#include "core/async/errors.h"
 #include "core/utils/formats.h"
 
 #include <algorithm>
@@ -40,6 +41,9 @@ QDate KosovoTax::currentBracketsFrom()
 // rounded once. Example under the current brackets: 1000 € → 8 % of 200 + 10 % of 550 = 71.00 €.
 double KosovoTax::incomeTax(double taxable, QDate onDate)
 {
+    // Without a day the brackets in force are unknown; guessing would silently apply the wrong law.
+    if (!onDate.isValid())
+        fail(QStringLiteral("The income tax needs the day the wage is paid for."));
     const std::span<const Bracket> brackets = onDate < currentBracketsFrom() ? std::span<const Bracket>(bracketsBefore2024Reform)
                                                                              : std::span<const Bracket>(currentBrackets);
     double lower = 0;

@@ -8,6 +8,10 @@ namespace merivane {
 namespace {
 
 constexpr const char* column = "rental_settings";
+// Bounds of the stored whole numbers: beyond them a value is a typing slip or a damaged row, and
+// kilometres times days must stay far from the end of int.
+constexpr int maxRuleDays = 3660;
+constexpr int maxKmPerDay = 100000;
 
 // The texts of a list; an element that is not text counts by its JSON form, null is skipped.
 QStringList textsOf(const nlohmann::ordered_json& value)
@@ -77,7 +81,7 @@ PriceRule PriceRule::fromJson(const nlohmann::ordered_json& value)
     PriceRule rule;
     rule.name = r.text("name");
     rule.kind = priceRuleKindFromName(r.value("kind").is_string() ? r.text("kind") : QString());
-    rule.minDays = static_cast<int>(r.whole("min_days", 1));
+    rule.minDays = r.wholeWithin("min_days", 1, 0, maxRuleDays);
     rule.from = dayOf(r.value("from"));
     rule.to = dayOf(r.value("to"));
     rule.percentOff = r.number("percent_off", 0);
@@ -134,7 +138,7 @@ RentSettings RentSettings::fromJson(const nlohmann::ordered_json& value)
         }
     }
     settings.defaultDeposit = r.number("default_deposit", 0);
-    settings.kmPerDay = static_cast<int>(r.whole("km_per_day", 0));
+    settings.kmPerDay = r.wholeWithin("km_per_day", 0, 0, maxKmPerDay);
     return settings;
 }
 

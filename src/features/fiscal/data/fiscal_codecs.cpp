@@ -1,5 +1,7 @@
 #include "features/fiscal/data/fiscal_codecs.h"
 
+#include "core/utils/whole_number.h"
+
 #include <limits>
 
 namespace merivane {
@@ -54,13 +56,10 @@ std::optional<QString> transactionNoOf(const RowReader& r)
         return std::nullopt;
     if (v.is_string())
         return qstringOf(v.get<std::string>());
-    if (v.is_number_integer())
-        return QString::number(v.get<std::int64_t>());
-    if (v.is_number_float()) {
-        const double d = v.get<double>();
-        return d == static_cast<double>(static_cast<qint64>(d)) ? QString::number(static_cast<qint64>(d)) : QString::number(d, 'g', 17);
-    }
-    return qstringOf(v.dump());
+    // The authority numbers transactions with whole numbers; anything else is a damaged row.
+    if (const auto whole = wholeOf<qint64>(v))
+        return QString::number(*whole);
+    r.failAt("transaction_no", QStringLiteral("not a transaction number: ") + qstringOf(v.dump()));
 }
 
 } // namespace

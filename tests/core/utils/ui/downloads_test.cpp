@@ -6,7 +6,9 @@
 #include "support/test_support.h"
 
 #include <QDir>
+#include <QChildEvent>
 #include <QFile>
+#include <QProgressDialog>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -76,6 +78,38 @@ TEST(Downloads, TableIsSavedUnderACleanedNameWithItsExtension)
     screen.dialogs->answer = screen.dir.filePath("arka.xlsx");
     EXPECT_EQ(merivane::testing::await(downloadTable(&screen.widget, smallTable(), "Arka", DownloadKind::xlsx)), screen.dir.filePath("arka.xlsx"));
     EXPECT_EQ(contentsOf(screen.dir.filePath("arka.xlsx")), smallTable().toXlsx());
+}
+
+// Listens to the destroyed() of every child the page gets, from the moment it is added, as Qt's
+// own caches do.
+class ChildrenWatch : public QObject {
+public:
+    int added = 0;
+    int destroyedHeard = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildAdded) {
+            ++added;
+            connect(static_cast<QChildEvent*>(event)->child(), &QObject::destroyed, this, [this] { ++destroyedHeard; });
+        }
+        return false;
+    }
+};
+
+// The progress dialog was once cut from every listener when its work ended, Qt's own included: the
+// style sheet's cache kept its address after it was freed, and the next change of theme read freed
+// memory and crashed.
+TEST(Downloads, TheProgressDialogStillTellsItsListenersWhenItGoes)
+{
+    Screen screen;
+    screen.dialogs->answer = screen.dir.filePath("arka");
+    auto* page = new QWidget(&screen.widget);
+    ChildrenWatch watch;
+    page->installEventFilter(&watch);
+    merivane::testing::await(downloadTable(page, smallTable(), "Arka", DownloadKind::csv));
+    ASSERT_GT(watch.added, 0) << "the progress dialog is a child of the page";
+    delete page; // the page closes, and the dialog with it
+    EXPECT_EQ(watch.destroyedHeard, watch.added);
 }
 
 TEST(Downloads, PdfComesFromTheCallerAndIsRequired)
