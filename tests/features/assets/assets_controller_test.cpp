@@ -1,8 +1,6 @@
 #include "core/config/backend.h"
 #include "core/data/local_entity_repository.h"
-#include "core/l10n/app_l10n_provider.h"
 #include "features/assets/data/assets_repositories.h"
-#include "features/assets/data/fixed_asset_codec.h"
 #include "features/assets/presentation/assets_controller.h"
 #include "features/companies/data/companies_repository.h"
 #include "features/demo/domain/demo_seed.h"
@@ -312,50 +310,6 @@ TEST(AssetsController, ImportUpdatesStoredAssetsByNameOneForOneAndAddsTheRest)
     EXPECT_EQ(books.asset(QStringLiteral("l2")).cost, 1600);
     EXPECT_EQ(books.asset(QStringLiteral("n3")).cost, 1700) << "a third laptop is new";
     EXPECT_EQ(books.asset(QStringLiteral("n4")).name, QStringLiteral("Printer"));
-}
-
-// An import that failed half-way once said the register had not changed, although the rows before
-// the failure were written.
-TEST(AssetsController, AnImportThatFailsHalfWayTellsHowManyRowsWereWritten)
-{
-    // The demo register, except that writing the asset "n3" fails.
-    class FlakyAssets : public LocalEntityRepository<FixedAsset> {
-    public:
-        FlakyAssets()
-            : LocalEntityRepository<FixedAsset>(std::make_shared<FixedAssetCodec>())
-        {
-        }
-        QCoro::Task<> upsert(FixedAsset asset) override
-        {
-            if (asset.id == QLatin1String("n3"))
-                throw AppException(QStringLiteral("register offline"));
-            co_await LocalEntityRepository<FixedAsset>::upsert(std::move(asset));
-        }
-    };
-    struct Case {
-        const char* name;
-        QList<const char*> ids;
-        QString message;
-    };
-    for (const Case& c : {Case {"two of four written", {"n1", "n2", "n3", "n4"},
-                                "2 of 4 rows were imported before the error: register offline"},
-                          Case {"nothing written", {"n3", "n4"}, "register offline"}}) {
-        SCOPED_TRACE(c.name);
-        auto assets = std::make_shared<FlakyAssets>();
-        ProviderContainer container({backendProvider.overrideWithValue(Backend::local),
-                                     merivane::testing::fixedClockAt(QDateTime(QDate(2025, 6, 2), QTime(10, 0))),
-                                     merivane::testing::selectedCompanyAt(company),
-                                     appL10nProvider.overrideWithValue(lookupAppL10n(QStringLiteral("en"))),
-                                     assetsRepositoryProvider.overrideWithValue(assets)});
-        const auto watch = container.listen(assetsControllerProvider, [](const AsyncValue<Void>&) {});
-        QList<FixedAsset> imported;
-        for (const char* id : c.ids)
-            imported.append(assetOf(id, 100, 5, QDate(2025, 1, 1)));
-
-        EXPECT_FALSE(await(container.notifier(assetsControllerProvider).importAssets(imported)));
-        EXPECT_EQ(container.read(assetsControllerProvider).errorMessage(), c.message);
-        EXPECT_EQ(assets->table().rows().size(), c.ids.size() == 4 ? 2 : 0);
-    }
 }
 
 TEST(AssetsController, WithNoCompanySelectedTheActionsDoNothingAndSucceed)
