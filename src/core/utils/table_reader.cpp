@@ -4,10 +4,18 @@
 
 #include <QHash>
 #include <QRegularExpression>
-#include <QXmlStreamReader>
+#include <QStringDecoder>
 
+#include <expat.h>
+
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <exception>
 #include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace merivane {
 
@@ -15,81 +23,154 @@ namespace {
 
 // ---- XML parts ---------------------------------------------------------------------------------
 
-// Parses one part of the archive as it unpacks, chunk by chunk, so that a large sheet never stands
-// in memory as one text. Elements are matched by local name, whatever prefix a writer gives the
-// spreadsheet namespace. A document type declaration is refused outright: spreadsheets never need
-// one, and its entities are how "billion laughs" files exhaust memory.
-QStringView localName(QStringView qualified)
+// Parts are parsed with Expat over their UTF-8 bytes as they unpack, chunk by chunk, so that a large
+// sheet never stands in memory as one text and only the values are ever decoded. Elements are
+// matched by local name, whatever prefix a writer gives the spreadsheet namespace. A document type
+// declaration is refused outright: spreadsheets never need one, and its entities are how "billion
+// laughs" files exhaust memory.
+std::string_view localName(const char* qualified)
 {
-    const auto colon = qualified.lastIndexOf(u':');
-    return colon < 0 ? qualified : qualified.mid(colon + 1);
+    const std::string_view name(qualified);
+    const auto colon = name.rfind(':');
+    return colon == std::string_view::npos ? name : name.substr(colon + 1);
 }
+
+// Expat's attributes: name, value, name, value, ..., null.
+using XmlAttributes = const char**;
 
 class XmlPartHandler {
 public:
     virtual ~XmlPartHandler() = default;
-    virtual void start(QStringView name, const QXmlStreamAttributes& attributes) = 0;
-    virtual void end(QStringView name) = 0;
-    virtual void text(QStringView text) = 0;
+    virtual void start(std::string_view name, XmlAttributes attributes) = 0;
+    virtual void end(std::string_view name) = 0;
+    virtual void text(const char* text, int length) = 0;
+};
+
+// Runs Expat over one part. A handler's exception stops the parser and is thrown again once Expat
+// has returned, so that no exception crosses the C library's frames.
+class ExpatRun {
+public:
+    ExpatRun(const QString& part, XmlPartHandler& handler)
+        : part_(part)
+        , handler_(handler)
+        , parser_(XML_ParserCreate("UTF-8"))
+    {
+        if (!parser_)
+            throw std::bad_alloc();
+        XML_SetUserData(parser_, this);
+        XML_SetElementHandler(parser_, &ExpatRun::onStart, &ExpatRun::onEnd);
+        XML_SetCharacterDataHandler(parser_, &ExpatRun::onText);
+        XML_SetStartDoctypeDeclHandler(parser_, &ExpatRun::onDoctype);
+        XML_SetEntityDeclHandler(parser_, &ExpatRun::onEntity);
+        XML_SetParamEntityParsing(parser_, XML_PARAM_ENTITY_PARSING_NEVER);
+    }
+    ~ExpatRun() { XML_ParserFree(parser_); }
+    ExpatRun(const ExpatRun&) = delete;
+    ExpatRun& operator=(const ExpatRun&) = delete;
+
+    void feed(const char* data, qsizetype length, bool last)
+    {
+        // Chunks come from the unpacker in pieces of at most 64 KiB, well inside an int.
+        const XML_Status status = XML_Parse(parser_, data, int(length), last ? 1 : 0);
+        if (failure_)
+            std::rethrow_exception(failure_);
+        if (status != XML_STATUS_OK) {
+            const QString what = QString::fromUtf8(XML_ErrorString(XML_GetErrorCode(parser_)));
+            throw TableReadError(TableReadFailure::malformed,
+                part_ + QStringLiteral(": %1 at line %2").arg(what).arg(XML_GetCurrentLineNumber(parser_)));
+        }
+    }
+
+private:
+    template <class Call>
+    static void guarded(void* self, Call&& call)
+    {
+        auto* run = static_cast<ExpatRun*>(self);
+        if (run->failure_)
+            return;
+        try {
+            call(*run);
+        } catch (...) {
+            run->failure_ = std::current_exception();
+            XML_StopParser(run->parser_, XML_FALSE);
+        }
+    }
+
+    static void onStart(void* self, const XML_Char* name, const XML_Char** attributes)
+    {
+        guarded(self, [&](ExpatRun& run) { run.handler_.start(localName(name), attributes); });
+    }
+    static void onEnd(void* self, const XML_Char* name)
+    {
+        guarded(self, [&](ExpatRun& run) { run.handler_.end(localName(name)); });
+    }
+    static void onText(void* self, const XML_Char* text, int length)
+    {
+        guarded(self, [&](ExpatRun& run) { run.handler_.text(text, length); });
+    }
+    static void onDoctype(void* self, const XML_Char*, const XML_Char*, const XML_Char*, int)
+    {
+        guarded(self, [&](ExpatRun& run) { throw TableReadError(TableReadFailure::forbiddenXml, run.part_); });
+    }
+    static void onEntity(void* self, const XML_Char*, int, const XML_Char*, int, const XML_Char*, const XML_Char*,
+                         const XML_Char*, const XML_Char*)
+    {
+        guarded(self, [&](ExpatRun& run) { throw TableReadError(TableReadFailure::forbiddenXml, run.part_); });
+    }
+
+    const QString& part_;
+    XmlPartHandler& handler_;
+    XML_Parser parser_;
+    std::exception_ptr failure_;
 };
 
 void parsePart(ZipReader& zip, const QString& name, XmlPartHandler& handler)
 {
-    QXmlStreamReader xml;
-    xml.setNamespaceProcessing(false); // an undeclared prefix must not make the file unreadable
-    bool ended = false;
-    auto pump = [&]() {
-        while (!xml.atEnd()) {
-            const auto token = xml.readNext();
-            switch (token) {
-            case QXmlStreamReader::DTD:
-            case QXmlStreamReader::EntityReference:
-                throw TableReadError(TableReadFailure::forbiddenXml, name);
-            case QXmlStreamReader::StartElement:
-                handler.start(localName(xml.name()), xml.attributes());
-                break;
-            case QXmlStreamReader::EndElement:
-                handler.end(localName(xml.name()));
-                break;
-            case QXmlStreamReader::Characters:
-                handler.text(xml.text());
-                break;
-            case QXmlStreamReader::EndDocument:
-                ended = true;
-                break;
-            case QXmlStreamReader::Invalid:
-                if (xml.error() == QXmlStreamReader::PrematureEndOfDocumentError)
-                    return; // wait for the next chunk
-                throw TableReadError(TableReadFailure::malformed, name + QStringLiteral(": ") + xml.errorString());
-            default:
-                break;
-            }
-        }
-    };
-    // An absent part reads as an empty text, which no XML reader accepts.
-    zip.read(name, [&](const QByteArray& chunk) {
-        xml.addData(QByteArray(chunk.constData(), chunk.size()));
-        pump();
-    });
-    if (!ended)
-        throw TableReadError(TableReadFailure::malformed, name + QStringLiteral(": incomplete or missing part"));
+    ExpatRun run(name, handler);
+    const bool found = zip.read(name, [&](const QByteArray& chunk) { run.feed(chunk.constData(), chunk.size(), false); });
+    if (!found)
+        throw TableReadError(TableReadFailure::malformed, name + QStringLiteral(": missing part"));
+    run.feed(nullptr, 0, true); // an empty or unfinished part fails here
 }
 
-// The value of the attribute written as `name` (no prefix), or of the first whose local name is.
-QStringView attribute(const QXmlStreamAttributes& attributes, QStringView name, bool byLocalName = false)
+// The value of the attribute written as `name` (no prefix), or of the first whose local name is;
+// null when there is none.
+const char* attribute(XmlAttributes attributes, std::string_view name, bool byLocalName = false)
 {
-    for (const QXmlStreamAttribute& a : attributes)
-        if (a.qualifiedName() == name || (byLocalName && localName(a.qualifiedName()) == name))
-            return a.value();
-    return {};
+    for (const char** a = attributes; *a; a += 2)
+        if (std::string_view(*a) == name || (byLocalName && localName(*a) == name))
+            return a[1];
+    return nullptr;
 }
 
-bool hasAttribute(const QXmlStreamAttributes& attributes, QStringView name, bool byLocalName = false)
+QString decoded(const char* utf8)
 {
-    for (const QXmlStreamAttribute& a : attributes)
-        if (a.qualifiedName() == name || (byLocalName && localName(a.qualifiedName()) == name))
-            return true;
-    return false;
+    return QString::fromUtf8(utf8);
+}
+
+bool isXmlSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// The bytes without the blanks at either end.
+std::string_view trimmedBytes(std::string_view bytes)
+{
+    while (!bytes.empty() && isXmlSpace(bytes.front()))
+        bytes.remove_prefix(1);
+    while (!bytes.empty() && isXmlSpace(bytes.back()))
+        bytes.remove_suffix(1);
+    return bytes;
+}
+
+// A cell's text: decoded and trimmed like QString::trimmed (which also drops Unicode blanks).
+QString cellTextOf(std::string_view bytes)
+{
+    const std::string_view core = trimmedBytes(bytes);
+    QString text = QString::fromUtf8(core.data(), qsizetype(core.size()));
+    if (!text.isEmpty() && (text.front().isSpace() || text.back().isSpace()))
+        return text.trimmed();
+    return text;
 }
 
 // xl/workbook.xml: the relationship id of every sheet, in order.
@@ -97,16 +178,17 @@ class WorkbookHandler : public XmlPartHandler {
 public:
     QList<QString> sheetIds;
 
-    void start(QStringView name, const QXmlStreamAttributes& attributes) override
+    void start(std::string_view name, XmlAttributes attributes) override
     {
-        if (name != u"sheet")
+        if (name != "sheet")
             return;
-        if (!hasAttribute(attributes, u"id", true))
+        const char* id = attribute(attributes, "id", true);
+        if (!id)
             throw TableReadError(TableReadFailure::malformed, QStringLiteral("a sheet without a relationship id"));
-        sheetIds.append(attribute(attributes, u"id", true).toString());
+        sheetIds.append(decoded(id));
     }
-    void end(QStringView) override { }
-    void text(QStringView) override { }
+    void end(std::string_view) override { }
+    void text(const char*, int) override { }
 };
 
 // xl/_rels/workbook.xml.rels: the target of each relationship id (the first one wins).
@@ -114,144 +196,242 @@ class RelationshipsHandler : public XmlPartHandler {
 public:
     QHash<QString, QString> targets;
 
-    void start(QStringView name, const QXmlStreamAttributes& attributes) override
+    void start(std::string_view name, XmlAttributes attributes) override
     {
-        if (name != u"Relationship" || !hasAttribute(attributes, u"Target"))
+        const char* target = attribute(attributes, "Target");
+        if (name != "Relationship" || !target)
             return;
-        const QString id = attribute(attributes, u"Id").toString();
-        if (!targets.contains(id))
-            targets.insert(id, attribute(attributes, u"Target").toString());
+        const char* id = attribute(attributes, "Id");
+        const QString key = id ? decoded(id) : QString();
+        if (!targets.contains(key))
+            targets.insert(key, decoded(target));
     }
-    void end(QStringView) override { }
-    void text(QStringView) override { }
+    void end(std::string_view) override { }
+    void text(const char*, int) override { }
+};
+
+// Counts the values a workbook holds (shared strings and cells, the padding before a far cell
+// included) against the cell limit, so a small file that would unpack into millions of values is
+// refused as soon as it passes the limit.
+class ValueBudget {
+public:
+    explicit ValueBudget(qint64 limit)
+        : limit_(limit)
+    {
+    }
+    void spend(qint64 values)
+    {
+        used_ += values;
+        if (used_ > limit_)
+            throw TableReadError(TableReadFailure::tooLarge, QStringLiteral("more than %1 cells").arg(limit_));
+    }
+
+private:
+    qint64 limit_;
+    qint64 used_ = 0;
+};
+
+// The shared strings of a workbook, trimmed as the cells use them. They are kept one after another
+// in a single text, 4 bytes apiece besides their characters, so that millions of tiny strings stay
+// small; a string becomes a QString of its own when a cell first uses it, and every cell that uses
+// it shares that one.
+class SharedStrings {
+public:
+    SharedStrings() { starts_.push_back(0); }
+
+    qsizetype size() const { return qsizetype(starts_.size()) - 1; }
+
+    void append(const QString& text)
+    {
+        if (quint64(texts_.size()) + quint64(text.size()) > 0xFFFFFFFFull)
+            throw TableReadError(TableReadFailure::tooLarge, QStringLiteral("shared strings"));
+        texts_.append(text);
+        starts_.push_back(quint32(texts_.size()));
+    }
+
+    const QString& at(qsizetype index) const
+    {
+        if (made_.empty())
+            made_.resize(size_t(size()));
+        QString& made = made_[size_t(index)];
+        const quint32 start = starts_[size_t(index)];
+        const quint32 end = starts_[size_t(index) + 1];
+        if (made.isNull() && end > start)
+            made = texts_.mid(start, end - start);
+        return made;
+    }
+
+private:
+    QString texts_;
+    std::vector<quint32> starts_; // string i is texts_[starts_[i], starts_[i + 1])
+    mutable std::vector<QString> made_;
 };
 
 // xl/sharedStrings.xml: one text per si, the t elements inside it joined (rich-text runs included).
 class SharedStringsHandler : public XmlPartHandler {
 public:
-    QList<QString> strings;
-
-    void start(QStringView name, const QXmlStreamAttributes&) override
+    explicit SharedStringsHandler(ValueBudget& budget)
+        : budget_(budget)
     {
-        if (name == u"si") {
+    }
+
+    SharedStrings strings;
+
+    void start(std::string_view name, XmlAttributes) override
+    {
+        if (name == "si") {
             inItem_ = true;
             current_.clear();
-        } else if (name == u"t" && inItem_) {
+        } else if (name == "t" && inItem_) {
             inText_ = true;
         }
     }
-    void end(QStringView name) override
+    void end(std::string_view name) override
     {
-        if (name == u"t") {
+        if (name == "t") {
             inText_ = false;
-        } else if (name == u"si" && inItem_) {
-            strings.append(current_);
+        } else if (name == "si" && inItem_) {
+            budget_.spend(1);
+            strings.append(cellTextOf(current_));
             inItem_ = false;
         }
     }
-    void text(QStringView text) override
+    void text(const char* text, int length) override
     {
         if (inText_)
-            current_.append(text);
+            current_.append(text, size_t(length));
     }
 
 private:
+    ValueBudget& budget_;
     bool inItem_ = false;
     bool inText_ = false;
-    QString current_;
+    std::string current_;
 };
+
+enum class CellType { number, shared, inlineText, boolean, other };
+
+CellType cellTypeOf(const char* type)
+{
+    if (!type)
+        return CellType::number;
+    const std::string_view t(type);
+    if (t == "s")
+        return CellType::shared;
+    if (t == "inlineStr")
+        return CellType::inlineText;
+    if (t == "b")
+        return CellType::boolean;
+    return CellType::other;
+}
 
 // A worksheet part: rows of trimmed cell texts, placed by each cell's reference; a cell without one
 // follows the cell before it.
 class SheetHandler : public XmlPartHandler {
 public:
-    SheetHandler(const QList<QString>& shared, const TableReadLimits& limits, qint64& cellCount)
+    SheetHandler(const SharedStrings& shared, const TableReadLimits& limits, ValueBudget& budget)
         : shared_(shared)
         , limits_(limits)
-        , cellCount_(cellCount)
+        , budget_(budget)
     {
     }
 
     QList<QList<QString>> rows;
 
-    void start(QStringView name, const QXmlStreamAttributes& attributes) override
+    void start(std::string_view name, XmlAttributes attributes) override
     {
-        if (name == u"row") {
-            inRow_ = true;
-            row_.clear();
-            lastColumn_ = -1;
-        } else if (name == u"c" && inRow_) {
+        if (name == "c") {
+            if (!inRow_)
+                return;
             inCell_ = true;
-            column_ = columnOf(attribute(attributes, u"r"));
-            type_ = attribute(attributes, u"t").toString();
+            column_ = columnOf(attribute(attributes, "r"));
+            type_ = cellTypeOf(attribute(attributes, "t"));
             value_.clear();
             inline_.clear();
             seenValue_ = false;
-        } else if (inCell_ && name == u"v" && !seenValue_) {
+        } else if (name == "row") {
+            inRow_ = true;
+            row_.clear();
+            row_.reserve(lastWidth_);
+            lastColumn_ = -1;
+        } else if (inCell_ && name == "v" && !seenValue_) {
             inValue_ = true;
-        } else if (inCell_ && name == u"t") {
+        } else if (inCell_ && name == "t") {
             inInlineText_ = true;
         }
     }
 
-    void end(QStringView name) override
+    void end(std::string_view name) override
     {
-        if (name == u"v" && inValue_) {
+        if (name == "v" && inValue_) {
             inValue_ = false;
             seenValue_ = true;
-        } else if (name == u"t") {
-            inInlineText_ = false;
-        } else if (name == u"c" && inCell_) {
+        } else if (name == "c" && inCell_) {
             inCell_ = false;
             placeCell();
-        } else if (name == u"row" && inRow_) {
+        } else if (name == "t") {
+            inInlineText_ = false;
+        } else if (name == "row" && inRow_) {
             inRow_ = false;
             finishRow();
         }
     }
 
-    void text(QStringView text) override
+    void text(const char* text, int length) override
     {
         if (inValue_)
-            value_.append(text);
+            value_.append(text, size_t(length));
         else if (inInlineText_)
-            inline_.append(text);
+            inline_.append(text, size_t(length));
     }
 
 private:
     // Bijective base 26 over A-Z of the reference without its digits; -1 when there is no usable
     // reference, so the cell takes the next column.
-    int columnOf(QStringView reference) const
+    int columnOf(const char* reference) const
     {
-        if (reference.isEmpty())
+        if (!reference || !*reference)
             return -1;
         qint64 column = 0;
-        for (const QChar ch : reference) {
-            if (ch.isDigit())
+        for (const char* p = reference; *p; ++p) {
+            const char ch = *p;
+            if (ch >= '0' && ch <= '9')
                 continue;
-            if (ch < u'A' || ch > u'Z')
+            if (ch < 'A' || ch > 'Z')
                 return -1;
-            column = column * 26 + (ch.unicode() - u'A' + 1);
+            column = column * 26 + (ch - 'A' + 1);
             if (column > limits_.maxColumns)
-                throw TableReadError(TableReadFailure::tooManyColumns, reference.toString());
+                throw TableReadError(TableReadFailure::tooManyColumns, decoded(reference));
         }
         return column == 0 ? -1 : int(column - 1);
     }
 
     QString cellText() const
     {
-        if (type_ == u"s") {
-            bool ok = false;
-            const int index = value_.trimmed().toInt(&ok);
-            if (!ok || index < 0 || index >= shared_.size())
-                throw TableReadError(TableReadFailure::malformed, QStringLiteral("shared string %1").arg(value_));
+        switch (type_) {
+        case CellType::shared: {
+            const std::string_view digits = trimmedBytes(value_);
+            qint64 index = digits.empty() ? -1 : 0;
+            for (const char ch : digits) {
+                if (ch < '0' || ch > '9' || index > shared_.size()) {
+                    index = -1;
+                    break;
+                }
+                index = index * 10 + (ch - '0');
+            }
+            if (index < 0 || index >= shared_.size())
+                throw TableReadError(TableReadFailure::malformed, QStringLiteral("shared string %1").arg(QString::fromStdString(value_)));
             return shared_.at(index);
         }
-        if (type_ == u"inlineStr")
-            return inline_;
-        if (type_ == u"b")
-            return value_ == u"1" ? QStringLiteral("true") : QStringLiteral("false");
-        return value_;
+        case CellType::inlineText:
+            return cellTextOf(inline_);
+        case CellType::boolean:
+            return value_ == "1" ? QStringLiteral("true") : QStringLiteral("false");
+        case CellType::number:
+        case CellType::other:
+            break;
+        }
+        return cellTextOf(value_);
     }
 
     void placeCell()
@@ -259,11 +439,12 @@ private:
         const int column = column_ >= 0 ? column_ : lastColumn_ + 1;
         if (column >= limits_.maxColumns)
             throw TableReadError(TableReadFailure::tooManyColumns, QStringLiteral("column %1").arg(column + 1));
-        if (++cellCount_ > limits_.maxCells)
-            throw TableReadError(TableReadFailure::tooLarge, QStringLiteral("more than %1 cells").arg(limits_.maxCells));
+        // A far cell pads its row with empty cells before it: they count like the cell itself, and
+        // are counted before any is made.
+        budget_.spend(1 + std::max<qint64>(0, column - row_.size()));
         if (row_.size() <= column)
             row_.resize(column + 1);
-        row_[column] = cellText().trimmed();
+        row_[column] = cellText();
         lastColumn_ = column;
     }
 
@@ -273,19 +454,21 @@ private:
             return;
         if (rows.size() >= limits_.maxRows)
             throw TableReadError(TableReadFailure::tooManyRows, QStringLiteral("more than %1 rows").arg(limits_.maxRows));
+        lastWidth_ = row_.size();
         rows.append(std::move(row_));
         row_ = {};
     }
 
-    const QList<QString>& shared_;
+    const SharedStrings& shared_;
     const TableReadLimits& limits_;
-    qint64& cellCount_;
+    ValueBudget& budget_;
     QList<QString> row_;
+    qsizetype lastWidth_ = 0;
     int lastColumn_ = -1;
     int column_ = -1;
-    QString type_;
-    QString value_;
-    QString inline_;
+    CellType type_ = CellType::number;
+    std::string value_;
+    std::string inline_;
     bool inRow_ = false;
     bool inCell_ = false;
     bool inValue_ = false;
@@ -295,22 +478,70 @@ private:
 
 // ---- delimited text ------------------------------------------------------------------------------
 
-QChar separatorOf(const QString& text)
+QByteArrayView prefix(QByteArrayView bytes, qsizetype length)
 {
-    const qsizetype lineEnd = text.indexOf(u'\n');
-    const QStringView firstLine = QStringView(text).left(lineEnd < 0 ? text.size() : lineEnd);
-    if (firstLine.contains(u';'))
-        return u';';
-    if (firstLine.contains(u'\t'))
-        return u'\t';
-    return u',';
+    return bytes.first(std::min(length, bytes.size()));
 }
 
 // A NUL byte never occurs in UTF-8 text; it marks a binary file (an image, a document) that was
 // given a text name.
-bool looksBinary(const QByteArray& bytes)
+bool looksBinary(QByteArrayView bytes)
 {
-    return bytes.left(8192).contains('\0');
+    return prefix(bytes, 8192).contains('\0');
+}
+
+// Text saved as UTF-16 ("Unicode text" in spreadsheet programs), known by its byte-order mark or,
+// without one, by its zero bytes: the high byte of every Latin character is zero, so they fall on
+// the odd places (little-endian) or the even places (big-endian) and almost never on the other.
+std::optional<QStringConverter::Encoding> utf16EncodingOf(QByteArrayView bytes)
+{
+    if (bytes.startsWith("\xFF\xFE"))
+        return QStringConverter::Utf16LE;
+    if (bytes.startsWith("\xFE\xFF"))
+        return QStringConverter::Utf16BE;
+    const QByteArrayView sample = prefix(bytes, 8192);
+    if (!sample.contains('\0'))
+        return std::nullopt;
+    qsizetype evenZeros = 0;
+    qsizetype oddZeros = 0;
+    for (qsizetype i = 0; i + 1 < sample.size(); i += 2) {
+        evenZeros += sample[i] == '\0';
+        oddZeros += sample[i + 1] == '\0';
+    }
+    const qsizetype pairs = sample.size() / 2;
+    if (oddZeros * 4 >= pairs && evenZeros * 20 <= oddZeros)
+        return QStringConverter::Utf16LE;
+    if (evenZeros * 4 >= pairs && oddZeros * 20 <= evenZeros)
+        return QStringConverter::Utf16BE;
+    return std::nullopt;
+}
+
+// The file's text as UTF-8 without a byte-order mark; UTF-16 is converted.
+QByteArray utf8TextOf(const QByteArray& bytes)
+{
+    if (const auto encoding = utf16EncodingOf(bytes)) {
+        QStringDecoder decoder(*encoding, QStringDecoder::Flag::Default); // drops a byte-order mark
+        const QString text = decoder.decode(bytes);
+        if (text.contains(QChar(u'\0')))
+            throw TableReadError(TableReadFailure::notZip, QStringLiteral("binary content"));
+        return text.toUtf8();
+    }
+    if (looksBinary(bytes))
+        throw TableReadError(TableReadFailure::notZip, QStringLiteral("binary content"));
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return bytes.mid(3);
+    return bytes;
+}
+
+char separatorOf(QByteArrayView text)
+{
+    const qsizetype lineEnd = text.indexOf('\n');
+    const QByteArrayView firstLine = prefix(text, lineEnd < 0 ? text.size() : lineEnd);
+    if (firstLine.contains(';'))
+        return ';';
+    if (firstLine.contains('\t'))
+        return '\t';
+    return ',';
 }
 
 bool isBlank(const QList<QString>& row)
@@ -331,20 +562,20 @@ QList<QList<QList<QString>>> readXlsxSheets(const QByteArray& bytes, const Table
         throw TableReadError(TableReadFailure::notXlsx, {});
     RelationshipsHandler relationships;
     parsePart(zip, QStringLiteral("xl/_rels/workbook.xml.rels"), relationships);
-    SharedStringsHandler shared;
+    ValueBudget budget(limits.maxCells);
+    SharedStringsHandler shared(budget);
     if (zip.contains(QStringLiteral("xl/sharedStrings.xml")))
         parsePart(zip, QStringLiteral("xl/sharedStrings.xml"), shared);
     WorkbookHandler workbook;
     parsePart(zip, QStringLiteral("xl/workbook.xml"), workbook);
 
     QList<QList<QList<QString>>> sheets;
-    qint64 cellCount = 0;
     for (const QString& id : workbook.sheetIds) {
         const auto target = relationships.targets.constFind(id);
         if (target == relationships.targets.cend() || target->isEmpty())
             continue;
         const QString part = target->startsWith(u'/') ? target->mid(1) : QStringLiteral("xl/") + *target;
-        SheetHandler sheet(shared.strings, limits, cellCount);
+        SheetHandler sheet(shared.strings, limits, budget);
         parsePart(zip, part, sheet);
         sheets.append(std::move(sheet.rows));
     }
@@ -355,16 +586,15 @@ QList<QList<QString>> readDelimitedText(const QByteArray& bytes, const TableRead
 {
     if (bytes.size() > limits.maxFileBytes)
         throw TableReadError(TableReadFailure::tooLarge, QStringLiteral("file of %1 bytes").arg(bytes.size()));
-    if (looksBinary(bytes))
-        throw TableReadError(TableReadFailure::notZip, QStringLiteral("binary content"));
-    QString text = QString::fromUtf8(bytes); // malformed sequences become U+FFFD
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    const QChar separator = separatorOf(text);
+    const QByteArray text = utf8TextOf(bytes);
+    const char separator = separatorOf(text);
 
+    // Cells are gathered as UTF-8 and decoded one by one (malformed sequences become U+FFFD; the
+    // bytes that end a cell are ASCII, so no sequence spans two cells).
     QList<QList<QString>> rows;
     QList<QString> row;
-    QString cell;
+    qsizetype lastWidth = 0;
+    std::string cell;
     bool inQuotes = false;
     qint64 cells = 0;
     auto endCell = [&]() {
@@ -372,45 +602,61 @@ QList<QList<QString>> readDelimitedText(const QByteArray& bytes, const TableRead
             throw TableReadError(TableReadFailure::tooManyColumns, QStringLiteral("row %1").arg(rows.size() + 1));
         if (++cells > limits.maxCells)
             throw TableReadError(TableReadFailure::tooLarge, QStringLiteral("more than %1 cells").arg(limits.maxCells));
-        row.append(cell);
+        row.append(QString::fromUtf8(cell.data(), qsizetype(cell.size())));
         cell.clear();
     };
     auto endRow = [&]() {
         endCell();
         if (rows.size() >= limits.maxRows)
             throw TableReadError(TableReadFailure::tooManyRows, QStringLiteral("more than %1 rows").arg(limits.maxRows));
-        rows.append(row);
-        row.clear();
+        lastWidth = row.size();
+        rows.append(std::move(row));
+        row = {};
+        row.reserve(lastWidth);
     };
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar ch = text.at(i);
+    // The bytes that change the state outside quotes; a run of other bytes is copied at once.
+    bool special[256] = {};
+    special[uchar('"')] = special[uchar('\n')] = special[uchar('\r')] = special[uchar(separator)] = true;
+    const char* p = text.constData();
+    const char* const end = p + text.size();
+    while (p < end) {
         if (inQuotes) {
-            if (ch == u'"') {
-                if (i + 1 < n && text.at(i + 1) == u'"') {
-                    cell.append(u'"');
-                    ++i;
-                } else {
-                    inQuotes = false;
-                }
-            } else {
-                cell.append(ch);
+            const char* quote = static_cast<const char*>(std::memchr(p, '"', size_t(end - p)));
+            if (!quote) {
+                cell.append(p, size_t(end - p));
+                p = end;
+                break;
             }
-        } else if (ch == u'"') {
+            cell.append(p, size_t(quote - p));
+            p = quote + 1;
+            if (p < end && *p == '"') {
+                cell.push_back('"');
+                ++p;
+            } else {
+                inQuotes = false;
+            }
+            continue;
+        }
+        const char* run = p;
+        while (p < end && !special[uchar(*p)])
+            ++p;
+        cell.append(run, size_t(p - run));
+        if (p == end)
+            break;
+        const char ch = *p++;
+        if (ch == '"') {
             inQuotes = true;
         } else if (ch == separator) {
             endCell();
-        } else if (ch == u'\n') {
+        } else if (ch == '\n') {
             endRow();
-        } else if (ch == u'\r') {
-            if (i + 1 < n && text.at(i + 1) == u'\n')
-                ++i;
+        } else { // '\r', alone or before '\n'
+            if (p < end && *p == '\n')
+                ++p;
             endRow();
-        } else {
-            cell.append(ch);
         }
     }
-    if (!cell.isEmpty() || !row.isEmpty())
+    if (!cell.empty() || !row.isEmpty())
         endRow();
     return rows;
 }
@@ -530,15 +776,20 @@ std::optional<double> parseImportedNumber(const QString& text)
 
 std::optional<QDate> parseImportedDate(const QString& text)
 {
+    // No book, invoice or asset of a business today carries an earlier date.
+    constexpr int firstImportedYear = 1900;
     const QString s = text.trimmed();
     if (s.isEmpty())
         return std::nullopt;
-    static const QRegularExpression dayMonthYear(QStringLiteral(R"(^(\d{1,2})[./](\d{1,2})[./](\d{2,4})$)"));
+    static const QRegularExpression dayMonthYear(QStringLiteral(R"(^(\d{1,2})[./](\d{1,2})[./](\d{2}|\d{4})$)"));
     if (const auto m = dayMonthYear.match(s); m.hasMatch()) {
         int year = m.captured(3).toInt();
         // Two-digit years pivot like the spreadsheet programs: 00-69 are 2000-2069, 70-99 are 1970-1999.
+        // A year of three digits ("026") or before 1900 ("0024") is a typing slip, not a date.
         if (m.captured(3).size() == 2)
             year += year < 70 ? 2000 : 1900;
+        else if (year < firstImportedYear)
+            return std::nullopt;
         // An impossible day or month is not a date: rolling 31.02 into March would book it in the
         // wrong month.
         const QDate date(year, m.captured(2).toInt(), m.captured(1).toInt());
@@ -548,7 +799,7 @@ std::optional<QDate> parseImportedDate(const QString& text)
         QStringLiteral(R"(^([+-]?\d{4,6})-(\d{2})-(\d{2})([T ]\d{2}(:\d{2}(:\d{2}([.,]\d+)?)?)?(Z|[+-]\d{2}(:?\d{2})?)?)?$)"));
     if (const auto m = iso.match(s); m.hasMatch()) {
         const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-        return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
+        return date.isValid() && date.year() >= firstImportedYear ? std::optional<QDate>(date) : std::nullopt;
     }
     return xlsxSerialDate(s);
 }

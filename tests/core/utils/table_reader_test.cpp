@@ -2,7 +2,11 @@
 #include "core/utils/xlsx_writer.h"
 #include "core/utils/zip_archive.h"
 
+#include <QRandomGenerator>
+
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace merivane;
 
@@ -66,6 +70,36 @@ TEST(TableReader, DelimitedTextSniffsTheSeparatorAndHonoursQuotes)
     }
 }
 
+TEST(TableReader, DelimitedTextSavedAsUtf16IsRead)
+{
+    auto utf16 = [](const QString& text, bool bigEndian, bool bom) {
+        QByteArray bytes;
+        if (bom)
+            bytes.append(bigEndian ? "\xFE\xFF" : "\xFF\xFE");
+        for (const QChar ch : text) {
+            const char high = char(ch.unicode() >> 8);
+            const char low = char(ch.unicode() & 0xFF);
+            bytes.append(bigEndian ? high : low).append(bigEndian ? low : high);
+        }
+        return bytes;
+    };
+    const QString text = QStringLiteral("Emri\tNUI\r\nÇelësi Đorđe\t810000001\r\n\"a\tb\"\t\r\n");
+    const ImportedTable expected {{"Emri", "NUI"}, {{"Çelësi Đorđe", "810000001"}, {"a\tb", ""}}};
+    struct Case {
+        const char* name;
+        bool bigEndian;
+        bool bom;
+    };
+    for (const Case& c : {Case {"little-endian with BOM", false, true}, Case {"big-endian with BOM", true, true},
+             Case {"little-endian without BOM", false, false}, Case {"big-endian without BOM", true, false}}) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(readTable(utf16(text, c.bigEndian, c.bom), "Libri.txt"), expected);
+    }
+    // Cyrillic alone has no zero bytes; the separators and digits around it still show the pattern.
+    EXPECT_EQ(readDelimitedText(utf16(QStringLiteral("Име;Број\nЂорђе;12\n"), false, false)),
+        (Rows {{"Име", "Број"}, {"Ђорђе", "12"}}));
+}
+
 TEST(TableReader, ReadsOurOwnWorkbooksSheetAfterSheet)
 {
     XlsxSheet first {"Një", {{QString("Emri"), std::monostate {}, QString(), QString("NUI")}, {QString(" A "), std::monostate {}, std::monostate {}, qint64(7)}, {}}, 1, {}, {}};
@@ -73,6 +107,95 @@ TEST(TableReader, ReadsOurOwnWorkbooksSheetAfterSheet)
     const QByteArray xlsx = buildXlsx({first, second});
     EXPECT_EQ(readXlsxSheets(xlsx), (QList<Rows> {{{"Emri", "", "", "NUI"}, {"A", "", "", "7"}}, {{"Emri", "NUI"}, {"0.125", "true"}}}));
     EXPECT_EQ(readTable(xlsx, "Libri.XLSX"), (ImportedTable {{"Emri", "", "", "NUI"}, {{"A", "", "", "7"}, {"Emri", "NUI"}, {"0.125", "true"}}}));
+}
+
+// Random sheets written and read back: every cell reads as the text the writer was given (trimmed,
+// without the characters XML cannot hold), wherever it stands.
+TEST(TableReader, ReadsBackRandomSheetsOfOurWriter)
+{
+    const QList<QString> pieces {"&", "<", ">", "\"", "'", "&amp;", "]]>", " ", "\t", "\r", "\n", "\r\n", "ë", "Ç", "Đ", "Ж",
+        "中", "😀", QString(QChar(0x01)), QString(QChar(0xFFFF)), QString(QChar(0xD800)), "\u00A0", "x", "Klienti", "1,5", "=A1"};
+    QRandomGenerator random(2026);
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        QList<XlsxSheet> sheets;
+        QList<Rows> expected;
+        for (int k = 0; k < 1 + random.bounded(3); ++k) {
+            XlsxSheet sheet {QStringLiteral("S%1").arg(k), {}, int(random.bounded(2)), {}, {}};
+            Rows rows;
+            for (int r = 0; r < random.bounded(25); ++r) {
+                XlsxRow row;
+                QList<QString> texts;
+                int lastWritten = -1;
+                const int width = random.bounded(5) == 0 ? 700 + random.bounded(50) : random.bounded(12);
+                for (int c = 0; c < width; ++c) {
+                    XlsxCell cell;
+                    QString text;
+                    switch (c > 20 && c < width - 1 ? 0 : random.bounded(8)) {
+                    case 0: break; // absent
+                    case 1:
+                    case 2: {
+                        QString built;
+                        for (int n = random.bounded(6); n > 0; --n)
+                            built += pieces.at(random.bounded(int(pieces.size())));
+                        cell = built;
+                        // The control character, U+FFFF and the lone surrogate are dropped.
+                        for (const QChar ch : built)
+                            if (ch.unicode() != 0x01 && ch.unicode() != 0xFFFF && ch.unicode() != 0xD800)
+                                text += ch;
+                        if (!text.isEmpty())
+                            lastWritten = c; // a blank text is still a cell, read as empty
+                        text = text.trimmed();
+                        break;
+                    }
+                    case 3: {
+                        const qint64 whole = qint64(random.generate64() >> (1 + random.bounded(63))) * (random.bounded(2) ? 1 : -1);
+                        cell = whole;
+                        text = QString::number(whole);
+                        break;
+                    }
+                    case 4: {
+                        const double real = (random.generateDouble() - 0.5) * std::pow(10.0, random.bounded(-8, 22));
+                        cell = real;
+                        text = shortestDecimal(real);
+                        break;
+                    }
+                    case 5:
+                        cell = bool(random.bounded(2));
+                        text = std::get<bool>(cell) ? "true" : "false";
+                        break;
+                    case 6: {
+                        const QDate date = QDate(2000, 1, 1).addDays(random.bounded(20000));
+                        cell = date;
+                        text = date.toString(Qt::ISODate);
+                        break;
+                    }
+                    default:
+                        cell = QString();
+                    }
+                    if (!text.isEmpty())
+                        lastWritten = c;
+                    row.append(cell);
+                    texts.append(text);
+                }
+                sheet.rows.append(row);
+                if (lastWritten >= 0)
+                    rows.append(texts.first(lastWritten + 1)); // a row without cells is not read
+
+            }
+            sheets.append(sheet);
+            expected.append(rows);
+        }
+        const QList<Rows> read = readXlsxSheets(buildXlsx(sheets));
+        ASSERT_EQ(read.size(), expected.size());
+        for (qsizetype k = 0; k < read.size(); ++k) {
+            ASSERT_EQ(read[k].size(), expected[k].size()) << "sheet " << k;
+            for (qsizetype r = 0; r < read[k].size(); ++r)
+                EXPECT_EQ(read[k][r], expected[k][r]) << "sheet " << k << " row " << r << ": "
+                                                      << read[k][r].join(u'|').toStdString() << " instead of "
+                                                      << expected[k][r].join(u'|').toStdString();
+        }
+    }
 }
 
 TEST(TableReader, ReadsWorkbooksOfOtherWriters)
@@ -115,6 +238,9 @@ TEST(TableReader, UnreadableAndHostileFilesFailWithAReason)
         {"no relationships", workbookOf({{"xl/workbook.xml", workbookXml}}), "a.xlsx", {}, TableReadFailure::malformed},
         {"billion laughs", oneSheetWorkbook(laughs), "a.xlsx", {}, TableReadFailure::forbiddenXml},
         {"broken XML", oneSheetWorkbook("<worksheet><sheetData></worksheet>"), "a.xlsx", {}, TableReadFailure::malformed},
+        {"an undeclared entity", oneSheetWorkbook("<worksheet><sheetData>&lol;</sheetData></worksheet>"), "a.xlsx", {}, TableReadFailure::malformed},
+        {"an empty sheet part", oneSheetWorkbook(" "), "a.xlsx", {}, TableReadFailure::malformed},
+        {"a sheet cut short", oneSheetWorkbook(R"(<worksheet><sheetData><row><c r="A1"><v>1</v>)"), "a.xlsx", {}, TableReadFailure::malformed},
         {"shared string out of range", oneSheetWorkbook(goodSheet, "<sst><si><t>a</t></si></sst>"), "a.xlsx", {}, TableReadFailure::malformed},
         {"ZIP bomb", bomb, "a.xlsx", small, TableReadFailure::tooLarge},
         {"too many rows", manyRows, "a.xlsx", small, TableReadFailure::tooManyRows},
@@ -127,6 +253,86 @@ TEST(TableReader, UnreadableAndHostileFilesFailWithAReason)
     }
     EXPECT_EQ(tableReadMessage(TableReadFailure::tooLarge, *lookupAppL10n("en")), "The file is too large to import.");
     EXPECT_EQ(tableReadMessage(TableReadFailure::tooLarge, *lookupAppL10n("sq")), "Skedari është shumë i madh për t'u importuar.");
+}
+
+namespace {
+
+// A part of `repeats` copies of `unit` between `head` and `tail`, produced in pieces so that the
+// test never holds the unpacked part.
+class RepeatedPart : public ZipPartSource {
+public:
+    RepeatedPart(QByteArray head, QByteArray unit, qint64 repeats, QByteArray tail)
+        : head_(std::move(head))
+        , tail_(std::move(tail))
+        , repeats_(repeats)
+    {
+        for (int i = 0; i < 4096; ++i)
+            block_.append(unit);
+        unitsPerBlock_ = 4096;
+    }
+    void restart() override { step_ = 0; }
+    bool nextChunk(QByteArray& out) override
+    {
+        const qint64 blocks = (repeats_ + unitsPerBlock_ - 1) / unitsPerBlock_;
+        if (step_ == 0)
+            out = head_;
+        else if (step_ <= blocks)
+            out = block_.left(block_.size() / unitsPerBlock_ * std::min<qint64>(unitsPerBlock_, repeats_ - (step_ - 1) * unitsPerBlock_));
+        else if (step_ == blocks + 1)
+            out = tail_;
+        else
+            return false;
+        ++step_;
+        return true;
+    }
+
+private:
+    QByteArray head_;
+    QByteArray tail_;
+    QByteArray block_;
+    qint64 repeats_;
+    qint64 unitsPerBlock_ = 1;
+    qint64 step_ = 0;
+};
+
+QByteArray workbookWithRepeats(QByteArray sheetUnit, qint64 sheetRepeats, QByteArray sharedUnit, qint64 sharedRepeats)
+{
+    ZipWriter zip;
+    zip.add("xl/workbook.xml", workbookXml);
+    zip.add("xl/_rels/workbook.xml.rels", relsXml);
+    zip.add("xl/sharedStrings.xml", std::make_unique<RepeatedPart>("<sst>", sharedUnit, sharedRepeats, "</sst>"));
+    zip.add("xl/worksheets/sheet1.xml",
+        std::make_unique<RepeatedPart>("<worksheet><sheetData>", sheetUnit, sheetRepeats, "</sheetData></worksheet>"));
+    return zip.finish();
+}
+
+} // namespace
+
+// Small files that would unpack into millions of values are refused under the default limits:
+// shared strings count as they are read, and the empty cells before a far cell count as cells.
+TEST(TableReader, SmallFilesOfMillionsOfValuesAreRefusedUnderDefaultLimits)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    const QList<Case> cases {
+        {"20 million empty shared strings", workbookWithRepeats({}, 0, "<si/>", 20'000'000)},
+        {"10,000 rows with one cell at XFD", workbookWithRepeats(R"(<row><c r="XFD1"><v>1</v></c></row>)", 10'000, {}, 0)},
+        {"shared strings and cells together pass the limit",
+            workbookWithRepeats(R"(<row><c r="XFD1"><v>1</v></c></row>)", 1, "<si><t>x</t></si>", 4'990'000)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_LT(c.bytes.size(), 512 * 1024);
+        EXPECT_EQ(failureOf([&] { readTable(c.bytes, "a.xlsx"); }), TableReadFailure::tooLarge);
+    }
+    // Just below the limit everything is read: 10,000 far cells pad 100 rows.
+    const QByteArray below = workbookWithRepeats(R"(<row><c r="XFD1"><v>1</v></c></row>)", 100, {}, 0);
+    const QList<QList<QString>> rows = readXlsxSheets(below).at(0);
+    ASSERT_EQ(rows.size(), 100);
+    EXPECT_EQ(rows.at(99).size(), 16384);
+    EXPECT_EQ(rows.at(99).at(16383), "1");
 }
 
 TEST(ImportedTable, ColumnsAreFoundByFoldedAliasesInHeaderOrder)
@@ -178,6 +384,12 @@ TEST(ImportedValues, DatesAreValidatedNotRolledOver)
         {"2026-02-30", std::nullopt},
         {"5/3", std::nullopt},
         {"", std::nullopt},
+        {"5/3/026", std::nullopt},
+        {"15.03.0024", std::nullopt},
+        {"1.1.0999", std::nullopt},
+        {"31.12.1899", std::nullopt},
+        {"1.1.1900", QDate(1900, 1, 1)},
+        {"0024-03-15", std::nullopt},
     };
     for (const auto& [text, date] : cases)
         EXPECT_EQ(parseImportedDate(text), date) << text.toStdString();

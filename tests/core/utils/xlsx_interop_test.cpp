@@ -1,6 +1,7 @@
 // Our workbooks and CSV files as other programs read them, and their workbooks as we read them.
 // LibreOffice (soffice on PATH) and Python with openpyxl are found at run time; a test whose
-// program is missing is skipped with a note (scripts/install-deps installs both).
+// program is missing is skipped with a note on a developer's machine, and fails in CI (MERIVANE_REQUIRE_READERS),
+// where scripts/install-deps has installed both.
 #include "core/utils/report_table.h"
 #include "core/utils/table_reader.h"
 #include "core/utils/xlsx_writer.h"
