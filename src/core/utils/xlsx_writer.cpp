@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <QStringEncoder>
 
 #include <charconv>
 #include <cmath>
@@ -55,21 +56,32 @@ QString withoutForbiddenChars(const QString& text)
     return out;
 }
 
-// Escapes a text for an attribute value or element content. A carriage return is written as a
+// Escapes UTF-8 text for an attribute value or element content. A carriage return is written as a
 // character reference because XML readers turn a literal one into a line feed.
-void appendEscaped(QByteArray& out, const QString& text)
+void appendEscaped(QByteArray& out, QByteArrayView utf8)
 {
-    const QByteArray utf8 = text.toUtf8();
-    for (const char c : utf8) {
-        switch (c) {
+    const char* p = utf8.data();
+    const char* const end = p + utf8.size();
+    while (p < end) {
+        const char* run = p;
+        while (p < end && *p != '&' && *p != '<' && *p != '>' && *p != '"' && *p != '\r')
+            ++p;
+        out.append(run, p - run);
+        if (p == end)
+            break;
+        switch (*p++) {
         case '&': out.append("&amp;"); break;
         case '<': out.append("&lt;"); break;
         case '>': out.append("&gt;"); break;
         case '"': out.append("&quot;"); break;
-        case '\r': out.append("&#13;"); break;
-        default: out.append(c);
+        default: out.append("&#13;"); break;
         }
     }
+}
+
+void appendEscaped(QByteArray& out, const QString& text)
+{
+    appendEscaped(out, QByteArrayView(text.toUtf8()));
 }
 
 void appendInt(QByteArray& out, long long value)
@@ -99,181 +111,242 @@ bool isNumberCell(const XlsxCell& cell)
     return std::holds_alternative<qint64>(cell);
 }
 
+// The shortest decimal text that reads back as the same double, appended as ASCII.
+void appendDecimal(QByteArray& out, double value)
+{
+    if (value == 0) {
+        out.append('0'); // also for -0, which a spreadsheet shows as 0 anyway
+        return;
+    }
+    char buf[64];
+    const double magnitude = std::abs(value);
+    // Fixed notation where spreadsheets show it that way; exponent form for the very large and small.
+    const auto format = (magnitude >= 1e-6 && magnitude < 1e15) ? std::chars_format::fixed : std::chars_format::scientific;
+    const auto end = std::to_chars(buf, buf + sizeof buf, value, format).ptr;
+    out.append(buf, end - buf);
+}
+
 // The text cells of the workbook in order of first use: sheet by sheet, row by row, left to right.
+// The texts are kept as UTF-8 one after another in a single buffer, found again through a small
+// open-addressed table of their places, so a workbook of many texts holds each once and compactly.
 class SharedStrings {
 public:
-    explicit SharedStrings(const QList<XlsxSheet>& sheets)
+    SharedStrings()
+        : slots_(1024, -1)
     {
-        for (const XlsxSheet& sheet : sheets)
-            for (const XlsxRow& row : sheet.rows)
-                for (const XlsxCell& cell : row)
-                    indexOf(cell, true);
+        starts_.push_back(0);
     }
 
-    // The index of a text cell, or -1 when the cell writes no shared string.
-    int indexOf(const XlsxCell& cell, bool add = false)
+    // The index of a text, added when it is new.
+    int indexOf(QByteArrayView utf8)
     {
-        if (std::holds_alternative<std::monostate>(cell) || isNumberCell(cell))
-            return -1;
-        const QString text = withoutForbiddenChars(cellText(cell));
-        if (text.isEmpty())
-            return -1;
-        const auto found = index_.constFind(text);
-        if (found != index_.cend())
-            return found.value();
-        if (!add)
-            return -1;
-        const int index = int(texts_.size());
-        index_.insert(text, index);
-        texts_.append(text);
+        const quint32 hash = hashOf(utf8);
+        const size_t mask = slots_.size() - 1;
+        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+            const qint32 index = slots_[i];
+            if (index < 0)
+                return add(utf8, hash, i);
+            if (hashes_[size_t(index)] == hash && textAt(index) == utf8)
+                return index;
+        }
+    }
+
+    int size() const { return int(hashes_.size()); }
+
+    // The part's XML, written to `out` piece by piece.
+    void writeXml(ZipDeflater& out) const
+    {
+        QByteArray chunk(declaration);
+        chunk.append(R"(<sst xmlns=")").append(mainNs).append(R"(" count=")");
+        appendInt(chunk, size());
+        chunk.append(R"(" uniqueCount=")");
+        appendInt(chunk, size());
+        chunk.append(R"(">)");
+        for (int index = 0; index < size(); ++index) {
+            chunk.append(R"(<si><t xml:space="preserve">)");
+            appendEscaped(chunk, textAt(index));
+            chunk.append("</t></si>");
+            if (chunk.size() >= 64 * 1024) {
+                out.write(chunk);
+                chunk.resize(0);
+            }
+        }
+        chunk.append("</sst>");
+        out.write(chunk);
+    }
+
+private:
+    static quint32 hashOf(QByteArrayView bytes)
+    {
+        quint32 hash = 2166136261u; // FNV-1a
+        for (const char c : bytes)
+            hash = (hash ^ uchar(c)) * 16777619u;
+        return hash ^ (hash >> 15);
+    }
+
+    QByteArrayView textAt(qint32 index) const
+    {
+        const quint32 start = starts_[size_t(index)];
+        return QByteArrayView(texts_.constData() + start, qsizetype(starts_[size_t(index) + 1] - start));
+    }
+
+    int add(QByteArrayView utf8, quint32 hash, size_t slot)
+    {
+        if (quint64(texts_.size()) + quint64(utf8.size()) > 0xFFFFFFFFull)
+            throw AppException(QStringLiteral("The workbook's texts pass 4 GiB"));
+        const qint32 index = qint32(hashes_.size());
+        texts_.append(utf8);
+        starts_.push_back(quint32(texts_.size()));
+        hashes_.push_back(hash);
+        slots_[slot] = index;
+        if (hashes_.size() * 2 > slots_.size())
+            grow();
         return index;
     }
 
-    QByteArray xml() const
+    void grow()
     {
-        QByteArray out(declaration);
-        out.append(R"(<sst xmlns=")").append(mainNs).append(R"(" count=")");
-        appendInt(out, texts_.size());
-        out.append(R"(" uniqueCount=")");
-        appendInt(out, texts_.size());
-        out.append(R"(">)");
-        for (const QString& text : texts_) {
-            out.append(R"(<si><t xml:space="preserve">)");
-            appendEscaped(out, text);
-            out.append("</t></si>");
+        std::vector<qint32> larger(slots_.size() * 2, -1);
+        const size_t mask = larger.size() - 1;
+        for (size_t index = 0; index < hashes_.size(); ++index) {
+            size_t i = hashes_[index] & mask;
+            while (larger[i] >= 0)
+                i = (i + 1) & mask;
+            larger[i] = qint32(index);
         }
-        out.append("</sst>");
-        return out;
+        slots_ = std::move(larger);
     }
 
-private:
-    static QString cellText(const XlsxCell& cell)
-    {
-        if (const auto* real = std::get_if<double>(&cell))
-            return QString::number(*real); // a value no number cell can hold ("nan", "inf")
-        return textOf(cell);
-    }
-
-    QHash<QString, int> index_;
-    QList<QString> texts_;
+    QByteArray texts_;
+    std::vector<quint32> starts_; // text i is texts_[starts_[i], starts_[i + 1])
+    std::vector<quint32> hashes_;
+    std::vector<qint32> slots_;
 };
 
-// Writes one worksheet part piece by piece, a block of rows at a time, so that a large sheet never
-// stands in memory as one text.
-class SheetXml : public ZipPartSource {
+// Writes one worksheet part in a single pass over its rows, straight into its deflater, so that
+// neither the rows nor the sheet's XML ever stand in memory whole.
+class SheetWriter {
 public:
-    SheetXml(const XlsxSheet& sheet, std::shared_ptr<SharedStrings> strings)
-        : sheet_(sheet)
-        , strings_(std::move(strings))
+    SheetWriter(SharedStrings& strings, ZipDeflater& out)
+        : strings_(strings)
+        , out_(out)
     {
+        chunk_.reserve(80 * 1024);
     }
 
-    void restart() override
+    void write(const XlsxSheetStream& sheet)
     {
-        nextRow_ = -1;
-        done_ = false;
-    }
-
-    bool nextChunk(QByteArray& out) override
-    {
-        if (done_)
-            return false;
-        out.clear();
-        if (nextRow_ < 0) {
-            appendHead(out);
-            nextRow_ = 0;
+        appendHead(sheet);
+        XlsxRow row;
+        for (int index = 0; sheet.nextRow && sheet.nextRow(row); ++index) {
+            appendRow(row, index, index < sheet.headerRows);
+            if (chunk_.size() >= 64 * 1024) {
+                out_.write(chunk_);
+                chunk_.resize(0);
+            }
         }
-        while (nextRow_ < sheet_.rows.size() && out.size() < 64 * 1024) {
-            appendRow(out, nextRow_);
-            ++nextRow_;
-        }
-        if (nextRow_ >= sheet_.rows.size()) {
-            appendTail(out);
-            done_ = true;
-        }
-        return true;
+        appendTail(sheet);
+        out_.write(chunk_);
+        chunk_.resize(0);
     }
 
 private:
-    void appendHead(QByteArray& out) const
+    void appendHead(const XlsxSheetStream& sheet)
     {
-        out.append(declaration).append(R"(<worksheet xmlns=")").append(mainNs).append(R"(">)");
-        if (!sheet_.colWidths.isEmpty()) {
-            out.append("<cols>");
-            for (auto it = sheet_.colWidths.cbegin(); it != sheet_.colWidths.cend(); ++it) {
+        chunk_.append(declaration).append(R"(<worksheet xmlns=")").append(mainNs).append(R"(">)");
+        if (!sheet.colWidths.isEmpty()) {
+            chunk_.append("<cols>");
+            for (auto it = sheet.colWidths.cbegin(); it != sheet.colWidths.cend(); ++it) {
                 QString width = shortestDecimal(it.value());
                 if (!width.contains(u'.') && !width.contains(u'e'))
                     width += QStringLiteral(".0");
-                out.append(R"(<col min=")");
-                appendInt(out, it.key());
-                out.append(R"(" max=")");
-                appendInt(out, it.key());
-                out.append(R"(" width=")").append(width.toLatin1()).append(R"(" customWidth="1"/>)");
+                chunk_.append(R"(<col min=")");
+                appendInt(chunk_, it.key());
+                chunk_.append(R"(" max=")");
+                appendInt(chunk_, it.key());
+                chunk_.append(R"(" width=")").append(width.toLatin1()).append(R"(" customWidth="1"/>)");
             }
-            out.append("</cols>");
+            chunk_.append("</cols>");
         }
-        out.append("<sheetData>");
+        chunk_.append("<sheetData>");
     }
 
-    void appendTail(QByteArray& out) const
+    void appendTail(const XlsxSheetStream& sheet)
     {
-        out.append("</sheetData>");
-        if (!sheet_.merges.isEmpty()) {
-            out.append(R"(<mergeCells count=")");
-            appendInt(out, sheet_.merges.size());
-            out.append(R"(">)");
-            for (const QString& range : sheet_.merges) {
-                out.append(R"(<mergeCell ref=")");
-                appendEscaped(out, withoutForbiddenChars(range));
-                out.append(R"("/>)");
+        chunk_.append("</sheetData>");
+        if (!sheet.merges.isEmpty()) {
+            chunk_.append(R"(<mergeCells count=")");
+            appendInt(chunk_, sheet.merges.size());
+            chunk_.append(R"(">)");
+            for (const QString& range : sheet.merges) {
+                chunk_.append(R"(<mergeCell ref=")");
+                appendEscaped(chunk_, withoutForbiddenChars(range));
+                chunk_.append(R"("/>)");
             }
-            out.append("</mergeCells>");
+            chunk_.append("</mergeCells>");
         }
-        out.append("</worksheet>");
+        chunk_.append("</worksheet>");
     }
 
     const QByteArray& columnName(int column)
     {
         while (columnNames_.size() <= size_t(column))
             columnNames_.push_back(xlsxColumnName(int(columnNames_.size()) + 1).toLatin1());
-        return columnNames_[column];
+        return columnNames_[size_t(column)];
     }
 
-    void appendRow(QByteArray& out, int index)
+    // The shared-string index of a cell written as text, or -1 for a cell that writes nothing.
+    int sharedIndexOf(const XlsxCell& cell)
     {
-        const XlsxRow& row = sheet_.rows.at(index);
-        const bool header = index < sheet_.headerRows;
-        QByteArray rowNumber;
-        appendInt(rowNumber, index + 1);
-        out.append(R"(<row r=")").append(rowNumber).append(R"(">)");
+        QString text;
+        if (const auto* real = std::get_if<double>(&cell))
+            text = QString::number(*real); // a value no number cell can hold ("nan", "inf")
+        else
+            text = textOf(cell);
+        text = withoutForbiddenChars(text);
+        if (text.isEmpty())
+            return -1;
+        utf8_.resize(text.size() * 3);
+        char* const end = encoder_.appendToBuffer(utf8_.data(), text);
+        return strings_.indexOf(QByteArrayView(utf8_.constData(), end - utf8_.constData()));
+    }
+
+    void appendRow(const XlsxRow& row, int index, bool header)
+    {
+        char rowNumber[16];
+        const qsizetype rowNumberLength = std::to_chars(rowNumber, rowNumber + sizeof rowNumber, index + 1).ptr - rowNumber;
+        chunk_.append(R"(<row r=")").append(rowNumber, rowNumberLength).append(R"(">)");
         for (int column = 0; column < row.size(); ++column) {
             const XlsxCell& cell = row.at(column);
+            if (std::holds_alternative<std::monostate>(cell))
+                continue;
             if (isNumberCell(cell)) {
-                out.append(R"(<c r=")").append(columnName(column)).append(rowNumber);
-                out.append(header ? R"(" s="1"><v>)" : R"(" s="2"><v>)");
+                chunk_.append(R"(<c r=")").append(columnName(column)).append(rowNumber, rowNumberLength);
+                chunk_.append(header ? R"(" s="1"><v>)" : R"(" s="2"><v>)");
                 if (const auto* whole = std::get_if<qint64>(&cell))
-                    appendInt(out, *whole);
+                    appendInt(chunk_, *whole);
                 else
-                    out.append(shortestDecimal(std::get<double>(cell)).toLatin1());
-                out.append("</v></c>");
+                    appendDecimal(chunk_, std::get<double>(cell));
+                chunk_.append("</v></c>");
                 continue;
             }
-            const int shared = strings_->indexOf(cell);
+            const int shared = sharedIndexOf(cell);
             if (shared < 0)
                 continue;
-            out.append(R"(<c r=")").append(columnName(column)).append(rowNumber);
-            out.append(header ? R"(" t="s" s="1"><v>)" : R"(" t="s" s="0"><v>)");
-            appendInt(out, shared);
-            out.append("</v></c>");
+            chunk_.append(R"(<c r=")").append(columnName(column)).append(rowNumber, rowNumberLength);
+            chunk_.append(header ? R"(" t="s" s="1"><v>)" : R"(" t="s" s="0"><v>)");
+            appendInt(chunk_, shared);
+            chunk_.append("</v></c>");
         }
-        out.append("</row>");
+        chunk_.append("</row>");
     }
 
-    const XlsxSheet& sheet_;
-    std::shared_ptr<SharedStrings> strings_;
+    SharedStrings& strings_;
+    ZipDeflater& out_;
+    QByteArray chunk_;
+    QByteArray utf8_;
+    QStringEncoder encoder_ {QStringEncoder::Utf8};
     std::vector<QByteArray> columnNames_;
-    int nextRow_ = -1;
-    bool done_ = false;
 };
 
 QByteArray contentTypesXml(int sheetCount)
@@ -383,14 +456,9 @@ QString xlsxColumnName(int column)
 
 QString shortestDecimal(double value)
 {
-    if (value == 0)
-        return QStringLiteral("0"); // also for -0, which a spreadsheet shows as 0 anyway
-    char buf[64];
-    const double magnitude = std::abs(value);
-    // Fixed notation where spreadsheets show it that way; exponent form for the very large and small.
-    const auto format = (magnitude >= 1e-6 && magnitude < 1e15) ? std::chars_format::fixed : std::chars_format::scientific;
-    const auto end = std::to_chars(buf, buf + sizeof buf, value, format).ptr;
-    return QString::fromLatin1(buf, end - buf);
+    QByteArray text;
+    appendDecimal(text, value);
+    return QString::fromLatin1(text);
 }
 
 QList<QString> validSheetNames(const QList<QString>& requested)
@@ -426,11 +494,36 @@ QList<QString> validSheetNames(const QList<QString>& requested)
 
 QByteArray buildXlsx(const QList<XlsxSheet>& sheets)
 {
+    QList<XlsxSheetStream> streams;
+    for (const XlsxSheet& sheet : sheets) {
+        auto next = std::make_shared<qsizetype>(0);
+        streams.append({sheet.name, sheet.headerRows, sheet.merges, sheet.colWidths, [&sheet, next](XlsxRow& row) {
+                            if (*next >= sheet.rows.size())
+                                return false;
+                            row = sheet.rows.at((*next)++);
+                            return true;
+                        }});
+    }
+    return buildStreamedXlsx(streams);
+}
+
+QByteArray buildStreamedXlsx(const QList<XlsxSheetStream>& sheets)
+{
     QList<QString> requested;
-    for (const XlsxSheet& sheet : sheets)
+    for (const XlsxSheetStream& sheet : sheets)
         requested.append(sheet.name);
     const int count = int(sheets.size());
-    auto strings = std::make_shared<SharedStrings>(sheets);
+
+    // The sheets are written first, each deflated on its own, because only then are the shared
+    // strings known; the archive still holds the shared strings before the sheets.
+    SharedStrings strings;
+    std::vector<std::unique_ptr<ZipDeflater>> sheetParts;
+    for (const XlsxSheetStream& sheet : sheets) {
+        sheetParts.push_back(std::make_unique<ZipDeflater>());
+        SheetWriter(strings, *sheetParts.back()).write(sheet);
+    }
+    ZipDeflater sharedPart;
+    strings.writeXml(sharedPart);
 
     ZipWriter zip;
     zip.add(QStringLiteral("[Content_Types].xml"), contentTypesXml(count));
@@ -438,9 +531,11 @@ QByteArray buildXlsx(const QList<XlsxSheet>& sheets)
     zip.add(QStringLiteral("xl/workbook.xml"), workbookXml(validSheetNames(requested)));
     zip.add(QStringLiteral("xl/_rels/workbook.xml.rels"), workbookRelsXml(count));
     zip.add(QStringLiteral("xl/styles.xml"), stylesXml());
-    zip.add(QStringLiteral("xl/sharedStrings.xml"), strings->xml());
-    for (int k = 0; k < count; ++k)
-        zip.add(QStringLiteral("xl/worksheets/sheet%1.xml").arg(k + 1), std::make_unique<SheetXml>(sheets.at(k), strings));
+    zip.add(QStringLiteral("xl/sharedStrings.xml"), sharedPart);
+    for (int k = 0; k < count; ++k) {
+        zip.add(QStringLiteral("xl/worksheets/sheet%1.xml").arg(k + 1), *sheetParts[size_t(k)]);
+        sheetParts[size_t(k)].reset();
+    }
     return zip.finish();
 }
 

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <variant>
 
 namespace merivane {
@@ -30,10 +31,24 @@ struct XlsxSheet {
     bool operator==(const XlsxSheet&) const = default;
 };
 
+// A worksheet whose rows are made one at a time while it is written, for sheets too large to hold
+// as XlsxRows: `nextRow` sets `row` to the next row and returns true, or returns false after the
+// last one. The rest is as in XlsxSheet.
+struct XlsxSheetStream {
+    QString name;
+    int headerRows = 0;
+    QList<QString> merges;
+    QMap<int, double> colWidths;
+    std::function<bool(XlsxRow& row)> nextRow;
+};
+
 // The bytes of an .xlsx file holding `sheets` in order. Sheet names are made valid for spreadsheet
 // programs (at most 31 characters, none of []:*?/\, unique ignoring case); characters that XML 1.0
 // cannot hold are dropped.
 QByteArray buildXlsx(const QList<XlsxSheet>& sheets);
+// The same for sheets whose rows are made while they are written; the same rows give the same bytes
+// as buildXlsx.
+QByteArray buildStreamedXlsx(const QList<XlsxSheetStream>& sheets);
 
 // Column letters of a 1-based column number: 1 is A, 26 is Z, 27 is AA (bijective base 26).
 QString xlsxColumnName(int column);

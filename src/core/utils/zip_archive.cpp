@@ -1,190 +1,265 @@
 #include "core/utils/zip_archive.h"
 
 #include <zip.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstring>
-#include <ctime>
+#include <utility>
 #include <vector>
 
 namespace merivane {
 
 namespace {
 
-// 1 January 2000, 00:00 UTC: a fixed time so that the same workbook always gives the same bytes.
-constexpr time_t fixedModificationTime = 946684800;
+// 1 January 2000, 00:00: a fixed time so that the same workbook always gives the same bytes.
+constexpr quint16 fixedDosDate = (20 << 9) | (1 << 5) | 1;
+constexpr quint16 fixedDosTime = 0;
+constexpr quint64 maxZipField = 0xFFFFFFFFull;
 
-[[noreturn]] void failZip(const char* what, zip_error_t* error)
+void appendLe16(QByteArray& out, quint16 value)
 {
-    const QString detail = QString::fromUtf8(what) + QStringLiteral(": ") + QString::fromUtf8(zip_error_strerror(error));
-    zip_error_fini(error);
-    throw AppException(detail);
+    const char bytes[2] = {char(value & 0xFF), char(value >> 8)};
+    out.append(bytes, 2);
 }
 
-// Feeds a ZipPartSource to libzip. The size is measured by one pass before the real one, so the
-// archive carries exact sizes and needs no ZIP64 records that some spreadsheet programs dislike.
-struct StreamedPart {
-    std::unique_ptr<ZipPartSource> source;
-    QByteArray chunk;
-    qsizetype offset = 0;
-    qint64 size = -1;
-    zip_error_t error;
+void appendLe32(QByteArray& out, quint32 value)
+{
+    const char bytes[4] = {char(value & 0xFF), char((value >> 8) & 0xFF), char((value >> 16) & 0xFF), char(value >> 24)};
+    out.append(bytes, 4);
+}
 
-    qint64 measure()
+void putLe32(QByteArray& out, qsizetype at, quint32 value)
+{
+    char* p = out.data() + at;
+    p[0] = char(value & 0xFF);
+    p[1] = char((value >> 8) & 0xFF);
+    p[2] = char((value >> 16) & 0xFF);
+    p[3] = char(value >> 24);
+}
+
+// A raw deflate stream (as ZIP stores it) appended to a byte array, with the CRC and size of what
+// went in.
+class Deflate {
+public:
+    Deflate()
     {
-        if (size < 0) {
-            size = 0;
-            source->restart();
-            while (source->nextChunk(chunk))
-                size += chunk.size();
+        // Level 6, a 32 KiB window and the default memory: the settings of zlib's own default.
+        if (deflateInit2(&stream_, 6, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+            throw AppException(QStringLiteral("deflateInit2 failed"));
+    }
+    ~Deflate() { deflateEnd(&stream_); }
+    Deflate(const Deflate&) = delete;
+    Deflate& operator=(const Deflate&) = delete;
+
+    quint32 crc() const { return crc_; }
+    quint64 size() const { return size_; }
+
+    void write(QByteArray& out, const char* data, qsizetype size)
+    {
+        crc_ = quint32(crc32_z(crc_, reinterpret_cast<const Bytef*>(data), size_t(size)));
+        size_ += quint64(size);
+        stream_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
+        stream_.avail_in = uInt(size);
+        // Chunks are far below 4 GiB; a larger one goes through in pieces.
+        while (size > 0) {
+            const qsizetype piece = std::min<qsizetype>(size, qsizetype(1) << 30);
+            stream_.avail_in = uInt(piece);
+            while (stream_.avail_in > 0)
+                pump(out, Z_NO_FLUSH);
+            size -= piece;
         }
-        return size;
     }
 
-    static zip_int64_t callback(void* userdata, void* data, zip_uint64_t length, zip_source_cmd_t command)
+    void finish(QByteArray& out)
     {
-        auto* part = static_cast<StreamedPart*>(userdata);
-        switch (command) {
-        case ZIP_SOURCE_OPEN:
-            part->source->restart();
-            part->chunk.clear();
-            part->offset = 0;
-            return 0;
-        case ZIP_SOURCE_READ: {
-            zip_uint64_t written = 0;
-            auto* target = static_cast<char*>(data);
-            while (written < length) {
-                if (part->offset >= part->chunk.size()) {
-                    part->offset = 0;
-                    if (!part->source->nextChunk(part->chunk)) {
-                        part->chunk.clear();
-                        break;
-                    }
-                    continue;
-                }
-                const auto n = std::min<zip_uint64_t>(length - written, zip_uint64_t(part->chunk.size() - part->offset));
-                std::memcpy(target + written, part->chunk.constData() + part->offset, n);
-                part->offset += qsizetype(n);
-                written += n;
-            }
-            return zip_int64_t(written);
-        }
-        case ZIP_SOURCE_CLOSE:
-            return 0;
-        case ZIP_SOURCE_STAT: {
-            auto* stat = static_cast<zip_stat_t*>(data);
-            zip_stat_init(stat);
-            stat->size = zip_uint64_t(part->measure());
-            stat->mtime = fixedModificationTime;
-            stat->valid |= ZIP_STAT_SIZE | ZIP_STAT_MTIME;
-            return sizeof(zip_stat_t);
-        }
-        case ZIP_SOURCE_ERROR:
-            return zip_error_to_data(&part->error, data, length);
-        case ZIP_SOURCE_FREE:
-            zip_error_fini(&part->error);
-            delete part;
-            return 0;
-        case ZIP_SOURCE_SUPPORTS:
-            return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
-                ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
-        default:
-            zip_error_set(&part->error, ZIP_ER_OPNOTSUPP, 0);
-            return -1;
+        while (pump(out, Z_FINISH) != Z_STREAM_END) {
         }
     }
+
+private:
+    int pump(QByteArray& out, int flush)
+    {
+        constexpr qsizetype room = 64 * 1024;
+        const qsizetype before = out.size();
+        if (out.capacity() < before + room)
+            out.reserve(std::max(before + room, out.capacity() * 2));
+        out.resize(before + room);
+        stream_.next_out = reinterpret_cast<Bytef*>(out.data() + before);
+        stream_.avail_out = uInt(room);
+        const int result = deflate(&stream_, flush);
+        out.resize(before + room - qsizetype(stream_.avail_out));
+        if (result == Z_STREAM_ERROR)
+            throw AppException(QStringLiteral("deflate failed"));
+        return result;
+    }
+
+    z_stream stream_ {};
+    quint32 crc_ = quint32(crc32_z(0, nullptr, 0));
+    quint64 size_ = 0;
 };
 
 } // namespace
 
-struct ZipWriter::State {
-    zip_source_t* buffer = nullptr;
-    zip_t* archive = nullptr;
-    std::vector<QByteArray> keptBytes; // libzip reads added buffers only when the archive closes
+struct ZipDeflater::State {
+    Deflate deflate;
+    QByteArray compressed;
+};
 
-    void addSource(const QString& name, zip_source_t* source)
+ZipDeflater::ZipDeflater()
+    : state_(std::make_unique<State>())
+{
+}
+
+ZipDeflater::~ZipDeflater() = default;
+
+void ZipDeflater::write(const char* data, qsizetype size)
+{
+    state_->deflate.write(state_->compressed, data, size);
+}
+
+struct ZipWriter::State {
+    struct Entry {
+        QByteArray name;
+        quint32 crc = 0;
+        quint64 compressedSize = 0;
+        quint64 size = 0;
+        quint64 offset = 0;
+    };
+
+    QByteArray out;
+    std::vector<Entry> entries;
+    bool finished = false;
+
+    static quint16 flagsOf(const QByteArray& name)
     {
-        const zip_int64_t index = zip_file_add(archive, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
-        if (index < 0) {
-            zip_source_free(source);
-            failZip("zip_file_add", zip_get_error(archive));
-        }
-        zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, 6);
-        zip_file_set_mtime(archive, zip_uint64_t(index), fixedModificationTime, 0);
+        for (const char c : name)
+            if (uchar(c) >= 0x80)
+                return 0x0800; // the name is UTF-8
+        return 0;
+    }
+
+    // The local header with its sizes left blank; returns where the CRC goes.
+    qsizetype beginEntry(const QString& name)
+    {
+        if (finished)
+            throw AppException(QStringLiteral("The archive is already written"));
+        Entry entry;
+        entry.name = name.toUtf8();
+        entry.offset = quint64(out.size());
+        if (entry.offset > maxZipField || entries.size() >= 0xFFFF)
+            throw AppException(QStringLiteral("The archive is too large"));
+        appendLe32(out, 0x04034b50);
+        appendLe16(out, 20); // version needed: deflate
+        appendLe16(out, flagsOf(entry.name));
+        appendLe16(out, 8); // deflate
+        appendLe16(out, fixedDosTime);
+        appendLe16(out, fixedDosDate);
+        const qsizetype crcAt = out.size();
+        appendLe32(out, 0);
+        appendLe32(out, 0);
+        appendLe32(out, 0);
+        appendLe16(out, quint16(entry.name.size()));
+        appendLe16(out, 0);
+        out.append(entry.name);
+        entries.push_back(std::move(entry));
+        return crcAt;
+    }
+
+    void endEntry(qsizetype crcAt, quint32 crc, quint64 compressedSize, quint64 size)
+    {
+        if (compressedSize > maxZipField || size > maxZipField)
+            throw AppException(QStringLiteral("A part of the archive is larger than 4 GiB"));
+        Entry& entry = entries.back();
+        entry.crc = crc;
+        entry.compressedSize = compressedSize;
+        entry.size = size;
+        putLe32(out, crcAt, crc);
+        putLe32(out, crcAt + 4, quint32(compressedSize));
+        putLe32(out, crcAt + 8, quint32(size));
+    }
+
+    void deflateInto(const QString& name, const std::function<void(Deflate&)>& write)
+    {
+        const qsizetype crcAt = beginEntry(name);
+        const qsizetype start = out.size();
+        Deflate deflate;
+        write(deflate);
+        deflate.finish(out);
+        endEntry(crcAt, deflate.crc(), quint64(out.size() - start), deflate.size());
     }
 };
 
 ZipWriter::ZipWriter()
     : state_(std::make_unique<State>())
 {
-    zip_error_t error;
-    zip_error_init(&error);
-    state_->buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
-    if (!state_->buffer)
-        failZip("zip_source_buffer_create", &error);
-    zip_source_keep(state_->buffer);
-    state_->archive = zip_open_from_source(state_->buffer, ZIP_TRUNCATE, &error);
-    if (!state_->archive) {
-        zip_source_free(state_->buffer);
-        failZip("zip_open_from_source", &error);
-    }
-    zip_error_fini(&error);
 }
 
-ZipWriter::~ZipWriter()
-{
-    if (state_->archive)
-        zip_discard(state_->archive);
-    if (state_->buffer)
-        zip_source_free(state_->buffer);
-}
+ZipWriter::~ZipWriter() = default;
 
 void ZipWriter::add(const QString& name, const QByteArray& bytes)
 {
-    state_->keptBytes.push_back(bytes);
-    const QByteArray& kept = state_->keptBytes.back();
-    zip_source_t* source = zip_source_buffer(state_->archive, kept.constData(), zip_uint64_t(kept.size()), 0);
-    if (!source)
-        failZip("zip_source_buffer", zip_get_error(state_->archive));
-    state_->addSource(name, source);
+    state_->deflateInto(name, [&](Deflate& deflate) { deflate.write(state_->out, bytes.constData(), bytes.size()); });
 }
 
 void ZipWriter::add(const QString& name, std::unique_ptr<ZipPartSource> source)
 {
-    auto* part = new StreamedPart {std::move(source), {}, 0, -1, {}};
-    zip_error_init(&part->error);
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* zipSource = zip_source_function_create(&StreamedPart::callback, part, &error);
-    if (!zipSource) {
-        zip_error_fini(&part->error);
-        delete part;
-        failZip("zip_source_function_create", &error);
-    }
-    zip_error_fini(&error);
-    state_->addSource(name, zipSource);
+    state_->deflateInto(name, [&](Deflate& deflate) {
+        QByteArray chunk;
+        source->restart();
+        while (source->nextChunk(chunk))
+            deflate.write(state_->out, chunk.constData(), chunk.size());
+    });
+}
+
+void ZipWriter::add(const QString& name, ZipDeflater& part)
+{
+    const qsizetype crcAt = state_->beginEntry(name);
+    Deflate& deflate = part.state_->deflate;
+    deflate.finish(part.state_->compressed);
+    state_->out.append(part.state_->compressed);
+    state_->endEntry(crcAt, deflate.crc(), quint64(part.state_->compressed.size()), deflate.size());
+    part.state_->compressed = {};
 }
 
 QByteArray ZipWriter::finish()
 {
-    if (zip_close(state_->archive) < 0)
-        failZip("zip_close", zip_get_error(state_->archive));
-    state_->archive = nullptr;
-    state_->keptBytes.clear();
-
-    zip_source_t* buffer = state_->buffer;
-    QByteArray out;
-    if (zip_source_open(buffer) < 0)
-        failZip("zip_source_open", zip_source_error(buffer));
-    zip_source_seek(buffer, 0, SEEK_END);
-    const zip_int64_t size = zip_source_tell(buffer);
-    zip_source_seek(buffer, 0, SEEK_SET);
-    out.resize(qsizetype(size));
-    const zip_int64_t read = zip_source_read(buffer, out.data(), zip_uint64_t(size));
-    zip_source_close(buffer);
-    if (read != size)
-        failZip("zip_source_read", zip_source_error(buffer));
-    return out;
+    QByteArray& out = state_->out;
+    const quint64 directoryStart = quint64(out.size());
+    for (const State::Entry& entry : state_->entries) {
+        appendLe32(out, 0x02014b50);
+        appendLe16(out, 20); // made by: MS-DOS attributes, version 2.0
+        appendLe16(out, 20);
+        appendLe16(out, State::flagsOf(entry.name));
+        appendLe16(out, 8);
+        appendLe16(out, fixedDosTime);
+        appendLe16(out, fixedDosDate);
+        appendLe32(out, entry.crc);
+        appendLe32(out, quint32(entry.compressedSize));
+        appendLe32(out, quint32(entry.size));
+        appendLe16(out, quint16(entry.name.size()));
+        appendLe16(out, 0); // extra field
+        appendLe16(out, 0); // comment
+        appendLe16(out, 0); // disk
+        appendLe16(out, 0); // internal attributes
+        appendLe32(out, 0); // external attributes
+        appendLe32(out, quint32(entry.offset));
+        out.append(entry.name);
+    }
+    const quint64 directorySize = quint64(out.size()) - directoryStart;
+    if (directoryStart > maxZipField || directorySize > maxZipField)
+        throw AppException(QStringLiteral("The archive is too large"));
+    appendLe32(out, 0x06054b50);
+    appendLe16(out, 0);
+    appendLe16(out, 0);
+    appendLe16(out, quint16(state_->entries.size()));
+    appendLe16(out, quint16(state_->entries.size()));
+    appendLe32(out, quint32(directorySize));
+    appendLe32(out, quint32(directoryStart));
+    appendLe16(out, 0);
+    state_->finished = true;
+    state_->entries.clear();
+    return std::exchange(out, {});
 }
 
 ZipReader::ZipReader(const QByteArray& bytes, const TableReadLimits& limits)

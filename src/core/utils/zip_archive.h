@@ -16,7 +16,7 @@ typedef struct zip zip_t;
 
 namespace merivane {
 
-// A part whose bytes are produced in chunks; restart() begins again from the first chunk.
+// A part whose bytes are produced in chunks.
 class ZipPartSource {
 public:
     virtual ~ZipPartSource() = default;
@@ -25,6 +25,27 @@ public:
     virtual bool nextChunk(QByteArray& out) = 0;
 };
 
+// One part deflated as its bytes are written, so that a large part never stands in memory
+// unpacked: only its deflated bytes are kept until it is added to a ZipWriter.
+class ZipDeflater {
+public:
+    ZipDeflater();
+    ~ZipDeflater();
+    ZipDeflater(const ZipDeflater&) = delete;
+    ZipDeflater& operator=(const ZipDeflater&) = delete;
+
+    void write(const char* data, qsizetype size);
+    void write(QByteArrayView bytes) { write(bytes.data(), bytes.size()); }
+
+private:
+    friend class ZipWriter;
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+// Writes a ZIP archive in memory in one pass: each part is deflated once, straight into the archive,
+// and its local header carries its exact sizes (no data descriptors or ZIP64 records, which some
+// spreadsheet programs dislike; a part beyond 4 GiB is refused).
 class ZipWriter {
 public:
     ZipWriter();
@@ -34,8 +55,11 @@ public:
 
     // Entries are stored in the order they are added, deflated, with a fixed modification time.
     void add(const QString& name, const QByteArray& bytes);
+    // Reads the source's chunks once, from the first.
     void add(const QString& name, std::unique_ptr<ZipPartSource> source);
-    // Writes the archive and returns its bytes; the writer is spent afterwards.
+    // A part deflated beforehand; the deflater is spent afterwards.
+    void add(const QString& name, ZipDeflater& part);
+    // Writes the central directory and returns the archive's bytes; the writer is spent afterwards.
     QByteArray finish();
 
 private:
