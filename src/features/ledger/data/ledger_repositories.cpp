@@ -22,9 +22,12 @@ const StreamProvider<QList<JournalEntry>> journalStreamProvider =
         if (!companyId)
             return Stream<QList<JournalEntry>>::value({});
         return ref.watch(journalRepositoryProvider)->watch(*companyId).map([](const QList<JournalEntry>& entries) {
+            const auto byDate = [](const JournalEntry& a, const JournalEntry& b) { return a.date < b.date; };
+            // A journal already in date order is passed on shared, without a copy of its entries.
+            if (std::is_sorted(entries.cbegin(), entries.cend(), byDate))
+                return entries;
             QList<JournalEntry> sorted = entries;
-            std::stable_sort(sorted.begin(), sorted.end(),
-                             [](const JournalEntry& a, const JournalEntry& b) { return a.date < b.date; });
+            std::stable_sort(sorted.begin(), sorted.end(), byDate);
             return sorted;
         });
     }).keepAlive();

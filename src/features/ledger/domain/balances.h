@@ -29,19 +29,25 @@ public:
 
     // The code's amount becomes cents(amount + debit - credit); a new code is added at the end.
     void add(const QString& code, double debit, double credit);
+    // The code's amount becomes `amount` as it stands; a new code is added at the end.
+    void set(const QString& code, double amount);
 
 private:
     QList<Item> items_;
     QHash<QString, qsizetype> index_;
 };
 
+// Balances share the journal they are made from (QList shares its storage), so making them after
+// each change of the journal copies nothing; sums go into one amount per account, found by the
+// account's place in the order first met.
 class Balances {
 public:
     Balances() = default;
-    // Keeps the entries in their order, without those of source yearClose.
-    explicit Balances(const QList<JournalEntry>& entries);
+    // Keeps the entries in their order; those of source yearClose are left out of everything.
+    explicit Balances(QList<JournalEntry> entries);
 
-    const QList<JournalEntry>& entries() const { return entries_; }
+    // The entries without those of source yearClose.
+    const QList<JournalEntry>& entries() const;
 
     // Debit minus credit by account, over the entries booked from `from` to `to` (both optional and
     // inclusive, compared by the calendar day of the booking date). Each account's running amount
@@ -55,7 +61,10 @@ public:
     double classTotal(AccountClass accountClass, QDate from, QDate to) const;
 
 private:
-    QList<JournalEntry> entries_;
+    QList<JournalEntry> journal_; // as given, year-end closing entries included
+    bool hasYearClose_ = false;
+    // entries(), made on first use when the journal holds closing entries; else the journal itself.
+    mutable std::optional<QList<JournalEntry>> withoutYearClose_;
     // net() over the whole journal, made on first use by balance(); the entries never change.
     mutable std::shared_ptr<const AccountAmounts> wholeJournal_;
 };
