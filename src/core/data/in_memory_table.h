@@ -18,18 +18,25 @@ namespace merivane {
 // each watch as one snapshot of the rows as they stand when it is delivered, not one snapshot per
 // write: a bulk write of n rows would otherwise queue n snapshots, each a copy of the whole table,
 // and filter every one of them in every watch.
+//
+// With `groupOf` (a company's id, say), a watch may follow one group: it gets that group's rows,
+// and only after turns that wrote rows of the group. The rows of a group are picked out once per
+// delivery however many watches follow it, so a write costs one pass over the table, not one per
+// open watch.
 template <class T>
 class InMemoryTable {
 public:
     using Test = std::function<bool(const T&)>;
     using KeyOf = std::function<QString(const T&)>;
+    using GroupOf = std::function<QString(const T&)>;
 
     // With `keyOf`, upserting by key finds the stored item through an index instead of a scan.
-    explicit InMemoryTable(QList<T> initial = {}, KeyOf keyOf = {})
+    explicit InMemoryTable(QList<T> initial = {}, KeyOf keyOf = {}, GroupOf groupOf = {})
         : state_(std::make_shared<State>())
         , keyOf_(std::move(keyOf))
     {
         state_->items = std::move(initial);
+        state_->groupOf = std::move(groupOf);
     }
     InMemoryTable(const InMemoryTable&) = delete;
     InMemoryTable& operator=(const InMemoryTable&) = delete;
@@ -40,22 +47,14 @@ public:
 
     // Each listener first gets the rows, then a snapshot after every turn in which the table changed.
     // The stream ends when the table is disposed.
-    Stream<QList<T>> watch() const
+    Stream<QList<T>> watch() const { return watchOf(std::nullopt); }
+
+    // The rows of one group, in table order: first as they stand, then after every turn that wrote
+    // (added, replaced or removed) a row of the group. Needs the table's groupOf.
+    Stream<QList<T>> watchGroup(const QString& group) const
     {
-        std::weak_ptr<State> weak = state_;
-        return Stream<QList<T>>([weak](StreamListener<QList<T>> listener) {
-            auto watcher = std::make_shared<Watcher>(Watcher {std::move(listener), std::make_shared<detail::SubscriptionState>()});
-            auto state = weak.lock();
-            if (!state)
-                return Subscription(watcher->subscription);
-            watcher->subscription->onCancel = [weak, watcher]() {
-                if (auto s = weak.lock())
-                    std::erase(s->watchers, watcher);
-            };
-            state->watchers.push_back(watcher);
-            state->scheduleDelivery();
-            return Subscription(watcher->subscription);
-        });
+        Q_ASSERT(state_->groupOf);
+        return watchOf(group);
     }
 
     // Replaces the first item that passes `test` in its place, or appends `item` when none does.
@@ -65,15 +64,18 @@ public:
         auto& items = state_->items;
         for (qsizetype i = 0; i < items.size(); ++i) {
             if (test(std::as_const(items)[i])) {
+                const std::optional<QString> before = state_->groupOfItem(std::as_const(items)[i]);
+                const std::optional<QString> after = state_->groupOfItem(item);
                 items[i] = std::move(item);
                 indexIsCurrent_ = false;
-                state_->changed();
+                state_->changed({before, after});
                 return;
             }
         }
+        const std::optional<QString> group = state_->groupOfItem(item);
         items.append(std::move(item));
         indexIsCurrent_ = false;
-        state_->changed();
+        state_->changed({group});
     }
 
     // The same as upsert with a test that compares keys (the first item with the item's key is
@@ -85,13 +87,16 @@ public:
         refreshIndex();
         auto& items = state_->items;
         const QString key = keyOf_(item);
+        const std::optional<QString> after = state_->groupOfItem(item);
+        std::optional<QString> before;
         if (const auto found = index_.constFind(key); found != index_.cend()) {
+            before = state_->groupOfItem(std::as_const(items)[*found]);
             items[*found] = std::move(item);
         } else {
             index_.insert(key, items.size());
             items.append(std::move(item));
         }
-        state_->changed();
+        state_->changed({before, after});
     }
 
     // The first item with this key that passes `test`, found through the index. Needs the table's keyOf.
@@ -112,10 +117,18 @@ public:
     void delete_(const Test& test)
     {
         requireOpen();
-        if (state_->items.removeIf(test) == 0)
+        QList<std::optional<QString>> groups;
+        const qsizetype removed = state_->items.removeIf([&](const T& item) {
+            if (!test(item))
+                return false;
+            if (const std::optional<QString> group = state_->groupOfItem(item); !groups.contains(group))
+                groups.append(group);
+            return true;
+        });
+        if (removed == 0)
             return;
         indexIsCurrent_ = false;
-        state_->changed();
+        state_->changed(groups);
     }
 
     // Ends every watch once it has the last snapshot. The table is read-only afterwards.
@@ -131,19 +144,47 @@ private:
     struct Watcher {
         StreamListener<QList<T>> listener;
         std::shared_ptr<detail::SubscriptionState> subscription;
+        std::optional<QString> group; // none: every row
         bool hasLatest = false;
     };
 
+    Stream<QList<T>> watchOf(std::optional<QString> group) const
+    {
+        std::weak_ptr<State> weak = state_;
+        return Stream<QList<T>>([weak, group](StreamListener<QList<T>> listener) {
+            auto watcher = std::make_shared<Watcher>(
+                Watcher {std::move(listener), std::make_shared<detail::SubscriptionState>(), group});
+            auto state = weak.lock();
+            if (!state)
+                return Subscription(watcher->subscription);
+            watcher->subscription->onCancel = [weak, watcher]() {
+                if (auto s = weak.lock())
+                    std::erase(s->watchers, watcher);
+            };
+            state->watchers.push_back(watcher);
+            state->scheduleDelivery();
+            return Subscription(watcher->subscription);
+        });
+    }
+
     struct State : std::enable_shared_from_this<State> {
         QList<T> items;
+        GroupOf groupOf;
         std::vector<std::shared_ptr<Watcher>> watchers;
         bool disposed = false;
         bool deliveryScheduled = false;
 
-        void changed()
+        std::optional<QString> groupOfItem(const T& item) const
+        {
+            return groupOf ? std::optional<QString>(groupOf(item)) : std::nullopt;
+        }
+
+        // Rows of these groups were written: the watches of all rows and of these groups are due.
+        void changed(const QList<std::optional<QString>>& groups)
         {
             for (const auto& w : watchers)
-                w->hasLatest = false;
+                if (!w->group || groups.contains(w->group))
+                    w->hasLatest = false;
             scheduleDelivery();
         }
 
@@ -161,12 +202,13 @@ private:
             const QList<T> snapshot = items;
             // A listener may start or stop watches, or write, while it is called.
             const auto current = watchers;
+            const QHash<QString, QList<T>> groupRows = rowsOfDueGroups(snapshot, current);
             for (const auto& w : current) {
                 if (!w->subscription->active || w->hasLatest)
                     continue;
                 w->hasLatest = true;
                 if (w->listener.onData)
-                    w->listener.onData(snapshot);
+                    w->listener.onData(w->group ? groupRows.value(*w->group) : snapshot);
             }
             if (!disposed)
                 return;
@@ -179,6 +221,29 @@ private:
                 if (w->listener.onDone)
                     w->listener.onDone();
             }
+        }
+
+        // The rows of every group that a due watch follows, picked out in one pass.
+        QHash<QString, QList<T>> rowsOfDueGroups(const QList<T>& snapshot, const std::vector<std::shared_ptr<Watcher>>& due) const
+        {
+            QHash<QString, QList<T>> rows;
+            for (const auto& w : due)
+                if (w->group && w->subscription->active && !w->hasLatest)
+                    rows.insert(*w->group, {});
+            if (rows.isEmpty())
+                return rows;
+            if (rows.size() == 1) {
+                const QString group = rows.cbegin().key();
+                QList<T>& mine = rows.begin().value();
+                for (const T& item : snapshot)
+                    if (groupOf(item) == group)
+                        mine.append(item);
+                return rows;
+            }
+            for (const T& item : snapshot)
+                if (const auto found = rows.find(groupOf(item)); found != rows.end())
+                    found->append(item);
+            return rows;
         }
     };
 

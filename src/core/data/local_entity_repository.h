@@ -15,24 +15,15 @@ class LocalEntityRepository : public EntityRepository<T> {
 public:
     explicit LocalEntityRepository(std::shared_ptr<const EntityCodec<T>> codec, QList<T> initial = {})
         : codec_(std::move(codec))
-        , table_(std::move(initial), [codec = codec_](const T& item) { return codec->id(item); })
+        , table_(std::move(initial), [codec = codec_](const T& item) { return codec->id(item); },
+                 [codec = codec_](const T& item) { return codec->companyId(item); })
     {
     }
 
     const InMemoryTable<T>& table() const { return table_; }
 
-    // One filter pass over each snapshot, in table order.
-    Stream<QList<T>> watch(const QString& companyId) override
-    {
-        auto codec = codec_;
-        return table_.watch().map([codec, companyId](const QList<T>& rows) {
-            QList<T> mine;
-            for (const T& item : rows)
-                if (codec->companyId(item) == companyId)
-                    mine.append(item);
-            return mine;
-        });
-    }
+    // The company's rows in table order, again after each turn that wrote one of them.
+    Stream<QList<T>> watch(const QString& companyId) override { return table_.watchGroup(companyId); }
 
     // An empty list of companies gives an empty list after every change; the stream stays open.
     Stream<QList<T>> watchMany(const QList<QString>& companyIds) override

@@ -133,3 +133,51 @@ TEST(InMemoryTable, DisposeEndsWatchesAndRefusesWritesWithoutChangingRows)
     EXPECT_THROW(table.delete_(withId("a")), AppException);
     EXPECT_EQ(describe(table.rows()), (QStringList {"a=1"}));
 }
+
+namespace {
+
+struct Booked {
+    QString id;
+    QString company;
+    int value = 0;
+};
+
+QStringList idsOf(const QList<Booked>& rows)
+{
+    QStringList out;
+    for (const Booked& row : rows)
+        out << row.id + u'=' + QString::number(row.value);
+    return out;
+}
+
+} // namespace
+
+// A group's watch hears only of writes to its own rows: an added, replaced, moved or removed row.
+TEST(InMemoryTable, GroupWatchesGetTheirRowsAfterWritesToTheirGroupOnly)
+{
+    InMemoryTable<Booked> table({{"a", "c1", 1}, {"b", "c2", 1}, {"c", "c1", 1}}, [](const Booked& row) { return row.id; },
+                                [](const Booked& row) { return row.company; });
+    QList<QStringList> first;
+    QList<QStringList> second;
+    QList<QStringList> all;
+    auto firstSub = table.watchGroup("c1").listen([&](const QList<Booked>& rows) { first << idsOf(rows); });
+    auto secondSub = table.watchGroup("c2").listen([&](const QList<Booked>& rows) { second << idsOf(rows); });
+    auto allSub = table.watch().listen([&](const QList<Booked>& rows) { all << idsOf(rows); });
+    drainEvents();
+
+    table.upsert({"c", "c1", 2}); // replaced in c1
+    drainEvents();
+    table.upsert({"d", "c2", 1}); // added to c2
+    drainEvents();
+    table.upsert({"a", "c2", 3}); // moved from c1 to c2
+    drainEvents();
+    table.upsert([](const Booked& row) { return row.id == "b"; }, {"b", "c2", 5}); // replaced in c2 by test
+    drainEvents();
+    table.delete_([](const Booked& row) { return row.id == "c"; }); // removed from c1
+    drainEvents();
+
+    EXPECT_EQ(first, (QList<QStringList> {{"a=1", "c=1"}, {"a=1", "c=2"}, {"c=2"}, {}}));
+    EXPECT_EQ(second, (QList<QStringList> {{"b=1"}, {"b=1", "d=1"}, {"a=3", "b=1", "d=1"}, {"a=3", "b=5", "d=1"}}));
+    EXPECT_EQ(all.size(), 6) << "a watch of every row hears of every write";
+    EXPECT_EQ(all.last(), (QStringList {"a=3", "b=5", "d=1"}));
+}
