@@ -55,3 +55,16 @@ static void BM_ClassTotalsOverJournal(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0) * 5);
 }
 BENCHMARK(BM_ClassTotalsOverJournal)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+// What the ledger pays after each change of the journal: new balances over the new list (which
+// shares its entries with the stream's), then the net amounts of every account.
+static void BM_BalancesAfterJournalChange(benchmark::State& state)
+{
+    const QList<JournalEntry> journal = journalOf(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        const Balances balances(journal);
+        benchmark::DoNotOptimize(balances.net());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_BalancesAfterJournalChange)->Arg(1'000'000)->Unit(benchmark::kMillisecond);

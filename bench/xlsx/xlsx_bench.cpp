@@ -72,14 +72,27 @@ void BM_XlsxWrite100k(benchmark::State& state)
 }
 BENCHMARK(BM_XlsxWrite100k)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The same sheet with its rows made while it is written: nothing but the output is held.
+void BM_XlsxWriteStreamed100k(benchmark::State& state)
+{
+    const XlsxSheet& sheet = bigSheet();
+    for (auto _ : state) {
+        qsizetype next = 0;
+        XlsxSheetStream stream {sheet.name, sheet.headerRows, {}, {}, [&](XlsxRow& row) {
+                                    if (next >= sheet.rows.size())
+                                        return false;
+                                    row = sheet.rows.at(next++);
+                                    return true;
+                                }};
+        const QByteArray xlsx = buildStreamedXlsx({stream});
+        benchmark::DoNotOptimize(xlsx.constData());
+    }
+}
+BENCHMARK(BM_XlsxWriteStreamed100k)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 void BM_XlsxRead100k(benchmark::State& state)
 {
     const QByteArray xlsx = buildXlsx({bigSheet()});
-    if (const QString out = qEnvironmentVariable("MERIVANE_BENCH_XLSX_OUT"); !out.isEmpty()) {
-        QFile file(out); // the same file for openpyxl_read.py
-        if (file.open(QIODevice::WriteOnly))
-            file.write(xlsx);
-    }
     for (auto _ : state) {
         const ImportedTable table = readTable(xlsx, QStringLiteral("big.xlsx"));
         benchmark::DoNotOptimize(table.rows.size());

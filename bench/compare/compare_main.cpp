@@ -1,0 +1,401 @@
+// Side-by-side figures for the heavy paths: each row of the table is measured against a reference
+// in the same run, and the ratio is what counts (the machine may be shared). The spreadsheet and
+// CSV rows run every side in a fresh process of its own (this program with a child command, or
+// Python), which reports the best time of three runs and how much its peak resident memory grew
+// during the first. Balances and journal watches are measured in this process.
+//
+//   merivane_compare            prints the table
+//   merivane_compare <command>  one child measurement (used by the table)
+#include "core/data/local_entity_repository.h"
+#include "core/utils/table_reader.h"
+#include "core/utils/xlsx_writer.h"
+#include "features/ledger/data/journal_entry_codec.h"
+#include "features/ledger/domain/balances.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#ifdef MERIVANE_BENCH_LIBXLSXWRITER
+#include <xlsxwriter.h>
+#endif
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <optional>
+
+using namespace merivane;
+
+namespace {
+
+constexpr int rowCount = 100'000;
+constexpr int columnCount = 10;
+
+// ---- the sheet: columns 0-3 texts (a tenth of them repeated), 4-5 integers, 6-9 amounts --------
+
+QString textAt(int row, int column)
+{
+    return column % 2 == 0 ? QStringLiteral("Klienti %1").arg(row % 10'000) : QStringLiteral("Artikulli %1-%2").arg(row, column);
+}
+
+double amountAt(int row, int column)
+{
+    return (row * 37 + column * 11) % 100'000 / 100.0;
+}
+
+// Row 0 is the header; rows 1..rowCount the data.
+void rowAt(int index, XlsxRow& row)
+{
+    row.resize(columnCount);
+    for (int c = 0; c < columnCount; ++c) {
+        if (index == 0)
+            row[c] = QStringLiteral("Kolona %1").arg(c + 1);
+        else if (c < 4)
+            row[c] = textAt(index - 1, c);
+        else if (c < 6)
+            row[c] = qint64((index - 1) * c);
+        else
+            row[c] = amountAt(index - 1, c);
+    }
+}
+
+// ---- measuring a child ---------------------------------------------------------------------------
+
+qint64 statusKib(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(qstrlen(field) + 1).trimmed().split(' ').first().toLongLong();
+    return 0;
+}
+
+void resetPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+// Runs `work` three times; prints the best time in milliseconds and the peak growth of the first
+// run in KiB. What `work` returns is held until its time is taken, so the peak includes it.
+template <class Work>
+int measureChild(Work work)
+{
+    resetPeak();
+    const qint64 base = statusKib("VmRSS");
+    double best = 1e300;
+    qint64 peak = 0;
+    for (int run = 0; run < 3; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        {
+            auto kept = work();
+            best = std::min(best, timer.nsecsElapsed() / 1e6);
+            if (run == 0)
+                peak = statusKib("VmHWM") - base;
+        }
+    }
+    std::printf("%.1f %lld\n", best, static_cast<long long>(peak));
+    return 0;
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(path));
+    return file.readAll();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+XlsxSheetStream streamedSheet()
+{
+    auto next = std::make_shared<int>(0);
+    return {QStringLiteral("Të dhënat"), 1, {}, {}, [next](XlsxRow& row) {
+                if (*next > rowCount)
+                    return false;
+                rowAt((*next)++, row);
+                return true;
+            }};
+}
+
+#ifdef MERIVANE_BENCH_LIBXLSXWRITER
+// libxlsxwriter in its default mode (shared strings, the whole sheet kept until it is closed),
+// given the same cells as they are made.
+void writeWithLibxlsxwriter(const QString& path)
+{
+    const QByteArray file = path.toUtf8();
+    lxw_workbook* workbook = workbook_new(file.constData());
+    lxw_worksheet* worksheet = workbook_add_worksheet(workbook, "Data");
+    lxw_format* bold = workbook_add_format(workbook);
+    format_set_bold(bold);
+    lxw_format* twoDecimals = workbook_add_format(workbook);
+    format_set_num_format(twoDecimals, "0.00");
+    XlsxRow row;
+    for (int r = 0; r <= rowCount; ++r) {
+        rowAt(r, row);
+        for (int c = 0; c < columnCount; ++c) {
+            const XlsxCell& cell = row.at(c);
+            if (const auto* text = std::get_if<QString>(&cell))
+                worksheet_write_string(worksheet, lxw_row_t(r), lxw_col_t(c), text->toUtf8().constData(), r == 0 ? bold : nullptr);
+            else if (const auto* whole = std::get_if<qint64>(&cell))
+                worksheet_write_number(worksheet, lxw_row_t(r), lxw_col_t(c), double(*whole), twoDecimals);
+            else if (const auto* real = std::get_if<double>(&cell))
+                worksheet_write_number(worksheet, lxw_row_t(r), lxw_col_t(c), *real, twoDecimals);
+        }
+    }
+    if (workbook_close(workbook) != LXW_NO_ERROR)
+        qFatal("libxlsxwriter could not write %s", qPrintable(path));
+}
+#endif
+
+QByteArray csvOf()
+{
+    QByteArray out;
+    XlsxRow row;
+    for (int r = 0; r <= rowCount; ++r) {
+        rowAt(r, row);
+        for (int c = 0; c < columnCount; ++c) {
+            if (c > 0)
+                out.append(',');
+            const XlsxCell& cell = row.at(c);
+            if (const auto* text = std::get_if<QString>(&cell))
+                out.append(text->toUtf8());
+            else if (const auto* whole = std::get_if<qint64>(&cell))
+                out.append(QByteArray::number(*whole));
+            else
+                out.append(shortestDecimal(std::get<double>(cell)).toLatin1());
+        }
+        out.append("\r\n");
+    }
+    return out;
+}
+
+int runChild(const QString& command, const QString& path)
+{
+    if (command == QLatin1String("make-inputs")) {
+#ifdef MERIVANE_BENCH_LIBXLSXWRITER
+        writeWithLibxlsxwriter(path + QStringLiteral("/lxw.xlsx"));
+#else
+        writeFile(path + QStringLiteral("/lxw.xlsx"), buildStreamedXlsx({streamedSheet()}));
+#endif
+        writeFile(path + QStringLiteral("/big.csv"), csvOf());
+        return 0;
+    }
+    if (command == QLatin1String("read-xlsx"))
+        return measureChild([&] { return readTable(fileBytes(path), QStringLiteral("big.xlsx")); });
+    if (command == QLatin1String("read-csv"))
+        return measureChild([&] { return readTable(fileBytes(path), QStringLiteral("big.csv")); });
+    if (command == QLatin1String("write-xlsx"))
+        return measureChild([&] {
+            writeFile(path, buildStreamedXlsx({streamedSheet()}));
+            return 0;
+        });
+#ifdef MERIVANE_BENCH_LIBXLSXWRITER
+    if (command == QLatin1String("write-libxlsxwriter"))
+        return measureChild([&] {
+            writeWithLibxlsxwriter(path);
+            return 0;
+        });
+#endif
+    std::fprintf(stderr, "unknown command %s\n", qPrintable(command));
+    return 2;
+}
+
+// ---- the table -----------------------------------------------------------------------------------
+
+struct Figure {
+    double ms = 0;
+    double mib = 0;
+};
+
+std::optional<Figure> runMeasured(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(600'000) || process.exitCode() != 0) {
+        std::fprintf(stderr, "%s failed: %s\n", qPrintable(program), process.readAllStandardError().constData());
+        return std::nullopt;
+    }
+    const QList<QByteArray> parts = process.readAllStandardOutput().trimmed().split('\n').last().split(' ');
+    if (parts.size() != 2)
+        return std::nullopt;
+    return Figure {parts[0].toDouble(), parts[1].toDouble() / 1024};
+}
+
+QString self;
+QString python = QStringLiteral("/usr/bin/python3");
+const QString scripts = QStringLiteral(MERIVANE_COMPARE_SCRIPTS);
+
+void printRow(const char* work, std::optional<Figure> ours, const char* reference, std::optional<Figure> theirs, const char* goal)
+{
+    if (!ours || !theirs) {
+        std::printf("| %s | %s | %s | – | %s |\n", work, ours ? "ok" : "failed", theirs ? "ok" : "failed", goal);
+        return;
+    }
+    std::printf("| %s | %.0f ms, %.1f MiB | %s %.0f ms, %.1f MiB | %.2f time, %.2f memory | %s |\n", work, ours->ms, ours->mib,
+        reference, theirs->ms, theirs->mib, ours->ms / theirs->ms, theirs->mib > 0 ? ours->mib / theirs->mib : 0.0, goal);
+    std::fflush(stdout);
+}
+
+// A journal of `lineCount` lines in entries of four lines, over a year, on 30 accounts.
+QList<JournalEntry> journalOf(int lineCount)
+{
+    static const char* const codes[] = {"1000", "1100", "1200", "1400", "2000", "2100", "5300", "5900", "7000", "7100",
+                                        "0300", "0900", "1300", "1500", "2050", "2200", "2210", "2220", "2500", "3100",
+                                        "5000", "5100", "5200", "5210", "5400", "5500", "5800", "5950", "7900", "9999"};
+    QList<JournalEntry> journal;
+    journal.reserve(lineCount / 4);
+    const QDate start(2025, 1, 1);
+    for (int i = 0; i < lineCount / 4; ++i) {
+        JournalEntry entry;
+        entry.id = QString::number(i);
+        entry.date = QDateTime(start.addDays(i % 365), QTime(0, 0));
+        const double amount = 0.01 * (i % 100000);
+        for (int j = 0; j < 2; ++j) {
+            entry.lines.append({QString::fromLatin1(codes[(i + j) % 30]), amount, 0, {}, std::nullopt});
+            entry.lines.append({QString::fromLatin1(codes[(i * 7 + j + 3) % 30]), 0, amount, {}, std::nullopt});
+        }
+        journal.append(entry);
+    }
+    return journal;
+}
+
+double bestOf(int runs, const std::function<void()>& work)
+{
+    double best = 1e300;
+    for (int run = 0; run < runs; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        best = std::min(best, timer.nsecsElapsed() / 1e6);
+    }
+    return best;
+}
+
+void balancesRow()
+{
+    QList<JournalEntry> journal = journalOf(1'000'000);
+    const Balances before(journal);
+    double sink = 0;
+    // The sum alone: net() over balances that already exist.
+    const double sum = bestOf(5, [&] { sink += before.net().value(QStringLiteral("1000")); });
+    // After a change: a new journal list (one entry changed) becomes new balances, summed again.
+    int n = 0;
+    const double afterChange = bestOf(5, [&] {
+        QList<JournalEntry> changed = journal; // shares the entries, as the stream hands them on
+        Balances balances(changed);
+        sink += balances.net().value(QStringLiteral("1000"));
+        ++n;
+    });
+    std::printf("| balances after one journal change, 1,000,000 lines | %.1f ms | the sum itself %.1f ms | %.2f | ≤ 1.2 of the sum |\n",
+        afterChange, sum, afterChange / sum);
+    if (sink == 0.123)
+        std::printf("\n");
+    std::fflush(stdout);
+}
+
+JournalEntry entryNumber(int n, int companies, double amount = 10)
+{
+    JournalEntry entry;
+    entry.id = QStringLiteral("je-%1").arg(n);
+    entry.companyId = QStringLiteral("co-%1").arg(n % companies);
+    entry.date = QDateTime(QDate(2024, 1, 1).addDays(n % 365), QTime(0, 0));
+    entry.description = QStringLiteral("Shitje");
+    entry.source = JournalSource::saleInvoice;
+    entry.lines = {{QStringLiteral("1200"), amount, 0, {}, std::nullopt}, {QStringLiteral("7000"), 0, amount, {}, std::nullopt}};
+    return entry;
+}
+
+// One write to a journal of 100,000 entries of 50 companies, delivered to the open watches (one per
+// company); the mean over many writes.
+double writeWithWatches(int watches)
+{
+    constexpr int tableSize = 100'000;
+    constexpr int companies = 50;
+    QList<JournalEntry> all;
+    all.reserve(tableSize);
+    for (int n = 0; n < tableSize; ++n)
+        all.append(entryNumber(n, companies));
+    LocalEntityRepository<JournalEntry> repo(std::make_shared<JournalEntryCodec>(), all);
+    std::vector<Subscription> subscriptions;
+    qsizetype seen = 0;
+    for (int w = 0; w < watches; ++w)
+        subscriptions.push_back(repo.watch(QStringLiteral("co-%1").arg(w % companies))
+                                    .listen([&seen](const QList<JournalEntry>& entries) { seen += entries.size(); }));
+    { auto stored = repo.upsert(entryNumber(0, companies)); }
+    QCoreApplication::processEvents();
+    constexpr int writes = 200;
+    QElapsedTimer timer;
+    timer.start();
+    for (int n = 0; n < writes; ++n) {
+        auto stored = repo.upsert(entryNumber((n * 7919) % tableSize, companies, 10 + n % 100));
+        QCoreApplication::processEvents();
+    }
+    const double ms = timer.nsecsElapsed() / 1e6 / writes;
+    subscriptions.clear();
+    repo.dispose();
+    QCoreApplication::processEvents();
+    return ms;
+}
+
+void watchesRow()
+{
+    const double none = writeWithWatches(0);
+    const double one = writeWithWatches(1);
+    const double fifty = writeWithWatches(50);
+    std::printf("| one journal write with 50 open watches, 100,000 entries | %.2f ms (%.3f ms per watch) | one watch %.2f ms, none %.2f ms | – | ≤ 0.3 ms per watch |\n",
+        fifty, (fifty - none) / 50, one, none);
+    std::fflush(stdout);
+}
+
+int runTable()
+{
+    QTemporaryDir dir;
+    if (QProcess::execute(self, {QStringLiteral("make-inputs"), dir.path()}) != 0)
+        return 1;
+    const QString lxw = dir.filePath(QStringLiteral("lxw.xlsx"));
+    const QString csv = dir.filePath(QStringLiteral("big.csv"));
+    std::printf("| work | Merivane | reference in the same run | ratio | goal |\n|---|---|---|---|---|\n");
+    printRow("read a 100,000 × 10 XLSX (written by libxlsxwriter)", runMeasured(self, {QStringLiteral("read-xlsx"), lxw}),
+        "openpyxl read-only", runMeasured(python, {scripts + QStringLiteral("/openpyxl_read.py"), lxw}), "≤ 0.10 time, ≤ 0.5 memory");
+#ifdef MERIVANE_BENCH_LIBXLSXWRITER
+    printRow("write 100,000 × 10 XLSX (rows made as written, to a file)",
+        runMeasured(self, {QStringLiteral("write-xlsx"), dir.filePath(QStringLiteral("ours.xlsx"))}), "libxlsxwriter (default mode)",
+        runMeasured(self, {QStringLiteral("write-libxlsxwriter"), dir.filePath(QStringLiteral("theirs.xlsx"))}), "≤ 0.8 time, ≤ 0.5 memory");
+#endif
+    printRow("read a 100,000 × 10 CSV", runMeasured(self, {QStringLiteral("read-csv"), csv}), "Python's csv module",
+        runMeasured(python, {scripts + QStringLiteral("/csv_read.py"), csv}), "≤ 0.5 time, ≤ 1.0 memory");
+    balancesRow();
+    watchesRow();
+    std::printf("\nTimes are the best of three runs (balances: of five; watches: the mean of 200 writes); memory is how\n"
+                "much the peak resident memory of a fresh process grew during the work, the result included.\n");
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    self = QCoreApplication::applicationFilePath();
+    if (const QString p = qEnvironmentVariable("MERIVANE_COMPARE_PYTHON"); !p.isEmpty())
+        python = p;
+    const QStringList arguments = app.arguments();
+    if (arguments.size() >= 3)
+        return runChild(arguments.at(1), arguments.at(2));
+    return runTable();
+}
