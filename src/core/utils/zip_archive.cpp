@@ -44,8 +44,9 @@ class Deflate {
 public:
     Deflate()
     {
-        // Level 6, a 32 KiB window and the default memory: the settings of zlib's own default.
-        if (deflateInit2(&stream_, 6, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        // Level 3 with a 32 KiB window: on sheet XML about twice as fast as zlib's default level 6,
+        // for a file about a fifth larger.
+        if (deflateInit2(&stream_, 3, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
             throw AppException(QStringLiteral("deflateInit2 failed"));
     }
     ~Deflate() { deflateEnd(&stream_); }

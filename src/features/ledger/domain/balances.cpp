@@ -112,7 +112,8 @@ private:
 Balances::Balances(QList<JournalEntry> entries)
     : journal_(std::move(entries))
 {
-    for (const JournalEntry& entry : journal_)
+    // Through a const view: a non-const walk would detach the list and copy every entry.
+    for (const JournalEntry& entry : std::as_const(journal_))
         if (entry.source == JournalSource::yearClose) {
             hasYearClose_ = true;
             break;
