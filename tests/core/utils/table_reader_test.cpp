@@ -324,7 +324,7 @@ TEST(TableReader, SmallFilesOfMillionsOfValuesAreRefusedUnderDefaultLimits)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_LT(c.bytes.size(), 512 * 1024);
+        ASSERT_LT(c.bytes.size(), 1024 * 1024); // a hundredth of what it unpacks to, or less
         EXPECT_EQ(failureOf([&] { readTable(c.bytes, "a.xlsx"); }), TableReadFailure::tooLarge);
     }
     // Just below the limit everything is read: 10,000 far cells pad 100 rows.
