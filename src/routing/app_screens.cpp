@@ -10,6 +10,7 @@
 #include "features/ledger/presentation/ledger_screen.h"
 #include "features/workspace/presentation/client_scoped_page.h"
 #include "features/ledger/presentation/operations_screen.h"
+#include "features/reports/presentation/analysis_screen.h"
 #include "features/shell/presentation/app_shell.h"
 #include "routing/placeholder_screen.h"
 #include "routing/router.h"
@@ -56,7 +57,7 @@ QWidget* firmDashboardScreen() { return placeholder("FirmDashboardScreen"); }
 QWidget* dashboardScreen() { return placeholder("DashboardScreen"); }
 QWidget* declarationsScreen() { return placeholder("DeclarationsScreen"); }
 QWidget* booksScreen() { return placeholder("BooksScreen"); }
-QWidget* analysisScreen() { return placeholder("AnalysisScreen"); }
+QWidget* analysisScreen() { return new AnalysisScreen; }
 QWidget* photoToExcelScreen() { return placeholder("PhotoToExcelScreen"); }
 QWidget* myBusinessScreen() { return placeholder("MyBusinessScreen"); }
 QWidget* importHubScreen() { return placeholder("ImportHubScreen"); }
