@@ -8,6 +8,7 @@
 #include "features/auth/presentation/welcome_screen.h"
 #include "features/ledger/presentation/account_mapping_screen.h"
 #include "features/ledger/presentation/ledger_screen.h"
+#include "features/settings/presentation/install_screen.h"
 #include "features/workspace/presentation/client_scoped_page.h"
 #include "features/ledger/presentation/operations_screen.h"
 #include "features/reports/presentation/analysis_screen.h"
@@ -47,7 +48,7 @@ QWidget* welcomeScreen() { return new WelcomeScreen(); }
 QWidget* applicationPendingScreen() { return standalone("ApplicationPendingScreen"); }
 QWidget* invitationScreen(const QString& token) { return standalone("InvitationScreen", {{"token", token}}); }
 QWidget* captureScreen(const QString& token, const QString& kind) { return standalone("CaptureScreen", {{"token", token}, {"kind", kind}}); }
-QWidget* installScreen() { return standalone("InstallScreen"); }
+QWidget* installScreen() { return new InstallScreen; }
 QWidget* staffConsoleScreen() { return standalone("StaffConsoleScreen"); }
 
 ShellFrame* appShell(GoRouter& router) { return new AppShell(router); }

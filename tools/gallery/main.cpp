@@ -22,6 +22,8 @@
 #include "core/widgets/page_header.h"
 #include "core/widgets/raised_button_3d.h"
 #include "core/widgets/skeleton.h"
+#include "features/settings/presentation/auto_logout.h"
+#include "features/settings/presentation/banks_section.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -113,6 +115,13 @@ QWidget* galleryPage()
     dragged->setObjectName("draggedUploadBox");
     dragged->setDropHandler({}, 50 * megabyte, [](QList<PickedFile>) {});
     column->addWidget(dragged);
+    // The office's bank names and this device's automatic sign-out, as the settings place them.
+    auto* settings = new QWidget;
+    auto* settingsRow = new QHBoxLayout(settings);
+    settingsRow->setContentsMargins(0, 0, 0, 0);
+    settingsRow->addWidget(new BanksSection, 1);
+    settingsRow->addWidget(new DeviceSection, 1, Qt::AlignTop);
+    column->addWidget(settings);
     auto* states = new QWidget;
     auto* stateRow = new QHBoxLayout(states);
     stateRow->setContentsMargins(0, 0, 0, 0);

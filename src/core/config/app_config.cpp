@@ -48,4 +48,25 @@ QString AppConfig::privacyUrl(const QString& languageCode)
         + (languageCode == QLatin1String("en") ? QStringLiteral("/privacy/") : QStringLiteral("/privatesia/"));
 }
 
+QString AppConfig::windowsDownloadUrl()
+{
+    const QString url = envText("MERIVANE_WINDOWS_DOWNLOAD_URL");
+    return url.isEmpty() ? webOrigin() + QStringLiteral("/shkarko/Merivane-Setup.exe") : url;
+}
+
+QString AppConfig::macDownloadUrl()
+{
+    const QString url = envText("MERIVANE_MAC_DOWNLOAD_URL");
+    return url.isEmpty() ? webOrigin() + QStringLiteral("/shkarko/Merivane.dmg") : url;
+}
+
+QString AppConfig::webAddress()
+{
+    const QString address = envText("MERIVANE_WEB_ADDRESS");
+    if (!address.isEmpty())
+        return address;
+    const QUrl origin(webOrigin());
+    return origin.host().isEmpty() ? webOrigin() : origin.host();
+}
+
 } // namespace merivane

@@ -24,6 +24,12 @@ public:
     static QString termsUrl(const QString& languageCode);
     // The privacy page for a UI language: English only for exactly "en", else the Albanian page.
     static QString privacyUrl(const QString& languageCode);
+    // The desktop installers: MERIVANE_WINDOWS_DOWNLOAD_URL and MERIVANE_MAC_DOWNLOAD_URL, else the
+    // files under the web origin's "/shkarko/".
+    static QString windowsDownloadUrl();
+    static QString macDownloadUrl();
+    // The product's web address as the pages show it: MERIVANE_WEB_ADDRESS, else the web origin's host.
+    static QString webAddress();
 };
 
 } // namespace merivane

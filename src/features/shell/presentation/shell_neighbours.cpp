@@ -44,15 +44,6 @@ ClientMenuDrawer::ClientMenuDrawer(const QString&, QWidget* parent)
     setObjectName(QStringLiteral("clientMenuDrawer"));
 }
 
-InactivityWatcher::InactivityWatcher(QWidget* child, QWidget* parent)
-    : QWidget(parent)
-{
-    setObjectName(QStringLiteral("inactivityWatcher"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(child);
-}
-
 AssistantFab::AssistantFab(bool extended, QWidget* parent)
     : QWidget(parent)
     , button_(new QToolButton(this))

@@ -1,7 +1,10 @@
 #pragma once
 // Views of neighbouring features that the shell places, kept small until those features arrive:
-// the client frame and its drawer menu, the inactivity sign-out and the assistant button.
+// the client frame and its drawer menu and the assistant button. The inactivity sign-out that the
+// shell places (InactivityWatcher) comes from the settings feature.
 // Each keeps the name and arguments its feature will have, so the shell does not change then.
+#include "features/settings/presentation/auto_logout.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -25,14 +28,6 @@ class ClientMenuDrawer : public QWidget {
     Q_OBJECT
 public:
     explicit ClientMenuDrawer(const QString& location, QWidget* parent = nullptr);
-};
-
-// Signs the user out after the chosen minutes without input. Stands in until the settings
-// feature brings the timer: it only holds the child.
-class InactivityWatcher : public QWidget {
-    Q_OBJECT
-public:
-    explicit InactivityWatcher(QWidget* child, QWidget* parent = nullptr);
 };
 
 // The floating button that opens the assistant: with its label in the wide layout, round in the
