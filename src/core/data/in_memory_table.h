@@ -78,9 +78,10 @@ public:
         state_->changed({group});
     }
 
-    // The same as upsert with a test that compares keys (the first item with the item's key is
-    // replaced), found through the index. Needs the table's keyOf.
-    void upsert(T item)
+    // The same as upsert with a test that compares keys (the first item with the item's key, and
+    // that passes `sameRecord` when given, is replaced), found through the index. Needs the
+    // table's keyOf.
+    void upsert(T item, const Test& sameRecord = {})
     {
         Q_ASSERT(keyOf_);
         requireOpen();
@@ -88,15 +89,21 @@ public:
         auto& items = state_->items;
         const QString key = keyOf_(item);
         const std::optional<QString> after = state_->groupOfItem(item);
-        std::optional<QString> before;
-        if (const auto found = index_.constFind(key); found != index_.cend()) {
-            before = state_->groupOfItem(std::as_const(items)[*found]);
-            items[*found] = std::move(item);
-        } else {
-            index_.insert(key, items.size());
-            items.append(std::move(item));
+        for (auto it = index_.constFind(key); it != index_.cend() && it.key() == key; ++it) {
+            if (!sameRecord || sameRecord(std::as_const(items)[*it])) {
+                const std::optional<QString> before = state_->groupOfItem(std::as_const(items)[*it]);
+                items[*it] = std::move(item);
+                state_->changed({before, after});
+                return;
+            }
         }
-        state_->changed({before, after});
+        // A second item of a key that is taken would come first in the index: rebuild it instead.
+        if (index_.contains(key))
+            indexIsCurrent_ = false;
+        else
+            index_.insert(key, items.size());
+        items.append(std::move(item));
+        state_->changed({after});
     }
 
     // The first item with this key that passes `test`, found through the index. Needs the table's keyOf.

@@ -41,10 +41,13 @@ public:
         });
     }
 
-    // Replaces the first stored item with the same id, found through the table's id index.
+    // Replaces the stored item with the same id of the same company, found through the table's id
+    // index; another company's item that shares the id stays.
     QCoro::Task<> upsert(T item) override
     {
-        table_.upsert(std::move(item));
+        auto codec = codec_;
+        const QString companyId = codec->companyId(item);
+        table_.upsert(std::move(item), [codec, companyId](const T& stored) { return codec->companyId(stored) == companyId; });
         co_return;
     }
 

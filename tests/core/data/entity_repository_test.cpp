@@ -211,6 +211,14 @@ TEST_P(SharedRepositoryBehaviour, GetByIdGivesTheStoredNoteOfThatCompanyOnly)
     EXPECT_EQ(merivane::testing::await(repo->getById(QStringLiteral("k2"), QStringLiteral("n9"))), (Note {"n9", "k2", "new"}));
     merivane::testing::await(repo->delete_(QStringLiteral("n2")));
     EXPECT_EQ(merivane::testing::await(repo->getById(QStringLiteral("k2"), QStringLiteral("n2"))), std::nullopt);
+    // Writing one company's note of a shared id leaves the other company's note as it was.
+    merivane::testing::await(repo->upsert({"s1", "k2", "shared b2"}));
+    EXPECT_EQ(merivane::testing::await(repo->getById(QStringLiteral("k1"), QStringLiteral("s1"))), (Note {"s1", "k1", "shared a"}));
+    EXPECT_EQ(merivane::testing::await(repo->getById(QStringLiteral("k2"), QStringLiteral("s1"))), (Note {"s1", "k2", "shared b2"}));
+    merivane::testing::await(repo->upsert({"n7", "k2", "new in k2"}));
+    merivane::testing::await(repo->upsert({"n7", "k1", "new in k1"}));
+    EXPECT_EQ(merivane::testing::await(repo->getById(QStringLiteral("k2"), QStringLiteral("n7"))), (Note {"n7", "k2", "new in k2"}));
+    EXPECT_EQ(merivane::testing::await(repo->getById(QStringLiteral("k1"), QStringLiteral("n7"))), (Note {"n7", "k1", "new in k1"}));
 }
 
 TEST_P(SharedRepositoryBehaviour, DeleteInRemovesANoteOnlyFromItsOwnCompany)

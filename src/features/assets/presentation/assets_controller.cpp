@@ -2,6 +2,7 @@
 
 #include "core/async/event_loop.h"
 #include "core/config/clock.h"
+#include "core/state/guarded_action.h"
 #include "features/assets/data/assets_repositories.h"
 #include "features/ledger/data/ledger_repositories.h"
 #include "features/ledger/domain/posting.h"
@@ -118,26 +119,6 @@ AsyncValue<Void> AssetsController::build()
     return AsyncValue<Void>::data(Void {});
 }
 
-QCoro::Task<bool> AssetsController::run(const std::function<QCoro::Task<>()>& action)
-{
-    // The provider stays while the action runs; a screen closed meanwhile only loses the state.
-    KeepAliveLink pin = ref().pin();
-    std::weak_ptr<ProviderElement> self = ref().element();
-    setState(AsyncValue<Void>::loading());
-    std::exception_ptr failure;
-    try {
-        co_await action();
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    auto element = self.lock();
-    if (element && *element->alive && element->container && element->notifier.get() == this) {
-        auto outcome = failure ? AsyncValue<Void>::error(failure) : AsyncValue<Void>::data(Void {});
-        element->container->setState(*element, std::make_shared<AsyncValue<Void>>(std::move(outcome)), failure);
-    }
-    co_return !failure;
-}
-
 QList<FixedAsset> AssetsController::currentAssets()
 {
     return ref().read(assetsStreamProvider).valueOr({});
@@ -147,7 +128,8 @@ QCoro::Task<bool> AssetsController::save(FixedAsset asset)
 {
     AssetRepository assets = ref().read(assetsRepositoryProvider);
     const std::function<QCoro::Task<>()> action = [assets, asset]() -> QCoro::Task<> { co_await assets->upsert(asset); };
-    co_return co_await run(action);
+    auto guarded = guardedAction(*this, action);
+    co_return co_await std::move(guarded);
 }
 
 QCoro::Task<bool> AssetsController::importAssets(QList<FixedAsset> imported)
@@ -176,7 +158,8 @@ QCoro::Task<bool> AssetsController::importAssets(QList<FixedAsset> imported)
             co_await assets->upsert(updated);
         }
     };
-    co_return co_await run(action);
+    auto guarded = guardedAction(*this, action);
+    co_return co_await std::move(guarded);
 }
 
 QCoro::Task<bool> AssetsController::postMonth(QDate month)
@@ -191,7 +174,8 @@ QCoro::Task<bool> AssetsController::postMonth(QDate month)
                 co_await postThrough(assets, journal, asset, m);
         }
     };
-    co_return co_await run(action);
+    auto guarded = guardedAction(*this, action);
+    co_return co_await std::move(guarded);
 }
 
 QCoro::Task<bool> AssetsController::postPending(QDate lastMonth)
@@ -203,7 +187,8 @@ QCoro::Task<bool> AssetsController::postPending(QDate lastMonth)
         for (const FixedAsset& asset : list)
             co_await postDue(assets, journal, asset, lastMonth);
     };
-    co_return co_await run(action);
+    auto guarded = guardedAction(*this, action);
+    co_return co_await std::move(guarded);
 }
 
 QCoro::Task<bool> AssetsController::repair(QList<FixedAsset> list)
@@ -224,7 +209,8 @@ QCoro::Task<bool> AssetsController::repair(QList<FixedAsset> list)
             co_await repairOne(assets, journal, asset, companyJournal);
         }
     };
-    co_return co_await run(action);
+    auto guarded = guardedAction(*this, action);
+    co_return co_await std::move(guarded);
 }
 
 const NotifierProvider<AssetsController> assetsControllerProvider =

@@ -34,9 +34,6 @@ public:
     QCoro::Task<bool> repair(QList<FixedAsset> assets);
 
 private:
-    // Callers name the action in a local (GCC 12 destroys a temporary lambda inside co_await
-    // twice) and await the run at once, so the action outlives it.
-    QCoro::Task<bool> run(const std::function<QCoro::Task<>()>& action);
     QList<FixedAsset> currentAssets();
 };
 

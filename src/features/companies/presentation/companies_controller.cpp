@@ -1,5 +1,6 @@
 #include "features/companies/presentation/companies_controller.h"
 
+#include "core/state/guarded_action.h"
 #include "core/utils/formats.h"
 #include "features/auth/data/auth_providers.h"
 #include "features/bank/data/bank_repositories.h"
@@ -190,27 +191,6 @@ AsyncValue<Void> CompaniesController::build()
     return AsyncValue<Void>::data(Void {});
 }
 
-QCoro::Task<bool> CompaniesController::guarded(std::function<QCoro::Task<>()> work)
-{
-    // The provider stays while the work runs; a view closed meanwhile only loses the outcome.
-    KeepAliveLink pin = ref().pin();
-    std::weak_ptr<ProviderElement> self = ref().element();
-    setState(AsyncValue<Void>::loading());
-    std::exception_ptr failure;
-    try {
-        co_await work();
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    // Still this controller's provider, and not rebuilt with another controller meanwhile.
-    auto element = self.lock();
-    if (element && *element->alive && element->container && element->notifier.get() == this) {
-        auto outcome = failure ? AsyncValue<Void>::error(failure) : AsyncValue<Void>::data(Void {});
-        element->container->setState(*element, std::make_shared<AsyncValue<Void>>(std::move(outcome)), failure);
-    }
-    co_return !failure;
-}
-
 QCoro::Task<std::optional<QString>> CompaniesController::add(Company form)
 {
     const AppUserPtr user = ref().read(currentUserProvider);
@@ -225,7 +205,8 @@ QCoro::Task<std::optional<QString>> CompaniesController::add(Company form)
         co_await writeStartingAccounts(accounts, company);
         co_await ref.notifier(selectedCompanyIdProvider).select(company.id);
     };
-    const bool done = co_await guarded(std::move(work));
+    auto guarded = guardedAction(*this, std::move(work));
+    const bool done = co_await std::move(guarded);
     co_return done ? std::optional<QString>(company.id) : std::nullopt;
 }
 
@@ -252,14 +233,16 @@ QCoro::Task<bool> CompaniesController::apply(Company company, QString kind, QStr
     std::function<QCoro::Task<>()> work = [applications, application, certificate, certificateName]() -> QCoro::Task<> {
         co_await applications->submit(application, certificate, certificateName);
     };
-    co_return co_await guarded(std::move(work));
+    auto guarded = guardedAction(*this, std::move(work));
+    co_return co_await std::move(guarded);
 }
 
 QCoro::Task<bool> CompaniesController::saveCompany(Company company)
 {
     auto companies = ref().read(companiesRepositoryProvider);
     std::function<QCoro::Task<>()> work = [companies, company]() -> QCoro::Task<> { co_await companies->upsert(company); };
-    co_return co_await guarded(std::move(work));
+    auto guarded = guardedAction(*this, std::move(work));
+    co_return co_await std::move(guarded);
 }
 
 QCoro::Task<bool> CompaniesController::setArchived(Company company, bool archived)
@@ -281,7 +264,8 @@ QCoro::Task<bool> CompaniesController::deleteCompany(QString id)
         if (!remaining.isEmpty())
             co_await ref.notifier(selectedCompanyIdProvider).select(remaining.first().id);
     };
-    co_return co_await guarded(std::move(work));
+    auto guarded = guardedAction(*this, std::move(work));
+    co_return co_await std::move(guarded);
 }
 
 QCoro::Task<std::optional<CompanyImportResult>> CompaniesController::importCompanies(QList<Company> rows)
@@ -337,7 +321,8 @@ QCoro::Task<std::optional<CompanyImportResult>> CompaniesController::importCompa
         }
         co_await completeMissingAccounts(accounts, matchedCompanies);
     };
-    const bool done = co_await guarded(std::move(work));
+    auto guarded = guardedAction(*this, std::move(work));
+    const bool done = co_await std::move(guarded);
     co_return done ? std::optional<CompanyImportResult>(*result) : std::nullopt;
 }
 

@@ -51,10 +51,6 @@ public:
     // creates a new company with its accounts. None without a user or on failure; what was
     // written before a failure stays.
     QCoro::Task<std::optional<CompanyImportResult>> importCompanies(QList<Company> rows);
-
-private:
-    // Runs the work with this provider held alive and the state loading; true when it succeeded.
-    QCoro::Task<bool> guarded(std::function<QCoro::Task<>()> work);
 };
 
 // Released when no view watches it, so a new view starts idle.

@@ -1,5 +1,6 @@
 #include "features/rent/presentation/rent_controller.h"
 
+#include "core/state/guarded_action.h"
 #include "core/utils/formats.h"
 #include "features/ledger/data/ledger_repositories.h"
 #include "features/ledger/domain/posting.h"
@@ -14,30 +15,12 @@ AsyncValue<Void> RentController::build()
     return AsyncValue<Void>::data(Void {});
 }
 
-QCoro::Task<bool> RentController::guarded(std::function<QCoro::Task<>()> action)
-{
-    KeepAliveLink pin = ref().pin();
-    std::weak_ptr<ProviderElement> self = ref().element();
-    setState(AsyncValue<Void>::loading());
-    std::exception_ptr failure;
-    try {
-        co_await action();
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    auto element = self.lock();
-    if (element && *element->alive && element->container && element->notifier.get() == this) {
-        auto outcome = failure ? AsyncValue<Void>::error(failure) : AsyncValue<Void>::data(Void {});
-        element->container->setState(*element, std::make_shared<AsyncValue<Void>>(std::move(outcome)), failure);
-    }
-    co_return !failure;
-}
-
 QCoro::Task<bool> RentController::save(RentContract lease)
 {
     auto repository = ref().read(rentRepositoryProvider);
     const std::function<QCoro::Task<>()> action = [repository, lease]() -> QCoro::Task<> { co_await repository->upsert(lease); };
-    co_return co_await guarded(action);
+    auto guarded = guardedAction(*this, action);
+    co_return co_await std::move(guarded);
 }
 
 QCoro::Task<bool> RentController::postMonth(QDate month)
@@ -60,7 +43,8 @@ QCoro::Task<bool> RentController::postMonth(QDate month)
             co_await rents->upsert(std::move(posted));
         }
     };
-    co_return co_await guarded(action);
+    auto guarded = guardedAction(*this, action);
+    co_return co_await std::move(guarded);
 }
 
 } // namespace merivane

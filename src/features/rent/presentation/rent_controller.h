@@ -20,11 +20,6 @@ public:
     // rent entry, then the lease marked posted through that month. The first failure stops the
     // run; leases handled before it stay posted.
     QCoro::Task<bool> postMonth(QDate month);
-
-private:
-    // Loading, then done or the error, while this controller is still its provider's; the
-    // provider stays alive meanwhile. Says whether the action worked; errors are not thrown on.
-    QCoro::Task<bool> guarded(std::function<QCoro::Task<>()> action);
 };
 
 // Released when nothing watches it.

@@ -1,0 +1,528 @@
+// The invoices controller over the in-memory repositories and, for the shared cases, over the
+// hosted repositories talking to the in-process fake service.
+#include "core/config/backend.h"
+#include "core/data/local_entity_repository.h"
+#include "core/data/supabase_entity_repository.h"
+#include "features/bank/data/bank_codecs.h"
+#include "features/bank/data/bank_repositories.h"
+#include "features/invoices/data/invoice_codec.h"
+#include "features/invoices/data/invoice_repositories.h"
+#include "features/invoices/presentation/invoices_controller.h"
+#include "features/ledger/data/account_mapping_codec.h"
+#include "features/ledger/data/journal_entry_codec.h"
+#include "features/ledger/data/ledger_repositories.h"
+#include "features/stock/data/item_codec.h"
+#include "features/stock/data/item_repositories.h"
+#include "support/fake_supabase.h"
+#include "support/selected_company.h"
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+
+using namespace merivane;
+using merivane::testing::await;
+
+namespace {
+
+const QString c1 = QStringLiteral("c1");
+const QDateTime day(QDate(2027, 3, 10), QTime(9, 30));
+
+// A repository whose writes fail while `failing` is set, counting the writes it passes on.
+template <class T>
+class Switchable : public EntityRepository<T> {
+public:
+    explicit Switchable(std::shared_ptr<EntityRepository<T>> inner)
+        : inner_(std::move(inner))
+    {
+    }
+    bool failing = false;
+    int writes = 0;
+
+    Stream<QList<T>> watch(const QString& companyId) override { return inner_->watch(companyId); }
+    Stream<QList<T>> watchMany(const QList<QString>& companyIds) override { return inner_->watchMany(companyIds); }
+    QCoro::Task<std::optional<T>> getById(QString companyId, QString id) override
+    {
+        auto reading = inner_->getById(companyId, id);
+        co_return co_await std::move(reading);
+    }
+    QCoro::Task<> upsert(T item) override
+    {
+        refuseWhenFailing();
+        auto writing = inner_->upsert(std::move(item));
+        co_await std::move(writing);
+    }
+    QCoro::Task<> delete_(QString id) override
+    {
+        refuseWhenFailing();
+        auto writing = inner_->delete_(id);
+        co_await std::move(writing);
+    }
+    QCoro::Task<> deleteIn(QString companyId, QString id) override
+    {
+        refuseWhenFailing();
+        auto writing = inner_->deleteIn(companyId, id);
+        co_await std::move(writing);
+    }
+    void dispose() override { inner_->dispose(); }
+
+private:
+    void refuseWhenFailing()
+    {
+        ++writes;
+        if (failing)
+            fail(QStringLiteral("service unavailable"));
+    }
+    std::shared_ptr<EntityRepository<T>> inner_;
+};
+
+enum class Storage { inMemory, hosted };
+
+void PrintTo(Storage storage, std::ostream* os)
+{
+    *os << (storage == Storage::hosted ? "hosted" : "inMemory");
+}
+
+// Company c1's books on one backend, with its items, its bank accounts and the controller.
+class Shop {
+public:
+    // Seeded with another company's rows, which the in-memory store keeps beside c1's rows of the
+    // same ids only when they are seeded.
+    explicit Shop(Storage storage = Storage::inMemory, const QList<Invoice>& otherInvoices = {}, const QList<JournalEntry>& otherEntries = {})
+    {
+        if (storage == Storage::hosted) {
+            fake_ = std::make_unique<merivane::testing::FakeSupabase>();
+            for (const char* table : {"invoices", "journal_entries", "items"}) {
+                fake_->defineTable(QString::fromLatin1(table));
+                // Wider than the id, as a table shared by companies may be keyed.
+                fake_->setPrimaryKey(QString::fromLatin1(table), {"id", "company_id"});
+            }
+            auto client = std::make_shared<SupabaseClient>(fake_->settings());
+            invoices = wrap<Invoice>(std::make_shared<SupabaseEntityRepository<Invoice>>(client, std::make_shared<InvoiceCodec>()));
+            journal = wrap<JournalEntry>(std::make_shared<SupabaseEntityRepository<JournalEntry>>(client, std::make_shared<JournalEntryCodec>()));
+            items = wrap<Item>(std::make_shared<SupabaseEntityRepository<Item>>(client, std::make_shared<ItemCodec>()));
+            client_ = client;
+            for (const Invoice& invoice : otherInvoices)
+                await(invoices->upsert(invoice));
+            for (const JournalEntry& entry : otherEntries)
+                await(journal->upsert(entry));
+        } else {
+            invoices = wrap<Invoice>(std::make_shared<LocalEntityRepository<Invoice>>(std::make_shared<InvoiceCodec>(), otherInvoices));
+            journal = wrap<JournalEntry>(std::make_shared<LocalEntityRepository<JournalEntry>>(std::make_shared<JournalEntryCodec>(), otherEntries));
+            items = wrap<Item>(std::make_shared<LocalEntityRepository<Item>>(std::make_shared<ItemCodec>()));
+        }
+        BankAccount main;
+        main.id = QStringLiteral("ba-main");
+        main.companyId = c1;
+        main.name = QStringLiteral("Main");
+        main.ledgerAccount = QStringLiteral("1101");
+        accounts = std::make_shared<LocalEntityRepository<BankAccount>>(std::make_shared<BankAccountCodec>(), QList<BankAccount> {main});
+        auto clock = std::make_shared<FixedClock>(day);
+        mappings = std::make_shared<LocalEntityRepository<CompanyAccountMapping>>(std::make_shared<AccountMappingCodec>(clock));
+        container_ = std::make_unique<ProviderContainer>(std::vector<Override> {
+            backendProvider.overrideWithValue(Backend::local), merivane::testing::fixedClockAt(day),
+            merivane::testing::selectedCompanyAt(c1), invoicesRepositoryProvider.overrideWithValue(invoices),
+            journalRepositoryProvider.overrideWithValue(journal), itemsRepositoryProvider.overrideWithValue(items),
+            bankAccountsRepositoryProvider.overrideWithValue(accounts), accountMappingRepositoryProvider.overrideWithValue(mappings)});
+        keep_ = container_->listen(invoicesControllerProvider, [](const AsyncValue<Void>&) {});
+    }
+    ~Shop()
+    {
+        keep_ = {};
+        container_.reset();
+        invoices->dispose();
+        journal->dispose();
+        items->dispose();
+    }
+
+    InvoicesController& controller() { return container_->notifier(invoicesControllerProvider); }
+    AsyncValue<Void> state() { return container_->read(invoicesControllerProvider); }
+
+    std::optional<Invoice> stored(const QString& id, const QString& company = c1) { return await(invoices->getById(company, id)); }
+    std::optional<JournalEntry> entry(const QString& id, const QString& company = c1) { return await(journal->getById(company, id)); }
+    QStringList entryIds(const QString& company = c1)
+    {
+        QStringList ids;
+        for (const JournalEntry& e : await(firstValueOf(journal->watch(company))))
+            ids << e.id;
+        ids.sort();
+        return ids;
+    }
+    Item item(const QString& id) { return await(items->getById(c1, id)).value_or(Item {}); }
+    void put(const Item& item) { await(items->upsert(item)); }
+
+    std::shared_ptr<Switchable<Invoice>> invoices;
+    std::shared_ptr<Switchable<JournalEntry>> journal;
+    std::shared_ptr<Switchable<Item>> items;
+    std::shared_ptr<LocalEntityRepository<BankAccount>> accounts;
+    std::shared_ptr<LocalEntityRepository<CompanyAccountMapping>> mappings;
+
+private:
+    template <class T>
+    static std::shared_ptr<Switchable<T>> wrap(std::shared_ptr<EntityRepository<T>> inner)
+    {
+        return std::make_shared<Switchable<T>>(std::move(inner));
+    }
+    std::unique_ptr<merivane::testing::FakeSupabase> fake_;
+    std::shared_ptr<SupabaseClient> client_;
+    std::unique_ptr<ProviderContainer> container_;
+    ProviderSubscription keep_;
+};
+
+struct Line {
+    const char* item;
+    double quantity;
+    double price;
+    VatRate rate = VatRate::standard;
+    double discount = 0;
+};
+
+Invoice documentOf(const char* id, DocType type, InvoiceStatus status, std::initializer_list<Line> lines, const QString& company = c1)
+{
+    Invoice invoice;
+    invoice.id = QString::fromLatin1(id);
+    invoice.companyId = company;
+    invoice.kind = infoOf(type).kind;
+    invoice.docType = type;
+    invoice.status = status;
+    invoice.number = QStringLiteral("N-") + invoice.id;
+    invoice.partnerName = QStringLiteral("Dardania Sh.p.k.");
+    invoice.date = QDateTime(QDate(2027, 3, 8), QTime(14, 0));
+    int n = 0;
+    for (const Line& l : lines) {
+        InvoiceLine line;
+        line.id = QString::number(++n);
+        if (l.item)
+            line.itemId = QString::fromLatin1(l.item);
+        line.description = QStringLiteral("Line");
+        line.quantity = l.quantity;
+        line.unitPrice = l.price;
+        line.vatRate = l.rate;
+        line.discountPercent = l.discount;
+        invoice.lines.append(line);
+    }
+    return invoice;
+}
+
+Invoice issuedSale(const char* id, std::initializer_list<Line> lines)
+{
+    return documentOf(id, DocType::saleLocal, InvoiceStatus::issued, lines);
+}
+
+Item stocked(const char* id, double stock, double purchasePrice = 0)
+{
+    Item item;
+    item.id = QString::fromLatin1(id);
+    item.companyId = c1;
+    item.name = item.id;
+    item.tracksStock = true;
+    item.stock = stock;
+    item.purchasePrice = purchasePrice;
+    return item;
+}
+
+Payment paymentOf(const char* id, double amount, std::optional<QString> bankAccount = std::nullopt)
+{
+    Payment payment;
+    payment.id = QString::fromLatin1(id);
+    payment.date = QDateTime(QDate(2027, 3, 9), QTime(10, 0));
+    payment.amount = amount;
+    payment.method = bankAccount ? QStringLiteral("bank") : QStringLiteral("cash");
+    payment.bankAccountId = bankAccount;
+    return payment;
+}
+
+// The amount on the debit side of an entry's line on `account`.
+double debitOn(const JournalEntry& entry, const QString& account)
+{
+    double sum = 0;
+    for (const JournalLine& line : entry.lines)
+        if (line.account == account)
+            sum += line.debit;
+    return sum;
+}
+
+const QString cashAccount = AccountMapping::empty().of(AccountPurpose::cash);
+const QString bankAccount = AccountMapping::empty().of(AccountPurpose::bank);
+
+class InvoicesControllerOnBothBackends : public ::testing::TestWithParam<Storage> {};
+
+} // namespace
+
+TEST_P(InvoicesControllerOnBothBackends, ACashSaleIssuedWithoutPaymentsIsPaidInCashOnItsDateOnce)
+{
+    Shop shop(GetParam());
+    const Invoice sale = documentOf("cs1", DocType::saleCash, InvoiceStatus::issued, {{nullptr, 2, 25.00, VatRate::reduced}});
+    ASSERT_TRUE(await(shop.controller().save(sale))) << shop.state().errorMessage().toStdString();
+
+    const Invoice stored = shop.stored(QStringLiteral("cs1")).value();
+    EXPECT_EQ(stored.status, InvoiceStatus::paid);
+    ASSERT_EQ(stored.payments.size(), 1);
+    const Payment cash = stored.payments.first();
+    EXPECT_NEAR(cash.amount, 54.00, 0.005);
+    EXPECT_TRUE(cash.isCash());
+    EXPECT_EQ(cash.date, sale.date);
+    EXPECT_EQ(cash.bankAccountId, std::nullopt);
+    EXPECT_TRUE(shop.entry(QStringLiteral("je-inv-cs1")).has_value());
+    const std::optional<JournalEntry> paid = shop.entry(QStringLiteral("je-pay-") + cash.id);
+    ASSERT_TRUE(paid.has_value());
+    EXPECT_NEAR(debitOn(*paid, cashAccount), 54.00, 0.005);
+
+    // Saved again as stored: no second payment, no second entry.
+    ASSERT_TRUE(await(shop.controller().save(stored)));
+    EXPECT_EQ(shop.stored(QStringLiteral("cs1"))->payments.size(), 1);
+    EXPECT_EQ(shop.entryIds(), (QStringList {"je-inv-cs1", "je-pay-" + cash.id}));
+
+    // A draft, and an issued sale of gross 0, get no payment.
+    ASSERT_TRUE(await(shop.controller().save(documentOf("cs2", DocType::saleCash, InvoiceStatus::draft, {{nullptr, 2, 25.00}}))));
+    ASSERT_TRUE(await(shop.controller().save(documentOf("cs3", DocType::saleCash, InvoiceStatus::issued, {{nullptr, 2, 0}}))));
+    EXPECT_TRUE(shop.stored(QStringLiteral("cs2"))->payments.isEmpty());
+    EXPECT_EQ(shop.stored(QStringLiteral("cs2"))->status, InvoiceStatus::draft);
+    EXPECT_TRUE(shop.stored(QStringLiteral("cs3"))->payments.isEmpty());
+}
+
+TEST_P(InvoicesControllerOnBothBackends, PaymentEntriesFollowThePaymentsOfEachSavedVersion)
+{
+    Shop shop(GetParam());
+    Invoice sale = issuedSale("s1", {{nullptr, 1, 100.00}}); // gross 118.00
+    sale.payments = {paymentOf("p1", 118.00), paymentOf("p2", 10.00, QStringLiteral("ba-main"))};
+    ASSERT_TRUE(await(shop.controller().save(sale)));
+    EXPECT_NEAR(debitOn(*shop.entry(QStringLiteral("je-pay-p1")), cashAccount), 118.00, 0.005);
+    EXPECT_NEAR(debitOn(*shop.entry(QStringLiteral("je-pay-p2")), QStringLiteral("1101")), 10.00, 0.005);
+
+    // The amount changed under the same id: the entry is written again; the bank payment stays
+    // on its account's ledger account.
+    sale.payments = {paymentOf("p1", 100.00), paymentOf("p2", 10.00, QStringLiteral("ba-main"))};
+    ASSERT_TRUE(await(shop.controller().save(sale)));
+    EXPECT_NEAR(debitOn(*shop.entry(QStringLiteral("je-pay-p1")), cashAccount), 100.00, 0.005);
+    EXPECT_NEAR(debitOn(*shop.entry(QStringLiteral("je-pay-p2")), QStringLiteral("1101")), 10.00, 0.005);
+    EXPECT_NEAR(debitOn(*shop.entry(QStringLiteral("je-pay-p2")), bankAccount), 0, 0.005);
+
+    // A payment the edit removed loses its entry.
+    sale.payments = {paymentOf("p2", 10.00, QStringLiteral("ba-main"))};
+    ASSERT_TRUE(await(shop.controller().save(sale)));
+    EXPECT_EQ(shop.entryIds(), (QStringList {"je-inv-s1", "je-pay-p2"}));
+
+    // Cancelled: neither the document's entry nor its payments' stay.
+    ASSERT_TRUE(await(shop.controller().cancel(sale)));
+    EXPECT_EQ(shop.stored(QStringLiteral("s1"))->status, InvoiceStatus::cancelled);
+    EXPECT_EQ(shop.entryIds(), QStringList {});
+}
+
+TEST_P(InvoicesControllerOnBothBackends, DeletingADocumentLeavesAnotherCompanysRowOfTheSameIdAlone)
+{
+    Invoice mine = issuedSale("shared", {{"k", 4, 10.00}});
+    mine.payments = {paymentOf("pm", 5.00)};
+    Invoice theirs = mine;
+    theirs.companyId = QStringLiteral("c2");
+    QList<JournalEntry> theirEntries;
+    for (const char* id : {"je-inv-shared", "je-pay-pm"}) {
+        JournalEntry entry;
+        entry.id = QString::fromLatin1(id);
+        entry.companyId = QStringLiteral("c2");
+        entry.date = day;
+        theirEntries.append(entry);
+    }
+    Shop shop(GetParam(), {theirs}, theirEntries);
+    shop.put(stocked("k", 10));
+    ASSERT_TRUE(await(shop.controller().save(mine)));
+    ASSERT_EQ(shop.entryIds(), (QStringList {"je-inv-shared", "je-pay-pm"}));
+    ASSERT_DOUBLE_EQ(shop.item(QStringLiteral("k")).stock, 6);
+
+    ASSERT_TRUE(await(shop.controller().delete_(mine)));
+    EXPECT_EQ(shop.stored(QStringLiteral("shared")), std::nullopt);
+    EXPECT_EQ(shop.entryIds(), QStringList {});
+    EXPECT_DOUBLE_EQ(shop.item(QStringLiteral("k")).stock, 10);
+    EXPECT_TRUE(shop.stored(QStringLiteral("shared"), QStringLiteral("c2")).has_value());
+    EXPECT_EQ(shop.entryIds(QStringLiteral("c2")), (QStringList {"je-inv-shared", "je-pay-pm"}));
+
+    // Deleting it again finds nothing stored and gives no goods back a second time.
+    ASSERT_TRUE(await(shop.controller().delete_(mine)));
+    EXPECT_DOUBLE_EQ(shop.item(QStringLiteral("k")).stock, 10);
+}
+
+TEST_P(InvoicesControllerOnBothBackends, PaymentsRecordedOneAfterTheOtherOnTheSameOriginalBothStay)
+{
+    Shop shop(GetParam());
+    const Invoice hundred = issuedSale("s1", {{nullptr, 1, 100.00, VatRate::exempt}});
+    ASSERT_TRUE(await(shop.controller().save(hundred)));
+    auto first = shop.controller().recordPayment(hundred, 30.00, day, QStringLiteral("cash"), std::nullopt, QString());
+    auto second = shop.controller().recordPayment(hundred, 20.00, day, QStringLiteral("bank"), QStringLiteral("ba-main"), QStringLiteral("ref"),
+                                                  QStringLiteral("bank-bt1"));
+    EXPECT_TRUE(await(std::move(first)));
+    EXPECT_TRUE(await(std::move(second)));
+    const Invoice stored = shop.stored(QStringLiteral("s1")).value();
+    ASSERT_EQ(stored.payments.size(), 2);
+    EXPECT_EQ(stored.status, InvoiceStatus::partiallyPaid);
+    EXPECT_NEAR(stored.outstanding(), 50.00, 0.005);
+    EXPECT_EQ(stored.payments[1].id, QStringLiteral("bank-bt1"));
+    EXPECT_NEAR(debitOn(*shop.entry(QStringLiteral("je-pay-bank-bt1")), QStringLiteral("1101")), 20.00, 0.005);
+    EXPECT_EQ(shop.entryIds().size(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(InvoicesController, InvoicesControllerOnBothBackends, ::testing::Values(Storage::inMemory, Storage::hosted),
+                         [](const auto& info) { return std::string(info.param == Storage::hosted ? "hosted" : "inMemory"); });
+
+TEST(InvoicesController, StockFollowsEachSavedVersionOfASale)
+{
+    Shop shop;
+    shop.put(stocked("a", 10));
+    shop.put(stocked("b", 10));
+    const auto stock = [&](const char* id) { return shop.item(QString::fromLatin1(id)).stock; };
+    struct Step {
+        const char* name;
+        Invoice version;
+        bool remove;
+        double a;
+        double b;
+    };
+    const std::vector<Step> steps = {
+        {"draft moves nothing", documentOf("s", DocType::saleLocal, InvoiceStatus::draft, {{"a", 5, 1}}), false, 10, 10},
+        {"issued takes 5", issuedSale("s", {{"a", 5, 1}}), false, 5, 10},
+        {"5 to 3 gives 2 back", issuedSale("s", {{"a", 3, 1}}), false, 7, 10},
+        {"the same version again", issuedSale("s", {{"a", 3, 1}}), false, 7, 10},
+        {"moved to b", issuedSale("s", {{"b", 3, 1}}), false, 10, 7},
+        {"cancelled gives it back", documentOf("s", DocType::saleLocal, InvoiceStatus::cancelled, {{"b", 3, 1}}), false, 10, 10},
+        {"issued again", issuedSale("s", {{"a", 1, 1}, {"b", 2, 1}}), false, 9, 8},
+        {"deleted", issuedSale("s", {{"a", 1, 1}, {"b", 2, 1}}), true, 10, 10},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        auto acting = step.remove ? shop.controller().delete_(step.version) : shop.controller().save(step.version);
+        ASSERT_TRUE(await(std::move(acting))) << shop.state().errorMessage().toStdString();
+        EXPECT_DOUBLE_EQ(stock("a"), step.a);
+        EXPECT_DOUBLE_EQ(stock("b"), step.b);
+    }
+}
+
+TEST(InvoicesController, TwoSavesStartedBackToBackMoveStockOnce)
+{
+    Shop shop;
+    shop.put(stocked("a", 10));
+    const Invoice sale = issuedSale("s", {{"a", 4, 1}});
+    auto first = shop.controller().save(sale);
+    auto second = shop.controller().save(sale);
+    EXPECT_TRUE(await(std::move(first)));
+    EXPECT_TRUE(await(std::move(second)));
+    EXPECT_DOUBLE_EQ(shop.item(QStringLiteral("a")).stock, 6);
+}
+
+TEST(InvoicesController, ADeliveryNoteMovesStockAndTheInvoiceMadeFromItDoesNot)
+{
+    Shop shop;
+    shop.put(stocked("a", 10));
+    ASSERT_TRUE(await(shop.controller().save(documentOf("dn", DocType::deliveryNote, InvoiceStatus::issued, {{"a", 4, 0}}))));
+    Invoice invoice = issuedSale("inv", {{"a", 4, 5}});
+    invoice.extra["deliveryNoteId"] = "dn";
+    ASSERT_TRUE(await(shop.controller().save(invoice)));
+    ASSERT_TRUE(await(shop.controller().cancel(invoice)));
+    EXPECT_DOUBLE_EQ(shop.item(QStringLiteral("a")).stock, 6);
+}
+
+TEST(InvoicesController, PurchasesSetTheirItemsPurchasePrices)
+{
+    struct Case {
+        const char* name;
+        Invoice purchase;
+        double priceBefore;
+        double expected;
+    };
+    Invoice keeping = documentOf("p", DocType::purchaseLocal, InvoiceStatus::issued, {{"k", 10, 10.00, VatRate::standard, 10}});
+    keeping.extra["keep_item_costs"] = true;
+    const std::vector<Case> cases = {
+        {"10 at 10.00 less 10 %", documentOf("p", DocType::purchaseLocal, InvoiceStatus::issued, {{"k", 10, 10.00, VatRate::standard, 10}}), 7, 9},
+        {"already at 9.003", documentOf("p", DocType::purchaseLocal, InvoiceStatus::issued, {{"k", 10, 10.00, VatRate::standard, 10}}), 9.003, 9.003},
+        {"purchase return", documentOf("p", DocType::purchaseReturn, InvoiceStatus::issued, {{"k", -10, 10.00}}), 7, 7},
+        {"keeps item costs", keeping, 7, 7},
+        {"draft", documentOf("p", DocType::purchaseLocal, InvoiceStatus::draft, {{"k", 10, 10.00}}), 7, 7},
+        {"later line of one item wins", documentOf("p", DocType::purchaseLocal, InvoiceStatus::issued, {{"k", 1, 8.00}, {"k", 1, 8.50}}), 7, 8.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Shop shop;
+        shop.put(stocked("k", 2, c.priceBefore));
+        ASSERT_TRUE(await(shop.controller().save(c.purchase)));
+        EXPECT_NEAR(shop.item(QStringLiteral("k")).purchasePrice, c.expected, 1e-9);
+    }
+}
+
+TEST(InvoicesController, APurchaseMovesStockAndSetsThePriceOfOneItemTogether)
+{
+    Shop shop;
+    shop.put(stocked("k", 2, 7));
+    ASSERT_TRUE(await(shop.controller().save(documentOf("p", DocType::purchaseLocal, InvoiceStatus::issued, {{"k", 10, 9.00}}))));
+    const Item item = shop.item(QStringLiteral("k"));
+    EXPECT_DOUBLE_EQ(item.stock, 12);
+    EXPECT_DOUBLE_EQ(item.purchasePrice, 9);
+    EXPECT_EQ(shop.items->writes, 2); // the seed and one write of the purchase
+}
+
+TEST(InvoicesController, RecordingAPaymentDerivesTheStatusButADraftStaysADraft)
+{
+    Shop shop;
+    for (InvoiceStatus status : {InvoiceStatus::issued, InvoiceStatus::draft}) {
+        Invoice doc = documentOf(status == InvoiceStatus::draft ? "d" : "i", DocType::saleLocal, status, {{nullptr, 1, 100.00, VatRate::exempt}});
+        ASSERT_TRUE(await(shop.controller().save(doc)));
+        ASSERT_TRUE(await(shop.controller().recordPayment(doc, 50.00, day, QStringLiteral("cash"), std::nullopt, QString())));
+        EXPECT_EQ(shop.stored(doc.id)->status, status == InvoiceStatus::draft ? InvoiceStatus::draft : InvoiceStatus::partiallyPaid);
+    }
+}
+
+TEST(InvoicesController, RemovingABankPaymentReopensTheSaleAndDeletesItsEntry)
+{
+    Shop shop;
+    Invoice sale = issuedSale("s", {{nullptr, 1, 200.00}}); // gross 236.00
+    ASSERT_TRUE(await(shop.controller().save(sale)));
+    ASSERT_TRUE(await(shop.controller().recordPayment(sale, 236.00, day, QStringLiteral("bank"), QStringLiteral("ba-main"), QStringLiteral("bt9"),
+                                                      QStringLiteral("bank-bt9"))));
+    ASSERT_EQ(shop.stored(QStringLiteral("s"))->status, InvoiceStatus::paid);
+
+    ASSERT_TRUE(await(shop.controller().removePayment(QStringLiteral("s"), QStringLiteral("bank-bt9"))));
+    const Invoice reopened = shop.stored(QStringLiteral("s")).value();
+    EXPECT_EQ(reopened.status, InvoiceStatus::issued);
+    EXPECT_NEAR(reopened.outstanding(), 236.00, 0.005);
+    EXPECT_EQ(shop.entry(QStringLiteral("je-pay-bank-bt9")), std::nullopt);
+
+    // A payment it does not hold, or a document that is not there: nothing is written.
+    const int invoiceWrites = shop.invoices->writes;
+    const int journalWrites = shop.journal->writes;
+    EXPECT_TRUE(await(shop.controller().removePayment(QStringLiteral("s"), QStringLiteral("bank-bt9"))));
+    EXPECT_TRUE(await(shop.controller().removePayment(QStringLiteral("nowhere"), QStringLiteral("bank-bt9"))));
+    EXPECT_EQ(shop.invoices->writes, invoiceWrites);
+    EXPECT_EQ(shop.journal->writes, journalWrites);
+    EXPECT_FALSE(shop.state().hasError());
+}
+
+TEST(InvoicesController, FailuresAnswerFalseKeepWhatWasWrittenAndLeaveTheErrorInTheState)
+{
+    {
+        SCOPED_TRACE("delivery-note link that is not text");
+        Shop shop;
+        Invoice bad = issuedSale("s", {{nullptr, 1, 10}});
+        bad.extra["deliveryNoteId"] = 7;
+        EXPECT_FALSE(await(shop.controller().save(bad)));
+        EXPECT_TRUE(shop.state().hasError());
+        EXPECT_EQ(shop.stored(QStringLiteral("s")), std::nullopt);
+    }
+    {
+        SCOPED_TRACE("journal write fails");
+        Shop shop;
+        shop.journal->failing = true;
+        EXPECT_FALSE(await(shop.controller().save(issuedSale("s", {{nullptr, 1, 10}}))));
+        EXPECT_EQ(shop.state().errorMessage(), QStringLiteral("service unavailable"));
+        EXPECT_TRUE(shop.stored(QStringLiteral("s")).has_value());
+        shop.journal->failing = false;
+        EXPECT_TRUE(await(shop.controller().save(issuedSale("s", {{nullptr, 1, 10}}))));
+        EXPECT_FALSE(shop.state().hasError());
+        EXPECT_TRUE(shop.entry(QStringLiteral("je-inv-s")).has_value());
+    }
+    {
+        SCOPED_TRACE("item write fails");
+        Shop shop;
+        shop.put(stocked("a", 10));
+        shop.items->failing = true;
+        EXPECT_FALSE(await(shop.controller().save(issuedSale("s", {{"a", 1, 10}}))));
+        EXPECT_EQ(shop.state().errorMessage(), QStringLiteral("service unavailable"));
+        EXPECT_TRUE(shop.stored(QStringLiteral("s")).has_value());
+        EXPECT_TRUE(shop.entry(QStringLiteral("je-inv-s")).has_value());
+    }
+}
