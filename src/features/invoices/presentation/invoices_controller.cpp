@@ -1,11 +1,13 @@
 #include "features/invoices/presentation/invoices_controller.h"
 
 #include "core/async/stream.h"
+#include "core/config/clock.h"
 #include "core/state/guarded_action.h"
 #include "core/utils/formats.h"
 #include "features/bank/data/bank_repositories.h"
 #include "features/companies/data/companies_repository.h"
 #include "features/invoices/data/invoice_repositories.h"
+#include "features/invoices/domain/summary_invoice.h"
 #include "features/ledger/data/ledger_repositories.h"
 #include "features/ledger/domain/posting.h"
 #include "features/stock/data/item_repositories.h"
@@ -285,6 +287,66 @@ QCoro::Task<> takePaymentOff(Books books, std::shared_ptr<KeyedQueue> queue, QSt
     co_await std::move(removing);
 }
 
+// The invoice line a delivery note's line becomes, priced and accounted from its item when it
+// has one in `items`.
+InvoiceLine invoicedLine(const InvoiceLine& noteLine, const QHash<QString, const Item*>& items, bool chargesVat)
+{
+    const Item* item = noteLine.itemId ? items.value(*noteLine.itemId) : nullptr;
+    InvoiceLine line;
+    line.id = newId();
+    line.itemId = noteLine.itemId;
+    line.description = noteLine.description;
+    line.quantity = noteLine.quantity;
+    line.unit = noteLine.unit;
+    line.discountPercent = noteLine.discountPercent;
+    line.batch = noteLine.batch;
+    line.serial = noteLine.serial;
+    line.category = noteLine.category;
+    line.unitPrice = noteLine.unitPrice > 0 ? noteLine.unitPrice : (item ? item->salePrice : 0);
+    line.vatRate = !chargesVat ? VatRate::exempt : (item ? item->vatRate : VatRate::standard);
+    line.account = item ? item->revenueAccount : QStringLiteral("7000");
+    return line;
+}
+
+// Stores the invoice made from the note, then marks the stored note with it; none when the stored
+// note is not there any more or has been invoiced meanwhile.
+QCoro::Task<std::optional<Invoice>> invoiceNote(Books books, std::shared_ptr<KeyedQueue> queue, Invoice note, Invoice draft, bool chargesVat)
+{
+    auto entering = queue->enter(note.id);
+    const KeyedQueue::Turn turn = co_await entering;
+    auto reading = books.invoices->getById(note.companyId, note.id);
+    const std::optional<Invoice> stored = co_await std::move(reading);
+    if (stored && stored->extra.contains("invoiceId"))
+        co_return std::nullopt;
+    const Invoice current = stored.value_or(note);
+    auto readingItems = firstValueOf(books.items->watch(current.companyId));
+    const QList<Item> items = co_await std::move(readingItems);
+    QHash<QString, const Item*> byId;
+    for (const Item& item : items)
+        if (!byId.contains(item.id))
+            byId.insert(item.id, &item);
+    for (const InvoiceLine& noteLine : current.lines)
+        draft.lines.append(invoicedLine(noteLine, byId, chargesVat));
+    auto storing = books.invoices->upsert(draft);
+    co_await std::move(storing);
+    Invoice marked = current;
+    marked.extra["invoiceId"] = draft.id.toStdString();
+    auto marking = books.invoices->upsert(marked);
+    co_await std::move(marking);
+    co_return draft;
+}
+
+QCoro::Task<> storeSummary(Books books, Invoice summary, QList<Invoice> sources)
+{
+    auto storing = books.invoices->upsert(summary);
+    co_await std::move(storing);
+    for (Invoice source : sources) {
+        source.extra["summaryInvoiceId"] = summary.id.toStdString();
+        auto marking = books.invoices->upsert(source);
+        co_await std::move(marking);
+    }
+}
+
 Books booksOf(Ref& ref)
 {
     return Books {ref.read(invoicesRepositoryProvider), ref.read(journalRepositoryProvider), ref.read(itemsRepositoryProvider),
@@ -370,6 +432,72 @@ QCoro::Task<bool> InvoicesController::removePayment(QString invoiceId, QString p
     };
     auto guarded = guardedAction(*this, action);
     co_return co_await std::move(guarded);
+}
+
+QString InvoicesController::nextNumberAmong(const QList<Invoice>& invoices, InvoiceKind kind, const QString& companyPrefix,
+                                            std::optional<DocType> type, int year)
+{
+    return nextDocumentNumber(invoices, kind, companyPrefix, type, year);
+}
+
+QString InvoicesController::nextNumber(InvoiceKind kind, const QString& companyPrefix, std::optional<DocType> type)
+{
+    const QList<Invoice> invoices = ref().read(invoicesStreamProvider).valueOr({});
+    return nextNumberAmong(invoices, kind, companyPrefix, type, ref().read(clockProvider)->today().year());
+}
+
+QCoro::Task<std::optional<Invoice>> InvoicesController::invoiceFromDeliveryNote(Invoice note, QString companyPrefix, bool chargesVat)
+{
+    if (note.type() != DocType::deliveryNote || note.extra.contains("invoiceId"))
+        co_return std::nullopt;
+    const QDateTime now = ref().read(clockProvider)->now();
+    Invoice draft;
+    draft.id = newId();
+    draft.companyId = note.companyId;
+    draft.kind = InvoiceKind::sale;
+    draft.number = nextNumber(InvoiceKind::sale, companyPrefix, DocType::saleLocal);
+    draft.partnerId = note.partnerId;
+    draft.partnerName = note.partnerName;
+    draft.date = now;
+    // The note's term: the time from its date to its due date.
+    draft.dueDate = now.addSecs(note.date.secsTo(note.dueOn()));
+    draft.status = InvoiceStatus::draft;
+    draft.note = note.note;
+    draft.intro = QStringLiteral("Sipas fletëdërgesës ") + note.number;
+    draft.createdAt = now;
+    draft.docType = DocType::saleLocal;
+    draft.extra = nlohmann::ordered_json::object();
+    draft.extra["deliveryNoteId"] = note.id.toStdString();
+
+    const Books books = booksOf(ref());
+    auto queue = queue_;
+    auto made = std::make_shared<std::optional<Invoice>>();
+    const std::function<QCoro::Task<>()> action = [books, queue, note, draft, chargesVat, made]() -> QCoro::Task<> {
+        auto making = invoiceNote(books, queue, note, draft, chargesVat);
+        *made = co_await std::move(making);
+    };
+    auto guarded = guardedAction(*this, action);
+    const bool done = co_await std::move(guarded);
+    co_return done ? *made : std::nullopt;
+}
+
+QCoro::Task<std::optional<Invoice>> InvoicesController::createSummaryInvoice(QDate from, QString partnerId, QString partnerName,
+                                                                            QString companyPrefix, QDate to)
+{
+    const QList<Invoice> sources = SummaryInvoice::candidates(ref().read(invoicesStreamProvider).valueOr({}), from, partnerId, to);
+    if (sources.isEmpty())
+        co_return std::nullopt;
+    const QString number = nextNumber(InvoiceKind::sale, companyPrefix, DocType::summaryInvoice);
+    Invoice summary = SummaryInvoice::build(sources, from, newId(), number, partnerId, partnerName, to, ref().read(clockProvider)->now());
+    summary.status = summary.derivedStatus();
+    const Books books = booksOf(ref());
+    const std::function<QCoro::Task<>()> action = [books, summary, sources]() -> QCoro::Task<> {
+        auto storing = storeSummary(books, summary, sources);
+        co_await std::move(storing);
+    };
+    auto guarded = guardedAction(*this, action);
+    const bool done = co_await std::move(guarded);
+    co_return done ? std::optional<Invoice>(summary) : std::nullopt;
 }
 
 } // namespace merivane

@@ -45,6 +45,21 @@ public:
     // or payment that is not there is left alone, and the answer is true.
     QCoro::Task<bool> removePayment(QString invoiceId, QString paymentId);
 
+    // The next free number of a new document of the selected company, at once: from its latest
+    // invoice list (empty while loading) and the current year. Not reserved until a document
+    // with it is saved.
+    QString nextNumber(InvoiceKind kind, const QString& companyPrefix, std::optional<DocType> type = std::nullopt);
+    static QString nextNumberAmong(const QList<Invoice>& invoices, InvoiceKind kind, const QString& companyPrefix,
+                                   std::optional<DocType> type, int year);
+    // A draft sales invoice made from a delivery note, stored, and the note marked with it. None for
+    // anything but a delivery note not yet invoiced (as stored), and on failure; a draft stored
+    // before a failure stays.
+    QCoro::Task<std::optional<Invoice>> invoiceFromDeliveryNote(Invoice note, QString companyPrefix, bool chargesVat);
+    // The summary invoice of a customer's till sales of the period, stored, and each sale marked
+    // with it. None when there is nothing to gather (nothing is written) and on failure.
+    QCoro::Task<std::optional<Invoice>> createSummaryInvoice(QDate from, QString partnerId, QString partnerName, QString companyPrefix,
+                                                             QDate to);
+
 private:
     std::shared_ptr<KeyedQueue> queue_ = std::make_shared<KeyedQueue>();
 };

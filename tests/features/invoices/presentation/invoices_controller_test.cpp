@@ -37,6 +37,7 @@ public:
     }
     bool failing = false;
     int writes = 0;
+    int writesBeforeFailing = -1; // from then on every write fails; -1: never
 
     Stream<QList<T>> watch(const QString& companyId) override { return inner_->watch(companyId); }
     Stream<QList<T>> watchMany(const QList<QString>& companyIds) override { return inner_->watchMany(companyIds); }
@@ -69,6 +70,10 @@ private:
     void refuseWhenFailing()
     {
         ++writes;
+        if (writesBeforeFailing == 0)
+            failing = true;
+        else if (writesBeforeFailing > 0)
+            --writesBeforeFailing;
         if (failing)
             fail(QStringLiteral("service unavailable"));
     }
@@ -124,10 +129,17 @@ public:
             journalRepositoryProvider.overrideWithValue(journal), itemsRepositoryProvider.overrideWithValue(items),
             bankAccountsRepositoryProvider.overrideWithValue(accounts), accountMappingRepositoryProvider.overrideWithValue(mappings)});
         keep_ = container_->listen(invoicesControllerProvider, [](const AsyncValue<Void>&) {});
+        keepList_ = container_->listen(invoicesStreamProvider, [](const AsyncValue<QList<Invoice>>&) {});
+    }
+    // Waits until the selected company's live list holds `count` documents.
+    void listHolds(qsizetype count)
+    {
+        ASSERT_TRUE(merivane::testing::runEventsUntil([&] { return container_->read(invoicesStreamProvider).valueOr({}).size() == count; }));
     }
     ~Shop()
     {
         keep_ = {};
+        keepList_ = {};
         container_.reset();
         invoices->dispose();
         journal->dispose();
@@ -166,6 +178,7 @@ private:
     std::shared_ptr<SupabaseClient> client_;
     std::unique_ptr<ProviderContainer> container_;
     ProviderSubscription keep_;
+    ProviderSubscription keepList_;
 };
 
 struct Line {
@@ -525,4 +538,118 @@ TEST(InvoicesController, FailuresAnswerFalseKeepWhatWasWrittenAndLeaveTheErrorIn
         EXPECT_TRUE(shop.stored(QStringLiteral("s")).has_value());
         EXPECT_TRUE(shop.entry(QStringLiteral("je-inv-s")).has_value());
     }
+}
+
+TEST(InvoicesController, NextNumberCountsTheSelectedCompanysDocumentsOfThisYear)
+{
+    Shop shop;
+    for (const char* number : {"F-2027-041", "F-2026-300"}) {
+        Invoice sale = issuedSale("x", {});
+        sale.id = sale.number = QString::fromLatin1(number);
+        await(shop.invoices->upsert(sale));
+    }
+    shop.listHolds(2);
+    EXPECT_EQ(shop.controller().nextNumber(InvoiceKind::sale, QString()), QStringLiteral("F-2027-042"));
+    EXPECT_EQ(shop.controller().nextNumber(InvoiceKind::sale, QStringLiteral("SH-"), DocType::saleExport), QStringLiteral("EXP-2027-001"));
+}
+
+TEST(InvoicesController, ADeliveryNoteBecomesADraftInvoiceOnce)
+{
+    Shop shop;
+    Item coffee = stocked("k", 10);
+    coffee.salePrice = 4.50;
+    coffee.vatRate = VatRate::reduced;
+    coffee.revenueAccount = QStringLiteral("7010");
+    shop.put(coffee);
+    Invoice note = documentOf("dn", DocType::deliveryNote, InvoiceStatus::issued, {{"k", 3, 0}, {"gone", 2, 3.00}, {nullptr, 1, 0}});
+    note.dueDate = note.date.addDays(15);
+    ASSERT_TRUE(await(shop.controller().save(note)));
+    ASSERT_DOUBLE_EQ(shop.item(QStringLiteral("k")).stock, 7);
+
+    for (bool chargesVat : {true, false}) {
+        SCOPED_TRACE(chargesVat ? "charges VAT" : "exempt");
+        const std::optional<Invoice> made = await(shop.controller().invoiceFromDeliveryNote(note, QString(), chargesVat));
+        ASSERT_TRUE(made.has_value()) << shop.state().errorMessage().toStdString();
+        const Invoice draft = shop.stored(made->id).value();
+        EXPECT_EQ(draft.status, InvoiceStatus::draft);
+        EXPECT_EQ(draft.type(), DocType::saleLocal);
+        EXPECT_EQ(draft.number, chargesVat ? QStringLiteral("F-2027-001") : QStringLiteral("F-2027-002"));
+        EXPECT_EQ(draft.intro, QStringLiteral("Sipas fletëdërgesës N-dn"));
+        EXPECT_EQ(draft.date, day);
+        EXPECT_EQ(draft.dueOn(), day.addDays(15));
+        EXPECT_EQ(draft.extra.dump(), R"({"deliveryNoteId":"dn"})");
+        ASSERT_EQ(draft.lines.size(), 3);
+        EXPECT_DOUBLE_EQ(draft.lines[0].unitPrice, 4.50);
+        EXPECT_EQ(draft.lines[0].vatRate, chargesVat ? VatRate::reduced : VatRate::exempt);
+        EXPECT_EQ(draft.lines[0].account, QStringLiteral("7010"));
+        EXPECT_DOUBLE_EQ(draft.lines[1].unitPrice, 3.00);
+        EXPECT_EQ(draft.lines[1].vatRate, chargesVat ? VatRate::standard : VatRate::exempt);
+        EXPECT_EQ(draft.lines[1].account, QStringLiteral("7000"));
+        EXPECT_DOUBLE_EQ(draft.lines[2].unitPrice, 0);
+        EXPECT_NE(draft.lines[0].id, note.lines[0].id);
+        EXPECT_EQ(shop.stored(QStringLiteral("dn"))->invoicedAs(), made->id);
+        EXPECT_DOUBLE_EQ(shop.item(QStringLiteral("k")).stock, 7);
+
+        // Asked again with the note as it was before: the stored note says it is invoiced.
+        const int writes = shop.invoices->writes;
+        EXPECT_EQ(await(shop.controller().invoiceFromDeliveryNote(note, QString(), chargesVat)), std::nullopt);
+        EXPECT_EQ(shop.invoices->writes, writes);
+        Invoice fresh = note;
+        fresh.extra.erase("invoiceId");
+        await(shop.invoices->upsert(fresh)); // back to a note not yet invoiced, for the next round
+        shop.listHolds(chargesVat ? 2 : 3);
+    }
+
+    Invoice invoiced = note;
+    invoiced.extra["invoiceId"] = "inv-1";
+    const int writes = shop.invoices->writes;
+    EXPECT_EQ(await(shop.controller().invoiceFromDeliveryNote(invoiced, QString(), true)), std::nullopt);
+    EXPECT_EQ(await(shop.controller().invoiceFromDeliveryNote(issuedSale("s", {}), QString(), true)), std::nullopt);
+    EXPECT_EQ(shop.invoices->writes, writes);
+}
+
+TEST(InvoicesController, AFailedMarkOfTheNoteAnswersNoneAndKeepsTheDraft)
+{
+    Shop shop;
+    const Invoice note = documentOf("dn", DocType::deliveryNote, InvoiceStatus::issued, {{nullptr, 1, 2.00}});
+    await(shop.invoices->upsert(note));
+    shop.invoices->writesBeforeFailing = 1;
+    EXPECT_EQ(await(shop.controller().invoiceFromDeliveryNote(note, QString(), true)), std::nullopt);
+    EXPECT_EQ(shop.state().errorMessage(), QStringLiteral("service unavailable"));
+    shop.invoices->failing = false;
+    shop.invoices->writesBeforeFailing = -1;
+    shop.listHolds(2);
+    EXPECT_FALSE(shop.stored(QStringLiteral("dn"))->extra.contains("invoiceId"));
+}
+
+TEST(InvoicesController, ASummaryInvoiceGathersTheTillSalesAndMarksThem)
+{
+    Shop shop;
+    QStringList ids;
+    for (int n = 7; n <= 9; ++n) {
+        Invoice sale = documentOf("x", DocType::saleLocal, InvoiceStatus::issued, {{"K", 2, 4.00}});
+        sale.id = sale.number = QStringLiteral("POS-2027-0000%1").arg(n);
+        sale.partnerId = QStringLiteral("P");
+        sale.date = QDateTime(QDate(2027, 3, n - 5), QTime(12, 0));
+        sale.payments = {paymentOf("p", 9.44)};
+        sale.payments[0].id = sale.id + QStringLiteral("-p");
+        await(shop.invoices->upsert(sale));
+        ids << sale.id;
+    }
+    shop.listHolds(3);
+    const int writes = shop.invoices->writes;
+    EXPECT_EQ(await(shop.controller().createSummaryInvoice(QDate(2027, 3, 1), QStringLiteral("Q"), QStringLiteral("Other"), QString(),
+                                                           QDate(2027, 3, 31))),
+              std::nullopt);
+    EXPECT_EQ(shop.invoices->writes, writes);
+
+    const std::optional<Invoice> summary = await(shop.controller().createSummaryInvoice(QDate(2027, 3, 1), QStringLiteral("P"),
+                                                                                         QStringLiteral("Partner"), QString(), QDate(2027, 3, 15)));
+    ASSERT_TRUE(summary.has_value()) << shop.state().errorMessage().toStdString();
+    const Invoice stored = shop.stored(summary->id).value();
+    EXPECT_EQ(stored.status, InvoiceStatus::paid);
+    EXPECT_TRUE(stored.number.startsWith(QStringLiteral("FP-2027-"))) << stored.number.toStdString();
+    EXPECT_NEAR(stored.paid(), 28.32, 0.005);
+    for (const QString& id : ids)
+        EXPECT_EQ(QString::fromStdString(shop.stored(id)->extra.value("summaryInvoiceId", "")), summary->id);
 }

@@ -1,0 +1,162 @@
+#include "features/invoices/domain/summary_invoice.h"
+
+#include "core/utils/formats.h"
+
+#include <QHash>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace merivane {
+
+namespace {
+
+bool madeAtATill(const Invoice& invoice)
+{
+    return invoice.shiftId.has_value() || !invoice.cashier.isEmpty() || invoice.number.startsWith(QLatin1String("POS-"))
+        || invoice.type() == DocType::saleCash;
+}
+
+QString mergeKey(const InvoiceLine& line)
+{
+    const QString item = line.itemId.value_or(QString());
+    const QString description = line.itemId ? QString() : line.description.trimmed().toLower();
+    return QStringList {item, description, QString::number(line.unitPrice, 'f', 4), QString::number(line.discountPercent, 'f', 2),
+                        toName(line.vatRate)}
+        .join(u'|');
+}
+
+} // namespace
+
+QList<Invoice> SummaryInvoice::candidates(const QList<Invoice>& invoices, QDate from, const QString& partnerId, QDate to)
+{
+    const QDateTime start(from, QTime(0, 0));
+    const QDateTime end(to, QTime(23, 59, 59));
+    QList<Invoice> out;
+    for (const Invoice& invoice : invoices) {
+        if (invoice.kind != InvoiceKind::sale || invoice.partnerId != partnerId)
+            continue;
+        if (invoice.status == InvoiceStatus::draft || invoice.status == InvoiceStatus::cancelled || invoice.returnOf)
+            continue;
+        const DocType type = invoice.type();
+        if (type == DocType::summaryInvoice || type == DocType::deliveryNote || invoice.extra.contains("summaryInvoiceId"))
+            continue;
+        if (!madeAtATill(invoice) || invoice.date < start || invoice.date > end)
+            continue;
+        out.append(invoice);
+    }
+    std::stable_sort(out.begin(), out.end(), [](const Invoice& a, const Invoice& b) { return a.date < b.date; });
+    return out;
+}
+
+QList<InvoiceLine> SummaryInvoice::aggregate(const QList<Invoice>& sources)
+{
+    QList<InvoiceLine> merged;
+    QHash<QString, qsizetype> positions;
+    for (const Invoice& source : sources) {
+        for (const InvoiceLine& line : source.lines) {
+            const QString key = mergeKey(line);
+            if (const auto found = positions.constFind(key); found != positions.cend()) {
+                merged[*found].quantity += line.quantity;
+                continue;
+            }
+            InvoiceLine first;
+            first.id = newId();
+            first.itemId = line.itemId;
+            first.description = line.description;
+            first.quantity = line.quantity;
+            first.unit = line.unit;
+            first.unitPrice = line.unitPrice;
+            first.discountPercent = line.discountPercent;
+            first.vatRate = line.vatRate;
+            first.account = line.account;
+            positions.insert(key, merged.size());
+            merged.append(first);
+        }
+    }
+    return merged;
+}
+
+Invoice SummaryInvoice::build(const QList<Invoice>& sources, QDate from, const QString& id, const QString& number,
+                              const QString& partnerId, const QString& partnerName, QDate to, const QDateTime& now)
+{
+    double paid = 0;
+    for (const Invoice& source : sources)
+        paid += source.paid();
+    const double paidSum = cents(paid);
+    Invoice summary;
+    summary.id = id;
+    summary.number = number;
+    summary.companyId = sources.isEmpty() ? QString() : sources.first().companyId;
+    summary.kind = InvoiceKind::sale;
+    summary.partnerId = partnerId;
+    summary.partnerName = partnerName;
+    summary.date = QDateTime(to, QTime(0, 0));
+    summary.dueDate = summary.date;
+    summary.status = InvoiceStatus::issued;
+    summary.lines = aggregate(sources);
+    double gross = 0;
+    for (const InvoiceLine& line : summary.lines)
+        gross += line.net() + line.vat();
+    const double linesGross = cents(gross);
+    summary.createdAt = now;
+    summary.docType = DocType::summaryInvoice;
+    const QString dayFormat = QStringLiteral("dd.MM.yyyy");
+    summary.intro = QStringLiteral("Faturë përmbledhëse për kuponët fiskalë ") + from.toString(dayFormat) + QStringLiteral(" – ")
+        + to.toString(dayFormat);
+    QStringList numbers;
+    nlohmann::ordered_json sourceIds = nlohmann::ordered_json::array();
+    nlohmann::ordered_json couponIds = nlohmann::ordered_json::array();
+    for (const Invoice& source : sources) {
+        numbers << source.number;
+        sourceIds.push_back(source.id.toStdString());
+        const auto coupon = source.extra.find("couponId");
+        if (coupon != source.extra.end() && coupon->is_string())
+            couponIds.push_back(*coupon);
+    }
+    summary.note = numbers.join(QStringLiteral(", "));
+    if (paidSum > 0) {
+        Payment cash;
+        cash.id = newId();
+        cash.date = summary.date;
+        cash.amount = std::min(paidSum, linesGross);
+        cash.method = QStringLiteral("cash");
+        cash.reference = QStringLiteral("Kuponët fiskalë");
+        summary.payments.append(cash);
+    }
+    summary.extra = nlohmann::ordered_json::object();
+    summary.extra["from"] = from.toString(Qt::ISODate).toStdString();
+    summary.extra["to"] = to.toString(Qt::ISODate).toStdString();
+    summary.extra["sourceInvoiceIds"] = sourceIds;
+    summary.extra["couponIds"] = couponIds;
+    return summary;
+}
+
+QString nextDocumentNumber(const QList<Invoice>& invoices, InvoiceKind kind, const QString& companyPrefix, std::optional<DocType> type,
+                           int year)
+{
+    const DocType wanted = type.value_or(localDocType(kind));
+    QString prefix = infoOf(wanted).prefix;
+    if (wanted == DocType::saleLocal)
+        prefix = companyPrefix.isEmpty() ? QStringLiteral("F-") : companyPrefix;
+    static const QRegularExpression digitGroups(QStringLiteral("\\d+"));
+    const QString yearText = QString::number(year);
+    qint64 maximum = 0;
+    for (const Invoice& invoice : invoices) {
+        if (invoice.kind != kind || invoice.type() != wanted || invoice.number.isEmpty() || !invoice.number.back().isDigit())
+            continue;
+        QStringList groups;
+        for (auto it = digitGroups.globalMatch(invoice.number); it.hasNext();)
+            groups << it.next().captured();
+        const bool ofTheYear = groups.size() == 1 ? groups.first() == yearText : groups.mid(0, groups.size() - 1).contains(yearText);
+        if (!ofTheYear)
+            continue;
+        bool ok = false;
+        const qint64 value = groups.last().toLongLong(&ok);
+        if (ok)
+            maximum = std::max(maximum, value);
+    }
+    return prefix + yearText + u'-' + QString::number(maximum + 1).rightJustified(3, u'0');
+}
+
+} // namespace merivane

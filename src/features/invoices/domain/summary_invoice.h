@@ -1,0 +1,32 @@
+#pragma once
+// SummaryInvoice: one invoice that gathers a customer's till sales of a period (the fiscal
+// receipts already issued for them), with their lines merged and what they were paid.
+#include "features/invoices/domain/invoice.h"
+
+#include <QDate>
+
+namespace merivane {
+
+class SummaryInvoice {
+public:
+    // The customer's sales made at a till (a shift, a cashier, a "POS-" number, or a cash sale) in
+    // force between local midnight of `from` and 23:59:59 of `to`, oldest first: not drafts or
+    // cancelled, not returns, summary invoices or delivery notes, not gathered by a summary already.
+    static QList<Invoice> candidates(const QList<Invoice>& invoices, QDate from, const QString& partnerId, QDate to);
+    // The sources' lines merged by item (or description when there is none), unit price, discount
+    // and VAT rate, in the order their keys first appear; each merged line has a new id.
+    static QList<InvoiceLine> aggregate(const QList<Invoice>& sources);
+    // The issued summary invoice of `sources`, dated `to`, paid in cash what the sources were paid
+    // (at most its own gross), made at `now`.
+    static Invoice build(const QList<Invoice>& sources, QDate from, const QString& id, const QString& number,
+                         const QString& partnerId, const QString& partnerName, QDate to, const QDateTime& now);
+};
+
+// The next free number of a new document among `invoices`: the type's prefix (for a local sale the
+// company's prefix, "F-" when it is empty), the year, "-" and one more than the largest number of
+// that kind, type and year, at least three digits. A number counts for the year when one of its
+// digit groups before the last is the year, or its only digit group is; its value is its last group.
+QString nextDocumentNumber(const QList<Invoice>& invoices, InvoiceKind kind, const QString& companyPrefix,
+                           std::optional<DocType> type, int year);
+
+} // namespace merivane

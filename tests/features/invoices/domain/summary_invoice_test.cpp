@@ -1,0 +1,163 @@
+#include "features/invoices/domain/summary_invoice.h"
+
+#include <gtest/gtest.h>
+
+using namespace merivane;
+
+namespace {
+
+Invoice saleNumbered(const char* number, DocType type = DocType::saleLocal, InvoiceKind kind = InvoiceKind::sale)
+{
+    Invoice invoice;
+    invoice.id = QString::fromLatin1(number);
+    invoice.number = QString::fromLatin1(number);
+    invoice.kind = kind;
+    invoice.docType = type;
+    return invoice;
+}
+
+Invoice tillSale(const char* number, QDateTime date, double quantity = 2, double price = 4.00, double paid = 9.44)
+{
+    Invoice sale = saleNumbered(number);
+    sale.companyId = QStringLiteral("c1");
+    sale.partnerId = QStringLiteral("P");
+    sale.status = InvoiceStatus::paid;
+    sale.date = date;
+    InvoiceLine line;
+    line.id = QStringLiteral("l");
+    line.itemId = QStringLiteral("K");
+    line.description = QStringLiteral("Kafe");
+    line.quantity = quantity;
+    line.unitPrice = price;
+    sale.lines = {line};
+    if (paid != 0) {
+        Payment payment;
+        payment.id = sale.id + QStringLiteral("-pay");
+        payment.amount = paid;
+        payment.method = QStringLiteral("cash");
+        payment.date = date;
+        sale.payments = {payment};
+    }
+    return sale;
+}
+
+QDateTime at(int day, int hour = 12, int minute = 0, int second = 0)
+{
+    return QDateTime(QDate(2027, 5, day), QTime(hour, minute, second));
+}
+
+} // namespace
+
+TEST(DocumentNumbers, RunPerKindTypeAndYear)
+{
+    struct Case {
+        const char* name;
+        QList<Invoice> invoices;
+        InvoiceKind kind;
+        const char* prefix;
+        std::optional<DocType> type;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {"company prefix, no sales", {}, InvoiceKind::sale, "SH-", std::nullopt, "SH-2027-001"},
+        {"empty prefix", {}, InvoiceKind::sale, "", std::nullopt, "F-2027-001"},
+        {"this year's maximum", {saleNumbered("F-2027-041"), saleNumbered("F-2026-300")}, InvoiceKind::sale, "", std::nullopt, "F-2027-042"},
+        {"padding is a minimum", {saleNumbered("F-2027-1041")}, InvoiceKind::sale, "", std::nullopt, "F-2027-1042"},
+        {"export apart from local sales", {saleNumbered("F-2027-041")}, InvoiceKind::sale, "SH-", DocType::saleExport, "EXP-2027-001"},
+        {"debit note apart from purchases", {saleNumbered("B-2027-007", DocType::purchaseLocal, InvoiceKind::purchase)}, InvoiceKind::purchase, "",
+         DocType::debitNote, "ND-2027-001"},
+        {"renamed prefix continues", {saleNumbered("OLD-2027-005")}, InvoiceKind::sale, "NEW-", std::nullopt, "NEW-2027-006"},
+        {"a number that is the year alone", {saleNumbered("2027")}, InvoiceKind::sale, "", std::nullopt, "F-2027-2028"},
+        {"last year's number 2027 does not count", {saleNumbered("F-2026-2027")}, InvoiceKind::sale, "", std::nullopt, "F-2027-001"},
+        {"the year inside one digit group does not count", {saleNumbered("20270417")}, InvoiceKind::sale, "", std::nullopt, "F-2027-001"},
+        {"a number not ending in digits", {saleNumbered("F-2027-041a")}, InvoiceKind::sale, "", std::nullopt, "F-2027-001"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(nextDocumentNumber(c.invoices, c.kind, QString::fromLatin1(c.prefix), c.type, 2027), QString::fromLatin1(c.expected));
+    }
+}
+
+TEST(SummaryInvoice, GathersThreeTillSalesIntoOnePaidInvoice)
+{
+    const QList<Invoice> sales {tillSale("POS-2027-00009", at(15)), tillSale("POS-2027-00007", at(2)), tillSale("POS-2027-00008", at(9))};
+    QList<Invoice> withCoupon = sales;
+    withCoupon[0].extra["couponId"] = "cp-9";
+    const QList<Invoice> sources = SummaryInvoice::candidates(withCoupon, QDate(2027, 5, 1), QStringLiteral("P"), QDate(2027, 5, 15));
+    ASSERT_EQ(sources.size(), 3);
+    const QDateTime now(QDate(2027, 5, 20), QTime(8, 0));
+    const Invoice summary = SummaryInvoice::build(sources, QDate(2027, 5, 1), QStringLiteral("sum"), QStringLiteral("FP-2027-001"),
+                                                  QStringLiteral("P"), QStringLiteral("Partner"), QDate(2027, 5, 15), now);
+    ASSERT_EQ(summary.lines.size(), 1);
+    EXPECT_DOUBLE_EQ(summary.lines[0].quantity, 6);
+    EXPECT_DOUBLE_EQ(summary.lines[0].unitPrice, 4.00);
+    ASSERT_EQ(summary.payments.size(), 1);
+    EXPECT_NEAR(summary.payments[0].amount, 28.32, 0.005);
+    EXPECT_EQ(summary.payments[0].reference, QStringLiteral("Kuponët fiskalë"));
+    EXPECT_TRUE(summary.payments[0].isCash());
+    EXPECT_EQ(summary.derivedStatus(), InvoiceStatus::paid);
+    EXPECT_EQ(summary.type(), DocType::summaryInvoice);
+    EXPECT_EQ(summary.note, QStringLiteral("POS-2027-00007, POS-2027-00008, POS-2027-00009"));
+    EXPECT_EQ(summary.intro, QStringLiteral("Faturë përmbledhëse për kuponët fiskalë 01.05.2027 – 15.05.2027"));
+    EXPECT_EQ(summary.date, QDateTime(QDate(2027, 5, 15), QTime(0, 0)));
+    EXPECT_EQ(summary.createdAt, now);
+    EXPECT_EQ(summary.extra.dump(), R"({"from":"2027-05-01","to":"2027-05-15","sourceInvoiceIds":["POS-2027-00007","POS-2027-00008","POS-2027-00009"],"couponIds":["cp-9"]})");
+}
+
+TEST(SummaryInvoice, PaymentIsCappedAtTheGrossAndLinesMergeOnlyWhenAlike)
+{
+    // Paid 120.00 for lines of gross 118.00.
+    Invoice paidMore = tillSale("POS-1", at(3), 1, 100.00, 120.00);
+    paidMore.lines[0].itemId.reset();
+    Invoice unpaid = tillSale("POS-2", at(4), 1, 100.00, 0);
+    unpaid.lines[0].itemId.reset();
+    unpaid.lines[0].description = QStringLiteral("  KAFE ");
+    Invoice otherPrice = unpaid;
+    otherPrice.id = otherPrice.number = QStringLiteral("POS-3");
+    otherPrice.lines[0].unitPrice = 90.00;
+    const Invoice capped = SummaryInvoice::build({paidMore}, QDate(2027, 5, 1), QStringLiteral("s"), QStringLiteral("n"), QStringLiteral("P"),
+                                                 QString(), QDate(2027, 5, 31), at(31));
+    ASSERT_EQ(capped.payments.size(), 1);
+    EXPECT_NEAR(capped.payments[0].amount, 118.00, 0.005);
+    const Invoice none = SummaryInvoice::build({unpaid}, QDate(2027, 5, 1), QStringLiteral("s"), QStringLiteral("n"), QStringLiteral("P"),
+                                               QString(), QDate(2027, 5, 31), at(31));
+    EXPECT_TRUE(none.payments.isEmpty());
+    EXPECT_EQ(none.derivedStatus(), InvoiceStatus::issued);
+    const QList<InvoiceLine> merged = SummaryInvoice::aggregate({paidMore, unpaid, otherPrice});
+    ASSERT_EQ(merged.size(), 2);
+    EXPECT_DOUBLE_EQ(merged[0].quantity, 2); // "Kafe" and "  KAFE " at 100.00
+    EXPECT_DOUBLE_EQ(merged[1].unitPrice, 90.00);
+}
+
+TEST(SummaryInvoice, CandidatesAreTheCustomersTillSalesInForceInThePeriod)
+{
+    struct Case {
+        const char* name;
+        Invoice invoice;
+        bool candidate;
+    };
+    const auto with = [](Invoice invoice, const std::function<void(Invoice&)>& change) {
+        change(invoice);
+        return invoice;
+    };
+    const Invoice base = tillSale("POS-1", at(10));
+    const std::vector<Case> cases = {
+        {"till sale", base, true},
+        {"already gathered", with(base, [](Invoice& i) { i.extra["summaryInvoiceId"] = "s0"; }), false},
+        {"a return", with(base, [](Invoice& i) { i.returnOf = QStringLiteral("x"); }), false},
+        {"a delivery note", with(base, [](Invoice& i) { i.docType = DocType::deliveryNote; }), false},
+        {"a draft", with(base, [](Invoice& i) { i.status = InvoiceStatus::draft; }), false},
+        {"cancelled", with(base, [](Invoice& i) { i.status = InvoiceStatus::cancelled; }), false},
+        {"another customer", with(base, [](Invoice& i) { i.partnerId = QStringLiteral("Q"); }), false},
+        {"not from a till", with(base, [](Invoice& i) { i.number = QStringLiteral("F-2027-001"); }), false},
+        {"a cash sale from the editor", with(base, [](Invoice& i) { i.number = QStringLiteral("KTH-2027-001"); i.docType = DocType::saleCash; }), true},
+        {"a cashier's sale", with(base, [](Invoice& i) { i.number = QStringLiteral("F-2027-002"); i.cashier = QStringLiteral("Ana"); }), true},
+        {"last second of the period", with(base, [](Invoice& i) { i.date = at(15, 23, 59, 59); }), true},
+        {"midnight after it", with(base, [](Invoice& i) { i.date = at(16, 0); }), false},
+        {"midnight of the first day", with(base, [](Invoice& i) { i.date = at(1, 0); }), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(SummaryInvoice::candidates({c.invoice}, QDate(2027, 5, 1), QStringLiteral("P"), QDate(2027, 5, 15)).size(), c.candidate ? 1 : 0);
+    }
+}
