@@ -17,6 +17,8 @@
 #include "routing/router.h"
 #include "routing/router_view.h"
 
+#include <QVBoxLayout>
+
 namespace merivane::screens {
 
 namespace {

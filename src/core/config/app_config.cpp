@@ -1,4 +1,5 @@
 #include "core/config/app_config.h"
+#include "core/config/deployment_settings.h"
 
 #include <QDir>
 #include <QSettings>
@@ -10,6 +11,18 @@ namespace {
 QString envText(const char* name)
 {
     return qEnvironmentVariable(name).trimmed();
+}
+
+// The environment variable, else the key of backend.ini, else the fallback.
+QString setting(const char* variable, const QString& iniKey, const QString& fallback)
+{
+    const QString fromEnvironment = qEnvironmentVariable(variable);
+    if (!fromEnvironment.isEmpty())
+        return fromEnvironment;
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    const QSettings file(QDir(dir).filePath(QStringLiteral("backend.ini")), QSettings::IniFormat);
+    const QString fromFile = file.value(iniKey).toString();
+    return fromFile.isEmpty() ? fallback : fromFile;
 }
 } // namespace
 
@@ -67,6 +80,19 @@ QString AppConfig::webAddress()
         return address;
     const QUrl origin(webOrigin());
     return origin.host().isEmpty() ? webOrigin() : origin.host();
+}
+
+QString DeploymentSettings::fiscalContactEmail()
+{
+    return setting("MERIVANE_FISCAL_CONTACT_EMAIL", QStringLiteral("service/fiscal_contact_email"),
+                   QStringLiteral("fiskalizimi@merivane.app"))
+        .trimmed();
+}
+
+QString DeploymentSettings::posPinPrefix()
+{
+    // Not trimmed: a blank is part of the prefix every till hashes with.
+    return setting("MERIVANE_POS_PIN_PREFIX", QStringLiteral("pos/pin_prefix"), QStringLiteral("dulsemak:"));
 }
 
 } // namespace merivane

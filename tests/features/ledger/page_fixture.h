@@ -14,19 +14,23 @@
 
 namespace merivane::testing {
 
-inline std::vector<Override> pageOverrides(std::optional<QString> companyId, const QDateTime& now)
+// `extra` overrides come after the page's own.
+inline std::vector<Override> pageOverrides(std::optional<QString> companyId, const QDateTime& now,
+                                           std::vector<Override> extra = {})
 {
-    return {backendProvider.overrideWithValue(Backend::local),
-            merivane::testing::selectedCompanyAt(companyId),
-            fixedClockAt(now), appL10nProvider.overrideWithValue(lookupAppL10n(QStringLiteral("en")))};
+    std::vector<Override> overrides {backendProvider.overrideWithValue(Backend::local),
+                                     merivane::testing::selectedCompanyAt(companyId),
+                                     fixedClockAt(now), appL10nProvider.overrideWithValue(lookupAppL10n(QStringLiteral("en")))};
+    overrides.insert(overrides.end(), extra.begin(), extra.end());
+    return overrides;
 }
 
 struct PageWindow {
     ProviderContainer container;
     QWidget window;
 
-    PageWindow(std::optional<QString> companyId, const QDateTime& now, int width = 1200)
-        : container(pageOverrides(std::move(companyId), now))
+    PageWindow(std::optional<QString> companyId, const QDateTime& now, int width = 1200, std::vector<Override> extra = {})
+        : container(pageOverrides(std::move(companyId), now, std::move(extra)))
     {
         setProviderContainer(&window, &container);
         new QVBoxLayout(&window);

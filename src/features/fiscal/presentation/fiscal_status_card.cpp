@@ -1,0 +1,427 @@
+#include "features/fiscal/presentation/fiscal_status_card.h"
+
+#include "core/config/deployment_settings.h"
+#include "core/config/clock.h"
+#include "core/l10n/app_l10n_provider.h"
+#include "core/theme/app_theme.h"
+#include "core/utils/formats.h"
+#include "core/widgets/app_pill.h"
+#include "core/widgets/snack_bar.h"
+#include "core/widgets/text_style.h"
+#include "features/companies/data/company_applications_repository.h"
+#include "features/fiscal/data/fiscal_requests_repository.h"
+#include "features/fiscal/domain/fiscal_status.h"
+#include "features/fiscal/presentation/fiscal_icons.h"
+#include "features/fiscal/presentation/fiscal_request_dialogs.h"
+#include "features/pos/presentation/cashiers_dialog.h"
+#include "routing/app_route.h"
+#include "routing/app_router.h"
+#include "routing/router.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace merivane {
+
+const QColor FiscalStatusCard::amber = QColor(0xE6, 0xB4, 0x22);
+
+namespace {
+
+QColor withAlpha(QColor colour, double alpha)
+{
+    colour.setAlphaF(alpha);
+    return colour;
+}
+
+QLabel* iconLabel(AppIcon icon, const QColor& colour, int pixels, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setPixmap(iconOf(icon, colour, pixels).pixmap(pixels, pixels));
+    label->setFixedSize(pixels, pixels);
+    return label;
+}
+
+QLabel* wrappedLabel(const QString& text, const char* style, const char* colour, QWidget* parent)
+{
+    auto* label = styledLabel(text, style, colour, parent);
+    label->setWordWrap(true);
+    return label;
+}
+
+// A rounded, tinted line: a request's state, or the card's note.
+class TintedBox : public QWidget {
+public:
+    TintedBox(QColor fill, QColor border, QWidget* parent)
+        : QWidget(parent)
+        , fill_(std::move(fill))
+        , border_(std::move(border))
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(border_.isValid() ? QPen(border_, 1) : Qt::NoPen);
+        painter.setBrush(fill_);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
+    }
+
+private:
+    QColor fill_;
+    QColor border_;
+};
+
+QString posLabelOf(const AppL10n& t, const FiscalRequest& request)
+{
+    const QString head = request.detail("name") + QStringLiteral(" · POS ") + QString::number(request.posId());
+    if (request.isPending())
+        return head + t.pick(" · në pritje te Merivane", " · pending with Merivane", " · čeka kod Merivanea");
+    if (request.isApproved())
+        return head + t.pick(" · e regjistruar", " · registered", " · registrovano");
+    return {};
+}
+
+struct Step {
+    QString title;
+    QString detail;
+    bool done = false;
+    bool active = false;
+    QList<QWidget*> extra;
+    QWidget* action = nullptr;
+};
+
+} // namespace
+
+FiscalStatusCard::FiscalStatusCard(Company company, std::optional<FiscalDevice> device, bool hasCoupons, QWidget* parent)
+    : ConsumerWidget(parent)
+    , company_(std::move(company))
+    , device_(std::move(device))
+    , hasCoupons_(hasCoupons)
+{
+    setObjectName(QStringLiteral("fiscalStatusCard"));
+    column_ = new QVBoxLayout(this);
+    column_->setContentsMargins(20, 20, 20, 20);
+    column_->addStretch(1); // a card given more height than it needs keeps its content at the top
+}
+
+void FiscalStatusCard::paintEvent(QPaintEvent*)
+{
+    const AppColors& c = AppTheme::of(this).colors();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(c.outlineVariant, 1));
+    painter.setBrush(c.surfaceContainerLowest);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 16, 16);
+}
+
+void FiscalStatusCard::build(WidgetRef& ref)
+{
+    const auto l10n = ref.watch(appL10nProvider);
+    const AppL10n& t = *l10n;
+    const QList<CompanyApplication> applications = ref.watch(myApplicationsProvider).valueOr({});
+    QList<FiscalRequest> requests;
+    for (const FiscalRequest& request : ref.watch(fiscalRequestsProvider).valueOr({}))
+        if (request.companyId == company_.id)
+            requests.append(request);
+    bool hasCertificate = false;
+    for (const CompanyApplication& application : applications) {
+        if (application.companyId == company_.id) {
+            hasCertificate = application.certificatePath && !application.certificatePath->isEmpty();
+            break;
+        }
+    }
+    const FiscalStatus s = fiscalStatusOf(hasCertificate, company_.fiscalizationCode, device_, hasCoupons_, requests);
+    const QDate today = ref.read(clockProvider)->today();
+    const QString contact = DeploymentSettings::fiscalContactEmail();
+    const AppTheme theme = AppTheme::of(this);
+    const AppColors& c = theme.colors();
+
+    if (content_) {
+        // Out of the tree at once (a button of it may be the one being handled), gone later.
+        content_->hide();
+        content_->setParent(nullptr);
+        content_->deleteLater();
+    }
+    content_ = new QWidget(this);
+    column_->insertWidget(0, content_);
+    auto* body = new QVBoxLayout(content_);
+    body->setContentsMargins(0, 0, 0, 0);
+    body->setSpacing(14);
+
+    // Header: the tile, the title with the company, the stage.
+    auto* header = new QHBoxLayout;
+    header->setSpacing(12);
+    auto* tile = new TintedBox(withAlpha(amber, 0.16), QColor(), content_);
+    tile->setFixedSize(40, 40);
+    auto* tileLayout = new QVBoxLayout(tile);
+    tileLayout->setContentsMargins(8, 8, 8, 8);
+    tileLayout->addWidget(iconLabel(fiscal_icons::verifiedUser, amber, 24, tile));
+    header->addWidget(tile, 0, Qt::AlignTop);
+    auto* titles = new QVBoxLayout;
+    titles->setSpacing(2);
+    titles->addWidget(styledLabel(t.pick("Fiskalizimi (ATK)", "Fiscalisation (ATK)", "Fiskalizacija (ATK)"), "titleMedium", nullptr, content_));
+    titles->addWidget(styledLabel(company_.name, "bodySmall", "muted", content_));
+    header->addLayout(titles, 1);
+    const QString stageText = s.stage == FiscalStage::live      ? t.pick("Aktiv", "Live", "Aktivno")
+        : s.stage == FiscalStage::inTest                        ? t.pick("Në provë", "In test", "Na probi")
+                                                                : t.pick("Në shqyrtim", "Under review", "U obradi");
+    auto* pill = new AppPill(stageText, s.stage == FiscalStage::live ? PillTone::success : PillTone::warning, AppIcon::none, content_);
+    pill->setObjectName(QStringLiteral("stage"));
+    header->addWidget(pill, 0, Qt::AlignTop);
+    body->addLayout(header);
+    body->addWidget(wrappedLabel(t.pick("Merivane e kryen regjistrimin te ARBK dhe ATK për ty. Këtu sheh ku është puna; nuk ke asgjë për të plotësuar.",
+                                        "Merivane handles the registration with ARBK and ATK for you. Here you see where it stands; there is nothing for you to fill in.",
+                                        "Merivane obavlja registraciju kod ARBK i ATK za tebe. Ovde vidiš dokle je stiglo; nemaš šta da popunjavaš."),
+                                 "bodyMedium", "muted", content_));
+
+    QPointer<FiscalStatusCard> self(this);
+    auto repository = ref.read(fiscalRequestsRepositoryProvider);
+    const auto requestBlock = [&](const FiscalRequest& request, const QString& label) -> QWidget* {
+        const bool rejected = request.isRejected();
+        const QColor tone = rejected ? c.error : amber;
+        auto* box = new TintedBox(rejected ? withAlpha(c.error, 0.08) : withAlpha(amber, 0.12),
+                                  rejected ? withAlpha(c.error, 0.5) : QColor(), content_);
+        box->setObjectName(QStringLiteral("request-") + request.id);
+        auto* line = new QHBoxLayout(box);
+        line->setContentsMargins(10, 6, 6, 6);
+        line->setSpacing(8);
+        const AppIcon icon = rejected ? fiscal_icons::error : request.isApproved() ? AppIcon::checkCircle : fiscal_icons::schedule;
+        line->addWidget(iconLabel(icon, tone, 18, box));
+        QString text = label;
+        if (text.isEmpty()) {
+            if (rejected)
+                text = t.pick("Kërkesa nuk u pranua: ", "Request not accepted: ", "Zahtev nije prihvaćen: ") + request.reviewNote;
+            else
+                text = t.pick("Kërkesa është te Merivane · dërguar më ", "Request is with Merivane · sent ", "Zahtev je kod Merivanea · poslat ")
+                    + (request.createdAt ? formatDate(*request.createdAt) : formatDate(today));
+        }
+        auto* textLabel = wrappedLabel(text, "bodySmall", nullptr, box);
+        textLabel->setObjectName(QStringLiteral("text"));
+        line->addWidget(textLabel, 1);
+        if (request.isPending()) {
+            auto* withdraw = new QPushButton(t.pick("Tërhiq", "Withdraw", "Povuci"), box);
+            withdraw->setObjectName(QStringLiteral("withdraw"));
+            withdraw->setProperty("variant", QStringLiteral("text"));
+            const FiscalRequest target = request;
+            QObject::connect(withdraw, &QPushButton::clicked, box, [self, repository, target]() {
+                // A withdrawal that fails says so; the request and its block stay.
+                [](QPointer<FiscalStatusCard> card, std::shared_ptr<FiscalRequestsRepository> store, FiscalRequest request) -> QCoro::Task<> {
+                    try {
+                        co_await store->withdraw(std::move(request));
+                    } catch (...) {
+                        if (card)
+                            showSnackBar(card, errorMessageOf(std::current_exception()));
+                    }
+                }(self, repository, target);
+            });
+            line->addWidget(withdraw);
+        }
+        return box;
+    };
+    const auto actionButton = [&](const QString& text, AppIcon icon, const char* name, bool filled, std::function<void()> onClick) {
+        auto* button = new QPushButton(iconOf(icon, filled ? c.onPrimary : c.primary, 18), text, content_);
+        button->setObjectName(QString::fromLatin1(name));
+        if (filled)
+            button->setProperty("variant", QStringLiteral("filled"));
+        QObject::connect(button, &QPushButton::clicked, content_, std::move(onClick));
+        return button;
+    };
+
+    QList<Step> steps;
+    {
+        Step step;
+        step.title = t.pick("Certifikata e biznesit", "Business certificate", "Sertifikat firme");
+        step.done = s.hasCertificate || s.unitDone;
+        step.active = !step.done;
+        step.detail = !s.hasCertificate && !s.unitDone
+            ? t.pick("Mungon: dërgoje te ", "Missing: send it to ", "Nedostaje: pošalji na ") + contact
+            : t.pick("Dërguar me aplikimin", "Sent with the application", "Poslato uz prijavu");
+        steps.append(step);
+    }
+    {
+        Step step;
+        step.title = t.pick("Njësia te ARBK dhe kërkesa te ATK", "Unit at ARBK and request at ATK", "Jedinica kod ARBK i zahtev kod ATK");
+        step.done = s.unitDone;
+        step.active = !s.unitDone;
+        step.detail = s.hasCode ? t.pick("Numri i fiskalizimit: ", "Fiscalisation number: ", "Broj fiskalizacije: ") + company_.fiscalizationCode
+                                : t.pick("Merivane po merret me këtë; zakonisht 1–3 ditë pune", "Merivane is on it; usually 1–3 working days",
+                                         "Merivane radi na tome; obično 1–3 radna dana");
+        if (s.unitRequest && !s.unitDone)
+            step.extra.append(requestBlock(*s.unitRequest, QString()));
+        if (!s.unitDone && !s.unitPending) {
+            const Company company = company_;
+            step.action = actionButton(t.pick("Apliko për fiskalizim", "Apply for fiscalisation", "Prijavi se za fiskalizaciju"),
+                                       fiscal_icons::send, "applyUnit", true, [self, company] {
+                                           if (self)
+                                               showFiscalUnitRequestDialog(self, company);
+                                       });
+        }
+        steps.append(step);
+    }
+    {
+        Step step;
+        step.title = t.pick("Arka e regjistruar te ATK", "Till registered with ATK", "Kasa registrovana kod ATK");
+        step.done = s.hasDevice;
+        step.active = s.unitDone && !s.hasDevice;
+        step.detail = device_ ? t.pick("Njësia ", "Unit ", "Jedinica ") + QString::number(device_->branchId) + QStringLiteral(" · POS ")
+                + QString::number(device_->posId) + QStringLiteral(" · ")
+                + (s.isProduction ? t.pick("Prodhimi", "Production", "Produkcija") : t.pick("Testi i ATK-së", "ATK test", "ATK test"))
+                              : t.pick("Hapet pasi ATK ta pranojë kërkesën", "Opens once ATK accepts the request", "Otvara se kad ATK prihvati zahtev");
+        for (const FiscalRequest& request : s.posRequests)
+            if (!(request.isApproved() && s.hasDevice))
+                step.extra.append(requestBlock(request, posLabelOf(t, request)));
+        if (s.unitDone && !s.hasDevice && !s.posPending) {
+            const Company company = company_;
+            step.action = actionButton(t.pick("Apliko për POS (arkë)", "Apply for a POS (till)", "Prijavi POS (kasu)"), fiscal_icons::pointOfSale,
+                                       "applyPos", true, [self, company] {
+                                           if (self)
+                                               showFiscalPosRequestDialog(self, company);
+                                       });
+        }
+        steps.append(step);
+    }
+    {
+        Step step;
+        step.title = t.pick("Kuponi i parë", "First receipt", "Prvi račun");
+        step.done = hasCoupons_;
+        step.active = s.hasDevice && !hasCoupons_;
+        step.detail = hasCoupons_ ? t.pick("Kuponët dalin dhe raportohen te ATK", "Receipts are issued and reported to ATK",
+                                           "Računi se izdaju i prijavljuju ATK-u")
+            : s.hasDevice ? t.pick("Hapi tjetër: shto punëtorët dhe jepu PIN te arka", "Next: add the employees and give them a PIN at the till",
+                                   "Sledeće: dodaj radnike i daj im PIN na kasi")
+                          : t.pick("Lëshon një shitje te arka dhe kuponi del me QR", "Ring up a sale at the till and the receipt comes out with a QR",
+                                   "Napravi prodaju na kasi i račun izlazi sa QR kodom");
+        if (s.hasDevice && !hasCoupons_) {
+            auto* row = new QWidget(content_);
+            auto* buttons = new QHBoxLayout(row);
+            buttons->setContentsMargins(0, 0, 0, 0);
+            buttons->setSpacing(8);
+            auto container = &ref.container();
+            buttons->addWidget(actionButton(t.pick("Punëtorët", "Employees", "Radnici"), fiscal_icons::people, "employees", false, [container] {
+                container->read(goRouterProvider)->goNamed(toName(AppRoute::payroll));
+            }));
+            const Company company = company_;
+            buttons->addWidget(actionButton(t.pick("Punëtorët e arkës", "Till staff", "Osoblje kase"), fiscal_icons::badge, "tillStaff", true,
+                                            [self, company] {
+                                                if (self)
+                                                    showCashiersDialog(self, company);
+                                            }));
+            buttons->addStretch(1);
+            step.action = row;
+        }
+        steps.append(step);
+    }
+
+    auto* stepsColumn = new QVBoxLayout;
+    stepsColumn->setSpacing(0);
+    for (int i = 0; i < steps.size(); ++i) {
+        const Step& step = steps[i];
+        auto* texts = new QWidget(content_);
+        auto* textColumn = new QVBoxLayout(texts);
+        textColumn->setContentsMargins(0, 4, 0, i + 1 < steps.size() ? 18 : 0);
+        textColumn->setSpacing(2);
+        auto* title = styledLabel(step.title, "titleSmall", nullptr, texts);
+        title->setObjectName(QStringLiteral("title"));
+        if (step.active) {
+            title->setStyleSheet(QStringLiteral("color: %1;").arg(amber.name()));
+        }
+        textColumn->addWidget(title);
+        auto* detail = wrappedLabel(step.detail, "bodySmall", "muted", texts);
+        detail->setObjectName(QStringLiteral("detail"));
+        textColumn->addWidget(detail);
+        for (QWidget* block : step.extra) {
+            textColumn->addSpacing(8);
+            block->setParent(texts);
+            textColumn->addWidget(block);
+        }
+        if (step.action) {
+            textColumn->addSpacing(8);
+            step.action->setParent(texts);
+            textColumn->addWidget(step.action, 0, Qt::AlignLeft);
+        }
+        auto* row = new FiscalStepRow(i + 1, step.done, step.active, i + 1 == steps.size(), texts, content_);
+        row->setObjectName(QStringLiteral("step%1").arg(i + 1));
+        stepsColumn->addWidget(row);
+    }
+    body->addLayout(stepsColumn);
+
+    if (s.stage != FiscalStage::live) {
+        auto* note = new TintedBox(withAlpha(amber, 0.12), QColor(), content_);
+        note->setObjectName(QStringLiteral("stageNote"));
+        auto* line = new QHBoxLayout(note);
+        line->setContentsMargins(12, 10, 12, 10);
+        line->setSpacing(10);
+        line->addWidget(iconLabel(AppIcon::info, amber, 18, note), 0, Qt::AlignTop);
+        line->addWidget(wrappedLabel(
+                            s.stage == FiscalStage::inTest
+                                ? t.pick("Arka është në ambientin test të ATK-së: kuponët dalin, por nuk vlejnë ende. Merivane e kalon në prodhim pas verifikimit.",
+                                         "The till is on ATK's test environment: receipts come out but do not count yet. Merivane moves it to production after verification.",
+                                         "Kasa je na probnom okruženju ATK-a: računi izlaze, ali još ne važe. Merivane je prebacuje u produkciju posle provere.")
+                                : t.pick("Deri atëherë arka punon, por kuponi nuk është fiskal. Të njoftojmë me email sapo të hapet.",
+                                         "Until then the till works, but the receipt is not fiscal. We email you as soon as it opens.",
+                                         "Do tada kasa radi, ali račun nije fiskalni. Javljamo ti emailom čim se otvori."),
+                            "bodySmall", nullptr, note),
+                        1);
+        body->addWidget(note);
+    }
+    auto* questions = styledLabel(t.pick("Pyetje? ", "Questions? ", "Pitanja? ") + contact, "bodySmall", "muted", content_);
+    questions->setObjectName(QStringLiteral("questions"));
+    body->addWidget(questions);
+}
+
+FiscalStepRow::FiscalStepRow(int number, bool done, bool active, bool last, QWidget* content, QWidget* parent)
+    : QWidget(parent)
+    , number_(number)
+    , done_(done)
+    , active_(active)
+    , last_(last)
+{
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(28 + 12, 0, 0, 0);
+    layout->addWidget(content);
+}
+
+void FiscalStepRow::paintEvent(QPaintEvent*)
+{
+    const AppTheme theme = AppTheme::of(this);
+    const AppColors& c = theme.colors();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF circle(0.5, 0.5, 27, 27);
+    if (!last_) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(done_ ? c.tertiary : c.outlineVariant);
+        painter.drawRect(QRectF(13, 30, 2, height() - 32));
+    }
+    if (done_) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(c.tertiary);
+        painter.drawEllipse(circle);
+        painter.setFont(iconFont(18));
+        painter.setPen(c.onTertiary);
+        painter.drawText(circle, Qt::AlignCenter, glyphOf(AppIcon::check));
+        return;
+    }
+    QFont font = theme.text().labelLarge.font();
+    painter.setFont(font);
+    if (active_) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(FiscalStatusCard::amber);
+        painter.drawEllipse(circle);
+        painter.setPen(QColor(0x1F, 0x17, 0x00));
+    } else {
+        painter.setPen(QPen(c.outline, 1.5));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(circle.adjusted(0.5, 0.5, -0.5, -0.5));
+        painter.setPen(c.onSurfaceVariant);
+    }
+    painter.drawText(circle, Qt::AlignCenter, QString::number(number_));
+}
+
+} // namespace merivane

@@ -1,0 +1,230 @@
+#include "features/pos/presentation/return_dialog.h"
+
+#include "core/l10n/app_l10n_provider.h"
+#include "core/state/consumer_widget.h"
+#include "core/theme/app_theme.h"
+#include "core/utils/formats.h"
+#include "core/widgets/form_sheet.h"
+#include "core/widgets/text_style.h"
+#include "features/fiscal/presentation/fiscal_icons.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace merivane {
+
+namespace {
+
+bool isWhole(double value)
+{
+    return std::abs(value - std::round(value)) < 1e-9;
+}
+
+QString quantityText(double value, bool fractional)
+{
+    return formatNumber(value, fractional ? 3 : 0);
+}
+
+QPushButton* stepButton(AppIcon icon, const QString& name, QWidget* parent)
+{
+    auto* button = new QPushButton(parent);
+    button->setObjectName(name);
+    button->setIcon(iconOf(icon, AppTheme::of(parent).colors().onSurface, 18));
+    button->setIconSize(QSize(18, 18));
+    button->setFixedSize(34, 34);
+    button->setStyleSheet(QStringLiteral("padding: 0;"));
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+ReturnDialog::ReturnDialog(Invoice sale, QMap<QString, double> returnable, std::shared_ptr<const AppL10n> l10n,
+                           std::function<void(ReturnChoice)> onConfirm, std::function<void()> onCancel, QWidget* parent)
+    : QWidget(parent)
+    , sale_(std::move(sale))
+    , l10n_(std::move(l10n))
+    , onConfirm_(std::move(onConfirm))
+{
+    setObjectName(QStringLiteral("returnDialog"));
+    const AppL10n& t = *l10n_;
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+    column->addWidget(styledLabel(t.pick("Kthim nga ", "Return from ", "Povraćaj od ") + sale_.number, "titleLarge", nullptr, this));
+    auto* intro = styledLabel(t.pick("Kthimi shkon në stok, në ditar dhe në arkë me një hap: klienti sjell mallin, ti zgjedh sa, paratë kthehen.",
+                                     "The return goes to stock, the journal and the till in one step: the customer brings the goods, you pick how many, the money goes back.",
+                                     "Povraćaj ide u zalihe, u dnevnik i u kasu u jednom koraku: kupac donosi robu, ti biraš koliko, novac se vraća."),
+                              "bodyMedium", "muted", this);
+    intro->setWordWrap(true);
+    column->addWidget(intro);
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(6);
+    grid->setColumnStretch(0, 1);
+    for (const InvoiceLine& line : sale_.lines) {
+        const double left = returnable.value(line.id, 0);
+        if (left <= 0)
+            continue;
+        Row row;
+        row.line = line;
+        row.returnable = left;
+        const int r = rows_.size();
+        auto* name = new ElidedLabel(line.description, this);
+        name->setObjectName(QStringLiteral("name-") + line.id);
+        row.minus = stepButton(fiscal_icons::remove, QStringLiteral("minus-") + line.id, this);
+        row.quantity = styledLabel(QString(), "mono", nullptr, this);
+        row.quantity->setObjectName(QStringLiteral("quantity-") + line.id);
+        row.quantity->setAlignment(Qt::AlignCenter);
+        row.plus = stepButton(AppIcon::add, QStringLiteral("plus-") + line.id, this);
+        row.amount = styledLabel(QString(), "mono", nullptr, this);
+        row.amount->setObjectName(QStringLiteral("amount-") + line.id);
+        row.amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        row.amount->setMinimumWidth(90);
+        grid->addWidget(name, r, 0);
+        grid->addWidget(row.minus, r, 1);
+        grid->addWidget(row.quantity, r, 2);
+        grid->addWidget(row.plus, r, 3);
+        grid->addWidget(row.amount, r, 4);
+        connect(row.minus, &QPushButton::clicked, this, [this, r] { change(r, false); });
+        connect(row.plus, &QPushButton::clicked, this, [this, r] { change(r, true); });
+        rows_.append(row);
+    }
+    column->addLayout(grid);
+
+    auto* methods = new QHBoxLayout;
+    methods->setSpacing(0);
+    cash_ = new QPushButton(t.pick("Para të gatshme", "Cash", "Gotovina"), this);
+    cash_->setObjectName(QStringLiteral("method-cash"));
+    bank_ = new QPushButton(t.pick("Banka", "Bank", "Banka"), this);
+    bank_->setObjectName(QStringLiteral("method-bank"));
+    for (QPushButton* segment : {cash_, bank_}) {
+        segment->setProperty("variant", QStringLiteral("segment"));
+        segment->setCheckable(true);
+        segment->setAutoDefault(false);
+        methods->addWidget(segment);
+    }
+    methods->addStretch(1);
+    connect(cash_, &QPushButton::clicked, this, [this] { method_ = QStringLiteral("cash"); refresh(); });
+    connect(bank_, &QPushButton::clicked, this, [this] { method_ = QStringLiteral("bank"); refresh(); });
+    column->addLayout(methods);
+
+    auto* band = new QWidget(this);
+    band->setObjectName(QStringLiteral("refundBand"));
+    const AppColors& c = AppTheme::of(this).colors();
+    band->setAttribute(Qt::WA_StyledBackground);
+    band->setStyleSheet(QStringLiteral("#refundBand { background: %1; border-radius: 12px; }").arg(c.primaryContainer.name()));
+    auto* bandRow = new QHBoxLayout(band);
+    bandRow->setContentsMargins(16, 12, 16, 12);
+    bandRow->addWidget(styledLabel(t.pick("Rimbursimi për klientin", "Refund to the customer", "Povraćaj kupcu").toUpper(), "labelMedium",
+                                   nullptr, band));
+    bandRow->addStretch(1);
+    total_ = styledLabel(QString(), "mono", nullptr, band);
+    total_->setObjectName(QStringLiteral("total"));
+    total_->setStyleSheet(QStringLiteral("font-family: '%1'; font-size: 24px; font-weight: 600;").arg(monoFamily()));
+    bandRow->addWidget(total_);
+    column->addWidget(band);
+    auto* note = styledLabel(t.pick("Lëshohet kupon kthimi me referencë te ", "A return coupon is issued referring to ",
+                                    "Izdaje se račun povraćaja sa pozivom na ")
+                                 + sale_.number
+                                 + t.pick(". Origjinali mbetet në ditar si i kthyer pjesërisht.",
+                                          ". The original stays in the journal as partly returned.",
+                                          ". Original ostaje u dnevniku kao delimično vraćen."),
+                             "bodySmall", "muted", this);
+    note->setWordWrap(true);
+    column->addWidget(note);
+
+    auto* actions = new QHBoxLayout;
+    actions->addStretch(1);
+    auto* cancel = new QPushButton(t.pick("Anulo", "Cancel", "Otkaži"), this);
+    cancel->setObjectName(QStringLiteral("cancel"));
+    cancel->setProperty("variant", QStringLiteral("text"));
+    confirm_ = new QPushButton(this);
+    confirm_->setObjectName(QStringLiteral("return-confirm"));
+    confirm_->setProperty("variant", QStringLiteral("filled"));
+    actions->addWidget(cancel);
+    actions->addWidget(confirm_);
+    column->addLayout(actions);
+    connect(cancel, &QPushButton::clicked, this, [onCancel] {
+        if (onCancel)
+            onCancel();
+    });
+    connect(confirm_, &QPushButton::clicked, this, [this] {
+        ReturnChoice choice {method_, {}};
+        for (const Row& row : rows_)
+            if (row.chosen > 0)
+                choice.quantities.insert(row.line.id, row.chosen);
+        if (onConfirm_)
+            onConfirm_(choice);
+    });
+    refresh();
+}
+
+void ReturnDialog::change(int row, bool up)
+{
+    Row& r = rows_[row];
+    if (!up)
+        r.chosen = std::max(0.0, r.chosen - 1);
+    else if (isWhole(r.returnable))
+        r.chosen = std::min(r.returnable, r.chosen + 1);
+    else
+        r.chosen = r.returnable; // a fraction is returned whole at once
+    refresh();
+}
+
+double ReturnDialog::amountOf(const Row& row) const
+{
+    if (row.chosen <= 0 || row.line.quantity == 0)
+        return 0;
+    const double gross = cents(row.line.net() + row.line.vat());
+    return gross * row.chosen / row.line.quantity;
+}
+
+double ReturnDialog::total() const
+{
+    double sum = 0;
+    for (const Row& row : rows_)
+        sum += amountOf(row);
+    return cents(sum);
+}
+
+void ReturnDialog::refresh()
+{
+    const AppL10n& t = *l10n_;
+    for (Row& row : rows_) {
+        const bool fractional = !isWhole(row.returnable);
+        row.quantity->setText(quantityText(row.chosen, fractional) + u' ' + t.pick("nga ", "of ", "od ")
+                              + quantityText(row.returnable, fractional));
+        row.amount->setText(row.chosen > 0 && row.line.quantity != 0 ? formatMoney(amountOf(row)) : QStringLiteral("—"));
+        row.minus->setEnabled(row.chosen > 0);
+        row.plus->setEnabled(row.chosen < row.returnable);
+    }
+    cash_->setChecked(method_ == QLatin1String("cash"));
+    bank_->setChecked(method_ == QLatin1String("bank"));
+    const double sum = total();
+    total_->setText(formatMoney(sum));
+    confirm_->setText(t.pick("Kthe artikuj", "Return items", "Vrati artikle") + QStringLiteral(" · ") + formatMoney(sum));
+    confirm_->setEnabled(sum > 0);
+}
+
+QCoro::Task<std::optional<ReturnChoice>> showReturnDialog(QWidget* context, Invoice sale, QMap<QString, double> returnable)
+{
+    ProviderContainer* container = providerContainerOf(context);
+    if (!container)
+        co_return std::nullopt;
+    const auto l10n = container->read(appL10nProvider);
+    const FormBuilder builder = [sale, returnable, l10n](FormSheet& sheet) -> QWidget* {
+        return new ReturnDialog(sale, returnable, l10n, [&sheet](ReturnChoice choice) { sheet.close(std::move(choice)); },
+                                [&sheet] { sheet.dismiss(); });
+    };
+    QCoro::Task<std::optional<ReturnChoice>> closed = showFormSheet<ReturnChoice>(context, 520, builder);
+    co_return co_await std::move(closed);
+}
+
+} // namespace merivane

@@ -1,0 +1,285 @@
+#include "tools/gallery/fiscal_scenes.h"
+
+#include "core/config/backend.h"
+#include "core/config/clock.h"
+#include "core/l10n/app_l10n_provider.h"
+#include "core/preferences/preferences_providers.h"
+#include "core/theme/app_theme.h"
+#include "features/companies/data/companies_repository.h"
+#include "features/fiscal/data/fiscal_requests_repository.h"
+#include "features/fiscal/presentation/fiscal_request_dialogs.h"
+#include "features/fiscal/presentation/fiscal_requests_admin_tab.h"
+#include "features/fiscal/presentation/fiscal_status_card.h"
+#include "features/payroll/data/payroll_repositories.h"
+#include "features/pos/data/pos_cashiers_repository.h"
+#include "features/pos/presentation/cashiers_dialog.h"
+#include "features/pos/presentation/return_dialog.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+
+#include <cstdio>
+
+using namespace merivane;
+
+namespace {
+
+class GalleryCompany : public SelectedCompanyId {
+public:
+    std::optional<QString> build() override { return QStringLiteral("c1"); }
+};
+
+FiscalRequest requestOf(const char* id, const char* kind, const char* status, Row details = Row::object(), QDate created = {})
+{
+    FiscalRequest r;
+    r.id = QString::fromLatin1(id);
+    r.companyId = QStringLiteral("c1");
+    r.kind = QString::fromLatin1(kind);
+    r.status = QString::fromLatin1(status);
+    r.details = std::move(details);
+    r.companyName = QStringLiteral("Alfa Trade SH.P.K.");
+    r.nui = QStringLiteral("811234567");
+    r.requestedByEmail = QStringLiteral("owner@alfatrade.com");
+    if (created.isValid())
+        r.createdAt = QDateTime(created, QTime(9, 30));
+    return r;
+}
+
+Company company(const QString& code = {})
+{
+    Company c;
+    c.id = QStringLiteral("c1");
+    c.name = QStringLiteral("Alfa Trade SH.P.K.");
+    c.email = QStringLiteral("info@alfatrade.com");
+    c.fiscalizationCode = code;
+    return c;
+}
+
+FiscalDevice till(const char* environment)
+{
+    FiscalDevice d;
+    d.id = QStringLiteral("fd-c1");
+    d.companyId = QStringLiteral("c1");
+    d.environment = QString::fromLatin1(environment);
+    d.status = QStringLiteral("active");
+    return d;
+}
+
+struct CardMoment {
+    const char* name;
+    QList<FiscalRequest> requests;
+    QString code;
+    std::optional<FiscalDevice> device;
+    bool hasCoupons = false;
+};
+
+QList<CardMoment> cardMoments()
+{
+    const Row till1 {{"name", "Arka 1"}, {"pos_id", 1}, {"where", "desktop"}, {"email", "owner@alfatrade.com"}};
+    FiscalRequest rejected = requestOf("u0", "unit", "rejected", Row::object(), QDate(2026, 11, 20));
+    rejected.reviewNote = QStringLiteral("Certifikata e ARBK mungon");
+    return {
+        {"card-new", {}, {}, std::nullopt, false},
+        {"card-unit-sent", {requestOf("u1", "unit", "pending", Row::object(), QDate(2026, 12, 10))}, {}, std::nullopt, false},
+        {"card-unit-rejected", {rejected}, {}, std::nullopt, false},
+        {"card-unit-approved", {}, QStringLiteral("FK-2026-000123"), std::nullopt, false},
+        {"card-till-sent", {requestOf("p1", "pos", "pending", till1, QDate(2026, 12, 12))}, QStringLiteral("FK-2026-000123"), std::nullopt, false},
+        {"card-till-approved", {requestOf("p1", "pos", "approved", till1, QDate(2026, 12, 12))}, QStringLiteral("FK-2026-000123"), std::nullopt, false},
+        {"card-till-test", {requestOf("p1", "pos", "approved", till1, QDate(2026, 12, 12))}, QStringLiteral("FK-2026-000123"), till("test"), false},
+        {"card-live", {}, QStringLiteral("FK-2026-000123"), till("prod"), true},
+    };
+}
+
+QList<FiscalRequest> staffRequests()
+{
+    FiscalRequest unit = requestOf("u1", "unit", "pending", Row::object(), QDate(2026, 12, 10));
+    unit.fiscalizationCode = QStringLiteral("FK-2026-000777");
+    unit.note = QStringLiteral("Certifikata është ngarkuar me aplikimin.");
+    FiscalRequest phone = requestOf("p1", "pos", "pending",
+                                    Row {{"name", "Arka e barit"}, {"pos_id", 2}, {"where", "phone"}, {"email", "bar@alfatrade.com"}},
+                                    QDate(2026, 12, 12));
+    phone.hasDevice = true;
+    FiscalRequest approved = requestOf("p0", "pos", "approved", Row {{"name", "Arka 1"}, {"pos_id", 1}}, QDate(2026, 11, 2));
+    approved.companyName = QStringLiteral("Berisha Consulting");
+    approved.reviewNote = QStringLiteral("Arka u regjistrua te ATK.");
+    approved.reviewedBy = QStringLiteral("staff@merivane.app");
+    FiscalRequest rejected = requestOf("u0", "unit", "rejected", Row::object(), QDate(2026, 10, 5));
+    rejected.companyName = QStringLiteral("Dardania Pharm");
+    rejected.reviewNote = QStringLiteral("Certifikata e ARBK mungon.");
+    rejected.reviewedBy = QStringLiteral("staff@merivane.app");
+    return {unit, phone, approved, rejected};
+}
+
+Invoice sampleSale()
+{
+    Invoice sale;
+    sale.id = QStringLiteral("s1");
+    sale.number = QStringLiteral("POS-2026-00417");
+    const auto line = [](const char* id, const char* name, double quantity, double price, VatRate rate, const char* unit) {
+        InvoiceLine l;
+        l.id = QString::fromLatin1(id);
+        l.description = QString::fromUtf8(name);
+        l.quantity = quantity;
+        l.unitPrice = price;
+        l.vatRate = rate;
+        l.unit = QString::fromUtf8(unit);
+        return l;
+    };
+    sale.lines = {line("a", "Miell 25 kg", 4, 25.00, VatRate::reduced, "thes"), line("b", "Djathë i bardhë", 2.75, 8.40, VatRate::reduced, "kg"),
+                  line("c", "Qese letre", 3, 0.10, VatRate::standard, "copë")};
+    return sale;
+}
+
+PosCashier cashierOf(const char* id, const char* name, bool active, bool fromPayroll)
+{
+    PosCashier c;
+    c.id = QString::fromLatin1(id);
+    c.companyId = QStringLiteral("c1");
+    c.name = QString::fromUtf8(name);
+    c.isActive = active;
+    if (fromPayroll)
+        c.employeeId = QStringLiteral("e-") + c.id;
+    return c;
+}
+
+QList<Employee> sampleEmployees()
+{
+    QList<Employee> employees;
+    for (const char* name : {"Lirak Tivari", "Bardha Krasniqi", "Drin Gashi"}) {
+        Employee e;
+        e.id = QStringLiteral("e-") + QString::fromUtf8(name).left(3);
+        e.companyId = QStringLiteral("c1");
+        e.name = QString::fromUtf8(name);
+        employees.append(e);
+    }
+    return employees;
+}
+
+} // namespace
+
+QStringList fiscalSceneNames()
+{
+    QStringList names;
+    for (const CardMoment& moment : cardMoments())
+        names << QString::fromLatin1(moment.name);
+    names << QStringLiteral("unit-dialog") << QStringLiteral("pos-dialog") << QStringLiteral("staff-tab")
+          << QStringLiteral("review-unit") << QStringLiteral("review-pos") << QStringLiteral("return-cash")
+          << QStringLiteral("return-bank") << QStringLiteral("cashiers-empty") << QStringLiteral("cashiers-list")
+          << QStringLiteral("cashier-editor") << QStringLiteral("cashier-editor-employees");
+    return names;
+}
+
+int runFiscalScene(const QString& scene, const QString& theme, const QString& lang, const QString& size, const QString& out)
+{
+    QTemporaryDir dir;
+    auto store = PreferencesStore::open(dir.filePath("preferences.json"));
+    store->setText(PreferenceKeys::locale, lang);
+    auto requests = std::make_shared<LocalFiscalRequestsRepository>();
+    const bool staff = scene == QLatin1String("staff-tab") || scene.startsWith(QLatin1String("review-"));
+    std::optional<CardMoment> moment;
+    for (const CardMoment& m : cardMoments())
+        if (scene == QLatin1String(m.name))
+            moment = m;
+    for (const FiscalRequest& request : staff ? staffRequests() : moment ? moment->requests : QList<FiscalRequest> {})
+        QCoro::waitFor(requests->submit(request));
+    const bool pos = scene.startsWith(QLatin1String("return-")) || scene.startsWith(QLatin1String("cashier"));
+    std::vector<Override> extra;
+    if (scene == QLatin1String("cashier-editor-employees"))
+        extra.push_back(employeesStreamProvider.overrideWithValue(sampleEmployees()));
+    else
+        extra.push_back(employeesStreamProvider.overrideWithValue({}));
+    std::vector<Override> overrides {sharedPreferencesProvider.overrideWithValue(store),
+                                 backendProvider.overrideWithValue(Backend::local),
+                                 fiscalRequestsRepositoryProvider.overrideWithValue(std::shared_ptr<FiscalRequestsRepository>(requests)),
+                                 selectedCompanyIdProvider.overrideWith([] { return std::make_shared<GalleryCompany>(); }),
+                                 clockProvider.overrideWithValue(std::make_shared<FixedClock>(QDateTime(QDate(2026, 12, 14), QTime(10, 0))))};
+    overrides.insert(overrides.end(), extra.begin(), extra.end());
+    ProviderContainer container(overrides);
+    if (scene == QLatin1String("cashiers-list"))
+        for (const PosCashier& cashier : {cashierOf("k1", "zana Berisha", false, false), cashierOf("k2", "Bardha Krasniqi", true, true),
+                                          cashierOf("k3", "Drin Gashi", true, false)})
+            QCoro::waitFor(container.read(posCashiersRepositoryProvider)->upsert(cashier));
+    auto keepCashiers = container.listen(posCashiersProvider, [](const auto&) {});
+    auto keepEmployees = container.listen(employeesStreamProvider, [](const auto&) {});
+    applyAppTheme(theme == QLatin1String("light") ? Brightness::light : Brightness::dark);
+    auto keep = container.listen(fiscalRequestsProvider, [](const auto&) {});
+    for (int i = 0; i < 20; ++i)
+        QApplication::processEvents();
+
+    QWidget window;
+    setProviderContainer(&window, &container);
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(24, 24, 24, 24);
+    QWidget* page = nullptr;
+    if (moment)
+        page = new FiscalStatusCard(company(moment->code), moment->device, moment->hasCoupons);
+    else if (staff)
+        page = new FiscalRequestsAdminTab;
+    else
+        page = new QWidget;
+    auto* scroll = new QScrollArea(&window);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* holder = new QWidget;
+    auto* holderColumn = new QVBoxLayout(holder);
+    holderColumn->setContentsMargins(0, 0, 0, 0);
+    holderColumn->addWidget(page, staff ? 1 : 0);
+    if (!staff)
+        holderColumn->addStretch(1);
+    scroll->setWidget(holder);
+    layout->addWidget(scroll);
+    const QStringList dims = size.split('x');
+    window.resize(dims.value(0).toInt(), dims.value(1).toInt());
+    window.show();
+    for (int i = 0; i < 30; ++i)
+        QApplication::processEvents();
+    if (scene == QLatin1String("unit-dialog"))
+        showFiscalUnitRequestDialog(&window, company());
+    if (scene == QLatin1String("pos-dialog"))
+        showFiscalPosRequestDialog(&window, company(QStringLiteral("FK-2026-000123")));
+    if (pos) {
+        if (scene.startsWith(QLatin1String("return-"))) {
+            showReturnDialog(&window, sampleSale(), {{"a", 4}, {"b", 2.75}, {"c", 3}});
+            for (int i = 0; i < 20; ++i)
+                QApplication::processEvents();
+            if (QWidget* dialog = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : nullptr) {
+                for (const char* name : {"plus-a", "plus-a", "plus-a", "plus-b"})
+                    if (auto* b = dialog->findChild<QPushButton*>(QString::fromLatin1(name)))
+                        b->click();
+                if (scene == QLatin1String("return-bank"))
+                    if (auto* b = dialog->findChild<QPushButton*>(QStringLiteral("method-bank")))
+                        b->click();
+            }
+        } else if (scene.startsWith(QLatin1String("cashiers-"))) {
+            showCashiersDialog(&window, company());
+        } else {
+            std::optional<PosCashier> editing;
+            if (scene == QLatin1String("cashier-editor-employees"))
+                editing = cashierOf("k2", "Bardha Krasniqi", true, false);
+            showCashierEditor(&window, company(), editing);
+        }
+    }
+    if (scene.startsWith(QLatin1String("review-"))) {
+        const QString card = scene == QLatin1String("review-unit") ? QStringLiteral("request-u1") : QStringLiteral("request-p1");
+        if (QWidget* target = page->findChild<QWidget*>(card))
+            if (auto* approve = target->findChild<QPushButton*>(QStringLiteral("approve")))
+                approve->click();
+    }
+    if (out.isEmpty())
+        return QApplication::exec();
+    for (int i = 0; i < 50; ++i)
+        QApplication::processEvents();
+    const bool withDialog = scene.endsWith(QLatin1String("-dialog")) || scene.startsWith(QLatin1String("review-")) || pos;
+    const QPixmap shot = withDialog ? window.screen()->grabWindow(0, window.x(), window.y(), window.width(), window.height()) : window.grab();
+    if (!shot.save(out, "PNG")) {
+        std::fprintf(stderr, "could not write %s\n", qPrintable(out));
+        return 1;
+    }
+    std::printf("wrote %s\n", qPrintable(out));
+    return 0;
+}
