@@ -44,6 +44,8 @@ Row lineToJson(const InvoiceLine& line)
         json["serial"] = jsonOf(line.serial);
     if (!line.category.isEmpty())
         json["category"] = jsonOf(line.category);
+    if (line.unitGross)
+        json["unit_gross"] = *line.unitGross;
     return json;
 }
 
@@ -72,6 +74,8 @@ InvoiceLine lineFromJson(const Row& json)
     line.batch = reader.text("batch");
     line.serial = reader.text("serial");
     line.category = reader.text("category");
+    if (!reader.value("unit_gross").is_null())
+        line.unitGross = reader.number("unit_gross");
     return line;
 }
 

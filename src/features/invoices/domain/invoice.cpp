@@ -35,13 +35,27 @@ bool boolIs(const nlohmann::ordered_json& extra, const char* key, bool value)
 
 } // namespace
 
+std::optional<double> InvoiceLine::gross() const
+{
+    if (!unitGross)
+        return std::nullopt;
+    return cents(quantity * *unitGross * (1 - discountPercent / 100));
+}
+
+// A gross-priced line keeps its gross whole: 2 × 5.00 at 18 % is 8.47 net and 1.53 VAT, where
+// rounding net and VAT apart from the unit's net price would give 8.47 and 1.52, a cent short of
+// what the customer paid.
 double InvoiceLine::net() const
 {
+    if (const std::optional<double> charged = gross())
+        return cents(*charged / (1 + rateOf(vatRate)));
     return cents(quantity * unitPrice * (1 - discountPercent / 100));
 }
 
 double InvoiceLine::vat() const
 {
+    if (const std::optional<double> charged = gross())
+        return cents(*charged - net());
     return cents(net() * rateOf(vatRate));
 }
 

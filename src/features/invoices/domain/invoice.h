@@ -30,11 +30,18 @@ struct InvoiceLine {
     QString batch;
     QString serial;
     QString category;
+    // A line sold at a price with VAT included (a till line of a VAT-registered company): one unit
+    // as charged. The line's gross is then what the customer paid, and its VAT what the gross holds
+    // beyond its net; none for every other line.
+    std::optional<double> unitGross;
 
-    // quantity × unit price × (1 - discount), formed in full and rounded to cents once.
+    // quantity × unit price × (1 - discount), formed in full and rounded to cents once. With a
+    // gross price: the gross taken back to its net at the line's rate.
     double net() const;
-    // The VAT of the already rounded net.
+    // The VAT of the already rounded net; with a gross price, the gross less the net.
     double vat() const;
+    // quantity × gross price × (1 - discount) rounded to cents, for a line with a gross price.
+    std::optional<double> gross() const;
     // The printable trace texts (batch, expiry, serial, category), only those that apply.
     QStringList traceLines() const;
 

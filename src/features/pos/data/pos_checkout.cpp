@@ -1,0 +1,272 @@
+#include "features/pos/data/pos_checkout.h"
+
+#include "core/config/clock.h"
+#include "core/utils/formats.h"
+#include "features/fiscal/data/fiscal_repositories.h"
+#include "features/fiscal/data/fiscal_service.h"
+#include "features/fiscal/domain/coupon_lines.h"
+#include "features/invoices/data/invoice_repositories.h"
+#include "features/ledger/data/ledger_repositories.h"
+#include "features/ledger/domain/posting.h"
+#include "features/partners/data/partner_repositories.h"
+#include "features/pos/domain/pos_checkout_rules.h"
+#include "features/stock/data/item_repositories.h"
+
+#include <QHash>
+
+#include <deque>
+
+namespace merivane {
+
+namespace {
+
+// One company's checkouts and refunds in turn: the first runs at once, each later one waits for
+// the one before it to finish, failed or not.
+class CompanyTurns {
+public:
+    static CompanyTurns& of(const QString& companyId)
+    {
+        static QHash<QString, std::shared_ptr<CompanyTurns>> queues;
+        auto& queue = queues[companyId];
+        if (!queue)
+            queue = std::make_shared<CompanyTurns>();
+        return *queue;
+    }
+
+    QCoro::Task<> begin()
+    {
+        if (!busy_) {
+            busy_ = true;
+            co_return;
+        }
+        StreamController<bool> gate;
+        waiting_.push_back(gate);
+        Stream<bool> turn = gate.stream();
+        co_await firstValueOf(std::move(turn));
+    }
+    // Hands the turn to the next waiting one, or frees the queue.
+    void end()
+    {
+        if (waiting_.empty()) {
+            busy_ = false;
+            return;
+        }
+        StreamController<bool> next = waiting_.front();
+        waiting_.pop_front();
+        next.add(true);
+    }
+
+private:
+    bool busy_ = false;
+    std::deque<StreamController<bool>> waiting_; // bool: a task of the empty Void value cannot be awaited
+};
+
+// Ends the turn however the operation leaves.
+struct TurnHeld {
+    CompanyTurns* turns;
+    ~TurnHeld() { turns->end(); }
+};
+
+// What the operations read through the container, taken before the first wait so that nothing
+// reaches the container afterwards.
+struct Stores {
+    std::shared_ptr<EntityRepository<Invoice>> invoices;
+    std::shared_ptr<EntityRepository<JournalEntry>> journal;
+    std::shared_ptr<EntityRepository<Item>> items;
+    std::shared_ptr<EntityRepository<Partner>> partners;
+    std::shared_ptr<EntityRepository<FiscalDevice>> devices;
+    std::shared_ptr<EntityRepository<CompanyAccountMapping>> mappings;
+    std::shared_ptr<FiscalService> fiscal;
+    std::exception_ptr fiscalUnavailable;
+    std::shared_ptr<const Clock> clock;
+
+    static Stores of(ProviderContainer& read)
+    {
+        Stores s;
+        s.invoices = read.read(invoicesRepositoryProvider);
+        s.journal = read.read(journalRepositoryProvider);
+        s.items = read.read(itemsRepositoryProvider);
+        s.partners = read.read(partnersRepositoryProvider);
+        s.devices = read.read(fiscalDevicesRepositoryProvider);
+        s.mappings = read.read(accountMappingRepositoryProvider);
+        s.clock = read.read(clockProvider);
+        try {
+            s.fiscal = read.read(fiscalServiceProvider);
+        } catch (...) {
+            // Told with the sale, as any other failure of the receipt.
+            s.fiscalUnavailable = std::current_exception();
+        }
+        return s;
+    }
+};
+
+template <class T>
+QCoro::Task<QList<T>> firstListOf(std::shared_ptr<EntityRepository<T>> repository, QString companyId)
+{
+    Stream<QList<T>> rows = repository->watch(companyId);
+    co_return co_await firstValueOf(std::move(rows));
+}
+
+QCoro::Task<AccountMapping> mappingOf(std::shared_ptr<EntityRepository<CompanyAccountMapping>> mappings, QString companyId)
+{
+    const QList<CompanyAccountMapping> rows = co_await firstListOf(mappings, companyId);
+    co_return rows.isEmpty() ? AccountMapping() : rows.first().mapping;
+}
+
+QCoro::Task<Partner> walkInOf(std::shared_ptr<EntityRepository<Partner>> partners, QString companyId)
+{
+    const QList<Partner> known = co_await firstListOf(partners, companyId);
+    for (const Partner& partner : known)
+        if (partner.name == pos_checkout::walkInName)
+            co_return partner;
+    Partner created = pos_checkout::walkInCustomer(companyId);
+    co_await partners->upsert(created);
+    co_return created;
+}
+
+QList<Invoice> salesOf(const QList<Invoice>& invoices)
+{
+    QList<Invoice> sales;
+    for (const Invoice& invoice : invoices)
+        if (invoice.kind == InvoiceKind::sale)
+            sales.append(invoice);
+    return sales;
+}
+
+// The entry of the invoice, then one per payment, each balanced.
+QCoro::Task<> post(std::shared_ptr<EntityRepository<JournalEntry>> journal, Invoice invoice, AccountMapping mapping)
+{
+    if (std::optional<JournalEntry> entry = Posting::forInvoice(invoice, mapping))
+        co_await journal->upsert(requireBalanced(std::move(*entry)));
+    for (const Payment& payment : invoice.payments)
+        co_await journal->upsert(requireBalanced(Posting::forPayment(invoice, payment, mapping)));
+}
+
+// Moves the stock of the lines' tracked items by sign × quantity; lines of one item add up.
+QCoro::Task<> restock(std::shared_ptr<EntityRepository<Item>> items, QString companyId, QList<InvoiceLine> lines, int sign)
+{
+    const QList<Item> stored = co_await firstListOf(items, companyId);
+    QHash<QString, Item> byId;
+    for (const Item& item : stored)
+        byId.insert(item.id, item);
+    for (const InvoiceLine& line : lines) {
+        if (!line.itemId || !byId.contains(*line.itemId))
+            continue;
+        Item& item = byId[*line.itemId];
+        if (!item.tracksStock)
+            continue;
+        item.stock += sign * line.quantity;
+        co_await items->upsert(item);
+    }
+}
+
+QCoro::Task<bool> hasActiveDevice(std::shared_ptr<EntityRepository<FiscalDevice>> devices, QString companyId)
+{
+    const QList<FiscalDevice> tills = co_await firstListOf(devices, companyId);
+    co_return std::any_of(tills.begin(), tills.end(), [](const FiscalDevice& d) { return d.isActive(); });
+}
+
+} // namespace
+
+QCoro::Task<PosSale> PosCheckout::pay(ProviderContainer& read, QDateTime at, Company company, std::optional<Partner> customer,
+                                      QList<PosLine> lines, QString method, double, QString note)
+{
+    const Stores stores = Stores::of(read);
+    if (customer && customer->companyId != company.id)
+        fail(QStringLiteral("The customer belongs to another company."));
+    CompanyTurns& turns = CompanyTurns::of(company.id);
+    co_await turns.begin();
+    TurnHeld held {&turns};
+
+    Partner buyer;
+    if (customer) {
+        buyer = *customer;
+    } else {
+        QCoro::Task<Partner> walkIn = walkInOf(stores.partners, company.id);
+        buyer = co_await std::move(walkIn);
+    }
+    const QList<Invoice> invoices = co_await firstListOf(stores.invoices, company.id);
+    const QString number = pos_checkout::nextNumber(salesOf(invoices), at, pos_checkout::salePrefix);
+    Invoice invoice = pos_checkout::invoiceFor(at, company, buyer, lines, note, number);
+    const PosPayment tender {posPayMethodOf(method), invoice.gross()};
+    Payment payment;
+    payment.id = newId();
+    payment.date = at;
+    payment.amount = tender.amount;
+    payment.method = codeOf(tender.method);
+    payment.reference = QStringLiteral("POS");
+    invoice.payments = {payment};
+    invoice.status = InvoiceStatus::paid;
+    co_await stores.invoices->upsert(invoice);
+
+    const AccountMapping mapping = co_await mappingOf(stores.mappings, company.id);
+    co_await post(stores.journal, invoice, mapping);
+    co_await restock(stores.items, company.id, invoice.lines, -1);
+
+    PosSale sale {invoice, std::nullopt, std::nullopt};
+    QCoro::Task<bool> active = hasActiveDevice(stores.devices, company.id);
+    if (!co_await std::move(active))
+        co_return sale;
+    try {
+        if (stores.fiscalUnavailable)
+            std::rethrow_exception(stores.fiscalUnavailable);
+        const PosTender tendered {lines, {tender}};
+        const QList<FiscalPayment> receiptPayments {{fiscalTypeOf(tender.method), centsOf(tender.amount)}};
+        QCoro::Task<QString> issued = stores.fiscal->fiscalize(invoice, codeOf(tendered.primary()), receiptPayments);
+        sale.couponId = co_await std::move(issued);
+    } catch (...) {
+        sale.error = errorMessageOf(std::current_exception());
+    }
+    co_return sale;
+}
+
+QCoro::Task<PosSale> PosCheckout::refund(ProviderContainer& read, Company company, QString method, QMap<QString, double> quantities,
+                                         Invoice sale)
+{
+    const Stores stores = Stores::of(read);
+    if (sale.companyId != company.id)
+        fail(QStringLiteral("The sale belongs to another company."));
+    CompanyTurns& turns = CompanyTurns::of(company.id);
+    co_await turns.begin();
+    TurnHeld held {&turns};
+
+    const QDateTime now = stores.clock->now();
+    const QList<Invoice> invoices = co_await firstListOf(stores.invoices, company.id);
+    const QMap<QString, double> left = pos_checkout::returnable(sale, invoices);
+    for (auto it = quantities.cbegin(); it != quantities.cend(); ++it)
+        if (it.value() > left.value(it.key(), 0) + 0.000000001)
+            fail(QStringLiteral("more than was sold"));
+    const QString number = pos_checkout::nextNumber(salesOf(invoices), now, pos_checkout::returnPrefix);
+    Invoice back = pos_checkout::returnInvoiceFor(now, number, quantities, sale);
+    if (back.lines.isEmpty())
+        fail(QStringLiteral("nothing to return"));
+    Payment payment;
+    payment.id = newId();
+    payment.date = now;
+    payment.amount = back.gross();
+    payment.method = method;
+    payment.reference = QStringLiteral("POS");
+    back.payments = {payment};
+    back.status = InvoiceStatus::paid;
+    co_await stores.invoices->upsert(back);
+
+    const AccountMapping mapping = co_await mappingOf(stores.mappings, company.id);
+    co_await post(stores.journal, back, mapping);
+    co_await restock(stores.items, company.id, back.lines, -1);
+
+    PosSale answer {back, std::nullopt, std::nullopt};
+    QCoro::Task<bool> active = hasActiveDevice(stores.devices, company.id);
+    if (!co_await std::move(active))
+        co_return answer;
+    try {
+        if (stores.fiscalUnavailable)
+            std::rethrow_exception(stores.fiscalUnavailable);
+        QCoro::Task<QString> issued = stores.fiscal->refund(back, sale, method);
+        answer.couponId = co_await std::move(issued);
+    } catch (...) {
+        answer.error = errorMessageOf(std::current_exception());
+    }
+    co_return answer;
+}
+
+} // namespace merivane

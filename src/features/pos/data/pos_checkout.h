@@ -1,0 +1,33 @@
+#pragma once
+// PosCheckout: selling at a till and taking goods back, each in one call that stores the paid
+// invoice, posts it, moves the stock and issues the fiscal receipt when the company has an active
+// till. Checkouts and refunds of one company run one after another, each reading the invoices and
+// the items when its turn comes, so two of them never take one number or one stock reading.
+#include "core/state/providers.h"
+#include "features/companies/domain/company.h"
+#include "features/partners/domain/partner.h"
+#include "features/pos/domain/pos_records.h"
+
+#include <QMap>
+
+namespace merivane {
+
+class PosCheckout {
+public:
+    // Sells the cart: the customer (the company's walk-in customer when none), the next "POS"
+    // number, the invoice paid whole by `method` (its gross, whatever was tendered), its journal
+    // entries through the company's account mapping, the stock, then the receipt. A receipt that
+    // fails leaves the sale stored and comes back as the sale's error. Fails, writing nothing,
+    // for a customer of another company.
+    static QCoro::Task<PosSale> pay(ProviderContainer& read, QDateTime at, Company company, std::optional<Partner> customer,
+                                    QList<PosLine> lines, QString method, double tendered, QString note);
+
+    // Returns the quantities chosen (by line id of the sale) as a "KTH" invoice paid back by
+    // `method`, posted, restocked and, with an active till, with its return receipt. Fails before
+    // writing anything with "more than was sold", "nothing to return", or for a sale of another
+    // company.
+    static QCoro::Task<PosSale> refund(ProviderContainer& read, Company company, QString method, QMap<QString, double> quantities,
+                                       Invoice sale);
+};
+
+} // namespace merivane

@@ -1,0 +1,366 @@
+#include "core/config/backend.h"
+#include "core/utils/formats.h"
+#include "features/fiscal/data/fiscal_repositories.h"
+#include "features/fiscal/data/fiscal_service.h"
+#include "features/invoices/data/invoice_codec.h"
+#include "features/invoices/data/invoice_repositories.h"
+#include "features/ledger/data/ledger_repositories.h"
+#include "features/partners/data/partner_repositories.h"
+#include "features/pos/data/pos_checkout.h"
+#include "features/stock/data/item_repositories.h"
+#include "support/selected_company.h"
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace merivane;
+using namespace merivane::testing;
+
+namespace {
+
+const QDateTime saleMoment(QDate(2027, 3, 2), QTime(15, 42, 10));
+
+// Records what the till asks of the fiscal service; fails with `failure` when it is set.
+class RecordingFiscalService : public FiscalService {
+public:
+    struct Call {
+        QString kind;
+        Invoice invoice;
+        QString paymentType;
+        std::optional<QList<FiscalPayment>> payments;
+        QString referenceId;
+    };
+    QList<Call> calls;
+    QString failure;
+
+    QCoro::Task<QString> fiscalize(Invoice invoice, QString paymentType, std::optional<QList<FiscalPayment>> payments) override
+    {
+        calls.append({QStringLiteral("sale"), invoice, paymentType, payments, {}});
+        if (!failure.isEmpty())
+            throw FiscalException(failure);
+        co_return QStringLiteral("fc-") + QString::number(calls.size());
+    }
+    QCoro::Task<QString> cancel(Invoice, QString) override { co_return QString(); }
+    QCoro::Task<QString> refund(Invoice returnInvoice, Invoice saleInvoice, QString paymentType) override
+    {
+        calls.append({QStringLiteral("return"), returnInvoice, paymentType, std::nullopt, saleInvoice.id});
+        if (!failure.isEmpty())
+            throw FiscalException(failure);
+        co_return QStringLiteral("fc-r");
+    }
+    QCoro::Task<> retry(FiscalCoupon) override { co_return; }
+    QCoro::Task<Row> verifyAtAtk(FiscalCoupon) override { co_return Row::object(); }
+    QCoro::Task<> onboard(FiscalOnboarding) override { co_return; }
+};
+
+PosLine cartLine(double quantity, double unitGross, std::optional<QString> itemId = std::nullopt)
+{
+    PosLine line;
+    line.id = newId();
+    line.itemId = std::move(itemId);
+    line.name = QStringLiteral("Kafe");
+    line.quantity = quantity;
+    line.unitGross = unitGross;
+    return line;
+}
+
+Company companyOf(bool vatRegistered = true, const QString& id = QStringLiteral("c1"))
+{
+    Company company;
+    company.id = id;
+    company.name = QStringLiteral("Alfa");
+    company.isVatRegistered = vatRegistered;
+    return company;
+}
+
+Item itemOf(const char* id, bool tracked, double stock)
+{
+    Item item;
+    item.id = QString::fromLatin1(id);
+    item.companyId = QStringLiteral("c1");
+    item.name = QString::fromLatin1(id);
+    item.tracksStock = tracked;
+    item.stock = stock;
+    return item;
+}
+
+class PosCheckoutTest : public ::testing::Test {
+protected:
+    std::shared_ptr<RecordingFiscalService> fiscal = std::make_shared<RecordingFiscalService>();
+    ProviderContainer container {{backendProvider.overrideWithValue(Backend::local), fixedClockAt(saleMoment),
+                                  selectedCompanyAt(QStringLiteral("c1")),
+                                  fiscalServiceProvider.overrideWithValue(std::shared_ptr<FiscalService>(fiscal))}};
+
+    template <class T>
+    QList<T> rowsOf(const Provider<std::shared_ptr<EntityRepository<T>>>& repository, const QString& companyId = QStringLiteral("c1"))
+    {
+        return await(firstValueOf(container.read(repository)->watch(companyId)));
+    }
+    void addTill(const char* status)
+    {
+        FiscalDevice device;
+        device.id = QStringLiteral("fd-c1-") + QString::fromLatin1(status);
+        device.companyId = QStringLiteral("c1");
+        device.status = QString::fromLatin1(status);
+        await(container.read(fiscalDevicesRepositoryProvider)->upsert(device));
+    }
+    PosSale pay(QList<PosLine> lines, const char* method = "cash", const Company& company = companyOf(),
+                std::optional<Partner> customer = std::nullopt)
+    {
+        return await(PosCheckout::pay(container, saleMoment, company, std::move(customer), std::move(lines),
+                                      QString::fromLatin1(method), 50.0, QString()));
+    }
+    JournalEntry entry(const QString& id)
+    {
+        for (const JournalEntry& e : rowsOf(journalRepositoryProvider))
+            if (e.id == id)
+                return e;
+        ADD_FAILURE() << "no entry " << id.toStdString();
+        return {};
+    }
+    static double debitOn(const JournalEntry& e, const char* account)
+    {
+        double sum = 0;
+        for (const JournalLine& line : e.lines)
+            if (line.account == QLatin1String(account))
+                sum += line.debit - line.credit;
+        return sum;
+    }
+};
+
+} // namespace
+
+TEST_F(PosCheckoutTest, ACashSaleIsStoredPaidPostedAndCountedToTheCent)
+{
+    addTill("active");
+    const PosSale sale = pay({cartLine(2, 5.00)});
+    const Invoice& invoice = sale.invoice;
+    EXPECT_EQ(invoice.number, "POS-2027-00001");
+    EXPECT_EQ(invoice.status, InvoiceStatus::paid);
+    EXPECT_EQ(invoice.date, QDateTime(saleMoment.date(), QTime(0, 0)));
+    EXPECT_FALSE(invoice.docType);
+    EXPECT_EQ(invoice.lines[0].account, "7100");
+    EXPECT_NEAR(invoice.gross(), 10.00, 0.005) << "what the customer was charged";
+    ASSERT_EQ(invoice.payments.size(), 1);
+    EXPECT_EQ(invoice.payments[0].amount, 10.00) << "the gross, not the 50.00 tendered";
+    EXPECT_EQ(invoice.payments[0].date, saleMoment);
+    EXPECT_EQ(invoice.payments[0].method, "cash");
+    EXPECT_EQ(invoice.payments[0].reference, "POS");
+    EXPECT_EQ(sale.couponId, std::optional<QString>("fc-1"));
+    EXPECT_FALSE(sale.error);
+
+    const QList<Invoice> stored = rowsOf(invoicesRepositoryProvider);
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(stored.first(), invoice);
+    const JournalEntry posted = entry(QStringLiteral("je-inv-") + invoice.id);
+    EXPECT_TRUE(posted.isBalanced());
+    EXPECT_NEAR(posted.totalDebit(), 10.00, 0.005);
+    const JournalEntry paid = entry(QStringLiteral("je-pay-") + invoice.payments[0].id);
+    EXPECT_NEAR(debitOn(paid, "1000"), 10.00, 0.005) << "cash goes to the till's account";
+
+    ASSERT_EQ(fiscal->calls.size(), 1);
+    EXPECT_EQ(fiscal->calls[0].paymentType, "cash");
+    EXPECT_EQ(fiscal->calls[0].payments, (QList<FiscalPayment> {{1, 1000}}));
+}
+
+TEST_F(PosCheckoutTest, MethodsDecideThePaymentTheReceiptAndTheAccount)
+{
+    addTill("active");
+    struct Case {
+        const char* method;
+        const char* stored;
+        int fiscalType;
+        const char* account;
+    };
+    for (const Case& c : {Case {"card", "card", 2, "1100"}, Case {"giftcard", "bank", 6, "1100"}, Case {"voucher", "voucher", 3, "1100"}}) {
+        SCOPED_TRACE(c.method);
+        fiscal->calls.clear();
+        const PosSale sale = pay({cartLine(2, 5.00)}, c.method);
+        EXPECT_EQ(sale.invoice.payments[0].method, c.stored);
+        ASSERT_EQ(fiscal->calls.size(), 1);
+        EXPECT_EQ(fiscal->calls[0].paymentType, c.stored);
+        EXPECT_EQ(fiscal->calls[0].payments, (QList<FiscalPayment> {{c.fiscalType, 1000}}));
+        const JournalEntry paid = entry(QStringLiteral("je-pay-") + sale.invoice.payments[0].id);
+        EXPECT_TRUE(paid.isBalanced());
+        EXPECT_NEAR(debitOn(paid, c.account), 10.00, 0.005);
+    }
+}
+
+TEST_F(PosCheckoutTest, TillEntriesFollowTheCompanysAccountMapping)
+{
+    await(container.read(accountMappingRepositoryProvider)
+              ->upsert({QStringLiteral("c1"), AccountMapping().set(AccountPurpose::cash, QStringLiteral("1010"))}));
+    const PosSale sale = pay({cartLine(1, 29.50)});
+    const JournalEntry paid = entry(QStringLiteral("je-pay-") + sale.invoice.payments[0].id);
+    EXPECT_NEAR(debitOn(paid, "1010"), 29.50, 0.005);
+    EXPECT_NEAR(debitOn(paid, "1000"), 0, 0.005);
+}
+
+TEST_F(PosCheckoutTest, WalkInCustomerIsMadeOnceAndStockFollowsTrackedItems)
+{
+    await(container.read(itemsRepositoryProvider)->upsert(itemOf("flour", true, 10)));
+    await(container.read(itemsRepositoryProvider)->upsert(itemOf("service", false, 0)));
+    pay({cartLine(2, 1.00, QStringLiteral("flour")), cartLine(3, 1.00, QStringLiteral("flour")), cartLine(1, 9.00, QStringLiteral("service"))});
+    pay({cartLine(1, 1.00, QStringLiteral("gone"))});
+
+    const QList<Partner> partners = rowsOf(partnersRepositoryProvider);
+    ASSERT_EQ(partners.size(), 1);
+    EXPECT_EQ(partners[0].name, "Konsumatori i fundit");
+    EXPECT_EQ(partners[0].kind, PartnerKind::customer);
+    QHash<QString, double> stock;
+    for (const Item& item : rowsOf(itemsRepositoryProvider))
+        stock.insert(item.id, item.stock);
+    EXPECT_EQ(stock.value("flour"), 5);
+    EXPECT_EQ(stock.value("service"), 0);
+    EXPECT_TRUE(fiscal->calls.isEmpty()) << "no till";
+}
+
+TEST_F(PosCheckoutTest, EmptyCartAndForeignCustomer)
+{
+    const PosSale empty = pay({});
+    EXPECT_TRUE(empty.invoice.lines.isEmpty());
+    EXPECT_EQ(empty.invoice.gross(), 0.0);
+    ASSERT_EQ(empty.invoice.payments.size(), 1);
+    EXPECT_EQ(empty.invoice.payments[0].amount, 0.0);
+
+    Partner stranger;
+    stranger.id = QStringLiteral("p-x");
+    stranger.companyId = QStringLiteral("c2");
+    EXPECT_ANY_THROW(pay({cartLine(1, 1.00)}, "cash", companyOf(), stranger));
+    EXPECT_EQ(rowsOf(invoicesRepositoryProvider).size(), 1) << "nothing written";
+}
+
+TEST_F(PosCheckoutTest, AFailedReceiptLeavesTheSaleAndTellsWhy)
+{
+    addTill("pending");
+    const PosSale pending = pay({cartLine(1, 2.00)});
+    EXPECT_TRUE(fiscal->calls.isEmpty()) << "a pending till issues nothing";
+    EXPECT_FALSE(pending.couponId);
+    EXPECT_FALSE(pending.error);
+
+    addTill("active");
+    fiscal->failure = QStringLiteral("SEF down");
+    await(container.read(itemsRepositoryProvider)->upsert(itemOf("flour", true, 10)));
+    const PosSale sale = pay({cartLine(2, 1.00, QStringLiteral("flour"))});
+    EXPECT_FALSE(sale.couponId);
+    EXPECT_EQ(sale.error, std::optional<QString>("SEF down"));
+    EXPECT_EQ(rowsOf(invoicesRepositoryProvider).size(), 2);
+    entry(QStringLiteral("je-inv-") + sale.invoice.id);
+    EXPECT_EQ(rowsOf(itemsRepositoryProvider).first().stock, 8);
+}
+
+// Two checkouts started together take their turns: distinct numbers, and the second lowers the
+// stock from the first one's result.
+TEST_F(PosCheckoutTest, CheckoutsOfOneCompanyTakeTurns)
+{
+    await(container.read(itemsRepositoryProvider)->upsert(itemOf("flour", true, 10)));
+    QCoro::Task<PosSale> first = PosCheckout::pay(container, saleMoment, companyOf(), std::nullopt,
+                                                  {cartLine(2, 1.00, QStringLiteral("flour"))}, QStringLiteral("cash"), 0, {});
+    QCoro::Task<PosSale> second = PosCheckout::pay(container, saleMoment, companyOf(), std::nullopt,
+                                                   {cartLine(3, 1.00, QStringLiteral("flour"))}, QStringLiteral("cash"), 0, {});
+    const PosSale a = await(std::move(first));
+    const PosSale b = await(std::move(second));
+    EXPECT_EQ(a.invoice.number, "POS-2027-00001");
+    EXPECT_EQ(b.invoice.number, "POS-2027-00002");
+    EXPECT_EQ(rowsOf(itemsRepositoryProvider).first().stock, 5);
+    EXPECT_EQ(rowsOf(partnersRepositoryProvider).size(), 1);
+}
+
+TEST_F(PosCheckoutTest, RefundsReturnWhatIsLeftAtTheSalesPrices)
+{
+    addTill("active");
+    await(container.read(itemsRepositoryProvider)->upsert(itemOf("flour", true, 0)));
+    Invoice earlier;
+    earlier.id = QStringLiteral("k4");
+    earlier.companyId = QStringLiteral("c1");
+    earlier.number = QStringLiteral("KTH-2027-00004");
+    earlier.status = InvoiceStatus::paid;
+    await(container.read(invoicesRepositoryProvider)->upsert(earlier));
+    Invoice sale;
+    sale.id = QStringLiteral("s1");
+    sale.companyId = QStringLiteral("c1");
+    sale.number = QStringLiteral("F-2027-0009");
+    sale.status = InvoiceStatus::paid;
+    InvoiceLine line;
+    line.id = QStringLiteral("l1");
+    line.itemId = QStringLiteral("flour");
+    line.description = QStringLiteral("Miell");
+    line.quantity = 4;
+    line.unitPrice = 25;
+    line.vatRate = VatRate::reduced;
+    sale.lines = {line};
+    await(container.read(invoicesRepositoryProvider)->upsert(sale));
+
+    EXPECT_THROW(await(PosCheckout::refund(container, companyOf(false), "cash", {{"l1", 4.5}}, sale)), AppException);
+    EXPECT_THROW(await(PosCheckout::refund(container, companyOf(false), "cash", {{"l1", 0}}, sale)), AppException);
+    EXPECT_THROW(await(PosCheckout::refund(container, companyOf(false, "c2"), "cash", {{"l1", 1}}, sale)), AppException);
+    try {
+        await(PosCheckout::refund(container, companyOf(false), "cash", {{"l1", 0}}, sale));
+    } catch (const AppException& e) {
+        EXPECT_EQ(e.message(), "nothing to return");
+    }
+    try {
+        await(PosCheckout::refund(container, companyOf(false), "cash", {{"l1", 5}}, sale));
+    } catch (const AppException& e) {
+        EXPECT_EQ(e.message(), "more than was sold");
+    }
+    EXPECT_EQ(rowsOf(invoicesRepositoryProvider).size(), 2) << "refused refunds write nothing";
+
+    const PosSale back = await(PosCheckout::refund(container, companyOf(false), "bank", {{"l1", 3}}, sale));
+    const Invoice& returned = back.invoice;
+    EXPECT_EQ(returned.number, "KTH-2027-00005") << "no number was used by the refusals";
+    EXPECT_EQ(returned.returnOf, std::optional<QString>("s1"));
+    EXPECT_EQ(returned.note, "Kthim për F-2027-0009");
+    EXPECT_EQ(returned.status, InvoiceStatus::paid);
+    ASSERT_EQ(returned.lines.size(), 1);
+    EXPECT_EQ(returned.lines[0].quantity, -3);
+    EXPECT_DOUBLE_EQ(returned.net(), -75.00);
+    EXPECT_DOUBLE_EQ(returned.vat(), -6.00);
+    ASSERT_EQ(returned.payments.size(), 1);
+    EXPECT_DOUBLE_EQ(returned.payments[0].amount, -81.00);
+    EXPECT_EQ(returned.payments[0].reference, "POS");
+    EXPECT_EQ(returned.payments[0].method, "bank");
+    EXPECT_EQ(returned.payments[0].date, saleMoment);
+    EXPECT_EQ(rowsOf(itemsRepositoryProvider).first().stock, 3);
+    const JournalEntry refunded = entry(QStringLiteral("je-pay-") + returned.payments[0].id);
+    EXPECT_TRUE(refunded.isBalanced());
+    EXPECT_NEAR(debitOn(refunded, "1100"), -81.00, 0.005) << "the money leaves the bank";
+    ASSERT_EQ(fiscal->calls.size(), 1);
+    EXPECT_EQ(fiscal->calls[0].kind, "return");
+    EXPECT_EQ(fiscal->calls[0].referenceId, "s1");
+    EXPECT_EQ(fiscal->calls[0].paymentType, "bank");
+    EXPECT_EQ(back.couponId, std::optional<QString>("fc-r"));
+
+    // One more than is left fails; the one left passes.
+    EXPECT_THROW(await(PosCheckout::refund(container, companyOf(false), "cash", {{"l1", 2}}, sale)), AppException);
+    EXPECT_EQ(await(PosCheckout::refund(container, companyOf(false), "cash", {{"l1", 1}}, sale)).invoice.number, "KTH-2027-00006");
+}
+
+TEST_F(PosCheckoutTest, ReturningPartOfAGrossPricedSalePaysBackWhatWasCharged)
+{
+    const PosSale sale = pay({cartLine(2, 5.00)});
+    const PosSale back = await(PosCheckout::refund(container, companyOf(), "cash", {{sale.invoice.lines[0].id, 1}}, sale.invoice));
+    EXPECT_DOUBLE_EQ(back.invoice.payments[0].amount, -5.00);
+    EXPECT_TRUE(entry(QStringLiteral("je-inv-") + back.invoice.id).isBalanced());
+}
+
+TEST(PosCheckoutDemo, TheDemoReceiptOfAGrossPricedSaleTotalsWhatWasCharged)
+{
+    ProviderContainer container({backendProvider.overrideWithValue(Backend::local), fixedClockAt(saleMoment),
+                                 selectedCompanyAt(QStringLiteral("c1"))});
+    FiscalDevice till;
+    till.id = QStringLiteral("fd-c1");
+    till.companyId = QStringLiteral("c1");
+    till.status = QStringLiteral("active");
+    await(container.read(fiscalDevicesRepositoryProvider)->upsert(till));
+    const PosSale sale = await(PosCheckout::pay(container, saleMoment, companyOf(), std::nullopt, {cartLine(2, 5.00)},
+                                                QStringLiteral("card"), 10, {}));
+    ASSERT_TRUE(sale.couponId);
+    const QList<FiscalCoupon> coupons = await(firstValueOf(container.read(fiscalCouponsRepositoryProvider)->watch("c1")));
+    const auto coupon = std::find_if(coupons.begin(), coupons.end(), [&](const FiscalCoupon& c) { return c.id == *sale.couponId; });
+    ASSERT_NE(coupon, coupons.end());
+    EXPECT_EQ(coupon->total, 1000);
+    EXPECT_EQ(coupon->payments, (QList<FiscalPayment> {{2, 1000}}));
+}
