@@ -1,5 +1,7 @@
 #include "core/state/action_controller.h"
 
+#include "core/state/guarded_action.h"
+
 namespace merivane {
 
 AsyncValue<Void> ActionController::build()
@@ -9,22 +11,7 @@ AsyncValue<Void> ActionController::build()
 
 QCoro::Task<bool> ActionController::guarded(std::function<QCoro::Task<>()> action)
 {
-    KeepAliveLink pin = ref().pin();
-    std::weak_ptr<ProviderElement> self = ref().element();
-    setState(AsyncValue<Void>::loading());
-    std::exception_ptr failure;
-    try {
-        QCoro::Task<> running = action();
-        co_await std::move(running);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    auto element = self.lock();
-    if (element && *element->alive && element->container && element->notifier.get() == this) {
-        auto outcome = failure ? AsyncValue<Void>::error(failure) : AsyncValue<Void>::data(Void {});
-        element->container->setState(*element, std::make_shared<AsyncValue<Void>>(std::move(outcome)), failure);
-    }
-    co_return !failure;
+    return guardedAction(*this, std::move(action));
 }
 
 } // namespace merivane
