@@ -1,0 +1,64 @@
+#pragma once
+// A repository that passes everything on to another one, except that its writes fail from a chosen
+// write on, and that its live lists can be replaced (a list that comes late, or fails).
+#include "core/async/errors.h"
+#include "core/data/entity_repository.h"
+
+#include <functional>
+#include <memory>
+
+namespace merivane::testing {
+
+template <class T>
+class FailingRepository : public EntityRepository<T> {
+public:
+    explicit FailingRepository(std::shared_ptr<EntityRepository<T>> inner)
+        : inner_(std::move(inner))
+    {
+    }
+
+    // Counting from 1, the write of this number and every later one fail; 0: none fails.
+    int failFromWrite = 0;
+    // Writes asked for, failed ones included.
+    int writes = 0;
+    // When set, answers watch() in place of the inner repository.
+    std::function<Stream<QList<T>>(const QString& companyId)> watching;
+
+    Stream<QList<T>> watch(const QString& companyId) override { return watching ? watching(companyId) : inner_->watch(companyId); }
+    Stream<QList<T>> watchMany(const QList<QString>& companyIds) override { return inner_->watchMany(companyIds); }
+    QCoro::Task<std::optional<T>> getById(QString companyId, QString id) override
+    {
+        auto reading = inner_->getById(companyId, id);
+        co_return co_await std::move(reading);
+    }
+    QCoro::Task<> upsert(T item) override
+    {
+        countWrite();
+        auto writing = inner_->upsert(std::move(item));
+        co_await std::move(writing);
+    }
+    QCoro::Task<> delete_(QString id) override
+    {
+        countWrite();
+        auto writing = inner_->delete_(id);
+        co_await std::move(writing);
+    }
+    QCoro::Task<> deleteIn(QString companyId, QString id) override
+    {
+        countWrite();
+        auto writing = inner_->deleteIn(companyId, id);
+        co_await std::move(writing);
+    }
+    void dispose() override { inner_->dispose(); }
+
+private:
+    void countWrite()
+    {
+        ++writes;
+        if (failFromWrite > 0 && writes >= failFromWrite)
+            fail(QStringLiteral("service unavailable"));
+    }
+    std::shared_ptr<EntityRepository<T>> inner_;
+};
+
+} // namespace merivane::testing
