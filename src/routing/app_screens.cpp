@@ -12,6 +12,7 @@
 #include "features/workspace/presentation/client_scoped_page.h"
 #include "features/ledger/presentation/operations_screen.h"
 #include "features/reports/presentation/analysis_screen.h"
+#include "features/partners/presentation/partners_screen.h"
 #include "features/shell/presentation/app_shell.h"
 #include "routing/placeholder_screen.h"
 #include "routing/router.h"
@@ -75,7 +76,7 @@ QWidget* invoiceDetailScreen(InvoiceKind kind, const QString& invoiceId)
     return placeholder("InvoiceDetailScreen", {{"kind", toName(kind)}, {"invoiceId", invoiceId}});
 }
 QWidget* bankScreen() { return placeholder("BankScreen"); }
-QWidget* partnersScreen() { return placeholder("PartnersScreen"); }
+QWidget* partnersScreen() { return new PartnersScreen; }
 QWidget* itemsScreen() { return placeholder("ItemsScreen"); }
 QWidget* payrollScreen() { return placeholder("PayrollScreen"); }
 QWidget* assetsScreen() { return new AssetsScreen; }

@@ -3,6 +3,7 @@
 // picks a file, the caller's parser turns the table into records, the user sees what was
 // recognised and confirms; only then are the records handed back. Nothing is stored here: the
 // caller saves what it gets.
+#include "core/utils/parsed_import.h"
 #include "core/utils/table_reader.h"
 #include "core/utils/xlsx_writer.h"
 
@@ -19,13 +20,6 @@
 class QWidget;
 
 namespace merivane {
-
-// What a parser made of an imported table: the recognised records and how many rows it skipped.
-template <class T>
-struct ParsedImport {
-    QList<T> records;
-    int skipped = 0;
-};
 
 // What the first dialog offers: its title and explanation, and the template sheet (one header row,
 // a few example rows) saved as templateName + ".xlsx".

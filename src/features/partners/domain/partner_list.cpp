@@ -1,0 +1,123 @@
+#include "features/partners/domain/partner_list.h"
+
+#include "core/utils/formats.h"
+
+#include <algorithm>
+
+namespace merivane {
+
+namespace {
+
+bool passesKind(const Partner& partner, std::optional<PartnerKind> filter)
+{
+    return !filter || partner.kind == PartnerKind::both || partner.kind == *filter;
+}
+
+QString joined(const QStringList& parts)
+{
+    QStringList present;
+    for (const QString& part : parts)
+        if (!part.isEmpty())
+            present.append(part);
+    return present.join(QStringLiteral(" · "));
+}
+
+} // namespace
+
+void sortByName(QList<Partner>& partners)
+{
+    std::stable_sort(partners.begin(), partners.end(),
+                     [](const Partner& a, const Partner& b) { return QString::compare(a.name, b.name, Qt::CaseSensitive) < 0; });
+}
+
+QList<Partner> listedPartners(const QList<Partner>& partners, std::optional<PartnerKind> filter, const QString& search)
+{
+    const QString lowered = search.toLower();
+    QList<Partner> listed;
+    for (const Partner& partner : partners) {
+        if (partner.isArchived || !passesKind(partner, filter))
+            continue;
+        if (!search.isEmpty() && !partner.name.toLower().contains(lowered) && !partner.nui.contains(search))
+            continue;
+        listed.append(partner);
+    }
+    sortByName(listed);
+    return listed;
+}
+
+QHash<QString, double> partnerBalances(const QList<Invoice>& invoices)
+{
+    struct Open {
+        double receivable = 0;
+        double payable = 0;
+    };
+    QHash<QString, Open> open;
+    for (const Invoice& invoice : invoices) {
+        if (invoice.status != InvoiceStatus::issued && invoice.status != InvoiceStatus::partiallyPaid)
+            continue;
+        Open& sums = open[invoice.partnerId];
+        (invoice.kind == InvoiceKind::sale ? sums.receivable : sums.payable) += invoice.outstanding();
+    }
+    QHash<QString, double> balances;
+    balances.reserve(open.size());
+    for (auto it = open.cbegin(); it != open.cend(); ++it)
+        balances.insert(it.key(), cents(cents(it->receivable) - cents(it->payable)));
+    return balances;
+}
+
+QList<ListedPartner> partnerListOf(const QList<Partner>& partners, const QHash<QString, double>& balances,
+                                   std::optional<PartnerKind> filter, const QString& search)
+{
+    QList<ListedPartner> list;
+    const QList<Partner> listed = listedPartners(partners, filter, search);
+    list.reserve(listed.size());
+    for (const Partner& partner : listed)
+        list.append(ListedPartner {partner, balances.value(partner.id, 0.0)});
+    return list;
+}
+
+QString balanceTextOf(double balance)
+{
+    return balance == 0 ? QStringLiteral("\u2013") : formatMoney(balance);
+}
+
+QList<Partner> pickerCandidates(const QList<Partner>& partners, bool customer)
+{
+    const PartnerKind excluded = customer ? PartnerKind::supplier : PartnerKind::customer;
+    QList<Partner> candidates;
+    for (const Partner& partner : partners)
+        if (!partner.isArchived && partner.kind != excluded)
+            candidates.append(partner);
+    return candidates;
+}
+
+QList<Partner> pickerMatches(const QList<Partner>& candidates, const QString& search)
+{
+    const QString query = search.trimmed().toLower();
+    QList<Partner> matches;
+    for (const Partner& partner : candidates)
+        if (query.isEmpty() || partner.name.toLower().contains(query))
+            matches.append(partner);
+    sortByName(matches);
+    return matches;
+}
+
+QString cardLineOf(const Partner& partner)
+{
+    return joined({partner.nui.isEmpty() ? QString() : QStringLiteral("NUI ") + partner.nui,
+                   partner.vatNumber.isEmpty() ? QString() : QStringLiteral("TVSH ") + partner.vatNumber, partner.city});
+}
+
+QString pickerLineOf(const Partner& partner)
+{
+    return joined({partner.nui.isEmpty() ? QString() : QStringLiteral("NUI ") + partner.nui, partner.city});
+}
+
+int paymentTermOf(const QString& text)
+{
+    bool ok = false;
+    const int days = text.trimmed().toInt(&ok);
+    return ok ? days : 30;
+}
+
+} // namespace merivane

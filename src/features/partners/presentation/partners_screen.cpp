@@ -1,0 +1,315 @@
+#include "features/partners/presentation/partners_screen.h"
+
+#include "core/l10n/app_l10n_provider.h"
+#include "core/theme/app_icons.h"
+#include "core/theme/app_theme.h"
+#include "core/widgets/app_card.h"
+#include "core/widgets/app_pill.h"
+#include "core/widgets/controls.h"
+#include "core/widgets/empty_state.h"
+#include "core/widgets/flow_layout.h"
+#include "core/widgets/page_header.h"
+#include "features/invoices/data/invoice_repositories.h"
+#include "features/partners/data/partner_repositories.h"
+#include "features/partners/presentation/partner_editor.h"
+#include "routing/app_route.h"
+#include "routing/app_router.h"
+#include "routing/router.h"
+
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QListView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+namespace merivane {
+
+namespace {
+constexpr int cardHeight = 72;
+constexpr int cardGap = 10;
+constexpr int avatarSize = 40;
+constexpr int buttonSize = 36;
+} // namespace
+
+PartnerListModel::PartnerListModel(QObject* parent)
+    : QAbstractListModel(parent)
+{
+}
+
+void PartnerListModel::setRows(QList<ListedPartner> rows, std::shared_ptr<const AppL10n> l10n)
+{
+    beginResetModel();
+    rows_ = std::move(rows);
+    l10n_ = std::move(l10n);
+    endResetModel();
+}
+
+int PartnerListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
+
+QVariant PartnerListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rows_.size() || !l10n_)
+        return {};
+    const ListedPartner& row = rows_.at(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+    case NameRole: return row.partner.name;
+    case LineRole: return cardLineOf(row.partner);
+    case BalanceRole: return balanceTextOf(row.balance);
+    case NegativeRole: return row.balance < 0;
+    case KindRole: return labelOf(row.partner.kind, *l10n_);
+    case InitialRole: return row.partner.name.left(1).toUpper();
+    default: return {};
+    }
+}
+
+PartnerCardDelegate::PartnerCardDelegate(QString cardTooltip, QObject* parent)
+    : QStyledItemDelegate(parent)
+    , cardTooltip_(std::move(cardTooltip))
+{
+}
+
+QSize PartnerCardDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const { return {1, cardHeight + cardGap}; }
+
+QRect PartnerCardDelegate::cardButtonRect(const QRect& row)
+{
+    const int top = row.top() + (cardHeight - buttonSize) / 2;
+    return {row.right() - 12 - buttonSize, top, buttonSize, buttonSize};
+}
+
+bool PartnerCardDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                                    const QModelIndex& index)
+{
+    if (event->type() == QEvent::ToolTip && cardButtonRect(option.rect).contains(event->pos())) {
+        QToolTip::showText(event->globalPos(), cardTooltip_, view);
+        return true;
+    }
+    QToolTip::hideText();
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
+}
+
+// A card 10 above the next: avatar, name over its numbers, then from the right the card button,
+// the kind pill on a wide window and the balance.
+void PartnerCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const AppTheme theme = AppTheme::of(option.widget);
+    const AppColors& c = theme.colors();
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    const QRectF card = QRectF(option.rect.left(), option.rect.top(), option.rect.width(), cardHeight).adjusted(0.5, 0.5, -0.5, -0.5);
+    painter->setPen(QPen(c.outlineVariant, 1));
+    painter->setBrush((option.state & QStyle::State_MouseOver) ? theme.hoverColor() : c.surfaceContainerLowest);
+    painter->drawRoundedRect(card, 16, 16);
+
+    const QRect inner = card.toAlignedRect().adjusted(14, 0, -12, 0);
+    const QRectF avatar(inner.left(), inner.top() + (cardHeight - avatarSize) / 2.0, avatarSize, avatarSize);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(c.secondaryContainer);
+    painter->drawEllipse(avatar);
+    painter->setPen(c.onSecondaryContainer);
+    painter->setFont(theme.text().titleMedium.font());
+    painter->drawText(avatar, Qt::AlignCenter, index.data(PartnerListModel::InitialRole).toString());
+
+    // From the right: the card button, the pill, the balance.
+    const QRect button = cardButtonRect(option.rect);
+    painter->setFont(iconFont(22));
+    painter->setPen(c.onSurfaceVariant);
+    painter->drawText(button, Qt::AlignCenter, glyphOf(AppIcon::listAlt));
+    int right = button.left() - 8;
+
+    if (!ResponsiveContext::isCompact(option.widget)) {
+        const QString kind = index.data(PartnerListModel::KindRole).toString();
+        const QFont pillFont = theme.text().labelMedium.font();
+        const int pillWidth = QFontMetrics(pillFont).horizontalAdvance(kind) + 20;
+        const QRectF pill(right - pillWidth, inner.top() + (cardHeight - 24) / 2.0, pillWidth, 24);
+        const auto [fill, ink] = AppPill::coloursOf(PillTone::neutral, theme);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(fill);
+        painter->drawRoundedRect(pill, 12, 12);
+        painter->setPen(ink);
+        painter->setFont(pillFont);
+        painter->drawText(pill, Qt::AlignCenter, kind);
+        right = int(pill.left()) - 14;
+    }
+
+    const QString balance = index.data(PartnerListModel::BalanceRole).toString();
+    const QFont figures = MonoTextStyle::monoStrong(theme.text()).font();
+    const int balanceWidth = QFontMetrics(figures).horizontalAdvance(balance);
+    painter->setFont(figures);
+    painter->setPen(index.data(PartnerListModel::NegativeRole).toBool() ? c.error : c.onSurface);
+    painter->drawText(QRect(right - balanceWidth, inner.top(), balanceWidth, cardHeight), Qt::AlignRight | Qt::AlignVCenter, balance);
+    right -= balanceWidth + 16;
+
+    const int textLeft = int(avatar.right()) + 14;
+    const QFont title = theme.text().titleSmall.font();
+    const QFont small = theme.text().bodySmall.font();
+    const QString line = index.data(PartnerListModel::LineRole).toString();
+    const int titleHeight = QFontMetrics(title).height();
+    const int smallHeight = line.isEmpty() ? 0 : QFontMetrics(small).height() + 2;
+    const int top = inner.top() + (cardHeight - titleHeight - smallHeight) / 2;
+    const int textWidth = qMax(0, right - textLeft);
+    painter->setFont(title);
+    painter->setPen(c.onSurface);
+    painter->drawText(QRect(textLeft, top, textWidth, titleHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                      QFontMetrics(title).elidedText(index.data(PartnerListModel::NameRole).toString(), Qt::ElideRight, textWidth));
+    if (!line.isEmpty()) {
+        painter->setFont(small);
+        painter->setPen(c.onSurfaceVariant);
+        painter->drawText(QRect(textLeft, top + titleHeight + 2, textWidth, smallHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                          QFontMetrics(small).elidedText(line, Qt::ElideRight, textWidth));
+    }
+    painter->restore();
+}
+
+PartnersScreen::PartnersScreen(QWidget* parent)
+    : ConsumerWidget(parent)
+{
+    setObjectName(QStringLiteral("partnersScreen"));
+    auto* content = new QWidget;
+    column_ = new QVBoxLayout(content);
+    column_->setContentsMargins(0, 0, 0, 0);
+    column_->setSpacing(16);
+    body_ = new QStackedWidget(content);
+    model_ = new PartnerListModel(this);
+    list_ = new QListView(body_);
+    list_->setObjectName(QStringLiteral("partnerList"));
+    list_->setModel(model_);
+    list_->setUniformItemSizes(true);
+    list_->setSelectionMode(QAbstractItemView::NoSelection);
+    list_->setFrameShape(QFrame::NoFrame);
+    list_->setMouseTracking(true);
+    list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setCursor(Qt::PointingHandCursor);
+    list_->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    list_->viewport()->installEventFilter(this);
+    connect(list_, &QListView::activated, this, [this](const QModelIndex& index) {
+        if (index.isValid() && index.row() < model_->rows().size())
+            edit(model_->rows().at(index.row()).partner);
+    });
+    body_->addWidget(list_);
+    column_->addWidget(body_, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new PageBody(content, 1180));
+}
+
+// A click on a card opens the editor, one on its card button the partner's card.
+bool PartnersScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == list_->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint at = mouse->position().toPoint();
+        const QModelIndex index = list_->indexAt(at);
+        if (mouse->button() == Qt::LeftButton && index.isValid() && index.row() < model_->rows().size()) {
+            const QRect row = list_->visualRect(index);
+            if (at.y() - row.top() < cardHeight) {
+                const Partner partner = model_->rows().at(index.row()).partner;
+                if (PartnerCardDelegate::cardButtonRect(row).contains(at))
+                    openCard(partner);
+                else
+                    edit(partner);
+                return true;
+            }
+        }
+    }
+    return ConsumerWidget::eventFilter(watched, event);
+}
+
+void PartnersScreen::build(WidgetRef& ref)
+{
+    l10n_ = ref.watch(appL10nProvider);
+    const bool newLanguage = l10n_->localeName() != shownLanguage_;
+    if (newLanguage) {
+        shownLanguage_ = l10n_->localeName();
+        buildTexts(*l10n_);
+    }
+    const QList<Partner> partners = ref.watch(partnersStreamProvider).valueOr({});
+    const QList<Invoice> invoices = ref.watch(invoicesStreamProvider).valueOr({});
+    // Balances come from one pass over the invoices, made again only when they change.
+    if (invoices != invoices_) {
+        invoices_ = invoices;
+        balances_ = partnerBalances(invoices_);
+    }
+    partners_ = partners;
+    refreshList(newLanguage);
+}
+
+void PartnersScreen::buildTexts(const AppL10n& t)
+{
+    delete header_;
+    delete controls_;
+    const QColor ink(0x24, 0x27, 0x2B);
+    auto* add = new QPushButton(iconOf(AppIcon::add, ink, 18), t.pick("Partner i ri", "New partner", "Novi partner"));
+    add->setObjectName(QStringLiteral("newPartner"));
+    add->setProperty("variant", QStringLiteral("filled"));
+    connect(add, &QPushButton::clicked, this, [this] { edit(std::nullopt); });
+    header_ = new PageHeader(t.pick("Blerësit & furnitorët", "Customers & suppliers", "Kupci i dobavljači"), {}, {}, {add});
+    column_->insertWidget(0, header_);
+
+    controls_ = new QWidget;
+    auto* flow = new FlowLayout(controls_, 12, 8);
+    search_ = new QLineEdit(controls_);
+    search_->setObjectName(QStringLiteral("search"));
+    search_->setFixedWidth(260);
+    search_->setPlaceholderText(t.pick("Kërko", "Search", "Pretraži"));
+    search_->addAction(iconOf(AppIcon::search, AppTheme::of(this).colors().onSurfaceVariant, 18), QLineEdit::LeadingPosition);
+    search_->setText(searchText_);
+    connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        searchText_ = text;
+        refreshList();
+    });
+    flow->addWidget(search_);
+    const auto valueOf = [](std::optional<PartnerKind> kind) { return kind ? toName(*kind) : QStringLiteral("all"); };
+    chips_ = new FilterChips({{QStringLiteral("all"), t.pick("Të gjitha", "All", "Sve")},
+                              {toName(PartnerKind::customer), labelOf(PartnerKind::customer, t)},
+                              {toName(PartnerKind::supplier), labelOf(PartnerKind::supplier, t)}},
+                             valueOf(filter_), [this](const QString& value) {
+                                 filter_ = partnerKindFromName(value);
+                                 chips_->setSelected(value);
+                                 refreshList();
+                             },
+                             controls_);
+    chips_->setObjectName(QStringLiteral("kindFilter"));
+    flow->addWidget(chips_);
+    column_->insertWidget(1, controls_);
+
+    delete list_->itemDelegate();
+    delegate_ = new PartnerCardDelegate(t.pick("Hap kartelën", "Open card", "Otvori karticu"), list_);
+    list_->setItemDelegate(delegate_);
+    while (body_->count() > 1) {
+        QWidget* old = body_->widget(1);
+        body_->removeWidget(old);
+        delete old;
+    }
+    auto* empty = new EmptyState(AppIcon::people, t.pick("Ende asnjë partner", "No partners yet", "Još nema partnera"), QString());
+    empty->setObjectName(QStringLiteral("noPartners"));
+    body_->addWidget(empty);
+}
+
+void PartnersScreen::refreshList(bool newLanguage)
+{
+    QList<ListedPartner> rows = partnerListOf(partners_, balances_, filter_, searchText_);
+    if (newLanguage || rows != model_->rows())
+        model_->setRows(std::move(rows), l10n_);
+    body_->setCurrentIndex(model_->rowCount() == 0 ? 1 : 0);
+}
+
+void PartnersScreen::edit(std::optional<Partner> partner)
+{
+    QCoro::Task<std::optional<Partner>> editing = showPartnerEditor(this, std::move(partner));
+    QCoro::connect(std::move(editing), this, [](const std::optional<Partner>&) {});
+}
+
+void PartnersScreen::openCard(const Partner& partner)
+{
+    ref().read(goRouterProvider)->goNamed(toName(AppRoute::cards), {}, {{QStringLiteral("tab"), QStringLiteral("partner")},
+                                                                       {QStringLiteral("id"), partner.id}});
+}
+
+} // namespace merivane
