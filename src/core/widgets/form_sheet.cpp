@@ -122,8 +122,17 @@ QCoro::Task<std::optional<std::any>> showFormSheetAny(QWidget* context, int maxW
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(asSheet ? 16 : 24, asSheet ? 28 : 24, asSheet ? 16 : 24, asSheet ? 16 : 24);
     layout->addWidget(builder(sheet));
+    // Sizes are measured with the theme's fonts and paddings, which apply once polished, and with
+    // the texts that the form's provider-watching parts set in their first build.
+    for (ConsumerWidget* part : panel->findChildren<ConsumerWidget*>())
+        part->buildNow();
+    panel->ensurePolished();
+    layout->activate();
     if (asSheet) {
-        const int height = qMin(panel->sizeHint().height(), window->height() - 48);
+        // The height for the sheet's own width: wrapped texts are taller in a narrow window than
+        // the plain size hint says.
+        const int wanted = panel->heightForWidth(window->width()) > 0 ? panel->heightForWidth(window->width()) : panel->sizeHint().height();
+        const int height = qMin(wanted, window->height() - 48);
         panel->setGeometry(QRect(window->mapToGlobal(QPoint(0, window->height() - height)), QSize(window->width(), height)));
     } else {
         const int width = qMin(maxWidth, window->width() - 48);

@@ -126,7 +126,7 @@ PartnerEditor::PartnerEditor(std::optional<Partner> partner, QString companyId, 
     phone_ = textField(QStringLiteral("phone"), t.pick("Telefoni", "Phone", "Telefon"), this);
     paymentTerm_ = textField(QStringLiteral("paymentTerm"), t.pick("Afati i pagesës (ditë)", "Payment term (days)", "Rok plaćanja (dana)"), this);
     paymentTerm_->input()->setInputMethodHints(Qt::ImhDigitsOnly);
-    paymentTerm_->setFixedWidth(120);
+    paymentTerm_->setMinimumWidth(120);
     column->addLayout(fieldRow({{email_, 1}, {phone_, 1}, {paymentTerm_, 0}}));
 
     if (weapons_) {

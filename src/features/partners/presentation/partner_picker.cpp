@@ -120,6 +120,7 @@ public:
         setFixedWidth(width);
         int height = searchHeight;
         if (creating) {
+            ensurePolished();
             layout()->activate();
             height = heightForWidth(width) > 0 ? heightForWidth(width) : sizeHint().height();
         }
@@ -438,7 +439,11 @@ QCoro::Task<std::optional<Partner>> choosePartner(QWidget* context, bool custome
             frame->reject();
     }, frame);
     frame->layout()->addWidget(body);
-    QObject::connect(body, &PartnerDialog::modeChanged, frame, [frame, body] { frame->fit(body->isCreating()); });
+    QObject::connect(body, &PartnerDialog::modeChanged, frame, [frame, body] {
+        frame->fit(body->isCreating());
+        // Parts shown for the first time take their sizes once polished and built: fit again then.
+        QTimer::singleShot(0, frame, [frame, body] { frame->fit(body->isCreating()); });
+    });
     frame->fit(false);
     showScrimBehind(frame);
     frame->open();
