@@ -1,0 +1,391 @@
+#include "features/rentacar/presentation/rentacar_controller.h"
+
+#include "core/config/clock.h"
+#include "core/utils/formats.h"
+#include "features/assets/data/assets_repositories.h"
+#include "features/assets/presentation/assets_controller.h"
+#include "features/companies/data/companies_repository.h"
+#include "features/invoices/data/invoice_repositories.h"
+#include "features/invoices/presentation/invoices_controller.h"
+#include "features/ledger/data/ledger_repositories.h"
+#include "features/ledger/domain/posting.h"
+#include "features/partners/data/partner_repositories.h"
+#include "features/pos/data/pos_checkout.h"
+#include "features/pos/domain/pos_checkout_rules.h"
+#include "features/rentacar/data/rental_repositories.h"
+#include "features/rentacar/domain/rent_pricing.h"
+#include "features/rentacar/domain/rental_sale.h"
+
+namespace merivane {
+
+const NotifierProvider<RentACarController> rentACarControllerProvider("rentACarControllerProvider");
+
+namespace {
+
+// Every action of the controller takes its turn in this one lane.
+const QString lane = QStringLiteral("rentacar");
+
+using Action = std::function<QCoro::Task<>()>;
+
+// What the actions read through the container, taken when the action is asked for.
+struct Stores {
+    ProviderContainer* container = nullptr;
+    std::shared_ptr<EntityRepository<VehicleRental>> rentals;
+    std::shared_ptr<EntityRepository<Partner>> partners;
+    std::shared_ptr<EntityRepository<FixedAsset>> assets;
+    std::shared_ptr<EntityRepository<Invoice>> invoices;
+    std::shared_ptr<EntityRepository<JournalEntry>> journal;
+    std::shared_ptr<CompaniesRepository> companies;
+    std::shared_ptr<const Clock> clock;
+    std::optional<QString> selectedId;
+    std::optional<Company> selected;
+
+    static Stores of(Ref& ref)
+    {
+        Stores s;
+        s.container = &ref.container();
+        s.rentals = ref.read(rentalsRepositoryProvider);
+        s.partners = ref.read(partnersRepositoryProvider);
+        s.assets = ref.read(assetsRepositoryProvider);
+        s.invoices = ref.read(invoicesRepositoryProvider);
+        s.journal = ref.read(journalRepositoryProvider);
+        s.companies = ref.read(companiesRepositoryProvider);
+        s.clock = ref.read(clockProvider);
+        s.selectedId = ref.read(selectedCompanyIdProvider);
+        s.selected = ref.read(selectedCompanyProvider);
+        return s;
+    }
+};
+
+// A dialog left open while the user switched company must not write into the other company.
+void requireSelected(const std::optional<QString>& selectedId, const QString& companyId)
+{
+    if (!selectedId)
+        fail(QStringLiteral("No company is selected."));
+    if (companyId != *selectedId)
+        fail(QStringLiteral("This belongs to another company than the one selected."));
+}
+
+template <class T>
+QCoro::Task<QList<T>> storedListOf(std::shared_ptr<EntityRepository<T>> repository, QString companyId)
+{
+    Stream<QList<T>> rows = repository->watch(companyId);
+    co_return co_await firstValueOf(std::move(rows));
+}
+
+// The rental as stored now; fails when it is not stored in its company.
+QCoro::Task<VehicleRental> storedRental(std::shared_ptr<EntityRepository<VehicleRental>> rentals, VehicleRental rental)
+{
+    auto reading = rentals->getById(rental.companyId, rental.id);
+    const std::optional<VehicleRental> stored = co_await std::move(reading);
+    if (!stored)
+        fail(QStringLiteral("The rental %1 is not stored.").arg(rental.number));
+    co_return *stored;
+}
+
+// The till sale an earlier closing of the rental made, when it stored the sale but not the rental.
+std::optional<Invoice> earlierSaleOf(const QList<Invoice>& invoices, const QString& rentalNumber)
+{
+    const QString prefix = pos_checkout::salePrefix + u'-';
+    const QString note = rental_sale::saleNote(rentalNumber);
+    for (const Invoice& invoice : invoices) {
+        if (invoice.kind == InvoiceKind::sale && invoice.status != InvoiceStatus::cancelled && invoice.number.startsWith(prefix)
+            && invoice.note == note)
+            return invoice;
+    }
+    return std::nullopt;
+}
+
+QCoro::Task<QString> buyerIdOf(std::shared_ptr<EntityRepository<Partner>> partners, QString companyId, QString buyer)
+{
+    const QString key = buyer.trimmed().toLower();
+    auto reading = storedListOf(partners, companyId);
+    const QList<Partner> known = co_await std::move(reading);
+    for (const Partner& partner : known) {
+        if (partner.name.trimmed().toLower() == key)
+            co_return partner.id;
+    }
+    Partner created;
+    created.id = newId();
+    created.companyId = companyId;
+    created.name = buyer.trimmed();
+    created.kind = PartnerKind::customer;
+    created.country = QStringLiteral("Kosovë");
+    created.paymentTermDays = 0;
+    created.isIndividual = true;
+    co_await partners->upsert(created);
+    co_return created.id;
+}
+
+// Runs a notifier action of another controller and fails with its error when it reports failure.
+// The subscription keeps that controller, and so its error, until it has been read.
+template <class P>
+QCoro::Task<> requireDone(ProviderContainer* container, const P& provider, QCoro::Task<bool> running, QString fallback)
+{
+    ProviderSubscription keep = container->listen(provider, [](const AsyncValue<Void>&) {});
+    if (co_await std::move(running))
+        co_return;
+    const AsyncValue<Void> state = container->read(provider);
+    const QString message = state.hasError() ? state.errorMessage() : QString();
+    fail(message.isEmpty() ? fallback : message);
+}
+
+} // namespace
+
+QCoro::Task<> RentACarController::rememberDriver(std::shared_ptr<EntityRepository<Partner>> partners, VehicleRental rental)
+{
+    if (rental.partnerId.isEmpty())
+        co_return;
+    auto reading = partners->getById(rental.companyId, rental.partnerId);
+    const std::optional<Partner> stored = co_await std::move(reading);
+    if (!stored)
+        co_return;
+    Partner driver = *stored;
+    if (!rental.idNumber.isEmpty())
+        driver.idNumber = rental.idNumber;
+    if (!rental.driverLicense.isEmpty())
+        driver.licenseNumber = rental.driverLicense;
+    if (!rental.phone.isEmpty())
+        driver.phone = rental.phone;
+    if (driver != *stored)
+        co_await partners->upsert(driver);
+}
+
+QCoro::Task<bool> RentACarController::saveRental(VehicleRental rental)
+{
+    const Stores s = Stores::of(ref());
+    auto queue = queue_;
+    const Action action = [s, queue, rental]() -> QCoro::Task<> {
+        requireSelected(s.selectedId, rental.companyId);
+        auto entering = queue->enter(lane);
+        const KeyedQueue::Turn turn = co_await entering;
+        VehicleRental numbered = rental;
+        if (numbered.number.isEmpty()) {
+            // The stored rentals, not a list still loading, so that no number is given twice.
+            auto reading = storedListOf(s.rentals, rental.companyId);
+            const QList<VehicleRental> stored = co_await std::move(reading);
+            numbered.number = RentalRules::nextNumber(stored, rental.pickedAt);
+        }
+        co_await s.rentals->upsert(numbered);
+        auto remembering = rememberDriver(s.partners, numbered);
+        co_await std::move(remembering);
+    };
+    auto running = guarded(action);
+    co_return co_await std::move(running);
+}
+
+QCoro::Task<bool> RentACarController::handover(VehicleRental rental, QDateTime at, QString condition, QString fuel,
+                                               std::optional<int> km, double deposit)
+{
+    const Stores s = Stores::of(ref());
+    auto queue = queue_;
+    const Action action = [s, queue, rental, at, condition, fuel, km, deposit]() -> QCoro::Task<> {
+        requireSelected(s.selectedId, rental.companyId);
+        auto entering = queue->enter(lane);
+        const KeyedQueue::Turn turn = co_await entering;
+        auto reading = storedRental(s.rentals, rental);
+        const VehicleRental stored = co_await std::move(reading);
+        if (stored.status != RentalStatus::reserved)
+            fail(QStringLiteral("Only a reserved rental can be handed over."));
+        const QDateTime due = stored.dueAt > at ? stored.dueAt : at.addSecs(24 * 3600);
+        RentalChange change;
+        change.conditionOut = condition;
+        change.deposit = deposit;
+        change.dueAt = due;
+        change.fuelOut = fuel;
+        change.kmOut = km;
+        change.pickedAt = at;
+        change.status = RentalStatus::open;
+        const VehicleRental open = stored.copyWith(change);
+        co_await s.rentals->upsert(open);
+    };
+    auto running = guarded(action);
+    co_return co_await std::move(running);
+}
+
+QCoro::Task<std::optional<PosSale>> RentACarController::closeRental(VehicleRental rental, QString conditionIn, QString extrasNote,
+                                                                    QString fuelIn, std::optional<int> kmIn, double extras,
+                                                                    QString paymentMethod, QDateTime returnedAt, FixedAsset vehicle)
+{
+    const Stores s = Stores::of(ref());
+    if (!s.selected)
+        co_return std::nullopt;
+    const Company company = *s.selected;
+    auto queue = queue_;
+    auto answer = std::make_shared<std::optional<PosSale>>();
+    const Action action = [s, company, queue, answer, rental, conditionIn, extrasNote, fuelIn, kmIn, extras, paymentMethod,
+                           returnedAt, vehicle]() -> QCoro::Task<> {
+        requireSelected(company.id, rental.companyId);
+        requireSelected(company.id, vehicle.companyId);
+        auto entering = queue->enter(lane);
+        const KeyedQueue::Turn turn = co_await entering;
+        auto reading = storedRental(s.rentals, rental);
+        const VehicleRental stored = co_await std::move(reading);
+        if (stored.status != RentalStatus::open || stored.invoiceId)
+            fail(QStringLiteral("The rental %1 is not open; it was closed or cancelled already.").arg(stored.number));
+        RentalChange back;
+        back.conditionIn = conditionIn;
+        back.extras = cents(extras);
+        back.extrasNote = extrasNote;
+        back.fuelIn = fuelIn;
+        back.kmIn = kmIn;
+        back.paymentMethod = paymentMethod;
+        back.returnedAt = returnedAt;
+        const VehicleRental closing = stored.copyWith(back);
+
+        auto readingSales = storedListOf(s.invoices, company.id);
+        const QList<Invoice> invoices = co_await std::move(readingSales);
+        PosSale sale;
+        if (const std::optional<Invoice> earlier = earlierSaleOf(invoices, closing.number)) {
+            sale.invoice = *earlier;
+        } else {
+            auto readingCustomer = s.partners->getById(company.id, closing.partnerId);
+            const std::optional<Partner> customer = co_await std::move(readingCustomer);
+            QCoro::Task<PosSale> paying = PosCheckout::pay(*s.container, returnedAt, company, customer,
+                                                           rental_sale::cartOf(closing, vehicle), paymentMethod, closing.total(),
+                                                           rental_sale::saleNote(closing.number));
+            sale = co_await std::move(paying);
+        }
+        RentalChange sold;
+        sold.invoiceId = sale.invoice.id;
+        sold.status = RentalStatus::closed;
+        const VehicleRental closed = closing.copyWith(sold);
+        co_await s.rentals->upsert(closed);
+
+        if (kmIn) {
+            auto readingCar = s.assets->getById(company.id, vehicle.id);
+            FixedAsset car = (co_await std::move(readingCar)).value_or(vehicle);
+            if (car.odometer.value_or(0) < *kmIn) {
+                car.odometer = kmIn;
+                co_await s.assets->upsert(car);
+            }
+        }
+        *answer = sale;
+    };
+    auto running = guarded(action);
+    if (!co_await std::move(running))
+        co_return std::nullopt;
+    co_return *answer;
+}
+
+QCoro::Task<bool> RentACarController::cancelRental(VehicleRental rental)
+{
+    const Stores s = Stores::of(ref());
+    auto queue = queue_;
+    const Action action = [s, queue, rental]() -> QCoro::Task<> {
+        requireSelected(s.selectedId, rental.companyId);
+        auto entering = queue->enter(lane);
+        const KeyedQueue::Turn turn = co_await entering;
+        auto reading = storedRental(s.rentals, rental);
+        const VehicleRental stored = co_await std::move(reading);
+        if (!stored.isLive())
+            fail(QStringLiteral("Only a reserved or open rental can be cancelled."));
+        RentalChange change;
+        change.status = RentalStatus::cancelled;
+        const VehicleRental cancelled = stored.copyWith(change);
+        co_await s.rentals->upsert(cancelled);
+    };
+    auto running = guarded(action);
+    co_return co_await std::move(running);
+}
+
+QCoro::Task<std::optional<Invoice>> RentACarController::sellVehicle(FixedAsset vehicle, QString buyer, QDate date, QString method,
+                                                                    QString partnerId, double price)
+{
+    const Stores s = Stores::of(ref());
+    if (!s.selected)
+        co_return std::nullopt;
+    const Company company = *s.selected;
+    auto queue = queue_;
+    auto answer = std::make_shared<std::optional<Invoice>>();
+    const Action action = [s, company, queue, answer, vehicle, buyer, date, method, partnerId, price]() -> QCoro::Task<> {
+        requireSelected(company.id, vehicle.companyId);
+        auto entering = queue->enter(lane);
+        const KeyedQueue::Turn turn = co_await entering;
+        auto readingCar = s.assets->getById(company.id, vehicle.id);
+        const FixedAsset car = (co_await std::move(readingCar)).value_or(vehicle);
+        if (car.isDisposed)
+            fail(QStringLiteral("This car has been sold or disposed of already."));
+
+        QString buyerId = partnerId;
+        if (buyerId.isEmpty()) {
+            auto finding = buyerIdOf(s.partners, company.id, buyer);
+            buyerId = co_await std::move(finding);
+        }
+        // The stored invoices, not a list still loading, so that the number is not given twice.
+        auto readingInvoices = storedListOf(s.invoices, company.id);
+        const QList<Invoice> invoices = co_await std::move(readingInvoices);
+        const QString number = InvoicesController::nextNumberAmong(invoices, InvoiceKind::sale, QString(), std::nullopt,
+                                                                   s.clock->today().year());
+        const Invoice invoice = rental_sale::carSaleInvoice(company, car, buyerId, buyer.trimmed(), date, method, price, number);
+        InvoicesController& invoicesController = s.container->notifier(invoicesControllerProvider);
+        auto saving = requireDone(s.container, invoicesControllerProvider, invoicesController.save(invoice), QStringLiteral("invoice"));
+        co_await std::move(saving);
+
+        const JournalEntry disposal = Posting::forDisposal(car, date);
+        co_await s.journal->upsert(disposal);
+        FixedAsset sold = car;
+        sold.isDisposed = true;
+        sold.soldOn = date;
+        sold.soldPrice = cents(price);
+        sold.soldTo = buyer.trimmed();
+        co_await s.assets->upsert(sold);
+        *answer = invoice;
+    };
+    auto running = guarded(action);
+    if (!co_await std::move(running))
+        co_return std::nullopt;
+    co_return *answer;
+}
+
+QCoro::Task<bool> RentACarController::setService(FixedAsset vehicle, std::optional<QDate> until, QString note)
+{
+    const Stores s = Stores::of(ref());
+    auto queue = queue_;
+    const Action action = [s, queue, vehicle, until, note]() -> QCoro::Task<> {
+        requireSelected(s.selectedId, vehicle.companyId);
+        auto entering = queue->enter(lane);
+        const KeyedQueue::Turn turn = co_await entering;
+        FixedAsset car = vehicle;
+        car.serviceUntil = until;
+        car.serviceNote = until ? note : QString();
+        co_await s.assets->upsert(car);
+    };
+    auto running = guarded(action);
+    co_return co_await std::move(running);
+}
+
+QCoro::Task<bool> RentACarController::saveVehicle(FixedAsset vehicle)
+{
+    const Stores s = Stores::of(ref());
+    auto queue = queue_;
+    const Action action = [s, queue, vehicle]() -> QCoro::Task<> {
+        requireSelected(s.selectedId, vehicle.companyId);
+        auto entering = queue->enter(lane);
+        const KeyedQueue::Turn turn = co_await entering;
+        AssetsController& assets = s.container->notifier(assetsControllerProvider);
+        auto saving = requireDone(s.container, assetsControllerProvider, assets.save(vehicle), QStringLiteral("vehicle"));
+        co_await std::move(saving);
+    };
+    auto running = guarded(action);
+    co_return co_await std::move(running);
+}
+
+QCoro::Task<bool> RentACarController::saveSettings(RentSettings settings)
+{
+    const Stores s = Stores::of(ref());
+    auto queue = queue_;
+    const Action action = [s, queue, settings]() -> QCoro::Task<> {
+        if (!s.selected)
+            co_return;
+        auto entering = queue->enter(lane);
+        const KeyedQueue::Turn turn = co_await entering;
+        Company company = *s.selected;
+        company.rentalSettings = settings;
+        co_await s.companies->upsert(company);
+    };
+    auto running = guarded(action);
+    co_return co_await std::move(running);
+}
+
+} // namespace merivane
