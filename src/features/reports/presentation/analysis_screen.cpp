@@ -19,6 +19,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -28,6 +29,8 @@
 #include <QStackedWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace merivane {
 
@@ -317,16 +320,25 @@ bool AnalysisScreen::eventFilter(QObject* watched, QEvent* event)
 
 void AnalysisScreen::fitColumns()
 {
+    // Every figure column keeps at least the width of its caption (captions run longer in some
+    // languages); the client column takes what is left, and the last column the rounding.
     int total = 0;
     for (int weight : columnWeights)
         total += weight;
     const int width = table_->viewport()->width();
+    QHeaderView* header = table_->horizontalHeader();
+    const QFontMetrics metrics(header->font());
+    int widths[AnalysisTableModel::ColumnCount] {};
     int used = 0;
-    for (int column = 0; column < AnalysisTableModel::ColumnCount; ++column) {
-        const int share = column + 1 == AnalysisTableModel::ColumnCount ? width - used : width * columnWeights[column] / total;
-        table_->setColumnWidth(column, share);
-        used += share;
+    for (int column = 1; column < AnalysisTableModel::ColumnCount; ++column) {
+        const QString caption = table_->model()->headerData(column, Qt::Horizontal).toString();
+        const int least = metrics.horizontalAdvance(caption) + 28;
+        widths[column] = std::max(width * columnWeights[column] / total, least);
+        used += widths[column];
     }
+    widths[0] = std::max(width - used, width * columnWeights[0] / (2 * total));
+    for (int column = 0; column < AnalysisTableModel::ColumnCount; ++column)
+        table_->setColumnWidth(column, widths[column]);
 }
 
 void AnalysisScreen::openStatements(const QString& companyId)
