@@ -1,7 +1,10 @@
 #include "core/widgets/snack_bar.h"
 #include "features/ledger/data/ledger_repositories.h"
 #include "features/ledger/presentation/account_mapping_screen.h"
+#include "features/ledger/data/account_mapping_codec.h"
 #include "features/ledger/page_fixture.h"
+#include "core/data/local_entity_repository.h"
+#include "support/switchable_repository.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -11,6 +14,7 @@
 
 using namespace merivane;
 using namespace merivane::testing;
+using merivane::testing::Switchable;
 
 namespace {
 void choose(QComboBox* box, const QString& code)
@@ -89,4 +93,28 @@ TEST(AccountMappingScreen, WithoutACompanyNothingCanChange)
     EXPECT_FALSE(screen->findChild<QPushButton*>("reset")->isEnabled());
     EXPECT_EQ(screen->findChild<QLabel*>("pageSubtitle")->text(),
               "Which account each purpose posts to. The defaults are what the books used so far.");
+}
+
+TEST(AccountMappingScreen, ARefusedChoiceIsToldAndTakenBackSoTheNextChoiceStoresOnlyItself)
+{
+    auto clock = std::make_shared<FixedClock>(QDateTime(QDate(2026, 3, 14), QTime(9, 0)));
+    auto store = std::make_shared<Switchable<CompanyAccountMapping>>(
+        std::make_shared<LocalEntityRepository<CompanyAccountMapping>>(std::make_shared<AccountMappingCodec>(clock)));
+    PageWindow page(QStringLiteral("c1"), QDateTime(QDate(2026, 3, 14), QTime(9, 0)), 1200,
+                    {accountMappingRepositoryProvider.overrideWithValue(std::static_pointer_cast<EntityRepository<CompanyAccountMapping>>(store))});
+    auto* screen = page.show(new AccountMappingScreen);
+    auto* receivables = screen->findChild<QComboBox*>("account-receivables");
+
+    store->failing = true;
+    choose(receivables, "1500");
+    ASSERT_TRUE(runEventsUntil([&] { return currentSnackBarText(screen).startsWith("The mapping was not saved"); }));
+    EXPECT_EQ(currentSnackBarText(screen), "The mapping was not saved: service unavailable");
+    EXPECT_EQ(receivables->currentData().toString(), "1200") << "the drop-down shows what is stored";
+    EXPECT_TRUE(screen->findChild<QLabel*>("default-receivables")->isHidden());
+
+    store->failing = false;
+    choose(screen->findChild<QComboBox*>("account-bank"), "1000");
+    ASSERT_TRUE(runEventsUntil([&] { return storedJson(page.container).has_value(); }));
+    EXPECT_EQ(*storedJson(page.container), nlohmann::ordered_json::parse(R"({"bank":"1000"})"))
+        << "the refused receivables choice is not stored with it";
 }

@@ -1,5 +1,6 @@
 #include "features/ledger/presentation/account_mapping_screen.h"
 
+#include "core/async/errors.h"
 #include "core/l10n/app_l10n_provider.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
@@ -32,15 +33,15 @@ QList<Account> accountChoices()
     return choices;
 }
 
-// Stores the row and says whether that worked; a failed write is not thrown on, the page simply
-// shows the mapping that is still stored.
-QCoro::Task<bool> storeMapping(std::shared_ptr<EntityRepository<CompanyAccountMapping>> repository, CompanyAccountMapping row)
+// Stores the row; a refused write answers the reason instead of throwing.
+QCoro::Task<std::optional<QString>> storeMapping(std::shared_ptr<EntityRepository<CompanyAccountMapping>> repository,
+                                                 CompanyAccountMapping row)
 {
     try {
         co_await repository->upsert(std::move(row));
-        co_return true;
+        co_return std::nullopt;
     } catch (...) {
-        co_return false;
+        co_return errorMessageOf(std::current_exception());
     }
 }
 } // namespace
@@ -124,6 +125,12 @@ void AccountMappingScreen::build(WidgetRef& ref)
     }
     reset_->setEnabled(companyId_.has_value() && !mapping.isDefault());
 
+    resetText_ = resetText;
+    showStored(mapping);
+}
+
+void AccountMappingScreen::showStored(const AccountMapping& mapping)
+{
     shown_ = mapping;
     for (const auto& [purpose, row] : rows_) {
         const QString effective = mapping.of(purpose);
@@ -131,7 +138,7 @@ void AccountMappingScreen::build(WidgetRef& ref)
         row.account->setCurrentIndex(row.account->findData(effective));
         row.account->setEnabled(companyId_.has_value());
         const bool differs = effective != defaultCodeOf(purpose);
-        row.defaultNote->setText(differs ? resetText.toLower() + QStringLiteral(": ") + defaultCodeOf(purpose) : QString());
+        row.defaultNote->setText(differs ? resetText_.toLower() + QStringLiteral(": ") + defaultCodeOf(purpose) : QString());
         row.defaultNote->setVisible(differs);
     }
 }
@@ -150,10 +157,16 @@ void AccountMappingScreen::save(const AccountMapping& mapping)
     // A second choice made before the stored row comes back builds on this one instead of undoing it.
     shown_ = mapping;
     const auto l10n = ref().read(appL10nProvider);
-    QCoro::Task<bool> stored = storeMapping(ref().read(accountMappingRepositoryProvider), {*companyId_, mapping});
-    QCoro::connect(std::move(stored), this, [this, l10n](bool written) {
-        if (written)
+    QCoro::Task<std::optional<QString>> stored = storeMapping(ref().read(accountMappingRepositoryProvider), {*companyId_, mapping});
+    QCoro::connect(std::move(stored), this, [this, l10n](const std::optional<QString>& refused) {
+        if (!refused) {
             showSnackBar(this, l10n->pick("Kontimi u ruajt", "Mapping saved", "Kontiranje sačuvano"));
+            return;
+        }
+        // The choice was not stored: the drop-downs go back to what is stored, so a later choice
+        // does not carry this one along.
+        showSnackBar(this, l10n->pick("Kontimi nuk u ruajt: ", "The mapping was not saved: ", "Kontiranje nije sačuvano: ") + *refused);
+        showStored(ref().read(accountMappingProvider));
     });
 }
 

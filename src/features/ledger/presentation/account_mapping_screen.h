@@ -1,6 +1,7 @@
 #pragma once
 // AccountMappingScreen: which account each posting purpose of the selected company posts to, group
-// by group, with a drop-down per purpose and a reset to the defaults. Every change is stored at once.
+// by group, with a drop-down per purpose and a reset to the defaults. Every change is stored at once;
+// a change the store refuses is told and taken back.
 #include "core/state/consumer_widget.h"
 #include "features/ledger/domain/account_mapping.h"
 
@@ -26,11 +27,14 @@ protected:
 private:
     void choose(AccountPurpose purpose, const QString& code);
     void save(const AccountMapping& mapping);
+    // Shows `mapping` in the drop-downs and notes, as the choices to build on.
+    void showStored(const AccountMapping& mapping);
 
     QVBoxLayout* column_;
     PageHeader* header_ = nullptr;
     QPushButton* reset_ = nullptr;
     QString headerKey_;
+    QString resetText_;
     struct PurposeRow {
         QComboBox* account;
         QLabel* defaultNote;
