@@ -7,6 +7,8 @@
 #include "core/config/backend.h"
 #include "core/config/clock.h"
 #include "core/l10n/app_l10n_provider.h"
+#include "core/preferences/preferences_providers.h"
+#include "core/preferences/preferences_store.h"
 #include "core/state/consumer_widget.h"
 #include "core/theme/app_theme.h"
 #include "features/assets/data/assets_repositories.h"
@@ -22,6 +24,7 @@
 #include <QCoro/QCoroTask>
 #include <QPixmap>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 
 #include <cstdio>
@@ -133,6 +136,8 @@ QWidget* pageNamed(const QString& name)
         return screens::accountMappingScreen();
     if (name == QLatin1String("assets"))
         return screens::assetsScreen();
+    if (name == QLatin1String("welcome"))
+        return screens::welcomeScreen();
     return screens::ledgerScreen();
 }
 } // namespace
@@ -142,7 +147,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addHelpOption();
-    parser.addOption({QStringLiteral("page"), QStringLiteral("ledger, operations, mapping or assets"), QStringLiteral("name"),
+    parser.addOption({QStringLiteral("page"), QStringLiteral("ledger, operations, mapping, assets or welcome"), QStringLiteral("name"),
                       QStringLiteral("ledger")});
     parser.addOption({QStringLiteral("out"), QStringLiteral("PNG file to write"), QStringLiteral("file"), QStringLiteral("page.png")});
     parser.addOption({QStringLiteral("size"), QStringLiteral("Window size WxH"), QStringLiteral("size"), QStringLiteral("1280x800")});
@@ -157,7 +162,10 @@ int main(int argc, char** argv)
 
     registerAppFonts();
     applyAppTheme(parser.value(QStringLiteral("theme")) == QLatin1String("light") ? Brightness::light : Brightness::dark);
+    // Pages that keep preferences (the welcome journey) write them to a scratch file.
+    QTemporaryDir scratch;
     ProviderContainer container({backendProvider.overrideWithValue(Backend::local),
+                                 sharedPreferencesProvider.overrideWithValue(PreferencesStore::open(scratch.filePath(QStringLiteral("preferences.json")))),
                                  selectedCompanyIdProvider.overrideWith([shown] { return std::make_shared<SampleCompany>(shown); }),
                                  companiesStreamProvider.overrideWithValue(DemoSeed::companies(now.date())),
                                  clockProvider.overrideWithValue(std::make_shared<const FixedClock>(now)),

@@ -105,9 +105,12 @@ void PageBody::resizeEvent(QResizeEvent* event)
 void PageBody::place()
 {
     // Centred by the margins: the space beyond the maximum width is split between both sides.
-    const int side = ResponsiveContext::isCompact(this) ? 16 : 32;
+    // Below the content stays room for the assistant's button, which floats over the page's
+    // bottom right corner (48 high, 16 or 24 from the edges), so it never covers the last row.
+    const bool compact = ResponsiveContext::isCompact(this);
+    const int side = compact ? 16 : 32;
     const int extra = qMax(0, width() - 2 * side - maxWidth_);
-    layout()->setContentsMargins(side + extra / 2, 24, side + extra - extra / 2, 0);
+    layout()->setContentsMargins(side + extra / 2, 24, side + extra - extra / 2, compact ? 72 : 88);
 }
 
 SectionTitle::SectionTitle(const QString& title, QWidget* trailing, QWidget* parent)

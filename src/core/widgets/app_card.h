@@ -39,7 +39,7 @@ private:
 };
 
 // The page content: at the top centre, at most `maxWidth` wide, padded 24 on top and 16 at each
-// side in the compact layout or 32 otherwise.
+// side in the compact layout or 32 otherwise, with room below for the floating assistant button.
 class PageBody : public QWidget {
     Q_OBJECT
 public:

@@ -14,6 +14,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace merivane {
 
 namespace {
@@ -40,9 +42,10 @@ protected:
 // A scrolled body that is at least as tall as the visible area, so a short body sits in the middle.
 class CentredScrollContent : public QWidget {
 public:
-    CentredScrollContent(QScrollArea* area, bool centred)
+    CentredScrollContent(QScrollArea* area, bool centred, std::function<void()> onResize)
         : area_(area)
         , centred_(centred)
+        , onResize_(std::move(onResize))
     {
     }
     QSize minimumSizeHint() const override
@@ -53,9 +56,17 @@ public:
         return hint;
     }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        onResize_();
+    }
+
 private:
     QScrollArea* area_;
     bool centred_;
+    std::function<void()> onResize_;
 };
 } // namespace
 
@@ -91,12 +102,16 @@ OnboardingFrame::OnboardingFrame(QWidget* body, Options options, QWidget* parent
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setWidgetResizable(true);
         scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        auto* content = new CentredScrollContent(scroll, options_.centred);
+        auto* content = new CentredScrollContent(scroll, options_.centred, [this] { applyBodyMargins(); });
+        scrollContent_ = content;
         bodyColumn_ = new QVBoxLayout(content);
         if (options_.centred)
             bodyColumn_->addStretch(1);
         body_->setMaximumWidth(options_.maxWidth);
-        bodyColumn_->addWidget(body_, 0, Qt::AlignHCenter);
+        // Centred by the side margins rather than by an alignment: a layout measures the height
+        // of an aligned item at the full width, so wrapping text and flowing rows in the body
+        // would be given too little height.
+        bodyColumn_->addWidget(body_);
         if (options_.centred)
             bodyColumn_->addStretch(1);
         else
@@ -140,7 +155,7 @@ void OnboardingFrame::applyInsets()
     const int side = narrow_ ? 16 : 40;
     topRow_->setContentsMargins(side, 0, side, 0);
     if (options_.scrolls)
-        bodyColumn_->setContentsMargins(side, 28, side, 36);
+        applyBodyMargins();
     else
         centreBox_->setMaximumWidth(options_.maxWidth + 2 * side);
     if (footerRow_)
@@ -151,6 +166,15 @@ void OnboardingFrame::applyInsets()
     topRow_->insertWidget(index, replacement);
     delete lockup_;
     lockup_ = replacement;
+}
+
+void OnboardingFrame::applyBodyMargins()
+{
+    const int side = narrow_ ? 16 : 40;
+    const int extra = qMax(0, scrollContent_->width() - 2 * side - options_.maxWidth);
+    const QMargins margins(side + extra / 2, 28, side + extra - extra / 2, 36);
+    if (bodyColumn_->contentsMargins() != margins)
+        bodyColumn_->setContentsMargins(margins);
 }
 
 void OnboardingFrame::paintEvent(QPaintEvent*)

@@ -35,10 +35,13 @@ protected:
 
 private:
     void applyInsets();
+    // Pads the scrolled body so it stands in the middle at most the maximum width wide.
+    void applyBodyMargins();
     QWidget* body_;
     Options options_;
     QHBoxLayout* topRow_ = nullptr;
     QVBoxLayout* bodyColumn_ = nullptr;
+    QWidget* scrollContent_ = nullptr;
     class BrandLockup* lockup_ = nullptr;
     QBoxLayout* footerRow_ = nullptr;
     QWidget* centreBox_ = nullptr;
