@@ -29,9 +29,6 @@ QString starred(const QString& label, bool starred) { return starred ? label + Q
 class FlowBox : public QWidget {
 public:
     using QWidget::QWidget;
-    // Its height is carried by the minimum height set below; a height-for-width answer as well
-    // would let the enclosing layouts size the box by a width it no longer has.
-    bool hasHeightForWidth() const override { return false; }
 
 protected:
     bool event(QEvent* event) override
