@@ -50,7 +50,7 @@ public:
 
 class WelcomeScreenTest : public ::testing::Test {
 protected:
-    void open(bool applyMode)
+    void open(bool applyMode, QSize size = QSize(1000, 1000))
     {
         AppUser user {QStringLiteral("u1"), QStringLiteral("Arta Krasniqi"), QStringLiteral("arta@example.com")};
         user.teamId = QStringLiteral("firm-1");
@@ -74,7 +74,7 @@ protected:
         setProviderContainer(window.get(), container.get());
         auto* layout = new QVBoxLayout(window.get());
         layout->addWidget(new RouterView(*router, window.get()));
-        window->resize(1000, 1000);
+        window->resize(size);
         window->show();
         runEventsUntil([this] { return container->read(currentUserProvider) != nullptr; });
         drainEvents();
@@ -167,4 +167,23 @@ TEST_F(WelcomeScreenTest, ApplicationNeedsAUnitAndCarriesTheAccountantInLowerCas
     EXPECT_EQ(applications.first().kind, "own");
     EXPECT_EQ(applications.first().company.value("accountant_email", std::string()), "ana@x.com");
     EXPECT_EQ(router->location(), "/");
+}
+
+// Wide windows give the form its full width, where the unit's fields wrap onto a second line: the
+// label of its activities must stay below them, at every width.
+TEST_F(WelcomeScreenTest, TheUnitsActivityLabelStaysBelowItsWrappedFields)
+{
+    for (const QSize size : {QSize(1280, 800), QSize(1000, 1000), QSize(700, 900)}) {
+        open(true, size);
+        drainEvents(20);
+        auto* address = screen()->findChild<TextFormField*>(QStringLiteral("unitAddress"));
+        auto* number = screen()->findChild<TextFormField*>(QStringLiteral("unitNumber"));
+        auto* label = screen()->findChild<QLabel*>(QStringLiteral("activitiesLabel"));
+        ASSERT_TRUE(address && number && label);
+        const int labelTop = label->mapTo(window.get(), QPoint()).y();
+        for (const TextFormField* field : {address, number})
+            EXPECT_GE(labelTop, field->mapTo(window.get(), QPoint()).y() + field->height()) << size.width() << "x" << size.height();
+        window.reset();
+        container.reset();
+    }
 }
