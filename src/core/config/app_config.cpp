@@ -95,4 +95,10 @@ QString DeploymentSettings::posPinPrefix()
     return setting("MERIVANE_POS_PIN_PREFIX", QStringLiteral("pos/pin_prefix"), QStringLiteral("dulsemak:"));
 }
 
+QUrl AppConfig::clickToChatUrl()
+{
+    const QString url = envText("MERIVANE_CLICK_TO_CHAT_URL");
+    return QUrl(url.isEmpty() ? QStringLiteral("https://wa.me") : url);
+}
+
 } // namespace merivane

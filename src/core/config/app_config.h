@@ -30,6 +30,9 @@ public:
     static QString macDownloadUrl();
     // The product's web address as the pages show it: MERIVANE_WEB_ADDRESS, else the web origin's host.
     static QString webAddress();
+    // The messaging service's click-to-chat address that the assistant opens with an invoice's text:
+    // MERIVANE_CLICK_TO_CHAT_URL, else the service's public address.
+    static QUrl clickToChatUrl();
 };
 
 } // namespace merivane
