@@ -2,6 +2,7 @@
 
 #include "core/state/consumer_widget.h"
 #include "core/theme/app_theme.h"
+#include "core/widgets/form_keys.h"
 
 #include <QCoro/QCoroSignal>
 #include <QDialog>
@@ -121,11 +122,14 @@ QCoro::Task<std::optional<std::any>> showFormSheetAny(QWidget* context, int maxW
     FormSheet sheet(panel);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(asSheet ? 16 : 24, asSheet ? 28 : 24, asSheet ? 16 : 24, asSheet ? 16 : 24);
-    layout->addWidget(builder(sheet));
+    QWidget* form = builder(sheet);
+    layout->addWidget(form);
     // Sizes are measured with the theme's fonts and paddings, which apply once polished, and with
     // the texts that the form's provider-watching parts set in their first build.
     for (ConsumerWidget* part : panel->findChildren<ConsumerWidget*>())
         part->buildNow();
+    // Ctrl+S and Ctrl+Enter press the form's save button; Enter presses no button of its own.
+    installFormKeys(panel, saveButtonOf(form));
     panel->ensurePolished();
     layout->activate();
     if (asSheet) {

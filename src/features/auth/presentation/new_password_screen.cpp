@@ -2,6 +2,7 @@
 
 #include "core/l10n/app_l10n_provider.h"
 #include "core/utils/validators.h"
+#include "core/widgets/form_keys.h"
 #include "core/widgets/raised_button_3d.h"
 #include "core/widgets/snack_bar.h"
 #include "core/widgets/text_form_field.h"
@@ -62,6 +63,7 @@ NewPasswordScreen::NewPasswordScreen(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scaffold_);
     QTimer::singleShot(0, password_->input(), qOverload<>(&QWidget::setFocus));
+    installFormKeys(this, save_);
 }
 
 void NewPasswordScreen::build(WidgetRef& ref)

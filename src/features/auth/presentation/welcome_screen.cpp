@@ -9,6 +9,7 @@
 #include "core/utils/formats.h"
 #include "core/utils/validators.h"
 #include "core/widgets/controls.h"
+#include "core/widgets/form_keys.h"
 #include "core/widgets/language_menu.h"
 #include "core/widgets/onboarding.h"
 #include "core/widgets/raised_button_3d.h"
@@ -203,6 +204,7 @@ WelcomeScreen::WelcomeScreen(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(frame);
+    installFormKeys(this, save_);
 }
 
 void WelcomeScreen::build(WidgetRef& ref)

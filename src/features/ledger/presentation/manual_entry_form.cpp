@@ -11,6 +11,7 @@
 #include "features/ledger/domain/operations.h"
 #include "features/ledger/presentation/ledger_controller.h"
 
+#include <QAbstractItemView>
 #include <QCompleter>
 #include <QDateEdit>
 #include <QHBoxLayout>
@@ -83,6 +84,16 @@ void attachAccountSuggestions(QLineEdit* field)
     auto* completer = new QCompleter(model, field);
     completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
     completer->setMaxVisibleItems(10);
+    // The list opens over the rows below: framed and filled so it reads as a list of its own.
+    QAbstractItemView* popup = completer->popup();
+    popup->setObjectName(QStringLiteral("accountSuggestions"));
+    const AppTheme theme = AppTheme::of(field);
+    const AppColors& c = theme.colors();
+    popup->setStyleSheet(QStringLiteral("QListView#accountSuggestions { background: %1; color: %2; border: 1px solid %3; padding: 4px; }"
+                                        " QListView#accountSuggestions::item { padding: 6px 8px; }"
+                                        " QListView#accountSuggestions::item:selected { background: %4; color: %5; }")
+                             .arg(c.surfaceContainerLowest.name(), c.onSurface.name(), c.outline.name(), c.primaryContainer.name(),
+                                  c.onPrimaryContainer.name()));
     field->setCompleter(completer);
     QObject::connect(field, &QLineEdit::textEdited, field, [field, model, completer](const QString& text) {
         QStringList items;
