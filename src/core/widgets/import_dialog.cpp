@@ -70,10 +70,14 @@ public:
         return button;
     }
 
-    // Opens centred over the caller's window, 440 wide (less in a narrow window).
+    // Opens centred over the caller's window, 440 wide or as wide as its actions need (less in a
+    // narrow window).
     void openOver(QWidget* window)
     {
-        const int width = qMin(dialogWidth, window->width() - 32);
+        // Wider than 440 when the action buttons need it (their texts run longer in Albanian).
+        const QMargins margins = layout()->contentsMargins();
+        const int wanted = qMax(dialogWidth, actions_->minimumSize().width() + margins.left() + margins.right());
+        const int width = qMin(wanted, window->width() - 32);
         setFixedWidth(width);
         adjustSize();
         resize(width, qMin(heightForWidth(width) > 0 ? heightForWidth(width) : sizeHint().height(), window->height() - 32));
