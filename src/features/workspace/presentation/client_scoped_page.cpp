@@ -193,7 +193,12 @@ void ClientScopedPage::build(WidgetRef& ref)
         });
         chooserColumn_->addWidget(search_);
         matches_ = nullptr;
-        columnLayout->addWidget(centre, 0, Qt::AlignHCenter);
+        // As wide as the page allows up to 640, so client names are not cut, and in the middle.
+        auto* centring = new QHBoxLayout;
+        centring->addStretch(1);
+        centring->addWidget(centre, 1000);
+        centring->addStretch(1);
+        columnLayout->addLayout(centring);
         columnLayout->addStretch(1);
         auto* chooserLayout = new QVBoxLayout(chooser_);
         chooserLayout->setContentsMargins(0, 0, 0, 0);
