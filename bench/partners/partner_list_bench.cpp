@@ -69,7 +69,7 @@ static void BM_PartnersListRebuild(benchmark::State& state)
     }
     state.SetComplexityN(count);
 }
-BENCHMARK(BM_PartnersListRebuild)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oNLogN);
+BENCHMARK(BM_PartnersListRebuild)->Arg(2'000)->Arg(5'000)->Arg(10'000)->Arg(20'000)->Arg(40'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oNLogN);
 
 // Typing in the search: the list alone, the balances already known.
 static void BM_PartnersSearchKeystroke(benchmark::State& state)
@@ -84,3 +84,4 @@ static void BM_PartnersSearchKeystroke(benchmark::State& state)
     state.SetComplexityN(count);
 }
 BENCHMARK(BM_PartnersSearchKeystroke)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oNLogN);
+

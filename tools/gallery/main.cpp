@@ -1,7 +1,7 @@
 // A page of every shared component in one theme, for looking at them side by side (not shipped).
 //
 //   merivane_gallery [--out gallery.png] [--theme dark|light] [--lang sq|en|sr] [--size 1280x1900]
-//                    [--import choose|preview] [--range-picker] [--scene <fiscal or partner scene>]
+//                    [--import choose|preview] [--range-picker] [--scene <fiscal, partner or stock scene>]
 //
 // Without --out it opens the page in a window; with --out it writes a PNG and quits. --import opens
 // a step of the import dialog over the page (the PNG is then taken of the screen, dialog included).
@@ -26,6 +26,7 @@
 #include "features/settings/presentation/banks_section.h"
 #include "tools/gallery/fiscal_scenes.h"
 #include "tools/gallery/partner_scenes.h"
+#include "tools/gallery/stock_scenes.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -194,9 +195,12 @@ int main(int argc, char** argv)
     parser.addOption({"size", "Window size WxH", "size", "1280x1900"});
     parser.addOption({"import", "Open a step of the import dialog: choose or preview", "step"});
     parser.addOption({"range-picker", "Open the date-range picker over the page"});
-    parser.addOption({"scene", "A fiscal scene: " + fiscalSceneNames().join(", ") + "; a partner scene: " + partnerSceneNames().join(", "),
+    parser.addOption({"scene", "A fiscal scene: " + fiscalSceneNames().join(", ") + "; a partner scene: " + partnerSceneNames().join(", ")
+                                   + "; a stock scene: " + stockSceneNames().join(", "),
                       "name"});
     parser.process(app);
+    if (parser.isSet("scene") && stockSceneNames().contains(parser.value("scene")))
+        return runStockScene(parser.value("scene"), parser.value("theme"), parser.value("lang"), parser.value("size"), parser.value("out"));
     if (parser.isSet("scene") && partnerSceneNames().contains(parser.value("scene")))
         return runPartnerScene(parser.value("scene"), parser.value("theme"), parser.value("lang"), parser.value("size"),
                                parser.value("out"));

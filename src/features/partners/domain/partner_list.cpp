@@ -3,6 +3,7 @@
 #include "core/utils/formats.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace merivane {
 
@@ -22,26 +23,39 @@ QString joined(const QStringList& parts)
     return present.join(QStringLiteral(" · "));
 }
 
-} // namespace
+bool nameBefore(const Partner& a, const Partner& b) { return QString::compare(a.name, b.name, Qt::CaseSensitive) < 0; }
 
-void sortByName(QList<Partner>& partners)
-{
-    std::stable_sort(partners.begin(), partners.end(),
-                     [](const Partner& a, const Partner& b) { return QString::compare(a.name, b.name, Qt::CaseSensitive) < 0; });
-}
-
-QList<Partner> listedPartners(const QList<Partner>& partners, std::optional<PartnerKind> filter, const QString& search)
+// The partners that pass, by name; only their places are sorted, so a long list moves no records.
+std::vector<const Partner*> listedInOrder(const QList<Partner>& partners, std::optional<PartnerKind> filter, const QString& search)
 {
     const QString lowered = search.toLower();
-    QList<Partner> listed;
+    std::vector<const Partner*> kept;
+    kept.reserve(size_t(partners.size()));
     for (const Partner& partner : partners) {
         if (partner.isArchived || !passesKind(partner, filter))
             continue;
         if (!search.isEmpty() && !partner.name.toLower().contains(lowered) && !partner.nui.contains(search))
             continue;
-        listed.append(partner);
+        kept.push_back(&partner);
     }
-    sortByName(listed);
+    std::stable_sort(kept.begin(), kept.end(), [](const Partner* a, const Partner* b) { return nameBefore(*a, *b); });
+    return kept;
+}
+
+} // namespace
+
+void sortByName(QList<Partner>& partners)
+{
+    std::stable_sort(partners.begin(), partners.end(), nameBefore);
+}
+
+QList<Partner> listedPartners(const QList<Partner>& partners, std::optional<PartnerKind> filter, const QString& search)
+{
+    QList<Partner> listed;
+    const std::vector<const Partner*> kept = listedInOrder(partners, filter, search);
+    listed.reserve(qsizetype(kept.size()));
+    for (const Partner* partner : kept)
+        listed.append(*partner);
     return listed;
 }
 
@@ -69,10 +83,10 @@ QList<ListedPartner> partnerListOf(const QList<Partner>& partners, const QHash<Q
                                    std::optional<PartnerKind> filter, const QString& search)
 {
     QList<ListedPartner> list;
-    const QList<Partner> listed = listedPartners(partners, filter, search);
-    list.reserve(listed.size());
-    for (const Partner& partner : listed)
-        list.append(ListedPartner {partner, balances.value(partner.id, 0.0)});
+    const std::vector<const Partner*> kept = listedInOrder(partners, filter, search);
+    list.reserve(qsizetype(kept.size()));
+    for (const Partner* partner : kept)
+        list.append(ListedPartner {*partner, balances.value(partner->id, 0.0)});
     return list;
 }
 
