@@ -1,7 +1,7 @@
 #pragma once
 // upsertTolerant: writes one row (insert, or merge into the row with the same primary key) and
 // survives a table that lacks some of the columns the application writes, by leaving out each column
-// the service reports as missing and trying again.
+// the service reports as missing and trying again. Each column left out is logged once per run.
 #include "core/supabase/table_query.h"
 
 #include <QCoro/QCoroTask>

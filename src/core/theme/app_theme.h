@@ -83,8 +83,12 @@ public:
 
     Brightness brightness() const { return brightness_; }
     bool isDark() const { return brightness_ == Brightness::dark; }
-    const AppColors& colors() const { return colors_; }
-    const AppTextTheme& text() const { return text_; }
+    // On a temporary theme (AppTheme::of(this).colors()) these return copies, so a reference bound
+    // to the result never outlives the theme it came from.
+    const AppColors& colors() const& { return colors_; }
+    AppColors colors() && { return std::move(colors_); }
+    const AppTextTheme& text() const& { return text_; }
+    AppTextTheme text() && { return std::move(text_); }
     // The accent at 7 % opacity, behind hovered controls.
     QColor hoverColor() const;
 

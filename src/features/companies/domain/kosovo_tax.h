@@ -13,7 +13,8 @@ public:
     static QDate currentBracketsFrom();
 
     // The income tax withheld from a taxable monthly wage paid for `onDate` (the last day of the
-    // pay month), rounded to cents. A wage of 0 or less owes nothing.
+    // pay month), rounded to cents. A wage of 0 or less owes nothing. An invalid day throws
+    // AppException.
     static double incomeTax(double taxable, QDate onDate);
 
     // The minimum monthly wage in force on `today`.
