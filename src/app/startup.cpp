@@ -5,6 +5,7 @@
 #include "app/single_instance.h"
 #include "core/async/errors.h"
 #include "core/config/backend.h"
+#include "core/l10n/app_l10n_provider.h"
 #include "core/observers/provider_logger.h"
 #include "core/preferences/preferences_providers.h"
 #include "core/supabase/auth_client.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QTimer>
@@ -53,12 +55,30 @@ std::unique_ptr<AppSession> startMerivane(const StartOptions& options)
         std::move(overrides), std::vector<std::shared_ptr<ProviderObserver>> {std::make_shared<ProviderLogger>()});
     session->window = std::make_unique<BrassovelindApp>();
     setProviderContainer(session->window.get(), session->container.get());
+    if (const QString kept = store->damagedCopyPath(); !kept.isEmpty()) {
+        // In the language of the system when Merivane speaks it: the chosen one was in the lost file.
+        const QString system = QLocale::system().name();
+        const auto l10n = isSupportedAppLocale(system) ? lookupAppL10n(system) : session->container->read(appL10nProvider);
+        session->startNotice = preferencesResetNotice(*l10n, kept);
+    }
     // From now on links into the application that the platform hands over open in the router, and
     // those of password-reset mails sign the user in through the hosted client.
     const std::shared_ptr<DeepLinks> links = session->container->read(deepLinksProvider);
     if (isHosted(backend()))
         handSessionLinksTo(*links, session->container->read(authClientProvider), session->window.get());
     return session;
+}
+
+QString preferencesResetNotice(const AppL10n& l10n, const QString& keptAt)
+{
+    return l10n
+        .pick("Skedari i cilësimeve ishte i dëmtuar, prandaj cilësimet u kthyen në parazgjedhjet. Skedari i vjetër "
+              "u ruajt te %1.",
+              "The settings file was damaged, so your settings were reset to their defaults. The old file was kept "
+              "at %1.",
+              "Datoteka podešavanja je bila oštećena, pa su podešavanja vraćena na podrazumevana. Stara datoteka je "
+              "sačuvana na %1.")
+        .arg(QDir::toNativeSeparators(keptAt));
 }
 
 namespace {
@@ -140,6 +160,12 @@ int runMerivane(int argc, char** argv)
     QObject::connect(&instance, &SingleInstance::linkReceived, links.get(), &DeepLinks::open);
     installTestHooks(*session);
     session->window->show();
+    if (!session->startNotice.isEmpty()) {
+        auto* notice = new QMessageBox(QMessageBox::Information, QStringLiteral("Merivane"), session->startNotice,
+                                       QMessageBox::Ok, session->window.get());
+        notice->setAttribute(Qt::WA_DeleteOnClose);
+        notice->open();
+    }
     if (!startLink.isEmpty())
         links->open(QUrl(startLink));
     const int code = QApplication::exec();

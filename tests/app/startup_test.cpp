@@ -11,8 +11,11 @@
 #include "support/test_support.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QPalette>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -87,5 +90,42 @@ TEST(Startup, TheDemoAccountReachesTheOfficeInsideTheShellInEveryLanguage)
         merivane::testing::drainEvents();
         EXPECT_NE(qobject_cast<AppShell*>(session->window->routerView()->shellFrame()), nullptr)
             << "the office's home sits inside the shell";
+    }
+}
+
+// A damaged preferences file once stopped the program for good: a message box, then exit.
+TEST(Startup, ADamagedPreferencesFileIsKeptAsideAndTheProgramStartsWithDefaults)
+{
+    struct Case {
+        const char* name;
+        QByteArray content;
+    };
+    for (const Case& c : {Case {"not JSON", "garbage{"}, Case {"a list, not an object", R"(["en"])"},
+                          Case {"a text", R"("dark")"}}) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("preferences.json"));
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.content);
+        }
+        auto session = startMerivane({path, {}, {}});
+        ASSERT_TRUE(session);
+        session->window->show();
+
+        const QString kept = dir.filePath(QStringLiteral("preferences.damaged.json"));
+        QFile old(kept);
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), c.content);
+        EXPECT_TRUE(session->startNotice.contains(QDir::toNativeSeparators(kept))) << session->startNotice.toStdString();
+        EXPECT_EQ(session->container->read(themeModeControllerProvider), ThemeMode::dark);
+
+        // The fresh file takes new choices, and the next start has nothing to report.
+        merivane::testing::await(session->container->notifier(localeControllerProvider).set("en"));
+        session.reset();
+        auto again = startMerivane({path, {}, {}});
+        EXPECT_TRUE(again->startNotice.isEmpty());
+        EXPECT_EQ(again->container->read(localeControllerProvider), "en");
     }
 }

@@ -4,13 +4,17 @@
 #include "core/utils/whole_number.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLoggingCategory>
 #include <QStandardPaths>
 
 namespace merivane {
+
+Q_LOGGING_CATEGORY(lcPreferencesStore, "merivane.preferences.store")
 
 namespace {
 // QSettings' own file formats lose value types (INI) or differ per platform; a JSON file keeps
@@ -38,6 +42,19 @@ bool writeJson(QIODevice& device, const QSettings::SettingsMap& map)
     return device.write(QJsonDocument(object).toJson(QJsonDocument::Indented)) >= 0;
 }
 
+// "preferences.json" becomes "preferences.damaged.json", or "preferences.damaged-2.json" and so on
+// when an earlier damaged file is kept there already.
+QString freeDamagedName(const QString& filePath)
+{
+    const QFileInfo info(filePath);
+    const QString stem = info.completeBaseName() + QStringLiteral(".damaged");
+    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    QString candidate = info.dir().filePath(stem + suffix);
+    for (int n = 2; QFileInfo::exists(candidate); ++n)
+        candidate = info.dir().filePath(stem + QLatin1Char('-') + QString::number(n) + suffix);
+    return candidate;
+}
+
 QSettings::Format jsonFormat()
 {
     static const QSettings::Format format = QSettings::registerFormat(QStringLiteral("json"), readJson, writeJson);
@@ -54,6 +71,15 @@ std::shared_ptr<PreferencesStore> PreferencesStore::open(const QString& filePath
 {
     QDir().mkpath(QFileInfo(filePath).absolutePath());
     std::shared_ptr<PreferencesStore> store(new PreferencesStore(filePath));
+    if (store->settings_->status() == QSettings::FormatError) {
+        const QString kept = freeDamagedName(filePath);
+        if (!QFile::rename(filePath, kept))
+            fail(QStringLiteral("The preferences file %1 is damaged and cannot be moved aside.").arg(filePath));
+        qCWarning(lcPreferencesStore) << "the damaged preferences file was moved to" << kept;
+        store.reset(); // it holds no change, so it writes nothing as it goes
+        store.reset(new PreferencesStore(filePath));
+        store->damagedCopyPath_ = kept;
+    }
     if (store->settings_->status() != QSettings::NoError)
         fail(QStringLiteral("The preferences file %1 cannot be read.").arg(filePath));
     return store;

@@ -13,7 +13,9 @@ namespace merivane {
 
 class PreferencesStore {
 public:
-    // Opens (or creates) the store at `filePath`. Throws AppException when it cannot be read.
+    // Opens (or creates) the store at `filePath`. A damaged file (not JSON, or JSON that is not an
+    // object) is moved aside to damagedCopyPath() and the store starts empty; the damaged file is
+    // kept so nothing is lost. Throws AppException when the file cannot be read at all.
     static std::shared_ptr<PreferencesStore> open(const QString& filePath);
     // The default location of the store in the user's config folder, or MERIVANE_PREFERENCES.
     static QString defaultPath();
@@ -34,10 +36,13 @@ public:
     void flush();
 
     QString filePath() const;
+    // Where open() kept the damaged file it replaced; empty when the file was sound.
+    QString damagedCopyPath() const { return damagedCopyPath_; }
 
 private:
     explicit PreferencesStore(const QString& filePath);
     std::unique_ptr<QSettings> settings_;
+    QString damagedCopyPath_;
 };
 
 } // namespace merivane
