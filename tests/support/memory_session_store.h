@@ -1,6 +1,7 @@
 #pragma once
 // MemorySessionStore: the keychain of the tests. It outlives the clients built on it, so a test can
 // "restart the application" by building a new client over the same store.
+#include "core/async/errors.h"
 #include "core/supabase/auth_session_store.h"
 
 #include <QHash>
@@ -10,6 +11,8 @@ namespace merivane::testing {
 class MemorySessionStore : public AuthSessionStore {
 public:
     QHash<QString, QString> entries;
+    // False: every write fails, as a keychain that is locked or missing does.
+    bool writable = true;
 
     QCoro::Task<std::optional<QString>> read(QString key) override
     {
@@ -19,6 +22,8 @@ public:
     }
     QCoro::Task<> write(QString key, QString value) override
     {
+        if (!writable)
+            throw AppException(QStringLiteral("The sign-in could not be kept in the keychain: no keychain"));
         entries.insert(key, value);
         co_return;
     }

@@ -3,6 +3,7 @@
 #include "core/supabase/supabase_client.h"
 #include "core/supabase/supabase_errors.h"
 
+#include <QCoroSignal>
 #include <QCryptographicHash>
 #include <QLoggingCategory>
 #include <QRandomGenerator>
@@ -66,10 +67,14 @@ QString challengeOf(const QString& verifier)
     return QString::fromLatin1(digest.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
 }
 
-Json withChallenge(Json body, const std::pair<QString, QString>& proofKey)
+// Without a proof key (no keychain to keep its verifier) the request goes without one: the mailed
+// code still works, only a link in the mail cannot sign in on this device.
+Json withChallenge(Json body, const std::optional<std::pair<QString, QString>>& proofKey)
 {
-    body["code_challenge"] = utf8(proofKey.first);
-    body["code_challenge_method"] = utf8(proofKey.second);
+    if (proofKey) {
+        body["code_challenge"] = utf8(proofKey->first);
+        body["code_challenge_method"] = utf8(proofKey->second);
+    }
     return body;
 }
 } // namespace
@@ -152,7 +157,7 @@ QString AuthClient::accessToken() const
 
 QCoro::Task<bool> AuthClient::refreshAccessToken()
 {
-    if (!session_ || refreshing_)
+    if (!session_)
         co_return false;
     try {
         co_await refreshSession();
@@ -180,7 +185,7 @@ QCoro::Task<Json> AuthClient::send(QByteArray method, QString path, Query query,
     try {
         response = co_await transport_->send(std::move(request));
     } catch (const SupabaseHttpException& e) {
-        throw SupabaseAuthError(QStringLiteral("Network failure: ") + e.message(), 0);
+        throw SupabaseAuthError::networkFailure(e.message());
     }
     const Json answer = response.body.isEmpty() ? Json() : Json::parse(response.body.toStdString(), nullptr, false);
     if (response.status >= 400) {
@@ -192,13 +197,18 @@ QCoro::Task<Json> AuthClient::send(QByteArray method, QString path, Query query,
     co_return answer.is_discarded() ? Json() : answer;
 }
 
-QCoro::Task<std::pair<QString, QString>> AuthClient::newProofKey(bool forRecovery)
+QCoro::Task<std::optional<AuthClient::ProofKey>> AuthClient::newProofKey(bool forRecovery)
 {
     const QString verifier = newVerifier();
     // Worked out before the co_await: GCC 12 mishandles temporaries of ?: inside co_await.
     const QString stored = forRecovery ? QString(verifier + recoveryMark) : verifier;
-    co_await store_->write(verifierKey, stored);
-    co_return std::pair {challengeOf(verifier), QStringLiteral("s256")};
+    try {
+        co_await store_->write(verifierKey, stored);
+    } catch (const std::exception& e) {
+        qCWarning(lcAuth) << "the proof key cannot be kept:" << e.what();
+        co_return std::nullopt;
+    }
+    co_return ProofKey {challengeOf(verifier), QStringLiteral("s256")};
 }
 
 AuthSession AuthClient::sessionOrFail(const Json& answer) const
@@ -227,7 +237,13 @@ QCoro::Task<> AuthClient::removeSession()
     const bool wasSignedIn = session_.has_value();
     session_.reset();
     refreshTimer_.stop();
-    co_await store_->remove(sessionKey);
+    try {
+        co_await store_->remove(sessionKey);
+    } catch (const std::exception& e) {
+        // Signed out here all the same; the keychain may offer the old session at the next start,
+        // where the service refuses it.
+        qCWarning(lcAuth) << "the session is not removed from the keychain:" << e.what();
+    }
     if (wasSignedIn)
         notify(AuthEvent {AuthChange::signedOut, std::nullopt});
 }
@@ -259,6 +275,17 @@ QCoro::Task<AuthSession> AuthClient::refreshSession()
 {
     if (!session_)
         throw SupabaseAuthError(QStringLiteral("Auth session missing!"), 400, QStringLiteral("session_not_found"));
+    if (refreshing_) {
+        // One refresh at a time: a refresh token serves once, so a second request would be refused
+        // and end the session. Wait for the running one and share its outcome.
+        auto ended = qCoro(this, &AuthClient::refreshEnded);
+        const bool refreshed = co_await ended;
+        if (refreshed && session_)
+            co_return *session_;
+        if (lastRefreshFailure_)
+            std::rethrow_exception(lastRefreshFailure_);
+        throw SupabaseAuthError(QStringLiteral("Auth session missing!"), 400, QStringLiteral("session_not_found"));
+    }
     refreshing_ = true;
     Json body = Json::object();
     body["refresh_token"] = utf8(session_->refreshToken);
@@ -272,15 +299,25 @@ QCoro::Task<AuthSession> AuthClient::refreshSession()
         refused = !e.isRetryable();
         failure = std::current_exception();
     }
-    refreshing_ = false;
-    if (failure) {
-        if (refused)
-            co_await removeSession(); // the service refused the refresh token: the session is over
-        std::rethrow_exception(failure);
+    std::optional<AuthSession> session;
+    if (!failure) {
+        try {
+            session = sessionOrFail(answer);
+        } catch (const SupabaseAuthError&) {
+            failure = std::current_exception();
+        }
     }
-    AuthSession session = sessionOrFail(answer);
-    co_await setSession(session, AuthChange::tokenRefreshed);
-    co_return session;
+    if (session)
+        co_await setSession(*session, AuthChange::tokenRefreshed);
+    else if (refused)
+        co_await removeSession(); // the service refused the refresh token: the session is over
+    // Those who waited for this refresh go on only now, with the session as it ended up.
+    refreshing_ = false;
+    lastRefreshFailure_ = failure;
+    Q_EMIT refreshEnded(session.has_value());
+    if (failure)
+        std::rethrow_exception(failure);
+    co_return *session;
 }
 
 QCoro::Task<AuthSession> AuthClient::signInWithPassword(QString email, QString password)
@@ -303,7 +340,8 @@ QCoro::Task<AuthClient::SignUpAnswer> AuthClient::signUp(QString email, QString 
     body["password"] = utf8(password);
     body["data"] = metadata.is_object() ? metadata : Json::object();
     body["gotrue_meta_security"] = Json::object();
-    body = withChallenge(std::move(body), co_await newProofKey(false));
+    const auto proofKey = co_await newProofKey(false);
+    body = withChallenge(std::move(body), proofKey);
     const Json answer = co_await send(post, QStringLiteral("/signup"), {}, body, {});
 
     SignUpAnswer result;
@@ -345,7 +383,8 @@ QCoro::Task<> AuthClient::resendSignUpCode(QString email)
     body["email"] = utf8(email);
     body["type"] = "signup";
     body["gotrue_meta_security"] = Json::object();
-    body = withChallenge(std::move(body), co_await newProofKey(false));
+    const auto proofKey = co_await newProofKey(false);
+    body = withChallenge(std::move(body), proofKey);
     co_await send(post, QStringLiteral("/resend"), {}, body, {});
 }
 
@@ -353,7 +392,12 @@ QCoro::Task<> AuthClient::resetPasswordForEmail(QString email, QString redirectT
 {
     Json body = Json::object();
     body["email"] = utf8(email);
-    body = withChallenge(std::move(body), co_await newProofKey(true));
+    // The reset mail's link signs in only with the verifier kept here: without a keychain the mail
+    // would lead nowhere, so the user is told instead.
+    const auto proofKey = co_await newProofKey(true);
+    if (!proofKey)
+        throw SupabaseAuthError::keychainUnavailable(QStringLiteral("the password-reset link needs it"));
+    body = withChallenge(std::move(body), proofKey);
     body["gotrue_meta_security"] = Json::object();
     Query query;
     if (!redirectTo.isEmpty())
@@ -370,8 +414,11 @@ QCoro::Task<AuthUser> AuthClient::updateUser(std::optional<QString> email, std::
         body["email"] = utf8(*email);
     if (password)
         body["password"] = utf8(*password);
-    if (email) {
-        body = withChallenge(std::move(body), co_await newProofKey(false));
+    std::optional<ProofKey> proofKey;
+    if (email)
+        proofKey = co_await newProofKey(false);
+    if (proofKey) {
+        body = withChallenge(std::move(body), proofKey);
     } else {
         body["code_challenge"] = nullptr;
         body["code_challenge_method"] = nullptr;

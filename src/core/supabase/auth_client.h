@@ -53,7 +53,9 @@ public:
     const std::optional<AuthSession>& currentSession() const { return session_; }
     // The signed-in user's access token; empty when nobody is signed in.
     QString accessToken() const override;
-    // Asked by the transport when the service refused the access token: refreshes the session.
+    // Asked by the transport when the service refused the access token: refreshes the session. While
+    // a refresh runs, every other caller waits for its outcome instead of starting another one
+    // (the service would refuse the refresh token a second time once it has been used).
     QCoro::Task<bool> refreshAccessToken() override;
 
     QCoro::Task<AuthSession> signInWithPassword(QString email, QString password);
@@ -75,6 +77,10 @@ public:
     QCoro::Task<bool> handleLink(QUrl link);
     QCoro::Task<AuthSession> refreshSession();
 
+Q_SIGNALS:
+    // The refresh that was running ended; `refreshed` when it gave a new session.
+    void refreshEnded(bool refreshed);
+
 private:
     struct Listeners;
 
@@ -83,8 +89,9 @@ private:
     QCoro::Task<nlohmann::ordered_json> send(QByteArray method, QString path, QList<std::pair<QString, QString>> query,
                                             std::optional<nlohmann::ordered_json> body, QString bearer);
     // A new proof key: the challenge and its method for the request; the verifier goes to the store,
-    // marked when it belongs to a password-recovery mail.
-    QCoro::Task<std::pair<QString, QString>> newProofKey(bool forRecovery);
+    // marked when it belongs to a password-recovery mail. None when the store cannot keep it.
+    using ProofKey = std::pair<QString, QString>;
+    QCoro::Task<std::optional<ProofKey>> newProofKey(bool forRecovery);
     QCoro::Task<> setSession(AuthSession session, AuthChange change);
     QCoro::Task<> removeSession();
     QCoro::Task<> refreshOnTimer();
@@ -99,6 +106,7 @@ private:
     std::optional<AuthSession> session_;
     bool initialized_ = false;
     bool refreshing_ = false;
+    std::exception_ptr lastRefreshFailure_; // of the refresh that ended last
     std::shared_ptr<Listeners> listeners_;
 };
 

@@ -109,4 +109,19 @@ SupabaseAuthError::SupabaseAuthError(QString message, int status, QString code)
 {
 }
 
+SupabaseAuthError SupabaseAuthError::networkFailure(const QString& reason)
+{
+    SupabaseAuthError error(QStringLiteral("Network failure: ") + reason, 0);
+    error.kind_ = Kind::network;
+    return error;
+}
+
+SupabaseAuthError SupabaseAuthError::keychainUnavailable(const QString& reason)
+{
+    SupabaseAuthError error(QStringLiteral("The system keychain is unavailable: ") + reason, 0,
+                            QStringLiteral("keychain_unavailable"));
+    error.kind_ = Kind::keychainUnavailable;
+    return error;
+}
+
 } // namespace merivane

@@ -48,21 +48,32 @@ struct AuthEvent {
 
 // A refused or failed authentication request: the service's message (or, for a request that never
 // got an answer, "Network failure: " and the reason), the HTTP status (0 without an answer) and
-// the service's error code when it gave one.
+// the service's error code when it gave one. Its kind says what failed; callers decide by the kind,
+// never by words inside the message (a network error's text carries the address it failed on).
 class SupabaseAuthError : public std::runtime_error {
 public:
+    enum class Kind {
+        refused,             // the service answered with an error
+        network,             // the request got no answer
+        keychainUnavailable, // a secret the flow needs later could not be kept on this device
+    };
+
     SupabaseAuthError(QString message, int status, QString code = {});
+    static SupabaseAuthError networkFailure(const QString& reason);
+    static SupabaseAuthError keychainUnavailable(const QString& reason);
 
     const QString& message() const { return message_; }
     int status() const { return status_; }
     const QString& code() const { return code_; }
+    Kind kind() const { return kind_; }
     // No answer, or one that says the service could not serve it now.
-    bool isRetryable() const { return status_ == 0 || status_ >= 500; }
+    bool isRetryable() const { return kind_ == Kind::network || status_ >= 500; }
 
 private:
     QString message_;
     int status_;
     QString code_;
+    Kind kind_ = Kind::refused;
 };
 
 } // namespace merivane

@@ -201,6 +201,7 @@ TEST_F(AuthClientTest, RequestWithoutAnAnswerIsANetworkFailure)
         FAIL() << "no service, yet signed in";
     } catch (const SupabaseAuthError& e) {
         EXPECT_EQ(e.status(), 0);
+        EXPECT_EQ(e.kind(), SupabaseAuthError::Kind::network);
         EXPECT_TRUE(e.message().startsWith("Network failure: ")) << e.message().toStdString();
         EXPECT_FALSE(e.message().contains("pass word!"));
     }
@@ -289,6 +290,60 @@ TEST_F(AuthClientTest, ExpiredStoredSessionIsRefreshedOnStartAndARefusedOneEndsI
     startClient(&refused);
     EXPECT_FALSE(refused.last().session.has_value());
     EXPECT_FALSE(keychain->entries.contains("session"));
+}
+
+// While a refresh ran, a second request refused with 401 failed at once; a second refresh would use
+// the same refresh token again, which the service refuses, ending the session.
+TEST_F(AuthClientTest, OneRefreshAtATimeAndEveryoneWaitsForItsOutcome)
+{
+    auto client = startClient();
+    await(client->signInWithPassword(QStringLiteral("arta@example.com"), QStringLiteral("pass word!")));
+    service.clearRequests();
+    QCoro::Task<bool> first = client->refreshAccessToken();
+    QCoro::Task<bool> second = client->refreshAccessToken();
+    QCoro::Task<AuthSession> third = client->refreshSession();
+    EXPECT_TRUE(await(std::move(second)));
+    EXPECT_TRUE(await(std::move(first)));
+    EXPECT_EQ(await(std::move(third)).accessToken, client->accessToken());
+    EXPECT_EQ(service.count("POST", QStringLiteral("/auth/v1/token")), 1);
+
+    // A refused refresh is everyone's outcome, and the session is over.
+    service.failNext("POST", QStringLiteral("/auth/v1/token"),
+                     FakeReply::json(400, Row {{"msg", "Invalid Refresh Token"}, {"error_code", "refresh_token_not_found"}}));
+    QCoro::Task<bool> refused = client->refreshAccessToken();
+    QCoro::Task<bool> waiting = client->refreshAccessToken();
+    EXPECT_FALSE(await(std::move(waiting)));
+    EXPECT_FALSE(await(std::move(refused)));
+    EXPECT_FALSE(client->currentSession().has_value());
+    EXPECT_EQ(service.count("POST", QStringLiteral("/auth/v1/token")), 2);
+}
+
+// A keychain that cannot store once kept sign-up, code resending, password reset and e-mail change
+// from ever reaching the service. Only the reset mail's link needs the kept verifier.
+TEST_F(AuthClientTest, WithoutAWritableKeychainOnlyThePasswordResetIsRefusedAndItSaysWhy)
+{
+    keychain->writable = false;
+    auto client = startClient();
+    await(client->signUp(QStringLiteral("new@example.com"), QStringLiteral("secret1"), Row::object()));
+    await(client->resendSignUpCode(QStringLiteral("new@example.com")));
+    await(client->signInWithPassword(QStringLiteral("arta@example.com"), QStringLiteral("pass word!")));
+    EXPECT_TRUE(client->currentSession().has_value()) << "signed in for this run";
+    await(client->updateUser(QStringLiteral("arta.new@example.com"), std::nullopt));
+    EXPECT_EQ(service.count("POST", QStringLiteral("/auth/v1/signup")), 1);
+    EXPECT_EQ(service.count("POST", QStringLiteral("/auth/v1/resend")), 1);
+    EXPECT_EQ(service.count("PUT", QStringLiteral("/auth/v1/user")), 1);
+    for (const RecordedRequest& request : service.requests())
+        EXPECT_FALSE(request.json().is_object() && request.json().contains("code_challenge")
+                     && request.json()["code_challenge"].is_string())
+            << "no proof key whose verifier is lost: " << request.path.toStdString();
+
+    try {
+        await(client->resetPasswordForEmail(QStringLiteral("arta@example.com"), QStringLiteral("https://merivane.app/")));
+        ADD_FAILURE() << "a reset mail whose link cannot work was sent";
+    } catch (const SupabaseAuthError& e) {
+        EXPECT_EQ(e.kind(), SupabaseAuthError::Kind::keychainUnavailable);
+    }
+    EXPECT_EQ(service.count("POST", QStringLiteral("/auth/v1/recover")), 0);
 }
 
 TEST_F(AuthClientTest, SignOutEndsTheSessionHereEvenWhenTheServiceCannotBeReached)

@@ -255,3 +255,27 @@ TEST_F(SupabaseAuthRepositoryTest, ProfileReadThatAnswersAfterSignOutDoesNotBrin
     drainEvents();
     ASSERT_TRUE(last()) << "a later sign-in is emitted as usual";
 }
+
+// Offline sign-in once read "That code is not right": the client's network message names the
+// address ".../auth/v1/token", and the word "token" was tested before "network". The failures here
+// are the ones the real client raises, not hand-written messages.
+TEST_F(SupabaseAuthRepositoryTest, FailuresAreClassifiedByTheirKindNotByWordsInTheirMessage)
+{
+    BackendSettings nowhere = service.settings();
+    nowhere.projectUrl = QUrl(QStringLiteral("http://127.0.0.1:9")); // the discard port: nothing listens
+    auto offlineClient = std::make_shared<SupabaseClient>(nowhere);
+    auto offlineAuth = std::make_shared<AuthClient>(offlineClient->transport(), keychain);
+    offlineClient->setAccessTokenSource(offlineAuth);
+    SupabaseAuthRepository offline(offlineClient, offlineAuth, QStringLiteral("https://merivane.app"));
+    EXPECT_EQ(failureOf([&] { await(offline.signIn(artaEmail, artaPassword)); }), AuthFailure::network);
+    EXPECT_EQ(failureOf([&] { await(offline.verifySignUpCode(QStringLiteral("123456"), artaEmail)); }), AuthFailure::network);
+    offline.dispose();
+
+    keychain->writable = false;
+    EXPECT_EQ(failureOf([&] { await(repository->requestPasswordReset(artaEmail)); }), AuthFailure::keychainUnavailable);
+    const QString drita = QStringLiteral("drita@example.com");
+    EXPECT_EQ(failureOf([&] { await(repository->signUp(drita, QStringLiteral("Drita"), QStringLiteral("secret1"), {})); }),
+              std::nullopt)
+        << "a sign-up with a mailed code needs nothing kept on this device";
+    EXPECT_EQ(failureOf([&] { await(repository->resendSignUpCode(drita)); }), std::nullopt);
+}

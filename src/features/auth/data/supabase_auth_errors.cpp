@@ -25,4 +25,17 @@ AuthException authExceptionOfMessage(const QString& message)
     return AuthException(authFailureOfMessage(message), message);
 }
 
+AuthException authExceptionOf(const SupabaseAuthError& error)
+{
+    switch (error.kind()) {
+    case SupabaseAuthError::Kind::network:
+        return AuthException(AuthFailure::network, error.message());
+    case SupabaseAuthError::Kind::keychainUnavailable:
+        return AuthException(AuthFailure::keychainUnavailable, error.message());
+    case SupabaseAuthError::Kind::refused:
+        break;
+    }
+    return authExceptionOfMessage(error.message());
+}
+
 } // namespace merivane

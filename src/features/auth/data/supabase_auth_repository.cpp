@@ -13,7 +13,7 @@ const QString profileColumns = QStringLiteral("name,team_id,reminder_email,remin
 
 AuthException mapped(const SupabaseAuthError& error)
 {
-    return authExceptionOfMessage(error.message());
+    return authExceptionOf(error);
 }
 
 // A profile column: its value, none when it is missing or null; a value of another kind fails the

@@ -6,7 +6,7 @@
 namespace merivane {
 
 namespace {
-constexpr std::array<std::pair<AuthFailure, const char*>, 8> failureNames {{
+constexpr std::array<std::pair<AuthFailure, const char*>, 9> failureNames {{
     {AuthFailure::invalidCredentials, "invalidCredentials"},
     {AuthFailure::emailNotConfirmed, "emailNotConfirmed"},
     {AuthFailure::emailAlreadyUsed, "emailAlreadyUsed"},
@@ -14,6 +14,7 @@ constexpr std::array<std::pair<AuthFailure, const char*>, 8> failureNames {{
     {AuthFailure::invalidCode, "invalidCode"},
     {AuthFailure::expiredCode, "expiredCode"},
     {AuthFailure::network, "network"},
+    {AuthFailure::keychainUnavailable, "keychainUnavailable"},
     {AuthFailure::unknown, "unknown"},
 }};
 

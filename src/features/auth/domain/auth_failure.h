@@ -15,6 +15,7 @@ enum class AuthFailure {
     invalidCode,        // the one-time sign-up code is wrong or unusable
     expiredCode,        // the one-time code has expired
     network,            // no connection to the backend
+    keychainUnavailable, // the system keychain cannot keep what the flow needs later
     unknown,            // anything else
 };
 

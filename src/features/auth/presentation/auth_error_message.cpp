@@ -31,6 +31,13 @@ Texts textsOf(AuthFailure failure)
                 "Kod je istekao. Zatraži novi."};
     case AuthFailure::network:
         return {"Nuk ka lidhje. Provo sërish.", "No connection. Try again.", "Nema veze. Pokušaj ponovo."};
+    case AuthFailure::keychainUnavailable:
+        return {"Keychain i sistemit nuk është i disponueshëm, prandaj lidhja në email nuk do të funksionojë "
+                "në këtë pajisje. Hap keychain-in e sistemit dhe provo sërish.",
+                "The system keychain is unavailable, so the link in the email would not work on this device. "
+                "Unlock or set up the system keychain and try again.",
+                "Sistemski keychain nije dostupan, pa link iz emaila ne bi radio na ovom uređaju. "
+                "Otključaj ili podesi sistemski keychain i pokušaj ponovo."};
     case AuthFailure::unknown:
         break;
     }
