@@ -10,4 +10,13 @@ const Provider<std::shared_ptr<const AppL10n>> appL10nProvider =
         return lookupAppL10n(isSupportedAppLocale(code) ? code : supportedAppLocales().first());
     }).keepAlive();
 
+std::shared_ptr<const AppL10n> currentAppL10n(Ref& ref)
+{
+    try {
+        return ref.read(appL10nProvider);
+    } catch (const std::exception&) {
+        return lookupAppL10n(supportedAppLocales().first());
+    }
+}
+
 } // namespace merivane

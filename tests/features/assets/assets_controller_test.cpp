@@ -1,6 +1,8 @@
 #include "core/config/backend.h"
 #include "core/data/local_entity_repository.h"
+#include "core/l10n/app_l10n_provider.h"
 #include "features/assets/data/assets_repositories.h"
+#include "features/assets/data/fixed_asset_codec.h"
 #include "features/assets/presentation/assets_controller.h"
 #include "features/companies/data/companies_repository.h"
 #include "features/demo/domain/demo_seed.h"
@@ -310,6 +312,57 @@ TEST(AssetsController, ImportUpdatesStoredAssetsByNameOneForOneAndAddsTheRest)
     EXPECT_EQ(books.asset(QStringLiteral("l2")).cost, 1600);
     EXPECT_EQ(books.asset(QStringLiteral("n3")).cost, 1700) << "a third laptop is new";
     EXPECT_EQ(books.asset(QStringLiteral("n4")).name, QStringLiteral("Printer"));
+}
+
+// An import that failed half-way once said the register had not changed, although the rows before
+// the failure were written. The count is told in the chosen language, or in the default one where no
+// preferences are open.
+TEST(AssetsController, AnImportThatFailsHalfWayTellsHowManyRowsWereWritten)
+{
+    // The demo register, except that writing the asset "n3" fails.
+    class FlakyAssets : public LocalEntityRepository<FixedAsset> {
+    public:
+        FlakyAssets()
+            : LocalEntityRepository<FixedAsset>(std::make_shared<FixedAssetCodec>())
+        {
+        }
+        QCoro::Task<> upsert(FixedAsset asset) override
+        {
+            if (asset.id == QLatin1String("n3"))
+                throw AppException(QStringLiteral("register offline"));
+            co_await LocalEntityRepository<FixedAsset>::upsert(std::move(asset));
+        }
+    };
+    struct Case {
+        const char* name;
+        QList<const char*> ids;
+        const char* language; // none: no preferences open
+        QString message;
+        qsizetype written;
+    };
+    for (const Case& c : {Case {"two of four written", {"n1", "n2", "n3", "n4"}, "en",
+                                "2 of 4 rows were imported before the error: register offline", 2},
+                          Case {"without preferences", {"n1", "n3"}, nullptr,
+                                "1 nga 2 rreshta u importuan para gabimit: register offline", 1},
+                          Case {"nothing written", {"n3", "n4"}, "en", "register offline", 0}}) {
+        SCOPED_TRACE(c.name);
+        auto assets = std::make_shared<FlakyAssets>();
+        std::vector<Override> overrides {backendProvider.overrideWithValue(Backend::local),
+                                         merivane::testing::fixedClockAt(QDateTime(QDate(2025, 6, 2), QTime(10, 0))),
+                                         merivane::testing::selectedCompanyAt(company),
+                                         assetsRepositoryProvider.overrideWithValue(assets)};
+        if (c.language)
+            overrides.push_back(appL10nProvider.overrideWithValue(lookupAppL10n(QString::fromLatin1(c.language))));
+        ProviderContainer container(std::move(overrides));
+        const auto watch = container.listen(assetsControllerProvider, [](const AsyncValue<Void>&) {});
+        QList<FixedAsset> imported;
+        for (const char* id : c.ids)
+            imported.append(assetOf(id, 100, 5, QDate(2025, 1, 1)));
+
+        EXPECT_FALSE(await(container.notifier(assetsControllerProvider).importAssets(imported)));
+        EXPECT_EQ(container.read(assetsControllerProvider).errorMessage(), c.message);
+        EXPECT_EQ(assets->table().rows().size(), c.written);
+    }
 }
 
 TEST(AssetsController, WithNoCompanySelectedTheActionsDoNothingAndSucceed)

@@ -1,7 +1,9 @@
 #include "features/assets/presentation/assets_controller.h"
 
+#include "core/async/errors.h"
 #include "core/async/event_loop.h"
 #include "core/config/clock.h"
+#include "core/l10n/app_l10n_provider.h"
 #include "core/state/guarded_action.h"
 #include "features/assets/data/assets_repositories.h"
 #include "features/ledger/data/ledger_repositories.h"
@@ -135,27 +137,42 @@ QCoro::Task<bool> AssetsController::save(FixedAsset asset)
 QCoro::Task<bool> AssetsController::importAssets(QList<FixedAsset> imported)
 {
     AssetRepository assets = ref().read(assetsRepositoryProvider);
+    const std::shared_ptr<const AppL10n> l10n = currentAppL10n(ref());
     const QList<FixedAsset> existing = currentAssets();
-    const std::function<QCoro::Task<>()> action = [assets, existing, imported]() -> QCoro::Task<> {
+    const std::function<QCoro::Task<>()> action = [assets, existing, imported, l10n]() -> QCoro::Task<> {
         QHash<QString, QList<FixedAsset>> storedByName;
         for (const FixedAsset& asset : existing)
             storedByName[nameKey(asset.name)].append(asset);
         QHash<QString, int> matchedSoFar;
-        for (const FixedAsset& incoming : imported) {
-            const QString key = nameKey(incoming.name);
-            const int n = matchedSoFar[key]++;
-            const QList<FixedAsset>& namesakes = storedByName[key];
-            if (n >= namesakes.size()) {
-                co_await assets->upsert(incoming);
-                continue;
+        qsizetype written = 0;
+        try {
+            for (const FixedAsset& incoming : imported) {
+                const QString key = nameKey(incoming.name);
+                const int n = matchedSoFar[key]++;
+                const QList<FixedAsset>& namesakes = storedByName[key];
+                FixedAsset stored = incoming;
+                if (n < namesakes.size()) {
+                    stored = namesakes[n];
+                    stored.purchaseDate = incoming.purchaseDate;
+                    stored.cost = incoming.cost;
+                    stored.usefulLifeYears = incoming.usefulLifeYears;
+                    stored.account = incoming.account;
+                    stored.residualValue = incoming.residualValue;
+                }
+                co_await assets->upsert(stored);
+                ++written;
             }
-            FixedAsset updated = namesakes[n];
-            updated.purchaseDate = incoming.purchaseDate;
-            updated.cost = incoming.cost;
-            updated.usefulLifeYears = incoming.usefulLifeYears;
-            updated.account = incoming.account;
-            updated.residualValue = incoming.residualValue;
-            co_await assets->upsert(updated);
+        } catch (...) {
+            // Rows written before the failure stay written: saying the register did not change
+            // would be false, so the message tells how far the import got.
+            if (written == 0)
+                throw;
+            fail(l10n->pick("%1 nga %2 rreshta u importuan para gabimit: %3",
+                            "%1 of %2 rows were imported before the error: %3",
+                            "%1 od %2 redova uvezeno je pre greške: %3")
+                     .arg(written)
+                     .arg(imported.size())
+                     .arg(errorMessageOf(std::current_exception())));
         }
     };
     auto guarded = guardedAction(*this, action);

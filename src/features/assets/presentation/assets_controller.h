@@ -22,7 +22,8 @@ public:
     // Stores imported assets. An imported asset whose name (trimmed, case ignored) matches a
     // stored asset updates that asset's purchase date, cost, life, account and residual value;
     // the n-th imported row of a name updates the n-th stored asset of that name, and rows beyond
-    // the stored ones are added as new assets.
+    // the stored ones are added as new assets. When a write fails after others succeeded, the error
+    // tells how many rows were written.
     QCoro::Task<bool> importAssets(QList<FixedAsset> imported);
     // Posts every asset through `month`: each month not yet posted up to it, and always that month
     // itself (an entry of 0 for an asset without depreciation).
