@@ -57,10 +57,28 @@ QVariant AssetListModel::data(const QModelIndex& index, int role) const
     }
 }
 
-QSize AssetCardDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const { return {1, 118}; }
+namespace {
+// Below this list width the terms take two lines, the monthly amount and the account on the second,
+// so a narrow card still shows them instead of cutting them off the end of one line.
+constexpr int twoLineTermsBelow = 900;
 
-// A card 12 below the previous one: name and book value, the terms, a 6 high progress bar with
-// round ends and the accumulated line.
+bool termsOnTwoLines(const QStyleOptionViewItem& option)
+{
+    const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+    return view && view->viewport()->width() < twoLineTermsBelow;
+}
+} // namespace
+
+QSize AssetCardDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const
+{
+    if (!termsOnTwoLines(option))
+        return {1, 118};
+    const AppTheme theme = AppTheme::of(option.widget);
+    return {1, 118 + QFontMetrics(theme.text().bodySmall.font()).height() + 2};
+}
+
+// A card 12 below the previous one: name and book value, the terms (on two lines in a narrow list),
+// a 6 high progress bar with round ends and the accumulated line.
 void AssetCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const AppTheme theme = AppTheme::of(option.widget);
@@ -91,9 +109,21 @@ void AssetCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const int smallHeight = QFontMetrics(small).height();
     painter->setFont(small);
     painter->setPen(c.onSurfaceVariant);
-    const QRect terms(inner.left(), inner.top() + titleHeight + 6, inner.width(), smallHeight);
-    painter->drawText(terms, Qt::AlignLeft | Qt::AlignVCenter,
-                      QFontMetrics(small).elidedText(index.data(AssetListModel::TermsRole).toString(), Qt::ElideRight, terms.width()));
+    QRect terms(inner.left(), inner.top() + titleHeight + 6, inner.width(), smallHeight);
+    const QString termsText = index.data(AssetListModel::TermsRole).toString();
+    const QString separator = QStringLiteral(" · ");
+    QStringList termLines {termsText};
+    if (termsOnTwoLines(option)) {
+        QStringList pieces = termsText.split(separator);
+        const QStringList last = pieces.mid(qMax(0, pieces.size() - 2));
+        pieces = pieces.mid(0, pieces.size() - last.size());
+        termLines = {pieces.join(separator), last.join(separator)};
+    }
+    for (const QString& line : termLines) {
+        painter->drawText(terms, Qt::AlignLeft | Qt::AlignVCenter, QFontMetrics(small).elidedText(line, Qt::ElideRight, terms.width()));
+        terms.translate(0, smallHeight + 2);
+    }
+    terms.translate(0, -(smallHeight + 2));
 
     const QRectF track(inner.left(), terms.bottom() + 10, inner.width(), 6);
     painter->setPen(Qt::NoPen);
@@ -126,6 +156,8 @@ AssetsScreen::AssetsScreen(QWidget* parent)
     list_->setModel(model_);
     list_->setItemDelegate(new AssetCardDelegate(list_));
     list_->setUniformItemSizes(true);
+    // The cards' height follows the list's width (see AssetCardDelegate::sizeHint).
+    list_->setResizeMode(QListView::Adjust);
     list_->setSelectionMode(QAbstractItemView::NoSelection);
     list_->setFrameShape(QFrame::NoFrame);
     list_->setMouseTracking(true);
