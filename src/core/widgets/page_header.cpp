@@ -88,9 +88,22 @@ QSize PageHeader::minimumSizeHint() const
 void PageHeader::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    const bool stacked = ResponsiveContext::isCompactWidth(width());
+    const bool stacked = ResponsiveContext::isCompactWidth(width()) || crowded(width());
     if (stacked != stacked_ || !arranged_)
         arrange(stacked);
+}
+
+bool PageHeader::crowded(int width) const
+{
+    // The actions and the title cannot share one line: the actions go on a row of their own below
+    // the title instead of wrapping beside it and squeezing it.
+    if (actions_.isEmpty())
+        return false;
+    int actionsWidth = 8 * (int(actions_.size()) - 1);
+    for (const QWidget* action : actions_)
+        actionsWidth += action->sizeHint().width();
+    const int titleWidth = title_->fontMetrics().horizontalAdvance(title_->text()) + (back_ ? back_->sizeHint().width() + 12 : 0);
+    return titleWidth + 12 + actionsWidth > width;
 }
 
 void PageHeader::arrange(bool stacked)

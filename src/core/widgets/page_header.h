@@ -45,6 +45,7 @@ protected:
 
 private:
     void arrange(bool stacked);
+    bool crowded(int width) const;
     QLabel* title_;
     QLabel* subtitle_;
     QWidget* titleBlock_;

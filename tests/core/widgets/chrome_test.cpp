@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
@@ -52,6 +53,27 @@ TEST(PageHeader, StacksItsPartsBelow760OfItsOwnWidth)
         QTest::mouseClick(header->findChild<BackChip*>("backChip"), Qt::LeftButton);
         EXPECT_TRUE(backPressed);
     }
+}
+
+TEST(PageHeader, ActionsThatCannotShareTheTitlesLineGoOnARowOfTheirOwn)
+{
+    QWidget window;
+    window.resize(1400, 300);
+    const QList<QWidget*> actions {new QPushButton("Importo listën"), new QPushButton("Regjistro zhvlerësimin e muajit nëntor 2026 për të gjitha asetet e regjistrit"),
+                                   new QPushButton("Aset i ri")};
+    auto* header = new PageHeader("Asetet afatgjata të kompanisë dhe zhvlerësimi i tyre linear çdo muaj", "Zhvlerësim linear", {}, actions, &window);
+    window.show();
+    int needed = 12 + header->findChild<QLabel*>("pageTitle")->fontMetrics().horizontalAdvance("Asetet afatgjata të kompanisë dhe zhvlerësimi i tyre linear çdo muaj") + 16;
+    for (QWidget* action : actions)
+        needed += action->sizeHint().width();
+    ASSERT_GT(needed - 60, 760) << "the case needs a wide header that is still crowded";
+    header->resize(needed + 40, 200);
+    drainEvents();
+    EXPECT_FALSE(header->isStacked()) << "room for the title and the actions on one line";
+    header->resize(needed - 60, 200);
+    drainEvents();
+    EXPECT_TRUE(header->isStacked());
+    EXPECT_NE(header->findChild<QScrollArea*>("actionRow"), nullptr);
 }
 
 TEST(RaisedButton3D, WithoutAnActionOrWhileBusyIsDimmedAndIgnoresClicks)
