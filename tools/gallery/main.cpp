@@ -26,6 +26,7 @@
 #include "features/settings/presentation/banks_section.h"
 #include "tools/gallery/fiscal_scenes.h"
 #include "tools/gallery/partner_scenes.h"
+#include "tools/gallery/payroll_scenes.h"
 #include "tools/gallery/stock_scenes.h"
 
 #include <QApplication>
@@ -196,13 +197,17 @@ int main(int argc, char** argv)
     parser.addOption({"import", "Open a step of the import dialog: choose or preview", "step"});
     parser.addOption({"range-picker", "Open the date-range picker over the page"});
     parser.addOption({"scene", "A fiscal scene: " + fiscalSceneNames().join(", ") + "; a partner scene: " + partnerSceneNames().join(", ")
-                                   + "; a stock scene: " + stockSceneNames().join(", "),
+                                   + "; a stock scene: " + stockSceneNames().join(", ")
+                                   + "; a payroll scene: " + payrollSceneNames().join(", "),
                       "name"});
     parser.process(app);
     if (parser.isSet("scene") && stockSceneNames().contains(parser.value("scene")))
         return runStockScene(parser.value("scene"), parser.value("theme"), parser.value("lang"), parser.value("size"), parser.value("out"));
     if (parser.isSet("scene") && partnerSceneNames().contains(parser.value("scene")))
         return runPartnerScene(parser.value("scene"), parser.value("theme"), parser.value("lang"), parser.value("size"),
+                               parser.value("out"));
+    if (parser.isSet("scene") && payrollSceneNames().contains(parser.value("scene")))
+        return runPayrollScene(parser.value("scene"), parser.value("theme"), parser.value("lang"), parser.value("size"),
                                parser.value("out"));
     if (parser.isSet("scene"))
         return runFiscalScene(parser.value("scene"), parser.value("theme"), parser.value("lang"), parser.value("size"),

@@ -1,0 +1,440 @@
+#include "features/payroll/presentation/employees_table.h"
+
+#include "core/l10n/app_l10n_provider.h"
+#include "core/theme/app_icons.h"
+#include "core/theme/app_theme.h"
+#include "core/utils/formats.h"
+#include "core/widgets/app_card.h"
+#include "core/widgets/app_pill.h"
+#include "core/widgets/controls.h"
+#include "core/widgets/flow_layout.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollBar>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace merivane {
+
+namespace {
+
+// The columns' widths; a wider table gives the rest to the name, a narrower one scrolls sideways.
+constexpr int columnWidths[EmployeesTableModel::ColumnCount] = {48, 240, 150, 190, 100, 120, 110, 170, 150, 84};
+
+int tableWidth()
+{
+    int width = 0;
+    for (int column : columnWidths)
+        width += column;
+    return width;
+}
+
+const QString dash = QStringLiteral("—");
+// The table keeps its own scrolling beyond this many rows, so a long directory never stretches the page.
+constexpr int rowsShownAtMost = 14;
+
+QString kindValue(std::optional<EmploymentType> kind)
+{
+    return kind ? toName(*kind) : QStringLiteral("all");
+}
+
+QString dateOrDash(const std::optional<QDateTime>& date)
+{
+    return date ? formatDate(*date) : dash;
+}
+
+QString contractEndOf(const Employee& employee)
+{
+    return employee.contractKind == ContractKind::fixed ? dateOrDash(employee.endDate) : dash;
+}
+
+} // namespace
+
+QString employmentTypeLabel(const AppL10n& l10n, EmploymentType type)
+{
+    switch (type) {
+    case EmploymentType::partTime:
+        return l10n.pick("Me kohë të pjesshme", "Part time", "Nepuno radno vreme");
+    case EmploymentType::intern:
+        return l10n.pick("Praktikant", "Intern", "Pripravnik");
+    case EmploymentType::fullTime:
+        break;
+    }
+    return l10n.pick("Me kohë të plotë (40 orë)", "Full time (40 h)", "Puno radno vreme (40 h)");
+}
+
+EmployeesTableModel::EmployeesTableModel(QObject* parent)
+    : QAbstractTableModel(parent)
+    , l10n_(lookupAppL10n(QStringLiteral("sq")))
+{
+}
+
+void EmployeesTableModel::setRows(QList<EmployeeRow> rows)
+{
+    beginResetModel();
+    rows_ = std::move(rows);
+    endResetModel();
+}
+
+void EmployeesTableModel::setL10n(std::shared_ptr<const AppL10n> l10n)
+{
+    l10n_ = std::move(l10n);
+    if (!rows_.isEmpty())
+        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+    Q_EMIT headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
+}
+
+int EmployeesTableModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(rows_.size());
+}
+
+int EmployeesTableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant EmployeesTableModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rows_.size())
+        return {};
+    const EmployeeRow& row = rows_[index.row()];
+    const Employee& e = row.employee;
+    const AppL10n& l10n = *l10n_;
+    if (role == Qt::TextAlignmentRole)
+        return index.column() == Gross || index.column() == Net ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                                                                : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+    if (role == PersonalNumberRole && index.column() == Name)
+        return e.personalNumber;
+    if (role == InitialRole && index.column() == Name)
+        return e.name.trimmed().isEmpty() ? QStringLiteral("?") : e.name.trimmed().left(1).toUpper();
+    if (role == ActiveRole && index.column() == Status)
+        return e.isActive;
+    if (role != Qt::DisplayRole)
+        return {};
+    switch (index.column()) {
+    case Number:
+        return QString::number(row.number);
+    case Name:
+        return e.name;
+    case Position:
+        return e.position.isEmpty() ? dash : e.position;
+    case Kind:
+        return employmentTypeLabel(l10n, e.employmentType);
+    case Status:
+        return e.isActive ? l10n.pick("Aktiv", "Active", "Aktivan") : l10n.pick("Joaktiv", "Inactive", "Neaktivan");
+    case Gross:
+        return formatMoney(e.grossSalary);
+    case Net:
+        return formatMoney(row.netPreview);
+    case Start:
+        return dateOrDash(e.startDate);
+    case ContractEnds:
+        return contractEndOf(e);
+    default:
+        return {};
+    }
+}
+
+QVariant EmployeesTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal)
+        return {};
+    if (role == Qt::TextAlignmentRole)
+        return section == Gross || section == Net ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+    if (role != Qt::DisplayRole)
+        return {};
+    const AppL10n& l10n = *l10n_;
+    switch (section) {
+    case Number:
+        return QStringLiteral("NR.");
+    case Name:
+        return l10n.pick("Emri i plotë", "Full name", "Ime i prezime").toUpper();
+    case Position:
+        return l10n.pick("Pozita", "Position", "Pozicija").toUpper();
+    case Kind:
+        return l10n.pick("Lloji i punësimit", "Kind of employment", "Vrsta zaposlenja").toUpper();
+    case Status:
+        return l10n.pick("Statusi", "Status", "Status").toUpper();
+    case Gross:
+        return l10n.pick("Paga bruto", "Gross salary", "Bruto plata").toUpper();
+    case Net:
+        return l10n.pick("Neto", "Net", "Neto").toUpper();
+    case Start:
+        return l10n.pick("Data e fillimit të punës", "Start of work", "Datum početka rada").toUpper();
+    case ContractEnds:
+        return l10n.pick("Skadimi i kontratës", "Contract ends", "Istek ugovora").toUpper();
+    default:
+        return QString();
+    }
+}
+
+QRect EmployeesTableDelegate::editButtonIn(const QRect& cell)
+{
+    return QRect(cell.left() + 8, cell.center().y() - buttonSize / 2, buttonSize, buttonSize);
+}
+
+QRect EmployeesTableDelegate::menuButtonIn(const QRect& cell)
+{
+    return editButtonIn(cell).translated(buttonSize + 4, 0);
+}
+
+void EmployeesTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const AppTheme theme = AppTheme::of(option.widget);
+    const AppColors& c = theme.colors();
+    const QRect cell = option.rect;
+    const QRect inner = cell.adjusted(12, 0, -12, 0);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    if (option.state & QStyle::State_MouseOver)
+        painter->fillRect(cell, c.surfaceContainerLow);
+    painter->setPen(QPen(c.outlineVariant, 1));
+    painter->drawLine(cell.bottomLeft(), cell.bottomRight());
+    const QString text = index.data().toString();
+    switch (index.column()) {
+    case EmployeesTableModel::Number:
+        painter->setFont(theme.text().bodySmall.font());
+        painter->setPen(c.onSurfaceVariant);
+        painter->drawText(inner, Qt::AlignVCenter | Qt::AlignLeft, text);
+        break;
+    case EmployeesTableModel::Name: {
+        const QRect avatar(inner.left(), cell.center().y() - 16, 32, 32);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(c.primaryContainer);
+        painter->drawEllipse(avatar);
+        painter->setFont(theme.text().labelLarge.withWeight(700).font());
+        painter->setPen(c.onPrimaryContainer);
+        painter->drawText(avatar, Qt::AlignCenter, index.data(EmployeesTableModel::InitialRole).toString());
+        const QRect textRect = inner.adjusted(44, 0, 0, 0);
+        const QString number = index.data(EmployeesTableModel::PersonalNumberRole).toString();
+        const QFont nameFont = theme.text().bodyMedium.withWeight(600).font();
+        painter->setFont(nameFont);
+        painter->setPen(c.onSurface);
+        const QFontMetrics metrics(nameFont);
+        if (number.isEmpty()) {
+            painter->drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft, metrics.elidedText(text, Qt::ElideRight, textRect.width()));
+        } else {
+            const QRect top(textRect.left(), cell.center().y() - 18, textRect.width(), 20);
+            painter->drawText(top, Qt::AlignVCenter | Qt::AlignLeft, metrics.elidedText(text, Qt::ElideRight, textRect.width()));
+            const QFont mono = MonoTextStyle::mono(theme.text()).withSize(11.5).font();
+            painter->setFont(mono);
+            painter->setPen(c.onSurfaceVariant);
+            painter->drawText(QRect(textRect.left(), cell.center().y() + 1, textRect.width(), 18), Qt::AlignVCenter | Qt::AlignLeft, number);
+        }
+        break;
+    }
+    case EmployeesTableModel::Status: {
+        const bool active = index.data(EmployeesTableModel::ActiveRole).toBool();
+        const auto [back, fore] = AppPill::coloursOf(active ? PillTone::success : PillTone::neutral, theme);
+        const QFont font = theme.text().labelSmall.withWeight(600).font();
+        const int width = QFontMetrics(font).horizontalAdvance(text) + 20;
+        const QRectF pill(inner.left(), cell.center().y() - 11, width, 22);
+        QPainterPath path;
+        path.addRoundedRect(pill, 11, 11);
+        painter->fillPath(path, back);
+        painter->setFont(font);
+        painter->setPen(fore);
+        painter->drawText(pill, Qt::AlignCenter, text);
+        break;
+    }
+    case EmployeesTableModel::Gross:
+        painter->setFont(MonoTextStyle::monoStrong(theme.text()).font());
+        painter->setPen(c.onSurface);
+        painter->drawText(inner, Qt::AlignVCenter | Qt::AlignRight, text);
+        break;
+    case EmployeesTableModel::Net:
+        painter->setFont(MonoTextStyle::mono(theme.text()).font());
+        painter->setPen(c.primary);
+        painter->drawText(inner, Qt::AlignVCenter | Qt::AlignRight, text);
+        break;
+    case EmployeesTableModel::Actions:
+        painter->setFont(iconFont(20));
+        painter->setPen(c.onSurfaceVariant);
+        painter->drawText(editButtonIn(cell), Qt::AlignCenter, glyphOf(AppIcon::edit));
+        painter->drawText(menuButtonIn(cell), Qt::AlignCenter, glyphOf(AppIcon::moreVert));
+        break;
+    default:
+        painter->setFont(theme.text().bodyMedium.font());
+        painter->setPen(c.onSurface);
+        painter->drawText(inner, Qt::AlignVCenter | Qt::AlignLeft, QFontMetrics(painter->font()).elidedText(text, Qt::ElideRight, inner.width()));
+        break;
+    }
+    painter->restore();
+}
+
+QSize EmployeesTableDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    return QSize(QStyledItemDelegate::sizeHint(option, index).width(), rowHeight);
+}
+
+EmployeesTable::EmployeesTable(QList<Employee> employees, QDate month, Actions actions, QWidget* parent)
+    : ConsumerWidget(parent)
+    , employees_(std::move(employees))
+    , month_(month)
+    , actions_(std::move(actions))
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(12);
+    title_ = new SectionTitle(QString(), nullptr, this);
+    layout->addWidget(title_);
+
+    auto* controls = new QWidget(this);
+    auto* flow = new FlowLayout(controls, 12, 8);
+    flow->setContentsMargins(0, 0, 0, 0);
+    search_ = new QLineEdit(controls);
+    search_->setObjectName(QStringLiteral("employeeSearch"));
+    search_->setFixedWidth(260);
+    search_->setClearButtonEnabled(true);
+    search_->addAction(iconOf(AppIcon::search, AppTheme::of(this).colors().onSurfaceVariant, 18), QLineEdit::LeadingPosition);
+    connect(search_, &QLineEdit::textChanged, this, [this] { refresh(); });
+    flow->addWidget(search_);
+    layout->addWidget(controls);
+
+    model_ = new EmployeesTableModel(this);
+    view_ = new QTableView(this);
+    view_->setObjectName(QStringLiteral("employeesView"));
+    view_->setModel(model_);
+    view_->setItemDelegate(new EmployeesTableDelegate(view_));
+    view_->setShowGrid(false);
+    view_->setSelectionMode(QAbstractItemView::NoSelection);
+    view_->setFocusPolicy(Qt::NoFocus);
+    view_->setMouseTracking(true);
+    view_->setFrameShape(QFrame::NoFrame);
+    view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    view_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view_->verticalHeader()->hide();
+    view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view_->verticalHeader()->setDefaultSectionSize(EmployeesTableDelegate::rowHeight);
+    QHeaderView* header = view_->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setHighlightSections(false);
+    view_->viewport()->installEventFilter(this);
+    view_->viewport()->setCursor(Qt::PointingHandCursor);
+    layout->addWidget(new AppCard(view_, AppCard::Options {0, {}, {}, 16}, this));
+    refresh();
+}
+
+void EmployeesTable::setEmployees(QList<Employee> employees)
+{
+    employees_ = std::move(employees);
+    refresh();
+}
+
+void EmployeesTable::setMonth(QDate month)
+{
+    month_ = month;
+    refresh();
+}
+
+void EmployeesTable::build(WidgetRef& ref)
+{
+    auto l10n = ref.watch(appL10nProvider);
+    if (l10n == l10n_)
+        return;
+    l10n_ = l10n;
+    model_->setL10n(l10n);
+    search_->setPlaceholderText(l10n->pick("Kërko punonjësit…", "Search employees…", "Pretraži zaposlene…"));
+    // The chips carry their labels from construction: a new language makes new chips.
+    QList<ChipOption> options {{QStringLiteral("all"), l10n->pick("Të gjitha llojet", "All kinds", "Sve vrste")}};
+    for (EmploymentType type : {EmploymentType::fullTime, EmploymentType::partTime, EmploymentType::intern})
+        options.append({toName(type), employmentTypeLabel(*l10n, type)});
+    auto* chips = new FilterChips(options, kindValue(kind_), [this](const QString& value) { setKind(value); }, search_->parentWidget());
+    chips->setObjectName(QStringLiteral("kindChips"));
+    // The chips are the row's last item, so the new ones take the old ones' place.
+    if (chips_) {
+        search_->parentWidget()->layout()->removeWidget(chips_);
+        chips_->deleteLater();
+    }
+    search_->parentWidget()->layout()->addWidget(chips);
+    chips_ = chips;
+    refresh();
+}
+
+void EmployeesTable::setKind(const QString& value)
+{
+    // A second tap on the selected kind keeps it: only "All kinds" clears the filter.
+    kind_ = value == QLatin1String("all") ? std::nullopt : std::optional<EmploymentType>(employmentTypeFromName(value));
+    chips_->setSelected(kindValue(kind_));
+    refresh();
+}
+
+void EmployeesTable::refresh()
+{
+    model_->setRows(directoryRows(employees_, search_->text(), kind_, month_.month(), month_.year()));
+    if (l10n_)
+        title_->setTitle(l10n_->pick("Drejtoria e punonjësve", "Employee directory", "Imenik zaposlenih") + QStringLiteral(" · ")
+                         + l10n_->pick("%1 punonjës", "%1 employees", "%1 zaposlenih").arg(employees_.size()));
+    fitToWidth();
+}
+
+void EmployeesTable::fitToWidth()
+{
+    const int available = view_->width() - 2;
+    const int extra = std::max(0, available - tableWidth());
+    for (int column = 0; column < EmployeesTableModel::ColumnCount; ++column)
+        view_->horizontalHeader()->resizeSection(column, columnWidths[column] + (column == EmployeesTableModel::Name ? extra : 0));
+    const int shown = std::min<int>(std::max<int>(model_->rowCount(), 1), rowsShownAtMost);
+    const bool scrollsSideways = available < tableWidth();
+    const int scrollBar = scrollsSideways ? view_->horizontalScrollBar()->sizeHint().height() : 0;
+    view_->setFixedHeight(view_->horizontalHeader()->sizeHint().height() + shown * EmployeesTableDelegate::rowHeight + scrollBar + 2);
+}
+
+void EmployeesTable::resizeEvent(QResizeEvent* event)
+{
+    ConsumerWidget::resizeEvent(event);
+    fitToWidth();
+}
+
+bool EmployeesTable::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != view_->viewport() || event->type() != QEvent::MouseButtonRelease)
+        return ConsumerWidget::eventFilter(watched, event);
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() != Qt::LeftButton)
+        return false;
+    const QPoint at = mouse->position().toPoint();
+    const QModelIndex index = view_->indexAt(at);
+    if (!index.isValid())
+        return false;
+    const Employee employee = model_->rows().at(index.row()).employee;
+    const QRect cell = view_->visualRect(index);
+    if (index.column() == EmployeesTableModel::Actions && EmployeesTableDelegate::menuButtonIn(cell).contains(at)) {
+        openMenu(employee, view_->viewport()->mapToGlobal(EmployeesTableDelegate::menuButtonIn(cell).bottomLeft()));
+        return true;
+    }
+    if (actions_.onEdit)
+        actions_.onEdit(employee);
+    return true;
+}
+
+void EmployeesTable::openMenu(const Employee& employee, const QPoint& at)
+{
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("employeeMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* contract = menu->addAction(l10n_->pick("Kontrata e punës", "Employment contract", "Ugovor o radu"));
+    contract->setObjectName(QStringLiteral("contract"));
+    QAction* leave = menu->addAction(l10n_->pick("Kërkesë për pushim", "Leave request", "Zahtev za odsustvo"));
+    leave->setObjectName(QStringLiteral("leave"));
+    connect(contract, &QAction::triggered, this, [this, employee] {
+        if (actions_.onPrintContract)
+            actions_.onPrintContract(employee);
+    });
+    connect(leave, &QAction::triggered, this, [this, employee] {
+        if (actions_.onLeaveRequest)
+            actions_.onLeaveRequest(employee);
+    });
+    // Not exec(): the menu opens without a nested event loop and its actions call back.
+    menu->popup(at);
+}
+
+} // namespace merivane
