@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace merivane {
 
 const Provider<ClientChangeGuard> clientChangeGuardProvider = Provider<ClientChangeGuard>(
@@ -146,9 +148,18 @@ QCoro::Task<std::optional<std::any>> showFormSheetAny(QWidget* context, int maxW
     }
     showScrimBehind(panel);
     panel->open();
-    co_await qCoro(panel, &QDialog::finished);
-    std::optional<std::any> result = panel->result() == QDialog::Accepted ? sheet.result() : std::nullopt;
-    panel->deleteLater();
+    // The sheet ends when it is closed, or when it goes with its window (which never says
+    // "finished"): either way this waiting ends, and a sheet that went gives nothing back.
+    QPointer<QDialog> open(panel);
+    auto ended = std::make_unique<QObject>();
+    QObject::connect(panel, &QDialog::finished, ended.get(), [waiter = ended.get()] { waiter->setObjectName(QStringLiteral("finished")); });
+    QObject::connect(panel, &QObject::destroyed, ended.get(), [waiter = ended.get()] { waiter->setObjectName(QStringLiteral("gone")); });
+    auto ending = qCoro(ended.get(), &QObject::objectNameChanged);
+    co_await std::move(ending);
+    if (!open)
+        co_return std::nullopt;
+    std::optional<std::any> result = open->result() == QDialog::Accepted ? sheet.result() : std::nullopt;
+    open->deleteLater();
     co_return result;
 }
 

@@ -104,3 +104,18 @@ TEST(FormSheet, DarkensThePageBehindWithTheScrimUntilItCloses)
     auto* left = window.findChild<QWidget*>("dialogScrim");
     EXPECT_TRUE(left == nullptr || !left->isVisible()) << "the page is bright again";
 }
+
+TEST(FormSheet, ASheetThatGoesWithItsWindowEndsTheWaitWithNothing)
+{
+    ProviderContainer container;
+    auto window = std::make_unique<QWidget>();
+    setProviderContainer(window.get(), &container);
+    window->resize(1200, 800);
+    window->show();
+    Outcome outcome;
+    start(window.get(), outcome);
+    ASSERT_TRUE(runEventsUntil([] { return openSheet() != nullptr; }));
+    window.reset();
+    ASSERT_TRUE(runEventsUntil([&] { return outcome.result.has_value(); }));
+    EXPECT_EQ(*outcome.result, std::nullopt);
+}
