@@ -166,6 +166,27 @@ QCoro::Task<bool> hasActiveDevice(std::shared_ptr<EntityRepository<FiscalDevice>
     co_return std::any_of(tills.begin(), tills.end(), [](const FiscalDevice& d) { return d.isActive(); });
 }
 
+
+// Stores a till document as paid in full by one payment of the till, posts it through the company's
+// account mapping and moves its stock; answers the stored document.
+QCoro::Task<Invoice> recordPaid(Stores stores, Invoice invoice, QString method, QDateTime at)
+{
+    Payment payment;
+    payment.id = newId();
+    payment.date = at;
+    payment.amount = invoice.gross();
+    payment.method = method;
+    payment.reference = QStringLiteral("POS");
+    invoice.payments = {payment};
+    invoice.status = InvoiceStatus::paid;
+    co_await stores.invoices->upsert(invoice);
+
+    const AccountMapping mapping = co_await mappingOf(stores.mappings, invoice.companyId);
+    co_await post(stores.journal, invoice, mapping);
+    co_await restock(stores.items, invoice.companyId, invoice.lines, -1);
+    co_return invoice;
+}
+
 } // namespace
 
 QCoro::Task<PosSale> PosCheckout::pay(ProviderContainer& read, QDateTime at, Company company, std::optional<Partner> customer,
@@ -189,19 +210,8 @@ QCoro::Task<PosSale> PosCheckout::pay(ProviderContainer& read, QDateTime at, Com
     const QString number = pos_checkout::nextNumber(salesOf(invoices), at, pos_checkout::salePrefix);
     Invoice invoice = pos_checkout::invoiceFor(at, company, buyer, lines, note, number);
     const PosPayment tender {posPayMethodOf(method), invoice.gross()};
-    Payment payment;
-    payment.id = newId();
-    payment.date = at;
-    payment.amount = tender.amount;
-    payment.method = codeOf(tender.method);
-    payment.reference = QStringLiteral("POS");
-    invoice.payments = {payment};
-    invoice.status = InvoiceStatus::paid;
-    co_await stores.invoices->upsert(invoice);
-
-    const AccountMapping mapping = co_await mappingOf(stores.mappings, company.id);
-    co_await post(stores.journal, invoice, mapping);
-    co_await restock(stores.items, company.id, invoice.lines, -1);
+    QCoro::Task<Invoice> recording = recordPaid(stores, std::move(invoice), codeOf(tender.method), at);
+    invoice = co_await std::move(recording);
 
     PosSale sale {invoice, std::nullopt, std::nullopt};
     QCoro::Task<bool> active = hasActiveDevice(stores.devices, company.id);
@@ -240,19 +250,8 @@ QCoro::Task<PosSale> PosCheckout::refund(ProviderContainer& read, Company compan
     Invoice back = pos_checkout::returnInvoiceFor(now, number, quantities, sale);
     if (back.lines.isEmpty())
         fail(QStringLiteral("nothing to return"));
-    Payment payment;
-    payment.id = newId();
-    payment.date = now;
-    payment.amount = back.gross();
-    payment.method = method;
-    payment.reference = QStringLiteral("POS");
-    back.payments = {payment};
-    back.status = InvoiceStatus::paid;
-    co_await stores.invoices->upsert(back);
-
-    const AccountMapping mapping = co_await mappingOf(stores.mappings, company.id);
-    co_await post(stores.journal, back, mapping);
-    co_await restock(stores.items, company.id, back.lines, -1);
+    QCoro::Task<Invoice> recording = recordPaid(stores, std::move(back), method, now);
+    back = co_await std::move(recording);
 
     PosSale answer {back, std::nullopt, std::nullopt};
     QCoro::Task<bool> active = hasActiveDevice(stores.devices, company.id);
