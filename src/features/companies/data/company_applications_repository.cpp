@@ -28,22 +28,23 @@ QList<CompanyApplication> applicationsOf(const QList<Row>& rows)
     return applications;
 }
 
-// Tells the service's mail function; a failed notice never fails the submit or the review.
-QCoro::Task<> notify(std::shared_ptr<SupabaseClient> client, QString id, QString event)
+} // namespace
+
+QCoro::Task<> notifyApplicationEvent(std::shared_ptr<SupabaseClient> client, QString id, QString event, QString table)
 {
     try {
         Row body = Row::object();
         body["id"] = id.toStdString();
         body["event"] = event.toStdString();
+        if (!table.isEmpty())
+            body["table"] = table.toStdString();
         const FunctionResponse response = co_await client->invokeFunction(QStringLiteral("notify-application"), body);
         if (response.status >= 400)
-            qCWarning(lcApplications) << "notify-application answered" << response.status;
+            qCWarning(lcApplications) << "notify-application answered" << response.status << "for" << table << event;
     } catch (const std::exception& e) {
-        qCWarning(lcApplications) << "notify-application failed:" << e.what();
+        qCWarning(lcApplications) << "notify-application failed for" << table << event << ":" << e.what();
     }
 }
-
-} // namespace
 
 SupabaseCompanyApplicationsRepository::SupabaseCompanyApplicationsRepository(std::shared_ptr<SupabaseClient> client)
     : client_(std::move(client))
@@ -101,7 +102,7 @@ QCoro::Task<> SupabaseCompanyApplicationsRepository::submit(CompanyApplication a
     co_await client->from(applicationsTable).insert(application.toRow());
     if (!refresh.isClosed())
         refresh.add(Void {});
-    co_await notify(client, application.id, QStringLiteral("submitted"));
+    co_await notifyApplicationEvent(client, application.id, QStringLiteral("submitted"));
 }
 
 QCoro::Task<std::optional<QString>> SupabaseCompanyApplicationsRepository::review(QString id, bool approve, QString note)
@@ -115,7 +116,7 @@ QCoro::Task<std::optional<QString>> SupabaseCompanyApplicationsRepository::revie
     const Row answer = co_await client->rpc(QStringLiteral("company_application_review"), params);
     if (!refresh.isClosed())
         refresh.add(Void {});
-    co_await notify(client, id, QStringLiteral("reviewed"));
+    co_await notifyApplicationEvent(client, id, QStringLiteral("reviewed"));
     if (answer.is_string())
         co_return qstringOf(answer.get<std::string>());
     co_return std::nullopt;

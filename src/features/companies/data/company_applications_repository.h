@@ -18,6 +18,11 @@ namespace merivane {
 
 class SupabaseClient;
 
+// Tells the service's "notify-application" mail function of an event of a record (of `table`
+// when given; a company application otherwise). Nothing is sent but the ids; a failed notice is
+// only logged, by its status or error, and never fails the write it follows.
+QCoro::Task<> notifyApplicationEvent(std::shared_ptr<SupabaseClient> client, QString id, QString event, QString table = {});
+
 class CompanyApplicationsRepository {
 public:
     virtual ~CompanyApplicationsRepository() = default;

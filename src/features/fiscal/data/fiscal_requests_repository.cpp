@@ -5,38 +5,19 @@
 #include "core/supabase/live_query.h"
 #include "core/supabase/supabase_client.h"
 #include "features/companies/data/companies_repository.h"
+#include "features/companies/data/company_applications_repository.h"
 
-#include <QLoggingCategory>
 
 namespace merivane {
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcFiscalRequests, "merivane.fiscal.requests")
-
 const QString requestsTable = QString::fromLatin1(FiscalRequest::table);
-
-// Tells the people concerned of a submit or review. It runs on its own: the caller does not wait,
-// and a failure is only logged (by its status or error, never with the request).
-QCoro::Task<> notify(std::shared_ptr<SupabaseClient> client, QString id, QString event)
-{
-    try {
-        Row body = Row::object();
-        body["id"] = id.toStdString();
-        body["event"] = event.toStdString();
-        body["table"] = "fiscal_requests";
-        const FunctionResponse response = co_await client->invokeFunction(QStringLiteral("notify-application"), body);
-        if (response.status >= 400)
-            qCWarning(lcFiscalRequests) << "notify-application answered" << response.status << "for a request" << event;
-    } catch (const std::exception& e) {
-        qCWarning(lcFiscalRequests) << "notify-application failed for a request" << event << ":" << e.what();
-    }
-}
 
 void notifyInBackground(std::shared_ptr<SupabaseClient> client, QString id, QString event)
 {
     // The task is dropped on purpose: the coroutine runs to its end on its own.
-    QCoro::Task<> running = notify(std::move(client), std::move(id), std::move(event));
+    QCoro::Task<> running = notifyApplicationEvent(std::move(client), std::move(id), std::move(event), requestsTable);
     Q_UNUSED(running);
 }
 
