@@ -7,10 +7,11 @@
 #include <QStandardPaths>
 #include <QXmlStreamReader>
 
+
 namespace merivane::test {
 
 namespace {
-const QStringList tools{"pdfinfo", "pdffonts", "pdftotext", "pdftoppm", "qpdf", "zbarimg"};
+const QStringList tools{"pdfinfo", "pdffonts", "pdftotext", "pdftoppm", "pdfimages", "qpdf", "zbarimg"};
 }
 
 bool PdfProbe::available() { return missingTools().isEmpty(); }
@@ -95,6 +96,16 @@ QString PdfProbe::qrCodes(int number, int dpi) const
     const QString png = dir_.filePath(QStringLiteral("qr%1.png").arg(number));
     image.save(png);
     return run(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("--raw"), png}).trimmed();
+}
+
+int PdfProbe::imageCount() const
+{
+    // One row per image after two heading lines; an image's transparency is a row of type "smask".
+    const QStringList lines = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path_}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    int images = 0;
+    for (qsizetype i = 2; i < lines.size(); ++i)
+        images += lines[i].simplified().section(QLatin1Char(' '), 2, 2) == QLatin1String("image");
+    return images;
 }
 
 std::vector<PdfProbe::Word> PdfProbe::words(int number) const

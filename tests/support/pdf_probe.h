@@ -29,6 +29,7 @@ public:
     QString pageSize() const;             // "595.28 x 841.89 pts (A4)"
     QImage page(int number, int dpi = 72) const; // pdftoppm
     QString qrCodes(int number, int dpi = 150) const; // zbarimg of a rendered page
+    int imageCount() const;               // the images pdfimages -list finds (masks not counted)
 
     // The boxes of the words on page `number` (1-based) as pdftotext -bbox reports them.
     struct Word {

@@ -1,8 +1,12 @@
 // Writes one sample PDF per feature of the PDF kit into a folder, for looking at the output:
 //   merivane_pdf_samples --out shots/pdf
 // then e.g. pdftoppm -png -r 60 shots/pdf/table.pdf shots/pdf/table
+// The rental contracts of the demo rent-a-car company are written as contract-<rental id>.pdf,
+// with two more: one with the sample logo and a long closed one that runs to a second page.
 #include "core/pdf/pdf_document.h"
+#include "features/demo/domain/demo_seed.h"
 #include "features/invoices/documents/invoice_pdf.h"
+#include "features/rentacar/documents/rental_contract_pdf.h"
 #include "features/reports/documents/statements_pdf.h"
 #include "features/reports/documents/table_pdf.h"
 
@@ -260,6 +264,54 @@ QByteArray invoiceSample(const QString& layout, int lines, const QString& langua
     return QCoro::waitFor(InvoicePdf::build(c, invoice, lookupAppL10n(language), partner, coupon));
 }
 
+// The demo rentals with their cars, under the demo company that rents them out.
+std::vector<std::pair<QString, QByteArray>> contractSamples()
+{
+    const QDate today = QDate::currentDate();
+    std::optional<Company> company;
+    for (const Company& c : DemoSeed::companies(today))
+        if (c.id == DemoSeed::consultingCompanyId())
+            company = c;
+    if (!company)
+        return {};
+    const QList<FixedAsset> fleet = DemoSeed::fleet(today);
+    auto carOf = [&](const VehicleRental& r) {
+        for (const FixedAsset& car : fleet)
+            if (car.id == r.assetId)
+                return car;
+        return FixedAsset();
+    };
+    std::vector<std::pair<QString, QByteArray>> contracts;
+    const QList<VehicleRental> rentals = DemoSeed::rentals(today);
+    for (const VehicleRental& r : rentals)
+        contracts.emplace_back(QStringLiteral("contract-") + r.id, RentalContractPdf::build(*company, r, carOf(r)));
+    if (rentals.isEmpty())
+        return contracts;
+
+    Company withLogo = *company;
+    withLogo.logoBase64 = QString::fromLatin1(pngWithAlpha().toBase64());
+    VehicleRental open = rentals.first();
+    open.discountPercent = 10;
+    open.discountNote = QStringLiteral("Klient i rregullt");
+    open.extrasItems = {{QStringLiteral("Ulëse fëmije"), 6}, {QStringLiteral("Zinxhirë"), 4.5}};
+    open.secondDriver = QStringLiteral("Drita Provaj");
+    contracts.emplace_back(QStringLiteral("contract-logo"), RentalContractPdf::build(withLogo, open, carOf(open)));
+
+    VehicleRental closed = rentals.first();
+    closed.status = RentalStatus::closed;
+    closed.returnedAt = closed.dueAt.addSecs(3 * 3600);
+    closed.kmIn = *closed.kmOut + 842;
+    closed.fuelIn = QStringLiteral("1/2");
+    closed.conditionIn = QStringLiteral("Gërvishtje e vogël në derën e pasme");
+    closed.extras = 35;
+    closed.extrasNote = QStringLiteral("Karburant, pastrim");
+    for (int i = 1; i <= 12; ++i)
+        closed.extrasItems.append({QStringLiteral("Shtesa e rezervuar %1").arg(i), 2.5 * i});
+    closed.note = QStringLiteral("Klienti e merr veturën në aeroport dhe e kthen në qendër të qytetit. ").repeated(6).trimmed();
+    contracts.emplace_back(QStringLiteral("contract-long"), RentalContractPdf::build(*company, closed, carOf(closed)));
+    return contracts;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -282,7 +334,7 @@ int main(int argc, char** argv)
         {QStringLiteral("roll-3"), rollSample(3)},
         {QStringLiteral("letter-background"), backgroundSample()},
     };
-    const std::vector<std::pair<QString, QByteArray>> reports{
+    std::vector<std::pair<QString, QByteArray>> reports{
         {QStringLiteral("statement"), statementSample()},
         {QStringLiteral("report-table-6"), reportTableSample(6, 40)},
         {QStringLiteral("report-table-13"), reportTableSample(13, 70)},
@@ -290,6 +342,8 @@ int main(int argc, char** argv)
         {QStringLiteral("invoice-band-logo"), invoiceSample(QStringLiteral("band"), 6, QStringLiteral("en"), true)},
         {QStringLiteral("invoice-minimal-long"), invoiceSample(QStringLiteral("minimal"), 40, QStringLiteral("sr"), false)},
     };
+    for (auto& contract : contractSamples())
+        reports.push_back(std::move(contract));
     for (const auto& [name, bytes] : reports) {
         QFile file(dir.filePath(name + QStringLiteral(".pdf")));
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0) {
