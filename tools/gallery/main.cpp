@@ -25,6 +25,7 @@
 #include "features/settings/presentation/auto_logout.h"
 #include "features/settings/presentation/banks_section.h"
 #include "tools/gallery/fiscal_scenes.h"
+#include "tools/gallery/office_scenes.h"
 #include "tools/gallery/partner_scenes.h"
 #include "tools/gallery/payroll_scenes.h"
 #include "tools/gallery/stock_scenes.h"
@@ -198,7 +199,8 @@ int main(int argc, char** argv)
     parser.addOption({"range-picker", "Open the date-range picker over the page"});
     parser.addOption({"scene", "A fiscal scene: " + fiscalSceneNames().join(", ") + "; a partner scene: " + partnerSceneNames().join(", ")
                                    + "; a stock scene: " + stockSceneNames().join(", ")
-                                   + "; a payroll scene: " + payrollSceneNames().join(", "),
+                                   + "; a payroll scene: " + payrollSceneNames().join(", ")
+                                   + "; an office scene: " + officeSceneNames().join(", "),
                       "name"});
     parser.process(app);
     if (parser.isSet("scene") && stockSceneNames().contains(parser.value("scene")))
@@ -206,6 +208,9 @@ int main(int argc, char** argv)
     if (parser.isSet("scene") && partnerSceneNames().contains(parser.value("scene")))
         return runPartnerScene(parser.value("scene"), parser.value("theme"), parser.value("lang"), parser.value("size"),
                                parser.value("out"));
+    if (parser.isSet("scene") && officeSceneNames().contains(parser.value("scene")))
+        return runOfficeScene(parser.value("scene"), parser.value("theme"), parser.value("lang"), parser.value("size"),
+                              parser.value("out"));
     if (parser.isSet("scene") && payrollSceneNames().contains(parser.value("scene")))
         return runPayrollScene(parser.value("scene"), parser.value("theme"), parser.value("lang"), parser.value("size"),
                                parser.value("out"));

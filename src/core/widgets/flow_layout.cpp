@@ -36,7 +36,7 @@ QLayoutItem* FlowLayout::takeAt(int index)
 
 QSize FlowLayout::minimumSize() const
 {
-    QSize size;
+    QSize size(0, 0); // an empty layout needs no room, rather than an invalid size
     for (const QLayoutItem* item : items_)
         size = size.expandedTo(item->minimumSize());
     const QMargins m = contentsMargins();

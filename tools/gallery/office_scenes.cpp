@@ -1,0 +1,179 @@
+#include "tools/gallery/office_scenes.h"
+
+#include "core/config/backend.h"
+#include "core/config/clock.h"
+#include "core/preferences/preferences_providers.h"
+#include "core/preferences/preferences_store.h"
+#include "core/state/consumer_widget.h"
+#include "core/theme/app_theme.h"
+#include "core/widgets/text_style.h"
+#include "features/auth/data/auth_providers.h"
+#include "features/companies/data/company_applications_repository.h"
+#include "features/companies/presentation/applications_card.h"
+#include "features/companies/presentation/client_trait_pills.h"
+#include "features/companies/presentation/module_picker.h"
+#include "features/firm/presentation/closing_sheet.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cstdio>
+
+namespace merivane {
+
+namespace {
+
+void settle(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+ClientProfile profileWith(QList<ClientTrait> traits, int employees)
+{
+    ClientProfile profile;
+    profile.traits = std::move(traits);
+    profile.employeeCount = employees;
+    return profile;
+}
+
+QWidget* pillsScene()
+{
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    column->setSpacing(14);
+    using T = ClientTrait;
+    const QList<ClientProfile> profiles {profileWith({T::pharmacy, T::sefOnly, T::vat, T::employees}, 2),
+                                         profileWith({T::weapons, T::noVat, T::rent, T::empty}, 0),
+                                         profileWith({T::rentACar, T::sefTill, T::vat, T::employees, T::rent}, 14)};
+    for (const bool dense : {true, false}) {
+        column->addWidget(styledLabel(dense ? QStringLiteral("dense") : QStringLiteral("roomy"), "labelLarge", "muted"));
+        for (const ClientProfile& profile : profiles)
+            column->addWidget(new ClientTraitPills(profile, dense));
+    }
+    column->addStretch(1);
+    return page;
+}
+
+QWidget* pickerScene()
+{
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    column->setSpacing(18);
+    for (const int width : {760, 560, 380}) {
+        column->addWidget(styledLabel(QStringLiteral("%1 px").arg(width), "labelLarge", "muted"));
+        auto* picker = new ModulePicker({CompanyModule::accounting, CompanyModule::sef, CompanyModule::rent}, {});
+        picker->setFixedWidth(width);
+        column->addWidget(picker);
+    }
+    column->addStretch(1);
+    return page;
+}
+
+QWidget* applicationsScene()
+{
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    column->addWidget(new ApplicationsCard);
+    column->addStretch(1);
+    return page;
+}
+
+CompanyApplication sample(const char* id, const char* status, Row company, const char* reviewNote, QDate created)
+{
+    CompanyApplication a;
+    a.id = QString::fromLatin1(id);
+    a.firmId = QStringLiteral("gallery-firm");
+    a.status = QString::fromLatin1(status);
+    a.company = std::move(company);
+    a.reviewNote = QString::fromUtf8(reviewNote);
+    a.createdAt = QDateTime(created, QTime(9, 0));
+    return a;
+}
+
+CompanyClosing sampleEntry()
+{
+    CompanyClosing entry;
+    entry.company.id = QStringLiteral("gallery-client");
+    entry.company.name = QStringLiteral("Drini Market SH.P.K.");
+    entry.month = QStringLiteral("2026-03");
+    entry.vatNeeded = true;
+    entry.payrollNeeded = false;
+    entry.booksDone = true;
+    entry.vatDone = true;
+    entry.stage = ClosingStage::review;
+    PeriodClosing stored;
+    stored.note = QStringLiteral("Bank statement for March still missing.");
+    entry.stored = stored;
+    return entry;
+}
+
+} // namespace
+
+QStringList officeSceneNames()
+{
+    return {QStringLiteral("trait-pills"), QStringLiteral("module-picker"), QStringLiteral("applications-card"),
+            QStringLiteral("closing-sheet")};
+}
+
+int runOfficeScene(const QString& scene, const QString& theme, const QString& lang, const QString& size, const QString& out)
+{
+    QTemporaryDir dir;
+    auto store = PreferencesStore::open(dir.filePath("preferences.json"));
+    store->setText(PreferenceKeys::locale, lang);
+    AppUser user;
+    user.id = QStringLiteral("gallery-user");
+    user.email = QStringLiteral("arta@example.com");
+    user.teamId = QStringLiteral("gallery-firm");
+    ProviderContainer container({sharedPreferencesProvider.overrideWithValue(store), backendProvider.overrideWithValue(Backend::local),
+                                 currentUserProvider.overrideWithValue(std::make_shared<const AppUser>(user)),
+                                 clockProvider.overrideWithValue(std::make_shared<FixedClock>(QDateTime(QDate(2026, 4, 3), QTime(10, 0))))});
+    applyAppTheme(theme == QLatin1String("light") ? Brightness::light : Brightness::dark);
+    if (scene == QLatin1String("applications-card")) {
+        const auto applications = container.read(companyApplicationsRepositoryProvider);
+        QCoro::waitFor(applications->submit(sample("a1", "pending", {{"name", "Bora Caffe"}, {"nui", "811223344"}, {"city", "Prizren"},
+                                                                      {"modules", {"accounting", "rest", "sef"}}},
+                                                   "", QDate(2026, 4, 2)),
+                                            std::nullopt, std::nullopt));
+        QCoro::waitFor(applications->submit(sample("a2", "rejected", {{"name", "Vala Rent"}, {"city", "Pejë"}, {"modules", {"rent"}}},
+                                                   "Upload the registration certificate again: the file could not be read.",
+                                                   QDate(2026, 3, 28)),
+                                            std::nullopt, std::nullopt));
+    }
+
+    QWidget window;
+    setProviderContainer(&window, &container);
+    window.setObjectName(QStringLiteral("galleryBackdrop"));
+    window.setAutoFillBackground(true);
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(24, 24, 24, 24);
+    if (scene == QLatin1String("trait-pills"))
+        layout->addWidget(pillsScene());
+    else if (scene == QLatin1String("module-picker"))
+        layout->addWidget(pickerScene());
+    else if (scene == QLatin1String("applications-card"))
+        layout->addWidget(applicationsScene());
+    const QStringList dims = size.split('x');
+    window.resize(dims.value(0).toInt(), dims.value(1).toInt());
+    window.show();
+    settle(50);
+    if (scene == QLatin1String("closing-sheet"))
+        QCoro::connect(showClosingSheet(&window, sampleEntry()), &window, [] {});
+    settle(200);
+    if (out.isEmpty())
+        return QApplication::exec();
+    const QPixmap shot = window.screen()->grabWindow(0, window.x(), window.y(), window.width(), window.height());
+    if (!shot.save(out, "PNG")) {
+        std::fprintf(stderr, "could not write %s\n", qPrintable(out));
+        return 1;
+    }
+    std::printf("wrote %s\n", qPrintable(out));
+    return 0;
+}
+
+} // namespace merivane
