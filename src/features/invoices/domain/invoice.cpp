@@ -185,4 +185,10 @@ std::optional<QString> Invoice::invoicedAs() const
     return textIn(extra, "invoiceId");
 }
 
+bool countsForTax(const Invoice& invoice)
+{
+    return invoice.status != InvoiceStatus::draft && invoice.status != InvoiceStatus::cancelled
+           && infoOf(invoice.type()).posts;
+}
+
 } // namespace merivane

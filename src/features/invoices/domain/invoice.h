@@ -133,4 +133,11 @@ struct Invoice {
     bool operator==(const Invoice&) const = default;
 };
 
+// Whether a document counts in the tax and turnover figures (VAT return, income forms, books,
+// sales journal): neither a draft nor cancelled, and of a type that posts. Delivery notes and
+// summary invoices are left out, because the invoice made from the note and the till sales that
+// a summary gathers are counted themselves; credit notes and returns count with their negative
+// amounts.
+bool countsForTax(const Invoice& invoice);
+
 } // namespace merivane

@@ -181,7 +181,7 @@ std::optional<JournalEntry> Posting::forInvoice(const Invoice& invoice, const Ac
 {
     const DocType type = invoice.type();
     const DocTypeInfo& info = infoOf(type);
-    if (invoice.status == InvoiceStatus::draft || invoice.status == InvoiceStatus::cancelled || !info.posts)
+    if (!countsForTax(invoice))
         return std::nullopt;
 
     JournalEntry entry;
