@@ -109,3 +109,20 @@ TEST(DeclarationCodec, ReadsLooseRowsAndRefusesBrokenOnes)
         }
     }
 }
+
+// A row of a form this program does not know must not be rewritten as a VAT return when it is
+// stored back (marking it submitted writes the whole row).
+TEST(DeclarationCodec, AnUnknownTypeKeepsItsCodeWhenWrittenBack)
+{
+    const Declaration read = codec().fromRow(Row::parse(
+        R"({"id":"co-9:XX:2025-03","company_id":"co-9","type":"XX","period":"2025-03","boxes":{},"status":"draft"})"));
+    EXPECT_EQ(read.type, DeclarationType::tv);
+    EXPECT_EQ(read.code(), QStringLiteral("XX"));
+    EXPECT_EQ(read.id, QStringLiteral("co-9:XX:2025-03"));
+    const Row back = codec().toRow(read.copyWith(DeclarationStatus::submitted, false, now));
+    EXPECT_EQ(back["type"], "XX");
+    EXPECT_EQ(back["id"], "co-9:XX:2025-03");
+    EXPECT_EQ(back["status"], "submitted");
+
+    EXPECT_EQ(codec().fromRow(codec().toRow(vatReturn())).code(), QStringLiteral("TV"));
+}

@@ -14,7 +14,11 @@ Declaration DeclarationCodec::fromRow(const Row& row) const
     declaration.id = r.requiredText("id");
     declaration.companyId = r.requiredText("company_id");
     declaration.companyName = r.text("company_name");
-    declaration.type = declarationTypeFromCode(r.requiredText("type")).value_or(DeclarationType::tv);
+    const QString code = r.requiredText("type");
+    const std::optional<DeclarationType> type = declarationTypeFromCode(code);
+    declaration.type = type.value_or(DeclarationType::tv);
+    if (!type)
+        declaration.unknownCode = code;
     declaration.period = r.requiredText("period");
     const Row boxes = r.object("boxes");
     for (const auto& [label, amount] : boxes.items()) {
@@ -43,7 +47,7 @@ Row DeclarationCodec::toRow(const Declaration& declaration) const
     row["id"] = jsonOf(declaration.id);
     row["company_id"] = jsonOf(declaration.companyId);
     row["company_name"] = jsonOf(declaration.companyName);
-    row["type"] = jsonOf(codeOf(declaration.type));
+    row["type"] = jsonOf(declaration.code());
     row["period"] = jsonOf(declaration.period);
     row["boxes"] = std::move(boxes);
     row["total"] = declaration.total;

@@ -17,7 +17,7 @@ public:
     QString table() const override { return QStringLiteral("declarations"); }
     QString id(const Declaration& declaration) const override { return declaration.id; }
     QString companyId(const Declaration& declaration) const override { return declaration.companyId; }
-    // An unknown type code reads as a VAT return and a missing status as a draft; a status other
+    // An unknown type code reads as a VAT return that keeps its code, and a missing status as a draft; a status other
     // than draft or submitted, a box that is not a number, or a row without id, company, type or
     // period cannot be read.
     Declaration fromRow(const Row& row) const override;

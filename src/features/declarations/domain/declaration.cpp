@@ -58,6 +58,11 @@ QString Declaration::idFor(const QString& companyId, DeclarationType type, const
     return companyId + QLatin1Char(':') + codeOf(type) + QLatin1Char(':') + period;
 }
 
+QString Declaration::code() const
+{
+    return unknownCode.isEmpty() ? codeOf(type) : unknownCode;
+}
+
 Declaration Declaration::copyWith(DeclarationStatus newStatus, bool clearSubmitted,
                                   std::optional<QDateTime> newSubmittedAt) const
 {

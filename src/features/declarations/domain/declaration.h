@@ -38,6 +38,13 @@ struct Declaration {
     QString note;
     std::optional<QDateTime> createdAt;
     std::optional<QDateTime> submittedAt; // none while a draft
+    // A stored type code that names none of the forms; empty for the seven forms. Such a row is
+    // handled with the VAT return's rules but keeps its own code, so writing it back (marking it
+    // submitted, say) never turns it into another form's row.
+    QString unknownCode;
+
+    // The form's code as stored and shown: the unknown code when there is one, else the type's.
+    QString code() const;
 
     // "co-1:TV:2025-03"
     static QString idFor(const QString& companyId, DeclarationType type, const QString& period);

@@ -32,4 +32,19 @@ bool RentContract::isDue(const QDateTime& month) const
     return isActive && covers(month) && (!postedThrough || monthOf(*postedThrough) < month.date());
 }
 
+QList<QDateTime> RentContract::monthsToPost(const QDateTime& month) const
+{
+    if (!isDue(month))
+        return {};
+    if (!postedThrough)
+        return {month};
+    QList<QDateTime> months;
+    for (QDate day = monthOf(*postedThrough).addMonths(1); day <= month.date(); day = day.addMonths(1)) {
+        const QDateTime start = day.startOfDay();
+        if (covers(start))
+            months.append(start);
+    }
+    return months;
+}
+
 } // namespace merivane

@@ -2,6 +2,7 @@
 // RentContract: a lease of premises, a vehicle or another object, with its monthly rent, the
 // expense account it is charged to and the 9 % withholding tax when the landlord is a person.
 #include <QDateTime>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -29,6 +30,10 @@ struct RentContract {
     bool covers(const QDateTime& month) const;
     // Active, covering the month, and not yet posted through it.
     bool isDue(const QDateTime& month) const;
+    // The months whose rent posting `month` books, oldest first: none unless the lease is due;
+    // `month` alone for a lease never posted; else every month it covers after the one it was
+    // posted through, up to `month`, so that posting a later month first skips none between.
+    QList<QDateTime> monthsToPost(const QDateTime& month) const;
 
     bool operator==(const RentContract&) const = default;
 };

@@ -18,6 +18,8 @@ AsyncValue<Void> RentController::build()
 QCoro::Task<bool> RentController::save(RentContract lease)
 {
     auto repository = ref().read(rentRepositoryProvider);
+    // The rent is kept in cents, as the editor shows it, so every posting of it balances.
+    lease.monthlyRent = cents(lease.monthlyRent);
     const std::function<QCoro::Task<>()> action = [repository, lease]() -> QCoro::Task<> { co_await repository->upsert(lease); };
     auto guarded = guardedAction(*this, action);
     co_return co_await std::move(guarded);
@@ -34,10 +36,14 @@ QCoro::Task<bool> RentController::postMonth(QDate month)
     const std::function<QCoro::Task<>()> action = [leases, journal, rents, first]() -> QCoro::Task<> {
         const QDateTime monthStart(first, QTime(0, 0));
         for (const RentContract& lease : leases) {
-            if (!lease.isDue(monthStart))
+            const QList<QDateTime> months = lease.monthsToPost(monthStart);
+            if (months.isEmpty())
                 continue;
-            JournalEntry entry = requireBalanced(Posting::forRent(lease, first));
-            co_await journal->upsert(std::move(entry));
+            // Posting rounds a rent stored with more decimals elsewhere to cents.
+            for (const QDateTime& month : months) {
+                JournalEntry entry = requireBalanced(Posting::forRent(lease, month.date()));
+                co_await journal->upsert(std::move(entry));
+            }
             RentContract posted = lease;
             posted.postedThrough = monthStart;
             co_await rents->upsert(std::move(posted));

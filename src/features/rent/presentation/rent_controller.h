@@ -14,10 +14,12 @@ class RentController : public Notifier<AsyncValue<Void>> {
 public:
     AsyncValue<Void> build() override;
 
-    // Stores the lease (a lease with an existing id replaces it); says whether it was stored.
+    // Stores the lease with its rent in cents (a lease with an existing id replaces it); says
+    // whether it was stored.
     QCoro::Task<bool> save(RentContract lease);
-    // For every lease of the selected company due in the month of `month`, in list order: its
-    // rent entry, then the lease marked posted through that month. The first failure stops the
+    // For every lease of the selected company due in the month of `month`, in list order: the
+    // rent entries of that month and of every month it left unposted before it, oldest first, then
+    // the lease marked posted through that month. The first failure stops the
     // run; leases handled before it stay posted.
     QCoro::Task<bool> postMonth(QDate month);
 };
