@@ -366,4 +366,25 @@ JournalEntry Posting::forBankLine(const BankTransaction& line, const BankAccount
     return requireBalanced(std::move(entry));
 }
 
+JournalEntry Posting::forCashMovement(const CashMovement& movement, const AccountMapping& map)
+{
+    const QString cash = map.of(AccountPurpose::cash);
+    const QString bank = map.of(AccountPurpose::bank);
+    const double amount = cents(double(movement.amountCents) / 100);
+    JournalEntry entry;
+    entry.id = JournalEntryIds::forCashMovement(movement.id);
+    entry.companyId = movement.companyId;
+    entry.date = movement.date;
+    entry.description = movement.isIn() ? QStringLiteral("Depozitë në arkë") : QStringLiteral("Tërheqje nga arka");
+    if (!movement.description.isEmpty())
+        entry.description += QStringLiteral(" · ") + movement.description;
+    if (movement.isIn())
+        entry.lines = {debitLine(cash, amount), creditLine(bank, amount)};
+    else
+        entry.lines = {debitLine(bank, amount), creditLine(cash, amount)};
+    entry.source = JournalSource::payment;
+    entry.sourceId = movement.id;
+    return requireBalanced(std::move(entry));
+}
+
 } // namespace merivane

@@ -75,6 +75,10 @@ public:
     // A statement line matched to a chart account ("je-bank-<line id>"): money in debits the bank
     // account's ledger account, money out credits it. The line must carry its matched account.
     static JournalEntry forBankLine(const BankTransaction& line, const BankAccount& bankAccount);
+    // Money put into the till from the bank ("in": cash debited, bank credited) or taken from it
+    // to the bank ("out": the reverse), "je-cash-<movement id>", between the mapping's cash and
+    // bank accounts.
+    static JournalEntry forCashMovement(const CashMovement& movement, const AccountMapping& map = AccountMapping::empty());
 };
 
 } // namespace merivane

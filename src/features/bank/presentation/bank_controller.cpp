@@ -1,0 +1,310 @@
+#include "features/bank/presentation/bank_controller.h"
+
+#include "core/async/stream.h"
+#include "core/l10n/app_l10n_provider.h"
+#include "core/utils/formats.h"
+#include "features/bank/data/bank_repositories.h"
+#include "features/bank/domain/bank_match.h"
+#include "features/bank/domain/bank_statement.h"
+#include "features/companies/data/companies_repository.h"
+#include "features/invoices/data/invoice_repositories.h"
+#include "features/invoices/presentation/invoices_controller.h"
+#include "features/ledger/data/ledger_repositories.h"
+#include "features/ledger/domain/posting.h"
+
+#include <cmath>
+
+namespace merivane {
+
+const NotifierProvider<BankController> bankControllerProvider("bankControllerProvider");
+
+PaymentFailedError::PaymentFailedError(QString reason)
+    : AppException(QStringLiteral("payment failed"))
+    , reason_(std::move(reason))
+{
+}
+
+QString bankErrorText(const std::exception_ptr& error, const AppL10n& l10n)
+{
+    if (!error)
+        return {};
+    try {
+        std::rethrow_exception(error);
+    } catch (const PaymentFailedError& failed) {
+        const QString text = l10n.pick("Pagesa nuk u regjistrua.", "The payment was not recorded.", "Plaćanje nije evidentirano.");
+        return failed.reason().isEmpty() ? text : text + u' ' + failed.reason();
+    } catch (...) {
+        return errorMessageOf(std::current_exception());
+    }
+}
+
+namespace {
+
+template <class T>
+using Repository = std::shared_ptr<EntityRepository<T>>;
+
+// Where the actions read and write, taken when an action is asked for.
+struct Books {
+    Repository<BankAccount> accounts;
+    Repository<BankTransaction> lines;
+    Repository<CashMovement> movements;
+    Repository<JournalEntry> journal;
+    Repository<CompanyAccountMapping> mappings;
+    Repository<Invoice> invoices;
+    ProviderContainer* container = nullptr; // for the invoices controller, which records payments
+};
+
+Books booksOf(Ref& ref)
+{
+    return Books {ref.read(bankAccountsRepositoryProvider), ref.read(bankTransactionsRepositoryProvider),
+                  ref.read(cashMovementsRepositoryProvider), ref.read(journalRepositoryProvider),
+                  ref.read(accountMappingRepositoryProvider), ref.read(invoicesRepositoryProvider), &ref.container()};
+}
+
+QString lineKey(const QString& lineId)
+{
+    return QStringLiteral("line:") + lineId;
+}
+
+QCoro::Task<AccountMapping> mappingOf(Repository<CompanyAccountMapping> mappings, QString companyId)
+{
+    auto reading = firstValueOf(mappings->watch(companyId));
+    const QList<CompanyAccountMapping> rows = co_await std::move(reading);
+    co_return rows.isEmpty() ? AccountMapping::empty() : rows.first().mapping;
+}
+
+// The line as stored, which a match changes; the line as given when it is not stored (yet).
+QCoro::Task<BankTransaction> currentLine(Repository<BankTransaction> lines, BankTransaction line)
+{
+    auto reading = lines->getById(line.companyId, line.id);
+    const std::optional<BankTransaction> stored = co_await std::move(reading);
+    co_return stored.value_or(line);
+}
+
+// The error the invoices controller ended its last action with, or an empty text.
+QString invoicesErrorOf(ProviderContainer* container)
+{
+    const AsyncValue<Void> state = container->read(invoicesControllerProvider);
+    return state.hasError() ? state.errorMessage() : QString();
+}
+
+QCoro::Task<> recordLinePayment(ProviderContainer* container, BankTransaction line, Invoice invoice)
+{
+    // Watched while the payment is recorded, so that its outcome can still be read afterwards.
+    ProviderSubscription keep = container->listen(invoicesControllerProvider, [](const AsyncValue<Void>&) {});
+    InvoicesController& invoices = container->notifier(invoicesControllerProvider);
+    auto recording = invoices.recordPayment(invoice, cents(std::abs(line.amount)), line.date, QStringLiteral("bank"),
+                                            line.bankAccountId, line.reference, bankPaymentIdOf(line.id));
+    if (!co_await std::move(recording))
+        throw PaymentFailedError(invoicesErrorOf(container));
+}
+
+QCoro::Task<> removeLinePayment(ProviderContainer* container, std::shared_ptr<const AppL10n> l10n, QString invoiceId,
+                                QString paymentId)
+{
+    ProviderSubscription keep = container->listen(invoicesControllerProvider, [](const AsyncValue<Void>&) {});
+    InvoicesController& invoices = container->notifier(invoicesControllerProvider);
+    auto removing = invoices.removePayment(invoiceId, paymentId);
+    if (co_await std::move(removing))
+        co_return;
+    const QString reason = invoicesErrorOf(container);
+    fail(!reason.isEmpty() ? reason
+                           : l10n->pick("Pagesa nuk u hoq nga fatura.", "The payment was not taken off the invoice.",
+                                        "Plaćanje nije uklonjeno sa fakture."));
+}
+
+} // namespace
+
+QCoro::Task<bool> BankController::saveAccount(BankAccount account)
+{
+    const Books books = booksOf(ref());
+    const std::function<QCoro::Task<>()> action = [books, account]() -> QCoro::Task<> {
+        auto storing = books.accounts->upsert(account);
+        co_await std::move(storing);
+    };
+    auto guarding = guarded(action);
+    co_return co_await std::move(guarding);
+}
+
+QCoro::Task<bool> BankController::addTransaction(BankTransaction line)
+{
+    const Books books = booksOf(ref());
+    const std::function<QCoro::Task<>()> action = [books, line]() -> QCoro::Task<> {
+        auto storing = books.lines->upsert(line);
+        co_await std::move(storing);
+    };
+    auto guarding = guarded(action);
+    co_return co_await std::move(guarding);
+}
+
+QCoro::Task<bool> BankController::importCsv(QString text, QString bankAccountId, QString companyId)
+{
+    const Books books = booksOf(ref());
+    const std::shared_ptr<const AppL10n> l10n = currentAppL10n(ref());
+    const std::function<QCoro::Task<>()> action = [books, l10n, text, bankAccountId, companyId]() -> QCoro::Task<> {
+        if (const std::optional<StatementLimit> over = BankStatement::limitExceeded(text)) {
+            if (*over == StatementLimit::bytes)
+                fail(l10n->pick("Ekstrakti është më i madh se 5 MB; asgjë nuk u importua.",
+                                "The statement is larger than 5 MB; nothing was imported.",
+                                "Izvod je veći od 5 MB; ništa nije uvezeno."));
+            fail(l10n->pick("Ekstrakti ka më shumë se 100.000 rreshta; asgjë nuk u importua.",
+                            "The statement has more than 100,000 lines; nothing was imported.",
+                            "Izvod ima više od 100.000 redova; ništa nije uvezeno."));
+        }
+        auto readingAccount = books.accounts->getById(companyId, bankAccountId);
+        const std::optional<BankAccount> account = co_await std::move(readingAccount);
+        if (companyId.isEmpty() || !account || account->companyId != companyId)
+            fail(l10n->pick("Llogaria bankare nuk është e kësaj kompanie; asgjë nuk u importua.",
+                            "The bank account is not this company's; nothing was imported.",
+                            "Bankovni račun ne pripada ovoj firmi; ništa nije uvezeno."));
+        // Every line is read before the first one is stored.
+        const ParsedStatement statement = BankStatement::parse(text);
+        for (const StatementBooking& booking : statement.lines) {
+            BankTransaction line;
+            line.id = newId();
+            line.companyId = companyId;
+            line.bankAccountId = bankAccountId;
+            line.date = booking.date;
+            line.amount = booking.amount;
+            line.description = booking.description;
+            auto storing = books.lines->upsert(line);
+            co_await std::move(storing);
+        }
+    };
+    auto guarding = guarded(action);
+    co_return co_await std::move(guarding);
+}
+
+QCoro::Task<bool> BankController::matchInvoice(BankTransaction line, Invoice invoice)
+{
+    const Books books = booksOf(ref());
+    const std::shared_ptr<const AppL10n> l10n = currentAppL10n(ref());
+    auto queue = queue_;
+    const std::function<QCoro::Task<>()> action = [books, l10n, queue, line, invoice]() -> QCoro::Task<> {
+        if (invoice.companyId != line.companyId)
+            fail(l10n->pick("Fatura është e një kompanie tjetër.", "The invoice belongs to another company.",
+                            "Faktura pripada drugoj firmi."));
+        auto entering = queue->enter(lineKey(line.id));
+        const KeyedQueue::Turn turn = co_await entering;
+        auto reading = currentLine(books.lines, line);
+        const BankTransaction current = co_await std::move(reading);
+        // Matched elsewhere, the line's money is booked already; booking it here too would count it twice.
+        if (current.matchedAccount || (current.matchedInvoiceId && *current.matchedInvoiceId != invoice.id))
+            fail(l10n->pick("Rreshti është i lidhur tashmë; hiqni lidhjen para se ta lidhni sërish.",
+                            "The line is matched already; unmatch it before matching it again.",
+                            "Stavka je već povezana; uklonite vezu pre novog povezivanja."));
+        auto recording = recordLinePayment(books.container, current, invoice);
+        co_await std::move(recording);
+        MatchChange change;
+        change.matchedInvoiceId = invoice.id;
+        auto storing = books.lines->upsert(current.copyWith(change));
+        co_await std::move(storing);
+    };
+    auto guarding = guarded(action);
+    co_return co_await std::move(guarding);
+}
+
+QCoro::Task<bool> BankController::matchAccount(BankTransaction line, QString code)
+{
+    const Books books = booksOf(ref());
+    const std::shared_ptr<const AppL10n> l10n = currentAppL10n(ref());
+    const QList<BankAccount> loaded = ref().read(bankAccountsStreamProvider).valueOr({});
+    auto queue = queue_;
+    const std::function<QCoro::Task<>()> action = [books, l10n, queue, loaded, line, code]() -> QCoro::Task<> {
+        const auto account = std::find_if(loaded.cbegin(), loaded.cend(), [&](const BankAccount& a) {
+            return a.id == line.bankAccountId && a.companyId == line.companyId;
+        });
+        if (account == loaded.cend())
+            fail(l10n->pick("Llogaria bankare e rreshtit nuk u gjet.", "The line's bank account was not found.",
+                            "Bankovni račun stavke nije pronađen."));
+        const BankAccount bankAccount = *account;
+        auto entering = queue->enter(lineKey(line.id));
+        const KeyedQueue::Turn turn = co_await entering;
+        auto reading = currentLine(books.lines, line);
+        const BankTransaction current = co_await std::move(reading);
+        if (current.matchedInvoiceId)
+            fail(l10n->pick("Rreshti është i lidhur tashmë; hiqni lidhjen para se ta lidhni sërish.",
+                            "The line is matched already; unmatch it before matching it again.",
+                            "Stavka je već povezana; uklonite vezu pre novog povezivanja."));
+        MatchChange toAccount;
+        toAccount.matchedAccount = code;
+        const BankTransaction matched = current.copyWith(toAccount);
+        const JournalEntry entry = Posting::forBankLine(matched, bankAccount);
+        auto posting = books.journal->upsert(entry);
+        co_await std::move(posting);
+        MatchChange withEntry;
+        withEntry.journalEntryId = entry.id;
+        auto storing = books.lines->upsert(matched.copyWith(withEntry));
+        co_await std::move(storing);
+    };
+    auto guarding = guarded(action);
+    co_return co_await std::move(guarding);
+}
+
+QCoro::Task<bool> BankController::unmatch(BankTransaction line)
+{
+    const Books books = booksOf(ref());
+    const std::shared_ptr<const AppL10n> l10n = currentAppL10n(ref());
+    const std::optional<QString> selected = ref().read(selectedCompanyIdProvider);
+    auto queue = queue_;
+    const std::function<QCoro::Task<>()> action = [books, l10n, queue, selected, line]() -> QCoro::Task<> {
+        auto entering = queue->enter(lineKey(line.id));
+        const KeyedQueue::Turn turn = co_await entering;
+        auto reading = currentLine(books.lines, line);
+        const BankTransaction current = co_await std::move(reading);
+        if (current.journalEntryId) {
+            auto removing = books.journal->deleteIn(current.companyId, *current.journalEntryId);
+            co_await std::move(removing);
+        }
+        if (current.matchedInvoiceId) {
+            // The invoices controller takes payments off the selected company's documents only.
+            if (selected != current.companyId)
+                fail(l10n->pick("Lidhja hiqet vetëm te kompania e zgjedhur.", "A match is taken back only in the selected company.",
+                                "Veza se uklanja samo u izabranoj firmi."));
+            auto readingInvoice = books.invoices->getById(current.companyId, *current.matchedInvoiceId);
+            const std::optional<Invoice> invoice = co_await std::move(readingInvoice);
+            const std::optional<QString> payment = invoice ? matchedPaymentOf(*invoice, current) : std::nullopt;
+            if (payment) {
+                auto removing = removeLinePayment(books.container, l10n, invoice->id, *payment);
+                co_await std::move(removing);
+            }
+        }
+        MatchChange clear;
+        clear.clearMatch = true;
+        auto storing = books.lines->upsert(current.copyWith(clear));
+        co_await std::move(storing);
+    };
+    auto guarding = guarded(action);
+    co_return co_await std::move(guarding);
+}
+
+QCoro::Task<bool> BankController::addCashMovement(CashMovement movement)
+{
+    const Books books = booksOf(ref());
+    const std::function<QCoro::Task<>()> action = [books, movement]() -> QCoro::Task<> {
+        auto readingMapping = mappingOf(books.mappings, movement.companyId);
+        const AccountMapping mapping = co_await std::move(readingMapping);
+        const JournalEntry entry = Posting::forCashMovement(movement, mapping);
+        auto storing = books.movements->upsert(movement);
+        co_await std::move(storing);
+        auto posting = books.journal->upsert(entry);
+        co_await std::move(posting);
+    };
+    auto guarding = guarded(action);
+    co_return co_await std::move(guarding);
+}
+
+QCoro::Task<bool> BankController::deleteCashMovement(CashMovement movement)
+{
+    const Books books = booksOf(ref());
+    const std::function<QCoro::Task<>()> action = [books, movement]() -> QCoro::Task<> {
+        auto removing = books.movements->deleteIn(movement.companyId, movement.id);
+        co_await std::move(removing);
+        auto removingEntry = books.journal->deleteIn(movement.companyId, JournalEntryIds::forCashMovement(movement.id));
+        co_await std::move(removingEntry);
+    };
+    auto guarding = guarded(action);
+    co_return co_await std::move(guarding);
+}
+
+} // namespace merivane

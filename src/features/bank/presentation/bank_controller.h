@@ -1,0 +1,68 @@
+#pragma once
+// BankController: every write of the bank and the till, with the journal kept in step: accounts,
+// statement lines typed in or imported, a line's match to an invoice (a payment of it) or to a
+// chart account (an entry "je-bank-<line>"), and till movements (an entry "je-cash-<movement>").
+// Its state is only the progress of the last action: loading, done, or its error.
+#include "core/async/errors.h"
+#include "core/async/keyed_queue.h"
+#include "core/state/action_controller.h"
+#include "features/bank/domain/bank_records.h"
+#include "features/invoices/domain/invoice.h"
+
+#include <memory>
+
+namespace merivane {
+
+class AppL10n;
+
+// The invoices controller did not record the payment of a matched line; reason() is its error.
+class PaymentFailedError : public AppException {
+public:
+    explicit PaymentFailedError(QString reason);
+    QString reason() const { return reason_; }
+
+private:
+    QString reason_;
+};
+
+// The text a user reads for the controller's error: translated where the error is one of the
+// bank's own, else the error's message.
+QString bankErrorText(const std::exception_ptr& error, const AppL10n& l10n);
+
+class BankController : public ActionController {
+public:
+    // Every action answers whether it worked and never throws: a failure is the answer false and
+    // the error in the state. Writes run one after another and what was written before a failure
+    // stays. Matching and unmatching one line run one after another, each on the line as the one
+    // before it left it.
+
+    QCoro::Task<bool> saveAccount(BankAccount account);
+    QCoro::Task<bool> addTransaction(BankTransaction line);
+    // Stores the bookings of a statement text (BankStatement) as new unmatched lines of the
+    // company's account, in file order. Refused, with nothing written, when the text is over the
+    // statement limits or the account is not the company's.
+    QCoro::Task<bool> importCsv(QString text, QString bankAccountId, QString companyId);
+    // Records the line as a payment "bank-<line id>" of the invoice through the line's bank account
+    // and marks the line matched. Refused when the invoice is another company's or the line is
+    // matched to something else; fails with PaymentFailedError when the payment is not recorded.
+    QCoro::Task<bool> matchInvoice(BankTransaction line, Invoice invoice);
+    // Posts the line against the chart account `code` ("je-bank-<line id>") and marks it matched.
+    // The line's bank account must be among the selected company's loaded accounts.
+    QCoro::Task<bool> matchAccount(BankTransaction line, QString code);
+    // Takes the match back: the entry of an account match, or the payment an invoice match recorded
+    // (with its entry), then clears the line's three match fields. A failure keeps the match.
+    QCoro::Task<bool> unmatch(BankTransaction line);
+    // Stores the movement and posts it, "je-cash-<movement id>", between the mapping's cash and
+    // bank accounts.
+    QCoro::Task<bool> addCashMovement(CashMovement movement);
+    // Deletes the movement, then its entry.
+    QCoro::Task<bool> deleteCashMovement(CashMovement movement);
+
+private:
+    std::shared_ptr<KeyedQueue> queue_ = std::make_shared<KeyedQueue>();
+};
+
+// Released when nothing watches it; a running action keeps it until the action ends.
+extern const NotifierProvider<BankController> bankControllerProvider;
+
+} // namespace merivane
