@@ -7,6 +7,7 @@
 #include "features/auth/data/auth_providers.h"
 #include "features/companies/data/companies_repository.h"
 #include "features/firm/data/firm_lists.h"
+#include "features/invoices/data/invoice_mail.h"
 #include "features/invoices/data/invoice_repositories.h"
 #include "features/ledger/data/ledger_repositories.h"
 #include "features/partners/data/partner_repositories.h"
@@ -41,6 +42,26 @@ public:
     {
         asked << action;
         co_return answer;
+    }
+};
+
+// The mailing service: records what it was asked to send.
+class RecordingMail : public InvoiceMail {
+public:
+    struct Sent {
+        QString fileName;
+        QString invoiceId;
+        QString message;
+        QByteArray pdf;
+        QString subject;
+        QString to;
+    };
+    QList<Sent> sent;
+
+    QCoro::Task<> send(QString fileName, QString invoiceId, QString message, QByteArray pdf, QString subject, QString to) override
+    {
+        sent << Sent {fileName, invoiceId, message, pdf, subject, to};
+        co_return;
     }
 };
 
@@ -93,6 +114,7 @@ class AssistantToolsTest : public ::testing::Test {
 protected:
     merivane::testing::TemporaryPreferences prefs;
     std::shared_ptr<merivane::testing::FakeUrlLauncher> launcher = std::make_shared<merivane::testing::FakeUrlLauncher>();
+    std::shared_ptr<RecordingMail> mail = std::make_shared<RecordingMail>();
     ProviderContainer container {{
         backendProvider.overrideWithValue(Backend::local),
         sharedPreferencesProvider.overrideWithValue(prefs.store()),
@@ -104,6 +126,7 @@ protected:
         }),
         clockProvider.overrideWithValue(std::make_shared<FixedClock>(QDateTime(QDate(2026, 3, 5), QTime(10, 30), Qt::LocalTime))),
         urlLauncherProvider.overrideWithValue(std::shared_ptr<UrlLauncher>(launcher)),
+        invoiceMailProvider.overrideWithValue(std::shared_ptr<InvoiceMail>(mail)),
         merivane::testing::selectedCompanyAt(QStringLiteral("alfa")),
     }};
     ProviderSubscription companies = container.listen(companiesStreamProvider, [](const auto&) {});
@@ -338,6 +361,13 @@ TEST_F(AssistantToolsTest, ToolErrorsAreAnswersForTheModel)
          Row {{"customer_name", "Gama"}, {"lines", Row::array({Row {{"unit_price", "12"}}})}}, "\"unit_price\" must be a number"},
         {"unknown invoice", "whatsapp_invoice", Row {{"invoice_id", "nothing"}, {"phone", "044 123 456"}},
          "invoice not found; create it first"},
+        {"unknown invoice to mail", "send_invoice_email", Row {{"invoice_id", "nothing"}, {"to", "a@b.com"}},
+         "invoice not found; create it first"},
+        {"declaration for nobody", "prepare_declaration", Row {{"client_id", "nobody"}, {"type", "TV"}},
+         "client not found; call find_client first"},
+        {"declaration code in lower case", "prepare_declaration", Row {{"type", "tv"}}, "unknown declaration type"},
+        {"declaration of month 13", "prepare_declaration", Row {{"type", "TV"}, {"month", 13}},
+         "\"year\" and \"month\" must name a month from 2000 to 2100"},
         {"page named with capitals", "open_page", Row {{"page", "Board"}}, "unknown page"},
         {"no page", "open_page", Row::object(), "unknown page"},
     };
@@ -399,4 +429,111 @@ TEST_F(AssistantToolsTest, WhatsAppChecksThePhoneAsksThenKeepsItAndOpensTheChat)
     EXPECT_EQ(run("whatsapp_invoice", Row {{"invoice_id", "inv-1"}})["opened_whatsapp_to"], "+38344123456")
         << "without a phone the customer's stored one is used";
     EXPECT_FALSE(host->asked.last().storedContact.has_value());
+}
+
+TEST_F(AssistantToolsTest, SendInvoiceEmailChecksTheAddressAsksThenKeepsItAndSendsThePdf)
+{
+    const Partner customer = customerOf(QStringLiteral("alfa"), QStringLiteral("p1"), QStringLiteral("Blerja"));
+    store(customer);
+    invoiceTo(customer);
+    const auto storedEmail = [this]() { return stored(partnersRepositoryProvider, QStringLiteral("alfa")).first().email; };
+
+    // A bad address is refused before anything is kept, and nobody is asked.
+    EXPECT_EQ(run("send_invoice_email", Row {{"invoice_id", "inv-1"}, {"to", "ana@example"}}),
+              (Row {{"error", "no email address for Blerja; ask the user for one"}}));
+    EXPECT_EQ(storedEmail(), "blerja@example.com");
+    EXPECT_TRUE(host->asked.isEmpty());
+
+    host->answer = ConfirmAnswer::closed;
+    EXPECT_EQ(run("send_invoice_email", Row {{"invoice_id", "inv-1"}, {"to", "ana@example.com"}}), (Row {{"error", "closed"}}));
+    host->answer = ConfirmAnswer::no;
+    EXPECT_EQ(run("send_invoice_email", Row {{"invoice_id", "inv-1"}, {"to", "ana@example.com"}}),
+              (Row {{"error", "the user declined"}}));
+    EXPECT_EQ(storedEmail(), "blerja@example.com");
+    EXPECT_TRUE(mail->sent.isEmpty());
+
+    host->answer = ConfirmAnswer::yes;
+    EXPECT_EQ(run("send_invoice_email", Row {{"invoice_id", "inv-1"}, {"to", " ana@example.com "}}),
+              (Row {{"sent_to", "ana@example.com"}, {"number", "F-2026-004"}}));
+    const ToolAction& asked = host->asked.last();
+    EXPECT_EQ(asked.kind, ToolActionKind::sendInvoiceEmail);
+    EXPECT_EQ(asked.recipient, "ana@example.com");
+    EXPECT_EQ(asked.storedContact, std::optional<QString>(QStringLiteral("ana@example.com")));
+    EXPECT_EQ(storedEmail(), "ana@example.com");
+    ASSERT_EQ(mail->sent.size(), 1);
+    const RecordingMail::Sent& sent = mail->sent.first();
+    EXPECT_EQ(sent.fileName, "Fatura-F-2026-004.pdf");
+    EXPECT_EQ(sent.invoiceId, "inv-1");
+    EXPECT_EQ(sent.to, "ana@example.com");
+    EXPECT_EQ(sent.subject, "Invoice F-2026-004 from Alfa");
+    EXPECT_EQ(sent.message.split(u'\n'),
+              (QStringList {"Hello,", "", QStringLiteral("Please find attached invoice F-2026-004 of 02.03.2026 for %1, due on 01.04.2026.").arg(formatMoney(118)),
+                            "", "", "", "Thank you,", "Alfa"}))
+        << "no payment line without an IBAN";
+    EXPECT_TRUE(sent.pdf.startsWith("%PDF"));
+
+    // Without "to" the stored address is used and nothing is stored again.
+    EXPECT_EQ(run("send_invoice_email", Row {{"invoice_id", "inv-1"}})["sent_to"], "ana@example.com");
+    EXPECT_FALSE(host->asked.last().storedContact.has_value());
+}
+
+TEST_F(AssistantToolsTest, PrepareDeclarationAsksNamingTheSubmittedOneItReplacesThenStoresIt)
+{
+    Declaration submitted;
+    submitted.companyId = QStringLiteral("alfa");
+    submitted.type = DeclarationType::tv;
+    submitted.period = QStringLiteral("2026-02");
+    submitted.id = Declaration::idFor(submitted.companyId, submitted.type, submitted.period);
+    submitted.status = DeclarationStatus::submitted;
+    submitted.total = 5;
+    await(container.read(declarationsRepositoryProvider)->upsert(submitted));
+
+    // Stored, then asked for at once: the tool waits for the client's rows instead of reading
+    // lists that may still be loading.
+    Invoice sale;
+    sale.id = QStringLiteral("s1");
+    sale.companyId = QStringLiteral("alfa");
+    sale.number = QStringLiteral("F-2026-001");
+    sale.date = QDateTime(QDate(2026, 2, 10), QTime(0, 0));
+    sale.status = InvoiceStatus::issued;
+    InvoiceLine line;
+    line.quantity = 2;
+    line.unitPrice = 250;
+    sale.lines = {line};
+    await(container.read(invoicesRepositoryProvider)->upsert(sale));
+
+    const Row input {{"client_id", "alfa"}, {"type", "TV"}, {"year", 2026}, {"month", 2}};
+    host->answer = ConfirmAnswer::no;
+    EXPECT_EQ(run("prepare_declaration", input), (Row {{"error", "the user declined"}}));
+    EXPECT_EQ(stored(declarationsRepositoryProvider, QStringLiteral("alfa")).first().status, DeclarationStatus::submitted);
+    const ToolAction& asked = host->asked.last();
+    EXPECT_EQ(asked.kind, ToolActionKind::prepareDeclaration);
+    EXPECT_EQ(asked.declarationType, DeclarationType::tv);
+    EXPECT_EQ(asked.period, "2026-02");
+    EXPECT_NEAR(asked.total, 90.00, 0.005);
+    ASSERT_TRUE(asked.replaces);
+    EXPECT_EQ(asked.replaces->id, submitted.id);
+
+    host->answer = ConfirmAnswer::yes;
+    const Row answer = run("prepare_declaration", input);
+    EXPECT_EQ(answer["client"], "Alfa");
+    EXPECT_EQ(answer["type"], "TV");
+    EXPECT_EQ(answer["period"], "2026-02");
+    EXPECT_EQ(answer["boxes"]["Shitjet 18 %"], formatMoney(500).toStdString());
+    EXPECT_EQ(answer["total_due"], formatMoney(90).toStdString());
+    const QList<Declaration> declarations = stored(declarationsRepositoryProvider, QStringLiteral("alfa"));
+    ASSERT_EQ(declarations.size(), 1);
+    EXPECT_EQ(declarations.first().status, DeclarationStatus::draft);
+    EXPECT_NEAR(declarations.first().total, 90.00, 0.005);
+    EXPECT_EQ(declarations.first().createdAt, QDateTime(QDate(2026, 3, 5), QTime(10, 30), Qt::LocalTime));
+
+    // The zero preset belongs to the wage and rent withholding forms; it never zeroes a VAT return.
+    Company alfa = container.read(firmCompaniesProvider).first();
+    ASSERT_EQ(alfa.id, "alfa");
+    alfa.declarationDefaults.zero = true;
+    await(container.read(companiesRepositoryProvider)->upsert(alfa));
+    ASSERT_TRUE(runEventsUntil([this]() { return container.read(firmCompaniesProvider).first().declarationDefaults.zero; }));
+    EXPECT_EQ(run("prepare_declaration", input)["total_due"], formatMoney(90).toStdString());
+    const Row wages = run("prepare_declaration", Row {{"client_id", "alfa"}, {"type", "WM"}, {"year", 2026}, {"month", 2}});
+    EXPECT_EQ(wages["boxes"], (Row {{"Deklaratë me zero", formatMoney(0).toStdString()}}));
 }

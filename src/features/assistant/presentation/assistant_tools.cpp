@@ -8,12 +8,16 @@
 #include "core/utils/formats.h"
 #include "features/companies/data/companies_repository.h"
 #include "features/companies/data/firm_settings_repository.h"
+#include "features/declarations/domain/declaration_builder.h"
 #include "features/firm/data/firm_lists.h"
+#include "features/invoices/data/invoice_mail.h"
 #include "features/invoices/data/invoice_repositories.h"
+#include "features/invoices/documents/invoice_pdf.h"
 #include "features/ledger/data/ledger_repositories.h"
 #include "features/ledger/domain/posting.h"
 #include "features/partners/data/partner_repositories.h"
-
+#include "features/payroll/data/payroll_repositories.h"
+#include "features/rent/data/rent_repositories.h"
 
 #include <cmath>
 #include <functional>
@@ -129,6 +133,23 @@ InvoiceLine lineOf(const Row& json, bool vatRegistered)
 Row answerOfDecline(ConfirmAnswer answer)
 {
     return errorAnswer(answer == ConfirmAnswer::closed ? QStringLiteral("closed") : QStringLiteral("the user declined"));
+}
+
+// The subject and the eight lines of the mail that carries an invoice, in the interface language.
+std::pair<QString, QString> invoiceMailTexts(const AppL10n& l10n, const Invoice& invoice, const Company& company)
+{
+    const QString subject = l10n.pick("Fatura %1 nga %2", "Invoice %1 from %2", "Faktura %1 od %2").arg(invoice.number, company.name);
+    const QString sentence = l10n.pick("Bashkangjitur gjeni faturën %1 të datës %2 në shumën %3, me afat pagese %4.",
+                                       "Please find attached invoice %1 of %2 for %3, due on %4.",
+                                       "U prilogu je faktura %1 od %2 na iznos %3, sa rokom plaćanja %4.")
+                                 .arg(invoice.number, formatDate(invoice.date), formatMoney(invoice.gross()),
+                                      formatDate(invoice.dueOn()));
+    const QString payment = company.iban.isEmpty()
+        ? QString()
+        : l10n.pick("Pagesa në %1, IBAN %2.", "Payment to %1, IBAN %2.", "Uplata na %1, IBAN %2.").arg(company.bankName, company.iban);
+    const QStringList body {l10n.pick("Përshëndetje,", "Hello,", "Poštovani,"), QString(), sentence, QString(), payment,
+                            QString(), l10n.pick("Faleminderit,", "Thank you,", "Hvala,"), company.name};
+    return {subject, body.join(u'\n')};
 }
 
 const QList<std::pair<const char*, AppRoute>>& pages()
@@ -390,6 +411,121 @@ struct AssistantTools::Impl {
                        {"note", "WhatsApp opened with the message; the PDF is attached by the user from the invoice page"}};
     }
 
+    static QCoro::Task<Row> prepareDeclaration(std::shared_ptr<Impl> self, ToolInput input)
+    {
+        auto resolving = clientOf(self, input.text("client_id").trimmed());
+        const std::optional<Company> client = co_await resolving;
+        if (!client)
+            co_return errorAnswer(clientNotFound);
+        const std::optional<DeclarationType> type = declarationTypeFromCode(input.text("type"));
+        if (!type)
+            co_return errorAnswer(QStringLiteral("unknown declaration type"));
+        const QDate today = self->today();
+        const int year = input.whole("year", today.year());
+        const int month = input.whole("month", today.month());
+        if (month < 1 || month > 12 || year < 2000 || year > 2100)
+            co_return errorAnswer(QStringLiteral("\"year\" and \"month\" must name a month from 2000 to 2100"));
+
+        // The client's own rows, each awaited until it has arrived: lists still loading would
+        // make a declaration of zeros that replaces the real one.
+        const QString id = client->id;
+        DeclarationInputs in;
+        auto readingJournal = firstValueOf(self->ref.read(journalRepositoryProvider)->watch(id));
+        in.balances = Balances(co_await readingJournal);
+        auto readingEmployees = firstValueOf(self->ref.read(employeesRepositoryProvider)->watch(id));
+        in.employees = co_await readingEmployees;
+        auto readingInvoices = firstValueOf(self->ref.read(invoicesRepositoryProvider)->watch(id));
+        in.invoices = co_await readingInvoices;
+        auto readingPayslips = firstValueOf(self->ref.read(payslipsRepositoryProvider)->watch(id));
+        in.payslips = co_await readingPayslips;
+        auto readingRents = firstValueOf(self->ref.read(rentRepositoryProvider)->watch(id));
+        in.rents = co_await readingRents;
+        in.company = *client;
+        in.type = *type;
+        in.year = year;
+        in.month = month;
+        // The company's presets are those of its wage and rent withholding forms.
+        const bool monthlyWithholding = *type == DeclarationType::wm || *type == DeclarationType::wr;
+        in.zero = monthlyWithholding && client->declarationDefaults.zero;
+        in.zeroWages = *type == DeclarationType::wm && client->declarationDefaults.zeroWages;
+        if (const std::optional<double> rate = client->presumptiveRate())
+            in.presumptiveRate = *rate;
+        in.now = self->ref.read(clockProvider)->now();
+        const Declaration declaration = DeclarationBuilder::build(in);
+
+        auto readingStored = firstValueOf(self->ref.read(declarationsRepositoryProvider)->watch(id));
+        const QList<Declaration> stored = co_await readingStored;
+        ToolAction action;
+        action.kind = ToolActionKind::prepareDeclaration;
+        action.client = client->name;
+        action.declarationType = declaration.type;
+        action.period = declaration.period;
+        action.total = declaration.total;
+        for (const Declaration& earlier : stored) {
+            if (earlier.id == declaration.id && earlier.status == DeclarationStatus::submitted)
+                action.replaces = earlier;
+        }
+        auto asking = confirm(self, action);
+        const ConfirmAnswer answer = co_await asking;
+        if (answer != ConfirmAnswer::yes)
+            co_return answerOfDecline(answer);
+
+        auto storing = self->ref.read(declarationsRepositoryProvider)->upsert(declaration);
+        co_await storing;
+        Row boxes = Row::object();
+        for (const auto& [label, amount] : declaration.boxes)
+            boxes[label.toStdString()] = formatMoney(amount).toStdString();
+        co_return Row {{"client", client->name.toStdString()},
+                       {"type", declaration.code().toStdString()},
+                       {"period", declaration.period.toStdString()},
+                       {"boxes", std::move(boxes)},
+                       {"total_due", formatMoney(declaration.total).toStdString()}};
+    }
+
+    static QCoro::Task<Row> sendInvoiceEmail(std::shared_ptr<Impl> self, ToolInput input)
+    {
+        const QString toInput = input.text("to").trimmed();
+        auto looking = invoiceOf(self, input.text("invoice_id"));
+        const std::optional<InvoiceAndParties> found = co_await looking;
+        if (!found)
+            co_return errorAnswer(invoiceNotFound);
+        const std::optional<Partner>& customer = found->customer;
+        const QString address = toInput.isEmpty() ? (customer ? customer->email : QString()) : toInput;
+        // Checked before anything is kept: a bad address must not replace a good one.
+        if (!isMailAddress(address))
+            co_return errorAnswer(QStringLiteral("no email address for %1; ask the user for one").arg(found->customerName()));
+
+        const Invoice& invoice = found->invoice;
+        ToolAction action;
+        action.kind = ToolActionKind::sendInvoiceEmail;
+        action.client = found->company.name;
+        action.customer = found->customerName();
+        action.number = invoice.number;
+        action.gross = invoice.gross();
+        action.recipient = address;
+        if (!toInput.isEmpty() && customer && customer->email != toInput)
+            action.storedContact = toInput;
+        auto asking = confirm(self, action);
+        const ConfirmAnswer answer = co_await asking;
+        if (answer != ConfirmAnswer::yes)
+            co_return answerOfDecline(answer);
+
+        if (action.storedContact) {
+            PartnerChange change;
+            change.email = toInput;
+            auto storing = self->ref.read(partnersRepositoryProvider)->upsert(customer->copyWith(change));
+            co_await storing;
+        }
+        const std::shared_ptr<const AppL10n> l10n = self->host->l10n();
+        auto building = InvoicePdf::build(found->company, invoice, l10n, customer);
+        const QByteArray pdf = co_await building;
+        const auto [subject, body] = invoiceMailTexts(*l10n, invoice, found->company);
+        auto sending = self->ref.read(invoiceMailProvider)
+                           ->send(QStringLiteral("Fatura-%1.pdf").arg(invoice.number), invoice.id, body, pdf, subject, address);
+        co_await sending;
+        co_return Row {{"sent_to", address.toStdString()}, {"number", invoice.number.toStdString()}};
+    }
+
     static QCoro::Task<Row> openPage(std::shared_ptr<Impl> self, ToolInput input)
     {
         const QString page = input.text("page");
@@ -410,6 +546,8 @@ struct AssistantTools::Impl {
         static const QList<std::pair<QString, Tool>> table {
             {QStringLiteral("find_client"), &Impl::findClient},
             {QStringLiteral("create_invoice"), &Impl::createInvoice},
+            {QStringLiteral("prepare_declaration"), &Impl::prepareDeclaration},
+            {QStringLiteral("send_invoice_email"), &Impl::sendInvoiceEmail},
             {QStringLiteral("whatsapp_invoice"), &Impl::whatsAppInvoice},
             {QStringLiteral("open_page"), &Impl::openPage},
         };
