@@ -6,6 +6,7 @@
 #include "features/auth/presentation/sign_in_screen.h"
 #include "features/auth/presentation/sign_up_screen.h"
 #include "features/auth/presentation/welcome_screen.h"
+#include "features/companies/presentation/application_pending_screen.h"
 #include "features/ledger/presentation/account_mapping_screen.h"
 #include "features/ledger/presentation/ledger_screen.h"
 #include "features/settings/presentation/install_screen.h"
@@ -48,7 +49,7 @@ QWidget* forgotPasswordScreen(const std::optional<QString>& email) { return new 
 QWidget* newPasswordScreen() { return new NewPasswordScreen(); }
 QWidget* signUpScreen(const std::optional<QString>& verifyEmail) { return new SignUpScreen(verifyEmail); }
 QWidget* welcomeScreen() { return new WelcomeScreen(); }
-QWidget* applicationPendingScreen() { return standalone("ApplicationPendingScreen"); }
+QWidget* applicationPendingScreen() { return new ApplicationPendingScreen; }
 QWidget* invitationScreen(const QString& token) { return standalone("InvitationScreen", {{"token", token}}); }
 QWidget* captureScreen(const QString& token, const QString& kind) { return standalone("CaptureScreen", {{"token", token}, {"kind", kind}}); }
 QWidget* installScreen() { return new InstallScreen; }

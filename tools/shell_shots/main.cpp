@@ -2,7 +2,7 @@
 // demo data set), for
 // looking at the shell's layouts, themes and languages without a person at the desk.
 //
-//   merivane_shell_shots --out shot.png [--scenario office|owner|acting|demo] [--location /] [--size 1280x800]
+//   merivane_shell_shots --out shot.png [--scenario office|owner|acting|demo|pending|rejected] [--location /] [--size 1280x800]
 //                        [--theme dark|light] [--lang sq|en|sr] [--collapsed] [--drawer] [--search query] [--guard]
 #include "app/startup.h"
 #include "core/async/errors.h"
@@ -11,6 +11,8 @@
 #include "features/auth/data/auth_providers.h"
 #include "features/auth/data/local_auth_repository.h"
 #include "features/companies/data/companies_repository.h"
+#include "features/companies/data/company_applications_repository.h"
+#include "features/companies/data/staff_check.h"
 #include "features/companies/data/firm_settings_repository.h"
 #include "features/shell/presentation/app_shell.h"
 #include "features/shell/presentation/client_search.h"
@@ -40,6 +42,20 @@ Company sample(const char* id, const char* name, const char* nui, QList<CompanyM
     c.nui = QString::fromLatin1(nui);
     c.modules = std::move(modules);
     return c;
+}
+
+QList<CompanyApplication> sampleApplications(bool pending)
+{
+    CompanyApplication application;
+    application.id = QStringLiteral("a1");
+    application.firmId = QStringLiteral("firm-demo");
+    application.status = pending ? QStringLiteral("pending") : QStringLiteral("rejected");
+    application.company = Row {{"name", "Bora Caffe"}, {"nui", "811223344"}, {"city", "Prizren"},
+                               {"units", {{{"name", "Bora Caffe"}, {"activities", {"catering"}}}, {{"name", "Bora Market"}, {"activities", {"retail"}}}}}};
+    if (!pending)
+        application.reviewNote = QStringLiteral("The certificate belongs to another business. Send the ARBK certificate of Bora Caffe.");
+    application.createdAt = QDateTime(QDate(2025, 3, 16), QTime(11, 0));
+    return {application};
 }
 
 void settle(int turns)
@@ -98,6 +114,11 @@ int main(int argc, char** argv)
     });
     if (scenario == QStringLiteral("owner"))
         overrides.push_back(ownerCompanyIdProvider.overrideWithValue(QStringLiteral("c1")));
+    // A firm without companies whose application waits for review, or was turned down.
+    if (scenario == QStringLiteral("pending") || scenario == QStringLiteral("rejected"))
+        overrides.insert(overrides.end(), {applyModeProvider.overrideWithValue(true), companiesStreamProvider.overrideWithValue({}),
+                                           isStaffProvider.overrideWithValue(false),
+                                           myApplicationsProvider.overrideWithValue(sampleApplications(scenario == QStringLiteral("pending")))});
     std::unique_ptr<AppSession> session;
     try {
         session = startMerivane({prefsPath, parser.value(QStringLiteral("location")), std::move(overrides)});

@@ -95,6 +95,11 @@ QString DeploymentSettings::posPinPrefix()
     return setting("MERIVANE_POS_PIN_PREFIX", QStringLiteral("pos/pin_prefix"), QStringLiteral("dulsemak:"));
 }
 
+QString AppConfig::supportEmail()
+{
+    return setting("MERIVANE_SUPPORT_EMAIL", QStringLiteral("service/support_email"), QStringLiteral("ndihma@merivane.app")).trimmed();
+}
+
 QUrl AppConfig::clickToChatUrl()
 {
     const QString url = envText("MERIVANE_CLICK_TO_CHAT_URL");
