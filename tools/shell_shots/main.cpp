@@ -14,6 +14,9 @@
 #include "features/companies/data/company_applications_repository.h"
 #include "features/companies/data/staff_check.h"
 #include "features/companies/data/firm_settings_repository.h"
+#include "core/widgets/text_form_field.h"
+#include "features/arbk/presentation/arbk_name_field.h"
+#include "features/companies/presentation/new_client_wizard.h"
 #include "features/shell/presentation/app_shell.h"
 #include "features/shell/presentation/client_search.h"
 #include "features/shell/presentation/shell_body.h"
@@ -24,6 +27,7 @@
 #include <QCommandLineParser>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QPixmap>
 #include <QTemporaryDir>
 
@@ -85,6 +89,9 @@ int main(int argc, char** argv)
     parser.addOption({QStringLiteral("search"), QStringLiteral("Grab the client search dialog instead, with this query"),
                       QStringLiteral("query")});
     parser.addOption({QStringLiteral("guard"), QStringLiteral("Grab the client-change question instead")});
+    parser.addOption({QStringLiteral("wizard"), QStringLiteral("Open the new-client wizard at this step (0 to 3) with sample input"),
+                      QStringLiteral("step")});
+    parser.addOption({QStringLiteral("apply"), QStringLiteral("New companies go through applications")});
     parser.process(app);
 
     QTemporaryDir dir;
@@ -114,6 +121,8 @@ int main(int argc, char** argv)
     });
     if (scenario == QStringLiteral("owner"))
         overrides.push_back(ownerCompanyIdProvider.overrideWithValue(QStringLiteral("c1")));
+    if (parser.isSet(QStringLiteral("apply")))
+        overrides.push_back(applyModeProvider.overrideWithValue(true));
     // A firm without companies whose application waits for review, or was turned down.
     if (scenario == QStringLiteral("pending") || scenario == QStringLiteral("rejected"))
         overrides.insert(overrides.end(), {applyModeProvider.overrideWithValue(true), companiesStreamProvider.overrideWithValue({}),
@@ -143,6 +152,30 @@ int main(int argc, char** argv)
         settle(50);
     }
     QWidget* grabbed = session->window.get();
+    if (parser.isSet(QStringLiteral("wizard"))) {
+        showNewClientWizard(session->window.get());
+        settle(50);
+        if (auto* wizard = QApplication::activeModalWidget() ? QApplication::activeModalWidget()->findChild<NewClientWizard*>() : nullptr) {
+            wizard->findChild<ArbkNameField*>()->field()->input()->setText(QStringLiteral("Bora Caffe"));
+            wizard->findChild<TextFormField*>(QStringLiteral("nui"))->input()->setText(QStringLiteral("811223344"));
+            if (auto* card = wizard->findChild<QWidget*>(QStringLiteral("unitCard"))) {
+                auto* unitName = card->findChild<TextFormField*>(QStringLiteral("unitName"))->input();
+                unitName->setText(QStringLiteral("Bora Caffe"));
+                Q_EMIT unitName->textEdited(unitName->text());
+                card->findChild<QPushButton*>(QStringLiteral("activity_catering"))->click();
+            }
+            wizard->findChild<TextFormField*>(QStringLiteral("address"))->input()->setText(QStringLiteral("Rr. Shadërvani 4"));
+            wizard->findChild<TextFormField*>(QStringLiteral("city"))->input()->setText(QStringLiteral("Prizren"));
+            wizard->findChild<TextFormField*>(QStringLiteral("email"))->input()->setText(QStringLiteral("info@boracaffe.com"));
+            wizard->findChild<TextFormField*>(QStringLiteral("bank"))->input()->setText(QStringLiteral("ProCredit Bank"));
+            wizard->findChild<TextFormField*>(QStringLiteral("iban"))->input()->setText(QStringLiteral("XK051212012345678906"));
+            for (int i = 0; i < parser.value(QStringLiteral("wizard")).toInt(); ++i)
+                wizard->next();
+        }
+        settle(50);
+        if (QApplication::activeModalWidget())
+            grabbed = QApplication::activeModalWidget();
+    }
     if (parser.isSet(QStringLiteral("search")) || parser.isSet(QStringLiteral("guard"))) {
         if (parser.isSet(QStringLiteral("search")))
             showClientSearch(session->window.get());
