@@ -1,7 +1,7 @@
 // A page of every shared component in one theme, for looking at them side by side (not shipped).
 //
 //   merivane_gallery [--out gallery.png] [--theme dark|light] [--lang sq|en|sr] [--size 1280x1900]
-//                    [--import choose|preview] [--range-picker] [--scene <fiscal, partner or stock scene>]
+//                    [--import choose|preview] [--range-picker] [--scene <fiscal, partner, stock, payroll or rent-a-car scene>]
 //
 // Without --out it opens the page in a window; with --out it writes a PNG and quits. --import opens
 // a step of the import dialog over the page (the PNG is then taken of the screen, dialog included).
@@ -28,6 +28,7 @@
 #include "tools/gallery/office_scenes.h"
 #include "tools/gallery/partner_scenes.h"
 #include "tools/gallery/payroll_scenes.h"
+#include "tools/gallery/rent_scenes.h"
 #include "tools/gallery/stock_scenes.h"
 
 #include <QApplication>
@@ -200,7 +201,8 @@ int main(int argc, char** argv)
     parser.addOption({"scene", "A fiscal scene: " + fiscalSceneNames().join(", ") + "; a partner scene: " + partnerSceneNames().join(", ")
                                    + "; a stock scene: " + stockSceneNames().join(", ")
                                    + "; a payroll scene: " + payrollSceneNames().join(", ")
-                                   + "; an office scene: " + officeSceneNames().join(", "),
+                                   + "; an office scene: " + officeSceneNames().join(", ")
+                                   + "; a rent-a-car scene: " + rentSceneNames().join(", "),
                       "name"});
     parser.process(app);
     if (parser.isSet("scene") && stockSceneNames().contains(parser.value("scene")))
@@ -211,6 +213,8 @@ int main(int argc, char** argv)
     if (parser.isSet("scene") && officeSceneNames().contains(parser.value("scene")))
         return runOfficeScene(parser.value("scene"), parser.value("theme"), parser.value("lang"), parser.value("size"),
                               parser.value("out"));
+    if (parser.isSet("scene") && rentSceneNames().contains(parser.value("scene")))
+        return runRentScene(parser.value("scene"), parser.value("theme"), parser.value("lang"), parser.value("size"), parser.value("out"));
     if (parser.isSet("scene") && payrollSceneNames().contains(parser.value("scene")))
         return runPayrollScene(parser.value("scene"), parser.value("theme"), parser.value("lang"), parser.value("size"),
                                parser.value("out"));

@@ -1,0 +1,511 @@
+#include "features/rentacar/presentation/rent_dialogs.h"
+
+#include "core/config/clock.h"
+#include "core/l10n/app_l10n_provider.h"
+#include "core/state/consumer_widget.h"
+#include "core/theme/app_icons.h"
+#include "core/theme/app_theme.h"
+#include "core/utils/formats.h"
+#include "core/widgets/form_sheet.h"
+#include "core/widgets/snack_bar.h"
+#include "core/widgets/text_form_field.h"
+#include "core/widgets/text_style.h"
+#include "features/companies/data/companies_repository.h"
+#include "features/fiscal/data/fiscal_repositories.h"
+#include "features/rentacar/data/rental_repositories.h"
+#include "features/rentacar/presentation/rent_shared.h"
+#include "features/rentacar/presentation/rental_contract_print.h"
+#include "features/rentacar/presentation/rentacar_controller.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace merivane {
+
+namespace {
+
+constexpr AppIcon printIcon = AppIcon(0xe8ad);
+constexpr AppIcon qrIcon = AppIcon(0xef6b);
+constexpr AppIcon carIcon = AppIcon(0xe531);
+constexpr AppIcon walletIcon = AppIcon(0xe850);
+
+TextFormField* textField(const char* name, const QString& label, QWidget* parent, bool money = false)
+{
+    auto* field = new TextFormField(parent);
+    field->setObjectName(QLatin1String(name));
+    field->setLabel(label);
+    if (money)
+        field->addTrailing(styledLabel(QStringLiteral("€"), "bodyMedium", "muted", field));
+    return field;
+}
+
+QPlainTextEdit* twoLines(const char* name, QWidget* parent)
+{
+    auto* edit = new QPlainTextEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->setTabChangesFocus(true);
+    edit->setFixedHeight(2 * edit->fontMetrics().lineSpacing() + 24);
+    return edit;
+}
+
+QWidget* labelled(const QString& label, QWidget* input, QWidget* parent)
+{
+    auto* box = new QWidget(parent);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    column->addWidget(styledLabel(label, "labelLarge", "muted", box));
+    input->setParent(box);
+    column->addWidget(input);
+    return box;
+}
+
+QHBoxLayout* rowOf(std::initializer_list<QWidget*> widgets)
+{
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(12);
+    for (QWidget* widget : widgets)
+        row->addWidget(widget, 1, Qt::AlignTop);
+    return row;
+}
+
+std::optional<int> wholeNumberOf(const QString& text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+QLabel* header(const QString& title, const VehicleRental& r, QVBoxLayout* column, QWidget* parent)
+{
+    auto* heading = styledLabel(title, "titleLarge", nullptr, parent);
+    heading->setObjectName(QStringLiteral("dialogTitle"));
+    heading->setWordWrap(true);
+    column->addWidget(heading);
+    auto* line = styledLabel(r.number + QStringLiteral(" · ") + r.partnerName + QStringLiteral(" · ") + formatDateTime(r.pickedAt)
+                                 + QStringLiteral(" → ") + formatDateTime(r.dueAt),
+                             "bodySmall", "muted", parent);
+    line->setObjectName(QStringLiteral("rentalLine"));
+    line->setWordWrap(true);
+    column->addWidget(line);
+    return heading;
+}
+
+QPushButton* button(const char* name, const QString& text, const char* variant, QWidget* parent)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setProperty("variant", QLatin1String(variant));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QWidget* infoLine(AppIcon icon, const QString& text, const char* name, QWidget* parent)
+{
+    auto* line = new QWidget(parent);
+    line->setObjectName(QLatin1String(name));
+    auto* row = new QHBoxLayout(line);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    auto* glyph = new QLabel(line);
+    glyph->setPixmap(iconOf(icon, AppTheme::of(parent).colors().onSurfaceVariant, 16).pixmap(16, 16));
+    glyph->setFixedSize(16, 16);
+    row->addWidget(glyph, 0, Qt::AlignTop);
+    auto* label = styledLabel(text, "bodySmall", nullptr, line);
+    label->setObjectName(QStringLiteral("infoText"));
+    label->setWordWrap(true);
+    row->addWidget(label, 1);
+    return line;
+}
+
+} // namespace
+
+// ---- handover
+
+HandoverForm::HandoverForm(VehicleRental rental, FixedAsset car, QDateTime now, std::shared_ptr<const AppL10n> l10n,
+                           std::function<QCoro::Task<bool>(Handover)> handOver, std::function<void()> onDone,
+                           std::function<void()> onCancel, QWidget* parent)
+    : QWidget(parent)
+    , handOver_(std::move(handOver))
+    , onDone_(std::move(onDone))
+    , at_(now)
+    , fuel_(rental.fuelOut.isEmpty() ? QStringLiteral("4/4") : rental.fuelOut)
+{
+    setObjectName(QStringLiteral("handoverDialog"));
+    const AppL10n& t = *l10n;
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    header(t.pick("Dorëzo veturën", "Hand over the car", "Predaj vozilo") + QStringLiteral(" · ") + car.title(), rental, column, this);
+    auto* note = styledLabel(t.pick("Vetura del tani: km, karburanti dhe gjendja në dorëzim shkojnë në kontratë.",
+                                    "The car goes out now: km, fuel and condition at handover go on the contract.",
+                                    "Vozilo izlazi sada: km, gorivo i stanje pri predaji idu u ugovor."),
+                             "bodyMedium", "muted", this);
+    note->setWordWrap(true);
+    column->addWidget(note);
+    time_ = dateTimeField(t.pick("Dorëzimi", "Handover", "Preuzimanje"), [this](const QDateTime& at) {
+        at_ = at;
+        time_->setValue(at);
+    }, at_, this);
+    time_->setObjectName(QStringLiteral("handoverTime"));
+    column->addWidget(time_);
+    km_ = textField("kmOut", t.pick("Km në dorëzim", "Km at handover", "Km pri preuzimanju"), this);
+    const std::optional<int> km = rental.kmOut ? rental.kmOut : car.odometer;
+    km_->setText(km ? QString::number(*km) : QString());
+    auto* fuel = choiceField(t.pick("Karburanti në dorëzim", "Fuel at handover", "Gorivo pri preuzimanju"), [this](const QString& level) {
+        fuel_ = level;
+    }, fuelLevels(), fuel_, this);
+    fuel->setObjectName(QStringLiteral("fuelOut"));
+    deposit_ = textField("deposit", t.pick("Depozita", "Deposit", "Depozit"), this, true);
+    deposit_->setText(formatNumber(rental.deposit));
+    column->addLayout(rowOf({km_, fuel, deposit_}));
+    condition_ = twoLines("conditionOut", this);
+    condition_->setPlainText(rental.conditionOut);
+    column->addWidget(labelled(t.pick("Gjendja dhe pajisjet në dorëzim", "Condition and equipment at handover", "Stanje i oprema pri preuzimanju"),
+                               condition_, this));
+
+    auto* actions = new QHBoxLayout;
+    actions->addStretch(1);
+    auto* cancel = button("cancel", t.pick("Anulo", "Cancel", "Otkaži"), "text", this);
+    save_ = button("save", t.pick("Ruaj dhe printo kontratën", "Save and print the contract", "Sačuvaj i štampaj ugovor"), "filled", this);
+    save_->setIcon(iconOf(printIcon, AppTheme::of(this).colors().onPrimary, 18));
+    actions->addWidget(cancel);
+    actions->addWidget(save_);
+    column->addLayout(actions);
+    connect(cancel, &QPushButton::clicked, this, [onCancel = std::move(onCancel)] {
+        if (onCancel)
+            onCancel();
+    });
+    connect(save_, &QPushButton::clicked, this, [this] {
+        if (saving_)
+            return;
+        const Handover handover{at_, condition_->toPlainText().trimmed(), fuel_, wholeNumberOf(km_->text()), parseAmount(deposit_->text())};
+        QCoro::connect(run(handover), this, [] {});
+    });
+}
+
+QCoro::Task<> HandoverForm::run(Handover handover)
+{
+    QPointer<HandoverForm> self(this);
+    saving_ = true;
+    save_->setEnabled(false);
+    auto handing = handOver_(std::move(handover));
+    const bool done = co_await std::move(handing);
+    if (!self)
+        co_return;
+    saving_ = false;
+    save_->setEnabled(true);
+    if (done && onDone_)
+        onDone_();
+}
+
+// ---- return
+
+RentalReturnForm::RentalReturnForm(VehicleRental rental, FixedAsset car, QDateTime now, bool fiscalDevice,
+                                   std::shared_ptr<const AppL10n> l10n, std::function<QCoro::Task<std::optional<PosSale>>(Return)> close,
+                                   std::function<void(PosSale)> onClosed, std::function<void()> onFailed, std::function<void()> onCancel,
+                                   QWidget* parent)
+    : QWidget(parent)
+    , rental_(std::move(rental))
+    , fiscalDevice_(fiscalDevice)
+    , l10n_(std::move(l10n))
+    , close_(std::move(close))
+    , onClosed_(std::move(onClosed))
+    , onFailed_(std::move(onFailed))
+    , at_(now)
+    , fuel_(rental_.fuelOut.isEmpty() ? QStringLiteral("4/4") : rental_.fuelOut)
+    , payment_(rental_.paymentMethod == u"card" ? QStringLiteral("card") : QStringLiteral("cash"))
+{
+    setObjectName(QStringLiteral("returnDialog"));
+    const AppL10n& t = *l10n_;
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(10);
+    header(t.pick("Kthe veturën", "Return the car", "Vrati vozilo") + QStringLiteral(" · ") + car.title(), rental_, outer, this);
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 12, 0);
+    column->setSpacing(10);
+
+    time_ = dateTimeField(t.pick("Kthyer", "Returned", "Vraćeno"), [this](const QDateTime& at) {
+        at_ = at;
+        time_->setValue(at);
+        refresh();
+    }, at_, this);
+    time_->setObjectName(QStringLiteral("returnTime"));
+    km_ = textField("kmIn", t.pick("Km në kthim", "Km at return", "Km pri povratku"), this);
+    if (rental_.kmOut)
+        km_->setHint(t.pick("Km në dorëzim %1", "Km at handover %1", "Km pri preuzimanju %1").arg(*rental_.kmOut));
+    connect(km_, &TextFormField::textEdited, this, [this] { refresh(); });
+    auto* fuel = choiceField(t.pick("Karburanti në kthim", "Fuel at return", "Gorivo pri povratku"), [this](const QString& level) {
+        fuel_ = level;
+    }, fuelLevels(), fuel_, this);
+    fuel->setObjectName(QStringLiteral("fuelIn"));
+    column->addLayout(rowOf({time_, km_, fuel}));
+    condition_ = twoLines("conditionIn", this);
+    column->addWidget(labelled(t.pick("Gjendja në kthim", "Condition at return", "Stanje pri povratku"), condition_, this));
+    extras_ = textField("extras", t.pick("Shtesat", "Extras", "Dodaci"), this, true);
+    extras_->setText(formatNumber(0));
+    extrasNote_ = textField("extrasNote", t.pick("Për çka janë shtesat (karburant, dëme, vonesë)", "What the extras are for (fuel, damage, delay)",
+                                                 "Za šta su dodaci (gorivo, šteta, kašnjenje)"),
+                            this);
+    for (TextFormField* field : {extras_, extrasNote_})
+        connect(field, &TextFormField::textEdited, this, [this] { refresh(); });
+    auto* extrasRow = new QHBoxLayout;
+    extrasRow->setSpacing(12);
+    extrasRow->addWidget(extras_, 1, Qt::AlignTop);
+    extrasRow->addWidget(extrasNote_, 2, Qt::AlignTop);
+    column->addLayout(extrasRow);
+
+    overLimit_ = styledLabel(QString(), "bodyMedium", "error", this);
+    overLimit_->setObjectName(QStringLiteral("overLimit"));
+    overLimit_->hide();
+    column->addWidget(overLimit_);
+
+    auto* methods = new QHBoxLayout;
+    methods->setSpacing(4);
+    cash_ = button("paymentCash", t.pick("Para të gatshme", "Cash", "Gotovina"), "segment", this);
+    card_ = button("paymentCard", t.pick("Kartelë", "Card", "Kartica"), "segment", this);
+    for (QPushButton* segment : {cash_, card_}) {
+        segment->setCheckable(true);
+        methods->addWidget(segment, 1);
+    }
+    connect(cash_, &QPushButton::clicked, this, [this] {
+        payment_ = QStringLiteral("cash");
+        refresh();
+    });
+    connect(card_, &QPushButton::clicked, this, [this] {
+        payment_ = QStringLiteral("card");
+        refresh();
+    });
+    column->addLayout(methods);
+
+    previewSlot_ = new QVBoxLayout;
+    previewSlot_->setContentsMargins(0, 0, 0, 0);
+    column->addLayout(previewSlot_);
+    infoSlot_ = new QVBoxLayout;
+    infoSlot_->setContentsMargins(0, 0, 0, 0);
+    column->addLayout(infoSlot_);
+    column->addStretch(1);
+    outer->addWidget(formScroll(body, this), 1);
+
+    auto* actions = new QHBoxLayout;
+    actions->addStretch(1);
+    auto* cancel = button("cancel", t.pick("Anulo", "Cancel", "Otkaži"), "text", this);
+    closeButton_ = button("save", t.pick("Mbyll kontratën dhe lësho kuponin", "Close the contract and issue the coupon", "Zatvori ugovor i izdaj račun"),
+                          "filled", this);
+    closeButton_->setIcon(iconOf(qrIcon, AppTheme::of(this).colors().onPrimary, 18));
+    actions->addWidget(cancel);
+    actions->addWidget(closeButton_);
+    outer->addLayout(actions);
+    connect(cancel, &QPushButton::clicked, this, [onCancel = std::move(onCancel)] {
+        if (onCancel)
+            onCancel();
+    });
+    connect(closeButton_, &QPushButton::clicked, this, [this] {
+        if (busy_ || closing_)
+            return;
+        const Return back{at_, condition_->toPlainText().trimmed(), extrasNote_->text().trimmed(), fuel_, wholeNumberOf(km_->text()),
+                          parseAmount(extras_->text()), payment_};
+        QCoro::connect(run(back), this, [] {});
+    });
+    refresh();
+}
+
+VehicleRental RentalReturnForm::preview() const
+{
+    VehicleRental r = rental_;
+    r.returnedAt = at_;
+    r.extras = cents(parseAmount(extras_->text()));
+    r.extrasNote = extrasNote_->text();
+    r.kmIn = wholeNumberOf(km_->text());
+    r.paymentMethod = payment_;
+    return r;
+}
+
+void RentalReturnForm::setBusy(bool busy)
+{
+    busy_ = busy;
+    closeButton_->setEnabled(!busy_ && !closing_);
+}
+
+void RentalReturnForm::refresh()
+{
+    const AppL10n& t = *l10n_;
+    const VehicleRental r = preview();
+    cash_->setChecked(payment_ == u"cash");
+    card_->setChecked(payment_ == u"card");
+    overLimit_->setVisible(r.overKmLimit());
+    if (r.overKmLimit())
+        overLimit_->setText(t.pick("%1 km mbi kufirin", "%1 km over the limit", "%1 km preko limita").arg(*r.kmIn - *r.kmOut - *r.kmLimit));
+
+    if (preview_) {
+        // Never the sender of what refreshes: freed at once, so no stale copy is found meanwhile.
+        delete preview_;
+    }
+    preview_ = quoteBox(t, r, this);
+    previewSlot_->addWidget(preview_);
+
+    if (info_) {
+        delete info_;
+    }
+    info_ = new QWidget(this);
+    info_->setObjectName(QStringLiteral("returnInfo"));
+    auto* lines = new QVBoxLayout(info_);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(6);
+    lines->addWidget(infoLine(AppIcon::receipt,
+                              t.pick("Shkruhet faturë shitjeje e paguar prej %1 (%2 ditë × %3, plus shtesat).",
+                                     "A paid sales invoice is written for %1 (%2 days × %3, plus extras).",
+                                     "Piše se plaćena faktura od %1 (%2 dana × %3, plus dodaci).")
+                                  .arg(formatMoney(r.total()))
+                                  .arg(r.days())
+                                  .arg(formatMoney(r.dailyRate)),
+                              "infoInvoice", info_));
+    if (fiscalDevice_)
+        lines->addWidget(infoLine(qrIcon,
+                                  t.pick("Kuponi fiskal shkon te ATK: biznesi ka pajisje fiskale.",
+                                         "The fiscal coupon goes to ATK: the business has a fiscal device.",
+                                         "Fiskalni račun ide u PAK: firma ima fiskalni uređaj."),
+                                  "infoFiscal", info_));
+    if (r.deposit > 0)
+        lines->addWidget(infoLine(walletIcon,
+                                  t.pick("Depozita prej %1 i kthehet klientit.", "The deposit of %1 goes back to the customer.",
+                                         "Depozit od %1 vraća se klijentu.")
+                                      .arg(formatMoney(r.deposit)),
+                                  "infoDeposit", info_));
+    lines->addWidget(infoLine(carIcon,
+                              t.pick("Vetura është sërish e lirë; koha e kthimit shënohet në librin e kontratave.",
+                                     "The car is free again; the return time goes into the contract book.",
+                                     "Vozilo je ponovo slobodno; vreme povratka upisuje se u knjigu ugovora."),
+                              "infoFree", info_));
+    infoSlot_->addWidget(info_);
+}
+
+QCoro::Task<> RentalReturnForm::run(Return back)
+{
+    QPointer<RentalReturnForm> self(this);
+    closing_ = true;
+    closeButton_->setEnabled(false);
+    auto closing = close_(std::move(back));
+    const std::optional<PosSale> sale = co_await std::move(closing);
+    if (!self)
+        co_return;
+    closing_ = false;
+    closeButton_->setEnabled(!busy_);
+    if (!sale) {
+        if (onFailed_)
+            onFailed_();
+        co_return;
+    }
+    if (onClosed_)
+        onClosed_(*sale);
+}
+
+QString closedRentalMessage(const AppL10n& t, const QString& number, const PosSale& sale)
+{
+    // The sale is stored before its receipt is asked for, so a failed receipt is no lost sale:
+    // saying otherwise would lead to selling the rental twice.
+    if (sale.error)
+        return t.pick("Kontrata %1 u mbyll; shitja u ruajt, por kuponi fiskal dështoi: %2",
+                      "Contract %1 closed; the sale is saved, but the fiscal receipt failed: %2",
+                      "Ugovor %1 zatvoren; prodaja je sačuvana, ali fiskalni račun nije izdat: %2")
+            .arg(number, *sale.error);
+    if (!sale.couponId)
+        return t.pick("Kontrata %1 u mbyll; shitja është në libra, pa pajisje fiskale.",
+                      "Contract %1 closed; the sale is in the books, no fiscal device.",
+                      "Ugovor %1 zatvoren; prodaja je u knjigama, bez fiskalnog uređaja.")
+            .arg(number);
+    return t.pick("Kontrata %1 u mbyll, kuponi %2.", "Contract %1 closed, coupon %2.", "Ugovor %1 zatvoren, račun %2.").arg(number, *sale.couponId);
+}
+
+// ---- opening them
+
+namespace {
+
+// The stored rental by id in the live list, else the one given.
+VehicleRental currentVersion(ProviderContainer* container, const VehicleRental& given)
+{
+    if (const auto* listed = container->read(rentalsStreamProvider).valueOrNull())
+        for (const VehicleRental& r : *listed)
+            if (r.id == given.id)
+                return r;
+    return given;
+}
+
+} // namespace
+
+QCoro::Task<> showHandoverDialog(QWidget* context, VehicleRental rental, FixedAsset car)
+{
+    QPointer<QWidget> caller(context);
+    ProviderContainer* container = context ? providerContainerOf(context) : nullptr;
+    if (!container)
+        co_return;
+    const auto l10n = container->read(appL10nProvider);
+    const QDateTime now = container->read(clockProvider)->now();
+    std::function<QCoro::Task<bool>(HandoverForm::Handover)> handOver = [container, rental](HandoverForm::Handover h) {
+        return container->notifier(rentACarControllerProvider).handover(rental, h.at, h.condition, h.fuel, h.km, h.deposit);
+    };
+    FormBuilder builder = [rental, car, now, l10n, handOver](FormSheet& sheet) {
+        const QPointer<QDialog> dialog(sheet.dialog());
+        return new HandoverForm(rental, car, now, l10n, handOver, [&sheet, dialog] {
+            if (dialog && dialog->isVisible())
+                sheet.close(true);
+        }, [&sheet] { sheet.dismiss(); });
+    };
+    auto showing = showFormSheet<bool>(context, 640, std::move(builder));
+    const std::optional<bool> done = co_await std::move(showing);
+    if (!done || !caller)
+        co_return;
+    auto printing = printContract(caller, currentVersion(container, rental), car);
+    co_await std::move(printing);
+}
+
+QCoro::Task<> showReturnDialog(QWidget* context, VehicleRental rental, FixedAsset car)
+{
+    QPointer<QWidget> caller(context);
+    ProviderContainer* container = context ? providerContainerOf(context) : nullptr;
+    if (!container)
+        co_return;
+    const auto l10n = container->read(appL10nProvider);
+    const QDateTime now = container->read(clockProvider)->now();
+    const std::optional<FiscalDevice> device = container->read(fiscalDeviceProvider);
+    const bool fiscal = device && device->isActive();
+    std::function<QCoro::Task<std::optional<PosSale>>(RentalReturnForm::Return)> close = [container, rental, car](RentalReturnForm::Return b) {
+        return container->notifier(rentACarControllerProvider)
+            .closeRental(rental, b.condition, b.extrasNote, b.fuel, b.km, b.extras, b.payment, b.at, car);
+    };
+    const QString number = rental.number;
+    FormBuilder builder = [rental, car, now, fiscal, l10n, close, container, number, caller](FormSheet& sheet) {
+        const QPointer<QDialog> dialog(sheet.dialog());
+        auto* form = new RentalReturnForm(rental, car, now, fiscal, l10n, close, [&sheet, dialog, l10n, number, caller](PosSale sale) {
+            if (!dialog || !dialog->isVisible())
+                return;
+            sheet.close(true);
+            if (caller)
+                showSnackBar(caller, closedRentalMessage(*l10n, number, sale));
+        }, [container, dialog] {
+            if (dialog && dialog->isVisible())
+                showSnackBar(dialog, container->read(rentACarControllerProvider).errorMessage());
+        }, [&sheet] { sheet.dismiss(); });
+        // Closing waits while another rent-a-car change runs.
+        auto subscription = std::make_shared<ProviderSubscription>(container->listen(rentACarControllerProvider,
+            [guard = QPointer<RentalReturnForm>(form)](const AsyncValue<Void>& state) {
+                if (guard)
+                    guard->setBusy(state.isLoading());
+            }));
+        QObject::connect(form, &QObject::destroyed, [subscription]() mutable { subscription.reset(); });
+        return form;
+    };
+    auto showing = showFormSheet<bool>(context, 680, std::move(builder));
+    co_await std::move(showing);
+}
+
+} // namespace merivane

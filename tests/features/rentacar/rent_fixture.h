@@ -1,0 +1,174 @@
+#pragma once
+// A window over a test container for the rent-a-car dialogs: the in-memory store with one company
+// and its rent-a-car settings, a fixed clock, a fake print service and a till whose receipts the
+// test decides.
+#include "core/async/errors.h"
+#include "core/config/backend.h"
+#include "core/config/clock.h"
+#include "core/l10n/app_l10n_provider.h"
+#include "core/state/consumer_widget.h"
+#include "core/utils/ui/pdf_service.h"
+#include "features/assets/data/assets_repositories.h"
+#include "features/companies/data/companies_repository.h"
+#include "features/fiscal/data/fiscal_repositories.h"
+#include "features/fiscal/data/fiscal_service.h"
+#include "features/invoices/data/invoice_repositories.h"
+#include "features/partners/data/partner_repositories.h"
+#include "features/rentacar/data/rental_repositories.h"
+#include "features/rentacar/presentation/rent_shared.h"
+#include "support/fake_pdf_service.h"
+#include "support/selected_company.h"
+#include "support/test_support.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QTimeEdit>
+#include <QDialog>
+#include <QVBoxLayout>
+
+namespace merivane::test {
+
+// Receipts answer `couponId`, or fail with `failure` when it is set.
+class FakeTill : public FiscalService {
+public:
+    QString couponId = QStringLiteral("coupon-77");
+    QString failure;
+    int receipts = 0;
+    QCoro::Task<QString> fiscalize(Invoice, QString, std::optional<QList<FiscalPayment>>) override
+    {
+        ++receipts;
+        if (!failure.isEmpty())
+            fail(failure);
+        co_return couponId;
+    }
+    QCoro::Task<QString> cancel(Invoice, QString) override { co_return QString(); }
+    QCoro::Task<QString> refund(Invoice, Invoice, QString) override { co_return QString(); }
+    QCoro::Task<> retry(FiscalCoupon) override { co_return; }
+    QCoro::Task<Row> verifyAtAtk(FiscalCoupon) override { co_return Row(); }
+    QCoro::Task<> onboard(FiscalOnboarding) override { co_return; }
+};
+
+inline const QDateTime rentNow(QDate(2026, 3, 10), QTime(14, 7));
+
+inline Company rentCompany()
+{
+    Company c;
+    c.id = QStringLiteral("c1");
+    c.name = QStringLiteral("Qira Auto");
+    c.city = QStringLiteral("Pejë");
+    c.isVatRegistered = false;
+    c.rentalSettings.locations = {QStringLiteral("Prishtinë, Aeroporti"), QStringLiteral("Prizren")};
+    c.rentalSettings.extras = {{QStringLiteral("Ulëse fëmije"), 2, true}, {QStringLiteral("Zinxhirë"), 4.5, false}};
+    c.rentalSettings.defaultDeposit = 150;
+    c.rentalSettings.kmPerDay = 250;
+    return c;
+}
+
+inline FixedAsset rentCar(const char* id = "car-1", const char* name = "VW Golf", double rate = 30, std::optional<int> odometer = 45000)
+{
+    FixedAsset car;
+    car.id = QString::fromLatin1(id);
+    car.companyId = QStringLiteral("c1");
+    car.name = QString::fromUtf8(name);
+    car.plate = QStringLiteral("01-%1-KS").arg(QString::fromLatin1(id));
+    car.category = AssetCategory::vehicles;
+    car.purchaseDate = QDate(2024, 3, 1);
+    car.cost = 18000;
+    car.dailyRate = rate;
+    car.odometer = odometer;
+    return car;
+}
+
+struct RentWindow {
+    std::shared_ptr<FakePdfService> pdf = std::make_shared<FakePdfService>();
+    std::shared_ptr<FakeTill> till = std::make_shared<FakeTill>();
+    std::unique_ptr<ProviderContainer> container;
+    std::vector<ProviderSubscription> lists;
+    QWidget window;
+
+    explicit RentWindow(Company company = rentCompany(), int width = 1280, const char* language = "en")
+    {
+        std::vector<Override> overrides{backendProvider.overrideWithValue(Backend::local), merivane::testing::selectedCompanyAt(company.id),
+                                        merivane::testing::fixedClockAt(rentNow),
+                                        appL10nProvider.overrideWithValue(lookupAppL10n(QString::fromLatin1(language))),
+                                        selectedCompanyProvider.overrideWithValue(std::optional<Company>(company)),
+                                        pdfServiceProvider.overrideWithValue(std::shared_ptr<PdfService>(pdf)),
+                                        fiscalServiceProvider.overrideWithValue(std::shared_ptr<FiscalService>(till))};
+        container = std::make_unique<ProviderContainer>(std::move(overrides));
+        // The screens keep these lists loaded while the dialogs are open.
+        lists.push_back(container->listen(rentalsStreamProvider, [](const auto&) {}));
+        lists.push_back(container->listen(assetsStreamProvider, [](const auto&) {}));
+        lists.push_back(container->listen(partnersStreamProvider, [](const auto&) {}));
+        lists.push_back(container->listen(fiscalDevicesStreamProvider, [](const auto&) {}));
+        setProviderContainer(&window, container.get());
+        new QVBoxLayout(&window);
+        window.resize(width, 900);
+        window.show();
+        merivane::testing::runEventsUntil([&] {
+            return container->read(rentalsStreamProvider).hasValue() && container->read(assetsStreamProvider).hasValue()
+                && container->read(fiscalDevicesStreamProvider).hasValue();
+        });
+    }
+    ~RentWindow()
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible())
+                dialog->reject();
+        merivane::testing::drainEvents();
+    }
+
+    template <class T>
+    void store(const Provider<std::shared_ptr<EntityRepository<T>>>& repository, T item)
+    {
+        merivane::testing::await(container->read(repository)->upsert(std::move(item)));
+        merivane::testing::drainEvents();
+    }
+    void store(const VehicleRental& r) { store(rentalsRepositoryProvider, r); }
+    void store(const FixedAsset& car) { store(assetsRepositoryProvider, car); }
+    void store(const Partner& partner) { store(partnersRepositoryProvider, partner); }
+
+    QList<VehicleRental> rentals() { return container->read(rentalsStreamProvider).valueOr({}); }
+    std::optional<VehicleRental> rental(const QString& id)
+    {
+        return merivane::testing::await(container->read(rentalsRepositoryProvider)->getById(QStringLiteral("c1"), id));
+    }
+
+    // Runs a dialog's task in the window's life and waits until a widget of type W shows.
+    template <class W>
+    W* open(QCoro::Task<> task)
+    {
+        QCoro::connect(std::move(task), &window, [this] { ++closed; });
+        W* found = nullptr;
+        merivane::testing::runEventsUntil([&] { return (found = window.findChild<W*>()) && found->isVisible(); });
+        return found;
+    }
+    int closed = 0;
+};
+
+// The visible top-level dialog with this object name, if any.
+inline QDialog* shownDialog(const char* name)
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible() && dialog->objectName() == QLatin1String(name))
+            return dialog;
+    return nullptr;
+}
+
+// Picks a moment in a date-and-time field through its two pickers; false when a picker did not show.
+inline bool pickMoment(DateTimeField* field, const QDateTime& moment)
+{
+    field->open();
+    if (!merivane::testing::runEventsUntil([] { return shownDialog("pickDateDialog"); }))
+        return false;
+    shownDialog("pickDateDialog")->findChild<QCalendarWidget*>()->setSelectedDate(moment.date());
+    shownDialog("pickDateDialog")->accept();
+    if (!merivane::testing::runEventsUntil([] { return shownDialog("pickTimeDialog"); }))
+        return false;
+    shownDialog("pickTimeDialog")->findChild<QTimeEdit*>()->setTime(moment.time());
+    shownDialog("pickTimeDialog")->accept();
+    const bool done = merivane::testing::runEventsUntil([&] { return field->value() == moment && !shownDialog("pickTimeDialog"); });
+    merivane::testing::drainEvents();
+    return done;
+}
+
+} // namespace merivane::test

@@ -1,0 +1,151 @@
+#include "tools/gallery/rent_scenes.h"
+
+#include "core/config/backend.h"
+#include "core/config/clock.h"
+#include "core/state/consumer_widget.h"
+#include "core/preferences/preferences_providers.h"
+#include "core/theme/app_theme.h"
+#include "core/widgets/text_form_field.h"
+#include "features/assets/data/assets_repositories.h"
+#include "features/companies/data/companies_repository.h"
+#include "features/demo/domain/demo_seed.h"
+#include "features/fiscal/data/fiscal_repositories.h"
+#include "features/partners/data/partner_repositories.h"
+#include "features/rentacar/data/rental_repositories.h"
+#include "features/rentacar/presentation/rent_dialogs.h"
+#include "features/rentacar/presentation/rental_editor.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+
+using namespace merivane;
+
+namespace {
+
+class SceneCompany : public SelectedCompanyId {
+public:
+    explicit SceneCompany(QString id)
+        : id_(std::move(id))
+    {
+    }
+    std::optional<QString> build() override { return id_; }
+
+private:
+    QString id_;
+};
+
+void settle(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+} // namespace
+
+QStringList rentSceneNames()
+{
+    return {QStringLiteral("rental-editor-reserve"), QStringLiteral("rental-editor-handover"), QStringLiteral("rental-editor-clash"),
+            QStringLiteral("rental-handover"), QStringLiteral("rental-return")};
+}
+
+int runRentScene(const QString& scene, const QString& theme, const QString& lang, const QString& size, const QString& out)
+{
+    if (!rentSceneNames().contains(scene)) {
+        std::fprintf(stderr, "unknown scene %s\n", qPrintable(scene));
+        return 2;
+    }
+    QTemporaryDir dir;
+    auto store = PreferencesStore::open(dir.filePath("preferences.json"));
+    store->setText(PreferenceKeys::locale, lang);
+    applyAppTheme(theme == QLatin1String("light") ? Brightness::light : Brightness::dark);
+
+    const QDate today = QDate::currentDate();
+    const QString companyId = DemoSeed::consultingCompanyId();
+    std::optional<Company> company;
+    for (const Company& c : DemoSeed::companies(today))
+        if (c.id == companyId)
+            company = c;
+    ProviderContainer container({sharedPreferencesProvider.overrideWithValue(store), backendProvider.overrideWithValue(Backend::local),
+                                 selectedCompanyIdProvider.overrideWith([companyId] { return std::make_shared<SceneCompany>(companyId); }),
+                                 selectedCompanyProvider.overrideWithValue(company)});
+    std::vector<ProviderSubscription> lists;
+    lists.push_back(container.listen(rentalsStreamProvider, [](const auto&) {}));
+    lists.push_back(container.listen(assetsStreamProvider, [](const auto&) {}));
+    lists.push_back(container.listen(partnersStreamProvider, [](const auto&) {}));
+    lists.push_back(container.listen(fiscalDevicesStreamProvider, [](const auto&) {}));
+
+    QWidget window;
+    setProviderContainer(&window, &container);
+    window.setObjectName(QStringLiteral("galleryBackdrop"));
+    window.setAutoFillBackground(true);
+    const QStringList dimensions = size.split(QLatin1Char('x'));
+    window.resize(dimensions.value(0).toInt(), dimensions.value(1).toInt());
+    window.show();
+    settle(100);
+
+    const QList<VehicleRental> rentals = container.read(rentalsStreamProvider).valueOr({});
+    const QList<FixedAsset> assets = container.read(assetsStreamProvider).valueOr({});
+    auto carOf = [&](const QString& id) {
+        for (const FixedAsset& car : assets)
+            if (car.id == id)
+                return car;
+        return FixedAsset();
+    };
+    auto rentalWith = [&](RentalStatus status) {
+        for (const VehicleRental& r : rentals)
+            if (r.status == status)
+                return r;
+        return VehicleRental();
+    };
+
+    if (scene.startsWith(QLatin1String("rental-editor"))) {
+        RentalEditorOpening opening;
+        if (scene.endsWith(QLatin1String("reserve"))) {
+            opening.reserve = true;
+            opening.startOn = today.addDays(3);
+            opening.vehicle = carOf(QStringLiteral("veh-2"));
+        } else if (scene.endsWith(QLatin1String("clash"))) {
+            opening.vehicle = carOf(rentalWith(RentalStatus::open).assetId);
+        } else {
+            opening.vehicle = carOf(QStringLiteral("veh-3"));
+        }
+        QCoro::connect(showRentalEditor(&window, opening), &window, [] {});
+    } else if (scene == QLatin1String("rental-handover")) {
+        const VehicleRental reserved = rentalWith(RentalStatus::reserved);
+        QCoro::connect(showHandoverDialog(&window, reserved, carOf(reserved.assetId)), &window, [] {});
+    } else {
+        VehicleRental out = rentalWith(RentalStatus::open);
+        out.discountPercent = 10;
+        out.discountNote = QStringLiteral("Klient i rregullt");
+        out.extrasItems = {{QStringLiteral("Ulëse fëmije"), 6}};
+        out.deposit = 150;
+        QCoro::connect(showReturnDialog(&window, out, carOf(out.assetId)), &window, [] {});
+        settle(150);
+        if (auto* form = window.findChild<RentalReturnForm*>()) {
+            const QString reading = QString::number(out.kmOut.value_or(0) + out.kmLimit.value_or(0) + 150);
+            for (const auto& [name, text] : {std::pair{"kmIn", reading}, std::pair{"extras", QStringLiteral("20")},
+                                             std::pair{"extrasNote", QStringLiteral("Karburant")}}) {
+                QLineEdit* input = form->findChild<TextFormField*>(QLatin1String(name))->input();
+                input->setText(text);
+                Q_EMIT input->textEdited(text);
+            }
+        }
+    }
+    settle(200);
+    if (out.isEmpty())
+        return QApplication::exec();
+    const QPixmap shot = window.screen()->grabWindow(0, window.x(), window.y(), window.width(), window.height());
+    if (!shot.save(out, "PNG")) {
+        std::fprintf(stderr, "could not write %s\n", qPrintable(out));
+        return 1;
+    }
+    std::printf("wrote %s\n", qPrintable(out));
+    return 0;
+}
