@@ -7,6 +7,7 @@
 #include "features/demo/domain/demo_seed.h"
 #include "features/invoices/documents/invoice_pdf.h"
 #include "features/rentacar/documents/rental_contract_pdf.h"
+#include "features/payroll/presentation/hr_pdf.h"
 #include "features/reports/documents/statements_pdf.h"
 #include "features/reports/documents/table_pdf.h"
 
@@ -310,6 +311,45 @@ std::vector<std::pair<QString, QByteArray>> contractSamples()
     closed.note = QStringLiteral("Klienti e merr veturën në aeroport dhe e kthen në qendër të qytetit. ").repeated(6).trimmed();
     contracts.emplace_back(QStringLiteral("contract-long"), RentalContractPdf::build(*company, closed, carOf(closed)));
     return contracts;
+Employee hrSampleEmployee(ContractKind kind)
+{
+    Employee e;
+    e.id = QStringLiteral("e1");
+    e.name = QStringLiteral("Drita Gashi");
+    e.personalNumber = QStringLiteral("1234567890");
+    e.position = QStringLiteral("Kontabiliste");
+    e.address = QStringLiteral("Rr. Adem Jashari 7, Prizren");
+    e.grossSalary = 987.65;
+    e.startDate = QDateTime(QDate(2014, 6, 2), QTime(0, 0));
+    e.contractSignedOn = QDateTime(QDate(2025, 1, 10), QTime(0, 0));
+    e.contractKind = kind;
+    if (kind == ContractKind::fixed)
+        e.endDate = QDateTime(QDate(2026, 12, 31), QTime(0, 0));
+    e.probation = QStringLiteral("3 muaj");
+    return e;
+}
+
+QByteArray contractSample(ContractKind kind)
+{
+    Company c = sampleCompany();
+    c.representative = QStringLiteral("Arben Krasniqi");
+    return QCoro::waitFor(HrPdf::employmentContract(c, hrSampleEmployee(kind), QDateTime(QDate(2026, 3, 1), QTime(0, 0))));
+}
+
+QByteArray leaveSample(const QString& note)
+{
+    LeaveRequest r;
+    r.employeeName = QStringLiteral("Drita Gashi");
+    r.kind = LeaveKind::annual;
+    r.status = LeaveStatus::modified;
+    r.from = QDateTime(QDate(2025, 7, 7), QTime(0, 0));
+    r.to = QDateTime(QDate(2025, 7, 18), QTime(0, 0));
+    r.days = 10;
+    r.note = note;
+    r.decisionNote = QStringLiteral("Miratohet nga 14.07.2025 për shkak të inventarit.");
+    r.requestedOn = QDateTime(QDate(2025, 6, 20), QTime(0, 0));
+    r.decidedOn = QDateTime(QDate(2025, 6, 23), QTime(0, 0));
+    return QCoro::waitFor(HrPdf::leave(sampleCompany(), hrSampleEmployee(ContractKind::indefinite), r));
 }
 
 } // namespace
@@ -341,6 +381,10 @@ int main(int argc, char** argv)
         {QStringLiteral("invoice-classic"), invoiceSample(QStringLiteral("classic"), 6, QStringLiteral("sq"), false)},
         {QStringLiteral("invoice-band-logo"), invoiceSample(QStringLiteral("band"), 6, QStringLiteral("en"), true)},
         {QStringLiteral("invoice-minimal-long"), invoiceSample(QStringLiteral("minimal"), 40, QStringLiteral("sr"), false)},
+        {QStringLiteral("contract-fixed"), contractSample(ContractKind::fixed)},
+        {QStringLiteral("contract-indefinite"), contractSample(ContractKind::indefinite)},
+        {QStringLiteral("leave-form"), leaveSample(QStringLiteral("Pushim familjar në bregdet."))},
+        {QStringLiteral("leave-form-long-note"), leaveSample(QStringLiteral("Udhëtim familjar. ").repeated(280))},
     };
     for (auto& contract : contractSamples())
         reports.push_back(std::move(contract));

@@ -63,6 +63,7 @@ struct Paragraph {
     QList<QTextLayout::FormatRange> formats;
     const PdfRun* first = nullptr;
     double styledAdvance = 0; // the largest line height the runs ask for
+    double lineGap = 0;       // the largest gap between lines the runs ask for
 };
 
 std::vector<Paragraph> paragraphsOf(const std::vector<PdfRun>& runs, const PdfContext& context)
@@ -77,6 +78,7 @@ std::vector<Paragraph> paragraphsOf(const std::vector<PdfRun>& runs, const PdfCo
             if (!p.first)
                 p.first = &run;
             p.styledAdvance = std::max(p.styledAdvance, run.style.lineHeight * run.style.size);
+            p.lineGap = std::max(p.lineGap, run.style.lineGap);
             if (pieces[i].isEmpty())
                 continue;
             QTextLayout::FormatRange range;
@@ -105,12 +107,16 @@ template <typename Visit> void PdfText::layOut(const PdfContext& context, double
         layout.setFormats(p.formats);
         layout.setCacheEnabled(true);
         layout.beginLayout();
+        bool first = true;
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(std::max(width, 1.0));
             const double natural = line.ascent() + line.descent();
-            const double advance = std::max(natural, p.styledAdvance);
-            line.setPosition(QPointF(0, (advance - natural) / 2));
-            visit(line, base.style.color, advance, index++);
+            const double styled = std::max(natural, p.styledAdvance);
+            // The gap between lines goes above every line but a paragraph's first.
+            const double gap = first ? 0 : p.lineGap;
+            line.setPosition(QPointF(0, gap + (styled - natural) / 2));
+            visit(line, base.style.color, gap + styled, index++);
+            first = false;
         }
         layout.endLayout();
     }

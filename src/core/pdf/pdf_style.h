@@ -40,6 +40,7 @@ struct PdfTextStyle {
     QColor color{30, 33, 36};
     double letterSpacing = 0; // extra space after every character
     double lineHeight = 0;    // line advance as a multiple of `size`; 0 takes the font's own
+    double lineGap = 0;       // points added between the lines of a paragraph (not after its last)
     bool upperCase = false;
 
     PdfTextStyle withSize(double points) const;

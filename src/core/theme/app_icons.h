@@ -59,6 +59,14 @@ enum class AppIcon : char16_t {
     visibility = 0xe8f4,
     visibilityOff = 0xe8f5,
     warning = 0xe002,
+    print = 0xe8ad,
+    delete_ = 0xe872,
+    personAdd = 0xe7fe,
+    beachAccess = 0xeb3e,
+    localHospital = 0xe548,
+    favorite = 0xe87d,
+    childCare = 0xeb41,
+    pause = 0xe034,
 };
 
 QString glyphOf(AppIcon icon);

@@ -86,6 +86,15 @@ std::optional<QString> Validators::amount(const QString& text) const
     return std::nullopt;
 }
 
+std::optional<QString> Validators::wholeNumberOrBlank(const QString& text) const
+{
+    const QString trimmed = text.trimmed();
+    bool ok = true;
+    if (!trimmed.isEmpty())
+        trimmed.toInt(&ok);
+    return ok ? std::nullopt : std::optional<QString>(invalidNumberMessage());
+}
+
 FieldCheck Validators::emailCheck() const
 {
     return [self = *this](const QString& text) { return self.email(text); };

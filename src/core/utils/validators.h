@@ -29,6 +29,8 @@ public:
     std::optional<QString> businessNumber(const QString& text) const;
     // An amount that parseAmountOrNull reads.
     std::optional<QString> amount(const QString& text) const;
+    // Blank (the form's default applies), or a whole number written in digits.
+    std::optional<QString> wholeNumberOrBlank(const QString& text) const;
 
     // email and phone as ready-made checks to hand to a field.
     FieldCheck emailCheck() const;

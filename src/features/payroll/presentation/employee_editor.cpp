@@ -1,0 +1,407 @@
+#include "features/payroll/presentation/employee_editor.h"
+
+#include "core/async/errors.h"
+#include "core/config/clock.h"
+#include "core/l10n/app_l10n_provider.h"
+#include "core/state/consumer_widget.h"
+#include "core/theme/app_icons.h"
+#include "core/theme/app_theme.h"
+#include "core/utils/formats.h"
+#include "core/utils/ui/pdf_service.h"
+#include "core/utils/validators.h"
+#include "core/widgets/controls.h"
+#include "core/widgets/form_sheet.h"
+#include "core/widgets/snack_bar.h"
+#include "core/widgets/text_form_field.h"
+#include "core/widgets/text_style.h"
+#include "features/companies/data/companies_repository.h"
+#include "features/payroll/presentation/employees_table.h"
+#include "features/payroll/presentation/hr_date_field.h"
+#include "features/payroll/presentation/hr_pdf.h"
+#include "features/payroll/presentation/payroll_controller.h"
+#include "features/payroll/presentation/payroll_texts.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace merivane {
+
+namespace {
+
+TextFormField* textField(const char* objectName, const QString& label, QWidget* parent)
+{
+    auto* field = new TextFormField(parent);
+    field->setObjectName(QString::fromLatin1(objectName));
+    field->setLabel(label);
+    return field;
+}
+
+TextFormField* numberField(const char* objectName, const QString& label, QWidget* parent)
+{
+    TextFormField* field = textField(objectName, label, parent);
+    field->input()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    return field;
+}
+
+// A drop-down under its label, as tall as the text fields beside it.
+QWidget* labelled(const QString& label, QComboBox* box, QWidget* parent)
+{
+    auto* holder = new QWidget(parent);
+    auto* column = new QVBoxLayout(holder);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    column->addWidget(styledLabel(label, "labelMedium", "muted", holder));
+    box->setParent(holder);
+    column->addWidget(box);
+    column->addStretch(1);
+    return holder;
+}
+
+QHBoxLayout* fieldRow(std::initializer_list<std::pair<QWidget*, int>> fields)
+{
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(12);
+    for (const auto& [field, stretch] : fields)
+        row->addWidget(field, stretch, Qt::AlignTop);
+    return row;
+}
+
+std::optional<QDate> dayOf(const std::optional<QDateTime>& moment)
+{
+    return moment ? std::optional<QDate>(moment->date()) : std::nullopt;
+}
+std::optional<QDateTime> midnightOf(const std::optional<QDate>& date)
+{
+    return date ? std::optional<QDateTime>(QDateTime(*date, QTime(0, 0))) : std::nullopt;
+}
+
+// A whole number as typed, or the fallback for a blank field.
+int wholeOr(const QString& text, int fallback)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok ? value : fallback;
+}
+
+} // namespace
+
+EmployeeEditor::EmployeeEditor(std::optional<Employee> employee, Setting setting, Store store, Saved onSaved, QWidget* parent)
+    : QWidget(parent)
+    , employee_(std::move(employee))
+    , setting_(std::move(setting))
+    , store_(std::move(store))
+    , onSaved_(std::move(onSaved))
+{
+    setObjectName(QStringLiteral("employeeEditor"));
+    const AppL10n& t = *setting_.l10n;
+    const Validators validators(setting_.l10n);
+    const QDate first(1990, 1, 1);
+    const QDate last(setting_.now.date().year() + 5, 1, 1);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+    auto* title = styledLabel(employee_ ? employee_->name : t.pick("Punëtor i ri", "New employee", "Novi zaposleni"), "titleLarge", nullptr, this);
+    title->setObjectName(QStringLiteral("editorTitle"));
+    title->setWordWrap(true);
+    column->addWidget(title);
+
+    name_ = textField("name", t.pick("Emri i plotë", "Full name", "Ime i prezime"), this);
+    name_->setCheck([validators](const QString& text) { return validators.required(text); });
+    column->addWidget(name_);
+    personalNumber_ = textField("personalNumber", t.pick("Numri personal", "Personal number", "Lični broj"), this);
+    position_ = textField("position", t.pick("Pozita", "Position", "Pozicija"), this);
+    column->addLayout(fieldRow({{personalNumber_, 1}, {position_, 1}}));
+    gross_ = numberField("grossSalary", t.pick("Paga bruto", "Gross salary", "Bruto plata"), this);
+    gross_->setCheck([validators](const QString& text) { return validators.amount(text); });
+    iban_ = textField("iban", QStringLiteral("IBAN"), this);
+    column->addLayout(fieldRow({{gross_, 1}, {iban_, 1}}));
+    address_ = textField("address", t.pick("Vendbanimi", "Home address", "Prebivalište"), this);
+    column->addWidget(address_);
+
+    employer_ = new QComboBox;
+    employer_->setObjectName(QStringLiteral("employer"));
+    employer_->addItem(primaryEmployerLabel(t), true);
+    employer_->addItem(secondaryEmployerLabel(t), false);
+    kind_ = new QComboBox;
+    kind_->setObjectName(QStringLiteral("employmentType"));
+    for (const EmploymentType type : {EmploymentType::fullTime, EmploymentType::partTime, EmploymentType::intern})
+        kind_->addItem(employmentTypeLabel(t, type), int(type));
+    column->addLayout(fieldRow({{labelled(t.pick("Punëdhënësi", "Employer", "Poslodavac"), employer_, this), 1},
+                                {labelled(t.pick("Lloji i punësimit", "Kind of employment", "Vrsta zaposlenja"), kind_, this), 1}}));
+    taxNote_ = styledLabel(QString(), "bodySmall", "muted", this);
+    taxNote_->setObjectName(QStringLiteral("taxNote"));
+    taxNote_->setWordWrap(true);
+    column->addWidget(taxNote_);
+    connect(employer_, &QComboBox::currentIndexChanged, this,
+            [this] { taxNote_->setText(employerTaxNote(*setting_.l10n, employer_->currentData().toBool())); });
+
+    if (employee_) {
+        active_ = new AppToggleRow(t.pick("Aktiv", "Active", "Aktivan"), QString(), employee_->isActive, {}, false, this);
+        active_->setObjectName(QStringLiteral("active"));
+        column->addWidget(active_);
+    }
+
+    auto* contractHeading = styledLabel(t.pick("Kontrata e punës", "Employment contract", "Ugovor o radu"), "titleSmall", nullptr, this);
+    column->addWidget(contractHeading);
+    contractKind_ = new QComboBox;
+    contractKind_->setObjectName(QStringLiteral("contractKind"));
+    contractKind_->addItem(t.pick("Për kohë të pacaktuar", "Indefinite term", "Na neodređeno"), int(ContractKind::indefinite));
+    contractKind_->addItem(t.pick("Për kohë të caktuar", "Fixed term", "Na određeno"), int(ContractKind::fixed));
+    start_ = new HrDateField(t.pick("Data e fillimit të punës", "Start of work", "Datum početka rada"), first, last, false, this);
+    start_->setObjectName(QStringLiteral("startDate"));
+    column->addLayout(fieldRow({{labelled(t.pick("Lloji i kontratës", "Contract type", "Vrsta ugovora"), contractKind_, this), 1}, {start_, 1}}));
+
+    end_ = new HrDateField(t.pick("Data e përfundimit", "End of contract", "Datum isteka"), first, last, true, this);
+    end_->setObjectName(QStringLiteral("endDate"));
+    probation_ = textField("probation", t.pick("Puna provuese", "Probation", "Probni rad"), this);
+    annualLeave_ = numberField("annualLeaveDays", t.pick("Pushimi vjetor (ditë pune)", "Annual leave (working days)", "Godišnji odmor (radni dani)"), this);
+    terms_ = new QGridLayout;
+    terms_->setContentsMargins(0, 0, 0, 0);
+    terms_->setHorizontalSpacing(12);
+    terms_->setVerticalSpacing(12);
+    terms_->setColumnStretch(0, 1);
+    terms_->setColumnStretch(1, 1);
+    column->addLayout(terms_);
+    connect(contractKind_, &QComboBox::currentIndexChanged, this, [this] { arrangeTerms(); });
+    column->addWidget(styledLabel(t.pick("Neni 32: së paku 4 javë, plus një ditë për çdo 5 vite stazh.",
+                                         "Art. 32: at least 4 weeks, plus one day per five years of service.",
+                                         "Čl. 32: najmanje 4 nedelje, plus dan za svakih 5 godina staža."),
+                                  "bodySmall", "muted", this));
+
+    weeklyHours_ = numberField("weeklyHours", t.pick("Orë në javë", "Hours per week", "Sati nedeljno"), this);
+    workHours_ = textField("workHours", t.pick("Orari i punës", "Working hours", "Radno vreme"), this);
+    breakMinutes_ = numberField("breakMinutes", t.pick("Pushimi gjatë orarit (min)", "Break (min)", "Pauza (min)"), this);
+    for (TextFormField* field : {weeklyHours_, breakMinutes_, annualLeave_})
+        field->setCheck([validators](const QString& text) { return validators.wholeNumberOrBlank(text); });
+    column->addLayout(fieldRow({{weeklyHours_, 1}, {workHours_, 2}, {breakMinutes_, 1}}));
+
+    signedOn_ = new HrDateField(t.pick("Data e nënshkrimit", "Signed on", "Datum potpisa"), first, last, false, this);
+    signedOn_->setObjectName(QStringLiteral("signedOn"));
+    signedIn_ = textField("signedIn", t.pick("Vendi i nënshkrimit", "Signed in", "Mesto potpisa"), this);
+    column->addLayout(fieldRow({{signedOn_, 1}, {signedIn_, 1}}));
+    // "Signed on" stands for the start of work until it has its own date; the other calendars
+    // open on the start of work too.
+    connect(start_, &HrDateField::picked, this, [this](QDate day) {
+        signedOn_->setStandIn(day);
+        end_->setCalendarStart(day);
+    });
+
+    error_ = styledLabel(QString(), "bodySmall", "error", this);
+    error_->setObjectName(QStringLiteral("saveError"));
+    error_->setWordWrap(true);
+    error_->hide();
+    column->addWidget(error_);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(12);
+    buttons->addStretch(1);
+    savePrint_ = new QPushButton(t.pick("Ruaj dhe printo kontratën", "Save and print the contract", "Sačuvaj i štampaj ugovor"), this);
+    savePrint_->setObjectName(QStringLiteral("savePrint"));
+    savePrint_->setIcon(iconOf(AppIcon::print, AppTheme::of(this).colors().primary, 18));
+    savePrint_->setAutoDefault(false);
+    connect(savePrint_, &QPushButton::clicked, this, [this] { save(true); });
+    save_ = new QPushButton(t.save(), this);
+    save_->setObjectName(QStringLiteral("save"));
+    save_->setProperty("variant", QStringLiteral("filled"));
+    save_->setAutoDefault(false);
+    connect(save_, &QPushButton::clicked, this, [this] { save(false); });
+    buttons->addWidget(savePrint_);
+    buttons->addWidget(save_);
+    column->addLayout(buttons);
+
+    Employee start;
+    start.startDate = QDateTime(setting_.now.date(), QTime(0, 0));
+    start.contractPlace = setting_.companyCity;
+    setDraft(employee_.value_or(start));
+    name_->input()->setFocus();
+}
+
+void EmployeeEditor::setDraft(const Employee& employee)
+{
+    name_->setText(employee.name);
+    personalNumber_->setText(employee.personalNumber);
+    position_->setText(employee.position);
+    gross_->setText(formatNumber(employee.grossSalary, 2));
+    iban_->setText(employee.iban);
+    address_->setText(employee.address);
+    employer_->setCurrentIndex(employee.isPrimaryEmployer ? 0 : 1);
+    taxNote_->setText(employerTaxNote(*setting_.l10n, employee.isPrimaryEmployer));
+    kind_->setCurrentIndex(kind_->findData(int(employee.employmentType)));
+    contractKind_->setCurrentIndex(contractKind_->findData(int(employee.contractKind)));
+    // An employee stored without a start of work keeps none until one is picked, so an unrelated
+    // edit does not invent a seniority or a signing date.
+    start_->setDate(dayOf(employee.startDate));
+    end_->setDate(dayOf(employee.endDate));
+    end_->setCalendarStart(dayOf(employee.startDate));
+    start_->setCalendarStart(setting_.now.date());
+    probation_->setText(employee.probation);
+    annualLeave_->setText(QString::number(employee.annualLeaveDays));
+    weeklyHours_->setText(QString::number(employee.weeklyHours));
+    workHours_->setText(employee.workHours);
+    breakMinutes_->setText(QString::number(employee.breakMinutes));
+    signedOn_->setDate(dayOf(employee.contractSignedOn));
+    signedOn_->setStandIn(dayOf(employee.startDate));
+    signedIn_->setText(employee.contractPlace);
+    arrangeTerms();
+}
+
+// Fixed term: end of contract beside probation, annual leave below; indefinite: probation beside
+// annual leave, a picked end kept out of sight until the form is saved or closed.
+void EmployeeEditor::arrangeTerms()
+{
+    const bool fixed = ContractKind(contractKind_->currentData().toInt()) == ContractKind::fixed;
+    for (QWidget* field : {static_cast<QWidget*>(end_), static_cast<QWidget*>(probation_), static_cast<QWidget*>(annualLeave_)})
+        terms_->removeWidget(field);
+    if (fixed) {
+        terms_->addWidget(end_, 0, 0, Qt::AlignTop);
+        terms_->addWidget(probation_, 0, 1, Qt::AlignTop);
+        terms_->addWidget(annualLeave_, 1, 0, Qt::AlignTop);
+    } else {
+        terms_->addWidget(probation_, 0, 0, Qt::AlignTop);
+        terms_->addWidget(annualLeave_, 0, 1, Qt::AlignTop);
+    }
+    end_->setVisible(fixed);
+}
+
+Employee EmployeeEditor::draft() const
+{
+    Employee employee;
+    employee.id = employee_ ? employee_->id : QString();
+    employee.companyId = setting_.companyId;
+    employee.name = name_->text().trimmed();
+    employee.personalNumber = personalNumber_->text().trimmed();
+    employee.position = position_->text().trimmed();
+    employee.grossSalary = cents(parseAmount(gross_->text().trimmed()));
+    employee.iban = iban_->text().trimmed();
+    employee.address = address_->text().trimmed();
+    employee.isPrimaryEmployer = employer_->currentData().toBool();
+    employee.employmentType = EmploymentType(kind_->currentData().toInt());
+    employee.isActive = active_ ? active_->toggle()->value() : true;
+    employee.contractKind = ContractKind(contractKind_->currentData().toInt());
+    employee.startDate = midnightOf(start_->date());
+    if (employee.contractKind == ContractKind::fixed)
+        employee.endDate = midnightOf(end_->date());
+    employee.probation = probation_->text().trimmed();
+    employee.annualLeaveDays = wholeOr(annualLeave_->text(), 20);
+    employee.weeklyHours = wholeOr(weeklyHours_->text(), 40);
+    employee.workHours = workHours_->text().trimmed();
+    employee.breakMinutes = wholeOr(breakMinutes_->text(), 30);
+    employee.contractSignedOn = signedOn_->date() ? midnightOf(signedOn_->date()) : employee.startDate;
+    employee.contractPlace = signedIn_->text().trimmed();
+    return employee;
+}
+
+bool EmployeeEditor::validate()
+{
+    return validateAll({name_, gross_, annualLeave_, weeklyHours_, breakMinutes_});
+}
+
+void EmployeeEditor::save(bool print)
+{
+    if (saving_ || !validate())
+        return;
+    Employee employee = draft();
+    if (employee.id.isEmpty())
+        employee.id = newId();
+    QCoro::connect(store(std::move(employee), print), this, [] {});
+}
+
+QCoro::Task<> EmployeeEditor::store(Employee employee, bool print)
+{
+    QPointer<EmployeeEditor> self(this);
+    saving_ = true;
+    save_->setEnabled(false);
+    savePrint_->setEnabled(false);
+    error_->hide();
+    const Store storing = store_;
+    QCoro::Task<std::optional<QString>> writing = storing(employee);
+    const std::optional<QString> failure = co_await writing;
+    if (!self)
+        co_return;
+    saving_ = false;
+    save_->setEnabled(true);
+    savePrint_->setEnabled(true);
+    if (failure) {
+        error_->setText(setting_.l10n->pick("Punëtori nuk u ruajt: ", "The employee was not saved: ", "Zaposleni nije sačuvan: ") + *failure);
+        error_->show();
+        co_return;
+    }
+    onSaved_(std::move(employee), print);
+}
+
+QCoro::Task<> editEmployee(QWidget* context, std::optional<Employee> employee)
+{
+    ProviderContainer* container = context ? providerContainerOf(context) : nullptr;
+    if (!container)
+        co_return;
+    const std::optional<QString> companyId = container->read(selectedCompanyIdProvider);
+    if (!companyId)
+        co_return;
+    const std::optional<Company> company = container->read(selectedCompanyProvider);
+    EmployeeEditor::Setting setting {*companyId, company ? company->city : QString(), container->read(clockProvider)->now(),
+                                     container->read(appL10nProvider)};
+    // The controller lives while the form is open, so its error can be read after a failed save.
+    auto keep = std::make_shared<ProviderSubscription>(container->listen(payrollControllerProvider, [](const AsyncValue<Void>&) {}));
+    const EmployeeEditor::Store store = [container, keep](Employee edited) -> QCoro::Task<std::optional<QString>> {
+        auto saving = container->notifier(payrollControllerProvider).saveEmployee(std::move(edited));
+        const bool saved = co_await std::move(saving);
+        if (saved)
+            co_return std::nullopt;
+        co_return container->read(payrollControllerProvider).errorMessage();
+    };
+    using Outcome = std::pair<Employee, bool>;
+    FormBuilder builder = [employee, setting, store](FormSheet& sheet) {
+        const QPointer<QDialog> dialog(sheet.dialog());
+        return new EmployeeEditor(employee, setting, store, [&sheet, dialog](Employee saved, bool print) {
+            // A sheet dismissed while the save ran is finished already and must not be closed again.
+            if (dialog && dialog->isVisible())
+                sheet.close(Outcome {std::move(saved), print});
+        });
+    };
+    QPointer<QWidget> caller(context);
+    QCoro::Task<std::optional<Outcome>> closing = showFormSheet<Outcome>(context, 640, std::move(builder));
+    const std::optional<Outcome> outcome = co_await closing;
+    if (!outcome || !outcome->second || !caller)
+        co_return;
+    QCoro::Task<> printing = printContract(caller, outcome->first);
+    co_await std::move(printing);
+}
+
+QCoro::Task<> printContract(QWidget* context, Employee employee)
+{
+    ProviderContainer* container = context ? providerContainerOf(context) : nullptr;
+    if (!container)
+        co_return;
+    const std::optional<Company> company = container->read(selectedCompanyProvider);
+    if (!company)
+        co_return;
+    const auto l10n = container->read(appL10nProvider);
+    if (company->representative.trimmed().isEmpty())
+        showSnackBar(context, l10n->pick("Shto përfaqësuesin e kompanisë te të dhënat e saj që kontrata ta ketë nënshkruesin.",
+                                         "Add the company's representative in its settings so the contract names who signs.",
+                                         "Dodajte zastupnika firme u podešavanjima da ugovor ima potpisnika."));
+    const QDateTime now = container->read(clockProvider)->now();
+    const Company signer = *company;
+    // The contract is A4 whatever paper the print dialog proposes.
+    const PdfLayout layout = [signer, employee, now](PdfPageSetup) { return HrPdf::employmentContract(signer, employee, now); };
+    QPointer<QWidget> caller(context);
+    const std::shared_ptr<PdfService> service = pdfServiceFor(context);
+    try {
+        QCoro::Task<bool> printing = service->print(context, contractFileName(employee.name), layout);
+        co_await std::move(printing);
+    } catch (...) {
+        if (caller)
+            showSnackBar(caller, errorMessageOf(std::current_exception()));
+    }
+}
+
+} // namespace merivane

@@ -1,0 +1,589 @@
+#include "features/payroll/presentation/leave_dialogs.h"
+
+#include "core/async/errors.h"
+#include "core/config/clock.h"
+#include "core/l10n/app_l10n_provider.h"
+#include "core/state/consumer_widget.h"
+#include "core/theme/app_icons.h"
+#include "core/theme/app_theme.h"
+#include "core/utils/formats.h"
+#include "core/utils/ui/pdf_service.h"
+#include "core/widgets/form_sheet.h"
+#include "core/widgets/snack_bar.h"
+#include "core/widgets/text_style.h"
+#include "features/companies/data/companies_repository.h"
+#include "features/payroll/data/payroll_repositories.h"
+#include "features/payroll/domain/leave_summary.h"
+#include "features/payroll/presentation/hr_date_field.h"
+#include "features/payroll/presentation/hr_pdf.h"
+#include "features/payroll/presentation/payroll_controller.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QCoro/QCoroSignal>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace merivane {
+
+namespace {
+
+QDateTime midnight(QDate date) { return QDateTime(date, QTime(0, 0)); }
+
+QWidget* labelled(const QString& label, QWidget* field, QWidget* parent)
+{
+    auto* holder = new QWidget(parent);
+    auto* column = new QVBoxLayout(holder);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    column->addWidget(styledLabel(label, "labelMedium", "muted", holder));
+    field->setParent(holder);
+    column->addWidget(field);
+    return holder;
+}
+
+QPlainTextEdit* twoLineField(const char* objectName, QWidget* parent)
+{
+    auto* field = new QPlainTextEdit(parent);
+    field->setObjectName(QString::fromLatin1(objectName));
+    field->setTabChangesFocus(true);
+    field->setFixedHeight(2 * field->fontMetrics().lineSpacing() + 24);
+    return field;
+}
+
+QLabel* errorLine(QWidget* parent)
+{
+    QLabel* error = styledLabel(QString(), "bodySmall", "error", parent);
+    error->setObjectName(QStringLiteral("saveError"));
+    error->setWordWrap(true);
+    error->hide();
+    return error;
+}
+
+// "Save and print" (outlined, printer icon) beside "Save" (filled).
+std::pair<QPushButton*, QPushButton*> saveButtons(const AppL10n& t, QWidget* parent)
+{
+    auto* savePrint = new QPushButton(t.pick("Ruaj dhe printo", "Save and print", "Sačuvaj i štampaj"), parent);
+    savePrint->setObjectName(QStringLiteral("savePrint"));
+    savePrint->setIcon(iconOf(AppIcon::print, AppTheme::of(parent).colors().primary, 18));
+    savePrint->setAutoDefault(false);
+    auto* save = new QPushButton(t.save(), parent);
+    save->setObjectName(QStringLiteral("save"));
+    save->setProperty("variant", QStringLiteral("filled"));
+    save->setAutoDefault(false);
+    return {savePrint, save};
+}
+
+// The span a leave's dates are picked in: from 1 January of the year before to 1 January two
+// years after.
+std::pair<QDate, QDate> spanAround(int year) { return {QDate(year - 1, 1, 1), QDate(year + 2, 1, 1)}; }
+
+QString requestLine(const AppL10n& t, const LeaveRequest& request)
+{
+    return leaveKindLabel(t, request.kind) + QStringLiteral(" · ") + formatDate(request.from) + QStringLiteral(" – ")
+        + formatDate(request.to) + QStringLiteral(" · ") + workingDaysText(t, request.days);
+}
+
+// Keeps the payroll controller alive while a form is open, so the error of a failed action can
+// still be read when it answers.
+std::shared_ptr<ProviderSubscription> keepController(ProviderContainer* container)
+{
+    return std::make_shared<ProviderSubscription>(container->listen(payrollControllerProvider, [](const AsyncValue<Void>&) {}));
+}
+
+} // namespace
+
+QString leaveKindLabel(const AppL10n& t, LeaveKind kind)
+{
+    switch (kind) {
+    case LeaveKind::medical: return t.pick("Pushim mjekësor", "Sick leave", "Bolovanje");
+    case LeaveKind::bereavement: return t.pick("Pushim i përdëllimit", "Compassionate leave", "Plaćeno odsustvo");
+    case LeaveKind::parental: return t.pick("Pushim prindëror", "Parental leave", "Roditeljsko odsustvo");
+    case LeaveKind::unpaid: return t.pick("Pushim pa pagesë", "Unpaid leave", "Neplaćeno odsustvo");
+    case LeaveKind::annual: break;
+    }
+    return t.pick("Pushim vjetor", "Annual leave", "Godišnji odmor");
+}
+
+QString leaveStatusLabel(const AppL10n& t, LeaveStatus status)
+{
+    switch (status) {
+    case LeaveStatus::approved: return t.pick("Miratuar", "Approved", "Odobreno");
+    case LeaveStatus::modified: return t.pick("Miratuar me ndryshim", "Approved with changes", "Odobreno uz izmene");
+    case LeaveStatus::rejected: return t.pick("Refuzuar", "Rejected", "Odbijeno");
+    case LeaveStatus::requested: break;
+    }
+    return t.pick("Në pritje", "Pending", "Na čekanju");
+}
+
+QString workingDaysText(const AppL10n& t, int count)
+{
+    return QString::number(count) + t.pick(" ditë pune", " working days", " radnih dana");
+}
+
+// ---- the request form
+
+LeaveRequestForm::LeaveRequestForm(QList<Employee> employees, std::optional<Employee> employee, QList<LeaveRequest> requests,
+                                   QDateTime now, std::shared_ptr<const AppL10n> l10n, Store store,
+                                   std::function<void(LeaveFormOutcome)> onSaved, QWidget* parent)
+    : QWidget(parent)
+    , employees_(std::move(employees))
+    , requests_(std::move(requests))
+    , l10n_(std::move(l10n))
+    , store_(std::move(store))
+    , onSaved_(std::move(onSaved))
+{
+    setObjectName(QStringLiteral("leaveRequestForm"));
+    const AppL10n& t = *l10n_;
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+    column->addWidget(styledLabel(t.pick("Kërkesë për pushim", "Leave request", "Zahtev za odsustvo"), "titleLarge", nullptr, this));
+
+    employee_ = new QComboBox;
+    employee_->setObjectName(QStringLiteral("employee"));
+    for (const Employee& candidate : employees_)
+        employee_->addItem(candidate.name, candidate.id);
+    if (employee)
+        employee_->setCurrentIndex(std::max(0, employee_->findData(employee->id)));
+    column->addWidget(labelled(t.pick("Punëtori", "Employee", "Zaposleni"), employee_, this));
+
+    kind_ = new QComboBox;
+    kind_->setObjectName(QStringLiteral("kind"));
+    for (const LeaveKind kind : {LeaveKind::annual, LeaveKind::medical, LeaveKind::bereavement, LeaveKind::parental, LeaveKind::unpaid})
+        kind_->addItem(leaveKindLabel(t, kind), int(kind));
+    column->addWidget(labelled(t.pick("Lloji i pushimit", "Kind of leave", "Vrsta odsustva"), kind_, this));
+
+    const auto [first, last] = spanAround(now.date().year());
+    from_ = new HrDateField(t.pick("Nga", "From", "Od"), first, last, false, this);
+    from_->setObjectName(QStringLiteral("from"));
+    to_ = new HrDateField(t.pick("Deri", "To", "Do"), first, last, false, this);
+    to_->setObjectName(QStringLiteral("to"));
+    from_->setDate(now.date());
+    to_->setDate(now.date());
+    auto* dates = new QHBoxLayout;
+    dates->setSpacing(12);
+    dates->addWidget(from_, 1);
+    dates->addWidget(to_, 1);
+    column->addLayout(dates);
+    // A start after the end takes the end with it; an end before the start becomes the start.
+    connect(from_, &HrDateField::picked, this, [this](QDate day) {
+        if (*to_->date() < day)
+            to_->setDate(day);
+        refresh();
+    });
+    connect(to_, &HrDateField::picked, this, [this](QDate day) {
+        if (day < *from_->date())
+            to_->setDate(*from_->date());
+        refresh();
+    });
+
+    summary_ = styledLabel(QString(), "bodyMedium", "muted", this);
+    summary_->setObjectName(QStringLiteral("summary"));
+    summary_->setWordWrap(true);
+    column->addWidget(summary_);
+
+    reason_ = twoLineField("reason", this);
+    column->addWidget(labelled(t.pick("Arsyeja", "Reason", "Razlog"), reason_, this));
+    error_ = errorLine(this);
+    column->addWidget(error_);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(12);
+    buttons->addStretch(1);
+    std::tie(savePrint_, save_) = saveButtons(t, this);
+    buttons->addWidget(savePrint_);
+    buttons->addWidget(save_);
+    column->addLayout(buttons);
+    connect(savePrint_, &QPushButton::clicked, this, [this] { save(true); });
+    connect(save_, &QPushButton::clicked, this, [this] { save(false); });
+    connect(employee_, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
+    connect(kind_, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
+    refresh();
+}
+
+Employee LeaveRequestForm::employee() const { return employees_.value(employee_->currentIndex()); }
+QDateTime LeaveRequestForm::from() const { return midnight(*from_->date()); }
+QDateTime LeaveRequestForm::to() const { return midnight(*to_->date()); }
+
+void LeaveRequestForm::refresh()
+{
+    const AppL10n& t = *l10n_;
+    const int count = LeaveRequest::workingDays(from(), to());
+    QString text = workingDaysText(t, count);
+    if (LeaveKind(kind_->currentData().toInt()) == LeaveKind::annual) {
+        // What is being asked is not taken off yet, and asking for more than is left is allowed.
+        const AnnualLeaveLeft left = annualLeaveLeft(employee(), requests_, from());
+        text += QStringLiteral(" · ")
+            + t.pick(QStringLiteral("Mbetur %1 nga %2 ditë pushim vjetor këtë vit"), QStringLiteral("%1 of %2 days of annual leave left this year"),
+                     QStringLiteral("Preostalo %1 od %2 dana godišnjeg odmora ove godine"))
+                  .arg(left.left)
+                  .arg(left.entitlement);
+    }
+    summary_->setText(text);
+    savePrint_->setEnabled(count > 0);
+    save_->setEnabled(count > 0);
+}
+
+void LeaveRequestForm::save(bool print)
+{
+    if (saving_ || LeaveRequest::workingDays(from(), to()) == 0)
+        return;
+    QCoro::connect(store(print), this, [] {});
+}
+
+QCoro::Task<> LeaveRequestForm::store(bool print)
+{
+    QPointer<LeaveRequestForm> self(this);
+    saving_ = true;
+    error_->hide();
+    const Store storing = store_;
+    auto writing = storing(employee(), from(), LeaveKind(kind_->currentData().toInt()), reason_->toPlainText().trimmed(), to());
+    const auto [saved, failure] = co_await std::move(writing);
+    if (!self)
+        co_return;
+    saving_ = false;
+    if (!saved) {
+        error_->setText(l10n_->pick("Kërkesa nuk u ruajt: ", "The leave request was not saved: ", "Zahtev nije sačuvan: ") + failure);
+        error_->show();
+        co_return;
+    }
+    onSaved_({*saved, print});
+}
+
+// ---- the decision form
+
+LeaveDecisionForm::LeaveDecisionForm(LeaveRequest request, QDateTime now, std::shared_ptr<const AppL10n> l10n, Store store,
+                                     std::function<void(std::optional<LeaveFormOutcome>)> onDone, QWidget* parent)
+    : QWidget(parent)
+    , request_(std::move(request))
+    , now_(std::move(now))
+    , l10n_(std::move(l10n))
+    , store_(std::move(store))
+    , onDone_(std::move(onDone))
+{
+    setObjectName(QStringLiteral("leaveDecisionForm"));
+    const AppL10n& t = *l10n_;
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+    column->addWidget(styledLabel(t.pick("Vendimi për pushim", "Leave decision", "Odluka o odsustvu"), "titleLarge", nullptr, this));
+    auto* line = styledLabel(request_.employeeName + QStringLiteral(" · ") + requestLine(t, request_), "bodyMedium", nullptr, this);
+    line->setObjectName(QStringLiteral("requestLine"));
+    line->setWordWrap(true);
+    column->addWidget(line);
+    if (!request_.note.isEmpty()) {
+        auto* note = styledLabel(request_.note, "bodySmall", "muted", this);
+        note->setWordWrap(true);
+        column->addWidget(note);
+    }
+
+    decision_ = new QButtonGroup(this);
+    const std::pair<LeaveStatus, QString> options[] = {
+        {LeaveStatus::approved, t.pick("Miratohet sipas kërkesës", "Approved as requested", "Odobrava se kako je traženo")},
+        {LeaveStatus::modified, t.pick("Nuk miratohet siç është kërkuar (data tjera)", "Not approved as requested (other dates)",
+                                       "Ne odobrava se kako je traženo (drugi datumi)")},
+        {LeaveStatus::rejected, t.pick("Refuzohet kërkesa", "Request rejected", "Zahtev se odbija")}};
+    for (const auto& [status, label] : options) {
+        auto* option = new QRadioButton(label, this);
+        option->setObjectName(QStringLiteral("decision_") + toName(status));
+        decision_->addButton(option, int(status));
+        column->addWidget(option);
+    }
+    const LeaveStatus chosen = request_.status == LeaveStatus::requested ? LeaveStatus::approved : request_.status;
+    decision_->button(int(chosen))->setChecked(true);
+    connect(decision_, &QButtonGroup::idToggled, this, [this](int, bool on) {
+        if (on)
+            refresh();
+    });
+
+    otherDates_ = new QWidget(this);
+    auto* other = new QVBoxLayout(otherDates_);
+    other->setContentsMargins(0, 0, 0, 0);
+    const auto [first, last] = spanAround(request_.from.date().year());
+    from_ = new HrDateField(t.pick("Nga", "From", "Od"), first, last, false, otherDates_);
+    from_->setObjectName(QStringLiteral("otherFrom"));
+    to_ = new HrDateField(t.pick("Deri", "To", "Do"), first, last, false, otherDates_);
+    to_->setObjectName(QStringLiteral("otherTo"));
+    from_->setDate(request_.from.date());
+    to_->setDate(request_.to.date());
+    auto* dates = new QHBoxLayout;
+    dates->setSpacing(12);
+    dates->addWidget(from_, 1);
+    dates->addWidget(to_, 1);
+    other->addLayout(dates);
+    otherDays_ = styledLabel(QString(), "bodySmall", "muted", otherDates_);
+    otherDays_->setObjectName(QStringLiteral("otherDays"));
+    other->addWidget(otherDays_);
+    column->addWidget(otherDates_);
+    connect(from_, &HrDateField::picked, this, [this](QDate day) {
+        if (*to_->date() < day)
+            to_->setDate(day);
+        refresh();
+    });
+    connect(to_, &HrDateField::picked, this, [this](QDate day) {
+        if (day < *from_->date())
+            to_->setDate(*from_->date());
+        refresh();
+    });
+
+    remark_ = twoLineField("remark", this);
+    remark_->setPlainText(request_.decisionNote);
+    column->addWidget(labelled(t.pick("Vërejtje", "Remark", "Napomena"), remark_, this));
+    error_ = errorLine(this);
+    column->addWidget(error_);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(12);
+    auto* remove = new QToolButton(this);
+    remove->setObjectName(QStringLiteral("delete"));
+    remove->setAutoRaise(true);
+    remove->setIcon(iconOf(AppIcon::delete_, AppTheme::of(this).colors().error, 22));
+    remove->setToolTip(t.pick("Fshij", "Delete", "Obriši"));
+    connect(remove, &QToolButton::clicked, this, [this] { QCoro::connect(delete_(), this, [] {}); });
+    buttons->addWidget(remove);
+    buttons->addStretch(1);
+    auto [savePrint, save] = saveButtons(t, this);
+    buttons->addWidget(savePrint);
+    buttons->addWidget(save);
+    column->addLayout(buttons);
+    connect(savePrint, &QPushButton::clicked, this, [this] { this->save(true); });
+    connect(save, &QPushButton::clicked, this, [this] { this->save(false); });
+    refresh();
+}
+
+void LeaveDecisionForm::refresh()
+{
+    const bool otherDates = decision_->checkedId() == int(LeaveStatus::modified);
+    otherDates_->setVisible(otherDates);
+    otherDays_->setText(workingDaysText(*l10n_, LeaveRequest::workingDays(midnight(*from_->date()), midnight(*to_->date()))));
+}
+
+LeaveRequest LeaveDecisionForm::decided() const
+{
+    const LeaveStatus status = LeaveStatus(decision_->checkedId());
+    LeaveDecision decision;
+    decision.status = status;
+    if (status == LeaveStatus::modified) {
+        decision.from = midnight(*from_->date());
+        decision.to = midnight(*to_->date());
+        decision.days = LeaveRequest::workingDays(*decision.from, *decision.to);
+    } else {
+        decision.from = request_.from;
+        decision.to = request_.to;
+        decision.days = request_.days;
+    }
+    decision.decisionNote = remark_->toPlainText().trimmed();
+    decision.decidedOn = now_;
+    return request_.copyWith(decision);
+}
+
+void LeaveDecisionForm::save(bool print)
+{
+    if (busy_)
+        return;
+    QCoro::connect(store(decided(), true, print), this, [] {});
+}
+
+QCoro::Task<> LeaveDecisionForm::delete_()
+{
+    if (busy_)
+        co_return;
+    QPointer<LeaveDecisionForm> self(this);
+    const AppL10n& t = *l10n_;
+    QPointer<QDialog> question = new QDialog(this);
+    question->setObjectName(QStringLiteral("confirmDelete"));
+    question->setWindowTitle(t.pick("Fshij", "Delete", "Obriši"));
+    auto* layout = new QVBoxLayout(question);
+    layout->setSpacing(16);
+    QLabel* text = styledLabel(t.pick("Ta fshij këtë kërkesë për pushim?", "Delete this leave request?", "Obrisati ovaj zahtev za odsustvo?"),
+                               "bodyLarge", nullptr, question);
+    text->setWordWrap(true);
+    layout->addWidget(text);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    auto* cancel = new QPushButton(t.pick("Anulo", "Cancel", "Otkaži"), question);
+    cancel->setObjectName(QStringLiteral("cancel"));
+    cancel->setProperty("variant", QStringLiteral("text"));
+    auto* confirm = new QPushButton(t.pick("Fshij", "Delete", "Obriši"), question);
+    confirm->setObjectName(QStringLiteral("confirm"));
+    confirm->setProperty("variant", QStringLiteral("filled"));
+    buttons->addWidget(cancel);
+    buttons->addWidget(confirm);
+    layout->addLayout(buttons);
+    connect(cancel, &QPushButton::clicked, question, &QDialog::reject);
+    connect(confirm, &QPushButton::clicked, question, &QDialog::accept);
+    question->open();
+    const int answer = co_await qCoro(question.data(), &QDialog::finished);
+    if (question)
+        question->deleteLater();
+    const bool confirmed = answer == QDialog::Accepted;
+    if (!self || !confirmed)
+        co_return;
+    QCoro::Task<> removing = store(request_, false, false);
+    co_await std::move(removing);
+}
+
+QCoro::Task<> LeaveDecisionForm::store(LeaveRequest request, bool keep, bool print)
+{
+    QPointer<LeaveDecisionForm> self(this);
+    busy_ = true;
+    error_->hide();
+    const Store storing = store_;
+    QCoro::Task<std::optional<QString>> writing = storing(request, keep);
+    const std::optional<QString> failure = co_await writing;
+    if (!self)
+        co_return;
+    busy_ = false;
+    if (failure) {
+        // A failed delete stays here too: closing would hide that the request is still there.
+        error_->setText((keep ? l10n_->pick("Vendimi nuk u ruajt: ", "The decision was not saved: ", "Odluka nije sačuvana: ")
+                              : l10n_->pick("Kërkesa nuk u fshi: ", "The leave request was not deleted: ", "Zahtev nije obrisan: "))
+                        + *failure);
+        error_->show();
+        co_return;
+    }
+    onDone_(keep ? std::optional<LeaveFormOutcome>(LeaveFormOutcome {request, print}) : std::nullopt);
+}
+
+// ---- opening, saving and printing
+
+QCoro::Task<std::optional<LeaveRequest>> saveLeaveRequest(ProviderContainer* container, QString companyId, Employee employee,
+                                                          QDateTime from, LeaveKind kind, QString note, QDateTime to)
+{
+    LeaveRequest request;
+    request.id = newId();
+    request.companyId = companyId;
+    request.employeeId = employee.id;
+    request.employeeName = employee.name;
+    request.from = from;
+    request.to = to;
+    request.days = LeaveRequest::workingDays(from, to);
+    request.requestedOn = container->read(clockProvider)->now();
+    request.kind = kind;
+    request.status = LeaveStatus::requested;
+    request.note = note;
+    auto saving = container->notifier(payrollControllerProvider).saveLeave(request);
+    const bool saved = co_await std::move(saving);
+    co_return saved ? std::optional<LeaveRequest>(request) : std::nullopt;
+}
+
+QCoro::Task<> showLeaveRequestDialog(QWidget* context, std::optional<Employee> employee)
+{
+    ProviderContainer* container = context ? providerContainerOf(context) : nullptr;
+    if (!container)
+        co_return;
+    const std::optional<QString> companyId = container->read(selectedCompanyIdProvider);
+    if (!companyId)
+        co_return;
+    const QList<Employee> candidates = leaveCandidates(container->read(employeesStreamProvider).valueOr({}));
+    if (candidates.isEmpty())
+        co_return;
+    const QList<LeaveRequest> requests = container->read(leavesStreamProvider).valueOr({});
+    const QDateTime now = container->read(clockProvider)->now();
+    const auto l10n = container->read(appL10nProvider);
+    const auto keep = keepController(container);
+    const QString company = *companyId;
+    const LeaveRequestForm::Store store = [container, keep, company](Employee chosen, QDateTime from, LeaveKind kind, QString note,
+                                                                     QDateTime to) -> QCoro::Task<std::pair<std::optional<LeaveRequest>, QString>> {
+        auto saving = saveLeaveRequest(container, company, chosen, from, kind, note, to);
+        const std::optional<LeaveRequest> saved = co_await std::move(saving);
+        co_return std::pair {saved, saved ? QString() : container->read(payrollControllerProvider).errorMessage()};
+    };
+    FormBuilder builder = [candidates, employee, requests, now, l10n, store](FormSheet& sheet) {
+        const QPointer<QDialog> dialog(sheet.dialog());
+        return new LeaveRequestForm(candidates, employee, requests, now, l10n, store, [&sheet, dialog](LeaveFormOutcome outcome) {
+            if (dialog && dialog->isVisible())
+                sheet.close(std::move(outcome));
+        });
+    };
+    QPointer<QWidget> caller(context);
+    QCoro::Task<std::optional<LeaveFormOutcome>> closing = showFormSheet<LeaveFormOutcome>(context, 560, std::move(builder));
+    const std::optional<LeaveFormOutcome> outcome = co_await closing;
+    if (!outcome || !outcome->print || !caller)
+        co_return;
+    std::optional<Employee> printed;
+    for (const Employee& candidate : candidates)
+        if (candidate.id == outcome->request.employeeId)
+            printed = candidate;
+    QCoro::Task<> printing = printLeave(caller, outcome->request, printed);
+    co_await std::move(printing);
+}
+
+QCoro::Task<> showLeaveDecisionDialog(QWidget* context, LeaveRequest request)
+{
+    ProviderContainer* container = context ? providerContainerOf(context) : nullptr;
+    if (!container)
+        co_return;
+    std::optional<Employee> employee;
+    for (const Employee& candidate : container->read(employeesStreamProvider).valueOr({}))
+        if (candidate.id == request.employeeId)
+            employee = candidate;
+    const QDateTime now = container->read(clockProvider)->now();
+    const auto l10n = container->read(appL10nProvider);
+    const auto keep = keepController(container);
+    const LeaveDecisionForm::Store store = [container, keep](LeaveRequest decided, bool keepIt) -> QCoro::Task<std::optional<QString>> {
+        PayrollController& controller = container->notifier(payrollControllerProvider);
+        bool done = false;
+        if (keepIt) {
+            QCoro::Task<bool> saving = controller.saveLeave(decided);
+            done = co_await std::move(saving);
+        } else {
+            QCoro::Task<bool> deleting = controller.deleteLeave(decided.id);
+            done = co_await std::move(deleting);
+        }
+        if (done)
+            co_return std::nullopt;
+        co_return container->read(payrollControllerProvider).errorMessage();
+    };
+    FormBuilder builder = [request, now, l10n, store](FormSheet& sheet) {
+        const QPointer<QDialog> dialog(sheet.dialog());
+        return new LeaveDecisionForm(request, now, l10n, store, [&sheet, dialog](std::optional<LeaveFormOutcome> outcome) {
+            if (!dialog || !dialog->isVisible())
+                return;
+            if (outcome)
+                sheet.close(std::move(*outcome));
+            else
+                sheet.dismiss();
+        });
+    };
+    QPointer<QWidget> caller(context);
+    QCoro::Task<std::optional<LeaveFormOutcome>> closing = showFormSheet<LeaveFormOutcome>(context, 560, std::move(builder));
+    const std::optional<LeaveFormOutcome> outcome = co_await closing;
+    if (!outcome || !outcome->print || !caller)
+        co_return;
+    QCoro::Task<> printing = printLeave(caller, outcome->request, employee);
+    co_await std::move(printing);
+}
+
+QCoro::Task<> printLeave(QWidget* context, LeaveRequest request, std::optional<Employee> employee)
+{
+    ProviderContainer* container = context ? providerContainerOf(context) : nullptr;
+    if (!container)
+        co_return;
+    const std::optional<Company> company = container->read(selectedCompanyProvider);
+    if (!company)
+        co_return;
+    const Employee printed = employee.value_or(employeeOfRequest(request));
+    const Company employer = *company;
+    // The form is A4 whatever paper the print dialog proposes.
+    const PdfLayout layout = [employer, printed, request](PdfPageSetup) { return HrPdf::leave(employer, printed, request); };
+    QPointer<QWidget> caller(context);
+    const std::shared_ptr<PdfService> service = pdfServiceFor(context);
+    try {
+        QCoro::Task<bool> printing = service->print(context, leaveFileName(request.employeeName), layout);
+        co_await std::move(printing);
+    } catch (...) {
+        if (caller)
+            showSnackBar(caller, errorMessageOf(std::current_exception()));
+    }
+}
+
+} // namespace merivane
