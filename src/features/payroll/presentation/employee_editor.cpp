@@ -29,6 +29,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace merivane {
@@ -59,6 +61,9 @@ QWidget* labelled(const QString& label, QComboBox* box, QWidget* parent)
     column->setSpacing(4);
     column->addWidget(styledLabel(label, "labelMedium", "muted", holder));
     box->setParent(holder);
+    // Long choices are cut in a narrow sheet rather than widening the form past it.
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(8);
     column->addWidget(box);
     column->addStretch(1);
     return holder;
@@ -73,6 +78,21 @@ QHBoxLayout* fieldRow(std::initializer_list<std::pair<QWidget*, int>> fields)
         row->addWidget(field, stretch, Qt::AlignTop);
     return row;
 }
+
+// A scroll area that asks for all of its content's height, so it scrolls only when the window
+// cannot give that much.
+class FieldsScroll : public QScrollArea {
+public:
+    explicit FieldsScroll(QWidget* parent) : QScrollArea(parent)
+    {
+        setWidgetResizable(true);
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setMinimumHeight(240);
+        setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    }
+    QSize sizeHint() const override { return widget() ? widget()->sizeHint() : QScrollArea::sizeHint(); }
+};
 
 std::optional<QDate> dayOf(const std::optional<QDateTime>& moment)
 {
@@ -106,13 +126,18 @@ EmployeeEditor::EmployeeEditor(std::optional<Employee> employee, Setting setting
     const QDate first(1990, 1, 1);
     const QDate last(setting_.now.date().year() + 5, 1, 1);
 
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(12);
+    // The fields scroll between the title and the buttons when the window is too short for them.
+    auto* fields = new QWidget;
+    auto* column = new QVBoxLayout(fields);
+    column->setContentsMargins(2, 2, 6, 2); // room for the focus ring
     column->setSpacing(12);
     auto* title = styledLabel(employee_ ? employee_->name : t.pick("Punëtor i ri", "New employee", "Novi zaposleni"), "titleLarge", nullptr, this);
     title->setObjectName(QStringLiteral("editorTitle"));
     title->setWordWrap(true);
-    column->addWidget(title);
+    outer->addWidget(title);
 
     name_ = textField("name", t.pick("Emri i plotë", "Full name", "Ime i prezime"), this);
     name_->setCheck([validators](const QString& text) { return validators.required(text); });
@@ -199,7 +224,11 @@ EmployeeEditor::EmployeeEditor(std::optional<Employee> employee, Setting setting
     error_->setObjectName(QStringLiteral("saveError"));
     error_->setWordWrap(true);
     error_->hide();
-    column->addWidget(error_);
+    column->addStretch(1);
+    auto* scroll = new FieldsScroll(this);
+    scroll->setWidget(fields);
+    outer->addWidget(scroll, 1);
+    outer->addWidget(error_);
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(12);
@@ -216,13 +245,14 @@ EmployeeEditor::EmployeeEditor(std::optional<Employee> employee, Setting setting
     connect(save_, &QPushButton::clicked, this, [this] { save(false); });
     buttons->addWidget(savePrint_);
     buttons->addWidget(save_);
-    column->addLayout(buttons);
+    outer->addLayout(buttons);
 
     Employee start;
     start.startDate = QDateTime(setting_.now.date(), QTime(0, 0));
     start.contractPlace = setting_.companyCity;
     setDraft(employee_.value_or(start));
-    name_->input()->setFocus();
+    // The scroll area takes the first focus otherwise; the name is what a user types first.
+    QTimer::singleShot(0, name_->input(), [input = name_->input()] { input->setFocus(); });
 }
 
 void EmployeeEditor::setDraft(const Employee& employee)

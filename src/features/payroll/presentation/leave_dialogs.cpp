@@ -44,6 +44,11 @@ QWidget* labelled(const QString& label, QWidget* field, QWidget* parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
     column->addWidget(styledLabel(label, "labelMedium", "muted", holder));
+    if (auto* box = qobject_cast<QComboBox*>(field)) {
+        // Long choices are cut in a narrow sheet rather than widening the form past it.
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(8);
+    }
     field->setParent(holder);
     column->addWidget(field);
     return holder;

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -46,6 +47,50 @@ PillTone toneOf(LeaveStatus status)
     }
     return PillTone::neutral;
 }
+
+// A line of text that wraps onto at most two lines; what does not fit ends the second with "…".
+class TwoLineLabel : public QLabel {
+public:
+    TwoLineLabel(QString text, QWidget* parent) : QLabel(parent), full_(std::move(text))
+    {
+        setWordWrap(true);
+        setText(full_);
+    }
+    QString fullText() const { return full_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QLabel::resizeEvent(event);
+        const QString shown = fitted(contentsRect().width());
+        if (shown != text())
+            setText(shown);
+    }
+
+private:
+    QString fitted(int width) const
+    {
+        if (width <= 0)
+            return full_;
+        QTextLayout layout(full_, font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        int secondStart = -1;
+        int lines = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            if (++lines == 2)
+                secondStart = line.textStart();
+        }
+        layout.endLayout();
+        if (lines <= 2)
+            return full_;
+        return full_.left(secondStart) + fontMetrics().elidedText(full_.mid(secondStart), Qt::ElideRight, width);
+    }
+    QString full_;
+};
 
 QWidget* counter(const QString& label, int value, const char* objectName, const char* colour, QWidget* parent)
 {
@@ -156,12 +201,12 @@ void LeavesSection::build(WidgetRef& ref)
         auto* texts = new QVBoxLayout;
         texts->setSpacing(2);
         texts->addWidget(styledLabel(request.employeeName, "titleSmall", nullptr, row));
-        QLabel* detail = styledLabel(leaveKindLabel(t, request.kind) + QStringLiteral(" · ") + formatDate(request.from) + QStringLiteral(" – ")
-                                         + formatDate(request.to) + QStringLiteral(" · ") + workingDaysText(t, request.days),
-                                     "bodySmall", "muted", row);
+        auto* detail = new TwoLineLabel(leaveKindLabel(t, request.kind) + QStringLiteral(" · ") + formatDate(request.from)
+                                            + QStringLiteral(" – ") + formatDate(request.to) + QStringLiteral(" · ")
+                                            + workingDaysText(t, request.days),
+                                        row);
+        setTextStyle(detail, "bodySmall", "muted");
         detail->setObjectName(QStringLiteral("leaveLine"));
-        detail->setWordWrap(true);
-        detail->setMaximumHeight(2 * detail->fontMetrics().lineSpacing() + 4);
         texts->addWidget(detail);
         line->addLayout(texts, 1);
         auto* pill = new AppPill(leaveStatusLabel(t, request.status), toneOf(request.status), AppIcon::none, row);
@@ -181,6 +226,7 @@ void LeavesSection::build(WidgetRef& ref)
         column->addWidget(new AppCard(row, options, body));
     }
 
+    column->addStretch(1);
     if (body_) {
         column_->removeWidget(body_);
         body_->deleteLater();
