@@ -6,8 +6,8 @@
 #include "core/pdf/pdf_document.h"
 #include "features/demo/domain/demo_seed.h"
 #include "features/invoices/documents/invoice_pdf.h"
-#include "features/rentacar/documents/rental_contract_pdf.h"
 #include "features/payroll/presentation/hr_pdf.h"
+#include "features/rentacar/documents/rental_contract_pdf.h"
 #include "features/reports/documents/statements_pdf.h"
 #include "features/reports/documents/table_pdf.h"
 
@@ -381,8 +381,8 @@ int main(int argc, char** argv)
         {QStringLiteral("invoice-classic"), invoiceSample(QStringLiteral("classic"), 6, QStringLiteral("sq"), false)},
         {QStringLiteral("invoice-band-logo"), invoiceSample(QStringLiteral("band"), 6, QStringLiteral("en"), true)},
         {QStringLiteral("invoice-minimal-long"), invoiceSample(QStringLiteral("minimal"), 40, QStringLiteral("sr"), false)},
-        {QStringLiteral("contract-fixed"), contractSample(ContractKind::fixed)},
-        {QStringLiteral("contract-indefinite"), contractSample(ContractKind::indefinite)},
+        {QStringLiteral("employment-contract-fixed"), contractSample(ContractKind::fixed)},
+        {QStringLiteral("employment-contract-indefinite"), contractSample(ContractKind::indefinite)},
         {QStringLiteral("leave-form"), leaveSample(QStringLiteral("Pushim familjar në bregdet."))},
         {QStringLiteral("leave-form-long-note"), leaveSample(QStringLiteral("Udhëtim familjar. ").repeated(280))},
     };
