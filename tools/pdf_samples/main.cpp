@@ -311,6 +311,8 @@ std::vector<std::pair<QString, QByteArray>> contractSamples()
     closed.note = QStringLiteral("Klienti e merr veturën në aeroport dhe e kthen në qendër të qytetit. ").repeated(6).trimmed();
     contracts.emplace_back(QStringLiteral("contract-long"), RentalContractPdf::build(*company, closed, carOf(closed)));
     return contracts;
+}
+
 Employee hrSampleEmployee(ContractKind kind)
 {
     Employee e;
