@@ -73,7 +73,8 @@ protected:
 
 TEST_F(HostedInvoiceFunctionsTest, ReadingSendsTheDocumentAndReadsTheDraftWithItsCounts)
 {
-    const QByteArray photo("\xff\xd8\xff\xe0 binary \x00\x01 photo", 22);
+    static const char raw[] = "\xff\xd8\xff\xe0 binary \x00\x01 photo";
+    const QByteArray photo(raw, sizeof raw - 1);
     answer = FakeReply::json(200, Row::parse(R"({"draft": {"number": "S-9", "lines": [{"description": "Gips", "unit_price": "3,5"}]},
                                                  "used": 4, "limit": 20})"));
     SupabaseInvoiceReader reader(client);
@@ -127,7 +128,8 @@ TEST_F(HostedInvoiceFunctionsTest, ReadingFailuresCarryTheServiceErrorAndCounts)
 
 TEST_F(HostedInvoiceFunctionsTest, MailingSendsSixKeysInOrderAndFailsWithTheServiceError)
 {
-    const QByteArray pdf("%PDF-1.7\n\x00\xff binary", 18);
+    static const char raw[] = "%PDF-1.7\n\x00\xff binary";
+    const QByteArray pdf(raw, sizeof raw - 1);
     SupabaseInvoiceMail mail(client);
     await(mail.send(QStringLiteral("F-1.pdf"), QStringLiteral("inv-1"), QStringLiteral("Ju lutem shihni faturën."), pdf,
                     QStringLiteral("Fatura F-1"), QStringLiteral("klienti@example.com")));
