@@ -12,6 +12,7 @@
 #include "features/fiscal/data/fiscal_repositories.h"
 #include "features/partners/data/partner_repositories.h"
 #include "features/rentacar/data/rental_repositories.h"
+#include "features/rentacar/presentation/archive_list.h"
 #include "features/rentacar/presentation/rent_dialogs.h"
 #include "features/rentacar/presentation/rental_editor.h"
 
@@ -21,6 +22,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <cstdio>
 
@@ -52,7 +54,7 @@ void settle(int ms)
 QStringList rentSceneNames()
 {
     return {QStringLiteral("rental-editor-reserve"), QStringLiteral("rental-editor-handover"), QStringLiteral("rental-editor-clash"),
-            QStringLiteral("rental-handover"), QStringLiteral("rental-return")};
+            QStringLiteral("rental-handover"), QStringLiteral("rental-return"), QStringLiteral("rent-archive")};
 }
 
 int runRentScene(const QString& scene, const QString& theme, const QString& lang, const QString& size, const QString& out)
@@ -117,6 +119,10 @@ int runRentScene(const QString& scene, const QString& theme, const QString& lang
             opening.vehicle = carOf(QStringLiteral("veh-3"));
         }
         QCoro::connect(showRentalEditor(&window, opening), &window, [] {});
+    } else if (scene == QLatin1String("rent-archive")) {
+        auto* layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(24, 24, 24, 24);
+        layout->addWidget(new ArchiveList(&window));
     } else if (scene == QLatin1String("rental-handover")) {
         const VehicleRental reserved = rentalWith(RentalStatus::reserved);
         QCoro::connect(showHandoverDialog(&window, reserved, carOf(reserved.assetId)), &window, [] {});

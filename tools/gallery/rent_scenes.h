@@ -1,7 +1,7 @@
 #pragma once
 // The rent-a-car dialogs of the gallery over the demo fleet and rentals: the rental editor as a
 // reservation, handing a car over and with a car that is taken, the handover dialog and the return
-// dialog with a reading over the km limit.
+// dialog with a reading over the km limit; and the archive of sold cars.
 #include <QString>
 #include <QStringList>
 
