@@ -7,6 +7,7 @@
 #include "features/auth/presentation/sign_up_screen.h"
 #include "features/auth/presentation/welcome_screen.h"
 #include "features/companies/presentation/application_pending_screen.h"
+#include "features/companies/presentation/companies_home_screen.h"
 #include "features/ledger/presentation/account_mapping_screen.h"
 #include "features/ledger/presentation/ledger_screen.h"
 #include "features/settings/presentation/install_screen.h"
@@ -57,14 +58,14 @@ QWidget* staffConsoleScreen() { return standalone("StaffConsoleScreen"); }
 
 ShellFrame* appShell(GoRouter& router) { return new AppShell(router); }
 
-QWidget* companiesHomeScreen() { return placeholder("CompaniesHomeScreen"); }
+QWidget* companiesHomeScreen() { return new CompaniesHomeScreen; }
 QWidget* firmDashboardScreen() { return placeholder("FirmDashboardScreen"); }
 QWidget* dashboardScreen() { return placeholder("DashboardScreen"); }
 QWidget* declarationsScreen() { return placeholder("DeclarationsScreen"); }
 QWidget* booksScreen() { return placeholder("BooksScreen"); }
 QWidget* analysisScreen() { return new AnalysisScreen; }
 QWidget* photoToExcelScreen() { return placeholder("PhotoToExcelScreen"); }
-QWidget* myBusinessScreen() { return placeholder("MyBusinessScreen"); }
+QWidget* myBusinessScreen() { return new MyBusinessScreen; }
 QWidget* importHubScreen() { return placeholder("ImportHubScreen"); }
 QWidget* reportProblemScreen() { return placeholder("ReportProblemScreen"); }
 QWidget* invoicesScreen(InvoiceKind kind) { return placeholder("InvoicesScreen", {{"kind", toName(kind)}}); }

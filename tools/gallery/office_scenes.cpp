@@ -10,7 +10,11 @@
 #include "features/auth/data/auth_providers.h"
 #include "features/companies/data/company_applications_repository.h"
 #include "features/companies/presentation/applications_card.h"
+#include "core/async/errors.h"
+#include "features/companies/data/companies_repository.h"
+#include "features/companies/data/firm_settings_repository.h"
 #include "features/companies/presentation/client_trait_pills.h"
+#include "features/companies/presentation/companies_home_screen.h"
 #include "features/companies/presentation/module_picker.h"
 #include "features/firm/presentation/closing_sheet.h"
 
@@ -113,12 +117,25 @@ CompanyClosing sampleEntry()
     return entry;
 }
 
+// A company store that refuses every write, so the office company cannot be made.
+class RefusingCompanies : public CompaniesRepository {
+public:
+    Stream<QList<Company>> watch(const QString&) override { return Stream<QList<Company>>::value({}); }
+    QCoro::Task<> upsert(Company) override
+    {
+        fail(QStringLiteral("new row violates row-level security policy for table \"companies\""));
+        co_return;
+    }
+    QCoro::Task<> delete_(QString) override { co_return; }
+    void dispose() override {}
+};
+
 } // namespace
 
 QStringList officeSceneNames()
 {
     return {QStringLiteral("trait-pills"), QStringLiteral("module-picker"), QStringLiteral("applications-card"),
-            QStringLiteral("closing-sheet")};
+            QStringLiteral("closing-sheet"), QStringLiteral("first-company"), QStringLiteral("my-business-error")};
 }
 
 int runOfficeScene(const QString& scene, const QString& theme, const QString& lang, const QString& size, const QString& out)
@@ -130,9 +147,15 @@ int runOfficeScene(const QString& scene, const QString& theme, const QString& la
     user.id = QStringLiteral("gallery-user");
     user.email = QStringLiteral("arta@example.com");
     user.teamId = QStringLiteral("gallery-firm");
-    ProviderContainer container({sharedPreferencesProvider.overrideWithValue(store), backendProvider.overrideWithValue(Backend::local),
-                                 currentUserProvider.overrideWithValue(std::make_shared<const AppUser>(user)),
-                                 clockProvider.overrideWithValue(std::make_shared<FixedClock>(QDateTime(QDate(2026, 4, 3), QTime(10, 0))))});
+    std::vector<Override> overrides {sharedPreferencesProvider.overrideWithValue(store), backendProvider.overrideWithValue(Backend::local),
+                                     currentUserProvider.overrideWithValue(std::make_shared<const AppUser>(user)),
+                                     clockProvider.overrideWithValue(std::make_shared<FixedClock>(QDateTime(QDate(2026, 4, 3), QTime(10, 0))))};
+    if (scene == QLatin1String("first-company") || scene == QLatin1String("my-business-error"))
+        overrides.insert(overrides.end(), {companiesStreamProvider.overrideWithValue({}), firmIsOfficeProvider.overrideWithValue(true),
+                                           officeCompanyIdProvider.overrideWithValue(std::nullopt), applyModeProvider.overrideWithValue(false),
+                                           companiesRepositoryProvider.overrideWithValue(std::shared_ptr<CompaniesRepository>(
+                                               std::make_shared<RefusingCompanies>()))});
+    ProviderContainer container(std::move(overrides));
     applyAppTheme(theme == QLatin1String("light") ? Brightness::light : Brightness::dark);
     if (scene == QLatin1String("applications-card")) {
         const auto applications = container.read(companyApplicationsRepositoryProvider);
@@ -158,6 +181,10 @@ int runOfficeScene(const QString& scene, const QString& theme, const QString& la
         layout->addWidget(pickerScene());
     else if (scene == QLatin1String("applications-card"))
         layout->addWidget(applicationsScene());
+    else if (scene == QLatin1String("first-company"))
+        layout->addWidget(new CompaniesHomeScreen);
+    else if (scene == QLatin1String("my-business-error"))
+        layout->addWidget(new MyBusinessScreen);
     const QStringList dims = size.split('x');
     window.resize(dims.value(0).toInt(), dims.value(1).toInt());
     window.show();
