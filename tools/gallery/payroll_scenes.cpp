@@ -12,9 +12,13 @@
 #include "features/payroll/presentation/employees_table.h"
 #include "features/payroll/presentation/leave_dialogs.h"
 #include "features/payroll/presentation/leaves_section.h"
+#include "features/payroll/presentation/salary_calculator.h"
+#include "core/widgets/text_form_field.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QEventLoop>
 #include <QScreen>
 #include <QTimer>
@@ -112,6 +116,8 @@ int runHrScene(const QString& scene, const QString& theme, const QString& lang, 
         fixed.contractKind = ContractKind::fixed;
         fixed.endDate = QDateTime(QDate(2026, 12, 31), QTime(0, 0));
         QCoro::connect(editEmployee(&window, fixed), &window, [] {});
+    } else if (scene == QLatin1String("salary-calculator")) {
+        QCoro::connect(showSalaryCalculator(&window), &window, [] {});
     } else if (scene == QLatin1String("leave-request")) {
         QCoro::connect(showLeaveRequestDialog(&window), &window, [] {});
     } else if (scene == QLatin1String("leave-decision")) {
@@ -123,6 +129,13 @@ int runHrScene(const QString& scene, const QString& theme, const QString& lang, 
         }
     }
     settle(250);
+    if (scene == QLatin1String("salary-calculator")) {
+        if (auto* calculator = window.findChild<SalaryCalculator*>()) {
+            calculator->findChild<QPushButton*>(QStringLiteral("fromNet"))->click();
+            calculator->findChild<TextFormField*>(QStringLiteral("amount"))->input()->insert(QStringLiteral("500"));
+        }
+        settle(100);
+    }
     if (out.isEmpty())
         return QApplication::exec();
     const QPixmap shot = window.screen()->grabWindow(0, window.x(), window.y(), window.width(), window.height());
@@ -139,7 +152,8 @@ int runHrScene(const QString& scene, const QString& theme, const QString& lang, 
 QStringList payrollSceneNames()
 {
     return {QStringLiteral("employee-directory"), QStringLiteral("employee-editor"), QStringLiteral("employee-editor-fixed"),
-            QStringLiteral("leave-section"), QStringLiteral("leave-request"), QStringLiteral("leave-decision")};
+            QStringLiteral("leave-section"), QStringLiteral("leave-request"), QStringLiteral("leave-decision"),
+            QStringLiteral("salary-calculator")};
 }
 
 int runPayrollScene(const QString& scene, const QString& theme, const QString& lang, const QString& size, const QString& out)

@@ -27,4 +27,17 @@ QString employerTaxNote(const AppL10n& l10n, bool isPrimaryEmployer)
                      "Drugi posao: 5 % penzija, zatim 10 % na sve, bez neoporezivog dela.");
 }
 
+QString salaryLawNote(const AppL10n& l10n)
+{
+    return l10n.pick("Ligji 08/L-142 për tatimin në të ardhurat personale: 0 % deri 250 €, 8 % deri 450 €, 10 % mbi, pas kontributit 5 % "
+                     "në Trust; para 23 gushtit 2024: 0 % deri 80 €, 4 % deri 250 €, 8 % deri 450 €, 10 % mbi. Ligji 04/L-101 për fondet "
+                     "pensionale: 5 % + 5 %. Njësoj si kalkulatori i ATK-së.",
+                     "Law 08/L-142 on personal income tax: 0 % up to 250 €, 8 % to 450 €, 10 % above, after the 5 % pension contribution; "
+                     "before 23 August 2024: 0 % up to 80 €, 4 % to 250 €, 8 % to 450 €, 10 % above. Law 04/L-101 on pension funds: 5 % + "
+                     "5 %. Same as ATK's calculator.",
+                     "Zakon 08/L-142 o porezu na lični dohodak: 0 % do 250 €, 8 % do 450 €, 10 % iznad, posle 5 % penzijskog doprinosa; "
+                     "pre 23. avgusta 2024: 0 % do 80 €, 4 % do 250 €, 8 % do 450 €, 10 % iznad. Zakon 04/L-101: 5 % + 5 %. Isto kao "
+                     "kalkulator ATK.");
+}
+
 } // namespace merivane

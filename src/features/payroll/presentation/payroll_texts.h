@@ -14,4 +14,7 @@ QString secondaryEmployerLabel(const AppL10n& l10n);
 // One line on what is withheld at a primary or a secondary employer.
 QString employerTaxNote(const AppL10n& l10n, bool isPrimaryEmployer);
 
+// The calculator's closing note: the laws behind the rates, the current brackets and the older ones.
+QString salaryLawNote(const AppL10n& l10n);
+
 } // namespace merivane
