@@ -4,9 +4,9 @@
 #include "core/l10n/widget_l10n.h"
 #include "core/theme/app_theme.h"
 #include "core/utils/formats.h"
+#include "core/widgets/dialog_end.h"
 
 #include <QCalendarWidget>
-#include <QCoro/QCoroSignal>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -188,7 +188,8 @@ QCoro::Task<std::optional<std::pair<QDate, QDate>>> showDateRangePicker(
     auto* dialog = new RangeDialog(parent, initial, first, last);
     QPointer<RangeDialog> guard(dialog);
     dialog->open();
-    const int result = co_await qCoro(dialog, &QDialog::finished);
+    DialogEnd ending(dialog);
+    const std::optional<int> result = co_await ending;
     if (!guard)
         co_return std::nullopt;
     const std::pair<QDate, QDate> range = guard->range();

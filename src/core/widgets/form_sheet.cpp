@@ -2,9 +2,9 @@
 
 #include "core/state/consumer_widget.h"
 #include "core/theme/app_theme.h"
+#include "core/widgets/dialog_end.h"
 #include "core/widgets/form_keys.h"
 
-#include <QCoro/QCoroSignal>
 #include <QDialog>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -148,14 +148,10 @@ QCoro::Task<std::optional<std::any>> showFormSheetAny(QWidget* context, int maxW
     }
     showScrimBehind(panel);
     panel->open();
-    // The sheet ends when it is closed, or when it goes with its window (which never says
-    // "finished"): either way this waiting ends, and a sheet that went gives nothing back.
+    // A sheet that went with its window gives nothing back.
     QPointer<QDialog> open(panel);
-    auto ended = std::make_unique<QObject>();
-    QObject::connect(panel, &QDialog::finished, ended.get(), [waiter = ended.get()] { waiter->setObjectName(QStringLiteral("finished")); });
-    QObject::connect(panel, &QObject::destroyed, ended.get(), [waiter = ended.get()] { waiter->setObjectName(QStringLiteral("gone")); });
-    auto ending = qCoro(ended.get(), &QObject::objectNameChanged);
-    co_await std::move(ending);
+    DialogEnd ending(panel);
+    co_await ending;
     if (!open)
         co_return std::nullopt;
     std::optional<std::any> result = open->result() == QDialog::Accepted ? sheet.result() : std::nullopt;

@@ -1,5 +1,6 @@
 #include "core/widgets/import_dialog.h"
 
+#include "core/widgets/dialog_end.h"
 #include "core/widgets/form_sheet.h"
 
 #include "core/async/errors.h"
@@ -12,7 +13,6 @@
 #include "core/widgets/text_style.h"
 
 #include <QCoro/QCoroFuture>
-#include <QCoro/QCoroSignal>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -165,7 +165,8 @@ QCoro::Task<std::optional<ImportedTable>> chooseTable(QPointer<QWidget> caller, 
         pickInto(panel, caller, picked, {download, choose});
     });
     panel->openOver(caller->window());
-    co_await qCoro(panel.data(), &QDialog::finished);
+    DialogEnd ending(panel.data());
+    co_await ending;
     const bool accepted = panel && panel->result() == QDialog::Accepted;
     if (panel)
         panel->deleteLater();
@@ -240,7 +241,8 @@ QCoro::Task<bool> confirmPreview(QPointer<QWidget> caller, int recognised, int s
     QObject::connect(cancel, &QPushButton::clicked, panel, &QDialog::reject);
     QObject::connect(confirm, &QPushButton::clicked, panel, &QDialog::accept);
     panel->openOver(caller->window());
-    co_await qCoro(panel.data(), &QDialog::finished);
+    DialogEnd ending(panel.data());
+    co_await ending;
     const bool confirmed = panel && panel->result() == QDialog::Accepted;
     if (panel)
         panel->deleteLater();

@@ -1,4 +1,5 @@
 #include "core/widgets/form_sheet.h"
+#include "core/widgets/dialog_end.h"
 #include "core/state/consumer_widget.h"
 #include "support/test_support.h"
 
@@ -118,4 +119,48 @@ TEST(FormSheet, ASheetThatGoesWithItsWindowEndsTheWaitWithNothing)
     window.reset();
     ASSERT_TRUE(runEventsUntil([&] { return outcome.result.has_value(); }));
     EXPECT_EQ(*outcome.result, std::nullopt);
+}
+
+// The one wait every dialog of the program uses: the code it finished with, or nothing once the
+// dialog is gone without finishing, and nothing at once for a dialog that is already gone.
+TEST(DialogEnd, EndsWithTheCodeOrWithNothingWhenTheDialogGoes)
+{
+    enum class Ending { Accept, Reject, Destroy, GoneBefore };
+    const struct {
+        Ending ending;
+        std::optional<int> expected;
+    } cases[] = {
+        {Ending::Accept, QDialog::Accepted},
+        {Ending::Reject, QDialog::Rejected},
+        {Ending::Destroy, std::nullopt},
+        {Ending::GoneBefore, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        auto* dialog = new QDialog;
+        QPointer<QDialog> guard(dialog);
+        if (c.ending == Ending::GoneBefore)
+            delete dialog;
+        else
+            dialog->open();
+        bool ended = false;
+        std::optional<int> result = -1;
+        auto wait = [](QDialog* target) -> QCoro::Task<std::optional<int>> {
+            DialogEnd ending(target);
+            co_return co_await ending;
+        };
+        auto waiting = wait(guard.data());
+        QCoro::connect(std::move(waiting), qApp, [&](std::optional<int> value) {
+            result = value;
+            ended = true;
+        });
+        if (c.ending == Ending::Accept)
+            dialog->accept();
+        else if (c.ending == Ending::Reject)
+            dialog->reject();
+        else if (c.ending == Ending::Destroy)
+            delete dialog;
+        ASSERT_TRUE(runEventsUntil([&] { return ended; }));
+        EXPECT_EQ(result, c.expected) << static_cast<int>(c.ending);
+        delete guard.data();
+    }
 }

@@ -107,6 +107,9 @@ TEST_F(HostedAssistantTest, RefusalsCarryTheErrorTheQuotaAndTheCounts)
          FakeReply::json(500, Row {{"error", "ANTHROPIC_API_KEY is not set"}}), "ANTHROPIC_API_KEY is not set|-|-|-"},
         {"error that is no text", FakeReply::json(400, Row {{"error", Row {{"code", 7}}}}), R"({"code":7}|-|-|-)"},
         {"a null error with a failing status", FakeReply::json(500, Row {{"error", nullptr}}), "HTTP 500|-|-|-"},
+        {"counts past the signed range",
+         FakeReply::json(429, Row::parse(R"({"error": "quota", "used": 18446744073709551615, "limit": 9223372036854775807})")),
+         "quota|quota|-|9223372036854775807"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -49,6 +49,10 @@ TEST(AtkBookCodec, ReadsMissingColumnsAsTheirDefaultsAndRefusesBrokenRows)
     EXPECT_TRUE(sparse.rows.isEmpty());
     EXPECT_EQ(sparse.rowsCount, 0);
     EXPECT_EQ(codec().fromRow(Row::parse(R"({"id":"x","company_id":"c7","period":"2025-03","rows_count":3.9})")).rowsCount, 3);
+    // A whole number too big for a signed cell keeps its size instead of wrapping to a negative one.
+    const AtkBook huge = codec().fromRow(Row::parse(R"({"id":"x","company_id":"c7","period":"2025-03","rows":[[18446744073709551615]]})"));
+    ASSERT_TRUE(std::holds_alternative<double>(huge.rows.at(0).at(0)));
+    EXPECT_DOUBLE_EQ(std::get<double>(huge.rows.at(0).at(0)), 18446744073709551615.0);
 
     struct Case {
         const char* row;

@@ -1,8 +1,8 @@
 #include "core/utils/ui/file_dialogs.h"
 
 #include "core/state/consumer_widget.h"
+#include "core/widgets/dialog_end.h"
 
-#include <QCoro/QCoroSignal>
 #include <QFileDialog>
 #include <QPointer>
 #include <QStandardPaths>
@@ -52,7 +52,8 @@ private:
     {
         QPointer<QFileDialog> guard(dialog);
         dialog->open();
-        const int result = co_await qCoro(dialog, &QDialog::finished);
+        DialogEnd ending(dialog);
+        const std::optional<int> result = co_await ending;
         if (!guard)
             co_return QStringList();
         const QStringList files = dialog->selectedFiles();

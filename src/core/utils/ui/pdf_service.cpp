@@ -6,10 +6,10 @@
 #include "core/state/consumer_widget.h"
 #include "core/utils/ui/downloads.h"
 #include "core/utils/ui/pdf_pages.h"
+#include "core/widgets/dialog_end.h"
 
 #include <QAbstractListModel>
 #include <QCache>
-#include <QCoro/QCoroSignal>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -137,7 +137,8 @@ public:
                 }
             });
         dialog->open();
-        const int result = co_await qCoro(dialog, &QDialog::finished);
+        DialogEnd ending(dialog);
+        const std::optional<int> result = co_await ending;
         // Only our own connection goes: a bare disconnect() would also cut Qt's own listeners of the
         // dialog's destroyed() (the style sheet's cache), which would then read it after it is freed.
         QObject::disconnect(painting);
@@ -203,7 +204,8 @@ public:
 
         QPointer<QDialog> guard(dialog);
         dialog->open();
-        co_await qCoro(dialog, &QDialog::finished);
+        DialogEnd ending(dialog);
+        co_await ending;
         if (guard)
             guard->deleteLater();
     }

@@ -8,6 +8,7 @@
 #include <QCoro/QCoroTimer>
 
 #include <cmath>
+#include <limits>
 
 namespace merivane {
 
@@ -25,6 +26,9 @@ const Row& member(const Row& map, const char* key)
 // A count the server sent, cut to a whole number; none when it is no number.
 std::optional<qint64> countOf(const Row& value)
 {
+    // A count past the signed range is no count the service keeps: read as none, not wrapped round.
+    if (value.is_number_unsigned())
+        return value.get<quint64>() <= quint64(std::numeric_limits<qint64>::max()) ? std::optional<qint64>(value.get<qint64>()) : std::nullopt;
     if (value.is_number_integer())
         return value.get<qint64>();
     if (value.is_number_float()) {

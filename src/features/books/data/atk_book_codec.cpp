@@ -35,6 +35,9 @@ XlsxCell cellOf(const RowReader& r, const Row& value)
         return qstringOf(value.get<std::string>());
     if (value.is_boolean())
         return value.get<bool>();
+    // A whole number past the signed range keeps its size as a real number instead of wrapping round.
+    if (value.is_number_unsigned() && value.get<quint64>() > quint64(std::numeric_limits<qint64>::max()))
+        return static_cast<double>(value.get<quint64>());
     if (value.is_number_integer())
         return value.get<qint64>();
     if (value.is_number())

@@ -130,8 +130,10 @@ Company newCompanyFromForm(const Company& form, const QString& firmId)
 
 QCoro::Task<> writeStartingAccounts(std::shared_ptr<EntityRepository<BankAccount>> accounts, Company company)
 {
-    co_await accounts->upsert(startingBankAccount(company));
-    co_await accounts->upsert(startingCashAccount(company));
+    const BankAccount bank = startingBankAccount(company);
+    co_await accounts->upsert(bank);
+    const BankAccount cash = startingCashAccount(company);
+    co_await accounts->upsert(cash);
 }
 
 // Matched companies of an import that lack a bank or a cash account get their starting one: a
@@ -144,16 +146,22 @@ QCoro::Task<> completeMissingAccounts(std::shared_ptr<EntityRepository<BankAccou
         QList<QString> ids;
         for (const Company& company : chunk)
             ids.append(company.id);
-        const QList<BankAccount> existing = co_await firstValueOf(accounts->watchMany(ids));
+        auto stored = accounts->watchMany(ids);
+        auto reading = firstValueOf(std::move(stored));
+        const QList<BankAccount> existing = co_await std::move(reading);
         QSet<QString> withBank;
         QSet<QString> withCash;
         for (const BankAccount& account : existing)
             (account.isCash ? withCash : withBank).insert(account.companyId);
         for (const Company& company : chunk) {
-            if (!withBank.contains(company.id))
-                co_await accounts->upsert(startingBankAccount(company));
-            if (!withCash.contains(company.id))
-                co_await accounts->upsert(startingCashAccount(company));
+            if (!withBank.contains(company.id)) {
+                const BankAccount bank = startingBankAccount(company);
+                co_await accounts->upsert(bank);
+            }
+            if (!withCash.contains(company.id)) {
+                const BankAccount cash = startingCashAccount(company);
+                co_await accounts->upsert(cash);
+            }
         }
     }
 }

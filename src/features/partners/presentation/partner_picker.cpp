@@ -6,6 +6,7 @@
 #include "core/utils/formats.h"
 #include "core/utils/validators.h"
 #include "core/widgets/controls.h"
+#include "core/widgets/dialog_end.h"
 #include "core/widgets/form_sheet.h"
 #include "core/widgets/text_form_field.h"
 #include "core/widgets/text_style.h"
@@ -15,7 +16,6 @@
 #include "features/partners/domain/partner_list.h"
 #include "features/partners/presentation/partner_editor.h"
 
-#include <QCoro/QCoroSignal>
 #include <QDialog>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -447,7 +447,8 @@ QCoro::Task<std::optional<Partner>> choosePartner(QWidget* context, bool custome
     frame->fit(false);
     showScrimBehind(frame);
     frame->open();
-    co_await qCoro(frame, &QDialog::finished);
+    DialogEnd ending(frame);
+    co_await ending;
     if (guard)
         guard->deleteLater();
     co_return *result;

@@ -1,5 +1,6 @@
 #include "features/shell/presentation/client_search.h"
 
+#include "core/widgets/dialog_end.h"
 #include "core/widgets/form_sheet.h"
 
 #include "core/l10n/widget_l10n.h"
@@ -11,7 +12,6 @@
 #include "features/companies/data/companies_repository.h"
 #include "routing/app_router.h"
 
-#include <QCoro/QCoroSignal>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -172,7 +172,8 @@ QCoro::Task<> showClientSearch(QPointer<QWidget> context)
     QPointer<ClientSearchDialog> dialog = new ClientSearchDialog(companies, context->window());
     showScrimBehind(dialog);
     dialog->open();
-    co_await qCoro(dialog.data(), &QDialog::finished);
+    DialogEnd ending(dialog.data());
+    co_await ending;
     const QString id = dialog ? dialog->chosenId() : QString();
     if (dialog)
         dialog->deleteLater();
@@ -254,7 +255,8 @@ QCoro::Task<bool> confirmClientChange(QPointer<QWidget> context)
     QPointer<QDialog> dialog = clientChangeQuestion(*l10nFor(context), company->name, context->window());
     showScrimBehind(dialog);
     dialog->open();
-    const int answer = co_await qCoro(dialog.data(), &QDialog::finished);
+    DialogEnd ending(dialog.data());
+    const std::optional<int> answer = co_await ending;
     if (dialog)
         dialog->deleteLater();
     if (answer != QDialog::Accepted || !context)
