@@ -58,12 +58,15 @@ Item itemOf(const char* id, double stock, bool tracks = true)
     return item;
 }
 
+} // namespace
+
+// gtest finds a value's printer in the value's own namespace.
+namespace merivane {
 void PrintTo(const Shortage& s, std::ostream* os)
 {
     *os << s.itemId.toStdString() << " asked " << s.asked << " available " << s.available;
 }
-
-} // namespace
+} // namespace merivane
 
 TEST(StockMoves, DeltaBetweenTheStoredAndTheNewVersion)
 {

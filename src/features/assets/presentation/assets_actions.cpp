@@ -67,8 +67,7 @@ void AssetsScreen::importList()
         return ParsedImport<FixedAsset> {std::move(result.assets), result.skipped};
     };
     std::function<QString(const FixedAsset&)> describe = [](const FixedAsset& asset) {
-        return asset.name + QStringLiteral(" · ") + formatMoney(asset.cost) + QStringLiteral(" · ")
-               + QString::number(asset.usefulLifeYears) + QStringLiteral(" v.");
+        return QStringLiteral("%1 · %2 · %3 v.").arg(asset.name, formatMoney(asset.cost), QString::number(asset.usefulLifeYears));
     };
     QPointer<AssetsScreen> page(this);
     QCoro::Task<std::optional<QList<FixedAsset>>> chosen = showImportDialog<FixedAsset>(this, std::move(texts), parse, describe);
