@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QMetaObject>
 #include <QPointer>
@@ -28,21 +29,28 @@ public:
 
     void await_suspend(std::coroutine_handle<> waiting)
     {
-        // The slots resume the waiting code last: it may end and free this awaiter then.
+        // The waiting code goes on from the event loop, never inside the dialog's own signal (nor
+        // inside its destructor): what it does with the dialog then, deleteLater included, happens
+        // where the program is at rest.
         finished_ = QObject::connect(dialog_.data(), &QDialog::finished, [this, waiting](int code) {
             result_ = code;
             cut();
-            waiting.resume();
+            resumeLater(waiting);
         });
         destroyed_ = QObject::connect(dialog_.data(), &QObject::destroyed, [this, waiting] {
             cut();
-            waiting.resume();
+            resumeLater(waiting);
         });
     }
 
     std::optional<int> await_resume() const noexcept { return result_; }
 
 private:
+    static void resumeLater(std::coroutine_handle<> waiting)
+    {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [waiting] { waiting.resume(); }, Qt::QueuedConnection);
+    }
+
     void cut()
     {
         QObject::disconnect(finished_);
