@@ -6,6 +6,7 @@
 #include "features/auth/presentation/sign_in_screen.h"
 #include "features/auth/presentation/sign_up_screen.h"
 #include "features/auth/presentation/welcome_screen.h"
+#include "features/bank/presentation/bank_screen.h"
 #include "features/companies/presentation/application_pending_screen.h"
 #include "features/companies/presentation/companies_home_screen.h"
 #include "features/ledger/presentation/account_mapping_screen.h"
@@ -77,7 +78,7 @@ QWidget* invoiceDetailScreen(InvoiceKind kind, const QString& invoiceId)
 {
     return placeholder("InvoiceDetailScreen", {{"kind", toName(kind)}, {"invoiceId", invoiceId}});
 }
-QWidget* bankScreen() { return placeholder("BankScreen"); }
+QWidget* bankScreen() { return new BankScreen; }
 QWidget* partnersScreen() { return new PartnersScreen; }
 QWidget* itemsScreen() { return placeholder("ItemsScreen"); }
 QWidget* payrollScreen() { return placeholder("PayrollScreen"); }

@@ -1,0 +1,242 @@
+#include "features/bank/presentation/bank_models.h"
+
+#include "core/l10n/app_l10n.h"
+#include "core/theme/app_icons.h"
+#include "core/theme/app_theme.h"
+#include "core/utils/formats.h"
+#include "core/widgets/app_pill.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace merivane {
+
+namespace {
+
+constexpr int cardGap = 8;
+constexpr int dateWidth = 96;
+// The pill's link icon (link).
+constexpr AppIcon linkIcon = AppIcon(0xe157);
+
+QFont labelFont(const QWidget* widget)
+{
+    return AppTheme::of(widget).text().labelLarge.font();
+}
+
+} // namespace
+
+BankLineModel::BankLineModel(QObject* parent)
+    : QAbstractListModel(parent)
+{
+}
+
+void BankLineModel::setRows(QList<BankTransaction> rows, std::shared_ptr<const AppL10n> l10n)
+{
+    beginResetModel();
+    rows_ = std::move(rows);
+    l10n_ = std::move(l10n);
+    endResetModel();
+}
+
+int BankLineModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
+
+QVariant BankLineModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rows_.size() || !l10n_)
+        return {};
+    const BankTransaction& line = rows_.at(index.row());
+    const bool titledByParty = !line.counterparty.isEmpty();
+    switch (role) {
+    case DateRole: return formatDate(line.date);
+    case Qt::DisplayRole:
+    case TitleRole: return titledByParty ? line.counterparty : line.description;
+    case SubtitleRole: return titledByParty ? line.description : QString();
+    case AmountRole: return formatMoney(line.amount);
+    case IsOutRole: return line.amount < 0;
+    case IsMatchedRole: return line.isMatched();
+    case PillRole:
+        if (line.matchedAccount)
+            return *line.matchedAccount;
+        return line.matchedInvoiceId ? l10n_->pick("Lidhur", "Matched", "Povezano") : QString();
+    default: return {};
+    }
+}
+
+BankLineDelegate::BankLineDelegate(QString matchLabel, QObject* parent)
+    : QStyledItemDelegate(parent)
+    , matchLabel_(std::move(matchLabel))
+{
+}
+
+QSize BankLineDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const { return {1, cardHeight + cardGap}; }
+
+QRect BankLineDelegate::actionRect(const QRect& row, const QString& label, const QWidget* widget)
+{
+    const int width = QFontMetrics(labelFont(widget)).horizontalAdvance(label) + 48;
+    const int height = 34;
+    return {row.right() - 14 - width, row.top() + (cardHeight - height) / 2, width, height};
+}
+
+void BankLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const AppTheme theme = AppTheme::of(option.widget);
+    const AppColors& c = theme.colors();
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    const QRectF card = QRectF(option.rect.left(), option.rect.top(), option.rect.width(), cardHeight).adjusted(0.5, 0.5, -0.5, -0.5);
+    painter->setPen(QPen(c.outlineVariant, 1));
+    painter->setBrush(c.surfaceContainerLowest);
+    painter->drawRoundedRect(card, 14, 14);
+
+    // At the right: the match button of an open line, or the pill of a matched one.
+    const bool matched = index.data(BankLineModel::IsMatchedRole).toBool();
+    const QString actionLabel = matched ? index.data(BankLineModel::PillRole).toString() : matchLabel_;
+    const QRect action = actionRect(option.rect, actionLabel, option.widget);
+    painter->setFont(labelFont(option.widget));
+    if (matched) {
+        const auto [fill, ink] = AppPill::coloursOf(PillTone::success, theme);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(fill);
+        painter->drawRoundedRect(QRectF(action), action.height() / 2.0, action.height() / 2.0);
+        painter->setPen(ink);
+        painter->setFont(iconFont(16));
+        painter->drawText(QRect(action.left() + 10, action.top(), 18, action.height()), Qt::AlignCenter, glyphOf(linkIcon));
+        painter->setFont(labelFont(option.widget));
+        painter->drawText(action.adjusted(30, 0, -10, 0), Qt::AlignCenter, actionLabel);
+    } else {
+        painter->setPen(QPen(c.outline, 1));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRoundedRect(QRectF(action).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
+        painter->setPen(c.primary);
+        painter->drawText(action, Qt::AlignCenter, actionLabel);
+    }
+
+    const QRect inner = card.toAlignedRect().adjusted(16, 0, 0, 0);
+    const QFont mono = MonoTextStyle::mono(theme.text()).font();
+    painter->setFont(mono);
+    painter->setPen(c.onSurfaceVariant);
+    painter->drawText(QRect(inner.left(), inner.top(), dateWidth, cardHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                      index.data(BankLineModel::DateRole).toString());
+
+    const QString amount = index.data(BankLineModel::AmountRole).toString();
+    const QFont figures = MonoTextStyle::monoStrong(theme.text()).font();
+    const int amountWidth = QFontMetrics(figures).horizontalAdvance(amount);
+    const int amountRight = action.left() - 16;
+    painter->setFont(figures);
+    painter->setPen(index.data(BankLineModel::IsOutRole).toBool() ? c.error : c.primary);
+    painter->drawText(QRect(amountRight - amountWidth, inner.top(), amountWidth, cardHeight), Qt::AlignRight | Qt::AlignVCenter, amount);
+
+    const int textLeft = inner.left() + dateWidth + 8;
+    const int textWidth = qMax(0, amountRight - amountWidth - 16 - textLeft);
+    const QFont title = theme.text().titleSmall.font();
+    const QFont small = theme.text().bodySmall.font();
+    const QString subtitle = index.data(BankLineModel::SubtitleRole).toString();
+    const int titleHeight = QFontMetrics(title).height();
+    const int smallHeight = subtitle.isEmpty() ? 0 : QFontMetrics(small).height() + 2;
+    const int top = inner.top() + (cardHeight - titleHeight - smallHeight) / 2;
+    painter->setFont(title);
+    painter->setPen(c.onSurface);
+    painter->drawText(QRect(textLeft, top, textWidth, titleHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                      QFontMetrics(title).elidedText(index.data(BankLineModel::TitleRole).toString(), Qt::ElideRight, textWidth));
+    if (!subtitle.isEmpty()) {
+        painter->setFont(small);
+        painter->setPen(c.onSurfaceVariant);
+        painter->drawText(QRect(textLeft, top + titleHeight + 2, textWidth, smallHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                          QFontMetrics(small).elidedText(subtitle, Qt::ElideRight, textWidth));
+    }
+    painter->restore();
+}
+
+CashBookModel::CashBookModel(QObject* parent)
+    : QAbstractTableModel(parent)
+{
+}
+
+void CashBookModel::setRows(QList<CashBookRow> rows, std::shared_ptr<const AppL10n> l10n, QColor inColour, QColor outColour)
+{
+    beginResetModel();
+    rows_ = std::move(rows);
+    l10n_ = std::move(l10n);
+    inColour_ = std::move(inColour);
+    outColour_ = std::move(outColour);
+    endResetModel();
+}
+
+int CashBookModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
+int CashBookModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
+
+QVariant CashBookModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rows_.size() || !l10n_)
+        return {};
+    const CashBookRow& row = rows_.at(index.row());
+    const int column = index.column();
+    switch (role) {
+    case Qt::DisplayRole:
+        switch (column) {
+        case Date: return formatDate(row.date);
+        case Transaction: return CashBook::entryLabel(row.entry, *l10n_);
+        case Subject: return row.subject;
+        case Reference: return row.reference;
+        case PaidVia: return l10n_->pick("Arkë", "Cash", "Blagajna");
+        case Cashier: return row.cashier;
+        case In: return row.cashIn > 0 ? formatMoney(row.cashIn, false) : QString();
+        case Out: return row.cashOut > 0 ? formatMoney(row.cashOut, false) : QString();
+        case Balance: return formatMoney(row.balance, false);
+        default: return {};
+        }
+    case Qt::DecorationRole:
+        if (column == Delete && row.movementId)
+            return iconOf(AppIcon::close, outColour_, 16);
+        return {};
+    case Qt::ToolTipRole:
+        if (column == Delete && row.movementId)
+            return l10n_->pick("Fshij", "Delete", "Obriši");
+        return column == Subject ? QVariant(row.subject) : QVariant();
+    case Qt::TextAlignmentRole:
+        if (column == In || column == Out || column == Balance)
+            return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        return column == Delete ? QVariant(Qt::AlignCenter) : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+    case Qt::ForegroundRole:
+        if (column == In)
+            return inColour_;
+        if (column == Out)
+            return outColour_;
+        return {};
+    case Qt::FontRole:
+        if (column == Date || column == Reference || column == Balance) {
+            QFont mono(monoFamily());
+            mono.setPixelSize(13);
+            mono.setWeight(column == Balance ? QFont::DemiBold : QFont::Normal);
+            return mono;
+        }
+        return {};
+    default: return {};
+    }
+}
+
+QVariant CashBookModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || !l10n_)
+        return {};
+    if (role == Qt::TextAlignmentRole)
+        return section == In || section == Out || section == Balance ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                                                                      : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+    if (role != Qt::DisplayRole)
+        return {};
+    const AppL10n& t = *l10n_;
+    switch (section) {
+    case Date: return t.pick("Data", "Date", "Datum").toUpper();
+    case Transaction: return t.pick("Transaksioni", "Transaction", "Transakcija").toUpper();
+    case Subject: return t.pick("Subjekti", "Subject", "Subjekt").toUpper();
+    case Reference: return t.pick("Referenca", "Reference", "Referenca").toUpper();
+    case PaidVia: return t.pick("Paguar përmes", "Paid via", "Plaćeno putem").toUpper();
+    case Cashier: return t.pick("Arkëtari", "Cashier", "Blagajnik").toUpper();
+    case In: return t.pick("Hyrje", "In", "Ulaz").toUpper();
+    case Out: return t.pick("Dalje", "Out", "Izlaz").toUpper();
+    case Balance: return t.pick("Gjendja", "Balance", "Stanje").toUpper();
+    default: return QString();
+    }
+}
+
+} // namespace merivane

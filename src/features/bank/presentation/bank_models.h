@@ -1,0 +1,69 @@
+#pragma once
+// The lists of the bank page: the statement lines of one account as painted cards, and the cash
+// book as a table with a delete button on the rows of till movements.
+#include "features/bank/domain/bank_records.h"
+#include "features/bank/domain/cash_book.h"
+
+#include <QAbstractListModel>
+#include <QAbstractTableModel>
+#include <QStyledItemDelegate>
+
+#include <memory>
+
+namespace merivane {
+
+class AppL10n;
+
+class BankLineModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    enum Role { DateRole = Qt::UserRole + 1, TitleRole, SubtitleRole, AmountRole, IsOutRole, IsMatchedRole, PillRole };
+    explicit BankLineModel(QObject* parent = nullptr);
+    void setRows(QList<BankTransaction> rows, std::shared_ptr<const AppL10n> l10n);
+    const QList<BankTransaction>& rows() const { return rows_; }
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+private:
+    QList<BankTransaction> rows_;
+    std::shared_ptr<const AppL10n> l10n_;
+};
+
+// One statement line as a card: the date, the title over its description, the amount, and at the
+// right the "match to" button or the matched pill, whose place actionRect gives.
+class BankLineDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    BankLineDelegate(QString matchLabel, QObject* parent);
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // The button or pill of the card drawn in `row`, whose label is `label`.
+    static QRect actionRect(const QRect& row, const QString& label, const QWidget* widget);
+    static constexpr int cardHeight = 68;
+
+private:
+    QString matchLabel_;
+};
+
+// The cash book: date, entry, subject, reference, paid via, cashier, in, out, balance, and a last
+// column holding the delete button of a movement row.
+class CashBookModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column { Date, Transaction, Subject, Reference, PaidVia, Cashier, In, Out, Balance, Delete, ColumnCount };
+    explicit CashBookModel(QObject* parent = nullptr);
+    void setRows(QList<CashBookRow> rows, std::shared_ptr<const AppL10n> l10n, QColor inColour, QColor outColour);
+    const QList<CashBookRow>& rows() const { return rows_; }
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    QList<CashBookRow> rows_;
+    std::shared_ptr<const AppL10n> l10n_;
+    QColor inColour_;
+    QColor outColour_;
+};
+
+} // namespace merivane

@@ -1,0 +1,556 @@
+#include "features/bank/presentation/bank_screen.h"
+
+#include "core/config/clock.h"
+#include "core/l10n/app_l10n_provider.h"
+#include "core/theme/app_icons.h"
+#include "core/theme/app_theme.h"
+#include "core/utils/formats.h"
+#include "core/utils/ui/downloads.h"
+#include "core/utils/ui/file_picker.h"
+#include "core/widgets/app_card.h"
+#include "core/widgets/controls.h"
+#include "core/widgets/empty_state.h"
+#include "core/widgets/flow_layout.h"
+#include "core/widgets/form_sheet.h"
+#include "core/widgets/page_header.h"
+#include "core/widgets/snack_bar.h"
+#include "core/widgets/text_style.h"
+#include "features/auth/data/auth_providers.h"
+#include "features/bank/data/bank_repositories.h"
+#include "features/bank/domain/bank_overview.h"
+#include "features/bank/domain/bank_statement.h"
+#include "features/bank/presentation/bank_controller.h"
+#include "features/bank/presentation/bank_forms.h"
+#include "features/bank/presentation/bank_models.h"
+#include "features/companies/data/companies_repository.h"
+#include "features/invoices/data/invoice_repositories.h"
+#include "routing/app_route.h"
+#include "routing/app_router.h"
+#include "routing/router.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListView>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace merivane {
+
+namespace {
+
+// Glyphs of the icon font that the shared icon list does not name: account_balance, point_of_sale
+// and table_chart.
+constexpr AppIcon bankIcon = AppIcon(0xe84f);
+constexpr AppIcon tillIcon = AppIcon(0xf17e);
+constexpr AppIcon tableIcon = AppIcon(0xe265);
+
+// Ink of the icons on filled buttons, as on the other pages.
+const QColor filledInk(0x24, 0x27, 0x2B);
+
+QPushButton* actionButton(const char* name, AppIcon icon, const QString& label, bool filled, QWidget* context)
+{
+    const AppColors c = AppTheme::of(context).colors();
+    auto* button = new QPushButton(iconOf(icon, filled ? filledInk : c.primary, 18), label);
+    button->setObjectName(QString::fromLatin1(name));
+    if (filled)
+        button->setProperty("variant", QStringLiteral("filled"));
+    return button;
+}
+
+template <class T>
+void takeValue(const AsyncValue<QList<T>>& value, QList<T>& into)
+{
+    // A list that is reloading or failed keeps showing its last rows.
+    if (value.hasValue())
+        into = *value.value();
+}
+
+} // namespace
+
+BankScreen::BankScreen(QWidget* parent)
+    : ConsumerWidget(parent)
+{
+    setObjectName(QStringLiteral("bankScreen"));
+    auto* content = new QWidget;
+    column_ = new QVBoxLayout(content);
+    column_->setContentsMargins(0, 0, 0, 0);
+    column_->setSpacing(16);
+
+    tabs_ = new QWidget(content);
+    auto* tabRow = new QHBoxLayout(tabs_);
+    tabRow->setContentsMargins(0, 0, 0, 0);
+    tabRow->setSpacing(0);
+    bankTab_ = new QPushButton(tabs_);
+    bankTab_->setObjectName(QStringLiteral("tab-bank"));
+    cashTab_ = new QPushButton(tabs_);
+    cashTab_->setObjectName(QStringLiteral("tab-cashBook"));
+    for (QPushButton* tab : {bankTab_, cashTab_}) {
+        tab->setProperty("variant", QStringLiteral("segment"));
+        tab->setCheckable(true);
+        tab->setCursor(Qt::PointingHandCursor);
+        tabRow->addWidget(tab);
+    }
+    tabRow->addStretch(1);
+    connect(bankTab_, &QPushButton::clicked, this, [this] { showTab(false); });
+    connect(cashTab_, &QPushButton::clicked, this, [this] { showTab(true); });
+    column_->addWidget(tabs_);
+
+    bodies_ = new QStackedWidget(content);
+    column_->addWidget(bodies_, 1);
+
+    // The bank tab: chips, the account's card, the lines.
+    auto* bankBody = new QWidget;
+    auto* bankColumn = new QVBoxLayout(bankBody);
+    bankColumn->setContentsMargins(0, 0, 0, 0);
+    bankColumn->setSpacing(16);
+    chipsRow_ = new QWidget(bankBody);
+    new FlowLayout(chipsRow_, 8, 8);
+    unmatchedChip_ = new QPushButton(chipsRow_);
+    unmatchedChip_->setObjectName(QStringLiteral("unmatchedOnly"));
+    unmatchedChip_->setProperty("variant", QStringLiteral("chip"));
+    unmatchedChip_->setCheckable(true);
+    unmatchedChip_->setCursor(Qt::PointingHandCursor);
+    connect(unmatchedChip_, &QPushButton::clicked, this, [this] {
+        unmatchedOnly_ = !unmatchedOnly_;
+        refreshBank();
+    });
+    chipsRow_->layout()->addWidget(unmatchedChip_);
+    bankColumn->addWidget(chipsRow_);
+
+    auto* cardContent = new QWidget;
+    auto* cardRow = new QHBoxLayout(cardContent);
+    cardRow->setContentsMargins(0, 0, 0, 0);
+    cardRow->setSpacing(14);
+    accountIcon_ = new QLabel(cardContent);
+    cardRow->addWidget(accountIcon_);
+    auto* names = new QVBoxLayout;
+    names->setSpacing(2);
+    accountName_ = styledLabel(QString(), "titleMedium", nullptr, cardContent);
+    accountName_->setObjectName(QStringLiteral("accountName"));
+    accountIban_ = styledLabel(QString(), "mono", "muted", cardContent);
+    accountIban_->setObjectName(QStringLiteral("accountIban"));
+    names->addWidget(accountName_);
+    names->addWidget(accountIban_);
+    cardRow->addLayout(names, 1);
+    auto* figures = new QVBoxLayout;
+    figures->setSpacing(2);
+    balanceLabel_ = styledLabel(QString(), "labelMedium", "muted", cardContent);
+    balanceLabel_->setAlignment(Qt::AlignRight);
+    balance_ = new QLabel(cardContent);
+    balance_->setObjectName(QStringLiteral("balance"));
+    balance_->setAlignment(Qt::AlignRight);
+    balance_->setStyleSheet(QStringLiteral("font-family: '%1'; font-size: 26px; font-weight: 600;").arg(monoFamily()));
+    figures->addWidget(balanceLabel_);
+    figures->addWidget(balance_);
+    cardRow->addLayout(figures);
+    accountCard_ = new AppCard(cardContent, bankBody);
+    accountCard_->setObjectName(QStringLiteral("accountCard"));
+    bankColumn->addWidget(accountCard_);
+
+    linesStack_ = new QStackedWidget(bankBody);
+    lineModel_ = new BankLineModel(this);
+    lines_ = new QListView(linesStack_);
+    lines_->setObjectName(QStringLiteral("bankLines"));
+    lines_->setModel(lineModel_);
+    lines_->setUniformItemSizes(true);
+    lines_->setSelectionMode(QAbstractItemView::NoSelection);
+    lines_->setFrameShape(QFrame::NoFrame);
+    lines_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    lines_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lines_->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    lines_->viewport()->installEventFilter(this);
+    linesStack_->addWidget(lines_);
+    bankColumn->addWidget(linesStack_, 1);
+    bodies_->addWidget(bankBody);
+
+    // The cash book: the table in a card, or the empty state.
+    bookStack_ = new QStackedWidget;
+    bookModel_ = new CashBookModel(this);
+    book_ = new QTableView;
+    book_->setObjectName(QStringLiteral("cashBook"));
+    book_->setModel(bookModel_);
+    book_->setSelectionMode(QAbstractItemView::NoSelection);
+    book_->setFrameShape(QFrame::NoFrame);
+    book_->setShowGrid(false);
+    book_->setWordWrap(false);
+    book_->setTextElideMode(Qt::ElideRight);
+    book_->verticalHeader()->hide();
+    book_->verticalHeader()->setDefaultSectionSize(40);
+    book_->horizontalHeader()->setHighlightSections(false);
+    book_->horizontalHeader()->setStretchLastSection(false);
+    book_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    book_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    const int widths[CashBookModel::ColumnCount] = {104, 110, 260, 120, 110, 120, 110, 110, 120, 44};
+    for (int column = 0; column < CashBookModel::ColumnCount; ++column)
+        book_->setColumnWidth(column, widths[column]);
+    connect(book_, &QTableView::clicked, this, [this](const QModelIndex& index) {
+        if (!index.isValid() || index.row() >= bookModel_->rows().size())
+            return;
+        const CashBookRow row = bookModel_->rows().at(index.row());
+        if (row.movementId) {
+            if (index.column() == CashBookModel::Delete)
+                deleteMovement(*row.movementId);
+            return;
+        }
+        const auto invoice = std::find_if(invoices_.cbegin(), invoices_.cend(), [&](const Invoice& i) { return i.id == row.invoiceId; });
+        if (invoice == invoices_.cend())
+            return;
+        const AppRoute route = invoice->kind == InvoiceKind::sale ? AppRoute::saleDetail : AppRoute::purchaseDetail;
+        ref().read(goRouterProvider)->goNamed(toName(route), {{QStringLiteral("invoiceId"), invoice->id}});
+    });
+    AppCard::Options tight;
+    tight.padding = 4;
+    bookStack_->addWidget(new AppCard(book_, tight));
+    bodies_->addWidget(bookStack_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new PageBody(content, 1180));
+}
+
+bool BankScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lines_->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint at = mouse->position().toPoint();
+        const QModelIndex index = lines_->indexAt(at);
+        if (mouse->button() == Qt::LeftButton && index.isValid() && index.row() < lineModel_->rows().size()) {
+            const QRect row = lines_->visualRect(index);
+            const bool matched = index.data(BankLineModel::IsMatchedRole).toBool();
+            const QString label = matched ? index.data(BankLineModel::PillRole).toString() : l10n_->pick("Lidhe me…", "Match to…", "Poveži sa…");
+            if (BankLineDelegate::actionRect(row, label, lines_).contains(at)) {
+                const BankTransaction line = lineModel_->rows().at(index.row());
+                if (matched)
+                    lineMenu(line, lines_->viewport()->mapToGlobal(at));
+                else
+                    openMatchSheet(line);
+                return true;
+            }
+        }
+    }
+    return ConsumerWidget::eventFilter(watched, event);
+}
+
+void BankScreen::build(WidgetRef& ref)
+{
+    l10n_ = ref.watch(appL10nProvider);
+    if (l10n_->localeName() != shownLanguage_) {
+        shownLanguage_ = l10n_->localeName();
+        buildTexts(*l10n_);
+    }
+    // Kept while the page is open, so that a failed action's error can still be read.
+    ref.listen(bankControllerProvider, [](const AsyncValue<Void>&) {});
+    takeValue(ref.watch(bankAccountsStreamProvider), accounts_);
+    takeValue(ref.watch(bankTransactionsStreamProvider), statementLines_);
+    takeValue(ref.watch(invoicesStreamProvider), invoices_);
+    takeValue(ref.watch(cashMovementsStreamProvider), movements_);
+    refreshBank();
+    refreshCashBook();
+}
+
+void BankScreen::buildTexts(const AppL10n& t)
+{
+    delete bankHeader_;
+    delete cashHeader_;
+    auto* newAccount = actionButton("newAccount", bankIcon, t.pick("Llogari e re bankare", "New bank account", "Novi bankovni račun"), false, this);
+    connect(newAccount, &QPushButton::clicked, this, [this] { openNewAccount(); });
+    importButton_ = actionButton("importStatement", AppIcon::upload,
+                                 t.pick("Importo ekstraktin (CSV)", "Import statement (CSV)", "Uvezi izvod (CSV)"), false, this);
+    connect(importButton_, &QPushButton::clicked, this, [this] { importStatement(); });
+    addLineButton_ = actionButton("addLine", AppIcon::add, t.pick("Shto rresht", "Add line", "Dodaj stavku"), true, this);
+    connect(addLineButton_, &QPushButton::clicked, this, [this] { openAddLine(); });
+    bankHeader_ = new PageHeader(t.pick("Banka & arka", "Bank & cash", "Banka i kasa"),
+                                 t.pick("Rreshtat e ekstraktit, të lidhura me fatura ose llogari.",
+                                        "Statement lines, matched to invoices or accounts.",
+                                        "Stavke izvoda, povezane sa fakturama ili kontima."),
+                                 {}, {newAccount, importButton_, addLineButton_});
+    bankHeader_->setObjectName(QStringLiteral("bankHeader"));
+
+    exportButton_ = actionButton("exportCashBook", tableIcon, t.pick("Eksporto në Excel", "Export to Excel", "Izvezi u Excel"), false, this);
+    connect(exportButton_, &QPushButton::clicked, this, [this] { exportCashBook(); });
+    auto* movement = actionButton("cashMovement", AppIcon::add, t.pick("Lëvizje arke", "Cash movement", "Promena blagajne"), true, this);
+    connect(movement, &QPushButton::clicked, this, [this] { openCashMovement(); });
+    cashHeader_ = new PageHeader(t.pick("Libri i arkës", "Cash book", "Blagajnička knjiga"), QString(), {}, {exportButton_, movement});
+    cashHeader_->setObjectName(QStringLiteral("cashHeader"));
+    column_->insertWidget(0, bankHeader_);
+    column_->insertWidget(1, cashHeader_);
+
+    const AppColors c = AppTheme::of(this).colors();
+    bankTab_->setText(t.pick("Banka", "Bank", "Banka"));
+    bankTab_->setIcon(iconOf(bankIcon, c.onSurface, 18));
+    cashTab_->setText(t.pick("Libri i arkës", "Cash book", "Blagajnička knjiga"));
+    cashTab_->setIcon(iconOf(tillIcon, c.onSurface, 18));
+    balanceLabel_->setText(t.pick("Gjendja", "Balance", "Stanje"));
+
+    delete lines_->itemDelegate();
+    lineDelegate_ = new BankLineDelegate(t.pick("Lidhe me…", "Match to…", "Poveži sa…"), lines_);
+    lines_->setItemDelegate(lineDelegate_);
+    delete noLines_;
+    noLines_ = new EmptyState(bankIcon, t.pick("Ende asnjë rresht ekstrakti", "No statement lines yet", "Još nema stavki izvoda"), QString());
+    noLines_->setObjectName(QStringLiteral("noLines"));
+    linesStack_->addWidget(noLines_);
+    delete noBook_;
+    noBook_ = new EmptyState(tillIcon, t.pick("Ende asnjë rresht ekstrakti", "No statement lines yet", "Još nema stavki izvoda"), QString());
+    noBook_->setObjectName(QStringLiteral("noCashRows"));
+    bookStack_->addWidget(noBook_);
+    showTab(cashBookShown_);
+}
+
+void BankScreen::showTab(bool cashBook)
+{
+    cashBookShown_ = cashBook;
+    bankTab_->setChecked(!cashBook);
+    cashTab_->setChecked(cashBook);
+    if (bankHeader_)
+        bankHeader_->setVisible(!cashBook);
+    if (cashHeader_)
+        cashHeader_->setVisible(cashBook);
+    bodies_->setCurrentIndex(cashBook ? 1 : 0);
+}
+
+void BankScreen::rebuildAccountChips()
+{
+    QList<std::pair<QString, QString>> shown;
+    for (const BankAccount& account : accounts_)
+        shown.append({account.id, account.name});
+    if (shown == chipAccounts_ && (accountChips_ || shown.isEmpty()))
+        return;
+    chipAccounts_ = shown;
+    delete accountChips_;
+    accountChips_ = nullptr;
+    auto* flow = static_cast<FlowLayout*>(chipsRow_->layout());
+    flow->removeWidget(unmatchedChip_);
+    if (!shown.isEmpty()) {
+        QList<ChipOption> options;
+        for (const auto& [id, name] : shown)
+            options.append({id, name});
+        accountChips_ = new FilterChips(options, selectedAccountId_.value_or(QString()), [this](const QString& id) {
+            selectedAccountId_ = id;
+            refreshBank();
+        }, chipsRow_);
+        accountChips_->setObjectName(QStringLiteral("accountChips"));
+        flow->addWidget(accountChips_);
+    }
+    flow->addWidget(unmatchedChip_);
+}
+
+void BankScreen::refreshBank()
+{
+    const BankOverview overview = bankOverviewOf(accounts_, statementLines_, selectedAccountId_, unmatchedOnly_);
+    selectedAccountId_ = overview.account ? std::optional<QString>(overview.account->id) : std::nullopt;
+    shownAccount_ = overview.account;
+    rebuildAccountChips();
+    if (accountChips_)
+        accountChips_->setSelected(selectedAccountId_.value_or(QString()));
+    unmatchedChip_->setText(l10n_->pick("Pa lidhur", "Unmatched", "Nepovezano") + QStringLiteral(" (%1)").arg(overview.unmatchedCount));
+    unmatchedChip_->setChecked(unmatchedOnly_);
+    importButton_->setEnabled(overview.account.has_value());
+    addLineButton_->setEnabled(overview.account.has_value());
+    accountCard_->setVisible(overview.account.has_value());
+    if (overview.account) {
+        const AppColors c = AppTheme::of(this).colors();
+        accountIcon_->setPixmap(iconOf(overview.account->isCash ? tillIcon : bankIcon, c.primary, 28).pixmap(28, 28));
+        accountName_->setText(overview.account->name);
+        accountIban_->setText(overview.account->iban);
+        accountIban_->setVisible(!overview.account->iban.isEmpty());
+        balance_->setText(formatMoney(overview.balance));
+    }
+    if (overview.lines != lineModel_->rows() || lineModel_->rowCount() == 0)
+        lineModel_->setRows(overview.lines, l10n_);
+    linesStack_->setCurrentIndex(overview.lines.isEmpty() ? 1 : 0);
+}
+
+void BankScreen::refreshCashBook()
+{
+    const auto till = std::find_if(accounts_.cbegin(), accounts_.cend(), [](const BankAccount& a) { return a.isCash; });
+    openingBalance_ = till != accounts_.cend() ? till->openingBalance : 0;
+    QList<CashBookRow> rows = CashBook::rows(invoices_, movements_, openingBalance_);
+    const double closing = rows.isEmpty() ? openingBalance_ : rows.last().balance;
+    cashHeader_->setSubtitle(l10n_->pick("Gjendja", "Balance", "Stanje") + QStringLiteral(": ") + formatMoney(closing));
+    exportButton_->setEnabled(!rows.isEmpty());
+    if (rows != bookRows_ || bookModel_->rowCount() != rows.size()) {
+        bookRows_ = rows;
+        const AppColors c = AppTheme::of(this).colors();
+        bookModel_->setRows(std::move(rows), l10n_, c.primary, c.error);
+    }
+    bookStack_->setCurrentIndex(bookRows_.isEmpty() ? 1 : 0);
+}
+
+QString BankScreen::failureText()
+{
+    const AsyncValue<Void> state = ref().read(bankControllerProvider);
+    const QString text = bankErrorText(state.errorPtr(), *l10n_);
+    return !text.isEmpty() ? text : l10n_->pick("Ndryshimi nuk u ruajt.", "The change was not saved.", "Izmena nije sačuvana.");
+}
+
+void BankScreen::runAction(QCoro::Task<bool> action)
+{
+    QCoro::connect(std::move(action), this, [this](bool done) {
+        if (!done)
+            showSnackBar(this, failureText());
+    });
+}
+
+template <class T>
+QCoro::Task<std::optional<QString>> BankScreen::storeWith(QPointer<BankScreen> page, QCoro::Task<bool> (BankController::*action)(T),
+                                                          T value)
+{
+    if (!page)
+        co_return QString();
+    BankController& controller = page->ref().notifier(bankControllerProvider);
+    auto running = (controller.*action)(std::move(value));
+    const bool done = co_await std::move(running);
+    if (done)
+        co_return std::nullopt;
+    if (!page)
+        co_return QString();
+    co_return page->failureText();
+}
+
+template <class T>
+std::function<QCoro::Task<std::optional<QString>>(T)> BankScreen::storeThrough(QCoro::Task<bool> (BankController::*action)(T))
+{
+    QPointer<BankScreen> page(this);
+    return [page, action](T value) { return storeWith<T>(page, action, std::move(value)); };
+}
+
+void BankScreen::openAddLine()
+{
+    if (!shownAccount_)
+        return;
+    const BankAccount account = *shownAccount_;
+    const QDateTime now = ref().read(clockProvider)->now();
+    const auto l10n = l10n_;
+    const StoreAction<BankTransaction> store = storeThrough(&BankController::addTransaction);
+    auto closed = showFormSheet<bool>(this, 380, [account, now, l10n, store](FormSheet& sheet) {
+        return new AddLineForm(account, now, l10n, store, [&sheet] { sheet.close(true); }, [&sheet] { sheet.dismiss(); });
+    });
+    QCoro::connect(std::move(closed), this, [](const std::optional<bool>&) {});
+}
+
+void BankScreen::openNewAccount()
+{
+    const std::optional<QString> companyId = ref().read(selectedCompanyIdProvider);
+    if (!companyId)
+        return;
+    const auto l10n = l10n_;
+    const StoreAction<BankAccount> store = storeThrough(&BankController::saveAccount);
+    auto closed = showFormSheet<bool>(this, 420, [company = *companyId, l10n, store](FormSheet& sheet) {
+        return new NewAccountForm(company, l10n, store, [&sheet] { sheet.close(true); }, [&sheet] { sheet.dismiss(); });
+    });
+    QCoro::connect(std::move(closed), this, [](const std::optional<bool>&) {});
+}
+
+void BankScreen::openCashMovement()
+{
+    const std::optional<QString> companyId = ref().read(selectedCompanyIdProvider);
+    if (!companyId)
+        return;
+    const QDateTime now = ref().read(clockProvider)->now();
+    const AppUserPtr user = ref().read(currentUserProvider);
+    const QString cashier = user ? user->name : QString();
+    const auto l10n = l10n_;
+    const StoreAction<CashMovement> store = storeThrough(&BankController::addCashMovement);
+    auto closed = showFormSheet<bool>(this, 380, [company = *companyId, now, cashier, l10n, store](FormSheet& sheet) {
+        return new CashMovementForm(company, now, cashier, l10n, store, [&sheet] { sheet.close(true); }, [&sheet] { sheet.dismiss(); });
+    });
+    QCoro::connect(std::move(closed), this, [](const std::optional<bool>&) {});
+}
+
+void BankScreen::openMatchSheet(const BankTransaction& line)
+{
+    // The candidates are read once, as the sheet opens.
+    const QList<MatchCandidate> candidates = matchCandidatesOf(ref().read(openInvoicesProvider), line);
+    const QList<Account> accounts = matchableAccounts();
+    const auto l10n = l10n_;
+    auto chosen = showFormSheet<MatchChoice>(this, 560, [line, candidates, accounts, l10n](FormSheet& sheet) {
+        return new MatchSheet(line, candidates, accounts, *l10n, [&sheet](MatchChoice choice) { sheet.close(std::move(choice)); });
+    });
+    QCoro::connect(std::move(chosen), this, [this, line](const std::optional<MatchChoice>& choice) {
+        if (!choice)
+            return;
+        BankController& controller = ref().notifier(bankControllerProvider);
+        if (const Invoice* invoice = std::get_if<Invoice>(&*choice))
+            runAction(controller.matchInvoice(line, *invoice));
+        else
+            runAction(controller.matchAccount(line, std::get<QString>(*choice)));
+    });
+}
+
+void BankScreen::lineMenu(const BankTransaction& line, const QPoint& at)
+{
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("lineMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* unmatch = menu->addAction(l10n_->pick("Hiq lidhjen", "Unmatch", "Ukloni vezu"));
+    connect(unmatch, &QAction::triggered, this, [this, line] { unmatchLine(line); });
+    menu->popup(at);
+}
+
+void BankScreen::unmatchLine(const BankTransaction& line)
+{
+    runAction(ref().notifier(bankControllerProvider).unmatch(line));
+}
+
+void BankScreen::deleteMovement(const QString& movementId)
+{
+    const auto movement = std::find_if(movements_.cbegin(), movements_.cend(), [&](const CashMovement& m) { return m.id == movementId; });
+    if (movement != movements_.cend())
+        runAction(ref().notifier(bankControllerProvider).deleteCashMovement(*movement));
+}
+
+QCoro::Task<> BankScreen::importInto(QPointer<BankScreen> page, QString accountId, QString companyId)
+{
+    // The size is checked before the file is read: a statement over the limit is never loaded.
+    auto picking = FilePicker::pick(page, {QStringLiteral("csv"), QStringLiteral("txt")}, false, BankStatement::maxBytes);
+    const QList<PickedFile> files = co_await std::move(picking);
+    if (!page || files.isEmpty())
+        co_return;
+    const PickedFile& file = files.first();
+    if (!file.isRead()) {
+        showSnackBar(page, file.message);
+        co_return;
+    }
+    if (file.bytes.isEmpty())
+        co_return;
+    // Bytes that are no UTF-8 become replacement characters instead of failing the import.
+    const QString text = QString::fromUtf8(file.bytes);
+    page->runAction(page->ref().notifier(bankControllerProvider).importCsv(text, accountId, companyId));
+}
+
+void BankScreen::importStatement()
+{
+    const std::optional<QString> companyId = ref().read(selectedCompanyIdProvider);
+    if (!shownAccount_ || !companyId)
+        return;
+    QCoro::connect(importInto(QPointer<BankScreen>(this), shownAccount_->id, *companyId), this, [] {});
+}
+
+QCoro::Task<> BankScreen::saveCashBook(QPointer<BankScreen> page, ReportTable table, std::shared_ptr<const AppL10n> l10n)
+{
+    const QString baseName = QStringLiteral("libri-i-arkes");
+    try {
+        auto saving = downloadTable(page, table, baseName, DownloadKind::xlsx);
+        const QString path = co_await std::move(saving);
+        if (page && !path.isEmpty())
+            showSnackBar(page, l10n->pick("U shkarkua ", "Downloaded ", "Preuzeto ") + baseName + QStringLiteral(".xlsx"));
+    } catch (...) {
+        if (page)
+            showSnackBar(page, l10n->pick("Skedari nuk u ruajt dot. ", "The file could not be saved. ", "Datoteka nije sačuvana. ")
+                                   + errorMessageOf(std::current_exception()));
+    }
+}
+
+void BankScreen::exportCashBook()
+{
+    if (bookRows_.isEmpty())
+        return;
+    QCoro::connect(saveCashBook(QPointer<BankScreen>(this), CashBook::table(bookRows_, openingBalance_, *l10n_), l10n_), this, [] {});
+}
+
+} // namespace merivane
