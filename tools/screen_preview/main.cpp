@@ -1,9 +1,10 @@
-// Writes a PNG of one bookkeeping page (ledger, operations, mapping, assets) on a small sample
+// Writes a PNG of one bookkeeping page (ledger, operations, mapping, assets, bank) on a small sample
 // company or on the demo data set, without the shell and without signing in: for looking at a page
-// in both themes and in the compact layout.
+// in both themes and in the compact layout. On the bank page --open grabs one of its sheets instead.
 //
-//   merivane_screen_preview --page ledger|operations|mapping|assets --out shot.png
+//   merivane_screen_preview --page ledger|operations|mapping|assets|bank --out shot.png
 //                           [--size 1280x800] [--theme dark|light] [--lang sq|en|sr] [--tab n] [--demo]
+//                           [--open match-in|match-out|add-line|new-account|cash-movement] [--till-movements]
 #include "core/config/backend.h"
 #include "core/config/clock.h"
 #include "core/l10n/app_l10n_provider.h"
@@ -12,6 +13,9 @@
 #include "core/state/consumer_widget.h"
 #include "core/theme/app_theme.h"
 #include "features/assets/data/assets_repositories.h"
+#include "features/bank/data/bank_repositories.h"
+#include "features/bank/presentation/bank_models.h"
+#include "features/bank/presentation/bank_screen.h"
 #include "features/companies/data/companies_repository.h"
 #include "features/demo/domain/demo_seed.h"
 #include "features/ledger/data/ledger_repositories.h"
@@ -22,6 +26,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoro/QCoroTask>
+#include <QDialog>
 #include <QPixmap>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -138,7 +143,53 @@ QWidget* pageNamed(const QString& name)
         return screens::assetsScreen();
     if (name == QLatin1String("welcome"))
         return screens::welcomeScreen();
+    if (name == QLatin1String("bank"))
+        return screens::bankScreen();
     return screens::ledgerScreen();
+}
+// A few till movements for a cash book with rows (the demo till starts without any).
+QCoro::Task<> seedTillMovements(ProviderContainer& container, QDate today)
+{
+    auto movements = container.read(cashMovementsRepositoryProvider);
+    const struct {
+        const char* id;
+        int daysAgo;
+        const char* kind;
+        qint64 amountCents;
+        const char* description;
+    } rows[] = {{"cm1", 9, "in", 50000, "Nga banka për kusur"}, {"cm2", 6, "out", 12050, "Furnizim zyre"},
+                {"cm3", 2, "out", 30000, "Depozitë në bankë"}};
+    for (const auto& row : rows) {
+        CashMovement movement;
+        movement.id = QString::fromLatin1(row.id);
+        movement.companyId = DemoSeed::tradingCompanyId();
+        movement.date = today.addDays(-row.daysAgo).startOfDay();
+        movement.kind = QString::fromLatin1(row.kind);
+        movement.amountCents = row.amountCents;
+        movement.description = QString::fromUtf8(row.description);
+        movement.cashier = QStringLiteral("Arta Krasniqi");
+        auto storing = movements->upsert(movement);
+        co_await std::move(storing);
+    }
+}
+
+// Opens one sheet of the bank page: the match sheet of the newest line going in or out, or a form.
+void openBankSheet(BankScreen& bank, const QString& sheet)
+{
+    if (sheet.startsWith(QLatin1String("match-"))) {
+        const bool incoming = sheet == QLatin1String("match-in");
+        for (const BankTransaction& line : bank.lineModel()->rows())
+            if (!line.isMatched() && (line.amount >= 0) == incoming) {
+                bank.openMatchSheet(line);
+                return;
+            }
+    } else if (sheet == QLatin1String("add-line")) {
+        bank.openAddLine();
+    } else if (sheet == QLatin1String("new-account")) {
+        bank.openNewAccount();
+    } else if (sheet == QLatin1String("cash-movement")) {
+        bank.openCashMovement();
+    }
 }
 } // namespace
 
@@ -147,13 +198,16 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addHelpOption();
-    parser.addOption({QStringLiteral("page"), QStringLiteral("ledger, operations, mapping, assets or welcome"), QStringLiteral("name"),
+    parser.addOption({QStringLiteral("page"), QStringLiteral("ledger, operations, mapping, assets, bank or welcome"), QStringLiteral("name"),
                       QStringLiteral("ledger")});
     parser.addOption({QStringLiteral("out"), QStringLiteral("PNG file to write"), QStringLiteral("file"), QStringLiteral("page.png")});
     parser.addOption({QStringLiteral("size"), QStringLiteral("Window size WxH"), QStringLiteral("size"), QStringLiteral("1280x800")});
     parser.addOption({QStringLiteral("theme"), QStringLiteral("dark or light"), QStringLiteral("mode"), QStringLiteral("dark")});
     parser.addOption({QStringLiteral("lang"), QStringLiteral("sq, en or sr"), QStringLiteral("code"), QStringLiteral("sq")});
     parser.addOption({QStringLiteral("tab"), QStringLiteral("Tab to show on a page with tabs"), QStringLiteral("index"), QStringLiteral("0")});
+    parser.addOption({QStringLiteral("open"), QStringLiteral("On the bank page: match-in, match-out, add-line, new-account or cash-movement"),
+                      QStringLiteral("sheet")});
+    parser.addOption({QStringLiteral("till-movements"), QStringLiteral("On the bank page: give the demo till a few movements")});
     parser.addOption({QStringLiteral("demo"), QStringLiteral("Show the demo data set's trading company instead of the sample")});
     parser.process(app);
     const bool demo = parser.isSet(QStringLiteral("demo"));
@@ -170,9 +224,11 @@ int main(int argc, char** argv)
                                  companiesStreamProvider.overrideWithValue(DemoSeed::companies(now.date())),
                                  clockProvider.overrideWithValue(std::make_shared<const FixedClock>(now)),
                                  appL10nProvider.overrideWithValue(lookupAppL10n(parser.value(QStringLiteral("lang"))))});
-    bool seeded = demo;
+    bool seeded = demo && !parser.isSet(QStringLiteral("till-movements"));
     if (!demo)
         QCoro::connect(seed(container), &app, [&seeded] { seeded = true; });
+    else if (!seeded)
+        QCoro::connect(seedTillMovements(container, now.date()), &app, [&seeded] { seeded = true; });
     while (!seeded)
         QApplication::processEvents(QEventLoop::AllEvents, 5);
 
@@ -191,10 +247,20 @@ int main(int argc, char** argv)
     }
     if (auto* tabs = window.findChild<QTabWidget*>())
         tabs->setCurrentIndex(parser.value(QStringLiteral("tab")).toInt());
+    QWidget* grabbed = &window;
+    if (auto* bank = window.findChild<BankScreen*>()) {
+        bank->showTab(parser.value(QStringLiteral("tab")) == QLatin1String("1"));
+        openBankSheet(*bank, parser.value(QStringLiteral("open")));
+        for (int i = 0; i < 40; ++i)
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && qobject_cast<QDialog*>(top))
+                grabbed = top;
+    }
     for (int i = 0; i < 20; ++i)
         QApplication::processEvents(QEventLoop::AllEvents, 5);
     const QString out = parser.value(QStringLiteral("out"));
-    if (!window.grab().save(out, "PNG")) {
+    if (!grabbed->grab().save(out, "PNG")) {
         std::fprintf(stderr, "could not write %s\n", qPrintable(out));
         return 1;
     }

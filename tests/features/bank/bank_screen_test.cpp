@@ -213,13 +213,13 @@ TEST_F(BankPage, TheMatchSheetOffersInvoicesOfTheLinesDirectionAndMatchesTheChos
     auto* sheet = form<MatchSheet>();
     ASSERT_TRUE(sheet);
     EXPECT_TRUE(sheet->findChild<QLabel*>("heading")->text().startsWith(euros("-450,00")));
-    for (QPushButton* row : sheet->findChildren<QPushButton*>())
+    for (QAbstractButton* row : sheet->findChildren<QAbstractButton*>())
         if (row->objectName().startsWith("invoice:")) {
             const QString id = row->objectName().mid(8);
             EXPECT_TRUE(id.startsWith('b')) << "a sale offered for money out: " << id.toStdString();
         }
-    EXPECT_FALSE(sheet->findChild<QPushButton*>("account:1100")) << "asset accounts are not offered";
-    QTest::mouseClick(sheet->findChild<QPushButton*>("account:5300"), Qt::LeftButton);
+    EXPECT_FALSE(sheet->findChild<QAbstractButton*>("account:1100")) << "asset accounts are not offered";
+    QTest::mouseClick(sheet->findChild<QAbstractButton*>("account:5300"), Qt::LeftButton);
     ASSERT_TRUE(until([&] { return !openDialog() && storedLine(QStringLiteral("bt5")).matchedAccount == QStringLiteral("5300"); }));
     EXPECT_TRUE(await(journal->getById(trading, QStringLiteral("je-bank-bt5"))).has_value());
     ASSERT_TRUE(until([&] {
@@ -239,7 +239,7 @@ TEST_F(BankPage, TheMatchSheetOffersInvoicesOfTheLinesDirectionAndMatchesTheChos
     sheet = form<MatchSheet>();
     ASSERT_TRUE(sheet);
     int invoices = 0;
-    for (QPushButton* row : sheet->findChildren<QPushButton*>())
+    for (QAbstractButton* row : sheet->findChildren<QAbstractButton*>())
         if (row->objectName().startsWith("invoice:")) {
             ++invoices;
             EXPECT_TRUE(row->objectName().mid(8).startsWith('s')) << row->objectName().toStdString();
@@ -280,10 +280,10 @@ TEST_F(BankPage, TheSparkleMarksTheInvoiceWhoseOutstandingAmountIsTheLines)
     screen->openMatchSheet(line);
     auto* sheet = form<MatchSheet>();
     ASSERT_TRUE(sheet);
-    EXPECT_TRUE(sheet->findChild<QPushButton*>("invoice:p-fits")->findChild<QLabel*>("sparkle"));
-    EXPECT_FALSE(sheet->findChild<QPushButton*>("invoice:p-off")->findChild<QLabel*>("sparkle"));
+    EXPECT_TRUE(sheet->findChild<QAbstractButton*>("invoice:p-fits")->findChild<QLabel*>("sparkle"));
+    EXPECT_FALSE(sheet->findChild<QAbstractButton*>("invoice:p-off")->findChild<QLabel*>("sparkle"));
 
-    QTest::mouseClick(sheet->findChild<QPushButton*>("invoice:p-fits"), Qt::LeftButton);
+    QTest::mouseClick(sheet->findChild<QAbstractButton*>("invoice:p-fits"), Qt::LeftButton);
     ASSERT_TRUE(until([&] { return storedLine(QStringLiteral("bt-86")).matchedInvoiceId == QStringLiteral("p-fits"); }));
     EXPECT_EQ(await(invoices->getById(trading, QStringLiteral("p-fits")))->payments.size(), 1);
 

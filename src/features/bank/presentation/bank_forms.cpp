@@ -9,11 +9,13 @@
 #include "core/widgets/text_style.h"
 #include "features/bank/domain/default_banks.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -70,16 +72,36 @@ QVBoxLayout* formColumn(QWidget* form, const QString& title)
     return column;
 }
 
-// A row of the match sheet: a flat button holding its own labels.
-QPushButton* choiceRow(const QString& objectName, QWidget* parent)
+// A row of the match sheet: a flat button as tall as the labels it holds, tinted under the mouse.
+class ChoiceRow : public QAbstractButton {
+public:
+    ChoiceRow(const QString& objectName, QWidget* parent)
+        : QAbstractButton(parent)
+    {
+        setObjectName(objectName);
+        setCursor(Qt::PointingHandCursor);
+        setAttribute(Qt::WA_Hover);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    }
+    QSize sizeHint() const override { return layout() ? layout()->sizeHint() : QSize(100, 44); }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (!underMouse())
+            return;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(AppTheme::of(this).hoverColor());
+        painter.drawRoundedRect(QRectF(rect()), 10, 10);
+    }
+};
+
+QAbstractButton* choiceRow(const QString& objectName, QWidget* parent)
 {
-    auto* row = new QPushButton(parent);
-    row->setObjectName(objectName);
-    row->setProperty("variant", QStringLiteral("text"));
-    row->setCursor(Qt::PointingHandCursor);
-    row->setAutoDefault(false);
-    row->setMinimumHeight(48);
-    return row;
+    return new ChoiceRow(objectName, parent);
 }
 
 QLabel* passive(QLabel* label)
@@ -335,6 +357,7 @@ MatchSheet::MatchSheet(const BankTransaction& line, const QList<MatchCandidate>&
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setMinimumHeight(360);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     auto* list = new QWidget;
     auto* column = new QVBoxLayout(list);
     column->setContentsMargins(0, 8, 8, 0);
@@ -345,7 +368,7 @@ MatchSheet::MatchSheet(const BankTransaction& line, const QList<MatchCandidate>&
                                              "Nema otvorene fakture u ovom smeru."),
                                       "bodySmall", "muted", list));
     for (const MatchCandidate& candidate : candidates) {
-        QPushButton* row = choiceRow(QStringLiteral("invoice:") + candidate.invoice.id, list);
+        QAbstractButton* row = choiceRow(QStringLiteral("invoice:") + candidate.invoice.id, list);
         auto* rowLayout = new QHBoxLayout(row);
         rowLayout->setContentsMargins(12, 6, 12, 6);
         auto* texts = new QVBoxLayout;
@@ -361,8 +384,7 @@ MatchSheet::MatchSheet(const BankTransaction& line, const QList<MatchCandidate>&
             sparkle->setPixmap(iconOf(sparkleIcon, theme.colors().primary, 20).pixmap(20, 20));
             rowLayout->addWidget(sparkle);
         }
-        row->setMinimumHeight(56);
-        connect(row, &QPushButton::clicked, this, [onChosen, invoice = candidate.invoice] { onChosen(invoice); });
+        connect(row, &QAbstractButton::clicked, this, [onChosen, invoice = candidate.invoice] { onChosen(invoice); });
         column->addWidget(row);
     }
     auto* divider = new QFrame(list);
@@ -375,14 +397,14 @@ MatchSheet::MatchSheet(const BankTransaction& line, const QList<MatchCandidate>&
                                          "Konto (provizija, zakup, kredit)"),
                                   "labelLarge", "muted", list));
     for (const Account& account : accounts) {
-        QPushButton* row = choiceRow(QStringLiteral("account:") + account.code, list);
+        QAbstractButton* row = choiceRow(QStringLiteral("account:") + account.code, list);
         auto* rowLayout = new QHBoxLayout(row);
         rowLayout->setContentsMargins(12, 4, 12, 4);
         auto* code = passive(styledLabel(account.code, "mono", nullptr, row));
         code->setMinimumWidth(56);
         rowLayout->addWidget(code);
         rowLayout->addWidget(passive(styledLabel(account.name, "bodyMedium", nullptr, row)), 1);
-        connect(row, &QPushButton::clicked, this, [onChosen, code = account.code] { onChosen(code); });
+        connect(row, &QAbstractButton::clicked, this, [onChosen, code = account.code] { onChosen(code); });
         column->addWidget(row);
     }
     column->addStretch(1);

@@ -70,9 +70,10 @@ BankLineDelegate::BankLineDelegate(QString matchLabel, QObject* parent)
 
 QSize BankLineDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const { return {1, cardHeight + cardGap}; }
 
-QRect BankLineDelegate::actionRect(const QRect& row, const QString& label, const QWidget* widget)
+QRect BankLineDelegate::actionRect(const QRect& row, const QString& matchLabel, const QWidget* widget)
 {
-    const int width = QFontMetrics(labelFont(widget)).horizontalAdvance(label) + 48;
+    // One width for the button and the pill, so that the amounts stand in one column.
+    const int width = QFontMetrics(labelFont(widget)).horizontalAdvance(matchLabel) + 48;
     const int height = 34;
     return {row.right() - 14 - width, row.top() + (cardHeight - height) / 2, width, height};
 }
@@ -91,7 +92,7 @@ void BankLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     // At the right: the match button of an open line, or the pill of a matched one.
     const bool matched = index.data(BankLineModel::IsMatchedRole).toBool();
     const QString actionLabel = matched ? index.data(BankLineModel::PillRole).toString() : matchLabel_;
-    const QRect action = actionRect(option.rect, actionLabel, option.widget);
+    const QRect action = actionRect(option.rect, matchLabel_, option.widget);
     painter->setFont(labelFont(option.widget));
     if (matched) {
         const auto [fill, ink] = AppPill::coloursOf(PillTone::success, theme);

@@ -37,8 +37,8 @@ public:
     BankLineDelegate(QString matchLabel, QObject* parent);
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    // The button or pill of the card drawn in `row`, whose label is `label`.
-    static QRect actionRect(const QRect& row, const QString& label, const QWidget* widget);
+    // The button or pill of the card drawn in `row`: as wide as the button labelled `matchLabel`.
+    static QRect actionRect(const QRect& row, const QString& matchLabel, const QWidget* widget);
     static constexpr int cardHeight = 68;
 
 private:

@@ -185,7 +185,7 @@ BankScreen::BankScreen(QWidget* parent)
     book_->horizontalHeader()->setStretchLastSection(false);
     book_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     book_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    const int widths[CashBookModel::ColumnCount] = {104, 110, 260, 120, 110, 120, 110, 110, 120, 44};
+    const int widths[CashBookModel::ColumnCount] = {96, 124, 220, 104, 128, 124, 96, 96, 104, 40};
     for (int column = 0; column < CashBookModel::ColumnCount; ++column)
         book_->setColumnWidth(column, widths[column]);
     connect(book_, &QTableView::clicked, this, [this](const QModelIndex& index) {
@@ -222,7 +222,7 @@ bool BankScreen::eventFilter(QObject* watched, QEvent* event)
         if (mouse->button() == Qt::LeftButton && index.isValid() && index.row() < lineModel_->rows().size()) {
             const QRect row = lines_->visualRect(index);
             const bool matched = index.data(BankLineModel::IsMatchedRole).toBool();
-            const QString label = matched ? index.data(BankLineModel::PillRole).toString() : l10n_->pick("Lidhe me…", "Match to…", "Poveži sa…");
+            const QString label = l10n_->pick("Lidhe me…", "Match to…", "Poveži sa…");
             if (BankLineDelegate::actionRect(row, label, lines_).contains(at)) {
                 const BankTransaction line = lineModel_->rows().at(index.row());
                 if (matched)
