@@ -1,13 +1,13 @@
-// Benchmarks run inside a GUI application (offscreen) so that code using the event loop, fonts and
-// painting works.
-#include <QGuiApplication>
+// Benchmarks run inside a widget application (offscreen) so that code using the event loop, fonts,
+// painting and widgets works.
+#include <QApplication>
 #include <benchmark/benchmark.h>
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     ::benchmark::Initialize(&argc, argv);
     if (::benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
