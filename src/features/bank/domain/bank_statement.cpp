@@ -65,9 +65,32 @@ std::optional<QDateTime> isoMoment(QStringView text)
     }
 }
 
+// "2026-04-14", the common form, read without the general ISO reader.
+std::optional<QDateTime> plainIsoDay(QStringView text)
+{
+    if (text.size() != 10 || text[4] != u'-' || text[7] != u'-')
+        return std::nullopt;
+    int parts[3] = {0, 0, 0};
+    const qsizetype starts[3] = {0, 5, 8};
+    const qsizetype lengths[3] = {4, 2, 2};
+    for (int p = 0; p < 3; ++p)
+        for (qsizetype i = starts[p]; i < starts[p] + lengths[p]; ++i) {
+            const QChar c = text[i];
+            if (c < u'0' || c > u'9')
+                return std::nullopt;
+            parts[p] = parts[p] * 10 + (c.unicode() - u'0');
+        }
+    const QDate date(parts[0], parts[1], parts[2]);
+    if (!date.isValid())
+        return std::nullopt;
+    return date.startOfDay();
+}
+
 std::optional<QDateTime> dateOfField(QStringView field)
 {
     const QStringView text = field.trimmed();
+    if (text.size() == 10 && text[4] == u'-')
+        return plainIsoDay(text);
     // Four digits and a dash open every ISO date this file holds; anything else is tried as
     // day.month.year without the cost of a failed ISO reading.
     const bool looksIso = text.size() >= 5 && text[4] == u'-' && std::all_of(text.begin(), text.begin() + 4, [](QChar c) {

@@ -11,8 +11,10 @@ namespace {
 
 // One payment or movement before the balance runs through it.
 struct Pending {
-    QDateTime moment;
-    QDateTime created; // orders entries of one moment
+    // Milliseconds since the epoch, taken once: comparing local date-times converts them on every
+    // comparison, which dominates sorting a large book.
+    qint64 moment = 0;
+    qint64 created = 0; // orders entries of one moment
     double signedAmount = 0;
     CashBookRow row;
 };
@@ -21,8 +23,8 @@ Pending paymentEntry(const Invoice& invoice, const Payment& payment)
 {
     const bool isSale = invoice.kind == InvoiceKind::sale;
     Pending pending;
-    pending.moment = payment.date;
-    pending.created = payment.date;
+    pending.moment = payment.date.toMSecsSinceEpoch();
+    pending.created = pending.moment;
     pending.signedAmount = isSale ? payment.amount : -payment.amount;
     CashBookRow& row = pending.row;
     row.date = payment.date;
@@ -37,8 +39,8 @@ Pending paymentEntry(const Invoice& invoice, const Payment& payment)
 Pending movementEntry(const CashMovement& movement)
 {
     Pending pending;
-    pending.moment = movement.date;
-    pending.created = movement.createdAt.value_or(movement.date);
+    pending.moment = movement.date.toMSecsSinceEpoch();
+    pending.created = movement.createdAt ? movement.createdAt->toMSecsSinceEpoch() : pending.moment;
     const double amount = double(movement.amountCents) / 100;
     pending.signedAmount = movement.isIn() ? amount : -amount;
     CashBookRow& row = pending.row;
