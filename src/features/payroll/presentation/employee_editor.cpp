@@ -423,10 +423,16 @@ QCoro::Task<> printContract(QWidget* context, Employee employee)
     const Company signer = *company;
     // The contract is A4 whatever paper the print dialog proposes.
     const PdfLayout layout = [signer, employee, now](PdfPageSetup) { return HrPdf::employmentContract(signer, employee, now); };
+    QCoro::Task<> printing = printHrDocument(context, contractFileName(employee.name), layout);
+    co_await std::move(printing);
+}
+
+QCoro::Task<> printHrDocument(QWidget* context, QString fileName, PdfLayout layout)
+{
     QPointer<QWidget> caller(context);
     const std::shared_ptr<PdfService> service = pdfServiceFor(context);
     try {
-        QCoro::Task<bool> printing = service->print(context, contractFileName(employee.name), layout);
+        QCoro::Task<bool> printing = service->print(context, fileName, layout);
         co_await std::move(printing);
     } catch (...) {
         if (caller)

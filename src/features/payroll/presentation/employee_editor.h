@@ -2,6 +2,7 @@
 // The employee editor: identity, pay and the terms of the employment contract of one employee,
 // saved through the payroll controller, and the printing of an employee's contract.
 #include "core/l10n/app_l10n.h"
+#include "core/utils/ui/pdf_service.h"
 #include "features/payroll/domain/employee.h"
 
 #include <QCoro/QCoroTask>
@@ -91,5 +92,9 @@ QCoro::Task<> editEmployee(QWidget* context, std::optional<Employee> employee = 
 // Prints the employee's contract for the selected company, warning first when the company names
 // no representative to sign it; nothing without a selected company.
 QCoro::Task<> printContract(QWidget* context, Employee employee);
+
+// Hands an HR document (A4 whatever paper the print dialog proposes) to the print service under
+// `fileName`; a failure shows in a snack bar on `context`.
+QCoro::Task<> printHrDocument(QWidget* context, QString fileName, PdfLayout layout);
 
 } // namespace merivane

@@ -14,6 +14,7 @@
 #include "features/companies/data/companies_repository.h"
 #include "features/payroll/data/payroll_repositories.h"
 #include "features/payroll/domain/leave_summary.h"
+#include "features/payroll/presentation/employee_editor.h"
 #include "features/payroll/presentation/hr_date_field.h"
 #include "features/payroll/presentation/hr_pdf.h"
 #include "features/payroll/presentation/payroll_controller.h"
@@ -580,15 +581,8 @@ QCoro::Task<> printLeave(QWidget* context, LeaveRequest request, std::optional<E
     const Company employer = *company;
     // The form is A4 whatever paper the print dialog proposes.
     const PdfLayout layout = [employer, printed, request](PdfPageSetup) { return HrPdf::leave(employer, printed, request); };
-    QPointer<QWidget> caller(context);
-    const std::shared_ptr<PdfService> service = pdfServiceFor(context);
-    try {
-        QCoro::Task<bool> printing = service->print(context, leaveFileName(request.employeeName), layout);
-        co_await std::move(printing);
-    } catch (...) {
-        if (caller)
-            showSnackBar(caller, errorMessageOf(std::current_exception()));
-    }
+    QCoro::Task<> printing = printHrDocument(context, leaveFileName(request.employeeName), layout);
+    co_await std::move(printing);
 }
 
 } // namespace merivane

@@ -66,23 +66,6 @@ QWidget* labelled(const QString& label, QWidget* input, QWidget* parent)
     return box;
 }
 
-QHBoxLayout* rowOf(std::initializer_list<QWidget*> widgets)
-{
-    auto* row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(12);
-    for (QWidget* widget : widgets)
-        row->addWidget(widget, 1, Qt::AlignTop);
-    return row;
-}
-
-std::optional<int> wholeNumberOf(const QString& text)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    return ok ? std::optional<int>(value) : std::nullopt;
-}
-
 QLabel* header(const QString& title, const VehicleRental& r, QVBoxLayout* column, QWidget* parent)
 {
     auto* heading = styledLabel(title, "titleLarge", nullptr, parent);

@@ -137,6 +137,23 @@ QWidget* formScroll(QWidget* body, QWidget* parent)
     return scroll;
 }
 
+QHBoxLayout* rowOf(std::initializer_list<QWidget*> widgets)
+{
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(12);
+    for (QWidget* widget : widgets)
+        row->addWidget(widget, 1, Qt::AlignTop);
+    return row;
+}
+
+std::optional<int> wholeNumberOf(const QString& text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
 QStringList fuelLevels()
 {
     return {QStringLiteral("1/4"), QStringLiteral("1/2"), QStringLiteral("3/4"), QStringLiteral("4/4")};

@@ -12,10 +12,12 @@
 #include <QWidget>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 
 class QComboBox;
+class QHBoxLayout;
 class QToolButton;
 
 namespace merivane {
@@ -112,6 +114,12 @@ QWidget* quoteBox(const AppL10n& l10n, const VehicleRental& rental, QWidget* par
 // A frameless vertical scroll around a long form's fields, as tall as they are while the window
 // allows, so a dialog that grows past the window scrolls instead of squeezing its fields.
 QWidget* formScroll(QWidget* body, QWidget* parent);
+
+// Fields side by side in a form row, sharing its width and aligned at their tops.
+QHBoxLayout* rowOf(std::initializer_list<QWidget*> widgets);
+
+// A typed whole number (kilometres), or none when the text is blank or not a whole number.
+std::optional<int> wholeNumberOf(const QString& text);
 
 // The fuel levels a handover or return records.
 QStringList fuelLevels();

@@ -50,23 +50,6 @@ TextFormField* amountField(const char* name, const QString& label, QWidget* pare
     return field;
 }
 
-QHBoxLayout* rowOf(std::initializer_list<QWidget*> widgets)
-{
-    auto* row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(12);
-    for (QWidget* widget : widgets)
-        row->addWidget(widget, 1, Qt::AlignTop);
-    return row;
-}
-
-std::optional<int> wholeNumberOf(const QString& text)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    return ok ? std::optional<int>(value) : std::nullopt;
-}
-
 QString kmText(std::optional<int> km) { return km ? QString::number(*km) : QString(); }
 
 QPlainTextEdit* twoLines(const char* name, QWidget* parent)
