@@ -36,13 +36,16 @@ QHash<QString, double> byItem(const StockChange& change)
 
 bool StockMoves::counts(const std::optional<Invoice>& invoice)
 {
-    if (!invoice)
+    return invoice && counts(*invoice);
+}
+
+bool StockMoves::counts(const Invoice& invoice)
+{
+    if (invoice.status == InvoiceStatus::draft || invoice.status == InvoiceStatus::cancelled)
         return false;
-    if (invoice->status == InvoiceStatus::draft || invoice->status == InvoiceStatus::cancelled)
+    if (!infoOf(invoice.type()).movesStock)
         return false;
-    if (!infoOf(invoice->type()).movesStock)
-        return false;
-    return !invoice->deliveryNoteId().has_value();
+    return !invoice.deliveryNoteId().has_value();
 }
 
 StockChange StockMoves::effect(const std::optional<Invoice>& invoice)

@@ -35,6 +35,7 @@ public:
     // no stock, or made from a delivery note (whose stock has moved already). Fails when the
     // document's "deliveryNoteId" is not text.
     static bool counts(const std::optional<Invoice>& invoice);
+    static bool counts(const Invoice& invoice);
     // The stock effect of one document: its lines' quantities per item, taken off for a sale and
     // added for a purchase. Quantities of negative types are stored negative, so returns move the
     // other way by themselves. Lines without an item are ignored.
