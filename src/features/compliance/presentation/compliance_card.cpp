@@ -1,0 +1,254 @@
+#include "features/compliance/presentation/compliance_card.h"
+
+#include "core/config/clock.h"
+#include "core/l10n/app_l10n_provider.h"
+#include "core/theme/app_icons.h"
+#include "core/theme/app_theme.h"
+#include "core/widgets/app_card.h"
+#include "core/widgets/text_style.h"
+#include "features/agreements/data/tax_agreement_repositories.h"
+#include "features/assets/data/assets_repositories.h"
+#include "features/companies/data/companies_repository.h"
+#include "features/compliance/presentation/compliance_texts.h"
+#include "features/invoices/data/invoice_repositories.h"
+#include "features/ledger/data/ledger_repositories.h"
+#include "features/partners/data/partner_repositories.h"
+#include "features/payroll/data/payroll_repositories.h"
+#include "features/rent/data/rent_repositories.h"
+#include "features/rentacar/data/rental_repositories.h"
+#include "routing/app_router.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace merivane {
+
+namespace {
+
+inline constexpr AppIcon errorMark = AppIcon(0xe000);
+inline constexpr AppIcon verifiedMark = AppIcon(0xef76);
+
+void clearLayout(QLayout* layout)
+{
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (QWidget* widget = item->widget()) {
+            // Out of the tree at once, so nothing finds the old rows; deleted once the event that
+            // may still be running in one of them has returned.
+            widget->hide();
+            widget->setParent(nullptr);
+            widget->deleteLater();
+        }
+        delete item;
+    }
+}
+
+QColor mutedOf(const AppColors& colours) { return colours.onSurfaceVariant.isValid() ? colours.onSurfaceVariant : colours.onSurface; }
+
+QColor colourOf(IssueSeverity severity, const AppColors& colours)
+{
+    switch (severity) {
+    case IssueSeverity::error:
+        return colours.error;
+    case IssueSeverity::warning:
+        return colours.secondary;
+    case IssueSeverity::info:
+        break;
+    }
+    return mutedOf(colours);
+}
+
+AppIcon iconOf(IssueSeverity severity)
+{
+    switch (severity) {
+    case IssueSeverity::error:
+        return errorMark;
+    case IssueSeverity::warning:
+        return AppIcon::warning;
+    case IssueSeverity::info:
+        break;
+    }
+    return AppIcon::info;
+}
+
+QLabel* glyphLabel(AppIcon icon, const QColor& colour, QWidget* parent)
+{
+    auto* label = new QLabel(glyphOf(icon), parent);
+    label->setFont(iconFont(20));
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name()));
+    label->setAlignment(Qt::AlignTop);
+    return label;
+}
+
+// A small fully rounded label in its colour on a faint tint of it.
+QLabel* chip(const QString& text, const QColor& colour, QWidget* parent)
+{
+    auto* label = styledLabel(text, "labelSmall", nullptr, parent);
+    QColor tint = colour;
+    tint.setAlphaF(0.12f);
+    label->setStyleSheet(QStringLiteral("color: %1; background: rgba(%2, %3, %4, %5); border-radius: 9px; padding: 2px 8px;")
+                             .arg(colour.name())
+                             .arg(tint.red())
+                             .arg(tint.green())
+                             .arg(tint.blue())
+                             .arg(tint.alphaF()));
+    return label;
+}
+
+// A list still loading or failed counts as empty: the checks run on what has arrived.
+template <class T>
+QList<T> listOf(const AsyncValue<QList<T>>& value)
+{
+    return value.hasError() ? QList<T>() : value.valueOr({});
+}
+
+} // namespace
+
+ComplianceCard::ComplianceCard(int limit, QWidget* parent)
+    : ConsumerWidget(parent)
+    , limit_(limit)
+{
+    setObjectName(QStringLiteral("complianceCard"));
+    column_ = new QVBoxLayout(this);
+    column_->setContentsMargins(0, 0, 0, 0);
+    column_->setSpacing(8);
+}
+
+void ComplianceCard::build(WidgetRef& ref)
+{
+    const auto l10n = ref.watch(appL10nProvider);
+    const std::optional<Company> company = ref.watch(selectedCompanyProvider);
+    const QList<FixedAsset> assets = listOf(ref.watch(assetsStreamProvider));
+    const QList<JournalEntry> journal = listOf(ref.watch(journalStreamProvider));
+    const QList<Invoice> invoices = listOf(ref.watch(invoicesStreamProvider));
+    const QList<Partner> partners = listOf(ref.watch(partnersStreamProvider));
+    const QList<RentContract> rents = listOf(ref.watch(rentsStreamProvider));
+    const QList<TaxAgreement> agreements = listOf(ref.watch(taxAgreementsStreamProvider));
+    const QList<Employee> employees = listOf(ref.watch(employeesStreamProvider));
+    const QList<Payslip> payslips = listOf(ref.watch(payslipsStreamProvider));
+    const QList<VehicleRental> rentals = listOf(ref.watch(rentalsStreamProvider));
+    const QDateTime now = ref.watch(clockProvider)->now();
+
+    clearLayout(column_);
+    if (!company) {
+        findings_.clear();
+        setVisible(false);
+        return;
+    }
+    findings_ = ComplianceChecks::run(assets, *company, employees, invoices, journal, partners, payslips, rentals, rents, now, agreements);
+    setVisible(true);
+    showFindings(*l10n);
+}
+
+void ComplianceCard::showFindings(const AppL10n& l10n)
+{
+    QString heading = l10n.pick("Kontrollet", "Checks", "Provere");
+    if (!findings_.isEmpty())
+        heading += QStringLiteral(" · ") + findingsPhrase(l10n, findings_.size());
+    auto* title = new SectionTitle(heading, findings_.isEmpty() ? nullptr : chipsFor(l10n), this);
+    title->setObjectName(QStringLiteral("complianceHeading"));
+    column_->addWidget(title);
+    if (findings_.isEmpty()) {
+        column_->addWidget(nothingToFlag(l10n));
+        return;
+    }
+    for (qsizetype i = 0; i < findings_.size() && i < limit_; ++i)
+        column_->addWidget(rowFor(l10n, findings_.at(i)));
+}
+
+QWidget* ComplianceCard::chipsFor(const AppL10n& l10n)
+{
+    const AppTheme theme = AppTheme::of(this);
+    const AppColors colours = theme.colors();
+    qsizetype counts[3] = {0, 0, 0};
+    for (const ComplianceIssue& issue : findings_)
+        ++counts[int(issue.severity)];
+    auto* chips = new QWidget;
+    auto* row = new QHBoxLayout(chips);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(6);
+    const struct {
+        IssueSeverity severity;
+        QString word;
+        const char* name;
+    } kinds[] {{IssueSeverity::error, l10n.pick("gabime", "errors", "greške"), "errorsChip"},
+               {IssueSeverity::warning, l10n.pick("paralajmërime", "warnings", "upozorenja"), "warningsChip"},
+               {IssueSeverity::info, l10n.pick("shënime", "notes", "napomene"), "notesChip"}};
+    for (const auto& kind : kinds) {
+        const qsizetype n = counts[int(kind.severity)];
+        if (n == 0)
+            continue;
+        auto* label = chip(QString::number(n) + QLatin1Char(' ') + kind.word, colourOf(kind.severity, colours), chips);
+        label->setObjectName(QString::fromLatin1(kind.name));
+        row->addWidget(label);
+    }
+    return chips;
+}
+
+QWidget* ComplianceCard::rowFor(const AppL10n& l10n, const ComplianceIssue& issue)
+{
+    const AppColors colours = AppTheme::of(this).colors();
+    auto* content = new QWidget;
+    auto* row = new QHBoxLayout(content);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(12);
+    auto* icon = glyphLabel(iconOf(issue.severity), colourOf(issue.severity, colours), content);
+    icon->setObjectName(QStringLiteral("severityIcon"));
+    row->addWidget(icon, 0, Qt::AlignTop);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    auto* message = styledLabel(issueText(l10n, issue), "bodyMedium", nullptr, content);
+    message->setObjectName(QStringLiteral("message"));
+    message->setWordWrap(true);
+    texts->addWidget(message);
+    auto* legal = styledLabel(legalReferenceOf(issue.kind), "bodySmall", "muted", content);
+    legal->setObjectName(QStringLiteral("legalReference"));
+    legal->setWordWrap(true);
+    texts->addWidget(legal);
+    row->addLayout(texts, 1);
+
+    const QString route = toName(fixRouteOf(issue.kind));
+    QPointer<ComplianceCard> self(this);
+    auto* card = new AppCard(content, AppCard::Options {14, [self, route] {
+                                                            if (self)
+                                                                self->ref().read(goRouterProvider)->goNamed(route);
+                                                        },
+                                                        {}, 12});
+    card->setObjectName(QStringLiteral("finding"));
+    card->setCursor(Qt::PointingHandCursor);
+    return card;
+}
+
+QWidget* ComplianceCard::nothingToFlag(const AppL10n& l10n)
+{
+    const AppColors colours = AppTheme::of(this).colors();
+    const QColor good = colours.tertiary.isValid() ? colours.tertiary : colours.secondary;
+    auto* content = new QWidget;
+    auto* row = new QHBoxLayout(content);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(12);
+    row->addWidget(glyphLabel(verifiedMark, good, content), 0, Qt::AlignTop);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    auto* text = styledLabel(l10n.pick("Asnjë vërejtje. Librat i kalojnë të gjitha kontrollet e rregullores.",
+                                       "Nothing to flag. The books pass every check in the rule book.",
+                                       "Nema primedbi. Knjige prolaze sve provere iz pravilnika."),
+                             "bodyMedium", nullptr, content);
+    text->setObjectName(QStringLiteral("message"));
+    text->setWordWrap(true);
+    texts->addWidget(text);
+    auto* note = styledLabel(l10n.pick("Rregulla nga ligji, të kontrolluara në çdo ndryshim. Jo model: pa kosto, pa hamendje.",
+                                       "Rules from the law, run on every change. Not a model: no cost, no guessing.",
+                                       "Pravila iz zakona, proveravaju se pri svakoj promeni. Nije model: bez troška, bez nagađanja."),
+                             "bodySmall", "muted", content);
+    note->setObjectName(QStringLiteral("note"));
+    note->setWordWrap(true);
+    texts->addWidget(note);
+    row->addLayout(texts, 1);
+    auto* card = new AppCard(content, AppCard::Options {14, {}, {}, 12});
+    card->setObjectName(QStringLiteral("nothingToFlag"));
+    return card;
+}
+
+} // namespace merivane
