@@ -17,6 +17,15 @@
 #include "features/companies/presentation/companies_home_screen.h"
 #include "features/companies/presentation/module_picker.h"
 #include "features/firm/presentation/closing_sheet.h"
+#include "features/agreements/data/tax_agreement_repositories.h"
+#include "features/assets/data/assets_repositories.h"
+#include "features/compliance/presentation/compliance_card.h"
+#include "features/invoices/data/invoice_repositories.h"
+#include "features/ledger/data/ledger_repositories.h"
+#include "features/partners/data/partner_repositories.h"
+#include "features/payroll/data/payroll_repositories.h"
+#include "features/rent/data/rent_repositories.h"
+#include "features/rentacar/data/rental_repositories.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -130,12 +139,61 @@ public:
     void dispose() override {}
 };
 
+// A company whose books break one rule of each severity and a few more: an unbalanced entry and a
+// cash purchase above the limit, a gap in the sales numbering, an asset behind on depreciation.
+std::vector<Override> complianceOverrides(bool withFindings)
+{
+    Company company;
+    company.id = QStringLiteral("gallery-client");
+    company.name = QStringLiteral("Drini Market SH.P.K.");
+    company.nui = QStringLiteral("811223344");
+    company.fiscalNumber = QStringLiteral("600112233");
+    company.vatNumber = QStringLiteral("330112233");
+    company.taxRegime = TaxRegime::real;
+    QList<JournalEntry> journal;
+    QList<Invoice> invoices;
+    QList<FixedAsset> assets;
+    if (withFindings) {
+        JournalEntry entry;
+        entry.description = QStringLiteral("Qira korrik");
+        entry.lines = {JournalLine {"5300", 350.00, 0, {}, {}}, JournalLine {"2000", 0, 347.50, {}, {}}};
+        journal = {entry};
+        Invoice purchase;
+        purchase.kind = InvoiceKind::purchase;
+        purchase.status = InvoiceStatus::paid;
+        purchase.number = QStringLiteral("B-014");
+        purchase.supplierNumber = QStringLiteral("FT-2291");
+        purchase.partnerName = QStringLiteral("Agro Pejë");
+        purchase.date = QDateTime(QDate(2026, 3, 20), QTime(9, 0));
+        purchase.payments = {Payment {QString(), purchase.date, 640.00, QStringLiteral("cash"), std::nullopt, QString()}};
+        invoices.append(purchase);
+        for (const char* number : {"S-101", "S-102", "S-106"}) {
+            Invoice sale;
+            sale.number = QString::fromLatin1(number);
+            sale.status = InvoiceStatus::issued;
+            sale.date = QDateTime(QDate(2026, 3, 25), QTime(9, 0));
+            invoices.append(sale);
+        }
+        FixedAsset asset;
+        asset.name = QStringLiteral("Frigorifer");
+        asset.cost = 2400;
+        asset.purchaseDate = QDate(2025, 6, 1);
+        assets = {asset};
+    }
+    return {selectedCompanyProvider.overrideWithValue(company), journalStreamProvider.overrideWithValue(journal),
+            invoicesStreamProvider.overrideWithValue(invoices), assetsStreamProvider.overrideWithValue(assets),
+            partnersStreamProvider.overrideWithValue({}), rentsStreamProvider.overrideWithValue({}),
+            taxAgreementsStreamProvider.overrideWithValue({}), employeesStreamProvider.overrideWithValue({}),
+            payslipsStreamProvider.overrideWithValue({}), rentalsStreamProvider.overrideWithValue({})};
+}
+
 } // namespace
 
 QStringList officeSceneNames()
 {
     return {QStringLiteral("trait-pills"), QStringLiteral("module-picker"), QStringLiteral("applications-card"),
-            QStringLiteral("closing-sheet"), QStringLiteral("first-company"), QStringLiteral("my-business-error")};
+            QStringLiteral("closing-sheet"), QStringLiteral("first-company"), QStringLiteral("my-business-error"),
+            QStringLiteral("compliance-card"), QStringLiteral("compliance-clean")};
 }
 
 int runOfficeScene(const QString& scene, const QString& theme, const QString& lang, const QString& size, const QString& out)
@@ -155,6 +213,10 @@ int runOfficeScene(const QString& scene, const QString& theme, const QString& la
                                            officeCompanyIdProvider.overrideWithValue(std::nullopt), applyModeProvider.overrideWithValue(false),
                                            companiesRepositoryProvider.overrideWithValue(std::shared_ptr<CompaniesRepository>(
                                                std::make_shared<RefusingCompanies>()))});
+    if (scene.startsWith(QLatin1String("compliance-"))) {
+        const auto compliance = complianceOverrides(scene == QLatin1String("compliance-card"));
+        overrides.insert(overrides.end(), compliance.begin(), compliance.end());
+    }
     ProviderContainer container(std::move(overrides));
     applyAppTheme(theme == QLatin1String("light") ? Brightness::light : Brightness::dark);
     if (scene == QLatin1String("applications-card")) {
@@ -185,6 +247,10 @@ int runOfficeScene(const QString& scene, const QString& theme, const QString& la
         layout->addWidget(new CompaniesHomeScreen);
     else if (scene == QLatin1String("my-business-error"))
         layout->addWidget(new MyBusinessScreen);
+    else if (scene.startsWith(QLatin1String("compliance-"))) {
+        layout->addWidget(new ComplianceCard(6));
+        layout->addStretch(1);
+    }
     const QStringList dims = size.split('x');
     window.resize(dims.value(0).toInt(), dims.value(1).toInt());
     window.show();
