@@ -16,6 +16,7 @@
 #include "features/ledger/presentation/operations_screen.h"
 #include "features/reports/presentation/analysis_screen.h"
 #include "features/partners/presentation/partners_screen.h"
+#include "features/payroll/presentation/payroll_screen.h"
 #include "features/shell/presentation/app_shell.h"
 #include "routing/placeholder_screen.h"
 #include "routing/router.h"
@@ -81,7 +82,7 @@ QWidget* invoiceDetailScreen(InvoiceKind kind, const QString& invoiceId)
 QWidget* bankScreen() { return new BankScreen; }
 QWidget* partnersScreen() { return new PartnersScreen; }
 QWidget* itemsScreen() { return placeholder("ItemsScreen"); }
-QWidget* payrollScreen() { return placeholder("PayrollScreen"); }
+QWidget* payrollScreen() { return new PayrollScreen; }
 QWidget* assetsScreen() { return new AssetsScreen; }
 QWidget* rentScreen() { return placeholder("RentScreen"); }
 QWidget* rentACarScreen() { return placeholder("RentACarScreen"); }

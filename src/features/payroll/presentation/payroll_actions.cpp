@@ -1,0 +1,141 @@
+// The payroll page's actions: running and completing a month, the bank list and the employee
+// import. Writes go through the payroll controller; a failure is told in a snack bar instead of
+// passing in silence, and nothing is said once the page is gone.
+#include "features/payroll/presentation/payroll_screen.h"
+
+#include "core/l10n/app_l10n_provider.h"
+#include "core/utils/formats.h"
+#include "core/utils/ui/downloads.h"
+#include "core/widgets/import_dialog.h"
+#include "core/widgets/snack_bar.h"
+#include "features/companies/data/companies_repository.h"
+#include "features/payroll/domain/employee_import.h"
+#include "features/payroll/domain/payroll_bank_list.h"
+#include "features/payroll/presentation/payroll_controller.h"
+
+#include <QPointer>
+#include <QPushButton>
+
+namespace merivane {
+
+namespace {
+
+QString postedText(const AppL10n& t) { return t.pick("Pagat u regjistruan në ditar", "Payroll posted to the ledger", "Plate proknjižene"); }
+
+QCoro::Task<> saveBankList(QPointer<PayrollScreen> page, QByteArray bytes, QString name, std::shared_ptr<const AppL10n> l10n)
+{
+    try {
+        auto saving = downloadFile(page, std::move(bytes), DownloadKind::xlsx, name);
+        const QString path = co_await std::move(saving);
+        if (page && !path.isEmpty())
+            showSnackBar(page, l10n->pick("U shkarkua ", "Downloaded ", "Preuzeto ") + name + QStringLiteral(".xlsx"));
+    } catch (...) {
+        if (page)
+            showSnackBar(page, l10n->pick("Skedari nuk u ruajt dot. ", "The file could not be saved. ", "Datoteka nije sačuvana. ")
+                                   + errorMessageOf(std::current_exception()));
+    }
+}
+
+} // namespace
+
+void PayrollScreen::reportFailure()
+{
+    const AsyncValue<Void> state = ref().read(payrollControllerProvider);
+    QString message = state.hasError() ? state.errorMessage() : QString();
+    if (message.isEmpty())
+        message = l10n_->pick("Ndryshimi nuk u ruajt.", "The change was not saved.", "Izmena nije sačuvana.");
+    showSnackBar(this, message);
+}
+
+void PayrollScreen::runPayroll()
+{
+    const std::optional<QString> companyId = ref().read(selectedCompanyIdProvider);
+    if (!companyId || !run_->isEnabled())
+        return;
+    QPointer<PayrollScreen> page(this);
+    const auto l10n = l10n_;
+    QCoro::Task<bool> ran = ref().notifier(payrollControllerProvider).runPayroll(*companyId, month_.month(), month_.year());
+    QCoro::connect(std::move(ran), this, [page, l10n](bool written) {
+        if (!page)
+            return;
+        if (written)
+            showSnackBar(page, postedText(*l10n));
+        else
+            page->reportFailure();
+    });
+}
+
+void PayrollScreen::addToPayroll()
+{
+    const std::optional<QString> companyId = ref().read(selectedCompanyIdProvider);
+    if (!companyId || !add_->isEnabled() || shown_.missingEmployees.isEmpty())
+        return;
+    QPointer<PayrollScreen> page(this);
+    const auto l10n = l10n_;
+    QCoro::Task<bool> added =
+        ref().notifier(payrollControllerProvider).addToPayroll(*companyId, shown_.missingEmployees, month_.month(), month_.year());
+    QCoro::connect(std::move(added), this, [page, l10n](bool written) {
+        if (!page)
+            return;
+        if (written)
+            showSnackBar(page, postedText(*l10n));
+        else
+            page->reportFailure();
+    });
+}
+
+void PayrollScreen::writeBankList()
+{
+    if (shown_.rows.isEmpty())
+        return;
+    const AppL10n& t = *l10n_;
+    const QString monthLabel = formatMonth(month_, t.localeName());
+    const BankListTexts texts {t.pick("Emri i plotë", "Full name", "Ime i prezime"), t.pick("Numri personal", "Personal number", "Lični broj"),
+                               t.pick("Neto", "Net", "Neto"), t.pick("Shënim", "Note", "Napomena"),
+                               t.pick("Pagat", "Payroll", "Plate") + u' ' + monthLabel, t.pick("Gjithsej", "Total", "Ukupno")};
+    QByteArray bytes = buildXlsx({bankListSheet(shown_.rows, allEmployees_, texts)});
+    QCoro::connect(saveBankList(QPointer<PayrollScreen>(this), std::move(bytes), bankListName(month_), l10n_), this, [] {});
+}
+
+void PayrollScreen::importList()
+{
+    const std::optional<QString> companyId = ref().read(selectedCompanyIdProvider);
+    if (!companyId)
+        return;
+    const auto l10n = l10n_;
+    ImportDialogTexts texts {
+        l10n->pick("Importo punëtorët nga Excel ose CSV", "Import employees from Excel or CSV", "Uvezi zaposlene iz Excel-a ili CSV-a"),
+        l10n->pick("Një rresht për punëtor: emri, numri personal, pozita, paga bruto, IBAN, data e fillimit. Rreshti i parë mban kokat; "
+                   "rendi nuk ka rëndësi. Shkarko shabllonin për ta parë formatin.",
+                   "One row per employee: name, personal number, position, gross salary, IBAN, start date. The first row holds the "
+                   "headers; their order does not matter. Download the template to see the layout.",
+                   "Jedan red po zaposlenom: ime, lični broj, pozicija, bruto plata, IBAN, datum početka. Prvi red sadrži zaglavlja; "
+                   "redosled nije bitan. Preuzmi šablon da vidiš format."),
+        EmployeeImport::templateSheet(), EmployeeImport::templateName()};
+    const QString company = *companyId;
+    std::function<ParsedImport<Employee>(const ImportedTable&)> parse = [company](const ImportedTable& table) {
+        EmployeeImport::Result result = EmployeeImport::parse(table, company);
+        return ParsedImport<Employee> {std::move(result.employees), result.skipped};
+    };
+    std::function<QString(const Employee&)> describe = [](const Employee& employee) {
+        return employee.name + QStringLiteral(" · ") + formatMoney(employee.grossSalary);
+    };
+    QPointer<PayrollScreen> page(this);
+    QCoro::Task<std::optional<QList<Employee>>> chosen = showImportDialog<Employee>(this, std::move(texts), parse, describe);
+    QCoro::connect(std::move(chosen), this, [page, l10n, company](const std::optional<QList<Employee>>& imported) {
+        if (!imported || !page)
+            return;
+        const qsizetype count = imported->size();
+        QCoro::Task<bool> stored = page->ref().notifier(payrollControllerProvider).importEmployees(company, *imported);
+        QCoro::connect(std::move(stored), page.data(), [page, l10n, count](bool written) {
+            if (!page)
+                return;
+            if (written)
+                showSnackBar(page, l10n->pick("%1 rreshta u importuan", "%1 rows imported", "%1 redova uvezeno").arg(count));
+            else
+                page->reportFailure();
+        });
+    });
+}
+
+} // namespace merivane

@@ -1,0 +1,413 @@
+#include "features/payroll/presentation/payroll_screen.h"
+
+#include "core/config/clock.h"
+#include "core/l10n/app_l10n_provider.h"
+#include "core/theme/app_icons.h"
+#include "core/theme/app_theme.h"
+#include "core/utils/formats.h"
+#include "core/widgets/app_card.h"
+#include "core/widgets/app_pill.h"
+#include "core/widgets/controls.h"
+#include "core/widgets/empty_state.h"
+#include "core/widgets/figures.h"
+#include "core/widgets/page_header.h"
+#include "core/widgets/text_style.h"
+#include "features/companies/data/companies_repository.h"
+#include "features/payroll/data/payroll_repositories.h"
+#include "features/payroll/presentation/employee_editor.h"
+#include "features/payroll/presentation/employees_table.h"
+#include "features/payroll/presentation/leave_dialogs.h"
+#include "features/payroll/presentation/leaves_section.h"
+#include "features/payroll/presentation/payroll_controller.h"
+#include "features/payroll/presentation/salary_calculator.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace merivane {
+
+namespace {
+inline constexpr AppIcon calculatorIcon = AppIcon(0xea5f);
+inline constexpr AppIcon badgeIcon = AppIcon(0xea67);
+inline constexpr AppIcon tableIcon = AppIcon(0xe265);
+inline constexpr int rowHeight = 40;
+const int columnWidths[PayslipTableModel::ColumnCount] = {220, 120, 150, 120, 120, 150, 130};
+
+QPushButton* actionButton(const char* name, AppIcon icon, const QString& label, bool filled, QWidget* context)
+{
+    const AppColors c = AppTheme::of(context).colors();
+    auto* button = new QPushButton(iconOf(icon, filled ? c.onPrimary : c.primary, 18), label);
+    button->setObjectName(QString::fromLatin1(name));
+    if (filled)
+        button->setProperty("variant", QStringLiteral("filled"));
+    return button;
+}
+
+// A list that has not come, or came with an error, is not one to act on: running a month whose
+// payslips could not be read would write them again.
+template <class T>
+bool isDelivered(const AsyncValue<T>& value)
+{
+    return value.hasValue() && !value.hasError() && !value.isLoading();
+}
+
+} // namespace
+
+PayslipTableModel::PayslipTableModel(QObject* parent)
+    : QAbstractTableModel(parent)
+{
+}
+
+void PayslipTableModel::setRows(QList<PayrollRow> rows, PayrollTotals totals, bool markPreviews, std::shared_ptr<const AppL10n> l10n,
+                                Look look)
+{
+    beginResetModel();
+    rows_ = std::move(rows);
+    totals_ = totals;
+    markPreviews_ = markPreviews;
+    l10n_ = std::move(l10n);
+    look_ = std::move(look);
+    endResetModel();
+}
+
+int PayslipTableModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() || rows_.isEmpty() ? 0 : int(rows_.size()) + 1;
+}
+
+int PayslipTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
+
+double PayslipTableModel::figure(int row, int column) const
+{
+    if (row == rows_.size()) {
+        switch (column) {
+        case Gross: return totals_.gross;
+        case PensionEmployee: return totals_.pensionEmployee;
+        case IncomeTax: return totals_.incomeTax;
+        case Net: return totals_.net;
+        case PensionEmployer: return totals_.pensionEmployer;
+        default: return totals_.employerCost;
+        }
+    }
+    const PayrollRow& shown = rows_.at(row);
+    switch (column) {
+    case Gross: return shown.gross();
+    case PensionEmployee: return shown.payslip.pensionEmployee;
+    case IncomeTax: return shown.payslip.incomeTax;
+    case Net: return shown.payslip.net;
+    case PensionEmployer: return shown.payslip.pensionEmployer;
+    default: return shown.employerCost();
+    }
+}
+
+QVariant PayslipTableModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() > rows_.size() || !l10n_)
+        return {};
+    const bool isTotal = index.row() == rows_.size();
+    const bool isMarked = !isTotal && markPreviews_ && rows_.at(index.row()).isPreview;
+    const int column = index.column();
+    switch (role) {
+    case Qt::DisplayRole:
+        if (column != Name)
+            return formatMoney(figure(index.row(), column));
+        if (isTotal)
+            return l10n_->pick("Gjithsej", "Total", "Ukupno");
+        if (isMarked)
+            return QString(rows_.at(index.row()).payslip.employeeName + QStringLiteral(" · ")
+                           + l10n_->pick("s'është në pagat e muajit", "not in this month's payroll", "nije u platama meseca"));
+        return rows_.at(index.row()).payslip.employeeName;
+    case Qt::TextAlignmentRole: return column == Name ? QVariant(Qt::AlignLeft | Qt::AlignVCenter) : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    case Qt::FontRole: {
+        QFont font = column == Name ? QFont() : look_.figures;
+        if (isTotal || column == Net)
+            font.setWeight(QFont::Bold);
+        return column == Name && !isTotal ? QVariant() : QVariant(font);
+    }
+    case Qt::BackgroundRole:
+        if (isTotal)
+            return look_.totalSurface;
+        return isMarked ? QVariant(look_.previewTint) : QVariant();
+    case Qt::ToolTipRole: return column == Name && !isTotal ? data(index, Qt::DisplayRole) : QVariant();
+    case IsTotalRole: return isTotal;
+    case IsMarkedRole: return isMarked;
+    default: return {};
+    }
+}
+
+QVariant PayslipTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || !l10n_)
+        return {};
+    if (role == Qt::TextAlignmentRole)
+        return section == Name ? QVariant(Qt::AlignLeft | Qt::AlignVCenter) : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    if (role != Qt::DisplayRole)
+        return {};
+    const AppL10n& t = *l10n_;
+    switch (section) {
+    case Name: return t.pick("Punëtorët", "Employees", "Zaposleni");
+    case Gross: return t.pick("Paga bruto", "Gross salary", "Bruto plata");
+    case PensionEmployee: return t.pick("Trusti 5 % (punëtori)", "Trusti 5 % (employee)", "Trust 5 % (zaposleni)");
+    case IncomeTax: return t.pick("Tatimi në paga", "Income tax", "Porez na platu");
+    case Net: return t.pick("Neto", "Net", "Neto");
+    case PensionEmployer: return t.pick("Trusti 5 % (punëdhënësi)", "Trusti 5 % (employer)", "Trust 5 % (poslodavac)");
+    case EmployerCost: return t.pick("Kosto e punëdhënësit", "Employer cost", "Trošak poslodavca");
+    default: return {};
+    }
+}
+
+PayrollScreen::PayrollScreen(QWidget* parent)
+    : ConsumerWidget(parent)
+{
+    setObjectName(QStringLiteral("payrollScreen"));
+    auto* content = new QWidget;
+    column_ = new QVBoxLayout(content);
+    column_->setContentsMargins(0, 0, 0, 0);
+    column_->setSpacing(16);
+
+    auto* monthRow = new QHBoxLayout;
+    monthRow->setSpacing(12);
+    stepper_ = new MonthStepper(QDate(), QString(), [this](QDate month) { setMonth(month); }, content);
+    stepper_->setObjectName(QStringLiteral("monthStepper"));
+    monthRow->addWidget(stepper_);
+    monthRow->addStretch(1);
+    run_ = actionButton("runPayroll", AppIcon::task, QString(), true, content);
+    connect(run_, &QPushButton::clicked, this, [this] { runPayroll(); });
+    add_ = actionButton("addToPayroll", AppIcon::personAdd, QString(), true, content);
+    connect(add_, &QPushButton::clicked, this, [this] { addToPayroll(); });
+    posted_ = new AppPill(QString(), PillTone::success, AppIcon::checkCircle, content);
+    posted_->setObjectName(QStringLiteral("payrollPosted"));
+    monthRow->addWidget(run_);
+    monthRow->addWidget(add_);
+    monthRow->addWidget(posted_);
+    column_->addLayout(monthRow);
+
+    streamError_ = styledLabel(QString(), "bodyMedium", "error", content);
+    streamError_->setObjectName(QStringLiteral("streamError"));
+    streamError_->setWordWrap(true);
+    streamError_->hide();
+    column_->addWidget(streamError_);
+
+    auto* bankRow = new QHBoxLayout;
+    bankRow->addStretch(1);
+    bankList_ = actionButton("bankList", tableIcon, QString(), false, content);
+    connect(bankList_, &QPushButton::clicked, this, [this] { writeBankList(); });
+    bankRow->addWidget(bankList_);
+    column_->addLayout(bankRow);
+
+    body_ = new QStackedWidget(content);
+    employeesPart_ = new QWidget;
+    employeesColumn_ = new QVBoxLayout(employeesPart_);
+    employeesColumn_->setContentsMargins(0, 0, 0, 0);
+    employeesColumn_->setSpacing(20);
+    model_ = new PayslipTableModel(this);
+    table_ = new QTableView;
+    table_->setObjectName(QStringLiteral("payslipTable"));
+    table_->setModel(model_);
+    table_->setSelectionMode(QAbstractItemView::NoSelection);
+    table_->setFocusPolicy(Qt::NoFocus);
+    table_->setFrameShape(QFrame::NoFrame);
+    table_->setShowGrid(false);
+    table_->setWordWrap(false);
+    table_->setTextElideMode(Qt::ElideRight);
+    table_->verticalHeader()->hide();
+    table_->verticalHeader()->setDefaultSectionSize(rowHeight);
+    table_->horizontalHeader()->setHighlightSections(false);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table_->installEventFilter(this);
+    AppCard::Options tight;
+    tight.padding = 4;
+    employeesColumn_->addWidget(new AppCard(table_, tight));
+    body_->addWidget(employeesPart_);
+    column_->addWidget(body_);
+    column_->addStretch(1);
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("payrollScroll"));
+    scroll->setWidget(new PageBody(content, 1180));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+}
+
+void PayrollScreen::build(WidgetRef& ref)
+{
+    l10n_ = ref.watch(appL10nProvider);
+    const AppL10n& t = *l10n_;
+    if (!month_.isValid()) {
+        const QDate today = ref.read(clockProvider)->today();
+        month_ = QDate(today.year(), today.month(), 1);
+    }
+    const std::optional<QString> companyId = ref.watch(selectedCompanyIdProvider);
+    const AsyncValue<QList<Employee>> employees = ref.watch(employeesStreamProvider);
+    const AsyncValue<QList<Payslip>> payslips = ref.watch(payslipsStreamProvider);
+    const bool busy = ref.watch(payrollControllerProvider).isLoading();
+    allEmployees_ = employees.valueOr({});
+    shown_ = payrollMonthOf(allEmployees_, payslips.valueOr({}), month_);
+
+    buildHeader(t, companyId.has_value());
+    stepper_->setMonth(month_, formatMonth(month_, t.localeName()));
+    showMonthAction(t, companyId.has_value(), isDelivered(employees) && isDelivered(payslips), busy);
+
+    QStringList errors;
+    if (employees.hasError())
+        errors << t.pick("Punëtorët nuk u lexuan: ", "The employees could not be read: ", "Zaposleni nisu učitani: ")
+                      + employees.errorMessage();
+    if (payslips.hasError())
+        errors << t.pick("Fletëpagesat nuk u lexuan: ", "The payslips could not be read: ", "Platni listići nisu učitani: ")
+                      + payslips.errorMessage();
+    streamError_->setText(errors.join(u'\n'));
+    streamError_->setVisible(!errors.isEmpty());
+
+    bankList_->setText(t.pick("Lista për bankë (neto, Excel)", "Bank list (net salaries, Excel)", "Lista za banku (neto, Excel)"));
+    bankList_->setVisible(!shown_.rows.isEmpty());
+
+    const bool hasEmployees = !shown_.activeEmployees.isEmpty();
+    if (t.localeName() != shownLanguage_) {
+        shownLanguage_ = t.localeName();
+        delete empty_;
+        empty_ = new EmptyState(badgeIcon, t.pick("Ende asnjë punëtor", "No employees yet", "Još nema zaposlenih"), QString());
+        empty_->setObjectName(QStringLiteral("noEmployees"));
+        body_->addWidget(empty_);
+    }
+    if (!hasEmployees) {
+        body_->setCurrentWidget(empty_);
+        return;
+    }
+    body_->setCurrentWidget(employeesPart_);
+    const AppTheme theme = AppTheme::of(this);
+    QColor tint = theme.colors().errorContainer;
+    tint.setAlphaF(0.25f);
+    model_->setRows(shown_.rows, shown_.totals, !shown_.monthPayslips.isEmpty(), l10n_,
+                    {tint, theme.colors().surfaceContainerHigh, MonoTextStyle::mono(theme.text()).font()});
+    fitTable();
+    showFigures(t);
+
+    if (!directory_) {
+        EmployeesTable::Actions actions;
+        QPointer<PayrollScreen> page(this);
+        actions.onEdit = [page](const Employee& employee) {
+            if (page)
+                QCoro::connect(editEmployee(page, employee), page.data(), [] {});
+        };
+        actions.onPrintContract = [page](const Employee& employee) {
+            if (page)
+                QCoro::connect(printContract(page, employee), page.data(), [] {});
+        };
+        actions.onLeaveRequest = [page](const Employee& employee) {
+            if (page)
+                QCoro::connect(showLeaveRequestDialog(page, employee), page.data(), [] {});
+        };
+        directory_ = new EmployeesTable(shown_.activeEmployees, month_, std::move(actions));
+        employeesColumn_->addWidget(directory_);
+        leaves_ = new LeavesSection;
+        employeesColumn_->addWidget(leaves_);
+    } else {
+        directory_->setEmployees(shown_.activeEmployees);
+        directory_->setMonth(month_);
+    }
+}
+
+void PayrollScreen::buildHeader(const AppL10n& t, bool hasCompany)
+{
+    const QString key = t.localeName() + QString::number(hasCompany);
+    if (key == headerKey_)
+        return;
+    // The header measures its actions once, so other texts get a new header.
+    headerKey_ = key;
+    delete header_;
+    auto* calculator = actionButton("salaryCalculator", calculatorIcon, t.pick("Kalkulatori i pagës", "Salary calculator", "Kalkulator plate"),
+                                    false, this);
+    connect(calculator, &QPushButton::clicked, this, [this] { QCoro::connect(showSalaryCalculator(this), this, [] {}); });
+    auto* import = actionButton("importList", AppIcon::upload, t.pick("Importo listën", "Import list", "Uvezi listu"), false, this);
+    import->setEnabled(hasCompany);
+    connect(import, &QPushButton::clicked, this, [this] { importList(); });
+    auto* add = actionButton("newEmployee", AppIcon::personAdd, t.pick("Punëtor i ri", "New employee", "Novi zaposleni"), true, this);
+    connect(add, &QPushButton::clicked, this, [this] { QCoro::connect(editEmployee(this), this, [] {}); });
+    header_ = new PageHeader(t.pick("Pagat", "Payroll", "Plate"),
+                             t.pick("Bruto → Trusti 5 % → tatimi → neto. Punëdhënësi shton 5 %.",
+                                    "Gross → Trusti 5 % → income tax → net. Employer adds 5 %.",
+                                    "Bruto → Trust 5 % → porez → neto. Poslodavac dodaje 5 %."),
+                             {}, {calculator, import, add});
+    header_->setObjectName(QStringLiteral("payrollHeader"));
+    column_->insertWidget(0, header_);
+}
+
+void PayrollScreen::showMonthAction(const AppL10n& t, bool hasCompany, bool ready, bool busy)
+{
+    const QString label = formatMonth(month_, t.localeName());
+    const bool hasPayslips = !shown_.monthPayslips.isEmpty();
+    const bool offerRun = !hasPayslips && !shown_.activeEmployees.isEmpty() && hasCompany;
+    const bool offerAdd = hasPayslips && !shown_.missingEmployees.isEmpty() && hasCompany;
+    run_->setText(t.pick("Llogarit pagat për %1", "Run payroll for %1", "Obračunaj plate za %1").arg(label));
+    add_->setText(t.pick("Shto %1 në pagat e %2", "Add %1 to the payroll of %2", "Dodaj %1 u plate za %2")
+                      .arg(shown_.missingEmployees.size())
+                      .arg(label));
+    run_->setVisible(offerRun);
+    add_->setVisible(offerAdd);
+    run_->setEnabled(ready && !busy);
+    add_->setEnabled(ready && !busy);
+    posted_->setLabel(t.pick("Pagat u regjistruan në ditar", "Payroll posted to the ledger", "Plate proknjižene"));
+    posted_->setVisible(hasPayslips && !offerAdd);
+}
+
+void PayrollScreen::showFigures(const AppL10n& t)
+{
+    const PayrollKeyFigures& figures = shown_.keyFigures;
+    delete figures_;
+    figures_ = new FactsCard(t.pick("Totalet për formularin WM/CM", "WM/CM form totals", "Ukupno za WM/CM obrazac"),
+                             {{t.pick("Paga bruto", "Gross salary", "Bruto plata"), formatMoney(figures.gross)},
+                              {t.pick("Tatimi në paga", "Income tax", "Porez na platu"), formatMoney(figures.incomeTax)},
+                              {QStringLiteral("Trusti 5 % + 5 %"), formatMoney(figures.pensions)},
+                              {t.pick("Neto", "Net", "Neto"), formatMoney(figures.net)}});
+    figures_->setObjectName(QStringLiteral("wageFigures"));
+    employeesColumn_->insertWidget(1, figures_);
+}
+
+void PayrollScreen::fitTable()
+{
+    // The page scrolls, not the table: it is as tall as its rows, and scrolls sideways when narrow.
+    // Each column is at least as wide as its head, which is longer in some languages.
+    const QFontMetrics head(table_->horizontalHeader()->font());
+    int widths[PayslipTableModel::ColumnCount];
+    int tableWidth = 0;
+    for (int column = 0; column < PayslipTableModel::ColumnCount; ++column) {
+        const QString text = model_->headerData(column, Qt::Horizontal).toString();
+        widths[column] = std::max(columnWidths[column], head.horizontalAdvance(text) + 32);
+        tableWidth += widths[column];
+    }
+    const int available = table_->width();
+    const int extra = std::max(0, available - tableWidth - 2);
+    for (int column = 0; column < PayslipTableModel::ColumnCount; ++column)
+        table_->horizontalHeader()->resizeSection(column, widths[column] + (column == PayslipTableModel::Name ? extra : 0));
+    const bool scrollsSideways = available < tableWidth;
+    const int scrollBar = scrollsSideways ? table_->horizontalScrollBar()->sizeHint().height() : 0;
+    table_->setFixedHeight(table_->horizontalHeader()->sizeHint().height() + model_->rowCount() * rowHeight + scrollBar + 2);
+}
+
+bool PayrollScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == table_ && event->type() == QEvent::Resize)
+        fitTable();
+    return ConsumerWidget::eventFilter(watched, event);
+}
+
+void PayrollScreen::setMonth(QDate month)
+{
+    month_ = month;
+    markNeedsBuild();
+}
+
+} // namespace merivane
