@@ -24,6 +24,7 @@
 #include "core/widgets/skeleton.h"
 #include "features/settings/presentation/auto_logout.h"
 #include "features/settings/presentation/banks_section.h"
+#include "features/settings/presentation/signature_pad.h"
 #include "tools/gallery/fiscal_scenes.h"
 #include "tools/gallery/office_scenes.h"
 #include "tools/gallery/partner_scenes.h"
@@ -128,6 +129,21 @@ QWidget* galleryPage()
     settingsRow->addWidget(new BanksSection, 1);
     settingsRow->addWidget(new DeviceSection, 1, Qt::AlignTop);
     column->addWidget(settings);
+    // A drawn signature and an empty pad with its hint.
+    auto* drawn = new SignatureController(page);
+    const QList<QPointF> strokes[] = {{{30, 150}, {50, 90}, {70, 60}, {90, 80}, {85, 140}, {110, 110}, {150, 70}, {170, 120}, {200, 100}},
+                                      {{210, 130}, {260, 125}, {320, 118}}, {{120, 170}}};
+    for (const QList<QPointF>& stroke : strokes) {
+        drawn->start(stroke.first());
+        for (const QPointF& point : stroke.mid(1))
+            drawn->extend(point);
+    }
+    auto* pads = new QWidget;
+    auto* padRow = new QHBoxLayout(pads);
+    padRow->setContentsMargins(0, 0, 0, 0);
+    padRow->addWidget(new SignaturePad(drawn, 220, "Sign here"), 1);
+    padRow->addWidget(new SignaturePad(new SignatureController(page), 220, "Sign here"), 1);
+    column->addWidget(pads);
     auto* states = new QWidget;
     auto* stateRow = new QHBoxLayout(states);
     stateRow->setContentsMargins(0, 0, 0, 0);
