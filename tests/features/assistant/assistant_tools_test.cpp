@@ -365,6 +365,9 @@ TEST_F(AssistantToolsTest, ToolErrorsAreAnswersForTheModel)
          "invoice not found; create it first"},
         {"declaration for nobody", "prepare_declaration", Row {{"client_id", "nobody"}, {"type", "TV"}},
          "client not found; call find_client first"},
+        {"books for nobody", "produce_atk_book", Row {{"client_id", "nobody"}}, "client not found; call find_client first"},
+        {"books of month 0", "produce_atk_book", Row {{"month", 0}}, "\"year\" and \"month\" must name a month from 2000 to 2100"},
+        {"books of a month that is text", "produce_atk_book", Row {{"month", "May"}}, "\"month\" must be a number"},
         {"declaration code in lower case", "prepare_declaration", Row {{"type", "tv"}}, "unknown declaration type"},
         {"declaration of month 13", "prepare_declaration", Row {{"type", "TV"}, {"month", 13}},
          "\"year\" and \"month\" must name a month from 2000 to 2100"},
@@ -536,4 +539,49 @@ TEST_F(AssistantToolsTest, PrepareDeclarationAsksNamingTheSubmittedOneItReplaces
     EXPECT_EQ(run("prepare_declaration", input)["total_due"], formatMoney(90).toStdString());
     const Row wages = run("prepare_declaration", Row {{"client_id", "alfa"}, {"type", "WM"}, {"year", 2026}, {"month", 2}});
     EXPECT_EQ(wages["boxes"], (Row {{"Deklaratë me zero", formatMoney(0).toStdString()}}));
+}
+
+TEST_F(AssistantToolsTest, ProduceAtkBookAsksThenStoresTheSalesBookBeforeThePurchaseBook)
+{
+    Invoice sale;
+    sale.id = QStringLiteral("s1");
+    sale.companyId = QStringLiteral("alfa");
+    sale.number = QStringLiteral("F-2026-001");
+    sale.date = QDateTime(QDate(2026, 2, 10), QTime(0, 0));
+    sale.status = InvoiceStatus::issued;
+    InvoiceLine line;
+    line.quantity = 2;
+    line.unitPrice = 250;
+    sale.lines = {line};
+    await(container.read(invoicesRepositoryProvider)->upsert(sale));
+
+    // Declined or closed: the books were only worked out, nothing is stored.
+    const Row february {{"client_id", "alfa"}, {"year", 2026}, {"month", 2}};
+    host->answer = ConfirmAnswer::closed;
+    EXPECT_EQ(run("produce_atk_book", february), (Row {{"error", "closed"}}));
+    host->answer = ConfirmAnswer::no;
+    EXPECT_EQ(run("produce_atk_book", february), (Row {{"error", "the user declined"}}));
+    EXPECT_TRUE(stored(booksRepositoryProvider, QStringLiteral("alfa")).isEmpty());
+    ASSERT_EQ(host->asked.size(), 2);
+    EXPECT_EQ(host->asked.last().kind, ToolActionKind::produceBooks);
+    EXPECT_EQ(host->asked.last().client, "Alfa");
+    EXPECT_EQ(host->asked.last().bookKinds, (QList<BookKind> {BookKind::sales, BookKind::purchases}));
+    EXPECT_EQ(host->asked.last().period, "2026-02");
+
+    host->answer = ConfirmAnswer::yes;
+    for (const Row& input : {february, Row {{"client_id", "alfa"}, {"kind", "both"}, {"year", 2026}, {"month", 2}}}) {
+        SCOPED_TRACE(input.dump());
+        const Row answer = run("produce_atk_book", input);
+        EXPECT_EQ(answer, (Row {{"client", "Alfa"},
+                                {"books", Row::array({Row {{"kind", "sales"}, {"period", "2026-02"}, {"rows", 1}, {"total", formatMoney(90).toStdString()}},
+                                                      Row {{"kind", "purchases"}, {"period", "2026-02"}, {"rows", 0}, {"total", formatMoney(0).toStdString()}}})}}));
+    }
+    EXPECT_EQ(stored(booksRepositoryProvider, QStringLiteral("alfa")).size(), 2) << "produced again, replaced";
+
+    // One kind, a quarter that holds the month, the clock's year by default.
+    const Row quarter = run("produce_atk_book", Row {{"client_id", "beta"}, {"kind", "purchases"}, {"month", 5}, {"quarterly", true}});
+    EXPECT_EQ(quarter["books"], Row::array({Row {{"kind", "purchases"}, {"period", "2026-T2"}, {"rows", 0}, {"total", formatMoney(0).toStdString()}}}));
+    const QList<AtkBook> beta = stored(booksRepositoryProvider, QStringLiteral("beta"));
+    ASSERT_EQ(beta.size(), 1);
+    EXPECT_FALSE(beta.first().vat) << "Beta is outside VAT: the simple layout";
 }

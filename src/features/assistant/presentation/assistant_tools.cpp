@@ -6,6 +6,7 @@
 #include "core/config/clock.h"
 #include "core/platform/url_launcher.h"
 #include "core/utils/formats.h"
+#include "features/books/data/book_service.h"
 #include "features/companies/data/companies_repository.h"
 #include "features/companies/data/firm_settings_repository.h"
 #include "features/declarations/domain/declaration_builder.h"
@@ -411,6 +412,51 @@ struct AssistantTools::Impl {
                        {"note", "WhatsApp opened with the message; the PDF is attached by the user from the invoice page"}};
     }
 
+    static QCoro::Task<Row> produceBook(std::shared_ptr<Impl> self, ToolInput input)
+    {
+        auto resolving = clientOf(self, input.text("client_id").trimmed());
+        const std::optional<Company> client = co_await resolving;
+        if (!client)
+            co_return errorAnswer(clientNotFound);
+        const QString kind = input.text("kind");
+        QList<BookKind> kinds;
+        if (kind == u"sales")
+            kinds = {BookKind::sales};
+        else if (kind == u"purchases")
+            kinds = {BookKind::purchases};
+        else
+            kinds = {BookKind::sales, BookKind::purchases};
+        const QDate today = self->today();
+        const int year = input.whole("year", today.year());
+        const int month = input.whole("month", today.month());
+        if (month < 1 || month > 12 || year < 2000 || year > 2100)
+            co_return errorAnswer(QStringLiteral("\"year\" and \"month\" must name a month from 2000 to 2100"));
+        const bool quarterly = input.flag("quarterly");
+
+        // The books are made first, reading only; they are stored after a yes.
+        auto preparing = BookService::prepare(self->ref, *client, kinds, month, quarterly, year);
+        const QList<AtkBook> books = co_await preparing;
+        ToolAction action;
+        action.kind = ToolActionKind::produceBooks;
+        action.client = client->name;
+        action.bookKinds = kinds;
+        action.period = books.isEmpty() ? QString() : books.first().period;
+        auto asking = confirm(self, action);
+        const ConfirmAnswer answer = co_await asking;
+        if (answer != ConfirmAnswer::yes)
+            co_return answerOfDecline(answer);
+
+        auto storing = BookService::store(self->ref, books);
+        co_await storing;
+        Row produced = Row::array();
+        for (const AtkBook& book : books)
+            produced.push_back(Row {{"kind", toName(book.kind).toStdString()},
+                                    {"period", book.period.toStdString()},
+                                    {"rows", book.rowsCount},
+                                    {"total", formatMoney(book.total).toStdString()}});
+        co_return Row {{"client", client->name.toStdString()}, {"books", std::move(produced)}};
+    }
+
     static QCoro::Task<Row> prepareDeclaration(std::shared_ptr<Impl> self, ToolInput input)
     {
         auto resolving = clientOf(self, input.text("client_id").trimmed());
@@ -546,6 +592,7 @@ struct AssistantTools::Impl {
         static const QList<std::pair<QString, Tool>> table {
             {QStringLiteral("find_client"), &Impl::findClient},
             {QStringLiteral("create_invoice"), &Impl::createInvoice},
+            {QStringLiteral("produce_atk_book"), &Impl::produceBook},
             {QStringLiteral("prepare_declaration"), &Impl::prepareDeclaration},
             {QStringLiteral("send_invoice_email"), &Impl::sendInvoiceEmail},
             {QStringLiteral("whatsapp_invoice"), &Impl::whatsAppInvoice},

@@ -1,0 +1,288 @@
+// The four book layouts as the authority's portal and the accountant's programs read them: our
+// workbook read back by openpyxl and by LibreOffice, our CSV by Python's csv module. A reader that
+// is missing skips the test on a developer's machine and fails it in CI (MERIVANE_REQUIRE_READERS).
+#include "features/books/domain/atk_books.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace merivane;
+
+namespace {
+
+QString pythonWith(const char* module)
+{
+    for (const QString& python : {QStandardPaths::findExecutable("python3"), QStringLiteral("/usr/bin/python3")}) {
+        if (python.isEmpty())
+            continue;
+        QProcess probe;
+        probe.start(python, {"-c", QStringLiteral("import ") + QString::fromLatin1(module)});
+        if (probe.waitForFinished(30000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0)
+            return python;
+    }
+    return {};
+}
+
+QString soffice()
+{
+    for (const char* name : {"soffice", "libreoffice"})
+        if (const QString path = QStandardPaths::findExecutable(name); !path.isEmpty())
+            return path;
+    return {};
+}
+
+QByteArray run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    const bool finished = process.waitForFinished(300000);
+    EXPECT_TRUE(finished && process.exitCode() == 0) << program.toStdString() << ": " << process.readAllStandardError().toStdString();
+    return process.readAllStandardOutput();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+#define SKIP_WITHOUT_READER(reader)                                                                 \
+    do {                                                                                            \
+        if (qEnvironmentVariableIsSet("MERIVANE_REQUIRE_READERS"))                                  \
+            FAIL() << reader << " not found";                                                       \
+        GTEST_SKIP() << reader << " not found";                                                     \
+    } while (false)
+
+InvoiceLine line(double net, VatRate rate, QString account = {})
+{
+    InvoiceLine l;
+    l.quantity = 1;
+    l.unitPrice = net;
+    l.vatRate = rate;
+    l.account = std::move(account);
+    return l;
+}
+
+Invoice invoice(InvoiceKind kind, const char* number, const char* partnerId, const char* partnerName, QList<InvoiceLine> lines)
+{
+    Invoice i;
+    i.kind = kind;
+    i.number = QString::fromUtf8(number);
+    i.partnerId = QString::fromUtf8(partnerId);
+    i.partnerName = QString::fromUtf8(partnerName);
+    i.date = QDateTime(QDate(2025, 5, 31), QTime(15, 0));
+    i.status = InvoiceStatus::issued;
+    i.lines = std::move(lines);
+    return i;
+}
+
+struct Layout {
+    const char* file;
+    XlsxSheet sheet;
+};
+
+// The four layouts over a few invoices that fill several columns each; a partner named like a
+// formula and a name with a semicolon and quotes.
+QList<Layout> layouts()
+{
+    Partner home;
+    home.id = QStringLiteral("home");
+    home.nui = QStringLiteral("810111222");
+    home.vatNumber = QStringLiteral("330111222");
+    Partner abroad;
+    abroad.id = QStringLiteral("abroad");
+    abroad.country = QStringLiteral("Shqipëri");
+    const PartnersById partners {{home.id, home}, {abroad.id, abroad}};
+    const ItemsById items;
+
+    Invoice rc = invoice(InvoiceKind::purchase, "B-3", "abroad", "Cloud \"Ltd\"; EU", {line(89.1, VatRate::standard)});
+    rc.reverseCharge = true;
+    const QList<Invoice> sales {
+        invoice(InvoiceKind::sale, "F-2025-012", "home", "=SUM(A1)", {line(100, VatRate::standard), line(12.35, VatRate::reduced)}),
+        invoice(InvoiceKind::sale, "F-2025-013", "abroad", "Tirana Shpk", {line(-40, VatRate::zero), line(250.5, VatRate::exempt)}),
+    };
+    const QList<Invoice> purchases {
+        invoice(InvoiceKind::purchase, "B-1", "home", "Furnitori", {line(1000, VatRate::standard, "0200"), line(30, VatRate::reduced, "1300")}),
+        rc,
+    };
+    return {{"sales.xlsx", AtkBooks::salesBook(items, partners, purchases, sales)},
+            {"purchases.xlsx", AtkBooks::purchaseBook(partners, purchases)},
+            {"sales-simple.xlsx", AtkBooks::salesBookSimple(items, partners, sales)},
+            {"purchases-simple.xlsx", AtkBooks::purchaseBookSimple(items, partners, purchases)}};
+}
+
+// What a reader shows for a cell: its text, whole number or real; null for an empty cell.
+QJsonValue jsonOf(const XlsxCell& cell)
+{
+    if (const auto* text = std::get_if<QString>(&cell))
+        return text->isEmpty() ? QJsonValue() : QJsonValue(*text);
+    if (const auto* whole = std::get_if<qint64>(&cell))
+        return QJsonValue(*whole);
+    if (const auto* real = std::get_if<double>(&cell))
+        return QJsonValue(*real);
+    return QJsonValue();
+}
+
+// A workbook stores every number alike (a real without a fraction reads back as a whole number);
+// what counts is that numbers stay numbers and texts texts.
+QString typeOf(const XlsxCell& cell)
+{
+    if (const auto* text = std::get_if<QString>(&cell))
+        return text->isEmpty() ? QStringLiteral("none") : QStringLiteral("text");
+    if (std::holds_alternative<qint64>(cell) || std::holds_alternative<double>(cell))
+        return QStringLiteral("number");
+    return QStringLiteral("none");
+}
+
+} // namespace
+
+TEST(AtkBooksInterop, OpenpyxlReadsEachLayoutCellByCell)
+{
+    const QString python = pythonWith("openpyxl");
+    if (python.isEmpty())
+        SKIP_WITHOUT_READER("python3 with openpyxl");
+    QTemporaryDir dir;
+    const QList<Layout> books = layouts();
+    QStringList paths;
+    for (const Layout& book : books) {
+        paths << dir.filePath(QString::fromLatin1(book.file));
+        writeFile(paths.last(), buildXlsx({book.sheet}));
+    }
+    const char* script = R"(
+import json, sys, openpyxl
+out = []
+for path in sys.argv[1:]:
+    ws = openpyxl.load_workbook(path).worksheets[0]
+    rows = [list(r) for r in ws.iter_rows(values_only=True)]
+    out.append({
+        "title": ws.title,
+        "cells": rows,
+        "types": [["none" if c is None else "text" if isinstance(c, str) else "number" if isinstance(c, (int, float)) else type(c).__name__ for c in r] for r in rows],
+        "widths": {k: v.width for k, v in ws.column_dimensions.items() if v.customWidth},
+        "merged": sorted(str(r) for r in ws.merged_cells.ranges),
+        "notBold": [c.coordinate for r in ws.iter_rows(min_row=1, max_row=3) for c in r if c.value is not None and not c.font.b],
+        "boldBody": [c.coordinate for r in ws.iter_rows(min_row=4) for c in r if c.value is not None and c.font.b]})
+print(json.dumps(out))
+)";
+    const QJsonArray read = QJsonDocument::fromJson(run(python, QStringList {"-c", script} + paths)).array();
+    ASSERT_EQ(read.size(), books.size());
+    for (qsizetype b = 0; b < books.size(); ++b) {
+        const XlsxSheet& sheet = books.at(b).sheet;
+        SCOPED_TRACE(books.at(b).file);
+        const QJsonObject book = read.at(b).toObject();
+        EXPECT_EQ(book["title"].toString(), "Sheet1");
+        const QJsonArray cells = book["cells"].toArray();
+        const QJsonArray types = book["types"].toArray();
+        ASSERT_EQ(cells.size(), sheet.rows.size());
+        for (qsizetype r = 0; r < sheet.rows.size(); ++r) {
+            const QJsonArray row = cells.at(r).toArray();
+            for (qsizetype c = 0; c < row.size(); ++c) {
+                SCOPED_TRACE(QStringLiteral("%1%2").arg(xlsxColumnName(int(c) + 1)).arg(r + 1).toStdString());
+                const XlsxCell ours = c < sheet.rows.at(r).size() ? sheet.rows.at(r).at(c) : XlsxCell {};
+                EXPECT_EQ(row.at(c), jsonOf(ours));
+                EXPECT_EQ(types.at(r).toArray().at(c).toString(), typeOf(ours));
+            }
+        }
+        QStringList merged;
+        for (const QJsonValue& range : book["merged"].toArray())
+            merged << range.toString();
+        QStringList expectedMerges(sheet.merges.begin(), sheet.merges.end());
+        expectedMerges.sort();
+        EXPECT_EQ(merged, expectedMerges);
+        QJsonObject widths;
+        for (auto it = sheet.colWidths.cbegin(); it != sheet.colWidths.cend(); ++it)
+            widths.insert(xlsxColumnName(it.key()), it.value());
+        EXPECT_EQ(book["widths"].toObject(), widths);
+        EXPECT_EQ(book["notBold"].toArray(), QJsonArray()) << "the three header rows are bold";
+        EXPECT_EQ(book["boldBody"].toArray(), QJsonArray());
+    }
+}
+
+TEST(AtkBooksInterop, LibreOfficeReadsTheSameValues)
+{
+    const QString office = soffice();
+    if (office.isEmpty())
+        SKIP_WITHOUT_READER("soffice");
+    QTemporaryDir dir;
+    const QList<Layout> books = layouts();
+    QStringList arguments {"-env:UserInstallation=file://" + dir.filePath("profile"), "--headless", "--convert-to",
+                           "csv:Text - txt - csv (StarCalc):59,34,76,1", "--outdir", dir.path()};
+    for (const Layout& book : books) {
+        writeFile(dir.filePath(QString::fromLatin1(book.file)), buildXlsx({book.sheet}));
+        arguments << dir.filePath(QString::fromLatin1(book.file));
+    }
+    run(office, arguments);
+    const QString python = pythonWith("csv");
+    ASSERT_FALSE(python.isEmpty());
+    for (const Layout& book : books) {
+        SCOPED_TRACE(book.file);
+        const QString csvPath = dir.filePath(QString::fromLatin1(book.file).replace(".xlsx", ".csv"));
+        ASSERT_TRUE(QFile::exists(csvPath)) << "LibreOffice could not convert the workbook";
+        const QJsonArray rows = QJsonDocument::fromJson(run(python, {"-c", R"(
+import csv, json, sys
+with open(sys.argv[1], newline="", encoding="utf-8") as f:
+    print(json.dumps(list(csv.reader(f, delimiter=";"))))
+)", csvPath})).array();
+        ASSERT_EQ(rows.size(), book.sheet.rows.size());
+        for (qsizetype r = 0; r < rows.size(); ++r) {
+            const QJsonArray row = rows.at(r).toArray();
+            const XlsxRow& ours = book.sheet.rows.at(r);
+            for (qsizetype c = 0; c < row.size(); ++c) {
+                SCOPED_TRACE(QStringLiteral("%1%2").arg(xlsxColumnName(int(c) + 1)).arg(r + 1).toStdString());
+                const XlsxCell cell = c < ours.size() ? ours.at(c) : XlsxCell {};
+                // Numbers carry the workbook's two-decimal format, which LibreOffice writes as shown.
+                QString shown;
+                if (const auto* text = std::get_if<QString>(&cell))
+                    shown = *text;
+                else if (const auto* whole = std::get_if<qint64>(&cell))
+                    shown = QString::number(double(*whole), 'f', 2);
+                else if (const auto* real = std::get_if<double>(&cell))
+                    shown = QString::number(*real, 'f', 2);
+                EXPECT_EQ(row.at(c).toString(), shown);
+            }
+        }
+    }
+}
+
+TEST(AtkBooksInterop, PythonCsvReadsOurCsvWithSemicolons)
+{
+    const QString python = pythonWith("csv");
+    if (python.isEmpty())
+        SKIP_WITHOUT_READER("python3");
+    QTemporaryDir dir;
+    for (const Layout& book : layouts()) {
+        SCOPED_TRACE(book.file);
+        const QString path = dir.filePath(QString::fromLatin1(book.file) + ".csv");
+        writeFile(path, AtkBooks::toCsv(book.sheet).toUtf8());
+        const QJsonArray rows = QJsonDocument::fromJson(run(python, {"-c", R"(
+import csv, json, sys
+with open(sys.argv[1], newline="", encoding="utf-8") as f:
+    print(json.dumps(list(csv.reader(f, delimiter=";"))))
+)", path})).array();
+        ASSERT_EQ(rows.size(), book.sheet.rows.size());
+        for (qsizetype r = 0; r < rows.size(); ++r) {
+            const XlsxRow& ours = book.sheet.rows.at(r);
+            const QJsonArray row = rows.at(r).toArray();
+            ASSERT_EQ(row.size(), ours.size()) << "row " << r + 1;
+            for (qsizetype c = 0; c < row.size(); ++c) {
+                const XlsxCell& cell = ours.at(c);
+                QString expected;
+                if (const auto* text = std::get_if<QString>(&cell))
+                    expected = text->startsWith(u'=') ? u'\'' + *text : *text;
+                else if (const auto* whole = std::get_if<qint64>(&cell))
+                    expected = QString::number(*whole);
+                else if (const auto* real = std::get_if<double>(&cell))
+                    expected = QString::number(*real, 'f', 2).replace(u'.', u',');
+                EXPECT_EQ(row.at(c).toString(), expected) << "row " << r + 1 << " column " << c + 1;
+            }
+        }
+    }
+}
