@@ -2,8 +2,22 @@
 // (about a dozen past rentals a month per car, and the open and reserved ones of the current days).
 // The dashboard and fleet board build the fleet status on every change; the reports page builds the
 // month's table on every change of month or list.
+#include "core/config/backend.h"
+#include "core/config/clock.h"
+#include "core/data/local_entity_repository.h"
+#include "core/state/consumer_widget.h"
+#include "features/assets/data/assets_repositories.h"
+#include "features/assets/data/fixed_asset_codec.h"
+#include "features/companies/data/companies_repository.h"
+#include "features/rentacar/data/rental_repositories.h"
+#include "features/rentacar/data/vehicle_rental_codec.h"
 #include "features/rentacar/domain/fleet_status.h"
 #include "features/rentacar/domain/rent_report.h"
+#include "features/rentacar/presentation/fleet_board.h"
+#include "features/rentacar/presentation/rent_dashboard.h"
+
+#include <QCoreApplication>
+#include <QVBoxLayout>
 
 #include <benchmark/benchmark.h>
 
@@ -24,6 +38,7 @@ QList<FixedAsset> fleet()
         car.id = QStringLiteral("car-%1").arg(n);
         car.name = QStringLiteral("Veturë %1").arg(n % 37);
         car.plate = QStringLiteral("01-%1-KS").arg(n, 3, 10, QChar(u'0'));
+        car.companyId = QStringLiteral("co-1");
         car.category = AssetCategory::vehicles;
         car.purchaseDate = QDate(2024, 1 + n % 12, 1);
         car.cost = 15000 + 100 * (n % 50);
@@ -42,6 +57,9 @@ QList<VehicleRental> rentals()
     for (int n = 0; n < rentalCount; ++n) {
         VehicleRental r;
         r.id = QStringLiteral("r-%1").arg(n);
+        r.companyId = QStringLiteral("co-1");
+        r.number = QStringLiteral("QV-%1").arg(n);
+        r.partnerName = QStringLiteral("Klient %1").arg(n % 300);
         r.assetId = QStringLiteral("car-%1").arg(n % carCount);
         r.pickedAt = start.addSecs(qint64(n) * 730 * 86400 / rentalCount);
         r.dueAt = r.pickedAt.addDays(1 + n % 6);
@@ -64,7 +82,63 @@ AppL10nLike labels()
                         "Zhvlerësimi", "Rezultati", "Gjithsej"};
 }
 
+class BenchCompany : public SelectedCompanyId {
+public:
+    std::optional<QString> build() override { return QStringLiteral("co-1"); }
+};
+
+// A window over the in-memory store holding the fleet and its rentals, with both lists loaded.
+struct RentPage {
+    std::unique_ptr<ProviderContainer> container;
+    std::vector<ProviderSubscription> lists;
+    QWidget window;
+
+    RentPage()
+    {
+        container = std::make_unique<ProviderContainer>(std::vector<Override>{
+            backendProvider.overrideWithValue(Backend::local), clockProvider.overrideWithValue(std::make_shared<FixedClock>(now)),
+            selectedCompanyIdProvider.overrideWith([] { return std::make_shared<BenchCompany>(); }),
+            assetsRepositoryProvider.overrideWithValue(
+                std::make_shared<LocalEntityRepository<FixedAsset>>(std::make_shared<FixedAssetCodec>(), fleet())),
+            rentalsRepositoryProvider.overrideWithValue(
+                std::make_shared<LocalEntityRepository<VehicleRental>>(std::make_shared<VehicleRentalCodec>(), rentals()))});
+        lists.push_back(container->listen(assetsStreamProvider, [](const auto&) {}));
+        lists.push_back(container->listen(rentalsStreamProvider, [](const auto&) {}));
+        while (container->read(assetsStreamProvider).valueOr({}).size() != carCount
+               || container->read(rentalsStreamProvider).valueOr({}).size() != rentalCount)
+            QCoreApplication::processEvents();
+        setProviderContainer(&window, container.get());
+        new QVBoxLayout(&window);
+        window.resize(1280, 900);
+    }
+};
+
 } // namespace
+
+// Each rebuild recomputes the fleet's statuses and makes every card again.
+template <class Page>
+static void buildPage(benchmark::State& state, std::function<Page*()> make)
+{
+    RentPage page;
+    Page* shown = make();
+    page.window.layout()->addWidget(shown);
+    for (auto _ : state) {
+        shown->buildNow();
+        QCoreApplication::processEvents();
+    }
+}
+
+static void BM_FleetBoardOf200CarsAnd5000Rentals(benchmark::State& state)
+{
+    buildPage<FleetBoard>(state, [] { return new FleetBoard; });
+}
+BENCHMARK(BM_FleetBoardOf200CarsAnd5000Rentals)->Unit(benchmark::kMillisecond);
+
+static void BM_RentDashboardOf200CarsAnd5000Rentals(benchmark::State& state)
+{
+    buildPage<RentDashboard>(state, [] { return new RentDashboard({}); });
+}
+BENCHMARK(BM_RentDashboardOf200CarsAnd5000Rentals)->Unit(benchmark::kMillisecond);
 
 static void BM_FleetStatusOf200CarsAnd5000Rentals(benchmark::State& state)
 {

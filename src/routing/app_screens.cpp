@@ -15,6 +15,7 @@
 #include "features/workspace/presentation/client_scoped_page.h"
 #include "features/ledger/presentation/operations_screen.h"
 #include "features/reports/presentation/analysis_screen.h"
+#include "features/rentacar/presentation/rentacar_screen.h"
 #include "features/partners/presentation/partners_screen.h"
 #include "features/payroll/presentation/payroll_screen.h"
 #include "features/shell/presentation/app_shell.h"
@@ -85,7 +86,7 @@ QWidget* itemsScreen() { return placeholder("ItemsScreen"); }
 QWidget* payrollScreen() { return new PayrollScreen; }
 QWidget* assetsScreen() { return new AssetsScreen; }
 QWidget* rentScreen() { return placeholder("RentScreen"); }
-QWidget* rentACarScreen() { return placeholder("RentACarScreen"); }
+QWidget* rentACarScreen() { return new RentACarScreen; }
 QWidget* ledgerScreen() { return new LedgerScreen; }
 QWidget* auditScreen() { return placeholder("AuditScreen"); }
 QWidget* cardsScreen(const std::optional<QString>& tab, const std::optional<QString>& id)

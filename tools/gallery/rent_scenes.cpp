@@ -14,12 +14,15 @@
 #include "features/rentacar/data/rental_repositories.h"
 #include "features/rentacar/presentation/archive_list.h"
 #include "features/rentacar/presentation/rent_dialogs.h"
+#include "features/rentacar/presentation/fleet_board.h"
 #include "features/rentacar/presentation/rental_editor.h"
+#include "features/rentacar/presentation/vehicle_dialogs.h"
 
 #include <QApplication>
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -54,7 +57,8 @@ void settle(int ms)
 QStringList rentSceneNames()
 {
     return {QStringLiteral("rental-editor-reserve"), QStringLiteral("rental-editor-handover"), QStringLiteral("rental-editor-clash"),
-            QStringLiteral("rental-handover"), QStringLiteral("rental-return"), QStringLiteral("rent-archive")};
+            QStringLiteral("rental-handover"), QStringLiteral("rental-return"), QStringLiteral("rent-archive"),
+            QStringLiteral("vehicle-sell"), QStringLiteral("vehicle-service"), QStringLiteral("vehicle-editor"), QStringLiteral("rent-fleet")};
 }
 
 int runRentScene(const QString& scene, const QString& theme, const QString& lang, const QString& size, const QString& out)
@@ -119,6 +123,30 @@ int runRentScene(const QString& scene, const QString& theme, const QString& lang
             opening.vehicle = carOf(QStringLiteral("veh-3"));
         }
         QCoro::connect(showRentalEditor(&window, opening), &window, [] {});
+    } else if (scene == QLatin1String("vehicle-sell")) {
+        QCoro::connect(showSellDialog(&window, carOf(QStringLiteral("veh-2"))), &window, [] {});
+        settle(150);
+        if (auto* form = window.findChild<VehicleSaleForm*>()) {
+            QLineEdit* input = form->findChild<TextFormField*>(QStringLiteral("salePrice"))->input();
+            input->setText(QStringLiteral("9.500,00"));
+            Q_EMIT input->textEdited(input->text());
+        }
+    } else if (scene == QLatin1String("vehicle-service")) {
+        FixedAsset car = carOf(QStringLiteral("veh-2"));
+        car.serviceUntil = today.addDays(4);
+        car.serviceNote = QStringLiteral("Ndërrimi i vajit dhe i frenave");
+        QCoro::connect(showServiceDialog(&window, car), &window, [] {});
+    } else if (scene == QLatin1String("vehicle-editor")) {
+        QCoro::connect(showVehicleEditor(&window, carOf(QStringLiteral("veh-3"))), &window, [] {});
+    } else if (scene == QLatin1String("rent-fleet")) {
+        auto* scroll = new QScrollArea(&window);
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        auto* board = new FleetBoard;
+        scroll->setWidget(board);
+        auto* layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(24, 24, 24, 24);
+        layout->addWidget(scroll);
     } else if (scene == QLatin1String("rent-archive")) {
         auto* layout = new QVBoxLayout(&window);
         layout->setContentsMargins(24, 24, 24, 24);

@@ -14,6 +14,7 @@
 #include "features/fiscal/data/fiscal_service.h"
 #include "features/invoices/data/invoice_repositories.h"
 #include "features/partners/data/partner_repositories.h"
+#include "features/partners/presentation/partner_picker.h"
 #include "features/rentacar/data/rental_repositories.h"
 #include "features/rentacar/presentation/rent_shared.h"
 #include "support/fake_pdf_service.h"
@@ -24,7 +25,10 @@
 #include <QCalendarWidget>
 #include <QTimeEdit>
 #include <QDialog>
+#include <QListView>
+#include <QTest>
 #include <QVBoxLayout>
+#include <gtest/gtest.h>
 
 namespace merivane::test {
 
@@ -86,10 +90,10 @@ struct RentWindow {
     std::vector<ProviderSubscription> lists;
     QWidget window;
 
-    explicit RentWindow(Company company = rentCompany(), int width = 1280, const char* language = "en")
+    explicit RentWindow(Company company = rentCompany(), int width = 1280, const char* language = "en", QDateTime now = rentNow)
     {
         std::vector<Override> overrides{backendProvider.overrideWithValue(Backend::local), merivane::testing::selectedCompanyAt(company.id),
-                                        merivane::testing::fixedClockAt(rentNow),
+                                        merivane::testing::fixedClockAt(now),
                                         appL10nProvider.overrideWithValue(lookupAppL10n(QString::fromLatin1(language))),
                                         selectedCompanyProvider.overrideWithValue(std::optional<Company>(company)),
                                         pdfServiceProvider.overrideWithValue(std::shared_ptr<PdfService>(pdf)),
@@ -169,6 +173,42 @@ inline bool pickMoment(DateTimeField* field, const QDateTime& moment)
     const bool done = merivane::testing::runEventsUntil([&] { return field->value() == moment && !shownDialog("pickTimeDialog"); });
     merivane::testing::drainEvents();
     return done;
+}
+
+// Opens the partner picker and clicks the partner of that name.
+inline void choosePartner(PartnerPickerField* picker, const QString& name)
+{
+    picker->open();
+    PartnerDialog* dialog = nullptr;
+    ASSERT_TRUE(merivane::testing::runEventsUntil([&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && (dialog = top->findChild<PartnerDialog*>()) && dialog->matches()->rowCount() > 0)
+                return true;
+        return false;
+    }));
+    const QList<Partner>& offered = dialog->matches()->partners();
+    int row = -1;
+    for (int i = 0; i < offered.size(); ++i)
+        if (offered[i].name == name)
+            row = i;
+    ASSERT_GE(row, 0);
+    auto* list = dialog->findChild<QListView*>(QStringLiteral("matches"));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(dialog->matches()->index(row)).center());
+    ASSERT_TRUE(merivane::testing::runEventsUntil([&] { return picker->value().has_value(); }));
+    merivane::testing::drainEvents();
+}
+
+inline Partner customer(const char* id, const char* name, const char* phone = "", const char* idNumber = "", const char* licence = "")
+{
+    Partner p;
+    p.id = QString::fromLatin1(id);
+    p.companyId = QStringLiteral("c1");
+    p.name = QString::fromUtf8(name);
+    p.kind = PartnerKind::customer;
+    p.phone = QString::fromLatin1(phone);
+    p.idNumber = QString::fromLatin1(idNumber);
+    p.licenseNumber = QString::fromLatin1(licence);
+    return p;
 }
 
 } // namespace merivane::test

@@ -51,41 +51,7 @@ void chooseCar(QWidget* editor, const QString& id)
     combo->activated(index);
 }
 
-// Opens the customer picker and clicks the partner of that name.
-void chooseCustomer(QWidget* editor, const QString& name)
-{
-    child<PartnerPickerField>(editor, "customer")->open();
-    PartnerDialog* dialog = nullptr;
-    ASSERT_TRUE(runEventsUntil([&] {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->isVisible() && (dialog = top->findChild<PartnerDialog*>()) && dialog->matches()->rowCount() > 0)
-                return true;
-        return false;
-    }));
-    const QList<Partner>& offered = dialog->matches()->partners();
-    int row = -1;
-    for (int i = 0; i < offered.size(); ++i)
-        if (offered[i].name == name)
-            row = i;
-    ASSERT_GE(row, 0);
-    auto* list = child<QListView>(dialog, "matches");
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(dialog->matches()->index(row)).center());
-    ASSERT_TRUE(runEventsUntil([&] { return child<PartnerPickerField>(editor, "customer")->value().has_value(); }));
-    drainEvents();
-}
-
-Partner customer(const char* id, const char* name, const char* phone = "", const char* idNumber = "", const char* licence = "")
-{
-    Partner p;
-    p.id = QString::fromLatin1(id);
-    p.companyId = QStringLiteral("c1");
-    p.name = QString::fromUtf8(name);
-    p.kind = PartnerKind::customer;
-    p.phone = QString::fromLatin1(phone);
-    p.idNumber = QString::fromLatin1(idNumber);
-    p.licenseNumber = QString::fromLatin1(licence);
-    return p;
-}
+void chooseCustomer(QWidget* editor, const QString& name) { choosePartner(child<PartnerPickerField>(editor, "customer"), name); }
 
 VehicleRental booked(const char* id, const char* car, RentalStatus status, QDateTime from, QDateTime to)
 {

@@ -11,10 +11,10 @@
 #include "features/companies/data/companies_repository.h"
 #include "features/rentacar/data/rental_repositories.h"
 #include "features/rentacar/domain/vehicle_archive.h"
+#include "features/rentacar/presentation/rent_shared.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace merivane {
@@ -63,7 +63,7 @@ QWidget* cardOf(const AppL10n& t, const vehicle_archive::SoldCar& sold, QWidget*
     figures->addWidget(price);
     const bool gain = sold.result >= -0.005;
     auto* result = styledLabel(t.pick("Rezultati i shitjes", "Result of the sale", "Rezultat prodaje") + QLatin1Char(' ')
-                                   + (gain ? QStringLiteral("+") : QString()) + formatMoney(gain ? std::abs(sold.result) : sold.result),
+                                   + signedMoney(sold.result),
                                "bodySmall", gain ? nullptr : "error", body);
     result->setObjectName(QStringLiteral("archiveResult"));
     result->setProperty("gain", gain);
@@ -84,18 +84,10 @@ ArchiveList::ArchiveList(QWidget* parent)
     : ConsumerWidget(parent)
 {
     setObjectName(QStringLiteral("archiveList"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    auto* content = new QWidget(scroll);
-    content->setObjectName(QStringLiteral("archiveContent"));
-    cards_ = new QVBoxLayout(content);
+    // The rent-a-car page scrolls as one list, so the cards stand in it directly.
+    cards_ = new QVBoxLayout(this);
     cards_->setContentsMargins(0, 0, 0, 0);
     cards_->setSpacing(8);
-    scroll->setWidget(content);
-    outer->addWidget(scroll);
 }
 
 void ArchiveList::build(WidgetRef& ref)
@@ -110,7 +102,7 @@ void ArchiveList::build(WidgetRef& ref)
         delete item->widget();
         delete item;
     }
-    QWidget* content = cards_->parentWidget();
+    QWidget* content = this;
     if (sold.isEmpty()) {
         auto* empty = new EmptyState(inventoryIcon, l10n->pick("Ende asgjë e shitur", "Nothing sold yet", "Još ništa nije prodato"), QString(),
                                      nullptr, content);

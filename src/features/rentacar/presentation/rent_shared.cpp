@@ -29,6 +29,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace merivane {
 
@@ -388,6 +389,13 @@ QWidget* sumLine(const QString& label, const QString& value, QWidget* parent, bo
     row->addWidget(caption, 1);
     row->addWidget(amount, 0);
     return line;
+}
+
+QString signedMoney(double value)
+{
+    if (value >= -0.005)
+        return QStringLiteral("+") + formatMoney(std::abs(value));
+    return formatMoney(value);
 }
 
 QWidget* quoteBox(const AppL10n& t, const VehicleRental& rental, QWidget* parent)

@@ -107,6 +107,9 @@ DateOnlyField* dateField(const QString& label, std::function<void(std::optional<
 // A label taking the width and an amount at the right in the monospaced figures.
 QWidget* sumLine(const QString& label, const QString& value, QWidget* parent, bool strong = false);
 
+// A result: "+" before 0 or more (never "+-0,00 €"), a loss with its own minus sign.
+QString signedMoney(double value);
+
 // The price of a rental: its days at the daily rate, the discount, the booked extras, the charges
 // added at return and the total (never the deposit), in a box set off by a surface colour.
 QWidget* quoteBox(const AppL10n& l10n, const VehicleRental& rental, QWidget* parent);

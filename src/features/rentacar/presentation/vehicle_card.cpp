@@ -1,0 +1,324 @@
+#include "features/rentacar/presentation/vehicle_card.h"
+
+#include "core/l10n/app_l10n.h"
+#include "core/theme/app_icons.h"
+#include "core/theme/app_theme.h"
+#include "core/utils/formats.h"
+#include "core/widgets/app_pill.h"
+#include "core/widgets/flow_layout.h"
+#include "core/widgets/text_style.h"
+#include "features/rentacar/presentation/rent_dialogs.h"
+#include "features/rentacar/presentation/rent_tones.h"
+#include "features/rentacar/presentation/rental_contract_print.h"
+#include "features/rentacar/presentation/rental_editor.h"
+#include "features/rentacar/presentation/vehicle_dialogs.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace merivane {
+
+namespace {
+
+constexpr AppIcon carIcon = AppIcon(0xe531);
+constexpr AppIcon keyIcon = AppIcon(0xe0da);
+constexpr AppIcon returnIcon = AppIcon(0xe31b);
+constexpr AppIcon wrenchIcon = AppIcon(0xe869);
+constexpr AppIcon pdfIcon = AppIcon(0xe415);
+constexpr AppIcon calendarCheckIcon = AppIcon(0xe614);
+
+constexpr int kmBarredAbove = 200000;
+
+// "45.000": whole kilometres with "." grouping.
+QString kmText(int km) { return formatNumber(km, 0); }
+
+void launch(QCoro::Task<> task, QWidget* context)
+{
+    QCoro::connect(std::move(task), context, [] {});
+}
+
+QPushButton* actionButton(const char* name, const QString& text, AppIcon icon, const char* variant, QWidget* parent)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setProperty("variant", QLatin1String(variant));
+    b->setAutoDefault(false);
+    const AppColors& c = AppTheme::of(parent).colors();
+    b->setIcon(iconOf(icon, QLatin1String(variant) == u"filled" ? c.onPrimary : c.primary, 18));
+    return b;
+}
+
+QLabel* chip(const QString& text, QWidget* parent)
+{
+    auto* label = styledLabel(text, "labelMedium", "muted", parent);
+    label->setObjectName(QStringLiteral("specChip"));
+    const AppColors& c = AppTheme::of(parent).colors();
+    label->setStyleSheet(QStringLiteral("#specChip { background: %1; border-radius: 8px; padding: 2px 8px; }").arg(c.surfaceContainerHigh.name()));
+    return label;
+}
+
+} // namespace
+
+QWidget* dialogContextOf(QWidget* widget)
+{
+    for (QWidget* w = widget; w; w = w->parentWidget())
+        if (w->objectName() == u"rentACarScreen")
+            return w;
+    return widget->window();
+}
+
+VehicleGlyph::VehicleGlyph(VehicleState state, int size, QWidget* parent)
+    : QWidget(parent)
+    , state_(state)
+    , size_(size)
+{
+    setObjectName(QStringLiteral("vehicleGlyph"));
+    setFixedSize(size_, size_);
+}
+
+void VehicleGlyph::paintEvent(QPaintEvent*)
+{
+    const AppColors& c = AppTheme::of(this).colors();
+    QColor background = c.surfaceContainerHigh;
+    QColor ink = c.onSurfaceVariant;
+    AppIcon icon = keyIcon;
+    switch (state_) {
+    case VehicleState::free:
+    case VehicleState::reserved:
+        background = c.primary;
+        background.setAlphaF(0.14);
+        ink = c.primary;
+        icon = state_ == VehicleState::free ? carIcon : calendarCheckIcon;
+        break;
+    case VehicleState::out:
+        break;
+    case VehicleState::overdue:
+        background = c.errorContainer;
+        ink = c.error;
+        break;
+    case VehicleState::service:
+        icon = wrenchIcon;
+        break;
+    }
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(background);
+    painter.drawRoundedRect(QRectF(rect()), 10, 10);
+    const int icon22 = size_ * 22 / 40;
+    iconOf(icon, ink, icon22).paint(&painter, QRect((size_ - icon22) / 2, (size_ - icon22) / 2, icon22, icon22));
+}
+
+namespace {
+
+QWidget* cardBody(const FleetStatus& status, bool compact, const AppL10n& t, QWidget* card)
+{
+    const FixedAsset& car = status.vehicle;
+    const VehicleState state = status.state();
+    const AppColors& colors = AppTheme::of(card).colors();
+    auto* body = new QWidget(card);
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+
+    auto* top = new QHBoxLayout;
+    top->setSpacing(12);
+    top->addWidget(new VehicleGlyph(state, 40, body), 0, Qt::AlignTop);
+    auto* names = new QVBoxLayout;
+    names->setSpacing(4);
+    auto* name = styledLabel(car.name, "titleSmall", nullptr, body);
+    name->setObjectName(QStringLiteral("vehicleName"));
+    name->setWordWrap(true);
+    names->addWidget(name);
+    auto* plate = styledLabel(car.plate.isEmpty() ? QStringLiteral("—") : car.plate, "mono", nullptr, body);
+    plate->setObjectName(QStringLiteral("plateBadge"));
+    plate->setStyleSheet(QStringLiteral("#plateBadge { border: 1px solid %1; border-radius: 6px; padding: 1px 6px; }").arg(colors.outlineVariant.name()));
+    names->addWidget(plate, 0, Qt::AlignLeft);
+    top->addLayout(names, 1);
+    auto* right = new QVBoxLayout;
+    right->setSpacing(4);
+    auto* price = styledLabel(formatMoney(car.dailyRate) + t.pick("/ditë", "/day", "/dan"), "monoStrong", nullptr, body);
+    price->setObjectName(QStringLiteral("dailyPrice"));
+    price->setAlignment(Qt::AlignRight);
+    right->addWidget(price, 0, Qt::AlignRight);
+    const RentPill pill = RentTones::pill(t, status);
+    auto* statePill = new AppPill(pill.text, pill.tone, AppIcon::none, body);
+    statePill->setObjectName(QStringLiteral("statePill"));
+    right->addWidget(statePill, 0, Qt::AlignRight);
+    top->addLayout(right);
+    column->addLayout(top);
+
+    QString rentalLine;
+    if (status.open)
+        rentalLine = status.open->number + QStringLiteral(" · ") + status.open->partnerName + QStringLiteral(" · ")
+                     + formatDateTime(status.open->pickedAt) + QStringLiteral(" → ") + formatDateTime(status.open->dueAt);
+    else if (status.next)
+        rentalLine = t.pick("I ardhshmi: %1", "Next: %1", "Sledeći: %1")
+                         .arg(status.next->number + QStringLiteral(" · ") + status.next->partnerName + QStringLiteral(" · ")
+                              + formatDateTime(status.next->pickedAt));
+    if (!rentalLine.isEmpty()) {
+        auto* line = styledLabel(rentalLine, "bodySmall", nullptr, body);
+        line->setObjectName(QStringLiteral("rentalLine"));
+        line->setWordWrap(true);
+        column->addWidget(line);
+    }
+
+    QStringList specs;
+    for (const QString& text : {car.vehicleClass, car.fuelType, car.gearbox})
+        if (!text.isEmpty())
+            specs << text;
+    if (car.seats)
+        specs << QString::number(*car.seats) + QLatin1Char(' ') + t.pick("Ulëse", "Seats", "Sedišta").toLower();
+    if (car.odometer)
+        specs << kmText(*car.odometer) + QStringLiteral(" km");
+    if (!specs.isEmpty()) {
+        auto* chips = new QWidget(body);
+        chips->setObjectName(QStringLiteral("specs"));
+        auto* flow = new FlowLayout(chips, 0, 6);
+        for (const QString& text : specs)
+            flow->addWidget(chip(text, chips));
+        column->addWidget(chips);
+    }
+
+    if (!compact) {
+        const int rate = car.usefulLifeYears > 0 ? int(std::lround(100.0 / car.usefulLifeYears)) : 0;
+        auto* book = styledLabel(t.pick("Vlera kontabël", "Book value", "Knjigovodstvena vrednost") + QLatin1Char(' ')
+                                     + formatMoney(cents(car.cost - car.accumulated)) + QStringLiteral(" · ")
+                                     + t.pick("Zhvlerësimi vjetor", "Yearly depreciation", "Godišnja amortizacija") + QLatin1Char(' ')
+                                     + formatMoney(car.yearly()) + QStringLiteral(" (%1 %)").arg(rate),
+                                 "bodySmall", "muted", body);
+        book->setObjectName(QStringLiteral("bookLine"));
+        book->setWordWrap(true);
+        column->addWidget(book);
+    }
+
+    if (car.odometer && *car.odometer > kmBarredAbove) {
+        auto* warning = styledLabel(t.pick("%1 ka mbi 200 000 km; UA MIPT 11/2023, neni 4, nuk e lejon për qira.",
+                                           "%1 is over 200 000 km; UA MIPT 11/2023 art. 4 bars it from rental.",
+                                           "%1 ima preko 200 000 km; UA MIPT 11/2023, čl. 4, ne dozvoljava ga za najam.")
+                                        .arg(car.title()),
+                                    "bodySmall", "error", body);
+        warning->setObjectName(QStringLiteral("kmWarning"));
+        warning->setWordWrap(true);
+        column->addWidget(warning);
+    }
+
+    auto* actions = new QHBoxLayout;
+    actions->setSpacing(8);
+    QWidget* context = card;
+    switch (state) {
+    case VehicleState::overdue:
+    case VehicleState::out: {
+        auto* back = actionButton("returnCar", t.pick("Kthe veturën", "Return the car", "Vrati vozilo"), returnIcon, "filled", body);
+        QObject::connect(back, &QPushButton::clicked, card, [context, status] {
+            if (status.open)
+                launch(showReturnDialog(dialogContextOf(context), *status.open, status.vehicle), dialogContextOf(context));
+        });
+        actions->addWidget(back);
+        break;
+    }
+    case VehicleState::reserved: {
+        auto* hand = actionButton("handOver", t.pick("Dorëzo veturën", "Hand over the car", "Predaj vozilo"), keyIcon, "filled", body);
+        QObject::connect(hand, &QPushButton::clicked, card, [context, status] {
+            if (status.next)
+                launch(showHandoverDialog(dialogContextOf(context), *status.next, status.vehicle), dialogContextOf(context));
+        });
+        actions->addWidget(hand);
+        break;
+    }
+    case VehicleState::service: {
+        auto* back = actionButton("backOnRoad", t.pick("Kthe në punë", "Back on the road", "Vrati u rad"), wrenchIcon, "filled", body);
+        QObject::connect(back, &QPushButton::clicked, card, [context, car] {
+            launch(showServiceDialog(dialogContextOf(context), car), dialogContextOf(context));
+        });
+        actions->addWidget(back);
+        break;
+    }
+    case VehicleState::free: {
+        auto* rent = actionButton("rentOut", t.pick("Jep me qira", "Rent out", "Iznajmi"), keyIcon, "filled", body);
+        QObject::connect(rent, &QPushButton::clicked, card, [context, car] {
+            launch(showRentalEditor(dialogContextOf(context), RentalEditorOpening{std::nullopt, false, std::nullopt, car}), dialogContextOf(context));
+        });
+        actions->addWidget(rent);
+        break;
+    }
+    }
+    if (status.open) {
+        auto* contract = new QToolButton(body);
+        contract->setObjectName(QStringLiteral("contractPdf"));
+        contract->setToolTip(t.pick("Kontrata (PDF)", "Contract (PDF)", "Ugovor (PDF)"));
+        contract->setIcon(iconOf(pdfIcon, colors.onSurfaceVariant, 20));
+        contract->setAutoRaise(true);
+        QObject::connect(contract, &QToolButton::clicked, card, [context, status] {
+            launch(printContract(dialogContextOf(context), *status.open, status.vehicle), dialogContextOf(context));
+        });
+        actions->addWidget(contract);
+    }
+    if (!compact && state == VehicleState::free) {
+        auto* reserve = actionButton("reserve", t.pick("Rezervo", "Reserve", "Rezerviši"), AppIcon::calendar, "outlined", body);
+        QObject::connect(reserve, &QPushButton::clicked, card, [context, car] {
+            launch(showRentalEditor(dialogContextOf(context), RentalEditorOpening{std::nullopt, true, std::nullopt, car}), dialogContextOf(context));
+        });
+        actions->addWidget(reserve);
+        auto* more = new QToolButton(body);
+        more->setObjectName(QStringLiteral("more"));
+        more->setToolTip(t.pick("Më shumë", "More", "Više"));
+        more->setIcon(iconOf(AppIcon::moreVert, colors.onSurfaceVariant, 20));
+        more->setAutoRaise(true);
+        more->setPopupMode(QToolButton::InstantPopup);
+        auto* menu = new QMenu(more);
+        menu->setObjectName(QStringLiteral("moreMenu"));
+        QObject::connect(menu->addAction(t.pick("Ndrysho", "Edit", "Izmeni")), &QAction::triggered, card, [context, car] {
+            launch(showVehicleEditor(dialogContextOf(context), car), dialogContextOf(context));
+        });
+        QObject::connect(menu->addAction(t.pick("Vendos në servis", "Put in service", "Stavi na servis")), &QAction::triggered, card, [context, car] {
+            launch(showServiceDialog(dialogContextOf(context), car), dialogContextOf(context));
+        });
+        QObject::connect(menu->addAction(t.pick("Shit veturën", "Sell the car", "Prodaj vozilo")), &QAction::triggered, card, [context, car] {
+            launch(showSellDialog(dialogContextOf(context), car), dialogContextOf(context));
+        });
+        more->setMenu(menu);
+        actions->addWidget(more);
+    }
+    actions->addStretch(1);
+    column->addLayout(actions);
+    return body;
+}
+
+AppCard::Options cardOptions(const FleetStatus& status, QWidget* card)
+{
+    AppCard::Options options;
+    options.onTap = [card, car = status.vehicle] {
+        launch(showVehicleEditor(dialogContextOf(card), car), dialogContextOf(card));
+    };
+    if (status.isOverdue()) {
+        QColor border = AppTheme::of(card).colors().error;
+        border.setAlphaF(0.5);
+        options.borderColor = border;
+    }
+    return options;
+}
+
+} // namespace
+
+VehicleCard::VehicleCard(FleetStatus status, bool compact, std::shared_ptr<const AppL10n> l10n, QWidget* parent)
+    : QWidget(parent)
+    , status_(std::move(status))
+    , compact_(compact)
+{
+    setObjectName(QStringLiteral("vehicleCard"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    card_ = new AppCard(cardBody(status_, compact_, *l10n, this), cardOptions(status_, this), this);
+    layout->addWidget(card_);
+}
+
+} // namespace merivane
