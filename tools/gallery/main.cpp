@@ -30,6 +30,7 @@
 #include "tools/gallery/partner_scenes.h"
 #include "tools/gallery/payroll_scenes.h"
 #include "tools/gallery/rent_scenes.h"
+#include "tools/gallery/report_scenes.h"
 #include "tools/gallery/stock_scenes.h"
 
 #include <QApplication>
@@ -218,7 +219,8 @@ int main(int argc, char** argv)
                                    + "; a stock scene: " + stockSceneNames().join(", ")
                                    + "; a payroll scene: " + payrollSceneNames().join(", ")
                                    + "; an office scene: " + officeSceneNames().join(", ")
-                                   + "; a rent-a-car scene: " + rentSceneNames().join(", "),
+                                   + "; a rent-a-car scene: " + rentSceneNames().join(", ")
+                                   + "; a reports scene: " + reportSceneNames().join(", "),
                       "name"});
     parser.process(app);
     if (parser.isSet("scene") && stockSceneNames().contains(parser.value("scene")))
@@ -231,6 +233,9 @@ int main(int argc, char** argv)
                               parser.value("out"));
     if (parser.isSet("scene") && rentSceneNames().contains(parser.value("scene")))
         return runRentScene(parser.value("scene"), parser.value("theme"), parser.value("lang"), parser.value("size"), parser.value("out"));
+    if (parser.isSet("scene") && reportSceneNames().contains(parser.value("scene")))
+        return runReportScene(parser.value("scene"), parser.value("theme"), parser.value("lang"), parser.value("size"),
+                              parser.value("out"));
     if (parser.isSet("scene") && payrollSceneNames().contains(parser.value("scene")))
         return runPayrollScene(parser.value("scene"), parser.value("theme"), parser.value("lang"), parser.value("size"),
                                parser.value("out"));
