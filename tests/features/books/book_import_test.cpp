@@ -1,0 +1,232 @@
+#include "features/books/domain/book_import.h"
+
+#include "features/books/domain/atk_books.h"
+
+#include <gtest/gtest.h>
+
+using namespace merivane;
+
+namespace {
+
+const QDateTime now(QDate(2025, 6, 3), QTime(9, 0));
+
+ImportedTable tableOf(QList<QList<QString>> rows)
+{
+    ImportedTable table;
+    table.headers = rows.takeFirst();
+    table.rows = std::move(rows);
+    return table;
+}
+
+// Per invoice: its rates with their amounts, "standard 100.00 | exempt 5.00".
+QString linesOf(const Invoice& invoice)
+{
+    QStringList parts;
+    for (const InvoiceLine& line : invoice.lines)
+        parts << toName(line.vatRate) + u' ' + QString::number(line.unitPrice, 'f', 2);
+    return parts.join(QStringLiteral(" | "));
+}
+
+QStringList allLines(const BookImportResult& result)
+{
+    QStringList all;
+    for (const Invoice& invoice : result.invoices)
+        all << linesOf(invoice);
+    return all;
+}
+
+InvoiceLine line(double net, VatRate rate, std::optional<QString> itemId = std::nullopt)
+{
+    InvoiceLine l;
+    l.quantity = 1;
+    l.unitPrice = net;
+    l.vatRate = rate;
+    l.itemId = std::move(itemId);
+    return l;
+}
+
+Invoice invoice(InvoiceKind kind, const char* number, const char* partnerId, QList<InvoiceLine> lines)
+{
+    Invoice i;
+    i.kind = kind;
+    i.number = QString::fromLatin1(number);
+    i.partnerId = QString::fromLatin1(partnerId);
+    i.partnerName = QStringLiteral("Partneri ") + i.partnerId;
+    i.date = QDateTime(QDate(2025, 5, 7), QTime(0, 0));
+    i.status = InvoiceStatus::issued;
+    i.lines = std::move(lines);
+    return i;
+}
+
+// A sheet as our own writer writes it and our reader reads it back.
+ImportedTable throughXlsx(const XlsxSheet& sheet) { return readTable(buildXlsx({sheet}), QStringLiteral("libri.xlsx")); }
+
+} // namespace
+
+TEST(BookImport, KindComesFromTheNameElseFromTheHeaderRow)
+{
+    const ImportedTable salesHeader = tableOf({{"Data", "Numri i faturës", "Emri i blerësit", "Gjithsej"}});
+    const ImportedTable purchaseHeader = tableOf({{"Titulli"}, {"Data", "Nr. i faturës", "Furnitori", "Gjithsej"}});
+    const ImportedTable noNumber = tableOf({{"Data", "Emri i blerësit"}});
+    struct Case {
+        const char* name;
+        const ImportedTable* table;
+        std::optional<BookKind> kind;
+    };
+    for (const Case& c : {Case {"lsh-mars.xlsx", &purchaseHeader, BookKind::sales}, Case {"LSH mars.csv", nullptr, BookKind::sales},
+                          Case {"Libri-i-Shitjes-2025-03.xlsx", nullptr, BookKind::sales},
+                          Case {"kopje e libri i blerjeve.xlsx", &salesHeader, BookKind::purchases}, Case {"lbl_03.csv", nullptr, BookKind::purchases},
+                          Case {"mars.xlsx", &salesHeader, BookKind::sales}, Case {"mars.xlsx", &purchaseHeader, BookKind::purchases},
+                          Case {"mars.xlsx", &noNumber, std::nullopt}, Case {"mars.xlsx", nullptr, std::nullopt}}) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(BookImport::kindOf(QString::fromUtf8(c.name), c.table), c.kind);
+    }
+}
+
+TEST(BookImport, SingleTotalBookTakesTheTotalWithOrWithoutVat)
+{
+    const ImportedTable table = tableOf({{"Data", "Numri i faturës", "Emri i blerësit", "NUI", "Gjithsej"},
+                                         {"07.05.2025", "F-1", "Blerësi", "810111222", "236,00"}});
+    EXPECT_EQ(allLines(BookImport::parse(table, "c1", {}, {}, BookKind::sales, true, now)), QStringList {"standard 200.00"});
+    EXPECT_EQ(allLines(BookImport::parse(table, "c1", {}, {}, BookKind::sales, false, now)), QStringList {"exempt 236.00"});
+}
+
+TEST(BookImport, RowsBecomeIssuedInvoicesWithKnownOrNewPartners)
+{
+    Partner onFile;
+    onFile.id = QStringLiteral("p-1");
+    onFile.name = QStringLiteral("Furnitori Një");
+    onFile.nui = QStringLiteral("810000001");
+    const ImportedTable table = tableOf({
+        {"Data", "Nr. i faturës", "Emri i shitësit", "Numri fiskal", "Nr TVSH", "Blerjet 18%", "Blerjet 8%", "Pa TVSH"},
+        {"01.05.2025", "A-1", "Emër tjetër", "810000001", "", "100", "", ""},          // on file by number
+        {"02.05.2025", "A-2", "Çarshia e Re sh.p.k.", "811222333", "330111", "", "50", ""}, // new, NUI
+        {"03.05.2025", "A-3", "carshia e re shpk", "", "", "", "", "7,5"},                // the same new partner
+        {"04.05.2025", "A-4", "Fiskal", "600111222", "", "10", "", ""},                   // new, fiscal number
+        {"05.05.2025", "A-5", "Kodi", "1", "", "10", "", ""},                             // a code: neither
+        {"06.05.2025", "A-6", "Person privat", "", "", "10", "", ""},                     // a private person
+        {"07.05.2025", "A-7", "Bosh", "", "", "0", "", ""},                               // no amount: skipped
+        {"07.05.2025", "A-7", "Bosh", "", "", "10", "", ""},                              // its number again: skipped
+        {"data e keqe", "A-8", "Dikush", "", "", "10", "", ""},                           // no date: skipped
+        {"08.05.2025", "A-9", "", "", "", "10", "", ""},                                  // no name: skipped
+        {"09.05.2025", "OLD-1", "Dikush", "", "", "10", "", ""},                          // on file: skipped
+    });
+    const BookImportResult result = BookImport::parse(table, "c1", {"OLD-1"}, {onFile}, BookKind::purchases, true, now);
+    EXPECT_EQ(result.skipped, 5);
+    EXPECT_EQ(allLines(result), (QStringList {"standard 100.00", "reduced 50.00", "exempt 7.50", "standard 10.00", "standard 10.00", "standard 10.00"}));
+    ASSERT_EQ(result.invoices.size(), 6);
+    const Invoice& first = result.invoices.first();
+    EXPECT_EQ(first.companyId, "c1");
+    EXPECT_EQ(first.kind, InvoiceKind::purchase);
+    EXPECT_EQ(first.number, "B-A-1");
+    EXPECT_EQ(first.supplierNumber, "A-1");
+    EXPECT_EQ(first.partnerId, "p-1");
+    EXPECT_EQ(first.partnerName, "Furnitori Një");
+    EXPECT_EQ(first.date, QDateTime(QDate(2025, 5, 1), QTime(0, 0)));
+    EXPECT_EQ(first.dueDate, first.date);
+    EXPECT_EQ(first.status, InvoiceStatus::issued);
+    EXPECT_EQ(first.note, "Importuar nga libri i blerjes");
+    EXPECT_EQ(first.createdAt, now);
+    EXPECT_EQ(first.lines.first().description, "Blerje sipas librit");
+    EXPECT_EQ(first.lines.first().account, "5900");
+
+    struct Expected {
+        const char* name;
+        const char* nui;
+        const char* fiscal;
+        const char* vat;
+        bool individual;
+    };
+    const Expected expected[] = {{"Çarshia e Re sh.p.k.", "811222333", "", "330111", false},
+                                 {"Fiskal", "", "600111222", "", false},
+                                 {"Kodi", "", "", "", false},
+                                 {"Person privat", "", "", "", true}};
+    ASSERT_EQ(result.partners.size(), 4) << "names differing in case, ë/e, ç/c and punctuation are one partner";
+    for (qsizetype i = 0; i < result.partners.size(); ++i) {
+        const Partner& p = result.partners.at(i);
+        SCOPED_TRACE(expected[i].name);
+        EXPECT_EQ(p.name, QString::fromUtf8(expected[i].name));
+        EXPECT_EQ(p.nui, expected[i].nui);
+        EXPECT_EQ(p.fiscalNumber, expected[i].fiscal);
+        EXPECT_EQ(p.vatNumber, expected[i].vat);
+        EXPECT_EQ(p.isIndividual, expected[i].individual);
+        EXPECT_EQ(p.kind, PartnerKind::supplier);
+        EXPECT_EQ(p.companyId, "c1");
+    }
+    EXPECT_EQ(result.invoices.at(2).partnerId, result.partners.first().id);
+
+    // The same book again: every number is on file now.
+    QSet<QString> known {"OLD-1"};
+    for (const Invoice& i : result.invoices)
+        known.insert(i.supplierNumber);
+    EXPECT_EQ(BookImport::parse(table, "c1", known, {onFile}, BookKind::purchases, true, now).invoices.size(), 0);
+}
+
+TEST(BookImport, FileWithoutHeaderRowImportsNothing)
+{
+    const ImportedTable table = tableOf({{"a", "b"}, {"1", "2"}, {"3", "4"}});
+    const BookImportResult result = BookImport::parse(table, "c1", {}, {}, BookKind::sales, true, now);
+    EXPECT_TRUE(result.invoices.isEmpty());
+    EXPECT_EQ(result.skipped, 2);
+}
+
+// The books we write read back into what they were made from: each rate once, no total column
+// read beside the columns it sums, and the simple books' domestic columns read.
+TEST(BookImport, OurFourLayoutsReadBackIntoTheirInvoices)
+{
+    Partner home;
+    home.id = QStringLiteral("home");
+    home.nui = QStringLiteral("810111222");
+    Partner abroad;
+    abroad.id = QStringLiteral("abroad");
+    abroad.country = QStringLiteral("Shqipëri");
+    const PartnersById partners {{"home", home}, {"abroad", abroad}};
+    Item goods;
+    goods.id = QStringLiteral("goods");
+    const ItemsById items {{"goods", goods}};
+
+    const QList<Invoice> sales {
+        invoice(InvoiceKind::sale, "F-1", "home", {line(100, VatRate::standard), line(50, VatRate::reduced), line(20, VatRate::zero), line(5, VatRate::exempt)}),
+        invoice(InvoiceKind::sale, "F-2", "abroad", {line(30, VatRate::zero), line(40, VatRate::zero, QStringLiteral("goods")), line(10, VatRate::standard)}),
+    };
+    Invoice rc = invoice(InvoiceKind::purchase, "B-9", "abroad", {line(60, VatRate::standard)});
+    rc.reverseCharge = true;
+    Invoice nonDeductible = invoice(InvoiceKind::purchase, "B-2", "home", {line(100, VatRate::standard), line(3, VatRate::zero)});
+    nonDeductible.extra["vat_deductible"] = false;
+    const QList<Invoice> purchases {
+        invoice(InvoiceKind::purchase, "B-1", "home", {line(100, VatRate::standard), line(50, VatRate::reduced), line(20, VatRate::zero), line(5, VatRate::exempt)}),
+        nonDeductible,
+        rc,
+    };
+    struct Case {
+        const char* name;
+        XlsxSheet sheet;
+        BookKind kind;
+        QStringList lines;
+        int skipped;
+    };
+    const Case cases[] = {
+        // [10a] + [10c] + [11] at the zero rate, [10] never read; the reverse charge row and the
+        // box-number row give nothing.
+        {"VAT sales book", AtkBooks::salesBook(items, partners, purchases, sales), BookKind::sales,
+         {"standard 100.00 | reduced 50.00 | exempt 5.00 | zero 20.00", "standard 10.00 | zero 70.00"}, 2},
+        // Zero and exempt together as exempt; a non-deductible purchase as its gross.
+        {"VAT purchase book", AtkBooks::purchaseBook(partners, purchases), BookKind::purchases,
+         {"standard 100.00 | reduced 50.00 | exempt 25.00", "exempt 121.00"}, 2},
+        {"simple sales book", AtkBooks::salesBookSimple(items, partners, sales), BookKind::sales, {"exempt 197.00", "zero 81.80"}, 1},
+        {"simple purchase book", AtkBooks::purchaseBookSimple(items, partners, purchases), BookKind::purchases,
+         {"exempt 197.00", "exempt 121.00", "zero 60.00"}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ImportedTable table = throughXlsx(c.sheet);
+        EXPECT_EQ(BookImport::kindOf(QStringLiteral("libri.xlsx"), &table), c.kind);
+        const BookImportResult result = BookImport::parse(table, "c1", {}, {home, abroad}, c.kind, true, now);
+        EXPECT_EQ(allLines(result).join(" / ").toStdString(), c.lines.join(" / ").toStdString());
+        EXPECT_EQ(result.skipped, c.skipped);
+    }
+    // An empty book: the box-number row and the placeholder row are skipped.
+    const BookImportResult empty = BookImport::parse(throughXlsx(AtkBooks::salesBook(items, partners, {}, {})), "c1", {}, {}, BookKind::sales, true, now);
+    EXPECT_TRUE(empty.invoices.isEmpty());
+    EXPECT_EQ(empty.skipped, 2);
+}
