@@ -16,6 +16,7 @@
 #include "features/ledger/presentation/operations_screen.h"
 #include "features/reports/presentation/analysis_screen.h"
 #include "features/rentacar/presentation/rentacar_screen.h"
+#include "features/reports/presentation/reports_screen.h"
 #include "features/partners/presentation/partners_screen.h"
 #include "features/payroll/presentation/payroll_screen.h"
 #include "features/shell/presentation/app_shell.h"
@@ -94,7 +95,7 @@ QWidget* cardsScreen(const std::optional<QString>& tab, const std::optional<QStr
     return placeholder("CardsScreen", {{"tab", text(tab)}, {"id", text(id)}});
 }
 QWidget* vatScreen() { return placeholder("VatScreen"); }
-QWidget* reportsScreen() { return placeholder("ReportsScreen"); }
+QWidget* reportsScreen() { return new ReportsScreen; }
 QWidget* deadlinesScreen() { return placeholder("DeadlinesScreen"); }
 QWidget* clientScopedPage(const QString& title, const QString& subtitle, QWidget* page) { return new ClientScopedPage(title, subtitle, page); }
 QWidget* clientPageScreen(const QString& companyId, bool booksMode)

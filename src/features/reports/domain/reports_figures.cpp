@@ -1,0 +1,264 @@
+#include "features/reports/domain/reports_figures.h"
+
+#include "core/utils/formats.h"
+#include "features/invoices/domain/doc_type.h"
+#include "features/ledger/domain/account.h"
+#include "features/reports/domain/statement_captions.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+
+namespace merivane {
+
+namespace {
+const QStringList balanceSheetHeadings {QStringLiteral("bsNonCurrentAssets"), QStringLiteral("bsCurrentAssets"),
+                                        QStringLiteral("bsEquity"), QStringLiteral("bsNonCurrentLiabilities"),
+                                        QStringLiteral("bsCurrentLiabilities")};
+
+double currentOf(const QList<StatementLine>& lines, const char* key)
+{
+    for (const StatementLine& line : lines)
+        if (line.key == QLatin1String(key))
+            return line.current;
+    return 0;
+}
+
+XlsxSheet statementSheet(const AppL10n& l10n, const QString& name, const QString& heading, const QList<StatementLine>& lines,
+                         const QString& currentLabel, const QString& previousLabel)
+{
+    XlsxSheet sheet;
+    sheet.name = name;
+    sheet.headerRows = 1;
+    sheet.colWidths = {{1, 52}, {2, 16}, {3, 16}};
+    sheet.rows.append({heading, currentLabel, previousLabel});
+    for (const StatementLine& line : lines) {
+        if (isEmptyLine(line))
+            continue;
+        const QString caption = statementCaption(l10n, line.key);
+        sheet.rows.append({line.level == 2 ? QStringLiteral("    ") + caption : caption, line.current, line.previous});
+    }
+    sheet.rows.append({preparationNote(l10n)});
+    return sheet;
+}
+} // namespace
+
+bool isEmptyLine(const StatementLine& line) { return line.level == 2 && line.current == 0 && line.previous == 0; }
+
+QString statementBaseOf(int index)
+{
+    static const QStringList bases {QStringLiteral("is"), QStringLiteral("bs"), QStringLiteral("cf"), QStringLiteral("eq")};
+    return bases.value(index);
+}
+
+QList<StatementLine> statementLinesOf(const QString& base, const Balances& balances, const Period& period)
+{
+    if (base == QLatin1String("is"))
+        return FinancialStatements::incomeStatement(balances, period);
+    if (base == QLatin1String("bs"))
+        return FinancialStatements::balanceSheet(balances, period);
+    if (base == QLatin1String("cf"))
+        return FinancialStatements::cashFlow(balances, period);
+    if (base == QLatin1String("eq"))
+        return FinancialStatements::equityStatement(balances, period);
+    return {};
+}
+
+int rowKindOf(FormRowType type)
+{
+    switch (type) {
+    case FormRowType::section:
+        return 3;
+    case FormRowType::line:
+        return 2;
+    case FormRowType::subtotal:
+        return 1;
+    case FormRowType::space:
+        return 4;
+    }
+    return 2;
+}
+
+QString rangeText(const Period& period) { return formatDate(period.from) + QStringLiteral(" – ") + formatDate(period.to); }
+
+bool isBalanceSheetHeading(const QString& key) { return balanceSheetHeadings.contains(key); }
+
+int rowKindOf(const QString& base, const StatementLine& line)
+{
+    return base == QLatin1String("bs") && isBalanceSheetHeading(line.key) ? 3 : line.level;
+}
+
+bool isNotComplete(const QList<StatementLine>& lines)
+{
+    const auto empty = std::count_if(lines.begin(), lines.end(), isEmptyLine);
+    return empty > lines.size() / 2;
+}
+
+BalanceCheck balanceCheckOf(const QList<StatementLine>& balanceSheet, const AppL10n& l10n)
+{
+    const double difference = cents(currentOf(balanceSheet, "bsAssetsTotal") - currentOf(balanceSheet, "bsEquityLiabTotal"));
+    if (std::abs(difference) < 0.005)
+        return {l10n.pick("Pasuritë janë të barabarta me ekuitetin dhe detyrimet.", "Assets equal equity and liabilities.",
+                          "Imovina je jednaka kapitalu i obavezama."),
+                true};
+    return {l10n.pick("Diferencë prej ", "Difference of ", "Razlika od ") + formatMoney(difference)
+                + l10n.pick(": kontrollo ditarin për regjistrime të pabalancuara.", ": check the journal for unbalanced entries.",
+                            ": proveri dnevnik zbog neuravnoteženih knjiženja."),
+            false};
+}
+
+bool hasOpeningData(const Balances& balances)
+{
+    const QList<JournalEntry>& entries = balances.entries();
+    return std::any_of(entries.begin(), entries.end(), [](const JournalEntry& entry) {
+        return entry.source == JournalSource::statement || entry.source == JournalSource::opening;
+    });
+}
+
+TrialBalance trialBalanceOf(const Balances& balances, QDate end)
+{
+    const AccountAmounts amounts = balances.net(std::nullopt, end);
+    TrialBalance trial;
+    const auto add = [&trial](const QString& code, const QString& name, double balance) {
+        if (std::abs(balance) < 0.005)
+            return;
+        TrialBalanceRow row {code, name, balance > 0 ? balance : 0, balance < 0 ? -balance : 0};
+        trial.rows.append(row);
+    };
+    for (const Account& account : KosovoChart::accounts())
+        if (!account.isHeader && amounts.contains(account.code))
+            add(account.code, account.name, amounts.value(account.code));
+    // Codes the chart does not hold still carry their part of every entry: without them the totals
+    // of a balanced journal would differ.
+    QStringList others;
+    for (const AccountAmounts::Item& item : amounts) {
+        const std::optional<Account> account = KosovoChart::byCode(item.first);
+        if (!account || account->isHeader)
+            others << item.first;
+    }
+    std::sort(others.begin(), others.end());
+    for (const QString& code : others)
+        add(code, QString(), amounts.value(code));
+    double debit = 0;
+    double credit = 0;
+    for (const TrialBalanceRow& row : trial.rows) {
+        debit += row.debit;
+        credit += row.credit;
+    }
+    trial.totalDebit = cents(debit);
+    trial.totalCredit = cents(credit);
+    return trial;
+}
+
+OpenItems openItemsOf(const QList<Invoice>& invoices, InvoiceKind kind)
+{
+    OpenItems open;
+    double total = 0;
+    for (const Invoice& invoice : invoices) {
+        if (invoice.kind != kind || !infoOf(invoice.type()).posts)
+            continue;
+        if (invoice.status != InvoiceStatus::issued && invoice.status != InvoiceStatus::partiallyPaid)
+            continue;
+        const double outstanding = invoice.outstanding();
+        total += outstanding;
+        if (outstanding > 0)
+            open.rows.append(invoice);
+    }
+    open.total = cents(total);
+    return open;
+}
+
+QString preparationNote(const AppL10n& l10n)
+{
+    return l10n.pick("Përgatitur sipas formatit të Standardit të Brassovelindit të Kosovës dhe SNRF për NVM, në EUR, nga ditari.",
+                     "Prepared in the layout of the Kosovo accounting standard and IFRS for SMEs, in EUR, from the journal.",
+                     "Pripremljeno prema kosovskom računovodstvenom standardu i MSFI za MSP, u EUR, iz dnevnika.");
+}
+
+QString statementTitle(const AppL10n& l10n, int index)
+{
+    switch (index) {
+    case 0:
+        return l10n.pick("Pasqyra e të ardhurave", "Income statement", "Bilans uspeha");
+    case 1:
+        return l10n.pick("Pasqyra e pozicionit financiar", "Statement of financial position", "Bilans stanja");
+    case 2:
+        return l10n.pick("Rrjedha e parasë", "Cash flow", "Tokovi gotovine");
+    case 3:
+        return l10n.pick("Ndërrimi i ekuitetit", "Changes in equity", "Promene u kapitalu");
+    default:
+        return l10n.pick("Raportet", "Reports", "Izveštaji");
+    }
+}
+
+QList<XlsxSheet> statementsWorkbook(const AppL10n& l10n, const QString& companyName, const Balances& balances, const Period& period)
+{
+    const QString current = rangeText(period);
+    const QString previous = rangeText(period.previous());
+    const QString heading = companyName + QStringLiteral(" · ");
+    QList<XlsxSheet> sheets {
+        statementSheet(l10n, QStringLiteral("PASH"), heading + statementTitle(l10n, 0), FinancialStatements::incomeStatement(balances, period),
+                       current, previous),
+        statementSheet(l10n, QStringLiteral("Bilanci"), heading + statementTitle(l10n, 1), FinancialStatements::balanceSheet(balances, period),
+                       formatDate(period.to), formatDate(period.dayBefore())),
+        statementSheet(l10n, QStringLiteral("Rrjedha e parase"), heading + statementTitle(l10n, 2),
+                       FinancialStatements::cashFlow(balances, period), current, previous),
+        statementSheet(l10n, QStringLiteral("Ekuiteti"), heading + statementTitle(l10n, 3),
+                       FinancialStatements::equityStatement(balances, period), current, previous),
+    };
+
+    XlsxSheet trial;
+    trial.name = QStringLiteral("Bilanci vertetues");
+    trial.headerRows = 2;
+    trial.colWidths = {{1, 44}, {2, 16}, {3, 16}};
+    trial.rows.append({l10n.pick("Bilanci vërtetues", "Trial balance", "Bruto bilans"), formatDate(period.to), QString()});
+    trial.rows.append({l10n.pick("Llogaria", "Account", "Konto"), QStringLiteral("Debi"), QStringLiteral("Kredi")});
+    for (const TrialBalanceRow& row : trialBalanceOf(balances, period.to).rows)
+        trial.rows.append({row.name.isEmpty() ? row.code : row.code + QLatin1Char(' ') + row.name,
+                           row.debit > 0 ? XlsxCell(row.debit) : XlsxCell(), row.credit > 0 ? XlsxCell(row.credit) : XlsxCell()});
+    sheets.append(trial);
+
+    const int year = period.to.year();
+    const CorporateTaxSummary tax = FinancialStatements::corporateTax(balances, year);
+    XlsxSheet cd;
+    cd.name = QStringLiteral("CD");
+    cd.headerRows = 1;
+    cd.colWidths = {{1, 60}, {2, 16}};
+    cd.rows = {
+        {l10n.pick("Deklarata vjetore e tatimit në fitim (CD) · ", "Annual corporate income tax declaration (CD) · ",
+                   "Godišnja prijava poreza na dobit (CD) · ")
+             + QString::number(year),
+         QString()},
+        {l10n.pick("Të hyrat bruto", "Gross income", "Bruto prihod"), tax.grossIncome},
+        {l10n.pick("Shpenzimet e zbritshme", "Deductible expenses", "Priznati rashodi"), tax.deductibleExpenses},
+        {l10n.pick("Fitimi (humbja) e tatueshme", "Taxable profit (loss)", "Oporeziva dobit (gubitak)"), tax.taxableProfit},
+        {l10n.pick("Tatimi 10 %", "Tax at 10 %", "Porez 10 %"), tax.tax},
+        {l10n.pick("Paradhëniet e paguara gjatë vitit (QL)", "Advances paid during the year (QL)", "Plaćene akontacije tokom godine (QL)"),
+         tax.advancesPaid},
+        {l10n.pick("Për pagesë me deklaratën", "Balance due with the declaration", "Za uplatu uz prijavu"), tax.balanceDue()},
+        {l10n.pick("Paradhënia tremujore për vitin e ardhshëm (QL, deri më 15 pas çdo tremujori)",
+                   "Quarterly advance for next year (QL, by the 15th after each quarter)",
+                   "Kvartalna akontacija za sledeću godinu (QL, do 15. posle svakog kvartala)"),
+         tax.quarterlyAdvance},
+    };
+    sheets.append(cd);
+    return sheets;
+}
+
+QString workbookBaseName(const Period& period)
+{
+    return QStringLiteral("Pasqyrat-") + period.from.toString(Qt::ISODate) + QLatin1Char('-') + period.to.toString(Qt::ISODate);
+}
+
+QString statementPdfFileName(const QString& title, const QString& companyName)
+{
+    static const QRegularExpression others(QStringLiteral("[^A-Za-z0-9_]+"));
+    QString cleanTitle = title;
+    QString cleanName = companyName;
+    cleanTitle.replace(others, QStringLiteral("_"));
+    cleanName.replace(others, QStringLiteral("_"));
+    return cleanTitle + QLatin1Char('-') + cleanName + QStringLiteral(".pdf");
+}
+
+} // namespace merivane
