@@ -171,7 +171,7 @@ OpenItems openItemsOf(const QList<Invoice>& invoices, InvoiceKind kind)
 
 QString preparationNote(const AppL10n& l10n)
 {
-    return l10n.pick("Përgatitur sipas formatit të Standardit të Brassovelindit të Kosovës dhe SNRF për NVM, në EUR, nga ditari.",
+    return l10n.pick("Përgatitur sipas formatit të Standardit të Kontabilitetit të Kosovës dhe SNRF për NVM, në EUR, nga ditari.",
                      "Prepared in the layout of the Kosovo accounting standard and IFRS for SMEs, in EUR, from the journal.",
                      "Pripremljeno prema kosovskom računovodstvenom standardu i MSFI za MSP, u EUR, iz dnevnika.");
 }
