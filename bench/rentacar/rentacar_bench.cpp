@@ -5,6 +5,7 @@
 #include "core/config/backend.h"
 #include "core/config/clock.h"
 #include "core/data/local_entity_repository.h"
+#include "core/l10n/app_l10n_provider.h"
 #include "core/state/consumer_widget.h"
 #include "features/assets/data/assets_repositories.h"
 #include "features/assets/data/fixed_asset_codec.h"
@@ -97,6 +98,7 @@ struct RentPage {
     {
         container = std::make_unique<ProviderContainer>(std::vector<Override>{
             backendProvider.overrideWithValue(Backend::local), clockProvider.overrideWithValue(std::make_shared<FixedClock>(now)),
+            appL10nProvider.overrideWithValue(lookupAppL10n(QStringLiteral("sq"))),
             selectedCompanyIdProvider.overrideWith([] { return std::make_shared<BenchCompany>(); }),
             assetsRepositoryProvider.overrideWithValue(
                 std::make_shared<LocalEntityRepository<FixedAsset>>(std::make_shared<FixedAssetCodec>(), fleet())),

@@ -14,7 +14,9 @@
 #include "features/rentacar/data/rental_repositories.h"
 #include "features/rentacar/presentation/archive_list.h"
 #include "features/rentacar/presentation/rent_dialogs.h"
+#include "features/rentacar/presentation/contracts_list.h"
 #include "features/rentacar/presentation/fleet_board.h"
+#include "features/rentacar/presentation/rent_calendar.h"
 #include "features/rentacar/presentation/rental_editor.h"
 #include "features/rentacar/presentation/vehicle_dialogs.h"
 
@@ -58,7 +60,8 @@ QStringList rentSceneNames()
 {
     return {QStringLiteral("rental-editor-reserve"), QStringLiteral("rental-editor-handover"), QStringLiteral("rental-editor-clash"),
             QStringLiteral("rental-handover"), QStringLiteral("rental-return"), QStringLiteral("rent-archive"),
-            QStringLiteral("vehicle-sell"), QStringLiteral("vehicle-service"), QStringLiteral("vehicle-editor"), QStringLiteral("rent-fleet")};
+            QStringLiteral("vehicle-sell"), QStringLiteral("vehicle-service"), QStringLiteral("vehicle-editor"), QStringLiteral("rent-fleet"),
+            QStringLiteral("rent-calendar"), QStringLiteral("rent-contracts")};
 }
 
 int runRentScene(const QString& scene, const QString& theme, const QString& lang, const QString& size, const QString& out)
@@ -138,12 +141,23 @@ int runRentScene(const QString& scene, const QString& theme, const QString& lang
         QCoro::connect(showServiceDialog(&window, car), &window, [] {});
     } else if (scene == QLatin1String("vehicle-editor")) {
         QCoro::connect(showVehicleEditor(&window, carOf(QStringLiteral("veh-3"))), &window, [] {});
-    } else if (scene == QLatin1String("rent-fleet")) {
+    } else if (scene == QLatin1String("rent-fleet") || scene == QLatin1String("rent-calendar") || scene == QLatin1String("rent-contracts")) {
         auto* scroll = new QScrollArea(&window);
         scroll->setWidgetResizable(true);
         scroll->setFrameShape(QFrame::NoFrame);
-        auto* board = new FleetBoard;
-        scroll->setWidget(board);
+        QWidget* page = nullptr;
+        if (scene == QLatin1String("rent-fleet"))
+            page = new FleetBoard;
+        else if (scene == QLatin1String("rent-calendar"))
+            page = new RentCalendar;
+        else
+            page = new ContractsList;
+        auto* holder = new QWidget;
+        auto* column = new QVBoxLayout(holder);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->addWidget(page);
+        column->addStretch(1);
+        scroll->setWidget(holder);
         auto* layout = new QVBoxLayout(&window);
         layout->setContentsMargins(24, 24, 24, 24);
         layout->addWidget(scroll);

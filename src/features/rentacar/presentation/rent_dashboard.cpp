@@ -12,6 +12,7 @@
 #include "features/rentacar/domain/fleet_status.h"
 #include "features/rentacar/domain/rent_report.h"
 #include "features/rentacar/presentation/fleet_board.h"
+#include "features/rentacar/presentation/rent_calendar.h"
 #include "features/rentacar/presentation/vehicle_card.h"
 
 #include <QGridLayout>
@@ -236,9 +237,7 @@ void RentDashboard::build(WidgetRef& ref)
             onOpenCalendar_();
     });
     calendarColumn->addWidget(new SectionTitle(t.pick("Kalendari", "Calendar", "Kalendar"), more, calendarBody));
-    auto* timeline = styledLabel(t.pick("Kalendari", "Calendar", "Kalendar"), "bodySmall", "muted", calendarBody);
-    timeline->setObjectName(QStringLiteral("calendarTimeline"));
-    calendarColumn->addWidget(timeline);
+    calendarColumn->addWidget(compactTimeline(fleet, rentals, now, l10n, calendarBody));
     auto* calendarCard = new AppCard(calendarBody, content_);
     calendarCard->setObjectName(QStringLiteral("calendarCard"));
     column->addWidget(calendarCard);

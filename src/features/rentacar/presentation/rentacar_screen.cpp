@@ -8,7 +8,9 @@
 #include "core/widgets/page_header.h"
 #include "core/widgets/text_style.h"
 #include "features/rentacar/presentation/archive_list.h"
+#include "features/rentacar/presentation/contracts_list.h"
 #include "features/rentacar/presentation/fleet_board.h"
+#include "features/rentacar/presentation/rent_calendar.h"
 #include "features/rentacar/presentation/rent_dashboard.h"
 #include "features/rentacar/presentation/rental_editor.h"
 #include "features/rentacar/presentation/vehicle_dialogs.h"
@@ -226,8 +228,14 @@ void RentACarScreen::showTab()
     case RentTab::dashboard:
         view = new RentDashboard([this] { selectTab(RentTab::calendar); });
         break;
+    case RentTab::calendar:
+        view = new RentCalendar;
+        break;
     case RentTab::fleet:
         view = new FleetBoard;
+        break;
+    case RentTab::contracts:
+        view = new ContractsList;
         break;
     case RentTab::archive:
         view = new ArchiveList;
