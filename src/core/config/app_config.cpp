@@ -106,4 +106,10 @@ QUrl AppConfig::clickToChatUrl()
     return QUrl(url.isEmpty() ? QStringLiteral("https://wa.me") : url);
 }
 
+QUrl AppConfig::ediPortalUrl()
+{
+    const QString url = envText("MERIVANE_EDI_URL");
+    return QUrl(url.isEmpty() ? QStringLiteral("https://edi.atk-ks.org") : url);
+}
+
 } // namespace merivane

@@ -36,6 +36,9 @@ public:
     // The service's support address that users are pointed to: MERIVANE_SUPPORT_EMAIL, else
     // "support_email" of the [service] group of backend.ini, else the product's own address.
     static QString supportEmail();
+    // The tax authority's electronic filing portal (EDI), opened in the browser from the client
+    // header and the fiscal page: MERIVANE_EDI_URL, else the authority's public address.
+    static QUrl ediPortalUrl();
 };
 
 } // namespace merivane

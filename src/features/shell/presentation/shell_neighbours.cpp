@@ -11,39 +11,6 @@
 
 namespace merivane {
 
-ClientFrame::ClientFrame(const QString&, QWidget* page, QWidget* parent)
-    : QWidget(parent)
-{
-    setObjectName(QStringLiteral("clientFrame"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(page, 1);
-}
-
-bool ClientFrame::isClientLocation(const QString& location)
-{
-    static const QList<AppRoute> clientRoutes {
-        AppRoute::clientPage, AppRoute::clientBooks, AppRoute::clientSettings, AppRoute::clientFiscal,
-        AppRoute::clientDocuments, AppRoute::clientAccountMapping, AppRoute::clientOperations, AppRoute::client,
-        AppRoute::sales, AppRoute::purchases, AppRoute::bank, AppRoute::partners, AppRoute::items,
-        AppRoute::payroll, AppRoute::rent, AppRoute::rentACar, AppRoute::assets, AppRoute::ledger,
-        AppRoute::cards, AppRoute::audit, AppRoute::vat, AppRoute::reports, AppRoute::deadlines};
-    for (AppRoute route : clientRoutes) {
-        // "/klientet/:companyId/librat" counts from "/klientet/librat": every client page starts with "/klientet".
-        QString prefix = pathOf(route);
-        prefix.remove(QStringLiteral("/:companyId"));
-        if (location.startsWith(prefix))
-            return true;
-    }
-    return false;
-}
-
-ClientMenuDrawer::ClientMenuDrawer(const QString&, QWidget* parent)
-    : QWidget(parent)
-{
-    setObjectName(QStringLiteral("clientMenuDrawer"));
-}
-
 AssistantFab::AssistantFab(bool extended, QWidget* parent)
     : QWidget(parent)
     , button_(new QToolButton(this))

@@ -1,0 +1,305 @@
+#include "features/workspace/presentation/client_access_dialog.h"
+
+#include "core/async/errors.h"
+#include "core/l10n/widget_l10n.h"
+#include "core/state/consumer_widget.h"
+#include "core/theme/app_icons.h"
+#include "core/theme/app_theme.h"
+#include "core/utils/validators.h"
+#include "core/widgets/dialog_end.h"
+#include "core/widgets/form_sheet.h"
+#include "core/widgets/snack_bar.h"
+#include "core/widgets/text_form_field.h"
+#include "core/widgets/text_style.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace merivane {
+
+namespace {
+constexpr AppIcon keyIcon = AppIcon(0xe0da);
+constexpr AppIcon verifiedUser = AppIcon(0xe8e8);
+constexpr AppIcon personOff = AppIcon(0xe510);
+} // namespace
+
+QString newClientPassword()
+{
+    const QLatin1String alphabet(clientPasswordAlphabet);
+    QString password;
+    password.reserve(clientPasswordLength);
+    for (int i = 0; i < clientPasswordLength; ++i)
+        password += alphabet.at(int(QRandomGenerator::system()->bounded(quint32(alphabet.size()))));
+    return password;
+}
+
+ClientAccessDialog::ClientAccessDialog(Company company, QWidget* parent)
+    : QDialog(parent)
+    , company_(std::move(company))
+    , container_(parent ? providerContainerOf(parent) : nullptr)
+{
+    setObjectName(QStringLiteral("clientAccessDialog"));
+    const auto l10n = l10nFor(parent);
+    const AppL10n& t = *l10n;
+    const AppTheme theme = AppTheme::of(parent);
+    const AppColors& c = theme.colors();
+    const auto validators = std::make_shared<Validators>(l10n);
+    setWindowTitle(t.pick("Qasja e klientit", "Client access", "Pristup klijenta"));
+    setModal(true);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(24, 22, 24, 18);
+    column->setSpacing(12);
+    auto* titleRow = new QHBoxLayout;
+    titleRow->setSpacing(10);
+    auto* key = new QLabel(this);
+    key->setPixmap(iconOf(keyIcon, c.primary, 22).pixmap(22, 22));
+    titleRow->addWidget(key);
+    titleRow->addWidget(styledLabel(t.pick("Qasja e klientit", "Client access", "Pristup klijenta"), "titleLarge", nullptr, this), 1);
+    column->addLayout(titleRow);
+
+    auto* explanation = styledLabel(
+        t.pick("Pronari i %1 hyn në të njëjtën faqe me këtë email dhe sheh vetëm biznesin e vet: faturat, blerjet, bankën, pagat, afatet.",
+               "The owner of %1 signs in at the same page with this email and sees only their own business: invoices, purchases, bank, payroll, deadlines.",
+               "Vlasnik firme %1 se prijavljuje na istoj stranici ovim emailom i vidi samo svoj biznis: fakture, nabavke, banku, plate, rokove.")
+            .arg(company_.name),
+        "bodySmall", "muted", this);
+    explanation->setObjectName(QStringLiteral("accessExplanation"));
+    explanation->setWordWrap(true);
+    explanation->setFixedWidth(460);
+    column->addWidget(explanation);
+
+    statusBox_ = new QWidget(this);
+    statusBox_->setObjectName(QStringLiteral("accessStatusBox"));
+    statusBox_->setAttribute(Qt::WA_StyledBackground);
+    auto* statusRow = new QHBoxLayout(statusBox_);
+    statusRow->setContentsMargins(12, 10, 12, 10);
+    statusRow->setSpacing(10);
+    statusIcon_ = new QLabel(statusBox_);
+    statusRow->addWidget(statusIcon_);
+    status_ = new QLabel(statusBox_);
+    status_->setObjectName(QStringLiteral("accessStatus"));
+    status_->setWordWrap(true);
+    statusRow->addWidget(status_, 1);
+    column->addWidget(statusBox_);
+
+    email_ = new TextFormField(this);
+    email_->setObjectName(QStringLiteral("ownerEmail"));
+    email_->setLabel(t.pick("Emaili i pronarit", "Owner's email", "Email vlasnika"));
+    email_->setCheck([validators](const QString& text) { return validators->email(text); });
+    email_->input()->setInputMethodHints(Qt::ImhEmailCharactersOnly);
+    column->addWidget(email_);
+
+    auto* passwordRow = new QHBoxLayout;
+    passwordRow->setSpacing(10);
+    password_ = new TextFormField(this);
+    password_->setObjectName(QStringLiteral("ownerPassword"));
+    password_->setLabel(t.pick("Fjalëkalimi", "Password", "Lozinka"));
+    password_->setCheck([validators](const QString& text) -> std::optional<QString> {
+        if (text.isEmpty())
+            return std::nullopt; // empty: generated on save, or the owner keeps his password
+        return validators->password(text);
+    });
+    password_->input()->setEchoMode(QLineEdit::Password);
+    eye_ = new QToolButton(password_);
+    eye_->setObjectName(QStringLiteral("passwordEye"));
+    eye_->setCursor(Qt::PointingHandCursor);
+    eye_->setAutoRaise(true);
+    connect(eye_, &QToolButton::clicked, this, [this] { setShowPassword(!showPassword_); });
+    password_->addTrailing(eye_);
+    passwordRow->addWidget(password_, 1);
+    auto* generate = new QPushButton(t.pick("Gjenero", "Generate", "Generiši"), this);
+    generate->setObjectName(QStringLiteral("generatePassword"));
+    generate->setCursor(Qt::PointingHandCursor);
+    connect(generate, &QPushButton::clicked, this, [this] {
+        password_->setText(newClientPassword());
+        setShowPassword(true);
+    });
+    passwordRow->addWidget(generate, 0, Qt::AlignTop);
+    column->addLayout(passwordRow);
+
+    error_ = new QLabel(this);
+    error_->setObjectName(QStringLiteral("accessError"));
+    error_->setWordWrap(true);
+    error_->setStyleSheet(QStringLiteral("color: %1;").arg(c.error.name()));
+    error_->hide();
+    column->addWidget(error_);
+
+    auto* actions = new QHBoxLayout;
+    actions->setSpacing(8);
+    remove_ = new QPushButton(t.pick("Hiq qasjen", "Remove access", "Ukloni pristup"), this);
+    remove_->setObjectName(QStringLiteral("removeAccess"));
+    remove_->setProperty("variant", QStringLiteral("text"));
+    remove_->setStyleSheet(QStringLiteral("QPushButton { color: %1; }").arg(c.error.name()));
+    remove_->hide();
+    connect(remove_, &QPushButton::clicked, this, [this] { remove(); });
+    actions->addWidget(remove_);
+    actions->addStretch(1);
+    auto* cancel = new QPushButton(t.pick("Anulo", "Cancel", "Otkaži"), this);
+    cancel->setObjectName(QStringLiteral("cancel"));
+    cancel->setProperty("variant", QStringLiteral("text"));
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    actions->addWidget(cancel);
+    save_ = new QPushButton(t.pick("Ruaj", "Save", "Sačuvaj"), this);
+    save_->setObjectName(QStringLiteral("save"));
+    save_->setProperty("variant", QStringLiteral("filled"));
+    save_->setDefault(true);
+    connect(save_, &QPushButton::clicked, this, [this] { save(); });
+    actions->addWidget(save_);
+    column->addLayout(actions);
+
+    setShowPassword(false);
+    showAccess(AsyncValue<std::optional<ClientAccess>>::loading());
+    if (container_) {
+        const auto provider = clientAccessProvider(company_.id);
+        // A failure seen before is not kept: opening the dialog asks again.
+        if (container_->read(provider).hasError())
+            container_->invalidate(provider);
+        const QPointer<ClientAccessDialog> self(this);
+        access_ = container_->listen(
+            provider, [self](const AsyncValue<std::optional<ClientAccess>>& value) { if (self) self->showAccess(value); }, true);
+    }
+}
+
+void ClientAccessDialog::showAccess(const AsyncValue<std::optional<ClientAccess>>& value)
+{
+    const auto l10n = l10nFor(parentWidget());
+    const AppL10n& t = *l10n;
+    const AppTheme theme = AppTheme::of(parentWidget());
+    const AppColors& c = theme.colors();
+    // Only a loaded answer (a login or none) counts; loading and failures leave the state unknown.
+    known_ = value.hasValue() && !value.isLoading() && !value.hasError();
+    current_ = known_ ? *value.value() : std::nullopt;
+    if (known_ && !prefilled_) {
+        prefilled_ = true;
+        email_->setText(current_ ? current_->email : company_.email);
+    }
+    const bool exists = current_.has_value();
+    QColor tint = c.tertiaryContainer;
+    tint.setAlphaF(0.4);
+    statusBox_->setStyleSheet(QStringLiteral("#accessStatusBox { background: %1; border-radius: 8px; }")
+                                  .arg(exists ? tint.name(QColor::HexArgb) : c.surfaceContainer.name()));
+    statusIcon_->setPixmap(iconOf(exists ? verifiedUser : personOff, exists ? c.tertiary : c.onSurfaceVariant, 20).pixmap(20, 20));
+    status_->setText(exists ? t.pick("Qasja aktive: %1", "Access active: %1", "Pristup aktivan: %1").arg(current_->email)
+                            : t.pick("Pronari ende nuk ka hyrje.", "The owner has no login yet.", "Vlasnik još nema prijavu."));
+    password_->setHint(exists ? t.pick("lëre bosh që të mos ndryshohet", "leave blank to keep it", "ostavi prazno da ostane")
+                              : QString());
+    remove_->setVisible(exists);
+    if (value.hasError() && !value.isLoading())
+        setError(value.errorMessage());
+    refreshButtons();
+}
+
+void ClientAccessDialog::refreshButtons()
+{
+    save_->setEnabled(known_ && !busy_);
+    remove_->setEnabled(known_ && !busy_);
+}
+
+void ClientAccessDialog::setShowPassword(bool show)
+{
+    showPassword_ = show;
+    password_->input()->setEchoMode(show ? QLineEdit::Normal : QLineEdit::Password);
+    const AppTheme theme = AppTheme::of(parentWidget());
+    eye_->setIcon(iconOf(show ? AppIcon::visibilityOff : AppIcon::visibility, theme.colors().onSurfaceVariant, 18));
+}
+
+void ClientAccessDialog::setError(const QString& text)
+{
+    error_->setText(text);
+    error_->setVisible(!text.isEmpty());
+}
+
+QCoro::Task<> ClientAccessDialog::save()
+{
+    if (!known_ || busy_ || !container_)
+        co_return;
+    if (!validateAll({email_, password_}))
+        co_return;
+    const bool exists = current_.has_value();
+    if (!exists && password_->text().isEmpty()) {
+        password_->setText(newClientPassword());
+        setShowPassword(true);
+    }
+    busy_ = true;
+    setError(QString());
+    refreshButtons();
+    const QPointer<ClientAccessDialog> self(this);
+    const QPointer<QWidget> caller(parentWidget());
+    ProviderContainer* container = container_;
+    const QString companyId = company_.id;
+    const QString email = email_->text().trimmed();
+    const QString password = password_->text();
+    const auto l10n = l10nFor(parentWidget());
+    try {
+        const std::shared_ptr<ClientAccessRepository> repository = container->read(clientAccessRepositoryProvider);
+        QCoro::Task<ClientAccess> stored = repository->set(companyId, email, password);
+        co_await std::move(stored);
+        if (!self)
+            co_return;
+        container->invalidate(clientAccessProvider(companyId));
+        if (caller)
+            showSnackBar(caller, l10n->pick("U ruajt. Jepi pronarit emailin dhe fjalëkalimin.",
+                                            "Saved. Give the owner the email and the password.",
+                                            "Sačuvano. Daj vlasniku email i lozinku."));
+        self->busy_ = false;
+        self->accept();
+        co_return;
+    } catch (...) {
+        if (self)
+            self->setError(errorMessageOf(std::current_exception()));
+    }
+    if (self) {
+        self->busy_ = false;
+        self->refreshButtons();
+    }
+}
+
+QCoro::Task<> ClientAccessDialog::remove()
+{
+    if (!known_ || busy_ || !container_ || !current_)
+        co_return;
+    busy_ = true;
+    refreshButtons();
+    const QPointer<ClientAccessDialog> self(this);
+    ProviderContainer* container = container_;
+    const QString companyId = company_.id;
+    try {
+        const std::shared_ptr<ClientAccessRepository> repository = container->read(clientAccessRepositoryProvider);
+        QCoro::Task<> removed = repository->remove(companyId);
+        co_await std::move(removed);
+        if (!self)
+            co_return;
+        container->invalidate(clientAccessProvider(companyId));
+        self->busy_ = false;
+        self->accept();
+        co_return;
+    } catch (...) {
+        if (self)
+            self->setError(errorMessageOf(std::current_exception()));
+    }
+    if (self) {
+        self->busy_ = false;
+        self->refreshButtons();
+    }
+}
+
+QCoro::Task<> showClientAccessDialog(QWidget* context, Company company)
+{
+    if (!context)
+        co_return;
+    auto* dialog = new ClientAccessDialog(std::move(company), context->window());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    showScrimBehind(dialog);
+    dialog->open();
+    DialogEnd ending(dialog);
+    co_await ending;
+}
+
+} // namespace merivane

@@ -1,0 +1,70 @@
+#pragma once
+// The client access dialog: gives the owner of a client company a login of his own (his e-mail and
+// a password, typed or generated), changes it or removes it. Nothing is saved or removed before the
+// company's current access is known, so an existing login is never overwritten blindly.
+#include "core/state/provider_container.h"
+#include "features/companies/data/client_access_repository.h"
+#include "features/companies/domain/company.h"
+
+#include <QCoro/QCoroTask>
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class QToolButton;
+
+namespace merivane {
+
+class TextFormField;
+
+// The characters of generated passwords: Latin letters and the digits 2 to 9, without those that
+// read alike (I, O, i, l, o, 0, 1).
+inline constexpr const char* clientPasswordAlphabet = "ABCDEFGHJKLMNPQRSTUVWXYZabcdefghjkmnpqrstuvwxyz23456789";
+inline constexpr int clientPasswordLength = 12;
+// A password of 12 characters, each drawn uniformly from the alphabet by the system's secure source.
+QString newClientPassword();
+
+class ClientAccessDialog : public QDialog {
+    Q_OBJECT
+public:
+    ClientAccessDialog(Company company, QWidget* parent = nullptr);
+
+    TextFormField* emailField() const { return email_; }
+    TextFormField* passwordField() const { return password_; }
+    QPushButton* saveButton() const { return save_; }
+    QPushButton* removeButton() const { return remove_; }
+    QLabel* statusLabel() const { return status_; }
+    QLabel* errorLabel() const { return error_; }
+    bool isBusy() const { return busy_; }
+
+private:
+    void showAccess(const AsyncValue<std::optional<ClientAccess>>& value);
+    void refreshButtons();
+    void setShowPassword(bool show);
+    void setError(const QString& text);
+    QCoro::Task<> save();
+    QCoro::Task<> remove();
+
+    Company company_;
+    ProviderContainer* container_;
+    ProviderSubscription access_;
+    bool known_ = false;          // the access has loaded (present or none)
+    std::optional<ClientAccess> current_;
+    bool prefilled_ = false;
+    bool busy_ = false;
+    bool showPassword_ = false;
+    QWidget* statusBox_;
+    QLabel* statusIcon_;
+    QLabel* status_;
+    TextFormField* email_;
+    TextFormField* password_;
+    QToolButton* eye_;
+    QLabel* error_;
+    QPushButton* remove_;
+    QPushButton* save_;
+};
+
+// Opens the dialog over the context's window; completes when it closes.
+QCoro::Task<> showClientAccessDialog(QWidget* context, Company company);
+
+} // namespace merivane

@@ -1,0 +1,311 @@
+#include "features/workspace/presentation/client_menu.h"
+
+#include "core/l10n/app_l10n.h"
+#include "core/platform/url_launcher.h"
+#include "core/state/consumer_widget.h"
+#include "features/invoices/domain/invoice.h"
+#include "features/payroll/domain/employee.h"
+#include "features/rentacar/domain/vehicle_rental.h"
+#include "routing/app_router.h"
+#include "routing/router.h"
+
+#include <QRegularExpression>
+#include <QUrl>
+
+namespace merivane {
+
+namespace {
+
+using M = CompanyModule;
+
+ClientTab routeTab(AppIcon icon, const QString& label, AppRoute route, QList<CompanyModule> modules = {})
+{
+    ClientTab tab;
+    tab.icon = icon;
+    tab.label = label;
+    tab.kind = ClientTabKind::route;
+    tab.route = route;
+    tab.path = pathOf(route);
+    tab.modules = std::move(modules);
+    return tab;
+}
+
+// A page of the client workspace: "/klientet/:companyId/<sub>" matched by its last step.
+ClientTab clientTab(AppIcon icon, const QString& label, AppRoute route, const QString& path,
+                    QList<CompanyModule> modules = {})
+{
+    ClientTab tab;
+    tab.icon = icon;
+    tab.label = label;
+    tab.kind = ClientTabKind::client;
+    tab.route = route;
+    tab.path = path;
+    tab.modules = std::move(modules);
+    return tab;
+}
+
+ClientTab appTab(AppIcon icon, const QString& label, CompanyModule module)
+{
+    ClientTab tab;
+    tab.icon = icon;
+    tab.label = label;
+    tab.kind = ClientTabKind::app;
+    tab.external = true;
+    tab.app = module;
+    tab.modules = {module};
+    return tab;
+}
+
+bool isShown(const ClientTab& tab, const Company& company)
+{
+    return tab.modules.isEmpty() || company.hasAny(tab.modules);
+}
+
+const QStringList& clientSubPaths()
+{
+    static const QStringList paths {QStringLiteral("/librat"),      QStringLiteral("/cilesimet"),
+                                    QStringLiteral("/fiskalizimi"), QStringLiteral("/dokumentet"),
+                                    QStringLiteral("/kontimi"),     QStringLiteral("/veprimet")};
+    return paths;
+}
+
+struct Badges {
+    int purchases = 0;
+    int sales = 0;
+    int employees = 0;
+    int openRentals = 0;
+};
+
+Badges countBadges(const Company& company, const ClientMenuLists& lists, bool hasRentACar)
+{
+    Badges b;
+    if (lists.invoices) {
+        for (const Invoice& invoice : *lists.invoices) {
+            if (invoice.companyId != company.id)
+                continue;
+            if (invoice.kind == InvoiceKind::purchase)
+                ++b.purchases;
+            else if (invoice.status != InvoiceStatus::draft)
+                ++b.sales;
+        }
+    }
+    if (lists.employees) {
+        for (const Employee& employee : *lists.employees)
+            if (employee.companyId == company.id && employee.isActive)
+                ++b.employees;
+    }
+    if (hasRentACar && lists.rentals) {
+        for (const VehicleRental& rental : *lists.rentals)
+            if (rental.status == RentalStatus::open)
+                ++b.openRentals;
+    }
+    return b;
+}
+
+} // namespace
+
+ClientTab ClientTab::inGroup(const QString& title, AppIcon icon) const
+{
+    ClientTab copy = *this;
+    copy.group = title;
+    copy.groupIcon = icon;
+    return copy;
+}
+
+bool ClientTab::isActive(const QString& location) const
+{
+    if (external || path.isEmpty())
+        return false;
+    if (relative) {
+        static const QRegularExpression clientPage(QStringLiteral("^/klientet/[^/]+/?$"));
+        return clientPage.match(location).hasMatch();
+    }
+    if (path.startsWith(QLatin1Char('/')) && !path.startsWith(QLatin1String("/klientet"))
+        && clientSubPaths().contains(path))
+        return location.endsWith(path);
+    return location == path || location.startsWith(path + QLatin1Char('/'));
+}
+
+QList<ClientTab> clientTabs(const AppL10n& t, const Company& company, const ClientMenuLists& lists)
+{
+    namespace I = ClientIcons;
+    const QString general = t.pick("Të përgjithshme", "General", "Opšte");
+    const QString items = t.pick("Artikujt", "Items", "Artikli");
+    const QString subjects = t.pick("Subjektet", "Subjects", "Subjekti");
+    const QString purchases = t.pick("Blerjet", "Purchases", "Nabavke");
+    const QString sales = t.pick("Shitjet", "Sales", "Prodaja");
+    const QString fiscal = t.pick("Fiskalizimi", "Fiscalisation", "Fiskalizacija");
+    const QString bank = t.pick("Pagesa & banka", "Payments & bank", "Plaćanja i banka");
+    // The Albanian title is the one the office knows from its earlier tools; kept as it is.
+    const QString accounting = t.pick("Brassovelindi", "Accounting", "Računovodstvo");
+    const QString people = t.pick("Burimet njerëzore", "Human resources", "Ljudski resursi");
+    const QString atk = QStringLiteral("ATK");
+    const bool hasRentACar = company.isRentACar() || company.has(M::rent);
+    const Badges badges = countBadges(company, lists, hasRentACar);
+
+    QList<ClientTab> all;
+    const QString overview = t.pick("Përmbledhja", "Overview", "Pregled");
+    if (company.has(M::accounting)) {
+        all << routeTab(I::dashboard, overview, AppRoute::client).inGroup(general, I::gridView);
+    } else {
+        ClientTab page = clientTab(I::dashboard, overview, AppRoute::clientPage, QStringLiteral("/klientet"));
+        page.relative = true;
+        all << page.inGroup(general, I::gridView);
+    }
+    all << routeTab(I::calendarTick, t.pick("Afatet", "Deadlines", "Rokovi"), AppRoute::deadlines, {M::accounting})
+               .inGroup(general, I::gridView);
+    all << clientTab(I::folderOpen, t.pick("Dokumentet", "Documents", "Dokumenti"), AppRoute::clientDocuments,
+                     QStringLiteral("/dokumentet"))
+               .inGroup(general, I::gridView);
+    all << routeTab(I::inventory, t.pick("Artikujt & stoku", "Items & stock", "Artikli i zalihe"), AppRoute::items,
+                    {M::accounting, M::sef, M::pos, M::rest, M::agent, M::clinic})
+               .inGroup(items, I::inventory);
+    all << routeTab(I::sell, t.pick("Çmimoret", "Price lists", "Cenovnici"), AppRoute::items, {M::pos, M::rest, M::agent})
+               .inGroup(items, I::inventory);
+    all << routeTab(I::people, t.pick("Klientët dhe furnitorët", "Customers & suppliers", "Kupci i dobavljači"),
+                    AppRoute::partners)
+               .inGroup(subjects, I::peopleOutline);
+    ClientTab purchasesTab = routeTab(I::shoppingBag, t.pick("Blerje malli", "Purchases", "Nabavka robe"),
+                                      AppRoute::purchases, {M::accounting, M::pos, M::rest, M::agent});
+    purchasesTab.badge = badges.purchases;
+    all << purchasesTab.inGroup(purchases, I::shoppingCart);
+    ClientTab salesTab = routeTab(I::longReceipt, t.pick("Shitjet", "Sales invoices", "Prodaja"), AppRoute::sales);
+    salesTab.badge = badges.sales;
+    all << salesTab.inGroup(sales, I::sell);
+    if (hasRentACar) {
+        ClientTab rentACar = routeTab(I::car, QStringLiteral("Rent a Car"), AppRoute::rentACar);
+        rentACar.badge = badges.openRentals;
+        all << rentACar.inGroup(sales, I::sell);
+    }
+    all << appTab(I::pointOfSale, t.pick("Hap arkën", "Open the till", "Otvori kasu"), M::pos).inGroup(sales, I::sell);
+    all << appTab(I::cafe, t.pick("Hap lokalin", "Open the venue", "Otvori lokal"), M::rest).inGroup(sales, I::sell);
+    all << appTab(I::mapPin, t.pick("Hap agjentin", "Open the agent app", "Otvori agenta"), M::agent).inGroup(sales, I::sell);
+    all << appTab(I::medicalBag, t.pick("Hap klinikën", "Open the clinic", "Otvori kliniku"), M::clinic)
+               .inGroup(sales, I::sell);
+    all << clientTab(I::qrCode, QStringLiteral("Velmorin"), AppRoute::clientFiscal, QStringLiteral("/fiskalizimi"),
+                     {M::accounting, M::sef, M::pos, M::rest, M::rent, M::clinic})
+               .inGroup(fiscal, I::verified);
+    all << routeTab(I::bank, t.pick("Transaksionet bankare", "Bank & cash", "Bankarske transakcije"), AppRoute::bank,
+                    {M::accounting, M::pos, M::rest})
+               .inGroup(bank, I::payments);
+    const QList<CompanyModule> books {M::accounting};
+    all << routeTab(I::openBook, t.pick("Hyrjet ditore", "Ledger", "Dnevnik"), AppRoute::ledger, books)
+               .inGroup(accounting, I::openBook);
+    all << clientTab(I::swapVert, t.pick("Veprimet kontabël", "Accounting operations", "Knjigovodstvene operacije"),
+                     AppRoute::clientOperations, QStringLiteral("/veprimet"), books)
+               .inGroup(accounting, I::openBook);
+    all << clientTab(I::accountTree, t.pick("Kontimi", "Account mapping", "Kontiranje"), AppRoute::clientAccountMapping,
+                     QStringLiteral("/kontimi"), books)
+               .inGroup(accounting, I::openBook);
+    all << routeTab(I::tableRows, t.pick("Kartela e llogarisë", "Account card", "Kartica računa"), AppRoute::cards, books)
+               .inGroup(accounting, I::openBook);
+    all << routeTab(I::summary, t.pick("Pasqyrat Financiare", "Financial statements", "Finansijski izveštaji"),
+                    AppRoute::reports, books)
+               .inGroup(accounting, I::openBook);
+    all << routeTab(I::history, t.pick("Kontrolli i librave", "Audit log", "Kontrola knjiga"), AppRoute::audit, books)
+               .inGroup(accounting, I::openBook);
+    all << routeTab(I::trendingDown, t.pick("Mjetet themelore", "Fixed assets", "Osnovna sredstva"), AppRoute::assets, books)
+               .inGroup(accounting, I::openBook);
+    ClientTab payroll = routeTab(I::badge, t.pick("Punonjësit dhe pagat", "Payroll", "Zaposleni i plate"), AppRoute::payroll,
+                                 {M::accounting, M::pos, M::rest, M::clinic});
+    payroll.badge = badges.employees;
+    all << payroll.inGroup(people, I::badge);
+    all << routeTab(I::percent, t.pick("Formulari i TVSH", "VAT", "PDV obrazac"), AppRoute::vat, books).inGroup(atk, I::bank);
+    all << clientTab(I::openBook, t.pick("Librat e shitjes dhe blerjes", "ATK books", "Knjige prodaje i nabavke"),
+                     AppRoute::clientBooks, QStringLiteral("/librat"), books)
+               .inGroup(atk, I::bank);
+    all << routeTab(I::homeWork, t.pick("Tatimi në qera", "Rent", "Porez na zakup"), AppRoute::rent, books)
+               .inGroup(atk, I::bank);
+    ClientTab declarations = clientTab(I::document, t.pick("Deklarimet", "Declarations", "Prijave"), AppRoute::clientPage,
+                                       QStringLiteral("/klientet"), books);
+    declarations.relative = true;
+    all << declarations.inGroup(atk, I::bank);
+    all << clientTab(I::settings, t.pick("Cilësimet", "Settings", "Podešavanja"), AppRoute::clientSettings,
+                     QStringLiteral("/cilesimet"));
+
+    QList<ClientTab> shown;
+    for (const ClientTab& tab : std::as_const(all))
+        if (isShown(tab, company))
+            shown << tab;
+    return shown;
+}
+
+void openClientTab(const ClientTab& tab, const QString& companyId, QWidget* context)
+{
+    ProviderContainer* container = context ? providerContainerOf(context) : nullptr;
+    if (!container)
+        return;
+    if (tab.kind == ClientTabKind::app) {
+        const std::optional<QString> address = tab.app ? appUrl(*tab.app) : std::nullopt;
+        if (address)
+            container->read(urlLauncherProvider)->open(QUrl(*address)); // a refusal shows nothing
+        return;
+    }
+    const std::shared_ptr<GoRouter> router = container->read(goRouterProvider);
+    if (tab.kind == ClientTabKind::client)
+        router->goNamed(toName(tab.route), {{QStringLiteral("companyId"), companyId}});
+    else
+        router->goNamed(toName(tab.route));
+}
+
+QList<ClientMenuGroup> groupClientTabs(const QList<ClientTab>& tabs, const QString& search)
+{
+    const QString query = search.trimmed().toLower();
+    QList<ClientMenuGroup> groups;
+    for (const ClientTab& tab : tabs) {
+        if (!query.isEmpty() && !tab.label.toLower().contains(query))
+            continue;
+        if (groups.isEmpty() || groups.last().title != tab.group)
+            groups.append(ClientMenuGroup {tab.group, tab.groupIcon, {}});
+        groups.last().tabs.append(tab);
+    }
+    return groups;
+}
+
+QSet<QString>& foldedClientSections()
+{
+    static QSet<QString> folded;
+    return folded;
+}
+
+QString clientMenuBarTitle(const AppL10n& t, const QList<ClientTab>& tabs, const QString& location)
+{
+    for (const ClientTab& tab : tabs) {
+        if (!tab.isActive(location))
+            continue;
+        return tab.group.isEmpty() ? tab.label : QString(tab.group + QStringLiteral(" · ") + tab.label);
+    }
+    return t.pick("Menyja e klientit", "Client menu", "Meni klijenta");
+}
+
+QString clientInitials(const QString& name)
+{
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    const QStringList words = name.split(blanks, Qt::SkipEmptyParts);
+    QString initials;
+    for (qsizetype i = 0; i < words.size() && i < 2; ++i)
+        initials += words[i].left(1).toUpper();
+    return initials;
+}
+
+QString clientFactsLine(const Company& company, bool compact)
+{
+    QStringList facts;
+    if (!company.nui.isEmpty())
+        facts << QStringLiteral("NUI ") + company.nui;
+    if (!company.fiscalNumber.isEmpty())
+        facts << QStringLiteral("NF ") + company.fiscalNumber;
+    if (!company.vatNumber.isEmpty())
+        facts << QStringLiteral("TVSH ") + company.vatNumber;
+    if (!compact) {
+        if (!company.email.isEmpty())
+            facts << company.email;
+        if (!company.phone.isEmpty())
+            facts << company.phone;
+    }
+    if (facts.isEmpty())
+        return company.legalForm;
+    return company.legalForm + QStringLiteral(" · ") + facts.join(QStringLiteral(" · "));
+}
+
+} // namespace merivane
