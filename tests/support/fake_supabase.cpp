@@ -42,7 +42,7 @@ QByteArray reasonOf(int status)
     }
 }
 
-// One filter of the table interface, "eq.x", "neq.x", "in.(a,"b,c")" or "is.null", tested on a row.
+// One filter of the table interface, "eq.x", "neq.x", "gte.x", "in.(a,"b,c")" or "is.null", tested on a row.
 bool matchesFilter(const Row& row, const QString& column, const QString& expression)
 {
     const qsizetype dot = expression.indexOf(QLatin1Char('.'));
@@ -54,6 +54,12 @@ bool matchesFilter(const Row& row, const QString& column, const QString& express
         return !value.is_null() && textOf(value) == operand;
     if (op == QLatin1String("neq"))
         return !value.is_null() && textOf(value) != operand;
+    if (op == QLatin1String("gte")) {
+        if (value.is_null())
+            return false;
+        // Numbers by value; texts (ISO-8601 moments written alike) by their text.
+        return value.is_number() ? value.get<double>() >= operand.toDouble() : textOf(value) >= operand;
+    }
     if (op == QLatin1String("is"))
         return operand == QLatin1String("null") ? value.is_null() : textOf(value) == operand;
     if (op == QLatin1String("in")) {

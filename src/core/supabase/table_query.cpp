@@ -145,6 +145,12 @@ TableQuery& TableQuery::neq(const QString& column, const Row& value)
     return *this;
 }
 
+TableQuery& TableQuery::gte(const QString& column, const Row& value)
+{
+    filters_.append({column, QStringLiteral("gte.") + filterValueText(value)});
+    return *this;
+}
+
 TableQuery& TableQuery::in(const QString& column, const QList<Row>& values)
 {
     QStringList items;

@@ -33,6 +33,8 @@ public:
     TableQuery& select(const QString& columns = QStringLiteral("*"));
     TableQuery& eq(const QString& column, const Row& value);
     TableQuery& neq(const QString& column, const Row& value);
+    // Rows whose column is greater than or equal to the value.
+    TableQuery& gte(const QString& column, const Row& value);
     // Rows whose column is one of the values (no row at all for an empty list).
     TableQuery& in(const QString& column, const QList<Row>& values);
     TableQuery& order(const QString& column, OrderOptions options = {});
