@@ -10,6 +10,9 @@
 #include "features/fiscal/presentation/fiscal_request_dialogs.h"
 #include "features/fiscal/presentation/fiscal_requests_admin_tab.h"
 #include "features/fiscal/presentation/fiscal_status_card.h"
+#include "features/fiscal/presentation/sef_log_dialog.h"
+#include "features/audit/data/audit_repository.h"
+#include "features/audit/presentation/audit_screen.h"
 #include "features/payroll/data/payroll_repositories.h"
 #include "features/pos/data/pos_cashiers_repository.h"
 #include "features/pos/presentation/cashiers_dialog.h"
@@ -76,6 +79,50 @@ struct CardMoment {
     QString code;
     std::optional<FiscalDevice> device;
     bool hasCoupons = false;
+};
+
+// A company's audit log as the backend would give it, with an intact or a broken chain.
+class GalleryAudit : public AuditRepository {
+public:
+    explicit GalleryAudit(bool intact)
+        : intact_(intact)
+    {
+    }
+    QCoro::Task<QList<AuditEntry>> list(QString, std::optional<QDateTime>, std::optional<QString>, int) override
+    {
+        const auto at = [](int day, int hour, int minute) { return QDateTime(QDate(2026, 12, day), QTime(hour, minute)); };
+        QList<AuditEntry> entries;
+        const auto add = [&entries](qint64 id, const char* table, const char* action, const char* label, const char* actor,
+                                    QDateTime when, std::optional<Row> before, std::optional<Row> after) {
+            AuditEntry e;
+            e.id = id;
+            e.tableName = QString::fromLatin1(table);
+            e.rowId = QStringLiteral("r%1").arg(id);
+            e.action = QString::fromLatin1(action);
+            e.label = QString::fromUtf8(label);
+            e.actorEmail = QString::fromUtf8(actor);
+            e.at = when;
+            e.before = std::move(before);
+            e.after = std::move(after);
+            entries.append(e);
+        };
+        add(48, "invoices", "update", "F-2026-0412", "arta@alfatrade.com", at(14, 9, 42),
+            Row {{"status", "draft"}, {"total_gross", 100}, {"due_date", "2026-12-20"}},
+            Row {{"status", "issued"}, {"total_gross", 120.5}, {"due_date", "2026-12-31"}});
+        add(47, "items", "insert", "Kafe espresso 1 kg", "arta@alfatrade.com", at(13, 16, 5), std::nullopt, Row {{"name", "Kafe"}});
+        add(46, "payslips", "update", "11/2026 Drin Gashi", "", at(12, 23, 0), Row {{"net", 512.4}}, Row {{"net", 518.9}});
+        add(45, "invoices", "delete", "B-2026-0090", "burim@zyra.com", at(11, 11, 30), Row {{"kind", "purchase"}}, std::nullopt);
+        add(44, "journal_entries", "update", "je-inv-s4", "burim@zyra.com", at(10, 8, 15),
+            Row {{"lines", Row::array({1, 2})}, {"note", ""}}, Row {{"lines", Row::array({1, 2, 3})}, {"note", "Korrigjim"}});
+        co_return entries;
+    }
+    QCoro::Task<AuditVerification> verify(QString) override
+    {
+        co_return intact_ ? AuditVerification {true, 48, std::nullopt} : AuditVerification {false, 48, 44};
+    }
+
+private:
+    bool intact_;
 };
 
 QList<CardMoment> cardMoments()
@@ -170,7 +217,8 @@ QStringList fiscalSceneNames()
     names << QStringLiteral("unit-dialog") << QStringLiteral("pos-dialog") << QStringLiteral("staff-tab")
           << QStringLiteral("review-unit") << QStringLiteral("review-pos") << QStringLiteral("return-cash")
           << QStringLiteral("return-bank") << QStringLiteral("cashiers-empty") << QStringLiteral("cashiers-list")
-          << QStringLiteral("cashier-editor") << QStringLiteral("cashier-editor-employees");
+          << QStringLiteral("cashier-editor") << QStringLiteral("cashier-editor-employees") << QStringLiteral("sef-log-dialog")
+          << QStringLiteral("audit-intact") << QStringLiteral("audit-broken");
     return names;
 }
 
@@ -189,6 +237,10 @@ int runFiscalScene(const QString& scene, const QString& theme, const QString& la
         QCoro::waitFor(requests->submit(request));
     const bool pos = scene.startsWith(QLatin1String("return-")) || scene.startsWith(QLatin1String("cashier"));
     std::vector<Override> extra;
+    const bool audit = scene.startsWith(QLatin1String("audit-"));
+    if (audit)
+        extra.push_back(auditRepositoryProvider.overrideWithValue(
+            std::shared_ptr<AuditRepository>(std::make_shared<GalleryAudit>(scene == QLatin1String("audit-intact")))));
     if (scene == QLatin1String("cashier-editor-employees"))
         extra.push_back(employeesStreamProvider.overrideWithValue(sampleEmployees()));
     else
@@ -218,6 +270,8 @@ int runFiscalScene(const QString& scene, const QString& theme, const QString& la
     QWidget* page = nullptr;
     if (moment)
         page = new FiscalStatusCard(company(moment->code), moment->device, moment->hasCoupons);
+    else if (audit)
+        page = new AuditScreen;
     else if (staff)
         page = new FiscalRequestsAdminTab;
     else
@@ -228,8 +282,8 @@ int runFiscalScene(const QString& scene, const QString& theme, const QString& la
     auto* holder = new QWidget;
     auto* holderColumn = new QVBoxLayout(holder);
     holderColumn->setContentsMargins(0, 0, 0, 0);
-    holderColumn->addWidget(page, staff ? 1 : 0);
-    if (!staff)
+    holderColumn->addWidget(page, staff || audit ? 1 : 0);
+    if (!staff && !audit)
         holderColumn->addStretch(1);
     scroll->setWidget(holder);
     layout->addWidget(scroll);
@@ -238,6 +292,11 @@ int runFiscalScene(const QString& scene, const QString& theme, const QString& la
     window.show();
     for (int i = 0; i < 30; ++i)
         QApplication::processEvents();
+    if (audit)
+        if (auto* verify = page->findChild<QPushButton*>(QStringLiteral("auditVerify")))
+            verify->click();
+    if (scene == QLatin1String("sef-log-dialog"))
+        showSefLogExportDialog(&window, QStringLiteral("c1"), company().name, till("prod"));
     if (scene == QLatin1String("unit-dialog"))
         showFiscalUnitRequestDialog(&window, company());
     if (scene == QLatin1String("pos-dialog"))

@@ -1,0 +1,608 @@
+#include "features/audit/presentation/audit_screen.h"
+
+#include "core/async/errors.h"
+#include "core/config/clock.h"
+#include "core/l10n/app_l10n_provider.h"
+#include "core/l10n/widget_l10n.h"
+#include "core/theme/app_icons.h"
+#include "core/theme/app_theme.h"
+#include "core/utils/formats.h"
+#include "core/utils/ui/downloads.h"
+#include "core/widgets/app_card.h"
+#include "core/widgets/app_pill.h"
+#include "core/widgets/button_spinner.h"
+#include "core/widgets/controls.h"
+#include "core/widgets/empty_state.h"
+#include "core/widgets/page_header.h"
+#include "core/widgets/skeleton.h"
+#include "core/widgets/snack_bar.h"
+#include "features/audit/data/audit_repository.h"
+#include "features/companies/data/companies_repository.h"
+#include "routing/app_router.h"
+#include "routing/router.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+
+namespace merivane {
+
+namespace {
+
+constexpr AppIcon verifiedIcon = AppIcon(0xef76);
+constexpr AppIcon brokenIcon = AppIcon(0xe9e0);
+constexpr AppIcon gridIcon = AppIcon(0xe3ec);
+constexpr AppIcon historyIcon = AppIcon(0xe889);
+constexpr int rowHeight = 64;
+
+const QStringList& menuTables()
+{
+    static const QStringList tables {
+        QStringLiteral("invoices"),        QStringLiteral("items"),          QStringLiteral("partners"),
+        QStringLiteral("employees"),       QStringLiteral("payslips"),       QStringLiteral("journal_entries"),
+        QStringLiteral("bank_transactions"), QStringLiteral("fiscal_coupons"), QStringLiteral("pos_shifts"),
+        QStringLiteral("companies")};
+    return tables;
+}
+
+QString systemActor(const AppL10n& t)
+{
+    return t.pick("Sistemi (punë në sfond)", "System (background job)", "Sistem (pozadinski posao)");
+}
+
+QString documentOf(const AppL10n& t, const AuditEntry& entry)
+{
+    return QString(auditTableLabel(t, entry.tableName) + QLatin1Char(' ') + entry.label).trimmed();
+}
+
+QString descriptionOf(const AppL10n& t, const AuditEntry& entry)
+{
+    if (entry.action == QLatin1String("update"))
+        return entry.summary();
+    const QString table = auditTableLabel(t, entry.tableName);
+    if (entry.isInsert())
+        return t.pick("%1 %2 u krijua", "%1 %2 was created", "%1 %2 je kreirano").arg(table, entry.label);
+    return t.pick("%1 %2 u fshi", "%1 %2 was deleted", "%1 %2 je obrisano").arg(table, entry.label);
+}
+
+// Paints one row as a card: time, actor, the action pill, the document and the description.
+class AuditRowDelegate : public QStyledItemDelegate {
+public:
+    explicit AuditRowDelegate(QWidget* view)
+        : QStyledItemDelegate(view)
+        , view_(view)
+    {
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override
+    {
+        return {option.rect.width(), rowHeight + 6};
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const AppTheme theme = AppTheme::of(view_);
+        const AppColors& c = theme.colors();
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        const QRectF card = QRectF(option.rect).adjusted(0.5, 3.5, -0.5, -2.5);
+        const bool hovered = option.state & QStyle::State_MouseOver;
+        painter->setPen(QPen(c.outlineVariant, 1));
+        painter->setBrush(hovered ? c.surfaceContainerHigh : c.surfaceContainerLow);
+        painter->drawRoundedRect(card, 10, 10);
+
+        QRect area = card.toRect().adjusted(14, 6, -14, -6);
+        QFont base = view_->font();
+        QFont mono(monoFamily());
+        mono.setPixelSize(12);
+        painter->setPen(c.onSurfaceVariant);
+        painter->setFont(mono);
+        const int middle = area.center().y();
+        const QRect atRect(area.left(), middle - 10, 128, 20);
+        painter->drawText(atRect, Qt::AlignVCenter | Qt::AlignLeft, index.data(AuditEntriesModel::AtRole).toString());
+
+        painter->setFont(base);
+        const QRect actorRect(atRect.right() + 8, middle - 10, 180, 20);
+        painter->drawText(actorRect, Qt::AlignVCenter | Qt::AlignLeft,
+                          painter->fontMetrics().elidedText(index.data(AuditEntriesModel::ActorRole).toString(), Qt::ElideRight,
+                                                            actorRect.width()));
+
+        const PillTone tone = PillTone(index.data(AuditEntriesModel::ActionToneRole).toInt());
+        const auto [fill, ink] = AppPill::coloursOf(tone, theme);
+        const QRect pillSlot(actorRect.right() + 8, middle - 11, 96, 22);
+        QFont pillFont = base;
+        pillFont.setPixelSize(11);
+        pillFont.setWeight(QFont::DemiBold);
+        painter->setFont(pillFont);
+        const QString action = index.data(AuditEntriesModel::ActionRole).toString();
+        const int pillWidth = qMin(pillSlot.width(), painter->fontMetrics().horizontalAdvance(action) + 20);
+        const QRect pill(pillSlot.left(), pillSlot.top(), pillWidth, pillSlot.height());
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(fill);
+        painter->drawRoundedRect(pill, 11, 11);
+        painter->setPen(ink);
+        painter->drawText(pill, Qt::AlignCenter, action);
+
+        QFont strong = base;
+        strong.setWeight(QFont::DemiBold);
+        painter->setFont(strong);
+        painter->setPen(c.onSurface);
+        const QRect documentRect(pillSlot.right() + 8, middle - 10, 220, 20);
+        painter->drawText(documentRect, Qt::AlignVCenter | Qt::AlignLeft,
+                          painter->fontMetrics().elidedText(index.data(AuditEntriesModel::DocumentRole).toString(),
+                                                            Qt::ElideRight, documentRect.width()));
+
+        painter->setFont(base);
+        painter->setPen(c.onSurfaceVariant);
+        const QRect describe(documentRect.right() + 12, area.top(), qMax(0, area.right() - documentRect.right() - 12), area.height());
+        const QFontMetrics metrics(base);
+        const int lines = qMax(1, qMin(3, describe.height() / metrics.lineSpacing()));
+        QString text = index.data(AuditEntriesModel::DescriptionRole).toString();
+        // At most three lines: the last one ends in an ellipsis when the text goes on.
+        QStringList shown;
+        QString rest = text;
+        for (int line = 0; line < lines && !rest.isEmpty(); ++line) {
+            if (line == lines - 1 || metrics.horizontalAdvance(rest) <= describe.width()) {
+                shown << metrics.elidedText(rest, Qt::ElideRight, describe.width());
+                rest.clear();
+                break;
+            }
+            int cut = rest.size();
+            while (cut > 1 && metrics.horizontalAdvance(rest.left(cut)) > describe.width())
+                cut = rest.lastIndexOf(QLatin1Char(' '), cut - 1) > 0 ? rest.lastIndexOf(QLatin1Char(' '), cut - 1) : cut - 1;
+            shown << rest.left(cut);
+            rest = rest.mid(cut).trimmed();
+        }
+        const int height = int(shown.size()) * metrics.lineSpacing();
+        QRect block(describe.left(), describe.center().y() - height / 2, describe.width(), height);
+        painter->drawText(block, Qt::AlignLeft | Qt::AlignTop, shown.join(QLatin1Char('\n')));
+        painter->restore();
+    }
+
+private:
+    QWidget* view_;
+};
+
+} // namespace
+
+QString auditTableLabel(const AppL10n& t, const QString& table)
+{
+    if (table == QLatin1String("invoices"))
+        return t.pick("Fatura", "Invoice", "Faktura");
+    if (table == QLatin1String("items"))
+        return t.pick("Artikujt", "Items", "Artikli");
+    if (table == QLatin1String("partners"))
+        return t.pick("Blerësit & furnitorët", "Customers & suppliers", "Kupci i dobavljači");
+    if (table == QLatin1String("employees"))
+        return t.pick("Punëtorët", "Employees", "Zaposleni");
+    if (table == QLatin1String("payslips"))
+        return t.pick("Pagat", "Payroll", "Plate");
+    if (table == QLatin1String("journal_entries"))
+        return t.pick("Ditari", "Ledger", "Glavna knjiga");
+    if (table == QLatin1String("bank_accounts") || table == QLatin1String("bank_transactions"))
+        return t.pick("Banka & arka", "Bank & cash", "Banka i kasa");
+    if (table == QLatin1String("fixed_assets"))
+        return t.pick("Asetet", "Fixed assets", "Osnovna sredstva");
+    if (table == QLatin1String("rent_contracts"))
+        return t.pick("Qiraja", "Rent", "Zakup");
+    if (table == QLatin1String("fiscal_coupons") || table == QLatin1String("fiscal_devices"))
+        return QStringLiteral("Velmorin");
+    if (table == QLatin1String("pos_shifts") || table == QLatin1String("pos_cashiers"))
+        return t.pick("Arka", "Till", "Kasa");
+    if (table == QLatin1String("declarations"))
+        return t.pick("Deklarimet", "Declarations", "Prijave");
+    if (table == QLatin1String("companies"))
+        return t.pick("Kompania", "Company", "Firma");
+    return table;
+}
+
+QString auditActionLabel(const AppL10n& t, const QString& action)
+{
+    if (action == QLatin1String("insert"))
+        return t.pick("Krijuar", "Created", "Kreirano");
+    if (action == QLatin1String("update"))
+        return t.pick("Ndryshuar", "Changed", "Izmenjeno");
+    if (action == QLatin1String("delete"))
+        return t.pick("Fshirë", "Deleted", "Obrisano");
+    return action;
+}
+
+ReportTable auditExportTable(const AppL10n& t, const QList<AuditEntry>& shown)
+{
+    ReportTable table;
+    table.title = t.pick("Auditimi", "Audit log", "Revizija");
+    table.subtitle = t.pick("Kush, kur, çka ndryshoi", "Who, when, what changed", "Ko, kada, šta se promenilo");
+    table.columns = {
+        {t.pick("Data", "Date", "Datum"), ColumnKind::text, 16},
+        {t.pick("Përdoruesi", "User", "Korisnik"), ColumnKind::text, 24},
+        {t.pick("Veprimi", "Action", "Radnja"), ColumnKind::text, 10},
+        {t.pick("Dokumenti", "Document", "Dokument"), ColumnKind::text, 30},
+        {t.pick("Çka ndodhi", "What happened", "Šta se desilo"), ColumnKind::text, 60},
+    };
+    for (const AuditEntry& entry : shown) {
+        table.rows.append(ReportRow {
+            formatDateTime(entry.at),
+            entry.actorEmail.isEmpty() ? systemActor(t) : entry.actorEmail,
+            auditActionLabel(t, entry.action),
+            documentOf(t, entry),
+            entry.action == QLatin1String("update") ? entry.summary(99) : QString(),
+        });
+    }
+    return table;
+}
+
+AuditEntriesModel::AuditEntriesModel(QObject* parent)
+    : QAbstractListModel(parent)
+{
+}
+
+void AuditEntriesModel::setRows(const AppL10n& t, QList<AuditEntry> entries)
+{
+    beginResetModel();
+    entries_ = std::move(entries);
+    shown_.clear();
+    shown_.reserve(entries_.size());
+    for (const AuditEntry& entry : std::as_const(entries_)) {
+        Shown row;
+        row.at = formatDateTime(entry.at);
+        row.actor = entry.actorEmail.isEmpty() ? systemActor(t) : entry.actorEmail;
+        row.action = auditActionLabel(t, entry.action);
+        row.tone = int(entry.isInsert() ? PillTone::success : entry.isDelete() ? PillTone::danger : PillTone::neutral);
+        row.document = documentOf(t, entry);
+        row.description = descriptionOf(t, entry);
+        shown_.append(row);
+    }
+    endResetModel();
+}
+
+int AuditEntriesModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(shown_.size());
+}
+
+QVariant AuditEntriesModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= shown_.size())
+        return {};
+    const Shown& row = shown_[index.row()];
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole:
+        return QString(row.document + QStringLiteral(" · ") + row.description);
+    case AtRole: return row.at;
+    case ActorRole: return row.actor;
+    case ActionRole: return row.action;
+    case ActionToneRole: return row.tone;
+    case DocumentRole: return row.document;
+    case DescriptionRole: return row.description;
+    default: return {};
+    }
+}
+
+AuditScreen::AuditScreen(QWidget* parent)
+    : ConsumerWidget(parent)
+{
+    setObjectName(QStringLiteral("auditScreen"));
+    const auto l10n = l10nFor(parent);
+    const AppL10n& t = *l10n;
+    const AppTheme theme = AppTheme::of(parent);
+    const AppColors& c = theme.colors();
+
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(14);
+
+    verify_ = new QPushButton(iconOf(verifiedIcon, c.primary, 18), t.pick("Verifiko zinxhirin", "Verify the chain", "Proveri lanac"));
+    verify_->setObjectName(QStringLiteral("auditVerify"));
+    connect(verify_, &QPushButton::clicked, this, [this] { verifyChain(); });
+    csv_ = new QPushButton(iconOf(AppIcon::download, c.primary, 18), QStringLiteral("CSV"));
+    csv_->setObjectName(QStringLiteral("auditCsv"));
+    connect(csv_, &QPushButton::clicked, this, [this] { exportAs(false); });
+    excel_ = new QPushButton(iconOf(gridIcon, c.primary, 18), QStringLiteral("Excel"));
+    excel_->setObjectName(QStringLiteral("auditExcel"));
+    connect(excel_, &QPushButton::clicked, this, [this] { exportAs(true); });
+    header_ = new PageHeader(
+        t.pick("Auditimi", "Audit log", "Revizija"),
+        t.pick("Çdo ndryshim në libra: kush e bëri, kur, dhe çka ndryshoi nga çfarë në çfarë. Rreshtat nuk ndryshohen as fshihen; zinxhiri i hash-eve e tregon nëse dikush provon.",
+               "Every change in the books: who made it, when, and what changed from what to what. Rows cannot be edited or deleted; the hash chain shows if anyone tries.",
+               "Svaka promena u knjigama: ko ju je napravio, kada i šta se promenilo iz čega u šta. Redovi se ne menjaju niti brišu; lanac hešova pokazuje ako neko pokuša."),
+        {}, {verify_, csv_, excel_}, content);
+    column->addWidget(header_);
+
+    verifyCard_ = new QFrame(content);
+    verifyCard_->setObjectName(QStringLiteral("auditVerification"));
+    auto* cardRow = new QHBoxLayout(verifyCard_);
+    cardRow->setContentsMargins(14, 12, 14, 12);
+    cardRow->setSpacing(12);
+    verifyIcon_ = new QLabel(verifyCard_);
+    cardRow->addWidget(verifyIcon_);
+    verifyText_ = new QLabel(verifyCard_);
+    verifyText_->setObjectName(QStringLiteral("auditVerificationText"));
+    verifyText_->setWordWrap(true);
+    cardRow->addWidget(verifyText_, 1);
+    verifyCard_->hide();
+    column->addWidget(verifyCard_);
+
+    auto* filters = new QHBoxLayout;
+    filters->setSpacing(12);
+    spans_ = new FilterChips({{toName(AuditSpan::week), t.pick("7 ditët e fundit", "Last 7 days", "Poslednjih 7 dana")},
+                              {toName(AuditSpan::month), t.pick("30 ditët e fundit", "Last 30 days", "Poslednjih 30 dana")},
+                              {toName(AuditSpan::year), t.pick("Ky vit", "This year", "Ova godina")},
+                              {toName(AuditSpan::all), t.pick("Gjithë kohën", "All time", "Sve vreme")}},
+                             toName(span_), [this](const QString& value) {
+                                 for (AuditSpan span : {AuditSpan::week, AuditSpan::month, AuditSpan::year, AuditSpan::all})
+                                     if (toName(span) == value)
+                                         setSpan(span);
+                             }, content);
+    spans_->setObjectName(QStringLiteral("auditSpans"));
+    filters->addWidget(spans_);
+    tables_ = new QComboBox(content);
+    tables_->setObjectName(QStringLiteral("auditTable"));
+    tables_->setFixedWidth(220);
+    tables_->setToolTip(t.pick("Dokumenti", "Document", "Dokument"));
+    tables_->addItem(t.pick("Dokumenti", "Document", "Dokument") + QStringLiteral(": ") + t.pick("Të gjitha", "All", "Sve"), QString());
+    for (const QString& table : menuTables())
+        tables_->addItem(auditTableLabel(t, table), table);
+    connect(tables_, &QComboBox::activated, this, [this](int index) {
+        const QString table = tables_->itemData(index).toString();
+        setTable(table.isEmpty() ? std::nullopt : std::optional<QString>(table));
+    });
+    filters->addWidget(tables_);
+    actions_ = new FilterChips({{QString(), t.pick("Të gjitha", "All", "Sve")},
+                                {QStringLiteral("insert"), auditActionLabel(t, QStringLiteral("insert"))},
+                                {QStringLiteral("update"), auditActionLabel(t, QStringLiteral("update"))},
+                                {QStringLiteral("delete"), auditActionLabel(t, QStringLiteral("delete"))}},
+                               QString(), [this](const QString& value) {
+                                   setAction(value.isEmpty() ? std::nullopt : std::optional<QString>(value));
+                               }, content);
+    actions_->setObjectName(QStringLiteral("auditActions"));
+    filters->addWidget(actions_);
+    search_ = new QLineEdit(content);
+    search_->setObjectName(QStringLiteral("auditSearch"));
+    search_->setFixedWidth(240);
+    search_->setPlaceholderText(t.pick("Kërko", "Search", "Pretraži"));
+    search_->addAction(iconOf(AppIcon::search, c.onSurfaceVariant, 18), QLineEdit::LeadingPosition);
+    connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        searchText_ = text.trimmed();
+        showEntries();
+    });
+    filters->addWidget(search_);
+    filters->addStretch(1);
+    column->addLayout(filters);
+
+    stack_ = new QStackedWidget(content);
+    stack_->addWidget(new SkeletonList(8, 56, stack_));
+    model_ = new AuditEntriesModel(this);
+    list_ = new QListView(stack_);
+    list_->setObjectName(QStringLiteral("auditList"));
+    list_->setModel(model_);
+    list_->setItemDelegate(new AuditRowDelegate(list_));
+    list_->setMouseTracking(true);
+    list_->setUniformItemSizes(true);
+    list_->setFrameShape(QFrame::NoFrame);
+    list_->setSelectionMode(QAbstractItemView::NoSelection);
+    list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list_->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    connect(list_, &QListView::clicked, this, [this](const QModelIndex& index) { open(index); });
+    stack_->addWidget(list_);
+    empty_ = new EmptyState(historyIcon, t.pick("Asnjë ndryshim i regjistruar në këtë periudhë.", "No change recorded for this period.",
+                                                "Nema zabeleženih promena za ovaj period."),
+                            QString(), nullptr, stack_);
+    empty_->setObjectName(QStringLiteral("auditEmpty"));
+    stack_->addWidget(empty_);
+    column->addWidget(stack_, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    body_ = new PageBody(content, 1400, this);
+    layout->addWidget(body_);
+    showEntries();
+}
+
+QString AuditScreen::title() const
+{
+    const auto l10n = l10nFor(this);
+    if (entries_.isEmpty())
+        return l10n->pick("Auditimi", "Audit log", "Revizija");
+    return l10n->pick("Auditimi · %1 ndryshime", "Audit log · %1 changes", "Revizija · %1 promena").arg(entries_.size());
+}
+
+QString AuditScreen::emptyText() const { return empty_->title(); }
+
+QString AuditScreen::verificationText() const { return verifyCard_->isVisibleTo(this) ? verifyText_->text() : QString(); }
+
+void AuditScreen::setSpan(AuditSpan span)
+{
+    span_ = span;
+    spans_->setSelected(toName(span));
+    markNeedsBuild();
+}
+
+void AuditScreen::setTable(const std::optional<QString>& table)
+{
+    table_ = table;
+    const int index = tables_->findData(table.value_or(QString()));
+    tables_->setCurrentIndex(qMax(0, index));
+    markNeedsBuild();
+}
+
+void AuditScreen::setAction(const std::optional<QString>& action)
+{
+    action_ = action;
+    actions_->setSelected(action.value_or(QString()));
+    showEntries();
+}
+
+void AuditScreen::build(WidgetRef& ref)
+{
+    ref.watch(appL10nProvider);
+    companyId_ = ref.watch(selectedCompanyIdProvider);
+    // Without a selected company the page shows nothing at all.
+    body_->setVisible(companyId_.has_value());
+    if (!companyId_) {
+        loadKey_.clear();
+        entries_.clear();
+        loading_ = false;
+        loadError_.reset();
+        showEntries();
+        return;
+    }
+    const QString key = *companyId_ + QLatin1Char('|') + toName(span_) + QLatin1Char('|') + table_.value_or(QString());
+    if (key == loadKey_)
+        return;
+    loadKey_ = key;
+    const QDateTime now = ref.read(clockProvider)->now();
+    load(key, *companyId_, auditSince(span_, now), table_);
+}
+
+QCoro::Task<> AuditScreen::load(QString key, QString companyId, std::optional<QDateTime> since, std::optional<QString> table)
+{
+    const QPointer<AuditScreen> self(this);
+    ++loads_;
+    loading_ = true;
+    loadError_.reset();
+    entries_.clear();
+    showEntries();
+    const std::shared_ptr<AuditRepository> repository = ref().read(auditRepositoryProvider);
+    std::optional<QString> failure;
+    QList<AuditEntry> loaded;
+    try {
+        QCoro::Task<QList<AuditEntry>> listing = repository->list(companyId, since, table);
+        loaded = co_await std::move(listing);
+    } catch (...) {
+        failure = errorMessageOf(std::current_exception());
+    }
+    // A later load replaced this one, or the page went: its answer is dropped.
+    if (!self || self->loadKey_ != key)
+        co_return;
+    self->loading_ = false;
+    self->loadError_ = failure;
+    self->entries_ = std::move(loaded);
+    self->showEntries();
+}
+
+void AuditScreen::showEntries()
+{
+    const auto l10n = l10nFor(this);
+    const AppL10n& t = *l10n;
+    shown_ = shownAuditEntries(entries_, action_, searchText_);
+    model_->setRows(t, shown_);
+    header_->setTitle(title());
+    csv_->setEnabled(!shown_.isEmpty());
+    excel_->setEnabled(!shown_.isEmpty());
+    if (loading_) {
+        stack_->setCurrentIndex(0);
+    } else if (!shown_.isEmpty()) {
+        stack_->setCurrentIndex(1);
+    } else {
+        // A failed load says what failed instead of reading as a clean period.
+        empty_->setTitle(loadError_ ? *loadError_
+                                    : t.pick("Asnjë ndryshim i regjistruar në këtë periudhë.",
+                                             "No change recorded for this period.", "Nema zabeleženih promena za ovaj period."));
+        stack_->setCurrentIndex(2);
+    }
+}
+
+void AuditScreen::showVerification()
+{
+    const auto l10n = l10nFor(this);
+    const AppL10n& t = *l10n;
+    const AppTheme theme = AppTheme::of(this);
+    const AppColors& c = theme.colors();
+    verify_->setEnabled(!verifying_);
+    verify_->setIcon(verifying_ ? QIcon() : iconOf(verifiedIcon, c.primary, 18));
+    if (!verification_ && !verifyError_) {
+        verifyCard_->hide();
+        return;
+    }
+    QColor accent = c.error;
+    QString text;
+    AppIcon icon = brokenIcon;
+    if (verifyError_) {
+        text = *verifyError_;
+    } else if (verification_->ok) {
+        accent = c.tertiary.isValid() ? c.tertiary : c.secondary;
+        icon = verifiedIcon;
+        text = t.pick("%1 ndryshime u kontrolluan: zinxhiri është i paprekur, asgjë s'është ndryshuar.",
+                      "%1 entries checked: the chain is intact, nothing was altered.",
+                      "%1 unosa provereno: lanac je netaknut, ništa nije menjano.")
+                   .arg(verification_->checked);
+    } else {
+        text = t.pick("Zinxhiri është prekur te ndryshimi #%1: një rresht u ndryshua jashtë aplikacionit.",
+                      "The chain is broken at entry #%1: a row was altered outside the application.",
+                      "Lanac je prekinut kod unosa #%1: red je izmenjen van aplikacije.")
+                   .arg(verification_->brokenId.value_or(0));
+    }
+    verifyIcon_->setPixmap(iconOf(icon, accent, 22).pixmap(22, 22));
+    verifyText_->setText(text);
+    verifyText_->setStyleSheet(verifyError_ ? QStringLiteral("color: %1;").arg(c.error.name()) : QString());
+    verifyCard_->setStyleSheet(QStringLiteral("QFrame#auditVerification { border: 1px solid %1; border-radius: 12px; }").arg(accent.name()));
+    verifyCard_->show();
+}
+
+QCoro::Task<> AuditScreen::verifyChain()
+{
+    if (verifying_ || !companyId_)
+        co_return;
+    const QPointer<AuditScreen> self(this);
+    const QString companyId = *companyId_;
+    // A new check clears the last answer, so an old "intact" never stands beside a failure.
+    verifying_ = true;
+    verification_.reset();
+    verifyError_.reset();
+    showVerification();
+    const std::shared_ptr<AuditRepository> repository = ref().read(auditRepositoryProvider);
+    std::optional<AuditVerification> answer;
+    std::optional<QString> failure;
+    try {
+        QCoro::Task<AuditVerification> checking = repository->verify(companyId);
+        answer = co_await std::move(checking);
+    } catch (...) {
+        failure = errorMessageOf(std::current_exception());
+    }
+    if (!self)
+        co_return;
+    self->verifying_ = false;
+    self->verification_ = answer;
+    self->verifyError_ = failure;
+    self->showVerification();
+}
+
+QCoro::Task<> AuditScreen::exportAs(bool excel)
+{
+    if (shown_.isEmpty())
+        co_return;
+    const auto l10n = l10nFor(this);
+    const ReportTable table = auditExportTable(*l10n, shown_);
+    const QString name = QStringLiteral("auditimi-") + isoDate(ref().read(clockProvider)->today());
+    const QPointer<AuditScreen> self(this);
+    try {
+        QCoro::Task<QString> saving = downloadTable(this, table, name, excel ? DownloadKind::xlsx : DownloadKind::csv);
+        co_await std::move(saving);
+    } catch (...) {
+        if (self)
+            showSnackBar(self, errorMessageOf(std::current_exception()));
+    }
+}
+
+void AuditScreen::open(const QModelIndex& index)
+{
+    if (!index.isValid())
+        return;
+    const std::optional<AuditDestination> destination = auditDestination(model_->entryAt(index.row()));
+    if (!destination)
+        return;
+    ref().read(goRouterProvider)->goNamed(destination->route, destination->path);
+}
+
+} // namespace merivane

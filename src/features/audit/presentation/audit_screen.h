@@ -1,0 +1,116 @@
+#pragma once
+// AuditScreen: the selected company's audit log: who changed what in its books and when, filtered
+// by span, table, action and free text, with the backend's check of the log's hash chain and an
+// export of what is shown. A load runs when the company, the span or the table changes; the
+// action filter and the search only filter what was loaded.
+#include "core/state/consumer_widget.h"
+#include "core/utils/report_table.h"
+#include "features/audit/domain/audit_filter.h"
+
+#include <QAbstractListModel>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QPushButton;
+class QStackedWidget;
+
+namespace merivane {
+
+class AppL10n;
+class EmptyState;
+class FilterChips;
+class PageHeader;
+
+// The label of a table ("invoices" → "Invoice"); a table not listed keeps its name.
+QString auditTableLabel(const AppL10n& l10n, const QString& table);
+// The label of an action ("insert" → "Created"); another action keeps its name.
+QString auditActionLabel(const AppL10n& l10n, const QString& action);
+// The export of the shown entries: date, user, action, document and, for updates, every change.
+ReportTable auditExportTable(const AppL10n& l10n, const QList<AuditEntry>& shown);
+
+// The shown entries as finished rows, newest first.
+class AuditEntriesModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    enum Role { AtRole = Qt::UserRole + 1, ActorRole, ActionRole, ActionToneRole, DocumentRole, DescriptionRole };
+    explicit AuditEntriesModel(QObject* parent = nullptr);
+    void setRows(const AppL10n& l10n, QList<AuditEntry> entries);
+    const AuditEntry& entryAt(int row) const { return entries_[row]; }
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+private:
+    struct Shown {
+        QString at, actor, action, document, description;
+        int tone = 0;
+    };
+    QList<AuditEntry> entries_;
+    QList<Shown> shown_;
+};
+
+class AuditScreen : public ConsumerWidget {
+    Q_OBJECT
+public:
+    explicit AuditScreen(QWidget* parent = nullptr);
+
+    QPushButton* verifyButton() const { return verify_; }
+    QPushButton* csvButton() const { return csv_; }
+    QPushButton* excelButton() const { return excel_; }
+    QLineEdit* searchField() const { return search_; }
+    QListView* list() const { return list_; }
+    AuditEntriesModel* model() const { return model_; }
+    int loadCount() const { return loads_; }
+    QString title() const;
+    QString emptyText() const;
+    QString verificationText() const;
+    void setSpan(AuditSpan span);
+    void setTable(const std::optional<QString>& table);
+    void setAction(const std::optional<QString>& action);
+
+protected:
+    void build(WidgetRef& ref) override;
+
+private:
+    QCoro::Task<> load(QString key, QString companyId, std::optional<QDateTime> since, std::optional<QString> table);
+    QCoro::Task<> verifyChain();
+    QCoro::Task<> exportAs(bool excel);
+    void open(const QModelIndex& index);
+    void showEntries();
+    void showVerification();
+
+    std::optional<QString> companyId_;
+    AuditSpan span_ = AuditSpan::month;
+    std::optional<QString> table_;
+    std::optional<QString> action_;
+    QString searchText_;
+    QString loadKey_;
+    int loads_ = 0;
+    bool loading_ = false;
+    std::optional<QString> loadError_;
+    QList<AuditEntry> entries_;
+    QList<AuditEntry> shown_;
+    std::optional<AuditVerification> verification_;
+    std::optional<QString> verifyError_;
+    bool verifying_ = false;
+
+    QWidget* body_;
+    PageHeader* header_;
+    QPushButton* verify_;
+    QPushButton* csv_;
+    QPushButton* excel_;
+    QWidget* verifyCard_;
+    QLabel* verifyIcon_;
+    QLabel* verifyText_;
+    FilterChips* spans_;
+    QComboBox* tables_;
+    FilterChips* actions_;
+    QLineEdit* search_;
+    QStackedWidget* stack_;
+    QListView* list_;
+    AuditEntriesModel* model_;
+    EmptyState* empty_;
+};
+
+} // namespace merivane
