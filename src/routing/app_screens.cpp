@@ -1,6 +1,7 @@
 #include "routing/app_screens.h"
 
 #include "features/assets/presentation/assets_screen.h"
+#include "features/audit/presentation/audit_screen.h"
 #include "features/auth/presentation/forgot_password_screen.h"
 #include "features/auth/presentation/new_password_screen.h"
 #include "features/auth/presentation/sign_in_screen.h"
@@ -9,6 +10,7 @@
 #include "features/bank/presentation/bank_screen.h"
 #include "features/companies/presentation/application_pending_screen.h"
 #include "features/companies/presentation/companies_home_screen.h"
+#include "features/fiscal/presentation/fiscal_screen.h"
 #include "features/ledger/presentation/account_mapping_screen.h"
 #include "features/ledger/presentation/ledger_screen.h"
 #include "features/settings/presentation/install_screen.h"
@@ -89,7 +91,7 @@ QWidget* assetsScreen() { return new AssetsScreen; }
 QWidget* rentScreen() { return placeholder("RentScreen"); }
 QWidget* rentACarScreen() { return new RentACarScreen; }
 QWidget* ledgerScreen() { return new LedgerScreen; }
-QWidget* auditScreen() { return placeholder("AuditScreen"); }
+QWidget* auditScreen() { return new AuditScreen; }
 QWidget* cardsScreen(const std::optional<QString>& tab, const std::optional<QString>& id)
 {
     return placeholder("CardsScreen", {{"tab", text(tab)}, {"id", text(id)}});
@@ -105,7 +107,7 @@ QWidget* clientPageScreen(const QString& companyId, bool booksMode)
 QWidget* clientSettingsScreen(const QString& companyId) { return placeholder("ClientSettingsScreen", {{"companyId", companyId}}); }
 QWidget* fiscalScreen(const QString& companyId, bool insideClientWorkspace)
 {
-    return placeholder("FiscalScreen", {{"companyId", companyId}, {"insideClientWorkspace", insideClientWorkspace}});
+    return new FiscalScreen(companyId, insideClientWorkspace);
 }
 QWidget* documentsScreen() { return placeholder("DocumentsScreen"); }
 QWidget* operationsScreen() { return new OperationsScreen; }
