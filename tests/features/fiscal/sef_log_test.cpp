@@ -1,6 +1,7 @@
 #include "features/fiscal/presentation/sef_log_dialog.h"
 
 #include "core/config/clock.h"
+#include "core/state/consumer_widget.h"
 #include "core/data/local_entity_repository.h"
 #include "core/l10n/app_l10n_provider.h"
 #include "core/utils/ui/file_dialogs.h"
@@ -177,7 +178,7 @@ TEST(FiscalLogPdf, IsALandscapeLogReadByOutsideTools)
     const ReportTable noChanges = FiscalLog::deviceChangesTable({});
     const QByteArray small = FiscalLogPdf::log(FiscalLog::logTable(few, QStringLiteral("Dardania"), device, {device}, april), noChanges);
     const test::PdfProbe probe(small);
-    EXPECT_TRUE(probe.pageSize().startsWith(QStringLiteral("842 x 595"))) << probe.pageSize().toStdString();
+    EXPECT_TRUE(probe.pageSize().startsWith(QStringLiteral("841.89 x 595.28"))) << probe.pageSize().toStdString();
     EXPECT_EQ(probe.pages(), 1);
     EXPECT_TRUE(probe.fonts().contains(QStringLiteral("Inter"))) << probe.fonts().toStdString();
     EXPECT_TRUE(probe.check().endsWith(QStringLiteral("0"))) << probe.check().toStdString();

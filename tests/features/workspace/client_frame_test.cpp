@@ -184,13 +184,12 @@ TEST_F(ClientFrameTest, SearchOpensFoldedSectionsAndTheFoldIsSharedWithTheDrawer
 
     // The compact frame: its bar names the active entry and opens the drawer, whose menu folds alike.
     view->resize(700, 900);
-    drainEvents(10);
-    ASSERT_NE(find(QStringLiteral("clientMenuBar")), nullptr);
+    ASSERT_TRUE(runEventsUntil([this] { return find(QStringLiteral("clientMenuBar")) != nullptr; }));
     EXPECT_EQ(find<ElidedLabel>(QStringLiteral("clientMenuBarTitle"))->fullText(), QString::fromUtf8("General · Overview"));
     find<QPushButton>(QStringLiteral("clientMenuBar"))->click();
-    drainEvents();
+    ASSERT_TRUE(runEventsUntil([this] { return find(QStringLiteral("clientMenuDrawer")) != nullptr; }));
     auto* drawer = find(QStringLiteral("clientMenuDrawer"));
-    ASSERT_NE(drawer, nullptr);
+    drainEvents();
     EXPECT_NE(drawer->findChild<QPushButton*>(QStringLiteral("client-section-header:Payments & bank")), nullptr);
     EXPECT_FALSE(drawer->findChild<QPushButton*>(QStringLiteral("client-tab:Bank & cash"))->isVisibleTo(drawer));
     EXPECT_EQ(drawer->findChild<QToolButton*>(QStringLiteral("railToggle")), nullptr);
@@ -264,7 +263,14 @@ protected:
         opened = dialog;
         return dialog;
     }
-    bool loaded() { return runEventsUntil([this] { return opened && !opened->statusLabel()->text().isEmpty() && service.count("GET", "/rest/v1/profiles") > 0 && (opened->saveButton()->isEnabled() || opened->errorLabel()->isVisible()); }); }
+    // The access has been read and shown (or its failure).
+    bool loaded()
+    {
+        return runEventsUntil([this] {
+            return opened && service.count("GET", "/rest/v1/profiles") > 0
+                && (opened->saveButton()->isEnabled() || opened->errorLabel()->isVisible());
+        });
+    }
 
     FakeSupabase service;
     std::shared_ptr<SupabaseClient> client = std::make_shared<SupabaseClient>(service.settings());

@@ -147,13 +147,19 @@ FiscalScreen::FiscalScreen(QString companyId, bool inClientWorkspace, QWidget* p
     headerSlot_ = new QVBoxLayout;
     column->addLayout(headerSlot_);
     headerExport_ = exportButton(QStringLiteral("fiscalExportHeader"));
+    // The header shows its actions again whenever it arranges them; the holder stays, the button
+    // inside it follows the till.
+    auto* exportHolder = new QWidget;
+    auto* holderRow = new QHBoxLayout(exportHolder);
+    holderRow->setContentsMargins(0, 0, 0, 0);
+    holderRow->addWidget(headerExport_);
     header_ = new PageHeader(QStringLiteral("Velmorin"), QString(),
                              inClientWorkspace_ ? std::function<void()>() : std::function<void()>([this] {
                                  if (ProviderContainer* container = providerContainerOf(this))
                                      container->read(goRouterProvider)->goNamed(toName(AppRoute::companyEdit),
                                                                                 {{QStringLiteral("companyId"), companyId_}});
                              }),
-                             {headerExport_}, content);
+                             {exportHolder}, content);
     header_->setObjectName(QStringLiteral("fiscalHeader"));
     headerSlot_->addWidget(header_);
     message_ = new QLabel(content);
