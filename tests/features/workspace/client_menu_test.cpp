@@ -137,7 +137,7 @@ TEST(ClientMenu, TheFirstActiveEntryNamesTheCompactBar)
     EXPECT_EQ(labelsOf({tabNamed(shop, "Overview")}), QStringList {"Overview"});
     EXPECT_TRUE(tabNamed(shop, "Overview").isActive(QStringLiteral("/klientet/k9")));
     // An app entry is never active, not even on its own module's pages.
-    for (const QString location : {QStringLiteral(""), QStringLiteral("/"), QStringLiteral("/sales")})
+    for (const QString& location : {QStringLiteral(""), QStringLiteral("/"), QStringLiteral("/sales")})
         EXPECT_FALSE(tabNamed(shop, "Open the till").isActive(location));
 }
 
