@@ -122,7 +122,7 @@ TEST_F(ClientFrameTest, WideFrameShowsTheMenuTheHeaderAndTheActiveEntry)
     ASSERT_NE(link("Settings"), nullptr);
     EXPECT_TRUE(link("Settings")->property("active").toBool());
     EXPECT_FALSE(link("Declarations")->property("active").toBool());
-    EXPECT_EQ(find<ElidedLabel>(QStringLiteral("clientHeaderName"))->fullText(), "Dardania Trade");
+    EXPECT_EQ(find<QLabel>(QStringLiteral("clientHeaderName"))->text(), "Dardania Trade");
     EXPECT_EQ(find<ElidedLabel>(QStringLiteral("clientHeaderFacts"))->fullText(), QString::fromUtf8("SH.P.K. · NUI 811234567"));
     EXPECT_NE(find(QStringLiteral("clientNewDeclaration")), nullptr);
     EXPECT_NE(find(QStringLiteral("clientHeaderTraits")), nullptr);

@@ -100,8 +100,9 @@ QLabel* iconLabel(AppIcon icon, const QColor& colour, int pixels, QWidget* paren
 QString linkSheet(const AppTheme& theme)
 {
     const AppColors& c = theme.colors();
+    // The theme's buttons are as tall as their text; links keep the height they were given.
     return QStringLiteral("QPushButton[clientLink=\"true\"] { background: transparent; border: none; border-radius: 10px;"
-                          " padding: 0; text-align: left; }"
+                          " padding: 0; text-align: left; min-height: 32px; max-height: 32px; }"
                           "QPushButton[clientLink=\"true\"]:hover { background: %1; }"
                           "QPushButton[clientLink=\"true\"][active=\"true\"] { background: %2; }")
         .arg(theme.hoverColor().name(QColor::HexArgb), c.secondaryContainer.name());
@@ -260,7 +261,7 @@ QWidget* activeCompanyCard(const Company& company, QWidget* parent)
     card->setCursor(Qt::PointingHandCursor);
     card->setFixedHeight(58);
     card->setStyleSheet(QStringLiteral("QPushButton#activeCompanyCard { background: %1; border: 1px solid %2; border-radius: 12px;"
-                                       " text-align: left; padding: 0; }"
+                                       " text-align: left; padding: 0; min-height: 56px; max-height: 56px; }"
                                        "QPushButton#activeCompanyCard:hover { background: %3; }")
                             .arg(c.surfaceContainer.name(), c.outlineVariant.name(), c.surfaceContainerHigh.name()));
     auto* row = new QHBoxLayout(card);
@@ -450,16 +451,21 @@ QWidget* header(const Company& company, bool compact, const ClientProfile& profi
     texts->setSpacing(2);
     auto* nameRow = new QHBoxLayout;
     nameRow->setSpacing(8);
-    auto* name = new ElidedLabel(company.name, card);
+    // The whole name (up to 360 wide, then "…") beside the pills.
+    auto* name = styledLabel(company.name, "titleMedium", nullptr, card);
     name->setObjectName(QStringLiteral("clientHeaderName"));
-    setTextStyle(name, "titleMedium");
+    name->setToolTip(company.name);
+    name->ensurePolished();
+    name->setText(name->fontMetrics().elidedText(company.name, Qt::ElideRight, 360));
+    name->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     nameRow->addWidget(name, 0);
     if (company.isArchived)
         nameRow->addWidget(new AppPill(t.pick("Arkivuar", "Archived", "Arhiviran"), PillTone::neutral, AppIcon::none, card));
     if (!compact) {
         auto* pills = new ClientTraitPills(profile, true, card);
         pills->setObjectName(QStringLiteral("clientHeaderTraits"));
-        nameRow->addWidget(pills, 1);
+        nameRow->addWidget(pills, 0);
+        nameRow->addStretch(1);
     } else {
         nameRow->addStretch(1);
     }
@@ -727,7 +733,7 @@ void ClientFrame::rebuild(const Look& look)
         bar->setCursor(Qt::PointingHandCursor);
         bar->setFixedHeight(44);
         bar->setStyleSheet(QStringLiteral("QPushButton#clientMenuBar { background: %1; border: none; border-bottom: 1px solid %2;"
-                                          " border-radius: 0; text-align: left; padding: 0; }")
+                                          " border-radius: 0; text-align: left; padding: 0; min-height: 43px; max-height: 43px; }")
                                .arg(c.surfaceContainerLow.name(), c.outlineVariant.name()));
         auto* row = new QHBoxLayout(bar);
         row->setContentsMargins(14, 0, 14, 0);
