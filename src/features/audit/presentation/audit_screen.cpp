@@ -292,9 +292,16 @@ AuditScreen::AuditScreen(QWidget* parent)
     : ConsumerWidget(parent)
 {
     setObjectName(QStringLiteral("auditScreen"));
-    const auto l10n = l10nFor(parent);
-    const AppL10n& t = *l10n;
-    const AppTheme theme = AppTheme::of(parent);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    model_ = new AuditEntriesModel(this);
+}
+
+// The page's widgets in the current language; the filters and what was loaded carry over.
+void AuditScreen::buildUi(const AppL10n& t)
+{
+    delete body_;
+    const AppTheme theme = AppTheme::of(this);
     const AppColors& c = theme.colors();
 
     auto* content = new QWidget;
@@ -362,7 +369,7 @@ AuditScreen::AuditScreen(QWidget* parent)
                                 {QStringLiteral("insert"), auditActionLabel(t, QStringLiteral("insert"))},
                                 {QStringLiteral("update"), auditActionLabel(t, QStringLiteral("update"))},
                                 {QStringLiteral("delete"), auditActionLabel(t, QStringLiteral("delete"))}},
-                               QString(), [this](const QString& value) {
+                               action_.value_or(QString()), [this](const QString& value) {
                                    setAction(value.isEmpty() ? std::nullopt : std::optional<QString>(value));
                                }, content);
     actions_->setObjectName(QStringLiteral("auditActions"));
@@ -382,7 +389,6 @@ AuditScreen::AuditScreen(QWidget* parent)
 
     stack_ = new QStackedWidget(content);
     stack_->addWidget(new SkeletonList(8, 56, stack_));
-    model_ = new AuditEntriesModel(this);
     list_ = new QListView(stack_);
     list_->setObjectName(QStringLiteral("auditList"));
     list_->setModel(model_);
@@ -392,6 +398,8 @@ AuditScreen::AuditScreen(QWidget* parent)
     list_->setFrameShape(QFrame::NoFrame);
     list_->setSelectionMode(QAbstractItemView::NoSelection);
     list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setResizeMode(QListView::Adjust);
     list_->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
     connect(list_, &QListView::clicked, this, [this](const QModelIndex& index) { open(index); });
     stack_->addWidget(list_);
@@ -402,11 +410,12 @@ AuditScreen::AuditScreen(QWidget* parent)
     stack_->addWidget(empty_);
     column->addWidget(stack_, 1);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
     body_ = new PageBody(content, 1400, this);
-    layout->addWidget(body_);
+    layout()->addWidget(body_);
+    tables_->setCurrentIndex(qMax(0, tables_->findData(table_.value_or(QString()))));
+    search_->setText(searchText_);
     showEntries();
+    showVerification();
 }
 
 QString AuditScreen::title() const
@@ -417,35 +426,44 @@ QString AuditScreen::title() const
     return l10n->pick("Auditimi · %1 ndryshime", "Audit log · %1 changes", "Revizija · %1 promena").arg(entries_.size());
 }
 
-QString AuditScreen::emptyText() const { return empty_->title(); }
+QString AuditScreen::emptyText() const { return empty_ ? empty_->title() : QString(); }
 
-QString AuditScreen::verificationText() const { return verifyCard_->isVisibleTo(this) ? verifyText_->text() : QString(); }
+QString AuditScreen::verificationText() const
+{
+    return verifyCard_ && verifyCard_->isVisibleTo(this) ? verifyText_->text() : QString();
+}
 
 void AuditScreen::setSpan(AuditSpan span)
 {
     span_ = span;
-    spans_->setSelected(toName(span));
+    if (spans_)
+        spans_->setSelected(toName(span));
     markNeedsBuild();
 }
 
 void AuditScreen::setTable(const std::optional<QString>& table)
 {
     table_ = table;
-    const int index = tables_->findData(table.value_or(QString()));
-    tables_->setCurrentIndex(qMax(0, index));
+    if (tables_)
+        tables_->setCurrentIndex(qMax(0, tables_->findData(table.value_or(QString()))));
     markNeedsBuild();
 }
 
 void AuditScreen::setAction(const std::optional<QString>& action)
 {
     action_ = action;
-    actions_->setSelected(action.value_or(QString()));
+    if (actions_)
+        actions_->setSelected(action.value_or(QString()));
     showEntries();
 }
 
 void AuditScreen::build(WidgetRef& ref)
 {
-    ref.watch(appL10nProvider);
+    const auto l10n = ref.watch(appL10nProvider);
+    if (l10n->localeName() != shownLanguage_) {
+        shownLanguage_ = l10n->localeName();
+        buildUi(*l10n);
+    }
     companyId_ = ref.watch(selectedCompanyIdProvider);
     // Without a selected company the page shows nothing at all.
     body_->setVisible(companyId_.has_value());
@@ -493,6 +511,8 @@ QCoro::Task<> AuditScreen::load(QString key, QString companyId, std::optional<QD
 
 void AuditScreen::showEntries()
 {
+    if (!stack_)
+        return;
     const auto l10n = l10nFor(this);
     const AppL10n& t = *l10n;
     shown_ = shownAuditEntries(entries_, action_, searchText_);
@@ -515,6 +535,8 @@ void AuditScreen::showEntries()
 
 void AuditScreen::showVerification()
 {
+    if (!verifyCard_)
+        return;
     const auto l10n = l10nFor(this);
     const AppL10n& t = *l10n;
     const AppTheme theme = AppTheme::of(this);

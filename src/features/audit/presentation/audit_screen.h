@@ -77,6 +77,7 @@ private:
     QCoro::Task<> verifyChain();
     QCoro::Task<> exportAs(bool excel);
     void open(const QModelIndex& index);
+    void buildUi(const AppL10n& t);
     void showEntries();
     void showVerification();
 
@@ -95,22 +96,23 @@ private:
     std::optional<QString> verifyError_;
     bool verifying_ = false;
 
-    QWidget* body_;
-    PageHeader* header_;
-    QPushButton* verify_;
-    QPushButton* csv_;
-    QPushButton* excel_;
-    QWidget* verifyCard_;
-    QLabel* verifyIcon_;
-    QLabel* verifyText_;
-    FilterChips* spans_;
-    QComboBox* tables_;
-    FilterChips* actions_;
-    QLineEdit* search_;
-    QStackedWidget* stack_;
-    QListView* list_;
+    QString shownLanguage_;
+    QWidget* body_ = nullptr;
+    PageHeader* header_ = nullptr;
+    QPushButton* verify_ = nullptr;
+    QPushButton* csv_ = nullptr;
+    QPushButton* excel_ = nullptr;
+    QWidget* verifyCard_ = nullptr;
+    QLabel* verifyIcon_ = nullptr;
+    QLabel* verifyText_ = nullptr;
+    FilterChips* spans_ = nullptr;
+    QComboBox* tables_ = nullptr;
+    FilterChips* actions_ = nullptr;
+    QLineEdit* search_ = nullptr;
+    QStackedWidget* stack_ = nullptr;
+    QListView* list_ = nullptr;
     AuditEntriesModel* model_;
-    EmptyState* empty_;
+    EmptyState* empty_ = nullptr;
 };
 
 } // namespace merivane

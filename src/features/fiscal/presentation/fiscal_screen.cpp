@@ -94,9 +94,17 @@ FiscalScreen::FiscalScreen(QString companyId, bool inClientWorkspace, QWidget* p
     , inClientWorkspace_(inClientWorkspace)
 {
     setObjectName(QStringLiteral("fiscalScreen"));
-    const auto l10n = l10nFor(parent);
-    const AppL10n& t = *l10n;
-    const AppTheme theme = AppTheme::of(parent);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    watchOwnCompany();
+}
+
+// The page's widgets in the current language; a form already filled in keeps its values.
+void FiscalScreen::buildUi(const AppL10n& t)
+{
+    const std::optional<FiscalRegistrationForm> typed = stack_ ? std::optional<FiscalRegistrationForm>(form()) : std::nullopt;
+    delete stack_;
+    const AppTheme theme = AppTheme::of(this);
     const AppColors& c = theme.colors();
     const QString exportText = t.pick("Eksporto log-un e SEF", "Export the SEF log", "Izvezi SEF dnevnik");
     const auto exportButton = [this, &c, &exportText](const QString& name) {
@@ -212,16 +220,32 @@ FiscalScreen::FiscalScreen(QString companyId, bool inClientWorkspace, QWidget* p
     scroll_->setWidget(new PageBody(content, 760));
     stack_->addWidget(scroll_);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(stack_);
-    watchOwnCompany();
+    layout()->addWidget(stack_);
+    if (typed)
+        setForm(*typed);
 }
 
 FiscalScreen::~FiscalScreen()
 {
     // The key never outlives the page.
-    privateKey_->clear();
+    if (privateKey_)
+        privateKey_->clear();
+}
+
+void FiscalScreen::setForm(const FiscalRegistrationForm& form)
+{
+    for (QAbstractButton* segment : environment_->buttons())
+        segment->setChecked(segment->property("value").toString() == form.environment);
+    upload_->setValue(form.uploadMode);
+    unit_->setText(form.unitNumber);
+    pos_->setText(form.posNumber);
+    operator_->setText(form.operatorId);
+    location_->setText(form.location);
+    fiscalizationNo_->setText(form.fiscalizationNo);
+    applicationId_->setText(form.applicationId);
+    privateKey_->setPlainText(form.privateKeyPem);
+    certificate_->setPlainText(form.certificatePem);
+    showForm();
 }
 
 QWidget* FiscalScreen::buildRegistrationCard()
@@ -400,6 +424,10 @@ void FiscalScreen::build(WidgetRef& ref)
         watchOwnCompany();
     const auto l10n = ref.watch(appL10nProvider);
     const AppL10n& t = *l10n;
+    if (l10n->localeName() != shownLanguage_) {
+        shownLanguage_ = l10n->localeName();
+        buildUi(t);
+    }
     const AsyncValue<QList<Company>> companies = ref.watch(companiesStreamProvider);
     const bool staff = ref.watch(isStaffProvider).valueOr(false);
     busy_ = ref.watch(fiscalControllerProvider).isLoading();
@@ -508,6 +536,8 @@ FiscalRegistrationForm FiscalScreen::form() const
 
 void FiscalScreen::goToForm(const QString& code)
 {
+    if (!stack_)
+        return;
     if (!code.isEmpty() && fiscalizationNo_->text().trimmed().isEmpty())
         fiscalizationNo_->setText(code);
     if (!registration_->isVisibleTo(this))
@@ -527,7 +557,7 @@ void FiscalScreen::goToForm(const QString& code)
 
 QCoro::Task<> FiscalScreen::submit()
 {
-    if (busy_)
+    if (busy_ || !stack_)
         co_return;
     const auto l10n = l10nFor(this);
     const AppL10n& t = *l10n;

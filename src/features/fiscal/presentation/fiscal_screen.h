@@ -19,6 +19,7 @@ class QVBoxLayout;
 
 namespace merivane {
 
+class AppL10n;
 class AppSwitch;
 class ButtonSpinner;
 class FiscalGuideCard;
@@ -50,6 +51,8 @@ protected:
 
 private:
     void watchOwnCompany();
+    void buildUi(const AppL10n& t);
+    void setForm(const FiscalRegistrationForm& form);
     void showForm();
     void showMessage(const QString& text, bool failed);
     QWidget* buildRegistrationCard();
@@ -66,38 +69,39 @@ private:
     bool busy_ = false;
     std::optional<Company> company_;
 
-    QStackedWidget* stack_;
-    QWidget* statusPage_;
-    QVBoxLayout* statusSlot_;
-    QPushButton* statusExport_;
-    QScrollArea* scroll_;
+    QString shownLanguage_;
+    QStackedWidget* stack_ = nullptr;
+    QWidget* statusPage_ = nullptr;
+    QVBoxLayout* statusSlot_ = nullptr;
+    QPushButton* statusExport_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
     PageHeader* header_ = nullptr;
-    QVBoxLayout* headerSlot_;
-    QPushButton* headerExport_;
-    QVBoxLayout* cardSlot_;
-    SectionTitle* technical_;
-    FiscalGuideCard* guide_;
-    QVBoxLayout* factsSlot_;
-    SectionTitle* registered_;
-    SectionTitle* registerTitle_;
-    QWidget* registration_;
-    QLabel* message_;
-    QButtonGroup* environment_;
-    TextFormField* unit_;
-    TextFormField* pos_;
-    TextFormField* operator_;
-    TextFormField* location_;
-    AppSwitch* upload_;
-    QLabel* uploadHint_;
-    QWidget* pemFields_;
-    QPlainTextEdit* privateKey_;
-    QLabel* privateKeyError_;
-    QPlainTextEdit* certificate_;
-    QLabel* certificateError_;
-    TextFormField* fiscalizationNo_;
-    TextFormField* applicationId_;
-    QPushButton* register_;
-    ButtonSpinner* spinner_;
+    QVBoxLayout* headerSlot_ = nullptr;
+    QPushButton* headerExport_ = nullptr;
+    QVBoxLayout* cardSlot_ = nullptr;
+    SectionTitle* technical_ = nullptr;
+    FiscalGuideCard* guide_ = nullptr;
+    QVBoxLayout* factsSlot_ = nullptr;
+    SectionTitle* registered_ = nullptr;
+    SectionTitle* registerTitle_ = nullptr;
+    QWidget* registration_ = nullptr;
+    QLabel* message_ = nullptr;
+    QButtonGroup* environment_ = nullptr;
+    TextFormField* unit_ = nullptr;
+    TextFormField* pos_ = nullptr;
+    TextFormField* operator_ = nullptr;
+    TextFormField* location_ = nullptr;
+    AppSwitch* upload_ = nullptr;
+    QLabel* uploadHint_ = nullptr;
+    QWidget* pemFields_ = nullptr;
+    QPlainTextEdit* privateKey_ = nullptr;
+    QLabel* privateKeyError_ = nullptr;
+    QPlainTextEdit* certificate_ = nullptr;
+    QLabel* certificateError_ = nullptr;
+    TextFormField* fiscalizationNo_ = nullptr;
+    TextFormField* applicationId_ = nullptr;
+    QPushButton* register_ = nullptr;
+    ButtonSpinner* spinner_ = nullptr;
 };
 
 } // namespace merivane

@@ -438,6 +438,9 @@ QWidget* header(const Company& company, bool compact, const ClientProfile& profi
     const AppL10n& t = *l10n;
     auto* card = new QFrame(parent);
     card->setObjectName(QStringLiteral("clientHeader"));
+    // The header's buttons never hold the window wider than the compact layout's edge: below it
+    // the frame turns compact and the header drops them.
+    card->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     card->setStyleSheet(QStringLiteral("QFrame#clientHeader { background: %1; border-bottom: 1px solid %2; }")
                             .arg(c.surfaceContainerLowest.name(), c.outlineVariant.name()));
     auto* row = new QHBoxLayout(card);
@@ -457,15 +460,18 @@ QWidget* header(const Company& company, bool compact, const ClientProfile& profi
     name->setToolTip(company.name);
     name->ensurePolished();
     name->setText(name->fontMetrics().elidedText(company.name, Qt::ElideRight, 360));
-    name->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    // It yields its width last, and never holds the window wider than the compact layout's edge.
+    name->setMinimumWidth(40);
+    name->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     nameRow->addWidget(name, 0);
     if (company.isArchived)
         nameRow->addWidget(new AppPill(t.pick("Arkivuar", "Archived", "Arhiviran"), PillTone::neutral, AppIcon::none, card));
     if (!compact) {
         auto* pills = new ClientTraitPills(profile, true, card);
         pills->setObjectName(QStringLiteral("clientHeaderTraits"));
-        nameRow->addWidget(pills, 0);
-        nameRow->addStretch(1);
+        // The pills give way first when the header is narrow.
+        pills->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        nameRow->addWidget(pills, 1);
     } else {
         nameRow->addStretch(1);
     }
@@ -651,6 +657,10 @@ bool ClientFrame::isClientLocation(const QString& location)
 void ClientFrame::build(WidgetRef& ref)
 {
     const std::optional<Company> company = ref.watch(selectedCompanyProvider);
+    // A frame the shell has replaced (it waits for deletion) no longer holds the page: it must
+    // not take the page back from its successor.
+    if (!page_ || !isAncestorOf(page_))
+        return;
     Look look;
     look.compact = ResponsiveContext::isCompact(this);
     look.collapsed = ref.watch(railCollapsedProvider);

@@ -60,7 +60,7 @@ private:
     void rebuild(const Look& look);
 
     QString location_;
-    QWidget* page_;
+    QPointer<QWidget> page_;
     QWidget* chrome_ = nullptr;
     QVBoxLayout* headerSlot_ = nullptr;
     QWidget* header_ = nullptr;
