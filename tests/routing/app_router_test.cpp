@@ -11,6 +11,7 @@
 #include "features/companies/data/firm_settings_repository.h"
 #include "features/companies/data/staff_check.h"
 #include "routing/app_redirect.h"
+#include "features/fiscal/presentation/fiscal_screen.h"
 #include "routing/app_router.h"
 #include "routing/not_found_screen.h"
 #include "routing/placeholder_screen.h"
@@ -266,8 +267,6 @@ TEST_F(AppRouterTest, RoutesGiveTheirScreensWhatTheLocationSays)
         {"/capture/xyz?kind=signature", "CaptureScreen", {{"token", "xyz"}, {"kind", "signature"}}},
         {"/companies/new?from=welcome", "CompanyEditorScreen", {{"companyId", QVariant()}, {"fromWelcome", true}}},
         {"/companies/new?from=home", "CompanyEditorScreen", {{"companyId", QVariant()}, {"fromWelcome", false}}},
-        {"/companies/c1/fiscal", "FiscalScreen", {{"companyId", "c1"}, {"insideClientWorkspace", false}}},
-        {"/klientet/c1/fiskalizimi", "FiscalScreen", {{"companyId", "c1"}, {"insideClientWorkspace", true}}},
         {"/klientet/c1/librat", "ClientPageScreen", {{"companyId", "c1"}, {"booksMode", true}}},
         {"/kartelat?tab=partner", "CardsScreen", {{"tab", "partner"}, {"id", QVariant()}}},
     };
@@ -278,6 +277,19 @@ TEST_F(AppRouterTest, RoutesGiveTheirScreensWhatTheLocationSays)
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(screen->screenName(), c.screen);
         EXPECT_EQ(screen->arguments(), c.arguments);
+    }
+
+    struct FiscalCase {
+        const char* location;
+        bool inClientWorkspace;
+    };
+    for (const FiscalCase& c : {FiscalCase {"/companies/c1/fiscal", false}, FiscalCase {"/klientet/c1/fiskalizimi", true}}) {
+        SCOPED_TRACE(c.location);
+        EXPECT_EQ(go(c.location), c.location);
+        auto* fiscal = qobject_cast<FiscalScreen*>(view.currentPage());
+        ASSERT_NE(fiscal, nullptr);
+        EXPECT_EQ(fiscal->companyId(), "c1");
+        EXPECT_EQ(fiscal->inClientWorkspace(), c.inClientWorkspace);
     }
 
     EXPECT_EQ(go("/pasqyrat-financiare"), "/pasqyrat-financiare");

@@ -37,6 +37,8 @@ public:
     FiscalScreen(QString companyId, bool inClientWorkspace, QWidget* parent = nullptr);
     ~FiscalScreen() override;
 
+    const QString& companyId() const { return companyId_; }
+    bool inClientWorkspace() const { return inClientWorkspace_; }
     FiscalRegistrationForm form() const;
     FiscalGuideCard* guideCard() const { return guide_; }
     QWidget* registrationCard() const { return registration_; }
