@@ -93,6 +93,9 @@ SefLogExportDialog::SefLogExportDialog(QString companyId, QString companyName, F
     connect(pdf_, &QPushButton::clicked, this, [this] { exportAs(true); });
     actions->addWidget(pdf_);
     column->addLayout(actions);
+    // No button of the dialog answers Enter on its own: the period is not an action.
+    for (QPushButton* button : {period_, csv_, pdf_, cancel})
+        button->setAutoDefault(false);
     setPeriod(first_, last_);
 }
 
