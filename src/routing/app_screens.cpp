@@ -1,5 +1,6 @@
 #include "routing/app_screens.h"
 
+#include "features/dashboard/presentation/dashboard_screen.h"
 #include "features/assets/presentation/assets_screen.h"
 #include "features/audit/presentation/audit_screen.h"
 #include "features/auth/presentation/forgot_password_screen.h"
@@ -66,7 +67,7 @@ ShellFrame* appShell(GoRouter& router) { return new AppShell(router); }
 
 QWidget* companiesHomeScreen() { return new CompaniesHomeScreen; }
 QWidget* firmDashboardScreen() { return placeholder("FirmDashboardScreen"); }
-QWidget* dashboardScreen() { return placeholder("DashboardScreen"); }
+QWidget* dashboardScreen() { return new DashboardScreen; }
 QWidget* declarationsScreen() { return placeholder("DeclarationsScreen"); }
 QWidget* booksScreen() { return placeholder("BooksScreen"); }
 QWidget* analysisScreen() { return new AnalysisScreen; }

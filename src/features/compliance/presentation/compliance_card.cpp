@@ -211,8 +211,12 @@ QWidget* ComplianceCard::rowFor(const AppL10n& l10n, const ComplianceIssue& issu
     const QString route = toName(fixRouteOf(issue.kind));
     QPointer<ComplianceCard> self(this);
     auto* card = new AppCard(content, AppCard::Options {14, [self, route] {
-                                                            if (self)
-                                                                self->ref().read(goRouterProvider)->goNamed(route);
+                                                            if (!self)
+                                                                return;
+                                                            const auto router = self->ref().read(goRouterProvider);
+                                                            if (self->beforeNavigate_)
+                                                                self->beforeNavigate_();
+                                                            router->goNamed(route);
                                                         },
                                                         {}, 12});
     card->setObjectName(QStringLiteral("finding"));

@@ -5,6 +5,8 @@
 #include "core/state/consumer_widget.h"
 #include "features/compliance/domain/compliance_checks.h"
 
+#include <functional>
+
 class QVBoxLayout;
 
 namespace merivane {
@@ -19,6 +21,8 @@ public:
     int limit() const { return limit_; }
     // The findings of the last build, all of them.
     const QList<ComplianceIssue>& findings() const { return findings_; }
+    // Runs before a tap on a finding changes the page (a sheet holding the card closes itself).
+    void setBeforeNavigate(std::function<void()> beforeNavigate) { beforeNavigate_ = std::move(beforeNavigate); }
 
 protected:
     void build(WidgetRef& ref) override;
@@ -30,6 +34,7 @@ private:
     QWidget* nothingToFlag(const AppL10n& l10n);
 
     int limit_;
+    std::function<void()> beforeNavigate_;
     QList<ComplianceIssue> findings_;
     QVBoxLayout* column_;
 };

@@ -1,0 +1,796 @@
+#include "features/dashboard/presentation/dashboard_screen.h"
+
+#include "core/config/clock.h"
+#include "core/l10n/app_l10n_provider.h"
+#include "core/theme/app_icons.h"
+#include "core/theme/app_theme.h"
+#include "core/utils/formats.h"
+#include "core/widgets/app_card.h"
+#include "core/widgets/app_pill.h"
+#include "core/widgets/empty_state.h"
+#include "core/widgets/flow_layout.h"
+#include "core/widgets/form_sheet.h"
+#include "core/widgets/text_style.h"
+#include "features/agreements/data/tax_agreement_repositories.h"
+#include "features/assets/data/assets_repositories.h"
+#include "features/companies/data/companies_repository.h"
+#include "features/companies/presentation/client_trait_pills.h"
+#include "features/compliance/presentation/compliance_card.h"
+#include "features/dashboard/presentation/revenue_bars.h"
+#include "features/firm/data/firm_lists.h"
+#include "features/fiscal/data/fiscal_repositories.h"
+#include "features/invoices/data/invoice_repositories.h"
+#include "features/invoices/presentation/invoice_row.h"
+#include "features/ledger/data/ledger_repositories.h"
+#include "features/partners/data/partner_repositories.h"
+#include "features/payroll/data/payroll_repositories.h"
+#include "features/rent/data/rent_repositories.h"
+#include "features/rentacar/data/rental_repositories.h"
+#include "features/stock/data/item_repositories.h"
+#include "features/stock/presentation/expiry_card.h"
+#include "routing/app_route.h"
+#include "routing/app_router.h"
+
+#include <QBoxLayout>
+#include <QCoro/QCoroTask>
+#include <QFrame>
+#include <QLabel>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+
+namespace merivane {
+
+namespace {
+
+constexpr AppIcon calendarIcon = AppIcon::calendar;
+constexpr AppIcon rulesIcon = AppIcon(0xe8e8);    // rule
+constexpr AppIcon verifiedIcon = AppIcon(0xef76); // verified
+constexpr AppIcon percentIcon = AppIcon(0xeb58);  // percent
+constexpr AppIcon qrIcon = AppIcon(0xef6b);       // qr_code_2
+constexpr AppIcon eventIcon = AppIcon(0xe878);    // event
+constexpr AppIcon chartIcon = AppIcon(0xe26b);    // bar_chart
+constexpr AppIcon boxIcon = AppIcon(0xe1a1);      // inventory_2
+constexpr AppIcon itemIcon = AppIcon(0xe8f6);     // label
+constexpr AppIcon bankIcon = AppIcon(0xe84f);     // account_balance
+constexpr AppIcon northEast = AppIcon(0xf1e1);
+constexpr AppIcon southEast = AppIcon(0xf1e4);
+
+const QColor amber(0xE6, 0xB4, 0x22);
+
+template <class T>
+QList<T> listOf(const AsyncValue<QList<T>>& value)
+{
+    return value.hasError() ? QList<T>() : value.valueOr({});
+}
+
+struct Colours {
+    QColor error, good, muted;
+    explicit Colours(const AppColors& c)
+        : error(c.error)
+        , good(c.tertiary.isValid() ? c.tertiary : c.secondary)
+        , muted(c.onSurfaceVariant.isValid() ? c.onSurfaceVariant : c.onSurface)
+    {
+    }
+};
+
+QString colourCss(const QColor& colour) { return QStringLiteral("color: %1;").arg(colour.name()); }
+
+QLabel* glyph(AppIcon icon, const QColor& colour, int size, QWidget* parent = nullptr)
+{
+    auto* label = new QLabel(glyphOf(icon), parent);
+    label->setFont(iconFont(size));
+    label->setStyleSheet(colourCss(colour));
+    return label;
+}
+
+QLabel* label(const QString& text, const char* style, const char* colour = nullptr, QWidget* parent = nullptr)
+{
+    return styledLabel(text, style, colour, parent);
+}
+
+// Lays its children side by side, or one under the other when `stacked` says so for its width.
+class AdaptiveRow : public QWidget {
+public:
+    AdaptiveRow(std::function<bool(const QWidget*)> stacked, QList<int> stretches)
+        : stacked_(std::move(stacked))
+        , stretches_(std::move(stretches))
+    {
+        box_ = new QBoxLayout(QBoxLayout::LeftToRight, this);
+        box_->setContentsMargins(0, 0, 0, 0);
+        box_->setSpacing(12);
+    }
+    void add(QWidget* child)
+    {
+        box_->addWidget(child, stretches_.value(box_->count(), 1));
+        place();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        place();
+    }
+
+private:
+    void place()
+    {
+        const bool stacked = stacked_(this);
+        box_->setDirection(stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+        for (int i = 0; i < box_->count(); ++i)
+            box_->setStretch(i, stacked ? 0 : stretches_.value(i, 1));
+    }
+    std::function<bool(const QWidget*)> stacked_;
+    QList<int> stretches_;
+    QBoxLayout* box_;
+};
+
+// A tappable line of the Today card: thin divider above, a bar along the left edge for the first.
+class TodayTile : public QFrame {
+public:
+    TodayTile(const TodayRow& row, bool first, const Colours& colours, const QString& titleStyle)
+        : action_(row.action)
+    {
+        setObjectName(QStringLiteral("today_") + row.name);
+        setCursor(row.action ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        auto* line = new QHBoxLayout(this);
+        line->setContentsMargins(first ? 10 : 12, 10, 4, 10);
+        line->setSpacing(12);
+        if (first)
+            setStyleSheet(QStringLiteral("#%1 { border-left: 3px solid %2; border-top: 1px solid %3; }")
+                              .arg(objectName(), row.colour.name(), colours.muted.lighter(160).name()));
+        else
+            setStyleSheet(QStringLiteral("#%1 { border-top: 1px solid %2; }").arg(objectName(), colours.muted.lighter(160).name()));
+        line->addWidget(glyph(AppIcon(row.icon), row.colour, 20, this), 0, Qt::AlignVCenter);
+        auto* texts = new QVBoxLayout;
+        texts->setSpacing(1);
+        auto* title = label(row.title, titleStyle.toLatin1().constData(), nullptr, this);
+        title->setObjectName(QStringLiteral("title"));
+        title->setWordWrap(true);
+        if (first)
+            title->setStyleSheet(QStringLiteral("font-weight: 600;"));
+        texts->addWidget(title);
+        if (!row.subtitle.isEmpty()) {
+            auto* subtitle = label(row.subtitle, "bodySmall", "muted", this);
+            subtitle->setObjectName(QStringLiteral("subtitle"));
+            texts->addWidget(subtitle);
+        }
+        line->addLayout(texts, 1);
+        if (!row.trailing.isEmpty()) {
+            auto* trailing = label(row.trailing, "labelMedium", nullptr, this);
+            trailing->setObjectName(QStringLiteral("trailing"));
+            trailing->setStyleSheet(colourCss(row.colour));
+            line->addWidget(trailing, 0, Qt::AlignVCenter);
+        }
+        if (!row.actionLabel.isEmpty()) {
+            auto* button = new QPushButton(row.actionLabel + QStringLiteral("  ") + glyphOf(AppIcon::arrowForward), this);
+            button->setObjectName(QStringLiteral("action"));
+            button->setProperty("variant", QStringLiteral("outlined"));
+            button->setCursor(Qt::PointingHandCursor);
+            const auto action = row.action;
+            QObject::connect(button, &QPushButton::clicked, this, [action] {
+                if (action)
+                    action();
+            });
+            line->addWidget(button, 0, Qt::AlignVCenter);
+        }
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && action_)
+            action_();
+    }
+
+private:
+    std::function<void()> action_;
+};
+
+// A money figure in the strong monospaced style at 24, made smaller when the width does not hold it.
+class FigureLabel : public QLabel {
+public:
+    explicit FigureLabel(const QString& text)
+        : QLabel(text)
+    {
+        setTextStyle(this, "monoStrong", nullptr);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        fit();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QLabel::resizeEvent(event);
+        fit();
+    }
+
+private:
+    void fit()
+    {
+        QFont font = this->font();
+        double size = 24;
+        font.setPixelSize(int(size));
+        while (size > 12 && width() > 0 && QFontMetrics(font).horizontalAdvance(text()) > width()) {
+            size -= 1;
+            font.setPixelSize(int(size));
+        }
+        if (font.pixelSize() != this->font().pixelSize())
+            setFont(font);
+    }
+};
+
+QString daysText(const AppL10n& l10n, int days)
+{
+    if (days == 0)
+        return l10n.pick("Sot", "Due today", "Danas");
+    const QString n = QString::number(days);
+    return l10n.pick(n + QString::fromUtf8(" ditë"), n + QStringLiteral(" days left"), n + QStringLiteral(" dana"));
+}
+
+void clearLayout(QLayout* layout)
+{
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        // Deleted at once: the page's parts hold cards that watch providers themselves, and one left
+        // waiting for deletion would still rebuild. A build never runs inside an event of its parts.
+        delete item->widget();
+        delete item;
+    }
+}
+
+} // namespace
+
+DashboardScreen::DashboardScreen(QWidget* parent)
+    : ConsumerWidget(parent)
+{
+    setObjectName(QStringLiteral("dashboardScreen"));
+    auto* content = new QWidget;
+    column_ = new QVBoxLayout(content);
+    column_->setContentsMargins(0, 0, 0, 0);
+    column_->setSpacing(16);
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidget(new PageBody(content, 1180));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+}
+
+QString DashboardScreen::longDate(QDate date, const QString& languageCode)
+{
+    QString text = localeOf(languageCode).toString(date, QStringLiteral("dddd, d MMMM yyyy"));
+    if (text.isEmpty())
+        return formatDate(date);
+    text[0] = text[0].toUpper();
+    return text;
+}
+
+QString DashboardScreen::comparisonText(const AppL10n& l10n, const Comparison& comparison)
+{
+    if (!comparison.percent)
+        return l10n.pick("pa muaj të kaluar për krahasim", "no last month to compare", "nema prošlog meseca za poređenje");
+    const qint64 p = *comparison.percent;
+    const QString signedP = (p >= 0 ? QStringLiteral("+") : QString()) + QString::number(p);
+    return l10n.pick(signedP + QString::fromUtf8(" % nga muaji i kaluar"), signedP + QStringLiteral(" % vs last month"),
+                     signedP + QStringLiteral(" % u odnosu na prošli mesec"));
+}
+
+void DashboardScreen::goTo(const QString& route, const QMap<QString, QString>& parameters)
+{
+    ref().read(goRouterProvider)->goNamed(route, parameters);
+}
+
+void DashboardScreen::build(WidgetRef& ref)
+{
+    const auto l10n = ref.watch(appL10nProvider);
+    const QString languageCode = l10n->localeName();
+    const std::optional<Company> company = ref.watch(selectedCompanyProvider);
+    clearLayout(column_);
+    if (!company) {
+        figures_ = {};
+        todayRows_.clear();
+        tiles_.clear();
+        column_->addWidget(emptyPage(*l10n));
+        column_->addStretch(1);
+        return;
+    }
+    now_ = ref.watch(clockProvider)->now();
+    const QList<FixedAsset> assets = listOf(ref.watch(assetsStreamProvider));
+    const QList<Employee> employees = listOf(ref.watch(employeesStreamProvider));
+    const QList<Invoice> invoices = listOf(ref.watch(invoicesStreamProvider));
+    const QList<JournalEntry> journal = listOf(ref.watch(journalStreamProvider));
+    const QList<Partner> partners = listOf(ref.watch(partnersStreamProvider));
+    const QList<Payslip> payslips = listOf(ref.watch(payslipsStreamProvider));
+    const QList<VehicleRental> rentals = listOf(ref.watch(rentalsStreamProvider));
+    const QList<RentContract> rents = listOf(ref.watch(rentsStreamProvider));
+    const QList<TaxAgreement> agreements = listOf(ref.watch(taxAgreementsStreamProvider));
+    const ClientProfile profile = ref.watch(clientProfileProvider(company->id));
+    const bool showHeader = ref.watch(ownerCompanyIdProvider).has_value();
+
+    DashboardInputs inputs;
+    inputs.company = *company;
+    inputs.now = now_;
+    inputs.issues = ComplianceChecks::run(assets, *company, employees, invoices, journal, partners, payslips, rentals, rents, now_, agreements);
+    inputs.coupons = listOf(ref.watch(fiscalCouponsStreamProvider));
+    inputs.balances = ref.watch(balancesProvider);
+    inputs.invoices = invoices;
+    inputs.items = listOf(ref.watch(itemsStreamProvider));
+    inputs.declarations = listOf(ref.watch(firmDeclarationsProvider));
+    inputs.employees = employees;
+    inputs.rents = rents;
+    inputs.agreements = agreements;
+    figures_ = dashboardFiguresOf(inputs);
+    todayRows_ = todayRowsFor(*l10n, *company, profile, languageCode);
+    tiles_ = tilesFor(*l10n, *company, languageCode);
+
+    if (showHeader)
+        column_->addWidget(header(*l10n, *company, profile, languageCode));
+    column_->addWidget(todayCard(*l10n));
+    column_->addWidget(quickActions(*l10n));
+    column_->addWidget(tileRow(tiles_.mid(0, 3), *l10n));
+    column_->addWidget(tileRow(tiles_.mid(3), *l10n));
+    column_->addWidget(chartAndStock(*l10n, languageCode, profile.has(ClientTrait::sefOnly)));
+    if (company->isPharmacy())
+        column_->addWidget(new ExpiryCard);
+    column_->addWidget(new ComplianceCard(6));
+    column_->addWidget(recentAndDeadlines(*l10n));
+    column_->addStretch(1);
+}
+
+QWidget* DashboardScreen::emptyPage(const AppL10n& l10n)
+{
+    auto* add = new QPushButton(glyphOf(AppIcon::add) + QStringLiteral("  ") + l10n.pick("Shto kompani", "Add company", "Dodaj firmu"));
+    add->setObjectName(QStringLiteral("addCompany"));
+    add->setProperty("variant", QStringLiteral("filled"));
+    add->setCursor(Qt::PointingHandCursor);
+    connect(add, &QPushButton::clicked, this, [this] { goTo(toName(AppRoute::companyNew)); });
+    auto* empty = new EmptyState(AppIcon::business, l10n.pick("Ende asnjë kompani", "No company yet", "Još nema firme"),
+                                 l10n.pick("Shto kompaninë e parë që i mban librat.", "Add the first company you keep the books for.",
+                                           "Dodaj prvu firmu čije knjige vodiš."),
+                                 add);
+    empty->setObjectName(QStringLiteral("noCompany"));
+    return empty;
+}
+
+QWidget* DashboardScreen::header(const AppL10n&, const Company& company, const ClientProfile& profile, const QString& languageCode)
+{
+    auto* box = new QWidget;
+    box->setObjectName(QStringLiteral("companyHeader"));
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(14);
+    row->addWidget(glyph(AppIcon::business, amber, 36, box), 0, Qt::AlignTop);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(4);
+    auto* name = label(company.name, "headlineSmall", nullptr, box);
+    name->setStyleSheet(QStringLiteral("font-weight: 800;"));
+    name->setObjectName(QStringLiteral("companyName"));
+    texts->addWidget(name);
+    auto* date = label(longDate(now_.date(), languageCode), "bodyMedium", "muted", box);
+    date->setObjectName(QStringLiteral("longDate"));
+    texts->addWidget(date);
+    texts->addWidget(new ClientTraitPills(profile, true, box));
+    row->addLayout(texts, 1);
+    return box;
+}
+
+QList<TodayRow> DashboardScreen::todayRowsFor(const AppL10n& l10n, const Company& company, const ClientProfile& profile,
+                                              const QString& languageCode)
+{
+    const Colours colours(AppTheme::of(this).colors());
+    QPointer<DashboardScreen> self(this);
+    const auto go = [self](AppRoute route, QMap<QString, QString> parameters = {}) {
+        return [self, route, parameters] {
+            if (self)
+                self->goTo(toName(route), parameters);
+        };
+    };
+    QList<TodayRow> rows;
+    const qsizetype n = figures_.errors + figures_.warnings;
+    if (n > 0) {
+        const QString count = QString::number(n);
+        rows.append({QStringLiteral("checks"), char16_t(rulesIcon),
+                     l10n.pick("Kontrolli i librave gjeti " + count + " probleme", "The book check found " + count + " problems",
+                               "Provera knjiga našla je " + count + " problema"),
+                     QString::number(figures_.errors) + QLatin1Char(' ') + l10n.pick("gabime", "errors", "greške").toLower() + QStringLiteral(" · ")
+                         + QString::number(figures_.warnings) + QLatin1Char(' ')
+                         + l10n.pick("paralajmërime", "warnings", "upozorenja").toLower(),
+                     QString(), figures_.errors >= 1 ? colours.error : amber, l10n.pick("Hap kontrollin", "Open the check", "Otvori proveru"),
+                     [self] {
+                         if (self)
+                             self->openCheckSheet();
+                     }});
+    } else {
+        rows.append({QStringLiteral("checks"), char16_t(verifiedIcon),
+                     l10n.pick("Kontrolli i librave nuk gjeti asgjë", "The book check found nothing", "Provera knjiga nije našla ništa"),
+                     QString(), QString(), colours.good, QString(), {}});
+    }
+    const bool accounting = company.has(CompanyModule::accounting);
+    if (accounting && company.isVatRegistered) {
+        const QString month = formatMonth(figures_.previousMonth, languageCode);
+        const bool submitted = figures_.vatSubmitted;
+        rows.append({QStringLiteral("vat"), char16_t(percentIcon),
+                     submitted ? l10n.pick("Deklarata e TVSH-së për " + month + ": e dorëzuar", "VAT return for " + month + ": submitted",
+                                           "PDV prijava za " + month + ": predata")
+                               : l10n.pick("Deklarata e TVSH-së për " + month + ": ende jo", "VAT return for " + month + ": not yet",
+                                           "PDV prijava za " + month + ": još nije"),
+                     l10n.pick("TVSH për pagesë", "VAT due", "PDV za uplatu") + QLatin1Char(' ') + formatMoney(figures_.vatReturn.payable()),
+                     QString(), submitted ? colours.good : amber, submitted ? QString() : l10n.pick("TVSH", "VAT", "PDV"), go(AppRoute::vat)});
+    }
+    if (profile.deviceCount > 0) {
+        const QString n = QString::number(figures_.couponsToday);
+        const QString at = figures_.lastCouponAt ? figures_.lastCouponAt->toString(QStringLiteral("HH:mm")) : QString();
+        const QString d = QString::number(profile.deviceCount);
+        rows.append({QStringLiteral("fiscal"), char16_t(qrIcon),
+                     figures_.couponsToday > 0
+                         ? l10n.pick(n + QString::fromUtf8(" kupona fiskalë sot · i fundit në ") + at, n + " fiscal coupons today · last at " + at,
+                                     n + " fiskalnih računa danas · poslednji u " + at)
+                         : l10n.pick("Asnjë kupon fiskal sot", "No fiscal coupon today", "Nema fiskalnog računa danas"),
+                     l10n.pick(QString::fromUtf8("Velmorin · ") + d + QString::fromUtf8(" Arkë SEF"), "Velmorin · " + d + " SEF till",
+                               "Velmorin · " + d + " SEF kasa"),
+                     QString(), figures_.couponsToday > 0 ? colours.good : colours.muted, QStringLiteral("Velmorin"),
+                     go(AppRoute::clientFiscal, {{QStringLiteral("companyId"), company.id}})});
+    }
+    if (accounting) {
+        for (const Deadline& deadline : figures_.deadlines.mid(0, 2)) {
+            const int days = deadline.daysLeft(now_.date());
+            rows.append({QStringLiteral("deadline"), char16_t(eventIcon), deadline.title + QStringLiteral(" · ") + deadline.period,
+                         formatDate(deadline.due), daysText(l10n, days), days <= 3 ? colours.error : colours.muted, QString(),
+                         go(AppRoute::deadlines)});
+        }
+    }
+    return rows;
+}
+
+QWidget* DashboardScreen::todayCard(const AppL10n& l10n)
+{
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* head = new QHBoxLayout;
+    head->setSpacing(8);
+    head->setContentsMargins(0, 0, 0, 10);
+    head->addWidget(glyph(calendarIcon, amber, 20, content));
+    head->addWidget(label(l10n.pick("Sot", "Today", "Danas"), "titleMedium", nullptr, content));
+    auto* note = new ElidedLabel(l10n.pick("Çka duhet bërë sot dhe këtë javë", "What needs doing today and this week",
+                                           "Šta treba uraditi danas i ove nedelje")
+                                 + QStringLiteral(" · ") + formatDate(now_.date()));
+    setTextStyle(note, "bodySmall", "muted");
+    head->addWidget(note, 1);
+    column->addLayout(head);
+    const Colours colours(AppTheme::of(this).colors());
+    for (qsizetype i = 0; i < todayRows_.size(); ++i)
+        column->addWidget(new TodayTile(todayRows_[i], i == 0, colours, QStringLiteral("bodyMedium")));
+    auto* card = new AppCard(content, AppCard::Options {16, {}, {}, 16});
+    card->setObjectName(QStringLiteral("todayCard"));
+    return card;
+}
+
+QWidget* DashboardScreen::quickActions(const AppL10n& l10n)
+{
+    auto* strip = new QWidget;
+    auto* row = new QHBoxLayout(strip);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(10);
+    row->addWidget(label(l10n.pick("Veprime të shpejta", "Quick actions", "Brze radnje").toUpper(), "labelSmall", "muted", strip));
+    const AppColors c = AppTheme::of(this).colors();
+    const struct {
+        AppIcon icon;
+        QString text;
+        QColor colour;
+        AppRoute route;
+    } actions[] {
+        {AppIcon::receipt, l10n.pick("Faturë e re", "New invoice", "Nova faktura"), c.primary, AppRoute::saleNew},
+        {AppIcon::description, l10n.pick("Blerje e re", "New purchase", "Nova nabavka"), c.error, AppRoute::purchaseNew},
+        {itemIcon, l10n.pick("Artikull i ri", "New item", "Novi artikal"), amber, AppRoute::items},
+        {bankIcon, l10n.pick("Transaksion bankar", "Bank transaction", "Bankovna transakcija"), c.secondary, AppRoute::bank},
+        {AppIcon::personAdd, l10n.pick("Klient i ri", "New customer", "Novi klijent"), c.tertiary, AppRoute::partners},
+    };
+    for (const auto& action : actions) {
+        auto* chip = new QPushButton(glyphOf(action.icon) + QStringLiteral("  ") + action.text, strip);
+        chip->setObjectName(QStringLiteral("quick_") + toName(action.route));
+        chip->setProperty("variant", QStringLiteral("outlined"));
+        chip->setCursor(Qt::PointingHandCursor);
+        const QString route = toName(action.route);
+        connect(chip, &QPushButton::clicked, this, [this, route] { goTo(route); });
+        row->addWidget(chip);
+    }
+    row->addStretch(1);
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("quickActions"));
+    scroll->setWidget(strip);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll->setFixedHeight(strip->sizeHint().height() + 14);
+    return scroll;
+}
+
+QList<DashboardTile> DashboardScreen::tilesFor(const AppL10n& l10n, const Company& company, const QString& languageCode)
+{
+    const Colours colours(AppTheme::of(this).colors());
+    const QString month = formatMonth(now_.date(), languageCode);
+    const DashboardFigures& f = figures_;
+    QList<DashboardTile> tiles {
+        {QStringLiteral("revenue"), l10n.pick("Të ardhurat", "Revenue", "Prihodi"),
+         l10n.pick("Faturat e shitjes", "Sales invoices", "Izlazne fakture") + QStringLiteral(" · ") + month, QColor(), f.revenue, colours.good,
+         compare(f.revenue, f.lastRevenue)},
+        {QStringLiteral("expenses"), l10n.pick("Shpenzimet", "Expenses", "Rashodi"),
+         l10n.pick("Blerjet", "Purchases", "Nabavke") + QStringLiteral(" · ") + month, QColor(), f.expenses, colours.error,
+         compare(f.expenses, f.lastExpenses, true)},
+        {QStringLiteral("result"), l10n.pick("Rezultati", "Result", "Rezultat"), month, QColor(), f.result(), amber,
+         compare(f.result(), f.lastResult())},
+    };
+    const QString receivables = f.overdueSales >= 1
+        ? l10n.pick(QString::number(f.overdueSales) + QString::fromUtf8(" të vonuara"), QString::number(f.overdueSales) + " overdue",
+                    QString::number(f.overdueSales) + QString::fromUtf8(" u kašnjenju"))
+        : QString::number(f.openSales) + QLatin1Char(' ') + l10n.pick("Faturat e shitjes", "Sales invoices", "Izlazne fakture").toLower();
+    tiles.append({QStringLiteral("receivables"), l10n.pick("Për arkëtim", "Open receivables", "Potraživanja"), receivables,
+                  f.overdueSales >= 1 ? colours.error : colours.muted, f.openReceivables, f.overdueSales >= 1 ? colours.error : colours.muted,
+                  std::nullopt});
+    tiles.append({QStringLiteral("payables"), l10n.pick("Për pagesë", "Open payables", "Obaveze"),
+                  QString::number(f.openPurchases) + QLatin1Char(' ') + l10n.pick("Blerjet", "Purchases", "Nabavke").toLower(), QColor(),
+                  f.openPayables, colours.muted, std::nullopt});
+    if (company.isVatRegistered)
+        tiles.append({QStringLiteral("vatDue"), l10n.pick("TVSH për pagesë", "VAT due", "PDV za uplatu"), f.vatReturn.periodLabel(), QColor(),
+                      f.vatReturn.payable(), amber, std::nullopt});
+    return tiles;
+}
+
+QWidget* DashboardScreen::tileRow(const QList<DashboardTile>& tiles, const AppL10n& l10n)
+{
+    const Colours colours(AppTheme::of(this).colors());
+    static const QHash<QString, std::pair<AppIcon, AppRoute>> look {
+        {QStringLiteral("revenue"), {AppIcon::trendingUp, AppRoute::sales}},
+        {QStringLiteral("expenses"), {AppIcon::trendingDown, AppRoute::purchases}},
+        {QStringLiteral("result"), {AppIcon::balance, AppRoute::reports}},
+        {QStringLiteral("receivables"), {AppIcon::callReceived, AppRoute::sales}},
+        {QStringLiteral("payables"), {AppIcon::callMade, AppRoute::purchases}},
+        {QStringLiteral("vatDue"), {percentIcon, AppRoute::vat}},
+    };
+    auto* row = new AdaptiveRow([](const QWidget* w) { return ResponsiveContext::isCompact(w); }, {1, 1, 1});
+    for (const DashboardTile& tile : tiles) {
+        auto* content = new QWidget;
+        auto* column = new QVBoxLayout(content);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(6);
+        auto* top = new QHBoxLayout;
+        auto* texts = new QVBoxLayout;
+        texts->setSpacing(2);
+        texts->addWidget(label(tile.label, "titleSmall", nullptr, content));
+        auto* caption = label(tile.caption, "bodySmall", "muted", content);
+        caption->setObjectName(QStringLiteral("caption"));
+        if (tile.captionColour.isValid())
+            caption->setStyleSheet(colourCss(tile.captionColour));
+        texts->addWidget(caption);
+        top->addLayout(texts, 1);
+        QColor tint = tile.colour;
+        tint.setAlphaF(0.14f);
+        auto* icon = glyph(look.value(tile.name).first, tile.colour, 20, content);
+        icon->setFixedSize(36, 36);
+        icon->setAlignment(Qt::AlignCenter);
+        icon->setStyleSheet(QStringLiteral("color: %1; background: rgba(%2,%3,%4,%5); border-radius: 8px;")
+                                .arg(tile.colour.name())
+                                .arg(tint.red())
+                                .arg(tint.green())
+                                .arg(tint.blue())
+                                .arg(tint.alphaF()));
+        top->addWidget(icon, 0, Qt::AlignTop);
+        column->addLayout(top);
+        auto* amount = new FigureLabel(formatMoney(tile.amount));
+        amount->setObjectName(QStringLiteral("amount"));
+        column->addWidget(amount);
+        auto* compareLine = new QHBoxLayout;
+        compareLine->setSpacing(4);
+        if (tile.comparison) {
+            if (tile.comparison->percent) {
+                auto* arrow = glyph(*tile.comparison->percent >= 0 ? northEast : southEast,
+                                    tile.comparison->isGood ? colours.good : colours.error, 14, content);
+                arrow->setObjectName(QStringLiteral("arrow"));
+                compareLine->addWidget(arrow);
+            }
+            auto* text = label(comparisonText(l10n, *tile.comparison), "bodySmall", "muted", content);
+            text->setObjectName(QStringLiteral("comparison"));
+            compareLine->addWidget(text);
+        } else {
+            compareLine->addWidget(label(QStringLiteral(" "), "bodySmall", "muted", content));
+        }
+        compareLine->addStretch(1);
+        column->addLayout(compareLine);
+        const QString route = toName(look.value(tile.name).second);
+        QPointer<DashboardScreen> self(this);
+        auto* card = new AppCard(content, AppCard::Options {16, [self, route] {
+                                                                if (self)
+                                                                    self->goTo(route);
+                                                            },
+                                                            {}, 16});
+        card->setObjectName(QStringLiteral("tile_") + tile.name);
+        card->setCursor(Qt::PointingHandCursor);
+        row->add(card);
+    }
+    return row;
+}
+
+QWidget* DashboardScreen::chartAndStock(const AppL10n& l10n, const QString& languageCode, bool sefOnly)
+{
+    const Colours colours(AppTheme::of(this).colors());
+    auto* row = new AdaptiveRow([](const QWidget* w) { return w->width() < 900; }, {2, 1});
+
+    auto* chart = new QWidget;
+    auto* chartColumn = new QVBoxLayout(chart);
+    chartColumn->setContentsMargins(0, 0, 0, 0);
+    auto* head = new QHBoxLayout;
+    head->setSpacing(8);
+    head->addWidget(glyph(chartIcon, colours.good, 20, chart), 0, Qt::AlignTop);
+    auto* titles = new QVBoxLayout;
+    titles->setSpacing(1);
+    titles->addWidget(label(l10n.pick("Të ardhura vs shpenzime", "Revenue vs expenses", "Prihodi i rashodi"), "titleSmall", nullptr, chart));
+    titles->addWidget(label(l10n.pick("Gjashtë muajt e fundit, nga librat", "Last six months, from the books", "Poslednjih šest meseci, iz knjiga"),
+                            "bodySmall", "muted", chart));
+    head->addLayout(titles, 1);
+    for (const auto& [colour, text] : {std::pair {colours.good, l10n.pick("Të ardhurat", "Revenue", "Prihodi")},
+                                       std::pair {colours.error, l10n.pick("Shpenzimet", "Expenses", "Rashodi")}}) {
+        auto* key = new QLabel;
+        key->setFixedSize(10, 10);
+        key->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px;").arg(colour.name()));
+        head->addWidget(key, 0, Qt::AlignVCenter);
+        head->addWidget(label(text, "bodySmall", "muted", chart), 0, Qt::AlignVCenter);
+    }
+    chartColumn->addLayout(head);
+    chartColumn->addSpacing(8);
+    chartColumn->addWidget(new RevenueBars(figures_.months, figures_.revenueByMonth, figures_.expensesByMonth, languageCode));
+    auto* chartCard = new AppCard(chart, AppCard::Options {16, {}, {}, 16});
+    chartCard->setObjectName(QStringLiteral("chartCard"));
+    row->add(chartCard);
+
+    auto* stock = new QWidget;
+    auto* stockColumn = new QVBoxLayout(stock);
+    stockColumn->setContentsMargins(0, 0, 0, 0);
+    stockColumn->setSpacing(6);
+    auto* stockHead = new QHBoxLayout;
+    stockHead->setSpacing(8);
+    stockHead->addWidget(glyph(boxIcon, amber, 20, stock));
+    stockHead->addWidget(label(l10n.pick("Stoku", "Stock", "Zalihe"), "titleSmall", nullptr, stock), 1);
+    auto* see = label(l10n.pick("Shiko stokun", "See the stock", "Vidi zalihe") + QStringLiteral(" ") + glyphOf(AppIcon::arrowForward),
+                      "labelMedium", nullptr, stock);
+    see->setStyleSheet(colourCss(amber));
+    stockHead->addWidget(see);
+    stockColumn->addLayout(stockHead);
+    stockColumn->addWidget(label(l10n.pick("Vlera e stokut", "Stock value", "Vrednost zaliha"), "bodySmall", "muted", stock));
+    auto* value = new FigureLabel(formatMoney(figures_.stockValue));
+    value->setObjectName(QStringLiteral("stockValue"));
+    stockColumn->addWidget(value);
+    auto* pills = new QWidget(stock);
+    auto* flow = new FlowLayout(pills, 6, 6);
+    auto addPill = [&](const QString& text, PillTone tone, const char* name) {
+        auto* pill = new AppPill(text, tone, AppIcon::none, pills);
+        pill->setObjectName(QString::fromLatin1(name));
+        flow->addWidget(pill);
+    };
+    addPill(QString::number(figures_.stockedItems) + QLatin1Char(' ') + l10n.pick("Artikujt", "Items", "Artikli").toLower(), PillTone::neutral,
+            "itemsPill");
+    if (figures_.outOfStock > 0) {
+        const QString n = QString::number(figures_.outOfStock);
+        addPill(l10n.pick(n + " artikuj pa stok", n + " items out of stock", n + " artikala bez zaliha"), PillTone::warning, "outOfStockPill");
+    }
+    if (sefOnly) {
+        const QString n = QString::number(figures_.invoicesThisMonth);
+        addPill(l10n.pick(n + QString::fromUtf8(" fatura këtë muaj"), n + " invoices this month", n + " faktura ovog meseca"), PillTone::accent,
+                "invoicesThisMonthPill");
+    }
+    stockColumn->addWidget(pills);
+    stockColumn->addStretch(1);
+    QPointer<DashboardScreen> self(this);
+    auto* stockCard = new AppCard(stock, AppCard::Options {16, [self] {
+                                                              if (self)
+                                                                  self->goTo(toName(AppRoute::items));
+                                                          },
+                                                          {}, 16});
+    stockCard->setObjectName(QStringLiteral("stockCard"));
+    stockCard->setCursor(Qt::PointingHandCursor);
+    row->add(stockCard);
+    return row;
+}
+
+QWidget* DashboardScreen::recentAndDeadlines(const AppL10n& l10n)
+{
+    const Colours colours(AppTheme::of(this).colors());
+    const auto l10nPtr = ref().read(appL10nProvider);
+    auto* row = new AdaptiveRow([](const QWidget* w) { return w->width() < 900; }, {3, 2});
+    const auto viewAll = [this, &l10n](AppRoute route, const char* name) {
+        auto* button = new QPushButton(l10n.pick("Shiko të gjitha", "View all", "Vidi sve"));
+        button->setObjectName(QString::fromLatin1(name));
+        button->setProperty("variant", QStringLiteral("text"));
+        button->setCursor(Qt::PointingHandCursor);
+        const QString target = toName(route);
+        connect(button, &QPushButton::clicked, this, [this, target] { goTo(target); });
+        return button;
+    };
+
+    auto* recent = new QWidget;
+    auto* recentColumn = new QVBoxLayout(recent);
+    recentColumn->setContentsMargins(0, 0, 0, 0);
+    recentColumn->setSpacing(8);
+    recentColumn->addWidget(new SectionTitle(l10n.pick("Faturat e fundit", "Recent invoices", "Poslednje fakture"),
+                                             viewAll(AppRoute::sales, "viewAllInvoices")));
+    if (figures_.recentInvoices.isEmpty()) {
+        auto* empty = new EmptyState(AppIcon::receipt, l10n.pick("Ende asnjë faturë", "No invoices yet", "Još nema faktura"),
+                                     l10n.pick("Krijo faturën e parë për këtë kompani.", "Create the first invoice for this company.",
+                                               "Napravi prvu fakturu za ovu firmu."));
+        empty->setObjectName(QStringLiteral("noInvoices"));
+        recentColumn->addWidget(new AppCard(empty));
+    }
+    QPointer<DashboardScreen> self(this);
+    for (const Invoice& invoice : figures_.recentInvoices) {
+        const QString route = toName(invoice.kind == InvoiceKind::sale ? AppRoute::saleDetail : AppRoute::purchaseDetail);
+        const QString id = invoice.id;
+        recentColumn->addWidget(new InvoiceRow(*l10nPtr, invoice, [self, route, id] {
+            if (self)
+                self->goTo(route, {{QStringLiteral("invoiceId"), id}});
+        }));
+    }
+    recentColumn->addStretch(1);
+    row->add(recent);
+
+    auto* deadlines = new QWidget;
+    auto* deadlineColumn = new QVBoxLayout(deadlines);
+    deadlineColumn->setContentsMargins(0, 0, 0, 0);
+    deadlineColumn->setSpacing(8);
+    deadlineColumn->addWidget(new SectionTitle(l10n.pick("Afatet e ardhshme", "Upcoming deadlines", "Predstojeći rokovi"),
+                                               viewAll(AppRoute::deadlines, "viewAllDeadlines")));
+    for (const Deadline& deadline : figures_.deadlines) {
+        const int days = deadline.daysLeft(now_.date());
+        auto* content = new QWidget;
+        auto* line = new QHBoxLayout(content);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->setSpacing(10);
+        auto* code = label(deadline.code, "labelMedium", nullptr, content);
+        code->setFixedSize(40, 40);
+        code->setAlignment(Qt::AlignCenter);
+        code->setStyleSheet(QStringLiteral("background: rgba(230,180,34,0.16); color: %1; border-radius: 8px;").arg(amber.name()));
+        line->addWidget(code);
+        auto* texts = new QVBoxLayout;
+        texts->setSpacing(1);
+        texts->addWidget(label(deadline.title, "titleSmall", nullptr, content));
+        texts->addWidget(label(deadline.period + QStringLiteral(" · ") + formatDate(deadline.due), "bodySmall", "muted", content));
+        line->addLayout(texts, 1);
+        auto* left = label(daysText(l10n, days), "labelMedium", nullptr, content);
+        left->setObjectName(QStringLiteral("daysLeft"));
+        left->setStyleSheet(colourCss(days <= 3 ? colours.error : colours.muted));
+        line->addWidget(left, 0, Qt::AlignVCenter);
+        auto* card = new AppCard(content, AppCard::Options {12, {}, {}, 12});
+        card->setObjectName(QStringLiteral("deadlineCard"));
+        deadlineColumn->addWidget(card);
+    }
+    deadlineColumn->addStretch(1);
+    row->add(deadlines);
+    return row;
+}
+
+void DashboardScreen::openCheckSheet()
+{
+    QPointer<DashboardScreen> self(this);
+    auto sheet = showFormSheet<bool>(this, 720, [](FormSheet& form) -> QWidget* {
+        auto* card = new ComplianceCard(60);
+        // A finding leads away from the dashboard: the sheet closes before the page changes.
+        FormSheet* sheetRef = &form;
+        card->setBeforeNavigate([sheetRef] { sheetRef->dismiss(); });
+        auto* scroll = new QScrollArea;
+        scroll->setObjectName(QStringLiteral("checkSheet"));
+        scroll->setWidget(card);
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setMinimumHeight(420);
+        return scroll;
+    });
+    QCoro::connect(std::move(sheet), this, [](const std::optional<bool>&) {});
+}
+
+} // namespace merivane
