@@ -3,6 +3,7 @@
 #include "features/bank/data/bank_repositories.h"
 #include "features/companies/companies_fixture.h"
 #include "features/companies/data/company_applications_repository.h"
+#include "features/companies/data/newest_companies.h"
 #include "features/companies/presentation/companies_controller.h"
 
 #include <QDir>
@@ -247,4 +248,74 @@ TEST(CompaniesController, ApplyingStoresTheAccountantEmailTrimmedAndInLowerCase)
         else
             EXPECT_EQ(application.company["accountant_email"], stored);
     }
+}
+
+namespace {
+
+// A company list that, like the hosted one, shows a write only when it fetches again.
+class LaggingCompanies : public CompaniesRepository {
+public:
+    explicit LaggingCompanies(QList<Company> initial)
+        : stored(std::move(initial))
+    {
+    }
+    Stream<QList<Company>> watch(const QString&) override
+    {
+        lists.append(StreamController<QList<Company>>()); // buffers until the list is listened to
+        lists.last().add(stored);
+        return lists.last().stream();
+    }
+    QCoro::Task<> upsert(Company company) override
+    {
+        stored.removeIf([&company](const Company& c) { return c.id == company.id; });
+        stored.append(company);
+        co_return;
+    }
+    QCoro::Task<> delete_(QString) override { co_return; }
+    void dispose() override {}
+    void fetchAgain()
+    {
+        for (StreamController<QList<Company>>& list : lists)
+            list.add(stored);
+    }
+
+    QList<Company> stored;
+    QList<StreamController<QList<Company>>> lists;
+};
+
+} // namespace
+
+// Two changes of different fields saved one after the other, before the list has fetched again:
+// the second must start from the first one's record, or it silently undoes it.
+TEST(CompaniesController, TheNewestRecordIsTheOneWrittenUntilTheListFetchesAgain)
+{
+    Company stored = company("c1", "team", "Drini");
+    auto lagging = std::make_shared<LaggingCompanies>(QList<Company> {stored});
+    DemoApp app(userWith(QStringLiteral("team")), {}, {companiesRepositoryProvider.overrideWithValue(std::shared_ptr<CompaniesRepository>(lagging))});
+    auto keepController = app.container.listen(companiesControllerProvider, [](const auto&) {});
+    auto keepNewest = app.container.listen(newestCompaniesProvider, [](const auto&) {});
+    ASSERT_EQ(app.companies().size(), 1);
+    CompaniesController& controller = app.container.notifier(companiesControllerProvider);
+
+    Company first = *controller.newestCompany("c1");
+    first.declarationDefaults.zero = true;
+    ASSERT_TRUE(await(controller.saveCompany(first)));
+    drainEvents();
+    EXPECT_FALSE(app.container.read(companiesStreamProvider).valueOr({}).first().declarationDefaults.zero); // not fetched yet
+
+    Company second = *controller.newestCompany("c1");
+    EXPECT_TRUE(second.declarationDefaults.zero);
+    second.name = "Drini Market";
+    ASSERT_TRUE(await(controller.saveCompany(second)));
+    EXPECT_TRUE(lagging->stored.first().declarationDefaults.zero);
+    EXPECT_EQ(lagging->stored.first().name, "Drini Market");
+
+    // Once the list delivers the company again, the list's record is the newest.
+    Company elsewhere = lagging->stored.first();
+    elsewhere.city = "Prizren";
+    lagging->stored = {elsewhere};
+    lagging->fetchAgain();
+    drainEvents();
+    EXPECT_EQ(controller.newestCompany("c1")->city, "Prizren");
+    EXPECT_FALSE(controller.newestCompany("missing").has_value());
 }

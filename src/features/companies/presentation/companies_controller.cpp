@@ -6,6 +6,7 @@
 #include "features/bank/data/bank_repositories.h"
 #include "features/companies/data/companies_repository.h"
 #include "features/companies/data/company_applications_repository.h"
+#include "features/companies/data/newest_companies.h"
 
 #include <QHash>
 #include <QSet>
@@ -248,9 +249,18 @@ QCoro::Task<bool> CompaniesController::apply(Company company, QString kind, QStr
 QCoro::Task<bool> CompaniesController::saveCompany(Company company)
 {
     auto companies = ref().read(companiesRepositoryProvider);
-    std::function<QCoro::Task<>()> work = [companies, company]() -> QCoro::Task<> { co_await companies->upsert(company); };
+    auto newest = ref().read(newestCompaniesProvider);
+    std::function<QCoro::Task<>()> work = [companies, newest, company]() -> QCoro::Task<> {
+        co_await companies->upsert(company);
+        newest->wrote(company);
+    };
     auto guarded = guardedAction(*this, std::move(work));
     co_return co_await std::move(guarded);
+}
+
+std::optional<Company> CompaniesController::newestCompany(const QString& id)
+{
+    return ref().read(newestCompaniesProvider)->newest(id, ref().read(companiesStreamProvider).valueOr({}));
 }
 
 QCoro::Task<bool> CompaniesController::setArchived(Company company, bool archived)

@@ -44,6 +44,9 @@ public:
                             std::optional<QByteArray> certificate = std::nullopt,
                             std::optional<QString> certificateName = std::nullopt, QString note = {});
     QCoro::Task<bool> saveCompany(Company company);
+    // The company as this program last wrote it while the live list has not caught up, else as
+    // listed: the record a screen copies before saving a change of some fields.
+    std::optional<Company> newestCompany(const QString& id);
     QCoro::Task<bool> setArchived(Company company, bool archived);
     // Deleting the selected company selects the first other company of the list.
     QCoro::Task<bool> deleteCompany(QString id);
