@@ -1,4 +1,5 @@
 #include "core/widgets/snack_bar.h"
+#include "core/widgets/snack_bar_queue.h"
 
 #include "core/theme/app_theme.h"
 
@@ -12,12 +13,11 @@
 namespace merivane {
 
 namespace {
-constexpr int visibleMs = 4000;
 
 // Floating, corner radius 12; #1E2124 with white text in the light theme, #2C3034 with #EDEDEA in the dark.
 class SnackBar : public QWidget {
 public:
-    SnackBar(QWidget* window, const QString& message)
+    SnackBar(QWidget* window, const QString& message, int durationMs)
         : QWidget(window)
     {
         setObjectName(QStringLiteral("snackBar"));
@@ -29,9 +29,19 @@ public:
         layout->addWidget(label_);
         restyle();
         window->installEventFilter(this);
-        QTimer::singleShot(visibleMs, this, &QObject::deleteLater);
+        timer_.setSingleShot(true);
+        connect(&timer_, &QTimer::timeout, this, &SnackBar::next);
+        timer_.start(durationMs);
     }
     QString text() const { return label_->text(); }
+    void enqueue(const QString& message, int durationMs) { queue_.append({message, durationMs}); }
+    QStringList queued() const
+    {
+        QStringList texts;
+        for (const auto& [message, durationMs] : queue_)
+            texts << message;
+        return texts;
+    }
     void place()
     {
         QWidget* window = parentWidget();
@@ -64,6 +74,19 @@ protected:
     }
 
 private:
+    void next()
+    {
+        if (queue_.isEmpty()) {
+            setObjectName(QString()); // a message queued from now on opens a new bar
+            hide();
+            deleteLater();
+            return;
+        }
+        const auto [message, durationMs] = queue_.takeFirst();
+        label_->setText(message);
+        place();
+        timer_.start(durationMs);
+    }
     void restyle()
     {
         const bool dark = AppTheme::of(this).isDark();
@@ -72,6 +95,8 @@ private:
                                   .arg(pointsForPixels(14), 0, 'f', 2));
     }
     QLabel* label_;
+    QTimer timer_;
+    QList<std::pair<QString, int>> queue_;
 };
 
 SnackBar* snackBarOf(const QWidget* context)
@@ -81,15 +106,32 @@ SnackBar* snackBarOf(const QWidget* context)
 }
 } // namespace
 
-void showSnackBar(QWidget* context, const QString& message)
+void showSnackBar(QWidget* context, const QString& message) { showSnackBarFor(context, message, 4000); }
+
+void showSnackBarFor(QWidget* context, const QString& message, int durationMs)
 {
     if (!context)
         return;
     QWidget* window = context->window();
     delete snackBarOf(context);
-    auto* bar = new SnackBar(window, message);
+    auto* bar = new SnackBar(window, message, durationMs);
     bar->place();
     bar->show();
+}
+
+void queueSnackBar(QWidget* context, const QString& message, int durationMs)
+{
+    if (SnackBar* bar = snackBarOf(context)) {
+        bar->enqueue(message, durationMs);
+        return;
+    }
+    showSnackBarFor(context, message, durationMs);
+}
+
+QStringList queuedSnackBarTexts(const QWidget* context)
+{
+    const SnackBar* bar = snackBarOf(context);
+    return bar ? bar->queued() : QStringList();
 }
 
 QString currentSnackBarText(const QWidget* context)

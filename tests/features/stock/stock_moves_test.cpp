@@ -157,6 +157,11 @@ TEST(StockMoves, ShortagesCountWhatTheStoredVersionHasTakenAlready)
         {"lines of one item summed, in line order", issuedSale({{"b", 1}, {"a", 1}, {"a", 1.5}}), std::nullopt, {{"b", 1, 0}, {"a", 2.5, 2}}},
         {"a draft sale is examined too", documentOf(DocType::saleLocal, InvoiceStatus::draft, {{"a", 3}}), std::nullopt, {{"a", 3, 2}}},
         {"within the threshold", issuedSale({{"a", 2.0000000005}}), std::nullopt, {}},
+        // The goods of a service sale and of an invoice made from a delivery note never leave the
+        // stock through that document, so asking for them must not stop the issue.
+        {"a service sale naming a tracked item", documentOf(DocType::saleService, InvoiceStatus::issued, {{"b", 5}}), std::nullopt, {}},
+        {"the invoice of a delivery note", fromDeliveryNote(issuedSale({{"b", 5}})), std::nullopt, {}},
+        {"a delivery note itself", documentOf(DocType::deliveryNote, InvoiceStatus::issued, {{"b", 5}}), std::nullopt, {{"b", 5, 0}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -121,7 +121,9 @@ QCoro::Task<> StockMoves::apply(std::shared_ptr<EntityRepository<Item>> reposito
 QList<Shortage> StockMoves::shortages(const Invoice& invoice, const QList<Item>& items, const std::optional<Invoice>& before)
 {
     QList<Shortage> out;
-    if (invoice.kind != InvoiceKind::sale)
+    // Only a sale that takes goods itself is checked: a service sale moves nothing, and the invoice
+    // made from a delivery note bills goods that the note already took.
+    if (invoice.kind != InvoiceKind::sale || !infoOf(invoice.type()).movesStock || invoice.deliveryNoteId())
         return out;
     QHash<QString, const Item*> byId;
     byId.reserve(items.size());

@@ -57,7 +57,7 @@ public:
 
     // The items that `invoice`, a sale about to be issued, would ask more of than is available:
     // stock on hand plus what `before` (its stored version) has already taken. Empty for a
-    // purchase. Lines of zero or negative quantity, untracked items and items not in `items` are
+    // purchase, a type that moves no stock and an invoice made from a delivery note. Lines of zero or negative quantity, untracked items and items not in `items` are
     // ignored. In the order in which the sale's lines first name each item.
     static QList<Shortage> shortages(const Invoice& invoice, const QList<Item>& items, const std::optional<Invoice>& before);
 };

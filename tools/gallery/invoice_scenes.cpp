@@ -1,0 +1,158 @@
+#include "tools/gallery/invoice_scenes.h"
+
+#include "core/config/backend.h"
+#include "core/config/clock.h"
+#include "core/l10n/app_l10n_provider.h"
+#include "core/preferences/preferences_providers.h"
+#include "core/preferences/preferences_service.h"
+#include "core/state/consumer_widget.h"
+#include "core/theme/app_theme.h"
+#include "core/widgets/snack_bar.h"
+#include "core/widgets/snack_bar_queue.h"
+#include "features/invoices/domain/issue_rules.h"
+#include "features/invoices/presentation/issue_checks.h"
+#include "features/invoices/presentation/widgets/invoice_alerts.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cstdio>
+
+using namespace merivane;
+
+namespace {
+
+const QDateTime now(QDate(2027, 5, 14), QTime(9, 30));
+
+void settle(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+Invoice saleOf(const char* id, double net, VatRate rate)
+{
+    Invoice invoice;
+    invoice.id = QString::fromLatin1(id);
+    invoice.kind = InvoiceKind::sale;
+    invoice.status = InvoiceStatus::issued;
+    invoice.date = now.addDays(-3);
+    InvoiceLine line;
+    line.id = QStringLiteral("l1");
+    line.description = QStringLiteral("Mall");
+    line.quantity = 1;
+    line.unitPrice = net;
+    line.vatRate = rate;
+    invoice.lines = {line};
+    return invoice;
+}
+
+Company companyOf(bool registered)
+{
+    Company company;
+    company.id = QStringLiteral("gallery-shop");
+    company.isVatRegistered = registered;
+    company.vatNumber = registered ? QStringLiteral("330123456") : QString();
+    return company;
+}
+
+int save(QWidget* widget, const QString& out)
+{
+    if (!widget->grab().save(out, "PNG")) {
+        std::fprintf(stderr, "could not write %s\n", qPrintable(out));
+        return 1;
+    }
+    std::printf("wrote %s\n", qPrintable(out));
+    return 0;
+}
+
+} // namespace
+
+QStringList invoiceSceneNames()
+{
+    return {QStringLiteral("invoice-alerts"), QStringLiteral("stock-question"), QStringLiteral("stock-refusal")};
+}
+
+int runInvoiceScene(const QString& scene, const QString& theme, const QString& lang, const QString& size, const QString& out)
+{
+    if (!invoiceSceneNames().contains(scene)) {
+        std::fprintf(stderr, "unknown scene %s\n", qPrintable(scene));
+        return 2;
+    }
+    QTemporaryDir dir;
+    auto store = PreferencesStore::open(dir.filePath("preferences.json"));
+    store->setText(PreferenceKeys::locale, lang);
+    applyAppTheme(theme == QLatin1String("light") ? Brightness::light : Brightness::dark);
+    ProviderContainer container({sharedPreferencesProvider.overrideWithValue(store), backendProvider.overrideWithValue(Backend::local),
+                                 clockProvider.overrideWithValue(std::shared_ptr<const Clock>(std::make_shared<FixedClock>(now)))});
+
+    QWidget window;
+    setProviderContainer(&window, &container);
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(24, 24, 24, 24);
+    layout->setSpacing(12);
+    const QStringList dimensions = size.split(QLatin1Char('x'));
+    window.resize(dimensions.value(0).toInt(), dimensions.value(1).toInt());
+
+    if (scene == QLatin1String("invoice-alerts")) {
+        // Below the threshold, past it, and a registered company's month.
+        const std::vector<std::pair<Company, QList<Invoice>>> cards = {
+            {companyOf(false), {saleOf("a", 12480.50, VatRate::exempt)}},
+            {companyOf(false), {saleOf("b", 31250.00, VatRate::exempt)}},
+            {companyOf(true), {saleOf("c", 4200.00, VatRate::standard)}},
+        };
+        for (const auto& [company, invoices] : cards) {
+            auto* card = new InvoiceAlertCard;
+            layout->addWidget(card);
+            card->setAlert(company, invoices, now);
+        }
+        layout->addStretch(1);
+        window.show();
+        settle(200);
+        return out.isEmpty() ? QApplication::exec() : save(&window, out);
+    }
+
+    Item sugar;
+    sugar.id = QStringLiteral("sugar");
+    sugar.name = QStringLiteral("Sheqer 1 kg");
+    sugar.tracksStock = true;
+    sugar.stock = 4;
+    Item flour = sugar;
+    flour.id = QStringLiteral("flour");
+    flour.name = QStringLiteral("Miell tip 500");
+    flour.stock = 1.25;
+    Invoice sale = saleOf("s", 1, VatRate::standard);
+    InvoiceLine second = sale.lines.first();
+    sale.lines.first().itemId = sugar.id;
+    sale.lines.first().quantity = 7;
+    second.id = QStringLiteral("l2");
+    second.itemId = flour.id;
+    second.quantity = 2.5;
+    sale.lines.append(second);
+    const auto l10n = container.read(appL10nProvider);
+    layout->addStretch(1);
+    window.show();
+    settle(100);
+    if (scene == QLatin1String("stock-refusal")) {
+        showSnackBarFor(&window, IssueRules::stockVerdict(*l10n, sale, {sugar, flour}, std::nullopt, false).refusal, 8000);
+        settle(200);
+        return out.isEmpty() ? QApplication::exec() : save(&window, out);
+    }
+    StockDialogQuestion question;
+    QCoro::Task<bool> asking = question.ask(&window, IssueRules::stockVerdict(*l10n, sale, {sugar, flour}, std::nullopt, true).lines);
+    settle(300);
+    QDialog* dialog = window.findChild<QDialog*>(QStringLiteral("stockQuestion"));
+    if (!dialog)
+        return 1;
+    if (out.isEmpty())
+        return QApplication::exec();
+    const int code = save(dialog, out);
+    dialog->reject();
+    settle(50);
+    return code;
+}
