@@ -10,11 +10,15 @@
 #include "core/widgets/snack_bar.h"
 #include "core/widgets/snack_bar_queue.h"
 #include "features/invoices/domain/issue_rules.h"
+#include "features/invoices/presentation/invoice_fill.h"
 #include "features/invoices/presentation/issue_checks.h"
+#include "features/invoices/presentation/widgets/doc_type_blocks.h"
+#include "features/invoices/presentation/widgets/line_editor.h"
 #include "features/invoices/presentation/widgets/invoice_alerts.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QHBoxLayout>
 #include <QEventLoop>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -75,7 +79,9 @@ int save(QWidget* widget, const QString& out)
 
 QStringList invoiceSceneNames()
 {
-    return {QStringLiteral("invoice-alerts"), QStringLiteral("stock-question"), QStringLiteral("stock-refusal")};
+    return {QStringLiteral("invoice-alerts"), QStringLiteral("stock-question"), QStringLiteral("stock-refusal"),
+            QStringLiteral("invoice-form-pieces"), QStringLiteral("invoice-line-rows"), QStringLiteral("draft-review"),
+            QStringLiteral("draft-review-mismatch"), QStringLiteral("purchase-kind")};
 }
 
 int runInvoiceScene(const QString& scene, const QString& theme, const QString& lang, const QString& size, const QString& out)
@@ -115,6 +121,110 @@ int runInvoiceScene(const QString& scene, const QString& theme, const QString& l
         window.show();
         settle(200);
         return out.isEmpty() ? QApplication::exec() : save(&window, out);
+    }
+
+    if (scene == QLatin1String("invoice-form-pieces")) {
+        layout->addWidget(new DocTypeSelector(InvoiceKind::sale, DocType::saleExport, [](DocType) {}, &window));
+        layout->addWidget(new DocTypeSelector(InvoiceKind::purchase, DocType::purchaseImport, [](DocType) {}, &window));
+        ImportCosting costing;
+        costing.transport = 30;
+        costing.dutyPercent = 5;
+        costing.afterCosts = 20;
+        costing.dudNumber = QStringLiteral("C-4412");
+        costing.dudDate = now.date().addDays(-2);
+        Invoice lines = saleOf("i", 25.00, VatRate::standard);
+        lines.lines.first().quantity = 4;
+        InvoiceLine second = lines.lines.first();
+        second.id = QStringLiteral("l2");
+        second.quantity = 2;
+        second.unitPrice = 50.00;
+        lines.lines.append(second);
+        auto* row = new QHBoxLayout;
+        row->addWidget(new ImportCostingCard(costing, lines.lines, [](ImportCosting) {}, &window), 1);
+        ExportShipment shipment;
+        shipment.dudNumber = QStringLiteral("EX-118");
+        shipment.netWeight = 1200;
+        shipment.grossWeight = 1265.5;
+        shipment.packages = 3;
+        shipment.plate = QStringLiteral("01-234-AB");
+        row->addWidget(new ExportShipmentCard(shipment, [](ExportShipment) {}, &window), 1, Qt::AlignTop);
+        layout->addLayout(row);
+        layout->addStretch(1);
+        window.show();
+        settle(200);
+        return out.isEmpty() ? QApplication::exec() : save(&window, out);
+    }
+    if (scene == QLatin1String("invoice-line-rows")) {
+        Item kafe;
+        kafe.id = QStringLiteral("kafe");
+        kafe.name = QStringLiteral("Kafe e zezë 250 g");
+        kafe.code = QStringLiteral("K-250");
+        kafe.tracksStock = true;
+        kafe.stock = 0;
+        kafe.salePrice = 3.2;
+        InvoiceLine sold;
+        sold.id = QStringLiteral("s1");
+        sold.itemId = kafe.id;
+        sold.description = kafe.name;
+        sold.quantity = 2;
+        sold.unitPrice = 3.2;
+        sold.account = QStringLiteral("7000");
+        LineEditorInputs sale;
+        sale.items = {kafe};
+        sale.serialFields = true;
+        layout->addWidget(new LineEditor(sold, sale, &window));
+        InvoiceLine bought = sold;
+        bought.id = QStringLiteral("b1");
+        bought.itemId.reset();
+        bought.description = QStringLiteral("Amoxicillin 500 mg");
+        bought.expiryDate = now.date().addDays(300);
+        bought.batch = QStringLiteral("A2291");
+        bought.account = QStringLiteral("5900");
+        LineEditorInputs pharmacy;
+        pharmacy.sale = false;
+        pharmacy.expiryFields = true;
+        pharmacy.remove = [] {};
+        layout->addWidget(new LineEditor(bought, pharmacy, &window));
+        layout->addStretch(1);
+        window.show();
+        settle(200);
+        return out.isEmpty() ? QApplication::exec() : save(&window, out);
+    }
+    if (scene.startsWith(QLatin1String("draft-review")) || scene == QLatin1String("purchase-kind")) {
+        window.show();
+        settle(100);
+        QDialog* dialog = nullptr;
+        std::optional<QCoro::Task<std::optional<DocType>>> asking;
+        if (scene == QLatin1String("purchase-kind")) {
+            asking.emplace(askPurchaseKind(&window));
+            settle(300);
+            dialog = window.findChild<QDialog*>(QStringLiteral("purchaseKind"));
+        } else {
+            InvoiceDraft draft;
+            draft.partner = DraftPartner {QStringLiteral("Furra Sh.p.k."), QStringLiteral("810000001")};
+            draft.number = QStringLiteral("INV-77");
+            draft.date = QDateTime(now.date().addDays(-9), QTime(0, 0));
+            draft.dueDate = QDateTime(now.date().addDays(21), QTime(0, 0));
+            draft.used = 7;
+            draft.limit = 50;
+            DraftLine line;
+            line.description = QStringLiteral("Miell tip 500");
+            line.quantity = 2;
+            line.unitPrice = 50;
+            draft.lines = {line, line};
+            draft.grossTotal = scene.endsWith(QLatin1String("mismatch")) ? 250.00 : 236.00;
+            dialog = new DraftReviewDialog(draft, draft.toLines(QStringLiteral("5900"), QString(), true), std::nullopt, &window);
+            dialog->show();
+            settle(300);
+        }
+        if (!dialog)
+            return 1;
+        if (out.isEmpty())
+            return QApplication::exec();
+        const int code = save(dialog, out);
+        dialog->reject();
+        settle(50);
+        return code;
     }
 
     Item sugar;
