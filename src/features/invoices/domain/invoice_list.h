@@ -1,0 +1,65 @@
+#pragma once
+// InvoiceList: which of a company's invoices the invoice list shows, in which order, and the figures
+// and words of its header and rows: the search, the type, the column filters and the status chips,
+// the open total, the new-invoice label and the status an invoice is shown with.
+#include "core/l10n/app_l10n.h"
+#include "features/invoices/domain/invoice.h"
+#include "features/partners/domain/partner.h"
+
+#include <optional>
+
+namespace merivane {
+
+// The status chips, in their order.
+enum class StatusFilter { all, open, overdue, paid, draft };
+
+// The seven column filters; an empty value lets everything through.
+struct ColumnFilters {
+    QString number;
+    std::optional<QString> partnerId;
+    std::optional<QDate> from;
+    std::optional<QDate> to;
+    std::optional<double> lowest;
+    std::optional<double> highest;
+    QString enteredBy;
+
+    bool operator==(const ColumnFilters&) const = default;
+};
+
+// What the user narrowed the list by; kept as long as the list page lives.
+struct InvoiceListView {
+    StatusFilter status = StatusFilter::all;
+    QString search; // as typed: a blank in it is searched for too
+    ColumnFilters columns;
+    std::optional<DocType> type;
+
+    bool operator==(const InvoiceListView&) const = default;
+};
+
+// How an invoice's state is shown, by the first that applies.
+enum class ShownStatus { overdue, draft, issued, partlyPaid, paid, cancelled };
+
+namespace InvoiceList {
+
+// The invoices of the kind, newest date first; of one date, the later made first.
+QList<Invoice> ofKind(const QList<Invoice>& invoices, InvoiceKind kind);
+// Those of `sorted` that pass the search, the type, the column filters and the status chip, in order.
+QList<Invoice> shown(const QList<Invoice>& sorted, const InvoiceListView& view, const QDate& today);
+bool passesColumns(const Invoice& invoice, const ColumnFilters& columns);
+// What is still to be paid on the open invoices, whatever is searched or filtered.
+double openTotal(const QList<Invoice>& sorted);
+// An amount bound as typed: nothing for an empty text, else the amount read (0 when unreadable).
+std::optional<double> amountBound(const QString& text);
+// The partners offered by the partner filter: every partner, by name in character-code order.
+QList<Partner> partnerChoices(QList<Partner> partners);
+// "Faturë e re", "Blerje e re", or the label of the chosen type other than the local ones.
+QString newInvoiceLabel(const AppL10n& l10n, InvoiceKind kind, const std::optional<DocType>& type);
+// The number a row shows: a purchase's supplier number when it has one, else the own number.
+QString shownNumber(const Invoice& invoice);
+
+ShownStatus shownStatus(const Invoice& invoice, const QDate& today);
+QString statusText(const AppL10n& l10n, ShownStatus status);
+
+} // namespace InvoiceList
+
+} // namespace merivane

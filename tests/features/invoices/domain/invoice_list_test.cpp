@@ -1,0 +1,187 @@
+#include "features/invoices/domain/invoice_list.h"
+
+#include <gtest/gtest.h>
+
+using namespace merivane;
+
+namespace {
+
+const QDate today(2026, 3, 20);
+
+struct Doc {
+    const char* id;
+    InvoiceStatus status = InvoiceStatus::issued;
+    double net = 100;
+    QDate date = QDate(2026, 3, 1);
+    std::optional<DocType> type = std::nullopt;
+    double paid = 0;
+};
+
+Invoice invoiceOf(const Doc& d)
+{
+    Invoice invoice;
+    invoice.id = QString::fromLatin1(d.id);
+    invoice.kind = InvoiceKind::sale;
+    invoice.number = QStringLiteral("F-") + invoice.id;
+    invoice.partnerName = QStringLiteral("Blerësi ") + invoice.id;
+    invoice.status = d.status;
+    invoice.date = QDateTime(d.date, QTime(0, 0));
+    invoice.dueDate = invoice.date.addDays(10);
+    invoice.docType = d.type;
+    InvoiceLine line;
+    line.id = QStringLiteral("l");
+    line.description = QStringLiteral("Mall");
+    line.quantity = d.type ? infoOf(*d.type).sign : 1;
+    line.unitPrice = d.net;
+    line.vatRate = VatRate::standard;
+    invoice.lines = {line};
+    if (d.paid != 0) {
+        Payment payment;
+        payment.id = QStringLiteral("p");
+        payment.amount = d.paid;
+        invoice.payments = {payment};
+    }
+    return invoice;
+}
+
+QStringList idsOf(const QList<Invoice>& invoices)
+{
+    QStringList ids;
+    for (const Invoice& invoice : invoices)
+        ids << invoice.id;
+    return ids;
+}
+
+} // namespace
+
+TEST(InvoiceList, NewestFirstAndTheLaterMadeFirstOnOneDay)
+{
+    Invoice early = invoiceOf({"early", InvoiceStatus::issued, 1, QDate(2026, 3, 5)});
+    early.createdAt = QDateTime(QDate(2026, 3, 5), QTime(9, 0));
+    Invoice late = invoiceOf({"late", InvoiceStatus::issued, 1, QDate(2026, 3, 5)});
+    late.createdAt = QDateTime(QDate(2026, 3, 5), QTime(15, 0));
+    Invoice purchase = invoiceOf({"purchase"});
+    purchase.kind = InvoiceKind::purchase;
+    const QList<Invoice> sorted =
+        InvoiceList::ofKind({invoiceOf({"old", InvoiceStatus::issued, 1, QDate(2026, 1, 2)}), early, purchase, late}, InvoiceKind::sale);
+    EXPECT_EQ(idsOf(sorted), (QStringList {"late", "early", "old"}));
+}
+
+TEST(InvoiceList, TheOpenTotalIgnoresWhatIsSearchedOrFiltered)
+{
+    // 236.00 unpaid, 118.00 with 50.00 paid, and a paid, a draft and a cancelled one.
+    const QList<Invoice> sorted {invoiceOf({"a", InvoiceStatus::issued, 200}),
+                                 invoiceOf({"b", InvoiceStatus::partiallyPaid, 100, QDate(2026, 3, 1), std::nullopt, 50}),
+                                 invoiceOf({"c", InvoiceStatus::paid, 100, QDate(2026, 3, 1), std::nullopt, 118}),
+                                 invoiceOf({"d", InvoiceStatus::draft, 100}), invoiceOf({"e", InvoiceStatus::cancelled, 100})};
+    EXPECT_DOUBLE_EQ(InvoiceList::openTotal(sorted), 304.00);
+}
+
+TEST(InvoiceList, SearchTypeColumnsAndStatusNarrowTheList)
+{
+    Invoice lirak = invoiceOf({"lirak", InvoiceStatus::issued, 2000, QDate(2026, 3, 5)});
+    lirak.extra["created_by"] = "Lirak Tivar";
+    lirak.date = QDateTime(QDate(2026, 3, 5), QTime(14, 30));
+    Invoice blank = invoiceOf({"x y"});
+    const QList<Invoice> sorted {invoiceOf({"overdue", InvoiceStatus::issued, 100, QDate(2026, 2, 1)}),
+                                 invoiceOf({"recent", InvoiceStatus::issued, 100, QDate(2026, 3, 15)}),
+                                 invoiceOf({"cancelled", InvoiceStatus::cancelled, 100, QDate(2026, 2, 1)}),
+                                 invoiceOf({"credit", InvoiceStatus::issued, 50, QDate(2026, 3, 2), DocType::creditNote}),
+                                 invoiceOf({"export", InvoiceStatus::paid, 10, QDate(2026, 3, 3), DocType::saleExport, 10}),
+                                 lirak,
+                                 blank};
+    struct Case {
+        const char* name;
+        InvoiceListView view;
+        QStringList expected;
+    };
+    const auto view = [](StatusFilter status, const char* search = "", std::optional<DocType> type = std::nullopt,
+                         ColumnFilters columns = {}) { return InvoiceListView {status, QString::fromUtf8(search), columns, type}; };
+    ColumnFilters lowestLetters;
+    lowestLetters.lowest = InvoiceList::amountBound(QStringLiteral("abc"));
+    ColumnFilters toMarch5;
+    toMarch5.to = QDate(2026, 3, 5);
+    toMarch5.from = QDate(2026, 3, 5);
+    ColumnFilters crossed;
+    crossed.from = QDate(2026, 3, 10);
+    crossed.to = QDate(2026, 3, 1);
+    ColumnFilters enteredBy;
+    enteredBy.enteredBy = QStringLiteral(" lir ");
+    ColumnFilters number;
+    number.number = QStringLiteral("  f-REC ");
+    const std::vector<Case> cases = {
+        {"open", view(StatusFilter::open), {"overdue", "recent", "credit", "lirak", "x y"}},
+        {"overdue is open too", view(StatusFilter::overdue), {"overdue", "lirak", "x y"}},
+        {"cancelled only under all", view(StatusFilter::all, "cancel"), {"cancelled"}},
+        {"a trailing blank is searched for", view(StatusFilter::all, "x "), {"x y"}},
+        {"an unstored type is the local one", view(StatusFilter::all, "", DocType::saleLocal),
+         {"overdue", "recent", "cancelled", "lirak", "x y"}},
+        {"a type chip", view(StatusFilter::all, "", DocType::saleExport), {"export"}},
+        {"a lowest amount of letters hides negative documents", view(StatusFilter::all, "", std::nullopt, lowestLetters),
+         {"overdue", "recent", "cancelled", "export", "lirak", "x y"}},
+        // An invoice made at 14:30 on the last chosen day is of that day.
+        {"the to date takes the whole day", view(StatusFilter::all, "", std::nullopt, toMarch5), {"lirak"}},
+        {"from after to empties the list", view(StatusFilter::all, "", std::nullopt, crossed), {}},
+        {"entered by, trimmed and in any case", view(StatusFilter::all, "", std::nullopt, enteredBy), {"lirak"}},
+        {"the number filter is trimmed", view(StatusFilter::all, "", std::nullopt, number), {"recent"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(idsOf(InvoiceList::shown(sorted, c.view, today)), c.expected);
+    }
+}
+
+TEST(InvoiceList, AmountsPartnersAndLabels)
+{
+    for (const char* typed : {"2.345,75", "2,345.75", "€ 2.345,75"})
+        EXPECT_DOUBLE_EQ(InvoiceList::amountBound(QString::fromUtf8(typed)).value_or(-1), 2345.75) << typed;
+    EXPECT_FALSE(InvoiceList::amountBound(QStringLiteral("  ")).has_value());
+
+    QList<Partner> partners;
+    for (const char* name : {"Zeta", "alfa", "Beta"}) {
+        Partner p;
+        p.name = QString::fromLatin1(name);
+        partners.append(p);
+    }
+    QStringList names;
+    for (const Partner& p : InvoiceList::partnerChoices(partners))
+        names << p.name;
+    EXPECT_EQ(names, (QStringList {"Beta", "Zeta", "alfa"}));
+
+    const auto sq = lookupAppL10n(QStringLiteral("sq"));
+    EXPECT_EQ(InvoiceList::newInvoiceLabel(*sq, InvoiceKind::sale, DocType::saleExport), "Shitje export");
+    EXPECT_EQ(InvoiceList::newInvoiceLabel(*sq, InvoiceKind::sale, DocType::saleLocal), QString::fromUtf8("Faturë e re"));
+    EXPECT_EQ(InvoiceList::newInvoiceLabel(*sq, InvoiceKind::sale, std::nullopt), QString::fromUtf8("Faturë e re"));
+    EXPECT_EQ(InvoiceList::newInvoiceLabel(*sq, InvoiceKind::purchase, DocType::purchaseImport), "Blerja import");
+    EXPECT_EQ(InvoiceList::newInvoiceLabel(*sq, InvoiceKind::purchase, std::nullopt), "Blerje e re");
+}
+
+TEST(InvoiceList, TheStatusShownIsTheFirstThatApplies)
+{
+    struct Case {
+        const char* name;
+        Invoice invoice;
+        ShownStatus status;
+        const char* sq;
+        const char* en;
+    };
+    const std::vector<Case> cases = {
+        {"partly paid past due", invoiceOf({"a", InvoiceStatus::partiallyPaid, 100, QDate(2026, 2, 1), std::nullopt, 10}), ShownStatus::overdue,
+         "Vonuar", "Overdue"},
+        {"issued past due", invoiceOf({"b", InvoiceStatus::issued, 100, QDate(2026, 2, 1)}), ShownStatus::overdue, "Vonuar", "Overdue"},
+        {"due today", invoiceOf({"c", InvoiceStatus::issued, 100, today.addDays(-10)}), ShownStatus::overdue, "Vonuar", "Overdue"},
+        {"issued", invoiceOf({"d", InvoiceStatus::issued, 100, QDate(2026, 3, 15)}), ShownStatus::issued, "Lëshuar", "Issued"},
+        {"partly paid", invoiceOf({"e", InvoiceStatus::partiallyPaid, 100, QDate(2026, 3, 15), std::nullopt, 10}), ShownStatus::partlyPaid,
+         "Pjesërisht paguar", "Partly paid"},
+        {"draft", invoiceOf({"f", InvoiceStatus::draft, 100, QDate(2026, 2, 1)}), ShownStatus::draft, "Draft", "Draft"},
+        {"paid", invoiceOf({"g", InvoiceStatus::paid, 100, QDate(2026, 2, 1), std::nullopt, 118}), ShownStatus::paid, "Paguar", "Paid"},
+        {"cancelled", invoiceOf({"h", InvoiceStatus::cancelled, 100, QDate(2026, 2, 1)}), ShownStatus::cancelled, "Anuluar", "Cancelled"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ShownStatus status = InvoiceList::shownStatus(c.invoice, today);
+        EXPECT_EQ(status, c.status);
+        EXPECT_EQ(InvoiceList::statusText(*lookupAppL10n(QStringLiteral("sq")), status), QString::fromUtf8(c.sq));
+        EXPECT_EQ(InvoiceList::statusText(*lookupAppL10n(QStringLiteral("en")), status), QString::fromUtf8(c.en));
+    }
+}
