@@ -3,6 +3,8 @@
 #include "core/utils/formats.h"
 #include "features/invoices/domain/extra_fields.h"
 
+#include <QHash>
+
 namespace merivane {
 
 namespace {
@@ -11,9 +13,27 @@ using extra_fields::dayAt;
 using extra_fields::numberAt;
 using extra_fields::textAt;
 
-double supplierNet(const ImportCosting& costing, const InvoiceLine& line)
+// The remembered prices by line id, looked up once per line instead of searched: an editor of a
+// thousand lines re-prices them at every keystroke. The first entry of an id wins, as in
+// foreignPriceOf.
+QHash<QString, double> pricesById(const QList<SupplierPrice>& prices)
 {
-    return cents(line.quantity * costing.foreignPriceOf(line) * (1 - line.discountPercent / 100));
+    QHash<QString, double> byId;
+    byId.reserve(prices.size());
+    for (const SupplierPrice& price : prices)
+        byId.insert(price.lineId, byId.value(price.lineId, price.price));
+    return byId;
+}
+
+double foreignPrice(const QHash<QString, double>& byId, const InvoiceLine& line)
+{
+    const auto found = byId.constFind(line.id);
+    return found != byId.cend() ? *found : line.unitPrice;
+}
+
+double supplierNet(const QHash<QString, double>& byId, const InvoiceLine& line)
+{
+    return cents(line.quantity * foreignPrice(byId, line) * (1 - line.discountPercent / 100));
 }
 
 QList<SupplierPrice> supplierPricesAt(const nlohmann::ordered_json& extra)
@@ -86,9 +106,10 @@ double ImportCosting::foreignPriceOf(const InvoiceLine& line) const
 double ImportCosting::supplierValue(const QList<InvoiceLine>& lines) const
 {
     // The lines' cents are summed as they are, converted at the rate and rounded once.
+    const QHash<QString, double> byId = pricesById(supplierPrices);
     double sum = 0;
     for (const InvoiceLine& line : lines)
-        sum += supplierNet(*this, line);
+        sum += supplierNet(byId, line);
     return cents(sum * rate);
 }
 
@@ -136,11 +157,12 @@ QList<InvoiceLine> ImportCosting::allocate(const QList<InvoiceLine>& lines) cons
 {
     const double value = supplierValue(lines);
     const double factor = value != 0 ? landedCost(lines) / value * rate : rate;
+    const QHash<QString, double> byId = pricesById(supplierPrices);
     QList<InvoiceLine> priced;
     priced.reserve(lines.size());
     for (const InvoiceLine& line : lines) {
         InvoiceLine landed = line;
-        landed.unitPrice = cents(foreignPriceOf(line) * (1 - line.discountPercent / 100) * factor);
+        landed.unitPrice = cents(foreignPrice(byId, line) * (1 - line.discountPercent / 100) * factor);
         landed.discountPercent = 0;
         priced.append(std::move(landed));
     }
