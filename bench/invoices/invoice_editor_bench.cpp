@@ -3,6 +3,7 @@
 #include "core/l10n/app_l10n.h"
 #include "features/invoices/domain/invoice_alerts.h"
 #include "features/invoices/domain/invoice_editor_state.h"
+#include "features/invoices/domain/line_rules.h"
 
 #include <benchmark/benchmark.h>
 
@@ -87,3 +88,22 @@ static void BM_InvoiceAlertLine(benchmark::State& state)
         benchmark::DoNotOptimize(InvoiceAlerts::text(*l10n, company, all, moment.date()));
 }
 BENCHMARK(BM_InvoiceAlertLine)->Args({100000, 1})->Args({100000, 0})->Unit(benchmark::kMillisecond);
+
+// One keystroke in a line's description over a large item list: a word found in many names (the
+// first 12 are enough, but creation looks at every name) and one found in none.
+static void BM_ItemSuggestions(benchmark::State& state)
+{
+    QList<Item> items;
+    items.reserve(static_cast<int>(state.range(0)));
+    for (int i = 0; i < state.range(0); ++i) {
+        Item item;
+        item.id = QString::number(i);
+        item.name = QStringLiteral("Artikulli %1 %2").arg(i % 7 == 0 ? QStringLiteral("kafe") : QStringLiteral("sapun")).arg(i);
+        item.code = QStringLiteral("A-%1").arg(i);
+        items.append(item);
+    }
+    const QString typed = state.range(1) != 0 ? QStringLiteral("kafe") : QStringLiteral("çokollatë");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LineRules::options(typed, items, true));
+}
+BENCHMARK(BM_ItemSuggestions)->Args({20000, 1})->Args({20000, 0})->Unit(benchmark::kMillisecond);
