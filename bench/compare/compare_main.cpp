@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #ifdef MERIVANE_BENCH_LIBXLSXWRITER
@@ -24,6 +25,7 @@
 #endif
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -96,7 +98,7 @@ int measureChild(Work work)
         QElapsedTimer timer;
         timer.start();
         {
-            auto kept = work();
+            [[maybe_unused]] auto kept = work();
             best = std::min(best, timer.nsecsElapsed() / 1e6);
             if (run == 0)
                 peak = statusKib("VmHWM") - base;
@@ -362,6 +364,80 @@ void watchesRow()
     std::fflush(stdout);
 }
 
+// ---- start to first painted frame ---------------------------------------------------------------
+
+struct StartFigure {
+    double ms = 0;
+    double mib = 0;
+    int moved = 0;
+};
+
+// Starts `program` with the first-frame probe; the time runs from just before the start to the first
+// painted frame, the memory is the process's peak resident memory then. Preferences live in `home`.
+std::optional<StartFigure> startOnce(const QString& program, const QString& home, const QString& report)
+{
+    QFile::remove(report);
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("MERIVANE_FIRST_FRAME_REPORT"), report);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/cache"));
+    if (environment.value(QStringLiteral("DISPLAY")).isEmpty() && !environment.contains(QStringLiteral("QT_QPA_PLATFORM")))
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(environment);
+    const qint64 start = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    process.start(program, {});
+    if (!process.waitForFinished(60'000) || process.exitCode() != 0) {
+        std::fprintf(stderr, "%s failed: %s\n", qPrintable(program), process.readAllStandardError().constData());
+        return std::nullopt;
+    }
+    QFile file(report);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QList<QByteArray> parts = file.readAll().trimmed().split(' ');
+    if (parts.size() != 3)
+        return std::nullopt;
+    return StartFigure {(parts[0].toLongLong() - start) / 1e6, parts[1].toDouble() / 1024, parts[2].toInt()};
+}
+
+// The median of five starts after one start that warms the file cache.
+std::optional<StartFigure> startMedian(const QString& program)
+{
+    QTemporaryDir home;
+    const QString report = home.filePath(QStringLiteral("report"));
+    if (!startOnce(program, home.path(), report))
+        return std::nullopt;
+    QList<StartFigure> figures;
+    for (int run = 0; run < 5; ++run) {
+        const auto figure = startOnce(program, home.path(), report);
+        if (!figure)
+            return std::nullopt;
+        figures.append(*figure);
+    }
+    std::sort(figures.begin(), figures.end(), [](const StartFigure& a, const StartFigure& b) { return a.ms < b.ms; });
+    StartFigure median = figures.at(2);
+    for (const StartFigure& f : figures)
+        median.moved = std::max(median.moved, f.moved);
+    return median;
+}
+
+void startupRow()
+{
+    const bool offscreen = qEnvironmentVariable("DISPLAY").isEmpty();
+    const auto ours = startMedian(QStringLiteral(MERIVANE_COMPARE_APP));
+    const auto theirs = startMedian(QStringLiteral(MERIVANE_COMPARE_MINIMAL_WINDOW));
+    const char* work = offscreen ? "start to first painted frame (demo backend, offscreen)" : "start to first painted frame (demo backend, X display)";
+    if (!ours || !theirs) {
+        std::printf("| %s | %s | %s | – | ≤ 1.5, and the first frame already in its final layout |\n", work,
+            ours ? "ok" : "failed", theirs ? "ok" : "failed");
+        return;
+    }
+    std::printf("| %s | %.0f ms, %.1f MiB, %d widgets moved after the first frame | a minimal Qt Widgets window %.0f ms, %.1f MiB | %.2f | ≤ 1.5, and the first frame already in its final layout |\n",
+        work, ours->ms, ours->mib, ours->moved, theirs->ms, theirs->mib, ours->ms / theirs->ms);
+    std::fflush(stdout);
+}
+
 int runTable()
 {
     QTemporaryDir dir;
@@ -379,10 +455,12 @@ int runTable()
 #endif
     printRow("read a 100,000 × 10 CSV", runMeasured(self, {QStringLiteral("read-csv"), csv}), "Python's csv module",
         runMeasured(python, {scripts + QStringLiteral("/csv_read.py"), csv}), "≤ 0.5 time, ≤ 1.0 memory");
+    startupRow();
     balancesRow();
     watchesRow();
     std::printf("\nTimes are the best of three runs (balances: of five; watches: the mean of 200 writes); memory is how\n"
-                "much the peak resident memory of a fresh process grew during the work, the result included.\n");
+                "much the peak resident memory of a fresh process grew during the work, the result included.\n"
+                "Start-up: the median of five starts; memory is the whole process's peak resident memory at the first frame.\n");
     return 0;
 }
 

@@ -29,7 +29,6 @@ ImportedTable tableOf10000()
 {
     ImportedTable table;
     table.headers = {"Emri dhe mbiemri", "Numri personal", "Pozita", "Paga bruto", "IBAN", "Data e fillimit"};
-    table.rows.reserve(rowCount);
     for (int n = 0; n < rowCount; ++n) {
         const bool byName = n < storedCount && n % 2 == 1;
         table.rows.append({nameOf(n), byName ? QString() : personalNumberOf(n), QStringLiteral("Shitës"),

@@ -14,7 +14,6 @@ ImportedTable itemList(int rows)
     ImportedTable table;
     table.headers = {QStringLiteral("Emri"), QStringLiteral("Kodi"), QString::fromUtf8("Njësia"), QStringLiteral("Çmimi i blerjes"),
                      QStringLiteral("Çmimi i shitjes"), QStringLiteral("TVSH %"), QStringLiteral("Stoku"), QStringLiteral("Kategoria")};
-    table.rows.reserve(rows);
     for (int i = 0; i < rows; ++i)
         table.rows.append({QStringLiteral("Artikull %1").arg(i), QStringLiteral("K-%1").arg(i), i % 7 == 0 ? QString::fromUtf8("shërbim") : QStringLiteral("copë"),
                            QStringLiteral("%1,%2").arg(i % 900).arg(i % 100, 2, 10, QLatin1Char('0')),

@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "app/first_frame_probe.h"
 #include "app/merivane_application.h"
 #include "app/session_links.h"
 #include "app/single_instance.h"
@@ -159,6 +160,7 @@ int runMerivane(int argc, char** argv)
                      [window = session->window.get()] { raise(window); });
     QObject::connect(&instance, &SingleInstance::linkReceived, links.get(), &DeepLinks::open);
     installTestHooks(*session);
+    installFirstFrameProbe(session->window.get());
     session->window->show();
     if (!session->startNotice.isEmpty()) {
         auto* notice = new QMessageBox(QMessageBox::Information, QStringLiteral("Merivane"), session->startNotice,

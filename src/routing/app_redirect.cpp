@@ -8,6 +8,8 @@
 #include "features/companies/data/staff_check.h"
 #include "routing/app_route.h"
 
+#include <QUrl>
+
 #include <algorithm>
 
 namespace merivane {
@@ -101,6 +103,14 @@ std::optional<QString> redirectFor(const QString& location, const RedirectFacts&
     if (location == pending && facts.companiesLoaded)
         return home;
     return std::nullopt;
+}
+
+bool AppRedirect::waitsForSession(const QString& location)
+{
+    if (!ref_.mounted())
+        return false;
+    const AsyncValue<AppUserPtr> auth = ref_.read(authStateChangesProvider);
+    return auth.isLoading() && !auth.hasValue() && !isOpenLink(QUrl(location).path());
 }
 
 RedirectFacts AppRedirect::facts()

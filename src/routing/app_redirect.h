@@ -45,6 +45,8 @@ public:
     }
     std::optional<QString> operator()(const QString& location);
     RedirectFacts facts();
+    // While the session is still being read, nothing but a link open to everyone can be shown.
+    bool waitsForSession(const QString& location);
 
 private:
     Ref ref_;

@@ -174,6 +174,7 @@ std::shared_ptr<GoRouter> goRouter(Ref& ref)
     config.redirect = [redirect](const RouterState& state) { return (*redirect)(state.matchedLocation); };
     config.errorBuilder = [](const RouterState&) { return new NotFoundScreen(); };
     config.initialLocation = ref.watch(initialLocationProvider);
+    config.settling = [redirect](const QString& location) { return redirect->waitsForSession(location); };
     // Deleted with its provider, at once: a router left for a later turn could still run a pending
     // refresh against a container that is gone.
     auto router = std::make_shared<GoRouter>(std::move(config));

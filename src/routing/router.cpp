@@ -6,6 +6,8 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <utility>
+
 namespace merivane {
 
 namespace {
@@ -151,6 +153,12 @@ GoRouter::GoRouter(Config config, QObject* parent)
 {
     stack_.push_back(resolve(config_.initialLocation));
     rebuildPages();
+    wasSettling_ = settling();
+}
+
+bool GoRouter::settling() const
+{
+    return config_.settling && config_.settling(location());
 }
 
 GoRouter::~GoRouter() = default;
@@ -289,8 +297,12 @@ void GoRouter::refresh()
         Resolved again = resolve(current);
         // The same location has the same pages, unless the redirects could not settle before and
         // can now, or the other way round; then, as when the redirect sends elsewhere, go there.
+        const bool wasSettling = std::exchange(wasSettling_, false);
         if (again.location != current || again.pages.back().state.error != stack_.back().pages.back().state.error)
             setStack({std::move(again)});
+        else if (wasSettling && !settling())
+            Q_EMIT changed(); // the same pages, which the view can build now
+        wasSettling_ = settling();
     });
 }
 

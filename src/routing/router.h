@@ -87,6 +87,9 @@ public:
         PageBuilder errorBuilder;
         QString initialLocation = QStringLiteral("/");
         int redirectLimit = 5;
+        // While this holds for the current location, the redirect cannot decide yet (the session is
+        // still being read, say): a page built now would only be thrown away, so none is shown.
+        std::function<bool(const QString& location)> settling;
     };
 
     explicit GoRouter(Config config, QObject* parent = nullptr);
@@ -116,6 +119,9 @@ public:
     const RouterState& state() const { return pages_.back().state; }
     const std::vector<RoutePage>& pages() const { return pages_; }
     const PageBuilder& errorBuilder() const { return config_.errorBuilder; }
+    // Whether the pages of the current location may still change without a navigation; changed()
+    // follows when that ends.
+    bool settling() const;
 
 Q_SIGNALS:
     // The pages changed; emitted after every navigation that changed them.
@@ -136,6 +142,7 @@ private:
     std::vector<RoutePage> pages_;
     int pushCount_ = 0;
     bool refreshScheduled_ = false;
+    bool wasSettling_ = false;
 };
 
 } // namespace merivane

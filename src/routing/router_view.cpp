@@ -62,7 +62,7 @@ void RouterView::discard(QWidget* widget)
 
 void RouterView::sync()
 {
-    if (!router_)
+    if (!router_ || router_->settling())
         return;
     const std::vector<RoutePage>& pages = router_->pages();
 

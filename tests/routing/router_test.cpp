@@ -279,6 +279,40 @@ TEST(RouterView, ANavigationStartedByThePageItselfDoesNotDeleteItUnderItsFeet)
     EXPECT_TRUE(page.isNull());
 }
 
+TEST(RouterView, BuildsNoPageWhileTheRedirectCannotDecideThenOnlyTheRightOne)
+{
+    // As at start-up: the session is still being read, so the home page would only be replaced.
+    std::optional<bool> signedIn;
+    int homesBuilt = 0;
+    GoRouter::Config config = configWith([&](const RouterState& s) -> std::optional<QString> {
+        if (signedIn == false && s.matchedLocation != "/sign-in")
+            return QStringLiteral("/sign-in");
+        return std::nullopt;
+    });
+    config.routes.back().routes.front().builder = [&](const RouterState& state) {
+        ++homesBuilt;
+        return labelPage(state);
+    };
+    config.settling = [&](const QString&) { return !signedIn.has_value(); };
+
+    for (const bool answer : {false, true}) {
+        SCOPED_TRACE(answer ? "signed in" : "signed out");
+        signedIn.reset();
+        homesBuilt = 0;
+        GoRouter router(config);
+        RouterView view(router);
+        EXPECT_EQ(view.currentPage(), nullptr);
+        EXPECT_EQ(view.shellFrame(), nullptr);
+
+        signedIn = answer;
+        router.refresh();
+        drainEvents();
+        ASSERT_NE(view.currentPage(), nullptr);
+        EXPECT_EQ(view.currentPage()->objectName(), answer ? "home" : "signIn");
+        EXPECT_EQ(homesBuilt, answer ? 1 : 0);
+    }
+}
+
 TEST(DeepLinks, LinksOfTheApplicationBecomeLocationsAndSessionLinksGoToTheClient)
 {
     const std::pair<const char*, std::optional<QString>> cases[] = {

@@ -173,6 +173,66 @@ QString cellTextOf(std::string_view bytes)
     return text;
 }
 
+// Appends a cell's text, decoded and trimmed as cellTextOf does, to `out`; ASCII, as numbers are,
+// without making a string of its own.
+void appendCellText(QString& out, std::string_view bytes)
+{
+    const std::string_view core = trimmedBytes(bytes);
+    if (std::all_of(core.begin(), core.end(), [](char c) { return uchar(c) < 0x80; }))
+        out.append(QLatin1StringView(core.data(), qsizetype(core.size())));
+    else
+        out.append(cellTextOf(core));
+}
+
+// The cells of one row while it is read: texts gathered in one buffer, shared strings referred to,
+// handed on as views once the row is complete. Reused from row to row.
+class RowCells {
+public:
+    struct Cell {
+        QStringView shared; // a shared string, or else the range below of the buffer
+        qsizetype start = 0;
+        qsizetype length = 0;
+        bool isShared = false;
+    };
+
+    qsizetype width() const { return width_; }
+    // The cell of `column`, the row widened with empty cells up to it.
+    Cell& at(qsizetype column)
+    {
+        if (qsizetype(cells_.size()) <= column)
+            cells_.resize(size_t(column) + 1);
+        for (; width_ <= column; ++width_)
+            cells_[size_t(width_)] = Cell {};
+        return cells_[size_t(column)];
+    }
+    QString& buffer() { return buffer_; }
+    // The texts of the cells, valid until the row is cleared.
+    const std::vector<QStringView>& views()
+    {
+        views_.resize(size_t(width_));
+        for (qsizetype c = 0; c < width_; ++c) {
+            const Cell& cell = cells_[size_t(c)];
+            views_[size_t(c)] = cell.isShared ? cell.shared : QStringView(buffer_).mid(cell.start, cell.length);
+        }
+        return views_;
+    }
+    void clear()
+    {
+        width_ = 0;
+        buffer_.resize(0); // keeps its capacity
+    }
+
+private:
+    std::vector<Cell> cells_;
+    std::vector<QStringView> views_;
+    qsizetype width_ = 0;
+    QString buffer_;
+};
+
+// Where the rows of a read go as they are read, one at a time: views of the row's cell texts,
+// valid during the call.
+using RowSink = std::function<void(const std::vector<QStringView>& cells)>;
+
 // xl/workbook.xml: the relationship id of every sheet, in order.
 class WorkbookHandler : public XmlPartHandler {
 public:
@@ -233,8 +293,7 @@ private:
 
 // The shared strings of a workbook, trimmed as the cells use them. They are kept one after another
 // in a single text, 4 bytes apiece besides their characters, so that millions of tiny strings stay
-// small; a string becomes a QString of its own when a cell first uses it, and every cell that uses
-// it shares that one.
+// small.
 class SharedStrings {
 public:
     SharedStrings() { starts_.push_back(0); }
@@ -249,22 +308,15 @@ public:
         starts_.push_back(quint32(texts_.size()));
     }
 
-    const QString& at(qsizetype index) const
+    QStringView at(qsizetype index) const
     {
-        if (made_.empty())
-            made_.resize(size_t(size()));
-        QString& made = made_[size_t(index)];
         const quint32 start = starts_[size_t(index)];
-        const quint32 end = starts_[size_t(index) + 1];
-        if (made.isNull() && end > start)
-            made = texts_.mid(start, end - start);
-        return made;
+        return QStringView(texts_).mid(start, starts_[size_t(index) + 1] - start);
     }
 
 private:
     QString texts_;
     std::vector<quint32> starts_; // string i is texts_[starts_[i], starts_[i + 1])
-    mutable std::vector<QString> made_;
 };
 
 // xl/sharedStrings.xml: one text per si, the t elements inside it joined (rich-text runs included).
@@ -326,17 +378,16 @@ CellType cellTypeOf(const char* type)
 }
 
 // A worksheet part: rows of trimmed cell texts, placed by each cell's reference; a cell without one
-// follows the cell before it.
+// follows the cell before it. Rows without cells are passed over.
 class SheetHandler : public XmlPartHandler {
 public:
-    SheetHandler(const SharedStrings& shared, const TableReadLimits& limits, ValueBudget& budget)
+    SheetHandler(const SharedStrings& shared, const TableReadLimits& limits, ValueBudget& budget, const RowSink& sink)
         : shared_(shared)
         , limits_(limits)
         , budget_(budget)
+        , sink_(sink)
     {
     }
-
-    QList<QList<QString>> rows;
 
     void start(std::string_view name, XmlAttributes attributes) override
     {
@@ -352,7 +403,6 @@ public:
         } else if (name == "row") {
             inRow_ = true;
             row_.clear();
-            row_.reserve(lastWidth_);
             lastColumn_ = -1;
         } else if (inCell_ && name == "v" && !seenValue_) {
             inValue_ = true;
@@ -406,7 +456,9 @@ private:
         return column == 0 ? -1 : int(column - 1);
     }
 
-    QString cellText() const
+    // Puts the cell's text into the row: a shared string by reference, any other text decoded into
+    // the row's buffer.
+    void setCellText(RowCells::Cell& cell)
     {
         switch (type_) {
         case CellType::shared: {
@@ -421,17 +473,24 @@ private:
             }
             if (index < 0 || index >= shared_.size())
                 throw TableReadError(TableReadFailure::malformed, QStringLiteral("shared string %1").arg(QString::fromStdString(value_)));
-            return shared_.at(index);
+            cell = {shared_.at(index), 0, 0, true};
+            return;
         }
         case CellType::inlineText:
-            return cellTextOf(inline_);
         case CellType::boolean:
-            return value_ == "1" ? QStringLiteral("true") : QStringLiteral("false");
         case CellType::number:
         case CellType::other:
             break;
         }
-        return cellTextOf(value_);
+        QString& buffer = row_.buffer();
+        const qsizetype start = buffer.size();
+        if (type_ == CellType::inlineText)
+            appendCellText(buffer, inline_);
+        else if (type_ == CellType::boolean)
+            buffer.append(value_ == "1" ? u"true" : u"false");
+        else
+            appendCellText(buffer, value_);
+        cell = {QStringView(), start, buffer.size() - start, false};
     }
 
     void placeCell()
@@ -441,29 +500,28 @@ private:
             throw TableReadError(TableReadFailure::tooManyColumns, QStringLiteral("column %1").arg(column + 1));
         // A far cell pads its row with empty cells before it: they count like the cell itself, and
         // are counted before any is made.
-        budget_.spend(1 + std::max<qint64>(0, column - row_.size()));
-        if (row_.size() <= column)
-            row_.resize(column + 1);
-        row_[column] = cellText();
+        budget_.spend(1 + std::max<qint64>(0, column - row_.width()));
+        setCellText(row_.at(column));
         lastColumn_ = column;
     }
 
     void finishRow()
     {
-        if (row_.isEmpty())
+        if (row_.width() == 0)
             return;
-        if (rows.size() >= limits_.maxRows)
+        if (rowCount_ >= limits_.maxRows)
             throw TableReadError(TableReadFailure::tooManyRows, QStringLiteral("more than %1 rows").arg(limits_.maxRows));
-        lastWidth_ = row_.size();
-        rows.append(std::move(row_));
-        row_ = {};
+        ++rowCount_;
+        sink_(row_.views());
+        row_.clear();
     }
 
     const SharedStrings& shared_;
     const TableReadLimits& limits_;
     ValueBudget& budget_;
-    QList<QString> row_;
-    qsizetype lastWidth_ = 0;
+    const RowSink& sink_;
+    RowCells row_;
+    qsizetype rowCount_ = 0;
     int lastColumn_ = -1;
     int column_ = -1;
     CellType type_ = CellType::number;
@@ -544,18 +602,26 @@ char separatorOf(QByteArrayView text)
     return ',';
 }
 
-bool isBlank(const QList<QString>& row)
+bool isBlank(const std::vector<QStringView>& row)
 {
-    for (const QString& cell : row)
+    for (const QStringView cell : row)
         for (const QChar ch : cell)
             if (!ch.isSpace())
                 return false;
     return true;
 }
 
-} // namespace
+QList<QString> textsOf(const std::vector<QStringView>& cells)
+{
+    QList<QString> texts;
+    texts.reserve(qsizetype(cells.size()));
+    for (const QStringView cell : cells)
+        texts.append(cell.toString());
+    return texts;
+}
 
-QList<QList<QList<QString>>> readXlsxSheets(const QByteArray& bytes, const TableReadLimits& limits)
+// Reads every worksheet of a workbook in workbook order: `sheetStarts` before each sheet's rows.
+void readXlsx(const QByteArray& bytes, const TableReadLimits& limits, const std::function<void()>& sheetStarts, const RowSink& sink)
 {
     ZipReader zip(bytes, limits);
     if (!zip.contains(QStringLiteral("xl/workbook.xml")))
@@ -569,20 +635,18 @@ QList<QList<QList<QString>>> readXlsxSheets(const QByteArray& bytes, const Table
     WorkbookHandler workbook;
     parsePart(zip, QStringLiteral("xl/workbook.xml"), workbook);
 
-    QList<QList<QList<QString>>> sheets;
     for (const QString& id : workbook.sheetIds) {
         const auto target = relationships.targets.constFind(id);
         if (target == relationships.targets.cend() || target->isEmpty())
             continue;
         const QString part = target->startsWith(u'/') ? target->mid(1) : QStringLiteral("xl/") + *target;
-        SheetHandler sheet(shared.strings, limits, budget);
+        sheetStarts();
+        SheetHandler sheet(shared.strings, limits, budget, sink);
         parsePart(zip, part, sheet);
-        sheets.append(std::move(sheet.rows));
     }
-    return sheets;
 }
 
-QList<QList<QString>> readDelimitedText(const QByteArray& bytes, const TableReadLimits& limits)
+void readDelimited(const QByteArray& bytes, const TableReadLimits& limits, const RowSink& sink)
 {
     if (bytes.size() > limits.maxFileBytes)
         throw TableReadError(TableReadFailure::tooLarge, QStringLiteral("file of %1 bytes").arg(bytes.size()));
@@ -591,28 +655,33 @@ QList<QList<QString>> readDelimitedText(const QByteArray& bytes, const TableRead
 
     // Cells are gathered as UTF-8 and decoded one by one (malformed sequences become U+FFFD; the
     // bytes that end a cell are ASCII, so no sequence spans two cells).
-    QList<QList<QString>> rows;
-    QList<QString> row;
-    qsizetype lastWidth = 0;
+    qsizetype rowCount = 0;
+    RowCells row;
     std::string cell;
     bool inQuotes = false;
     qint64 cells = 0;
     auto endCell = [&]() {
-        if (row.size() >= limits.maxColumns)
-            throw TableReadError(TableReadFailure::tooManyColumns, QStringLiteral("row %1").arg(rows.size() + 1));
+        if (row.width() >= limits.maxColumns)
+            throw TableReadError(TableReadFailure::tooManyColumns, QStringLiteral("row %1").arg(rowCount + 1));
         if (++cells > limits.maxCells)
             throw TableReadError(TableReadFailure::tooLarge, QStringLiteral("more than %1 cells").arg(limits.maxCells));
-        row.append(QString::fromUtf8(cell.data(), qsizetype(cell.size())));
+        RowCells::Cell& made = row.at(row.width());
+        QString& buffer = row.buffer();
+        made.start = buffer.size();
+        if (std::all_of(cell.begin(), cell.end(), [](char c) { return uchar(c) < 0x80; }))
+            buffer.append(QLatin1StringView(cell.data(), qsizetype(cell.size())));
+        else
+            buffer.append(QString::fromUtf8(cell.data(), qsizetype(cell.size())));
+        made.length = buffer.size() - made.start;
         cell.clear();
     };
     auto endRow = [&]() {
         endCell();
-        if (rows.size() >= limits.maxRows)
+        if (rowCount >= limits.maxRows)
             throw TableReadError(TableReadFailure::tooManyRows, QStringLiteral("more than %1 rows").arg(limits.maxRows));
-        lastWidth = row.size();
-        rows.append(std::move(row));
-        row = {};
-        row.reserve(lastWidth);
+        ++rowCount;
+        sink(row.views());
+        row.clear();
     };
     // The bytes that change the state outside quotes; a run of other bytes is copied at once.
     bool special[256] = {};
@@ -656,8 +725,24 @@ QList<QList<QString>> readDelimitedText(const QByteArray& bytes, const TableRead
             endRow();
         }
     }
-    if (!cell.empty() || !row.isEmpty())
+    if (!cell.empty() || row.width() > 0)
         endRow();
+}
+
+} // namespace
+
+QList<QList<QList<QString>>> readXlsxSheets(const QByteArray& bytes, const TableReadLimits& limits)
+{
+    QList<QList<QList<QString>>> sheets;
+    readXlsx(bytes, limits, [&] { sheets.append(QList<QList<QString>>()); },
+             [&](const std::vector<QStringView>& cells) { sheets.last().append(textsOf(cells)); });
+    return sheets;
+}
+
+QList<QList<QString>> readDelimitedText(const QByteArray& bytes, const TableReadLimits& limits)
+{
+    QList<QList<QString>> rows;
+    readDelimited(bytes, limits, [&](const std::vector<QStringView>& cells) { rows.append(textsOf(cells)); });
     return rows;
 }
 
@@ -665,26 +750,27 @@ ImportedTable readTable(const QByteArray& bytes, const QString& fileName, const 
 {
     if (bytes.isEmpty())
         throw TableReadError(TableReadFailure::empty, fileName);
-    QList<QList<QString>> all;
-    if (fileName.toLower().endsWith(QStringLiteral(".xlsx"))) {
-        for (QList<QList<QString>>& sheet : readXlsxSheets(bytes, limits))
-            all.append(std::move(sheet));
-    } else {
-        all = readDelimitedText(bytes, limits);
-    }
+    // Rows go straight into the compact table as they are read: the rows of all sheets one after
+    // another, blank rows dropped, the first row as headers.
     ImportedTable table;
     bool first = true;
-    for (QList<QString>& row : all) {
-        if (isBlank(row))
-            continue;
+    const RowSink sink = [&](const std::vector<QStringView>& cells) {
+        if (isBlank(cells))
+            return;
         if (first) {
-            for (const QString& cell : row)
-                table.headers.append(cell.trimmed());
+            for (const QStringView cell : cells)
+                table.headers.append(cell.trimmed().toString());
             first = false;
         } else {
-            table.rows.append(std::move(row));
+            for (const QStringView cell : cells)
+                table.rows.appendCell(cell);
+            table.rows.endRow();
         }
-    }
+    };
+    if (fileName.toLower().endsWith(QStringLiteral(".xlsx")))
+        readXlsx(bytes, limits, [] {}, sink);
+    else
+        readDelimited(bytes, limits, sink);
     return table;
 }
 

@@ -2,6 +2,7 @@
 // Reading imported spreadsheets and delimited text files into a header row and rows of cell texts,
 // and the shared tools the import parsers use: column lookup by aliases, blocks, numbers and dates.
 #include "core/utils/table_read_error.h"
+#include "core/utils/text_rows.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -16,7 +17,7 @@ namespace merivane {
 // missing cell counts as empty.
 struct ImportedTable {
     QList<QString> headers;
-    QList<QList<QString>> rows;
+    TextRows rows;
 
     bool operator==(const ImportedTable&) const = default;
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace merivane;
@@ -195,6 +196,22 @@ TEST(TableReader, ReadsBackRandomSheetsOfOurWriter)
                                                       << read[k][r].join(u'|').toStdString() << " instead of "
                                                       << expected[k][r].join(u'|').toStdString();
         }
+        // The same rows through the import table: the sheets one after another, blank rows
+        // dropped, the first row as headers, the rest in the compact rows.
+        Rows nonBlank;
+        for (const Rows& rows : expected)
+            for (const QList<QString>& row : rows)
+                if (std::any_of(row.begin(), row.end(), [](const QString& cell) { return !cell.trimmed().isEmpty(); }))
+                    nonBlank.append(row);
+        const ImportedTable table = readTable(buildXlsx(sheets), QStringLiteral("random.xlsx"));
+        ASSERT_EQ(table.rows.size(), std::max<qsizetype>(0, nonBlank.size() - 1));
+        if (!nonBlank.isEmpty()) {
+            EXPECT_EQ(table.headers, nonBlank.first());
+        }
+        for (qsizetype r = 0; r < table.rows.size(); ++r) {
+            EXPECT_EQ(table.rows.at(r), nonBlank.at(r + 1)) << "row " << r;
+            EXPECT_EQ(table.rows.cell(r, nonBlank.at(r + 1).size()), QString()) << "beyond the end of row " << r;
+        }
     }
 }
 
@@ -333,6 +350,34 @@ TEST(TableReader, SmallFilesOfMillionsOfValuesAreRefusedUnderDefaultLimits)
     ASSERT_EQ(rows.size(), 100);
     EXPECT_EQ(rows.at(99).size(), 16384);
     EXPECT_EQ(rows.at(99).at(16383), "1");
+}
+
+TEST(TextRows, KeepsEveryCellOfRowsOfAnyShape)
+{
+    // Cells of every length around the size of the blocks the characters are kept in, empty cells,
+    // empty rows and cells far longer than a block, in a random order.
+    const QList<int> lengths {0, 1, 7, 32767, 32768, 32769, 70000};
+    QRandomGenerator random(7);
+    Rows rows;
+    for (int r = 0; r < 60; ++r) {
+        QList<QString> row;
+        for (int c = random.bounded(6); c > 0; --c) {
+            const int length = random.bounded(4) == 0 ? lengths.at(random.bounded(int(lengths.size()))) : random.bounded(20);
+            row.append(QString(length, QChar(u'a' + (r + c) % 26)) + (length ? QStringLiteral("ë") : QString()));
+        }
+        rows.append(row);
+    }
+    const TextRows kept(rows);
+    ASSERT_EQ(kept.size(), rows.size());
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        ASSERT_EQ(kept.at(r), rows.at(r)) << "row " << r;
+        EXPECT_EQ(kept.width(r), rows.at(r).size());
+        EXPECT_EQ(kept.cell(r, rows.at(r).size()), QString());
+    }
+    EXPECT_EQ(kept, TextRows(rows));
+    Rows changed = rows;
+    changed.last().append(QStringLiteral("x"));
+    EXPECT_NE(kept, TextRows(changed));
 }
 
 TEST(ImportedTable, ColumnsAreFoundByFoldedAliasesInHeaderOrder)
