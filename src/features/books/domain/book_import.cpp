@@ -186,9 +186,11 @@ std::optional<BookHeaderRow> BookImport::headerRow(const ImportedTable& table)
 {
     if (std::any_of(table.headers.begin(), table.headers.end(), isHeaderCell))
         return BookHeaderRow {-1, table.headers};
-    for (qsizetype i = 0; i < table.rows.size(); ++i)
-        if (std::any_of(table.rows.at(i).begin(), table.rows.at(i).end(), isHeaderCell))
-            return BookHeaderRow {int(i), table.rows.at(i)};
+    for (qsizetype i = 0; i < table.rows.size(); ++i) {
+        const QList<QString> row = table.rows.at(i);
+        if (std::any_of(row.begin(), row.end(), isHeaderCell))
+            return BookHeaderRow {int(i), row};
+    }
     return std::nullopt;
 }
 
@@ -228,9 +230,8 @@ BookImportResult BookImport::parse(const ImportedTable& table, const QString& co
         return result;
     }
     const bool sales = kind == BookKind::sales;
-    const QList<QString>* groupRow = header->index == -1 ? nullptr
-                                     : header->index == 0 ? &table.headers
-                                                          : &table.rows.at(header->index - 1);
+    const QList<QString> rowAbove = header->index > 0 ? table.rows.at(header->index - 1) : QList<QString>();
+    const QList<QString>* groupRow = header->index == -1 ? nullptr : header->index == 0 ? &table.headers : &rowAbove;
     const QList<ColumnKeys> keys = keysOf(header->cells, groupRow);
     const std::optional<int> dateColumn = firstColumn(keys, [](const QString& own) {
         return own.startsWith(u"data") || own == u"datum" || own == u"date";
