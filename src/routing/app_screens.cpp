@@ -19,6 +19,7 @@
 #include "features/ledger/presentation/operations_screen.h"
 #include "features/reports/presentation/analysis_screen.h"
 #include "features/rentacar/presentation/rentacar_screen.h"
+#include "features/reports/presentation/cards_screen.h"
 #include "features/reports/presentation/reports_screen.h"
 #include "features/partners/presentation/partners_screen.h"
 #include "features/payroll/presentation/payroll_screen.h"
@@ -95,7 +96,7 @@ QWidget* ledgerScreen() { return new LedgerScreen; }
 QWidget* auditScreen() { return new AuditScreen; }
 QWidget* cardsScreen(const std::optional<QString>& tab, const std::optional<QString>& id)
 {
-    return placeholder("CardsScreen", {{"tab", text(tab)}, {"id", text(id)}});
+    return new CardsScreen(tab, id);
 }
 QWidget* vatScreen() { return placeholder("VatScreen"); }
 QWidget* reportsScreen() { return new ReportsScreen; }

@@ -10,6 +10,7 @@
 #include "features/companies/data/company_applications_repository.h"
 #include "features/companies/data/firm_settings_repository.h"
 #include "features/companies/data/staff_check.h"
+#include "features/reports/presentation/cards_screen.h"
 #include "routing/app_redirect.h"
 #include "features/fiscal/presentation/fiscal_screen.h"
 #include "routing/app_router.h"
@@ -268,7 +269,6 @@ TEST_F(AppRouterTest, RoutesGiveTheirScreensWhatTheLocationSays)
         {"/companies/new?from=welcome", "CompanyEditorScreen", {{"companyId", QVariant()}, {"fromWelcome", true}}},
         {"/companies/new?from=home", "CompanyEditorScreen", {{"companyId", QVariant()}, {"fromWelcome", false}}},
         {"/klientet/c1/librat", "ClientPageScreen", {{"companyId", "c1"}, {"booksMode", true}}},
-        {"/kartelat?tab=partner", "CardsScreen", {{"tab", "partner"}, {"id", QVariant()}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.location);
@@ -308,11 +308,13 @@ TEST_F(AppRouterTest, CardsPagesDifferingInTheirQueryAreTwoPagesWhileTheLedgerSt
     start("/sign-in");
     signIn(userWith());
     RouterView view(*router);
-    go("/kartelat?tab=a");
+    go("/kartelat?tab=item&id=i7");
     QWidget* first = view.currentPage();
-    go("/kartelat?tab=b");
+    go("/kartelat?tab=partner");
     EXPECT_NE(view.currentPage(), first);
-    EXPECT_EQ(placeholderOf(view)->arguments().value("tab"), "b");
+    auto* cards = qobject_cast<CardsScreen*>(view.currentPage());
+    ASSERT_NE(cards, nullptr);
+    EXPECT_EQ(cards->tab(), CardTab::partner);
 
     go("/ledger");
     QWidget* ledger = view.currentPage();

@@ -42,7 +42,7 @@ CardLine accountLine(const JournalEntry& entry, const JournalLine& line)
 {
     CardLine out;
     out.date = entry.date;
-    out.document = entry.number >= 1 ? QStringLiteral("#%1").arg(entry.number) : Cards::sourceCode(entry.source);
+    out.document = entry.number >= 1 ? QLatin1Char('#') + QString::number(entry.number) : Cards::sourceCode(entry.source);
     out.description = line.description.isEmpty() ? entry.description : entry.description + QStringLiteral(" · ") + line.description;
     out.debit = line.debit;
     out.credit = line.credit;
@@ -99,19 +99,31 @@ double CardStatement::totalCredit() const
 
 CardStatement CardStatement::run(QList<CardLine> lines, double opening, int sign)
 {
-    std::stable_sort(lines.begin(), lines.end(), [](const CardLine& a, const CardLine& b) {
-        if (a.date != b.date)
-            return a.date < b.date;
-        return a.document < b.document;
+    // Comparing local date-times converts them on every comparison; each line's instant is taken
+    // once and the lines are sorted by it.
+    struct Key {
+        qint64 at;
+        qsizetype index;
+    };
+    QList<Key> keys;
+    keys.reserve(lines.size());
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        keys.append({lines[i].date.toMSecsSinceEpoch(), i});
+    std::stable_sort(keys.begin(), keys.end(), [&lines](const Key& a, const Key& b) {
+        if (a.at != b.at)
+            return a.at < b.at;
+        return lines[a.index].document < lines[b.index].document;
     });
     CardStatement statement;
     statement.opening = cents(opening);
     double balance = statement.opening;
-    for (CardLine& line : lines) {
+    statement.lines.reserve(lines.size());
+    for (const Key& key : keys) {
+        CardLine& line = lines[key.index];
         balance = cents(balance + sign * (line.debit - line.credit));
         line.balance = balance;
+        statement.lines.append(std::move(line));
     }
-    statement.lines = std::move(lines);
     statement.closing = balance;
     return statement;
 }

@@ -45,7 +45,19 @@ struct Candidate {
     const Invoice* invoice;
     const InvoiceLine* line;
     QDate day;
+    qint64 at; // the invoice's instant, taken once: comparing local date-times converts them each time
 };
+
+// By invoice date, then number in plain character order; stable.
+template <class T>
+void sortByDateAndNumber(QList<T>& found)
+{
+    std::stable_sort(found.begin(), found.end(), [](const T& a, const T& b) {
+        if (a.at != b.at)
+            return a.at < b.at;
+        return a.invoice->number < b.invoice->number;
+    });
+}
 
 } // namespace
 
@@ -74,16 +86,13 @@ ItemCard ItemCard::of(const Item& item, const QList<Invoice>& invoices, QDate fr
         if (!namesItem || !StockMoves::counts(invoice))
             continue;
         const QDate day = dayOf(invoice.date);
+        const qint64 at = invoice.date.toMSecsSinceEpoch();
         for (const InvoiceLine& line : invoice.lines) {
             if (line.itemId == item.id)
-                candidates.append({&invoice, &line, day});
+                candidates.append({&invoice, &line, day, at});
         }
     }
-    std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
-        if (a.invoice->date != b.invoice->date)
-            return a.invoice->date < b.invoice->date;
-        return a.invoice->number < b.invoice->number;
-    });
+    sortByDateAndNumber(candidates);
 
     // The stored stock is after every move; walking back over the moves from `from` on gives the
     // quantity at the start of the period.
@@ -214,6 +223,7 @@ QList<DetailLine> DetailLine::of(const QList<Invoice>& invoices, QDate from, QDa
     struct Found {
         const Invoice* invoice;
         const InvoiceLine* line;
+        qint64 at;
     };
     QList<Found> found;
     for (const Invoice& invoice : invoices) {
@@ -221,16 +231,13 @@ QList<DetailLine> DetailLine::of(const QList<Invoice>& invoices, QDate from, QDa
             continue;
         if (!within(dayOf(invoice.date), from, to))
             continue;
+        const qint64 at = invoice.date.toMSecsSinceEpoch();
         for (const InvoiceLine& line : invoice.lines) {
             if (!itemId || line.itemId == *itemId)
-                found.append({&invoice, &line});
+                found.append({&invoice, &line, at});
         }
     }
-    std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
-        if (a.invoice->date != b.invoice->date)
-            return a.invoice->date < b.invoice->date;
-        return a.invoice->number < b.invoice->number;
-    });
+    sortByDateAndNumber(found);
     QList<DetailLine> lines;
     lines.reserve(found.size());
     for (const Found& f : found) {
