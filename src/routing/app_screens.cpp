@@ -24,6 +24,7 @@
 #include "features/partners/presentation/partners_screen.h"
 #include "features/payroll/presentation/payroll_screen.h"
 #include "features/shell/presentation/app_shell.h"
+#include "features/stock/presentation/items_screen.h"
 #include "routing/placeholder_screen.h"
 #include "routing/router.h"
 #include "routing/router_view.h"
@@ -87,7 +88,7 @@ QWidget* invoiceDetailScreen(InvoiceKind kind, const QString& invoiceId)
 }
 QWidget* bankScreen() { return new BankScreen; }
 QWidget* partnersScreen() { return new PartnersScreen; }
-QWidget* itemsScreen() { return placeholder("ItemsScreen"); }
+QWidget* itemsScreen() { return new ItemsScreen; }
 QWidget* payrollScreen() { return new PayrollScreen; }
 QWidget* assetsScreen() { return new AssetsScreen; }
 QWidget* rentScreen() { return placeholder("RentScreen"); }

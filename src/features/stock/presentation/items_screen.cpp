@@ -1,0 +1,349 @@
+#include "features/stock/presentation/items_screen.h"
+
+#include "core/async/errors.h"
+#include "core/config/clock.h"
+#include "core/l10n/app_l10n_provider.h"
+#include "core/theme/app_icons.h"
+#include "core/theme/app_theme.h"
+#include "core/utils/formats.h"
+#include "core/utils/ui/downloads.h"
+#include "core/widgets/app_card.h"
+#include "core/widgets/app_pill.h"
+#include "core/widgets/empty_state.h"
+#include "core/widgets/page_header.h"
+#include "core/widgets/snack_bar.h"
+#include "features/companies/data/companies_repository.h"
+#include "features/invoices/data/invoice_repositories.h"
+#include "features/stock/data/item_repositories.h"
+#include "features/stock/domain/stock_list.h"
+#include "features/stock/presentation/item_editor.h"
+#include "features/stock/presentation/stock_card_sheet.h"
+#include "routing/app_route.h"
+#include "routing/app_router.h"
+#include "routing/router.h"
+
+#include <QFileInfo>
+#include <QHelpEvent>
+#include <QListView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace merivane {
+
+namespace {
+constexpr int cardHeight = 72;
+constexpr int cardGap = 10;
+constexpr int iconSize = 40;
+constexpr int buttonSize = 36;
+// Icons of the font that the shared list does not name.
+constexpr AppIcon boxIcon = AppIcon(0xe1a1);
+constexpr AppIcon serviceIcon = AppIcon(0xe869);
+constexpr AppIcon stockCardIcon = AppIcon(0xe85d);
+
+QCoro::Task<> saveStockList(QPointer<ItemsScreen> page, QByteArray bytes, QString baseName, std::shared_ptr<const AppL10n> l10n)
+{
+    try {
+        auto saving = downloadFile(page, bytes, DownloadKind::xlsx, baseName);
+        const QString path = co_await std::move(saving);
+        if (page && !path.isEmpty())
+            showSnackBar(page, l10n->pick("U shkarkua ", "Downloaded ", "Preuzeto ") + QFileInfo(path).fileName());
+    } catch (...) {
+        if (page)
+            showSnackBar(page, l10n->pick("Skedari nuk u ruajt dot. ", "The file could not be saved. ", "Datoteka nije sačuvana. ")
+                                   + errorMessageOf(std::current_exception()));
+    }
+}
+
+} // namespace
+
+QList<Item> listedItems(QList<Item> items)
+{
+    items.erase(std::remove_if(items.begin(), items.end(), [](const Item& item) { return item.isArchived; }), items.end());
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.name < b.name; });
+    return items;
+}
+
+ItemListModel::ItemListModel(QObject* parent)
+    : QAbstractListModel(parent)
+{
+}
+
+void ItemListModel::setRows(QList<Item> rows, std::shared_ptr<const AppL10n> l10n)
+{
+    beginResetModel();
+    rows_ = std::move(rows);
+    l10n_ = std::move(l10n);
+    endResetModel();
+}
+
+int ItemListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
+
+QVariant ItemListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rows_.size() || !l10n_)
+        return {};
+    const Item& item = rows_.at(index.row());
+    const AppL10n& t = *l10n_;
+    switch (role) {
+    case Qt::DisplayRole:
+    case NameRole: return item.name;
+    case LineRole: {
+        QStringList parts;
+        if (!item.code.isEmpty())
+            parts.append(item.code);
+        parts.append(item.unit);
+        parts.append(labelOf(item.vatRate));
+        if (item.tracksStock)
+            parts.append(t.pick("Stoku", "Stock", "Zalihe") + QStringLiteral(": ") + formatNumber(item.stock, 0));
+        return parts.join(QStringLiteral(" · "));
+    }
+    case PriceRole: return formatMoney(item.salePrice);
+    case KindRole: return item.isService ? t.pick("Shërbim", "Service", "Usluga") : t.pick("Artikujt", "Items", "Artikli");
+    case ServiceRole: return item.isService;
+    case TracksStockRole: return item.tracksStock;
+    default: return {};
+    }
+}
+
+ItemCardDelegate::ItemCardDelegate(QString stockCardTip, QString openCardTip, QObject* parent)
+    : QStyledItemDelegate(parent)
+    , stockCardTip_(std::move(stockCardTip))
+    , openCardTip_(std::move(openCardTip))
+{
+}
+
+QSize ItemCardDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const { return {1, cardHeight + cardGap}; }
+
+QRect ItemCardDelegate::openCardRect(const QRect& row)
+{
+    const int top = row.top() + (cardHeight - buttonSize) / 2;
+    return {row.right() - 12 - buttonSize, top, buttonSize, buttonSize};
+}
+
+QRect ItemCardDelegate::stockCardRect(const QRect& row)
+{
+    return openCardRect(row).translated(-buttonSize - 4, 0);
+}
+
+bool ItemCardDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                                 const QModelIndex& index)
+{
+    if (event->type() == QEvent::ToolTip) {
+        if (openCardRect(option.rect).contains(event->pos())) {
+            QToolTip::showText(event->globalPos(), openCardTip_, view);
+            return true;
+        }
+        if (index.data(ItemListModel::TracksStockRole).toBool() && stockCardRect(option.rect).contains(event->pos())) {
+            QToolTip::showText(event->globalPos(), stockCardTip_, view);
+            return true;
+        }
+    }
+    QToolTip::hideText();
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
+}
+
+void ItemCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const AppTheme theme = AppTheme::of(option.widget);
+    const AppColors& c = theme.colors();
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    const QRectF card = QRectF(option.rect.left(), option.rect.top(), option.rect.width(), cardHeight).adjusted(0.5, 0.5, -0.5, -0.5);
+    painter->setPen(QPen(c.outlineVariant, 1));
+    painter->setBrush((option.state & QStyle::State_MouseOver) ? theme.hoverColor() : c.surfaceContainerLowest);
+    painter->drawRoundedRect(card, 16, 16);
+
+    const QRect inner = card.toAlignedRect().adjusted(14, 0, -12, 0);
+    const QRectF icon(inner.left(), inner.top() + (cardHeight - iconSize) / 2.0, iconSize, iconSize);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(c.secondaryContainer);
+    painter->drawRoundedRect(icon, 12, 12);
+    painter->setPen(c.onSecondaryContainer);
+    painter->setFont(iconFont(22));
+    painter->drawText(icon, Qt::AlignCenter, glyphOf(index.data(ItemListModel::ServiceRole).toBool() ? serviceIcon : boxIcon));
+
+    // From the right: the open-card button, the stock card button, the pill, the price.
+    const QRect open = openCardRect(option.rect);
+    painter->setPen(c.onSurfaceVariant);
+    painter->drawText(open, Qt::AlignCenter, glyphOf(AppIcon::openInNew));
+    const QRect stock = stockCardRect(option.rect);
+    if (index.data(ItemListModel::TracksStockRole).toBool())
+        painter->drawText(stock, Qt::AlignCenter, glyphOf(stockCardIcon));
+    int right = stock.left() - 8;
+
+    if (!ResponsiveContext::isCompact(option.widget)) {
+        const QString kind = index.data(ItemListModel::KindRole).toString();
+        const QFont pillFont = theme.text().labelMedium.font();
+        const int pillWidth = QFontMetrics(pillFont).horizontalAdvance(kind) + 20;
+        const QRectF pill(right - pillWidth, inner.top() + (cardHeight - 24) / 2.0, pillWidth, 24);
+        const auto [fill, ink] = AppPill::coloursOf(PillTone::neutral, theme);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(fill);
+        painter->drawRoundedRect(pill, 12, 12);
+        painter->setPen(ink);
+        painter->setFont(pillFont);
+        painter->drawText(pill, Qt::AlignCenter, kind);
+        right = int(pill.left()) - 14;
+    }
+
+    const QString price = index.data(ItemListModel::PriceRole).toString();
+    const QFont figures = MonoTextStyle::monoStrong(theme.text()).font();
+    const int priceWidth = QFontMetrics(figures).horizontalAdvance(price);
+    painter->setFont(figures);
+    painter->setPen(c.onSurface);
+    painter->drawText(QRect(right - priceWidth, inner.top(), priceWidth, cardHeight), Qt::AlignRight | Qt::AlignVCenter, price);
+    right -= priceWidth + 16;
+
+    const int textLeft = int(icon.right()) + 14;
+    const QFont title = theme.text().titleSmall.font();
+    const QFont small = theme.text().bodySmall.font();
+    const QString line = index.data(ItemListModel::LineRole).toString();
+    const int titleHeight = QFontMetrics(title).height();
+    const int smallHeight = QFontMetrics(small).height() + 2;
+    const int top = inner.top() + (cardHeight - titleHeight - smallHeight) / 2;
+    const int textWidth = qMax(0, right - textLeft);
+    painter->setFont(title);
+    painter->setPen(c.onSurface);
+    painter->drawText(QRect(textLeft, top, textWidth, titleHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                      QFontMetrics(title).elidedText(index.data(ItemListModel::NameRole).toString(), Qt::ElideRight, textWidth));
+    painter->setFont(small);
+    painter->setPen(c.onSurfaceVariant);
+    painter->drawText(QRect(textLeft, top + titleHeight + 2, textWidth, smallHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                      QFontMetrics(small).elidedText(line, Qt::ElideRight, textWidth));
+    painter->restore();
+}
+
+ItemsScreen::ItemsScreen(QWidget* parent)
+    : ConsumerWidget(parent)
+{
+    setObjectName(QStringLiteral("itemsScreen"));
+    auto* content = new QWidget;
+    column_ = new QVBoxLayout(content);
+    column_->setContentsMargins(0, 0, 0, 0);
+    column_->setSpacing(16);
+    body_ = new QStackedWidget(content);
+    model_ = new ItemListModel(this);
+    list_ = new QListView(body_);
+    list_->setObjectName(QStringLiteral("itemList"));
+    list_->setModel(model_);
+    list_->setUniformItemSizes(true);
+    list_->setSelectionMode(QAbstractItemView::NoSelection);
+    list_->setFrameShape(QFrame::NoFrame);
+    list_->setMouseTracking(true);
+    list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setCursor(Qt::PointingHandCursor);
+    list_->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    list_->viewport()->installEventFilter(this);
+    body_->addWidget(list_);
+    column_->addWidget(body_, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new PageBody(content, 1180));
+}
+
+// A click on a card opens the editor; on its buttons the stock card or the item's card.
+bool ItemsScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == list_->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint at = mouse->position().toPoint();
+        const QModelIndex index = list_->indexAt(at);
+        if (mouse->button() == Qt::LeftButton && index.isValid() && index.row() < model_->rows().size()) {
+            const QRect row = list_->visualRect(index);
+            if (at.y() - row.top() < cardHeight) {
+                const Item item = model_->rows().at(index.row());
+                if (ItemCardDelegate::openCardRect(row).contains(at))
+                    openCard(item);
+                else if (item.tracksStock && ItemCardDelegate::stockCardRect(row).contains(at))
+                    openStockCard(item);
+                else
+                    edit(item);
+                return true;
+            }
+        }
+    }
+    return ConsumerWidget::eventFilter(watched, event);
+}
+
+void ItemsScreen::build(WidgetRef& ref)
+{
+    l10n_ = ref.watch(appL10nProvider);
+    const bool newLanguage = l10n_->localeName() != shownLanguage_;
+    if (newLanguage) {
+        shownLanguage_ = l10n_->localeName();
+        buildTexts(*l10n_);
+    }
+    QList<Item> rows = listedItems(ref.watch(itemsStreamProvider).valueOr({}));
+    if (newLanguage || rows != model_->rows())
+        model_->setRows(std::move(rows), l10n_);
+    body_->setCurrentIndex(model_->rowCount() == 0 ? 1 : 0);
+    stockList_->setEnabled(model_->rowCount() > 0);
+}
+
+void ItemsScreen::buildTexts(const AppL10n& t)
+{
+    delete header_;
+    const AppColors& c = AppTheme::of(this).colors();
+    stockList_ = new QPushButton(iconOf(AppIcon::download, c.onSurface, 18),
+                                 t.pick("Lista e stokut (Excel)", "Stock list (Excel)", "Lista zaliha (Excel)"));
+    stockList_->setObjectName(QStringLiteral("stockList"));
+    connect(stockList_, &QPushButton::clicked, this, [this] { exportStockList(); });
+    auto* add = new QPushButton(iconOf(AppIcon::add, QColor(0x24, 0x27, 0x2B), 18), t.pick("Artikull i ri", "New item", "Novi artikal"));
+    add->setObjectName(QStringLiteral("newItem"));
+    add->setProperty("variant", QStringLiteral("filled"));
+    connect(add, &QPushButton::clicked, this, [this] { edit(std::nullopt); });
+    header_ = new PageHeader(t.pick("Artikujt & shërbimet", "Items & services", "Artikli i usluge"), {}, {}, {stockList_, add});
+    column_->insertWidget(0, header_);
+
+    delete list_->itemDelegate();
+    list_->setItemDelegate(new ItemCardDelegate(t.pick("Kartela e artikullit", "Stock card", "Kartica artikla"),
+                                                t.pick("Hap kartelën", "Open card", "Otvori karticu"), list_));
+    while (body_->count() > 1) {
+        QWidget* old = body_->widget(1);
+        body_->removeWidget(old);
+        delete old;
+    }
+    auto* empty = new EmptyState(boxIcon, t.pick("Ende asnjë artikull", "No items yet", "Još nema artikala"), QString());
+    empty->setObjectName(QStringLiteral("noItems"));
+    body_->addWidget(empty);
+}
+
+void ItemsScreen::exportStockList()
+{
+    const std::optional<Company> company = ref().read(selectedCompanyProvider);
+    if (!company || !l10n_)
+        return;
+    const QList<Invoice> invoices = ref().read(invoicesStreamProvider).valueOr({});
+    const QByteArray bytes = buildXlsx({StockList::sheet(*company, invoices, model_->rows())});
+    const QString today = ref().read(clockProvider)->now().toString(QStringLiteral("yyyy-MM-dd"));
+    QCoro::connect(saveStockList(QPointer<ItemsScreen>(this), bytes, QStringLiteral("Lista-e-stokut-") + today, l10n_), this, [] {});
+}
+
+void ItemsScreen::edit(std::optional<Item> item)
+{
+    QCoro::Task<std::optional<Item>> editing = showItemEditor(this, std::move(item));
+    QCoro::connect(std::move(editing), this, [](const std::optional<Item>&) {});
+}
+
+void ItemsScreen::openStockCard(const Item& item)
+{
+    QCoro::Task<> showing = showStockCard(this, item);
+    QCoro::connect(std::move(showing), this, [] {});
+}
+
+void ItemsScreen::openCard(const Item& item)
+{
+    ref().read(goRouterProvider)->goNamed(toName(AppRoute::cards), {}, {{QStringLiteral("tab"), QStringLiteral("item")},
+                                                                       {QStringLiteral("id"), item.id}});
+}
+
+} // namespace merivane
