@@ -142,7 +142,9 @@ public:
     void setEntries(const QString& caption, const QList<std::pair<QString, QString>>& entries, const QString& allLabel,
                     const std::optional<QString>& selected)
     {
+        // Without "All" the empty field shows the caption itself; with it the caption names the filter.
         caption_->setText(caption);
+        caption_->setVisible(!allLabel.isEmpty());
         combo_->lineEdit()->setPlaceholderText(caption);
         const QSignalBlocker blocker(combo_);
         combo_->clear();
@@ -339,7 +341,8 @@ void CardsScreen::buildFrame(const AppL10n& t)
     excel_ = new QPushButton(iconOf(gridIcon, c.onSurface, 18), QStringLiteral("Excel"));
     excel_->setObjectName(QStringLiteral("exportExcel"));
     connect(excel_, &QPushButton::clicked, this, [this] { exportAs(DownloadKind::xlsx); });
-    pdf_ = new QPushButton(iconOf(pdfIcon, c.onPrimaryContainer, 18), QStringLiteral("PDF"));
+    // Filled buttons carry dark ink in both themes.
+    pdf_ = new QPushButton(iconOf(pdfIcon, QColor(0x24, 0x27, 0x2B), 18), QStringLiteral("PDF"));
     pdf_->setObjectName(QStringLiteral("exportPdf"));
     pdf_->setProperty("variant", QStringLiteral("filled"));
     connect(pdf_, &QPushButton::clicked, this, [this] { exportAs(DownloadKind::pdf); });
