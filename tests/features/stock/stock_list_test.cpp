@@ -1,5 +1,13 @@
 #include "features/stock/domain/stock_list.h"
 
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace merivane;
@@ -56,6 +64,19 @@ QList<Invoice> sugarPurchases()
     return {document(InvoiceKind::purchase, "B-1", "Furn A", {2026, 4, 2}, 30, 0.50),
             document(InvoiceKind::purchase, "B-2", "Furn B", {2026, 4, 6}, 20, 0.55),
             document(InvoiceKind::purchase, "B-3", "Furn C", {2026, 4, 8}, 5, 0.60, InvoiceStatus::draft)};
+}
+
+QString pythonWithOpenpyxl()
+{
+    for (const QString& python : {QStandardPaths::findExecutable("python3"), QStringLiteral("/usr/bin/python3")}) {
+        if (python.isEmpty())
+            continue;
+        QProcess probe;
+        probe.start(python, {"-c", "import openpyxl"});
+        if (probe.waitForFinished(30000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0)
+            return python;
+    }
+    return {};
 }
 
 double number(const XlsxCell& cell)
@@ -162,4 +183,55 @@ TEST(StockCard, ValuesAndTotalsOfTheMoves)
     EXPECT_DOUBLE_EQ(std::get<double>(total[5]), 50);
     EXPECT_DOUBLE_EQ(std::get<double>(total[6]), 10);
     EXPECT_DOUBLE_EQ(std::get<double>(total[7]), 40);
+}
+
+TEST(StockList, WorkbookAsASpreadsheetReadsIt)
+{
+    const QString python = pythonWithOpenpyxl();
+    if (python.isEmpty()) {
+        if (qEnvironmentVariableIsSet("MERIVANE_REQUIRE_READERS"))
+            FAIL() << "python3 with openpyxl not found";
+        GTEST_SKIP() << "python3 with openpyxl not found";
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Lista-e-stokut.xlsx"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(buildXlsx({StockList::sheet(Company {}, sugarPurchases(), {sugar(), paperBag()})}));
+    file.close();
+    const char* script = R"(
+import json, sys, openpyxl
+from openpyxl.utils import get_column_letter
+book = openpyxl.load_workbook(sys.argv[1])
+sheet = book.active
+print(json.dumps({
+    "title": sheet.title,
+    "bold": all(c.font.b for c in sheet[1]),
+    "widths": [sheet.column_dimensions[get_column_letter(i)].width for i in range(1, 20)],
+    "rows": [[None if v is None else (v if isinstance(v, (int, float)) else str(v)) for v in r]
+             for r in sheet.iter_rows(min_row=2, values_only=True)]}))
+)";
+    QProcess process;
+    process.start(python, {"-c", QString::fromLatin1(script), path});
+    ASSERT_TRUE(process.waitForFinished(60000) && process.exitCode() == 0) << process.readAllStandardError().toStdString();
+    const QJsonObject read = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+    EXPECT_EQ(read["title"].toString(), "Stoku");
+    EXPECT_TRUE(read["bold"].toBool());
+    const QList<double> widths {10, 16, 42, 10, 16, 7, 9, 12, 12, 12, 14, 11, 10, 12, 14, 14, 16, 26, 12};
+    const QJsonArray readWidths = read["widths"].toArray();
+    ASSERT_EQ(readWidths.size(), widths.size());
+    for (int i = 0; i < widths.size(); ++i)
+        EXPECT_NEAR(readWidths[i].toDouble(), widths[i], 1) << "column " << i + 1;
+    const QJsonArray rows = read["rows"].toArray();
+    ASSERT_EQ(rows.size(), 3);
+    const QJsonArray first = rows[0].toArray();
+    EXPECT_EQ(first[0].toString(), "SH1");
+    EXPECT_TRUE(first[6].isDouble());
+    EXPECT_DOUBLE_EQ(first[6].toDouble(), 40);
+    EXPECT_DOUBLE_EQ(first[12].toDouble(), 38.89);
+    EXPECT_EQ(first[17].toString(), "Furn B");
+    const QJsonArray bag = rows[1].toArray();
+    EXPECT_TRUE(bag[1].isNull());
+    EXPECT_TRUE(bag[15].isNull());
+    EXPECT_EQ(rows[2].toArray()[0].toString(), "Gjithsej");
 }
