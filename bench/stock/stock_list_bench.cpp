@@ -1,6 +1,11 @@
-// The stock list workbook over a large catalogue and book, and the stock card of a busy item.
+// The items list, the stock list workbook over a large catalogue and book, and the stock card of a
+// busy item.
 #include "core/utils/xlsx_writer.h"
 #include "features/stock/domain/stock_list.h"
+#include "features/stock/presentation/items_screen.h"
+
+#include <QListView>
+#include <QPixmap>
 
 #include <benchmark/benchmark.h>
 
@@ -82,3 +87,22 @@ static void BM_StockCardOfAnItemWith10000Moves(benchmark::State& state)
     }
 }
 BENCHMARK(BM_StockCardOfAnItemWith10000Moves)->Unit(benchmark::kMillisecond);
+
+// What a new list of 20,000 items costs the items page: ordering, the model and painting the view.
+static void BM_ItemsListOf20000Items(benchmark::State& state)
+{
+    const QList<Item> items = catalogue(20000);
+    const auto l10n = std::make_shared<const AppL10nSq>();
+    ItemListModel model;
+    QListView view;
+    view.setModel(&model);
+    view.setUniformItemSizes(true);
+    view.setItemDelegate(new ItemCardDelegate(QStringLiteral("Kartela"), QStringLiteral("Hap"), &view));
+    view.resize(1180, 900);
+    for (auto _ : state) {
+        model.setRows(listedItems(items), l10n);
+        const QPixmap shown = view.grab();
+        benchmark::DoNotOptimize(shown.width());
+    }
+}
+BENCHMARK(BM_ItemsListOf20000Items)->Unit(benchmark::kMillisecond);
