@@ -147,11 +147,17 @@ public:
         caption_->setVisible(!allLabel.isEmpty());
         combo_->lineEdit()->setPlaceholderText(caption);
         const QSignalBlocker blocker(combo_);
-        combo_->clear();
-        if (!allLabel.isEmpty())
-            combo_->addItem(allLabel);
-        for (const auto& [value, label] : entries)
-            combo_->addItem(label, value);
+        // A choice made in this very drop-down comes back here while it still reports it: the
+        // entries are rebuilt only when they changed.
+        if (entries != entries_ || allLabel != allLabel_) {
+            entries_ = entries;
+            allLabel_ = allLabel;
+            combo_->clear();
+            if (!allLabel.isEmpty())
+                combo_->addItem(allLabel);
+            for (const auto& [value, label] : entries)
+                combo_->addItem(label, value);
+        }
         const int index = selected ? combo_->findData(*selected) : (allLabel.isEmpty() ? -1 : 0);
         combo_->setCurrentIndex(index);
         if (index < 0)
@@ -164,6 +170,8 @@ private:
     QLabel* caption_;
     QComboBox* combo_;
     std::function<void(std::optional<QString>)> onChosen_;
+    QList<std::pair<QString, QString>> entries_;
+    QString allLabel_;
 };
 
 namespace {
