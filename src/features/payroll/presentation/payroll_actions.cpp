@@ -118,7 +118,7 @@ void PayrollScreen::importList()
         return ParsedImport<Employee> {std::move(result.employees), result.skipped};
     };
     std::function<QString(const Employee&)> describe = [](const Employee& employee) {
-        return employee.name + QStringLiteral(" · ") + formatMoney(employee.grossSalary);
+        return QStringLiteral("%1 · %2").arg(employee.name, formatMoney(employee.grossSalary));
     };
     QPointer<PayrollScreen> page(this);
     QCoro::Task<std::optional<QList<Employee>>> chosen = showImportDialog<Employee>(this, std::move(texts), parse, describe);

@@ -339,9 +339,11 @@ void ContractsList::build(WidgetRef& ref)
 {
     l10n_ = ref.watch(appL10nProvider);
     // A list that has not arrived counts as empty; a later failure keeps the last one.
-    if (const auto* rentals = ref.watch(rentalsStreamProvider).valueOrNull())
+    const auto rentalsState = ref.watch(rentalsStreamProvider);
+    if (const auto* rentals = rentalsState.valueOrNull())
         rentals_ = *rentals;
-    if (const auto* assets = ref.watch(assetsStreamProvider).valueOrNull()) {
+    const auto assetsState = ref.watch(assetsStreamProvider);
+    if (const auto* assets = assetsState.valueOrNull()) {
         cars_.clear();
         for (const FixedAsset& a : *assets)
             cars_.insert(a.id, a);

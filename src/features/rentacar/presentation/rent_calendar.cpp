@@ -428,9 +428,11 @@ void RentCalendar::build(WidgetRef& ref)
     const auto l10n = ref.watch(appL10nProvider);
     const AppL10n& t = *l10n;
     // A list that has not arrived counts as empty; a later failure keeps the last one.
-    if (const auto* assets = ref.watch(assetsStreamProvider).valueOrNull())
+    const auto assetsState = ref.watch(assetsStreamProvider);
+    if (const auto* assets = assetsState.valueOrNull())
         assets_ = *assets;
-    if (const auto* rentals = ref.watch(rentalsStreamProvider).valueOrNull())
+    const auto rentalsState = ref.watch(rentalsStreamProvider);
+    if (const auto* rentals = rentalsState.valueOrNull())
         rentals_ = *rentals;
     const QDateTime now = ref.read(clockProvider)->now();
     const QDate today = now.toLocalTime().date();
