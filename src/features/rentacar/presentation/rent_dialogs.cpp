@@ -416,7 +416,8 @@ namespace {
 // The stored rental by id in the live list, else the one given.
 VehicleRental currentVersion(ProviderContainer* container, const VehicleRental& given)
 {
-    if (const auto* listed = container->read(rentalsStreamProvider).valueOrNull())
+    const auto listedState = container->read(rentalsStreamProvider);
+    if (const auto* listed = listedState.valueOrNull())
         for (const VehicleRental& r : *listed)
             if (r.id == given.id)
                 return r;

@@ -581,7 +581,8 @@ struct SavedRental {
 // else read back by id; the rental as sent when neither has it.
 QCoro::Task<VehicleRental> storedVersion(ProviderContainer* container, VehicleRental sent)
 {
-    if (const auto* listed = container->read(rentalsStreamProvider).valueOrNull())
+    const auto listedState = container->read(rentalsStreamProvider);
+    if (const auto* listed = listedState.valueOrNull())
         for (const VehicleRental& r : *listed)
             if (r.id == sent.id && !r.number.isEmpty())
                 co_return r;
@@ -608,9 +609,11 @@ QCoro::Task<> showRentalEditor(QWidget* context, RentalEditorOpening opening)
         co_return;
     RentalEditorData data;
     data.company = *company;
-    if (const auto* rentals = container->read(rentalsStreamProvider).valueOrNull())
+    const auto rentalsState = container->read(rentalsStreamProvider);
+    if (const auto* rentals = rentalsState.valueOrNull())
         data.rentals = *rentals;
-    if (const auto* assets = container->read(assetsStreamProvider).valueOrNull())
+    const auto assetsState = container->read(assetsStreamProvider);
+    if (const auto* assets = assetsState.valueOrNull())
         data.cars = *assets;
     data.now = container->read(clockProvider)->now();
     const auto l10n = container->read(appL10nProvider);
