@@ -14,10 +14,14 @@
 #include "features/rentacar/data/vehicle_rental_codec.h"
 #include "features/rentacar/domain/fleet_status.h"
 #include "features/rentacar/domain/rent_report.h"
+#include "features/rentacar/domain/rent_contracts.h"
 #include "features/rentacar/presentation/fleet_board.h"
+#include "features/rentacar/presentation/rent_calendar.h"
 #include "features/rentacar/presentation/rent_dashboard.h"
 
 #include <QCoreApplication>
+#include <QImage>
+#include <QPainter>
 #include <QVBoxLayout>
 
 #include <benchmark/benchmark.h>
@@ -159,3 +163,38 @@ static void BM_RentReportTableOf200CarsAnd5000Rentals(benchmark::State& state)
         benchmark::DoNotOptimize(RentReport::table(labels(), cars, all, 2026, 5, now));
 }
 BENCHMARK(BM_RentReportTableOf200CarsAnd5000Rentals)->Unit(benchmark::kMillisecond);
+
+// The calendar's full-size timeline over the whole fleet for 35 days, painted into an image.
+static void BM_PaintTheTimelineOf200CarsFor35Days(benchmark::State& state)
+{
+    const QList<FleetStatus> statuses = FleetStatus::of(fleet(), rentals(), now);
+    RentTimeline timeline(statuses, rentals(), now.date().addDays(-2), 35, false, now, lookupAppL10n(QStringLiteral("sq")));
+    timeline.setAvailableWidth(1180);
+    QImage image(timeline.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        image.fill(Qt::transparent);
+        timeline.render(&image);
+    }
+}
+BENCHMARK(BM_PaintTheTimelineOf200CarsFor35Days)->Unit(benchmark::kMillisecond);
+
+// Filtering and searching the contracts of 10,000 rentals, as every keystroke does.
+static void BM_ContractsOf10000RentalsFilteredAndSearched(benchmark::State& state)
+{
+    QList<VehicleRental> all = rentals();
+    const QList<VehicleRental> more = rentals();
+    for (VehicleRental r : more) {
+        r.id += QStringLiteral("-b");
+        all.append(r);
+    }
+    QHash<QString, FixedAsset> cars;
+    for (const FixedAsset& car : fleet())
+        cars.insert(car.id, car);
+    for (auto _ : state) {
+        for (const char* filter : {"live", "closed"}) {
+            benchmark::DoNotOptimize(rent_contracts::countFor(all, QLatin1String(filter)));
+            benchmark::DoNotOptimize(rent_contracts::shown(all, cars, QLatin1String(filter), QStringLiteral("01-12")));
+        }
+    }
+}
+BENCHMARK(BM_ContractsOf10000RentalsFilteredAndSearched)->Unit(benchmark::kMillisecond);
