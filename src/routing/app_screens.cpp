@@ -14,6 +14,7 @@
 #include "features/fiscal/presentation/fiscal_screen.h"
 #include "features/ledger/presentation/account_mapping_screen.h"
 #include "features/ledger/presentation/ledger_screen.h"
+#include "features/settings/presentation/capture_screen.h"
 #include "features/settings/presentation/install_screen.h"
 #include "features/workspace/presentation/client_scoped_page.h"
 #include "features/ledger/presentation/operations_screen.h"
@@ -61,7 +62,7 @@ QWidget* signUpScreen(const std::optional<QString>& verifyEmail) { return new Si
 QWidget* welcomeScreen() { return new WelcomeScreen(); }
 QWidget* applicationPendingScreen() { return new ApplicationPendingScreen; }
 QWidget* invitationScreen(const QString& token) { return standalone("InvitationScreen", {{"token", token}}); }
-QWidget* captureScreen(const QString& token, const QString& kind) { return standalone("CaptureScreen", {{"token", token}, {"kind", kind}}); }
+QWidget* captureScreen(const QString& token, const QString& kind) { return new CaptureScreen(token, kind); }
 QWidget* installScreen() { return new InstallScreen; }
 QWidget* staffConsoleScreen() { return standalone("StaffConsoleScreen"); }
 

@@ -44,6 +44,8 @@ BackendSettings AppConfig::backendSettings()
     return settings;
 }
 
+QString AppConfig::captureOrigin() { return envText("MERIVANE_CAPTURE_ORIGIN"); }
+
 QString AppConfig::webOrigin()
 {
     const QString origin = envText("MERIVANE_WEB_ORIGIN");

@@ -33,6 +33,10 @@ public:
     // The messaging service's click-to-chat address that the assistant opens with an invoice's text:
     // MERIVANE_CLICK_TO_CHAT_URL, else the service's public address.
     static QUrl clickToChatUrl();
+    // The web origin at which a phone opens the capture page of a stamp or signature photo:
+    // MERIVANE_CAPTURE_ORIGIN; empty when unset, and phone capture is then not offered, since the
+    // desktop program serves no page a phone could open.
+    static QString captureOrigin();
     // The service's support address that users are pointed to: MERIVANE_SUPPORT_EMAIL, else
     // "support_email" of the [service] group of backend.ini, else the product's own address.
     static QString supportEmail();
