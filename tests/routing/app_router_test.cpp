@@ -1,3 +1,4 @@
+#include "features/settings/presentation/capture_screen.h"
 #include "features/workspace/presentation/client_scoped_page.h"
 #include "app/startup.h"
 #include "core/preferences/preferences_providers.h"
@@ -264,8 +265,6 @@ TEST_F(AppRouterTest, RoutesGiveTheirScreensWhatTheLocationSays)
          {{"kind", "sale"}, {"invoiceId", QVariant()}, {"proforma", false}}},
         {"/purchases/p7/edit", "InvoiceEditorScreen", {{"kind", "purchase"}, {"invoiceId", "p7"}, {"proforma", false}}},
         {"/purchases/p7", "InvoiceDetailScreen", {{"kind", "purchase"}, {"invoiceId", "p7"}}},
-        {"/capture/xyz", "CaptureScreen", {{"token", "xyz"}, {"kind", "stamp"}}},
-        {"/capture/xyz?kind=signature", "CaptureScreen", {{"token", "xyz"}, {"kind", "signature"}}},
         {"/companies/new?from=welcome", "CompanyEditorScreen", {{"companyId", QVariant()}, {"fromWelcome", true}}},
         {"/companies/new?from=home", "CompanyEditorScreen", {{"companyId", QVariant()}, {"fromWelcome", false}}},
         {"/klientet/c1/librat", "ClientPageScreen", {{"companyId", "c1"}, {"booksMode", true}}},
@@ -290,6 +289,16 @@ TEST_F(AppRouterTest, RoutesGiveTheirScreensWhatTheLocationSays)
         ASSERT_NE(fiscal, nullptr);
         EXPECT_EQ(fiscal->companyId(), "c1");
         EXPECT_EQ(fiscal->inClientWorkspace(), c.inClientWorkspace);
+    }
+
+    // The phone page is built: it takes the token from the path and the kind from the query.
+    for (const auto& [location, kind] : {std::pair {"/capture/xyz", "stamp"}, std::pair {"/capture/xyz?kind=signature", "signature"}}) {
+        SCOPED_TRACE(location);
+        EXPECT_EQ(go(location), location);
+        auto* capture = qobject_cast<CaptureScreen*>(view.currentPage());
+        ASSERT_NE(capture, nullptr);
+        EXPECT_EQ(capture->token(), "xyz");
+        EXPECT_EQ(capture->kind(), kind);
     }
 
     EXPECT_EQ(go("/pasqyrat-financiare"), "/pasqyrat-financiare");

@@ -22,6 +22,8 @@ public:
     using TakePhoto = std::function<QCoro::Task<std::optional<QByteArray>>(QWidget* parent)>;
 
     CaptureScreen(QString token, QString kind, QWidget* parent = nullptr);
+    QString token() const { return token_; }
+    QString kind() const { return kind_; }
     Phase phase() const { return phase_; }
     QString error() const { return error_; }
     bool isExpired() const { return expired_; }
