@@ -15,6 +15,13 @@
 #include "features/invoices/presentation/widgets/doc_type_blocks.h"
 #include "features/invoices/presentation/widgets/line_editor.h"
 #include "features/invoices/presentation/widgets/invoice_alerts.h"
+#include "features/invoices/presentation/widgets/invoice_design_panel.h"
+#include "features/invoices/presentation/widgets/invoice_paper.h"
+#include "features/invoices/presentation/widgets/letterhead_card.h"
+#include "core/widgets/app_card.h"
+
+#include <QBuffer>
+#include <QPainter>
 
 #include <QApplication>
 #include <QDialog>
@@ -75,13 +82,79 @@ int save(QWidget* widget, const QString& out)
     return 0;
 }
 
+// A small round logo drawn for the gallery.
+QByteArray galleryLogo()
+{
+    QImage image(360, 160, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(QColor(0x24, 0x54, 0xDA));
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(QRectF(10, 10, 140, 140));
+    painter.setPen(QColor(0x17, 0x21, 0x2E));
+    QFont font = painter.font();
+    font.setPixelSize(64);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(QRectF(165, 0, 195, 160), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("DT"));
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+Company paperCompany(const QString& layout, bool logo)
+{
+    Company company = companyOf(true);
+    company.name = QStringLiteral("Dardania Tregti SH.P.K.");
+    company.nui = QStringLiteral("810000123");
+    company.fiscalNumber = QStringLiteral("601000456");
+    company.address = QStringLiteral("Rr. Nëna Terezë 12");
+    company.city = QStringLiteral("Prizren");
+    company.phone = QStringLiteral("044 123 456");
+    company.invoiceDesign.layout = layout;
+    if (layout == QLatin1String("band"))
+        company.invoiceDesign.accent = 0xFF087F75;
+    if (logo)
+        company.logoBase64 = QString::fromLatin1(galleryLogo().toBase64());
+    return company;
+}
+
+Invoice paperInvoice(int lines)
+{
+    Invoice invoice = saleOf("p", 0, VatRate::standard);
+    invoice.number = QStringLiteral("F-2027-0042");
+    invoice.partnerName = QStringLiteral("Alfa Trade SH.P.K.");
+    invoice.dueDate = invoice.date.addDays(15);
+    invoice.intro = QStringLiteral("Shërbime për muajin prill 2027, sipas kontratës nr. 12/2026.");
+    invoice.note = QStringLiteral("Ju faleminderit për bashkëpunimin!");
+    invoice.lines.clear();
+    const QStringList names{QStringLiteral("Kafe e zezë 250 g"), QStringLiteral("Mirëmbajtje e rrjetit"), QStringLiteral("Letër A4, 500 fletë"),
+                            QStringLiteral("Ujë mineral 0,5 l")};
+    for (int i = 0; i < lines; ++i) {
+        InvoiceLine line;
+        line.id = QStringLiteral("l%1").arg(i);
+        line.description = names[i % names.size()];
+        line.quantity = 1 + i % 4;
+        line.unitPrice = 3.5 + i * 2.25;
+        line.vatRate = i % 3 == 2 ? VatRate::reduced : VatRate::standard;
+        invoice.lines.append(line);
+    }
+    return invoice;
+}
+
 } // namespace
 
 QStringList invoiceSceneNames()
 {
     return {QStringLiteral("invoice-alerts"), QStringLiteral("stock-question"), QStringLiteral("stock-refusal"),
             QStringLiteral("invoice-form-pieces"), QStringLiteral("invoice-line-rows"), QStringLiteral("draft-review"),
-            QStringLiteral("draft-review-mismatch"), QStringLiteral("purchase-kind")};
+            QStringLiteral("draft-review-mismatch"), QStringLiteral("purchase-kind"), QStringLiteral("paper-classic"),
+            QStringLiteral("paper-band-logo"), QStringLiteral("paper-minimal-coupon"), QStringLiteral("paper-plain"),
+            QStringLiteral("paper-fullscreen"), QStringLiteral("invoice-design")};
 }
 
 int runInvoiceScene(const QString& scene, const QString& theme, const QString& lang, const QString& size, const QString& out)
@@ -120,6 +193,60 @@ int runInvoiceScene(const QString& scene, const QString& theme, const QString& l
         layout->addStretch(1);
         window.show();
         settle(200);
+        return out.isEmpty() ? QApplication::exec() : save(&window, out);
+    }
+
+    if (scene.startsWith(QLatin1String("paper-"))) {
+        const bool fullScreen = scene == QLatin1String("paper-fullscreen");
+        const QString layoutName = scene.contains(QLatin1String("band")) ? QStringLiteral("band")
+                                 : scene.contains(QLatin1String("minimal")) ? QStringLiteral("minimal") : QStringLiteral("classic");
+        Company company = paperCompany(layoutName, scene.contains(QLatin1String("logo")) || fullScreen);
+        company.invoiceDesign.showSignatures = scene != QLatin1String("paper-plain");
+        std::optional<FiscalCoupon> coupon;
+        if (scene.contains(QLatin1String("coupon")) || fullScreen) {
+            FiscalCoupon c;
+            c.couponId = 45678;
+            c.verificationNo = QStringLiteral("A1B2-C3D4");
+            c.status = QStringLiteral("fiscalized");
+            c.qrCode = QStringLiteral("https://example.com/verify?iic=A1B2C3D4&tin=810000123&crtd=2027-05-14");
+            coupon = c;
+        }
+        auto* paper = new InvoicePaper(paperInvoice(scene == QLatin1String("paper-plain") ? 30 : 5), company, std::nullopt, coupon, &window);
+        window.setStyleSheet(QStringLiteral("QWidget#galleryGround { background: #E9ECEF; }"));
+        window.setObjectName(QStringLiteral("galleryGround"));
+        layout->addWidget(paper);
+        window.show();
+        if (fullScreen) {
+            paper->hide();
+            QCoro::Task<> showing = showInvoiceFullScreen(&window, new InvoicePaper(paper->invoice(), company, std::nullopt, coupon));
+            settle(300);
+            QDialog* dialog = window.findChild<QDialog*>(QStringLiteral("invoiceFullScreen"));
+            if (!dialog)
+                return 1;
+            if (out.isEmpty())
+                return QApplication::exec();
+            const int code = save(dialog, out);
+            dialog->reject();
+            settle(50);
+            return code;
+        }
+        settle(300);
+        return out.isEmpty() ? QApplication::exec() : save(&window, out);
+    }
+
+    if (scene == QLatin1String("invoice-design")) {
+        Company plain = paperCompany(QStringLiteral("classic"), false);
+        Company withLogo = paperCompany(QStringLiteral("band"), true);
+        layout->addWidget(new LetterheadCard(plain, &window));
+        layout->addWidget(new LetterheadCard(withLogo, &window));
+        auto* row = new QHBoxLayout;
+        InvoiceDesign banded = withLogo.invoiceDesign;
+        row->addWidget(new AppCard(new InvoiceDesignPanel(plain.invoiceDesign, false, [](InvoiceDesign) {})), 1, Qt::AlignTop);
+        row->addWidget(new AppCard(new InvoiceDesignPanel(banded, true, [](InvoiceDesign) {})), 1, Qt::AlignTop);
+        layout->addLayout(row);
+        layout->addStretch(1);
+        window.show();
+        settle(300);
         return out.isEmpty() ? QApplication::exec() : save(&window, out);
     }
 

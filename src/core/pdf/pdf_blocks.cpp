@@ -254,6 +254,11 @@ PdfImage::PdfImage(const QByteArray& bytes, QSizeF box, PdfAlign align)
 {
 }
 
+PdfImage::PdfImage(QImage image, QSizeF box, PdfAlign align)
+    : image_(std::move(image)), box_(box), align_(align)
+{
+}
+
 QSizeF PdfImage::scaledSize(double width) const
 {
     const double boxWidth = box_.width() > 0 ? std::min(box_.width(), width) : width;

@@ -146,6 +146,8 @@ private:
 class PdfImage : public PdfBlock {
 public:
     PdfImage(const QByteArray& bytes, QSizeF box, PdfAlign align = PdfAlign::left);
+    // A picture already decoded (by a caller that checks its size first).
+    PdfImage(QImage image, QSizeF box, PdfAlign align = PdfAlign::left);
     double height(const PdfContext& context, double width) const override;
     void draw(const PdfContext& context, QPainter& painter, const QRectF& rect) const override;
     bool isNull() const { return image_.isNull(); }
