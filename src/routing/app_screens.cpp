@@ -11,6 +11,7 @@
 #include "features/bank/presentation/bank_screen.h"
 #include "features/companies/presentation/application_pending_screen.h"
 #include "features/companies/presentation/companies_home_screen.h"
+#include "features/documents/presentation/documents_screen.h"
 #include "features/fiscal/presentation/fiscal_screen.h"
 #include "features/ledger/presentation/account_mapping_screen.h"
 #include "features/ledger/presentation/ledger_screen.h"
@@ -113,7 +114,7 @@ QWidget* fiscalScreen(const QString& companyId, bool insideClientWorkspace)
 {
     return new FiscalScreen(companyId, insideClientWorkspace);
 }
-QWidget* documentsScreen() { return placeholder("DocumentsScreen"); }
+QWidget* documentsScreen() { return new DocumentsScreen; }
 QWidget* operationsScreen() { return new OperationsScreen; }
 QWidget* accountMappingScreen() { return new AccountMappingScreen; }
 QWidget* companiesScreen() { return placeholder("CompaniesScreen"); }

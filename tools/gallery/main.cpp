@@ -25,6 +25,7 @@
 #include "features/settings/presentation/auto_logout.h"
 #include "features/settings/presentation/banks_section.h"
 #include "features/settings/presentation/signature_pad.h"
+#include "tools/gallery/documents_scenes.h"
 #include "tools/gallery/fiscal_scenes.h"
 #include "tools/gallery/invoice_scenes.h"
 #include "tools/gallery/office_scenes.h"
@@ -222,11 +223,14 @@ int main(int argc, char** argv)
                                    + "; an office scene: " + officeSceneNames().join(", ")
                                    + "; a rent-a-car scene: " + rentSceneNames().join(", ")
                                    + "; a reports scene: " + reportSceneNames().join(", ")
-                                   + "; an invoice scene: " + invoiceSceneNames().join(", "),
+                                   + "; an invoice scene: " + invoiceSceneNames().join(", ")
+                                   + "; a documents scene: " + documentsSceneNames().join(", "),
                       "name"});
     parser.process(app);
     if (parser.isSet("scene") && invoiceSceneNames().contains(parser.value("scene")))
         return runInvoiceScene(parser.value("scene"), parser.value("theme"), parser.value("lang"), parser.value("size"), parser.value("out"));
+    if (parser.isSet("scene") && documentsSceneNames().contains(parser.value("scene")))
+        return runDocumentsScene(parser.value("scene"), parser.value("theme"), parser.value("lang"), parser.value("size"), parser.value("out"));
     if (parser.isSet("scene") && stockSceneNames().contains(parser.value("scene")))
         return runStockScene(parser.value("scene"), parser.value("theme"), parser.value("lang"), parser.value("size"), parser.value("out"));
     if (parser.isSet("scene") && partnerSceneNames().contains(parser.value("scene")))

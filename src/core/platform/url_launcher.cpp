@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QTemporaryDir>
 
 namespace merivane {
 
@@ -49,14 +48,6 @@ bool DesktopUrlLauncher::open(const QUrl& url)
         return false;
     }
     return systemOpen_(url);
-}
-
-QString appTemporaryFolder()
-{
-    // QTemporaryDir makes a fresh folder with a random name and owner-only permissions, so no other
-    // user of the machine can place or swap files in it.
-    static QTemporaryDir folder(QDir::temp().filePath(QStringLiteral("merivane-XXXXXX")));
-    return folder.isValid() ? folder.path() : QString();
 }
 
 const Provider<std::shared_ptr<UrlLauncher>> urlLauncherProvider =

@@ -2,6 +2,7 @@
 // Opening addresses with the system (the browser, the mail program, the viewer of a file). The
 // addresses come from stored rows, server answers and the assistant's model, so only web and mail
 // addresses and the app's own temporary files are ever handed on.
+#include "core/platform/temporary_folder.h"
 #include "core/state/providers.h"
 
 #include <QString>
@@ -37,10 +38,6 @@ private:
     QString temporaryFolder_;
     SystemOpen systemOpen_;
 };
-
-// The app's own temporary folder, where files are written to be opened by other programs: one
-// folder of this run, readable by this user only, removed when the program ends.
-QString appTemporaryFolder();
 
 extern const Provider<std::shared_ptr<UrlLauncher>> urlLauncherProvider;
 

@@ -1,0 +1,784 @@
+#include "features/documents/presentation/documents_screen.h"
+
+#include "core/l10n/app_l10n.h"
+#include "core/l10n/app_l10n_provider.h"
+#include "core/theme/app_icons.h"
+#include "core/theme/app_theme.h"
+#include "core/utils/formats.h"
+#include "core/widgets/app_card.h"
+#include "core/widgets/app_pill.h"
+#include "core/widgets/controls.h"
+#include "core/widgets/empty_state.h"
+#include "core/widgets/error_view.h"
+#include "core/widgets/page_header.h"
+#include "core/widgets/skeleton.h"
+#include "core/widgets/text_style.h"
+#include "features/companies/data/companies_repository.h"
+#include "features/documents/data/documents_repository.h"
+#include "features/documents/presentation/document_actions.h"
+#include "features/invoices/data/invoice_repositories.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace merivane {
+
+namespace {
+
+constexpr int gridGap = 12;
+constexpr int rowPadding = 14;
+constexpr int iconBox = 40;
+constexpr int menuSize = 36;
+constexpr int pillHeight = 24;
+constexpr qint64 uploadLimitBytes = 50 * megabyte;
+
+// Icons of the font that the shared list does not name.
+constexpr AppIcon folderIcon = AppIcon(0xe2c7);
+constexpr AppIcon createFolderIcon = AppIcon(0xe2cc);
+constexpr AppIcon pdfIcon = AppIcon(0xe415);
+constexpr AppIcon tableIcon = AppIcon(0xe265);
+constexpr AppIcon imageIcon = AppIcon(0xe3f4);
+constexpr AppIcon archiveIcon = AppIcon(0xe149);
+constexpr AppIcon fileIcon = AppIcon(0xe24d);
+constexpr AppIcon moveIcon = AppIcon(0xe2c8);
+
+struct TypeLook {
+    AppIcon icon;
+    QColor colour;
+};
+
+TypeLook typeLookOf(const QString& extension, const AppColors& c)
+{
+    static const QStringList tables {QStringLiteral("xlsx"), QStringLiteral("xls"), QStringLiteral("csv")};
+    static const QStringList texts {QStringLiteral("docx"), QStringLiteral("doc")};
+    static const QStringList images {QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
+                                     QStringLiteral("gif"), QStringLiteral("webp"), QStringLiteral("heic")};
+    if (extension == QLatin1String("pdf"))
+        return {pdfIcon, QColor(0xB3, 0x26, 0x1E)};
+    if (tables.contains(extension))
+        return {tableIcon, QColor(0x2F, 0x8F, 0x5B)};
+    if (texts.contains(extension))
+        return {AppIcon::description, c.secondary};
+    if (images.contains(extension))
+        return {imageIcon, QColor(0x8C, 0x6D, 0x00)};
+    if (extension == QLatin1String("zip"))
+        return {archiveIcon, c.onSurfaceVariant};
+    return {fileIcon, c.onSurfaceVariant};
+}
+
+// The pills of a row, left to right: the folder (neutral, with a folder icon), the invoice (accent).
+struct RowPill {
+    QString label;
+    PillTone tone;
+    bool hasIcon;
+};
+
+QList<RowPill> pillsOf(const QModelIndex& index)
+{
+    QList<RowPill> pills;
+    const QString folder = index.data(DocumentListModel::FolderPillRole).toString();
+    if (!folder.isEmpty())
+        pills.append({folder, PillTone::neutral, true});
+    const QString invoice = index.data(DocumentListModel::InvoicePillRole).toString();
+    if (!invoice.isEmpty())
+        pills.append({invoice, PillTone::accent, false});
+    return pills;
+}
+
+// A folder card: icon, title (two lines at most), the count and the last upload.
+class FolderCard : public QWidget {
+public:
+    FolderCard(const FolderSummary& summary, const AppL10n& t, std::function<void()> onTap, QWidget* parent)
+        : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("folder-") + summary.folder.key);
+        auto* content = new QWidget;
+        auto* layout = new QVBoxLayout(content);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(4);
+        auto* icon = new QLabel(glyphOf(folderIcon), content);
+        icon->setFont(iconFont(30));
+        icon->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::of(parent).colors().primary.name()));
+        layout->addWidget(icon);
+        layout->addStretch(1);
+        auto* title = styledLabel(folderTitle(t, summary.folder), "titleSmall", nullptr, content);
+        title->setObjectName(QStringLiteral("folderTitle"));
+        title->setWordWrap(true);
+        title->setMaximumHeight(title->fontMetrics().lineSpacing() * 2 + 2);
+        layout->addWidget(title);
+        const QString count = summary.count == 0 ? t.pick("Ende asnjë skedar", "No files yet", "Još nema fajlova")
+                                                 : t.pick("%1 skedarë", "%1 files", "%1 fajlova").arg(summary.count);
+        auto* countLabel = styledLabel(count, "bodySmall", "muted", content);
+        countLabel->setObjectName(QStringLiteral("folderCount"));
+        layout->addWidget(countLabel);
+        if (summary.lastUpload) {
+            auto* last = styledLabel(t.pick("Ngarkimi i fundit %1", "Last upload %1", "Poslednje otpremanje %1").arg(formatDate(*summary.lastUpload)),
+                                     "bodySmall", "muted", content);
+            last->setObjectName(QStringLiteral("folderLastUpload"));
+            layout->addWidget(last);
+        }
+        AppCard::Options options;
+        options.onTap = std::move(onTap);
+        auto* card = new AppCard(content, options, this);
+        auto* outer = new QVBoxLayout(this);
+        outer->setContentsMargins(0, 0, 0, 0);
+        outer->addWidget(card);
+    }
+};
+
+QWidget* documentsSkeleton()
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(12);
+    layout->addWidget(new Skeleton(220, 28, 8));
+    layout->addWidget(new Skeleton(420, 16, 6));
+    layout->addWidget(new Skeleton(std::nullopt, 44, 12));
+    auto* grid = new QGridLayout;
+    grid->setSpacing(gridGap);
+    for (int i = 0; i < 6; ++i)
+        grid->addWidget(new SkeletonCard(120), i / 3, i % 3);
+    layout->addLayout(grid);
+    layout->addStretch(1);
+    return page;
+}
+
+// The page's upload: the guard, the folder (asked at the top level), then the files one by one.
+QCoro::Task<> runUpload(QPointer<DocumentsScreen> screen, QString companyId, std::optional<QString> openKey,
+                        QList<DocumentFolder> folders, std::optional<QList<PickedFile>> dropped)
+{
+    const QPointer<QWidget> page(screen.data());
+    auto asking = mayChangeDocuments(page);
+    if (!co_await std::move(asking))
+        co_return;
+    std::optional<QString> folder = openKey;
+    if (!folder) {
+        auto choosing = chooseDocumentFolder(page, folders);
+        folder = co_await std::move(choosing);
+    }
+    if (!folder || !page)
+        co_return;
+    UploadProgress onProgress = [screen](int done, int total) {
+        if (screen)
+            screen->setProgress(done, total);
+    };
+    if (dropped) {
+        auto uploading = uploadDocuments(page, *dropped, companyId, *folder, onProgress);
+        co_await std::move(uploading);
+    } else {
+        auto uploading = pickAndUploadDocuments(page, companyId, *folder, onProgress);
+        co_await std::move(uploading);
+    }
+}
+
+} // namespace
+
+DocumentListModel::DocumentListModel(QObject* parent)
+    : QAbstractListModel(parent)
+{
+}
+
+void DocumentListModel::setRows(QList<BusinessDocument> rows, QHash<QString, QString> folderTitles,
+                                QHash<QString, QString> invoiceNumbers, std::shared_ptr<const AppL10n> l10n)
+{
+    beginResetModel();
+    rows_ = std::move(rows);
+    folderTitles_ = std::move(folderTitles);
+    invoiceNumbers_ = std::move(invoiceNumbers);
+    l10n_ = std::move(l10n);
+    endResetModel();
+}
+
+int DocumentListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
+
+QVariant DocumentListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rows_.size() || !l10n_)
+        return {};
+    const BusinessDocument& document = rows_.at(index.row());
+    const AppL10n& t = *l10n_;
+    switch (role) {
+    case Qt::DisplayRole:
+    case NameRole: return document.name;
+    case InfoRole: {
+        QStringList parts {formatFileSize(document.size), formatDateTime(document.createdAt)};
+        if (!document.uploadedByName.isEmpty())
+            parts.append(t.pick("nga %1", "by %1", "od %1").arg(document.uploadedByName));
+        return parts.join(QStringLiteral(" · "));
+    }
+    case NoteRole: return document.note;
+    case FolderPillRole:
+        if (folderTitles_.isEmpty())
+            return QString();
+        return folderTitles_.value(document.folder, document.folder);
+    case InvoicePillRole: {
+        if (!document.linkedInvoiceId)
+            return QString();
+        const auto number = invoiceNumbers_.constFind(*document.linkedInvoiceId);
+        return number == invoiceNumbers_.constEnd() ? QString() : t.pick("Fatura %1", "Invoice %1", "Faktura %1").arg(*number);
+    }
+    case ExtensionRole: return document.extension();
+    default: return {};
+    }
+}
+
+QRect DocumentRowDelegate::menuRect(const QRect& row)
+{
+    return {row.right() - 8 - menuSize, row.top() + rowPadding - 4, menuSize, menuSize};
+}
+
+QSize DocumentRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const AppTheme theme = AppTheme::of(option.widget);
+    const QFontMetrics title(theme.text().titleSmall.font());
+    const QFontMetrics small(theme.text().bodySmall.font());
+    int height = rowPadding * 2 + title.height() + 2 + small.height();
+    const QString note = index.data(DocumentListModel::NoteRole).toString();
+    if (!note.isEmpty()) {
+        const int width = option.widget ? option.widget->width() - (iconBox + 2 * rowPadding + 14 + menuSize + 16) : 600;
+        const int lines = small.horizontalAdvance(note) > width || note.contains(u'\n') ? 2 : 1;
+        height += 4 + lines * small.lineSpacing();
+    }
+    if (!pillsOf(index).isEmpty())
+        height += 8 + pillHeight;
+    return {1, height};
+}
+
+void DocumentRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const AppTheme theme = AppTheme::of(option.widget);
+    const AppColors& c = theme.colors();
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    const QRect row = option.rect;
+    if (option.state & QStyle::State_MouseOver)
+        painter->fillRect(row, theme.hoverColor());
+    if (index.row() > 0) {
+        painter->setPen(QPen(c.outlineVariant, 1));
+        painter->drawLine(row.left() + rowPadding, row.top(), row.right() - rowPadding, row.top());
+    }
+
+    const TypeLook look = typeLookOf(index.data(DocumentListModel::ExtensionRole).toString(), c);
+    const QRectF icon(row.left() + rowPadding, row.top() + rowPadding, iconBox, iconBox);
+    QColor wash = look.colour;
+    wash.setAlphaF(0.12);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(wash);
+    painter->drawRoundedRect(icon, 10, 10);
+    painter->setPen(look.colour);
+    painter->setFont(iconFont(22));
+    painter->drawText(icon, Qt::AlignCenter, glyphOf(look.icon));
+
+    const QRect menu = menuRect(row);
+    painter->setPen(c.onSurfaceVariant);
+    painter->drawText(menu, Qt::AlignCenter, glyphOf(AppIcon::moreVert));
+
+    const int left = int(icon.right()) + 14;
+    const int width = qMax(0, menu.left() - 8 - left);
+    const QFont titleFont = theme.text().titleSmall.font();
+    const QFont smallFont = theme.text().bodySmall.font();
+    const QFontMetrics title(titleFont);
+    const QFontMetrics small(smallFont);
+    int y = row.top() + rowPadding;
+    painter->setFont(titleFont);
+    painter->setPen(c.onSurface);
+    painter->drawText(QRect(left, y, width, title.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                      title.elidedText(index.data(DocumentListModel::NameRole).toString(), Qt::ElideRight, width));
+    y += title.height() + 2;
+    painter->setFont(smallFont);
+    painter->setPen(c.onSurfaceVariant);
+    painter->drawText(QRect(left, y, width, small.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                      small.elidedText(index.data(DocumentListModel::InfoRole).toString(), Qt::ElideRight, width));
+    y += small.height();
+
+    const QString note = index.data(DocumentListModel::NoteRole).toString();
+    if (!note.isEmpty()) {
+        y += 4;
+        const int lines = small.horizontalAdvance(note) > width || note.contains(u'\n') ? 2 : 1;
+        const QRect noteRect(left, y, width, lines * small.lineSpacing());
+        painter->setPen(c.onSurface);
+        // Two lines at most: the second ends with an ellipsis when the note goes on.
+        const QString first = note.section(u'\n', 0, 0);
+        QString shown = first;
+        int fit = 0;
+        while (fit < first.size() && small.horizontalAdvance(first.left(fit + 1)) <= width)
+            ++fit;
+        if (lines == 2) {
+            const QString rest = (fit < first.size() ? first.mid(fit) : note.section(u'\n', 1)).trimmed();
+            shown = first.left(fit) + u'\n' + small.elidedText(rest.simplified(), Qt::ElideRight, width);
+        }
+        painter->drawText(noteRect, Qt::AlignLeft | Qt::AlignTop, shown);
+        y += noteRect.height();
+    }
+
+    const QList<RowPill> pills = pillsOf(index);
+    if (!pills.isEmpty()) {
+        y += 8;
+        int x = left;
+        const QFont pillFont = theme.text().labelMedium.font();
+        const QFontMetrics pillMetrics(pillFont);
+        for (const RowPill& pill : pills) {
+            const int iconWidth = pill.hasIcon ? 18 : 0;
+            const int pillWidth = qMin(width - (x - left), pillMetrics.horizontalAdvance(pill.label) + 20 + iconWidth);
+            if (pillWidth <= 24)
+                break;
+            const QRectF shape(x, y, pillWidth, pillHeight);
+            const auto [fill, ink] = AppPill::coloursOf(pill.tone, theme);
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(fill);
+            painter->drawRoundedRect(shape, pillHeight / 2.0, pillHeight / 2.0);
+            painter->setPen(ink);
+            QRect text = shape.toRect().adjusted(10, 0, -10, 0);
+            if (pill.hasIcon) {
+                painter->setFont(iconFont(14));
+                painter->drawText(QRect(text.left(), text.top(), 16, text.height()), Qt::AlignCenter, glyphOf(folderIcon));
+                text.setLeft(text.left() + iconWidth);
+            }
+            painter->setFont(pillFont);
+            painter->drawText(text, Qt::AlignCenter, pillMetrics.elidedText(pill.label, Qt::ElideRight, text.width()));
+            x += pillWidth + 6;
+        }
+    }
+    painter->restore();
+}
+
+FolderGrid::FolderGrid(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("folderGrid"));
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+}
+
+int FolderGrid::columnsFor(int width)
+{
+    if (width < 760)
+        return 2;
+    if (width < 1000)
+        return 3;
+    return 4;
+}
+
+void FolderGrid::setFolders(const QList<FolderSummary>& summaries, const AppL10n& t, std::function<void(const QString&)> onOpen)
+{
+    qDeleteAll(cards_);
+    cards_.clear();
+    for (const FolderSummary& summary : summaries) {
+        const QString key = summary.folder.key;
+        auto* card = new FolderCard(summary, t, [onOpen, key] { onOpen(key); }, this);
+        card->show();
+        cards_.append(card);
+    }
+    place();
+    updateGeometry();
+}
+
+int FolderGrid::heightForWidth(int width) const
+{
+    const int columns = columnsFor(width);
+    const double cardWidth = (width - gridGap * (columns - 1)) / double(columns);
+    const int cardHeight = int(cardWidth / (columns == 2 ? 1.15 : 1.45));
+    const int rows = int((cards_.size() + columns - 1) / columns);
+    return rows == 0 ? 0 : rows * cardHeight + (rows - 1) * gridGap;
+}
+
+QSize FolderGrid::sizeHint() const
+{
+    const int width = this->width() > 0 ? this->width() : 900;
+    return {width, heightForWidth(width)};
+}
+
+void FolderGrid::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    place();
+}
+
+void FolderGrid::place()
+{
+    const int width = this->width();
+    columns_ = columnsFor(width);
+    const double cardWidth = (width - gridGap * (columns_ - 1)) / double(columns_);
+    const int cardHeight = int(cardWidth / (columns_ == 2 ? 1.15 : 1.45));
+    for (int i = 0; i < cards_.size(); ++i) {
+        const int column = i % columns_;
+        const int row = i / columns_;
+        cards_.at(i)->setGeometry(int(column * (cardWidth + gridGap)), row * (cardHeight + gridGap), int(cardWidth), cardHeight);
+    }
+    if (height() != heightForWidth(width))
+        updateGeometry();
+}
+
+DocumentsScreen::DocumentsScreen(QWidget* parent)
+    : ConsumerWidget(parent)
+{
+    setObjectName(QStringLiteral("documentsScreen"));
+    auto* content = new QWidget;
+    column_ = new QVBoxLayout(content);
+    column_->setContentsMargins(0, 0, 0, 0);
+    column_->setSpacing(16);
+
+    search_ = new QLineEdit(content);
+    search_->setObjectName(QStringLiteral("search"));
+    search_->setClearButtonEnabled(true);
+    search_->addAction(iconOf(AppIcon::search, AppTheme::of(this).colors().onSurfaceVariant, 18), QLineEdit::LeadingPosition);
+    connect(search_, &QLineEdit::textChanged, this, [this] { present(); });
+    column_->addWidget(search_);
+
+    auto* progressContent = new QWidget;
+    auto* progressLayout = new QVBoxLayout(progressContent);
+    progressLayout->setContentsMargins(0, 0, 0, 0);
+    progressLayout->setSpacing(8);
+    progressLabel_ = styledLabel(QString(), "bodyMedium", nullptr, progressContent);
+    progressLabel_->setObjectName(QStringLiteral("progressText"));
+    progressBar_ = new QProgressBar(progressContent);
+    progressBar_->setTextVisible(false);
+    progressBar_->setFixedHeight(6);
+    progressLayout->addWidget(progressLabel_);
+    progressLayout->addWidget(progressBar_);
+    progressCard_ = new AppCard(progressContent, content);
+    progressCard_->setObjectName(QStringLiteral("progressCard"));
+    progressCard_->hide();
+    column_->addWidget(progressCard_);
+
+    stack_ = new QStackedWidget(content);
+    companySkeleton_ = new SkeletonPage(3);
+    skeleton_ = documentsSkeleton();
+    errorHolder_ = new QWidget;
+    new QVBoxLayout(errorHolder_);
+    grid_ = new FolderGrid;
+    auto* gridPage = new QWidget;
+    auto* gridLayout = new QVBoxLayout(gridPage);
+    gridLayout->setContentsMargins(0, 0, 0, 0);
+    gridLayout->addWidget(grid_);
+    gridLayout->addStretch(1);
+
+    filesPage_ = new QWidget;
+    auto* filesLayout = new QVBoxLayout(filesPage_);
+    filesLayout->setContentsMargins(0, 0, 0, 0);
+    filesLayout->setSpacing(12);
+    uploadBox_ = new UploadBox(QString(), [this] { upload(); }, AppIcon::cloudUpload, 96);
+    uploadBox_->setObjectName(QStringLiteral("uploadBox"));
+    uploadBox_->setDropHandler({}, uploadLimitBytes, [this](QList<PickedFile> files) { uploadFiles(std::move(files)); });
+    filesLayout->addWidget(uploadBox_);
+    filesStack_ = new QStackedWidget;
+    model_ = new DocumentListModel(this);
+    list_ = new QListView;
+    list_->setObjectName(QStringLiteral("fileList"));
+    list_->setModel(model_);
+    list_->setItemDelegate(new DocumentRowDelegate(list_));
+    list_->setSelectionMode(QAbstractItemView::NoSelection);
+    list_->setMouseTracking(true);
+    list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setCursor(Qt::PointingHandCursor);
+    list_->setStyleSheet(QStringLiteral("QListView { border: 1px solid %1; border-radius: 16px; background: %2; }")
+                             .arg(AppTheme::of(this).colors().outlineVariant.name(), AppTheme::of(this).colors().surfaceContainerLowest.name()));
+    list_->viewport()->installEventFilter(this);
+    filesStack_->addWidget(list_);
+    emptyUpload_ = new QPushButton;
+    emptyUpload_->setObjectName(QStringLiteral("emptyUpload"));
+    emptyUpload_->setProperty("variant", QStringLiteral("filled"));
+    connect(emptyUpload_, &QPushButton::clicked, this, [this] { upload(); });
+    empty_ = new EmptyState(folderIcon, QString(), QString(), emptyUpload_);
+    empty_->setObjectName(QStringLiteral("noFiles"));
+    filesStack_->addWidget(empty_);
+    filesLayout->addWidget(filesStack_, 1);
+
+    stack_->addWidget(companySkeleton_);
+    stack_->addWidget(skeleton_);
+    stack_->addWidget(errorHolder_);
+    stack_->addWidget(gridPage);
+    stack_->addWidget(filesPage_);
+    column_->addWidget(stack_, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new PageBody(content, 1180));
+}
+
+void DocumentsScreen::build(WidgetRef& ref)
+{
+    l10n_ = ref.watch(appL10nProvider);
+    const bool newLanguage = l10n_->localeName() != shownLanguage_;
+    if (newLanguage) {
+        shownLanguage_ = l10n_->localeName();
+        buildTexts(*l10n_);
+    }
+    companyId_ = ref.watch(selectedCompanyIdProvider);
+    const auto documents = ref.watch(documentsStreamProvider);
+    const auto custom = ref.watch(documentFoldersStreamProvider);
+    const auto invoices = ref.watch(invoicesStreamProvider);
+    folders_ = DocumentFolder::all(custom.valueOr({}));
+    if (folderKey_ && !folderWithKey(folders_, *folderKey_))
+        folderKey_.reset();
+    QHash<QString, QString> numbers;
+    if (const QList<Invoice>* list = invoices.valueOrNull())
+        for (const Invoice& invoice : *list)
+            numbers.insert(invoice.id, invoice.number);
+    invoiceNumbers_ = std::move(numbers);
+    if (!companyId_) {
+        load_ = Load::noCompany;
+    } else if (const QList<BusinessDocument>* list = documents.valueOrNull()) {
+        load_ = Load::ready;
+        if (*list != documents_ || newestFirst_.size() != list->size()) {
+            documents_ = *list;
+            newestFirst_ = newestFirst(documents_);
+        }
+    } else if (documents.hasError()) {
+        load_ = Load::failed;
+        failure_ = documents.errorPtr();
+    } else {
+        load_ = Load::loading;
+    }
+    present();
+}
+
+void DocumentsScreen::buildTexts(const AppL10n& t)
+{
+    search_->setPlaceholderText(t.pick("Kërko skedarë…", "Search files…", "Pretraži fajlove…"));
+    uploadBox_->setLabel(t.pick("Kliko për të zgjedhur skedarë, ose lëshoji këtu", "Click to pick files, or drop them here",
+                                "Klikni da izabereš fajlove, ili ih spusti ovde"));
+    emptyUpload_->setText(t.pick("Ngarko", "Upload", "Otpremi"));
+    headerShown_.clear();
+}
+
+// The header changes with the level, the folder, the count and whether an upload runs.
+void DocumentsScreen::rebuildHeader()
+{
+    if (!l10n_)
+        return;
+    const AppL10n& t = *l10n_;
+    const std::optional<DocumentFolder> folder = folderKey_ ? folderWithKey(folders_, *folderKey_) : std::nullopt;
+    QString title = t.pick("Dokumentet", "Documents", "Dokumenti");
+    QString subtitle;
+    const QString records = t.pick("%1 regjistrime", "%1 records", "%1 zapisa");
+    if (folder) {
+        const QColor muted = AppTheme::of(this).colors().onSurfaceVariant;
+        title = QStringLiteral("<span style=\"color:%1\">%2 / </span>%3")
+                    .arg(muted.name(), title.toHtmlEscaped(), folderTitle(t, *folder).toHtmlEscaped());
+        subtitle = records.arg(model_->rowCount());
+    } else {
+        subtitle = records.arg(documents_.size()) + QStringLiteral(" · ")
+                   + t.pick("Çdo skedar i biznesit në një vend: faturat, kontratat, ekstraktet e bankës.",
+                            "Every file of the business in one place: invoices, contracts, bank statements.",
+                            "Svaki fajl firme na jednom mestu: fakture, ugovori, izvodi iz banke.");
+    }
+    const bool custom = folder && !folder->isDefault();
+    const QString shown = title + u'\n' + subtitle + (uploading_ ? u'1' : u'0') + (custom ? u'1' : u'0') + (folder ? u'1' : u'0');
+    if (header_ && shown == headerShown_)
+        return;
+    headerShown_ = shown;
+    delete header_;
+    const AppColors& c = AppTheme::of(this).colors();
+    QList<QWidget*> actions;
+    if (custom) {
+        auto* remove = new QPushButton(iconOf(AppIcon::delete_, c.error, 18), t.pick("Fshi dosjen", "Delete folder", "Obriši fasciklu"));
+        remove->setObjectName(QStringLiteral("deleteFolder"));
+        const DocumentFolder target = *folder;
+        connect(remove, &QPushButton::clicked, this, [this, target] {
+            QCoro::Task<bool> deleting = deleteDocumentFolder(QPointer<QWidget>(this), target, documents_);
+            QCoro::connect(std::move(deleting), this, [this](bool deleted) {
+                if (deleted)
+                    openFolderWithKey(std::nullopt);
+            });
+        });
+        actions.append(remove);
+    }
+    if (!folder) {
+        auto* add = new QPushButton(iconOf(createFolderIcon, c.onSurface, 18), t.pick("Dosje e re", "New folder", "Nova fascikla"));
+        add->setObjectName(QStringLiteral("newFolder"));
+        connect(add, &QPushButton::clicked, this, [this] {
+            if (!companyId_)
+                return;
+            QCoro::Task<> creating = createDocumentFolder(QPointer<QWidget>(this), *companyId_, folders_);
+            QCoro::connect(std::move(creating), this, [] {});
+        });
+        actions.append(add);
+    }
+    uploadButton_ = new QPushButton(iconOf(AppIcon::upload, QColor(0x24, 0x27, 0x2B), 18), t.pick("Ngarko", "Upload", "Otpremi"));
+    uploadButton_->setObjectName(QStringLiteral("upload"));
+    uploadButton_->setProperty("variant", QStringLiteral("filled"));
+    uploadButton_->setEnabled(!uploading_);
+    connect(uploadButton_, &QPushButton::clicked, this, [this] { upload(); });
+    actions.append(uploadButton_);
+    std::function<void()> back;
+    if (folder)
+        back = [this] { openFolderWithKey(std::nullopt); };
+    header_ = new PageHeader(title, subtitle, back, actions);
+    header_->setObjectName(QStringLiteral("header"));
+    column_->insertWidget(0, header_);
+}
+
+void DocumentsScreen::present()
+{
+    if (!l10n_)
+        return;
+    const AppL10n& t = *l10n_;
+    search_->setVisible(load_ == Load::ready);
+    switch (load_) {
+    case Load::noCompany:
+        stack_->setCurrentWidget(companySkeleton_);
+        rebuildHeader();
+        header_->setVisible(false);
+        return;
+    case Load::loading:
+        stack_->setCurrentWidget(skeleton_);
+        rebuildHeader();
+        header_->setVisible(false);
+        return;
+    case Load::failed: {
+        QLayout* holder = errorHolder_->layout();
+        while (QLayoutItem* item = holder->takeAt(0)) {
+            delete item->widget();
+            delete item;
+        }
+        holder->addWidget(new ErrorView(failure_));
+        stack_->setCurrentWidget(errorHolder_);
+        rebuildHeader();
+        header_->setVisible(true);
+        return;
+    }
+    case Load::ready: break;
+    }
+
+    const QString query = documentQuery(search_->text());
+    if (!folderKey_ && query.isEmpty()) {
+        grid_->setFolders(folderSummaries(folders_, documents_), t, [this](const QString& key) { openFolderWithKey(key); });
+        stack_->setCurrentIndex(stack_->indexOf(grid_->parentWidget()));
+    } else {
+        QList<BusinessDocument> listed = listedDocuments(newestFirst_, folderKey_, query);
+        QHash<QString, QString> titles;
+        if (!folderKey_)
+            for (const DocumentFolder& folder : folders_)
+                titles.insert(folder.key, folderTitle(t, folder));
+        model_->setRows(std::move(listed), std::move(titles), invoiceNumbers_, l10n_);
+        uploadBox_->setVisible(bool(folderKey_));
+        if (model_->rowCount() > 0) {
+            filesStack_->setCurrentWidget(list_);
+        } else {
+            if (query.isEmpty()) {
+                empty_->setTitle(t.pick("Kjo dosje është bosh. Ngarko faturën, kontratën apo ekstraktin e bankës.",
+                                        "This folder is empty. Upload the invoice, the contract or the bank statement.",
+                                        "Ova fascikla je prazna. Otpremi fakturu, ugovor ili izvod iz banke."));
+            } else {
+                empty_->setTitle(t.pick("Asnjë dokument nuk përputhet me kërkimin.", "No document matches the search.",
+                                        "Nijedan dokument ne odgovara pretrazi."));
+            }
+            emptyUpload_->setVisible(query.isEmpty());
+            filesStack_->setCurrentWidget(empty_);
+        }
+        stack_->setCurrentWidget(filesPage_);
+    }
+    rebuildHeader();
+    header_->setVisible(true);
+}
+
+void DocumentsScreen::openFolderWithKey(const std::optional<QString>& key)
+{
+    folderKey_ = key && folderWithKey(folders_, *key) ? key : std::nullopt;
+    present();
+}
+
+void DocumentsScreen::setProgress(int done, int total)
+{
+    if (done < total)
+        progress_ = std::make_pair(done, total);
+    else
+        progress_.reset();
+    progressCard_->setVisible(bool(progress_));
+    if (progress_ && l10n_) {
+        progressLabel_->setText(
+            l10n_->pick("Po ngarkohen %1 nga %2…", "Uploading %1 of %2…", "Otprema se %1 od %2…").arg(done).arg(total));
+        progressBar_->setRange(0, total);
+        progressBar_->setValue(done);
+    }
+}
+
+void DocumentsScreen::upload()
+{
+    uploadFiles(std::nullopt);
+}
+
+void DocumentsScreen::uploadFiles(std::optional<QList<PickedFile>> dropped)
+{
+    if (uploading_ || !companyId_)
+        return;
+    uploading_ = true;
+    rebuildHeader();
+    QPointer<DocumentsScreen> page(this);
+    const QString companyId = *companyId_;
+    const std::optional<QString> openKey = folderKey_;
+    const QList<DocumentFolder> folders = folders_;
+    QCoro::Task<> uploading = runUpload(page, companyId, openKey, folders, std::move(dropped));
+    QCoro::connect(std::move(uploading), this, [this] {
+        uploading_ = false;
+        setProgress(0, 0);
+        rebuildHeader();
+    });
+}
+
+void DocumentsScreen::showRowMenu(int row, const QPoint& at)
+{
+    if (row < 0 || row >= model_->rows().size() || !l10n_)
+        return;
+    const BusinessDocument document = model_->rows().at(row);
+    const AppL10n& t = *l10n_;
+    const AppColors& c = AppTheme::of(this).colors();
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("rowMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<QWidget> page(this);
+    const QList<DocumentFolder> folders = folders_;
+    auto run = [this](QCoro::Task<> task) { QCoro::connect(std::move(task), this, [] {}); };
+    menu->addAction(iconOf(AppIcon::openInNew, c.onSurface, 18), t.pick("Hape", "Open", "Otvori"), this,
+                    [run, page, document] { run(openDocument(page, document)); })
+        ->setObjectName(QStringLiteral("open"));
+    menu->addAction(iconOf(AppIcon::download, c.onSurface, 18), t.pick("Shkarko", "Download", "Preuzmi"), this,
+                    [run, page, document] { run(downloadDocument(page, document)); })
+        ->setObjectName(QStringLiteral("download"));
+    menu->addAction(iconOf(moveIcon, c.onSurface, 18), t.pick("Zhvendos te…", "Move to…", "Premesti u…"), this,
+                    [run, page, document, folders] { run(moveDocument(page, document, folders)); })
+        ->setObjectName(QStringLiteral("move"));
+    menu->addAction(iconOf(AppIcon::edit, c.onSurface, 18), t.pick("Riemërto", "Rename", "Preimenuj"), this,
+                    [run, page, document] { run(renameDocument(page, document)); })
+        ->setObjectName(QStringLiteral("rename"));
+    menu->addSeparator();
+    menu->addAction(iconOf(AppIcon::delete_, c.error, 18), t.pick("Fshij", "Delete", "Obriši"), this, [this, page, document] {
+        QCoro::Task<bool> deleting = deleteDocument(page, document);
+        QCoro::connect(std::move(deleting), this, [](bool) {});
+    })->setObjectName(QStringLiteral("delete"));
+    menu->popup(at);
+}
+
+bool DocumentsScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == list_->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint at = mouse->position().toPoint();
+        const QModelIndex index = list_->indexAt(at);
+        if (mouse->button() == Qt::LeftButton && index.isValid() && index.row() < model_->rows().size()) {
+            const QRect row = list_->visualRect(index);
+            if (DocumentRowDelegate::menuRect(row).contains(at)) {
+                showRowMenu(index.row(), list_->viewport()->mapToGlobal(DocumentRowDelegate::menuRect(row).bottomLeft()));
+            } else {
+                QCoro::Task<> opening = openDocument(QPointer<QWidget>(this), model_->rows().at(index.row()));
+                QCoro::connect(std::move(opening), this, [] {});
+            }
+            return true;
+        }
+    }
+    return ConsumerWidget::eventFilter(watched, event);
+}
+
+} // namespace merivane

@@ -1,0 +1,148 @@
+#pragma once
+// DocumentsScreen: the selected company's files. At the top level a card per folder with its file
+// count and last upload; inside a folder, or while searching, the files newest first with their
+// actions; uploading several files with a progress card.
+#include "core/state/consumer_widget.h"
+#include "core/utils/ui/file_picker.h"
+#include "features/documents/domain/document_listing.h"
+
+#include <QAbstractListModel>
+#include <QHash>
+#include <QStyledItemDelegate>
+
+#include <memory>
+#include <optional>
+
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QProgressBar;
+class QPushButton;
+class QStackedWidget;
+class QVBoxLayout;
+
+namespace merivane {
+
+class AppL10n;
+class EmptyState;
+class PageHeader;
+class UploadBox;
+
+// The listed documents with what their rows show: the folder pill (search results at the top
+// level) and the number of the linked invoice when the company has that invoice.
+class DocumentListModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    enum Role { NameRole = Qt::UserRole + 1, InfoRole, NoteRole, FolderPillRole, InvoicePillRole, ExtensionRole };
+    explicit DocumentListModel(QObject* parent = nullptr);
+    // folderTitles: title by folder key (empty: no folder pills); invoiceNumbers: number by invoice id.
+    void setRows(QList<BusinessDocument> rows, QHash<QString, QString> folderTitles, QHash<QString, QString> invoiceNumbers,
+                 std::shared_ptr<const AppL10n> l10n);
+    const QList<BusinessDocument>& rows() const { return rows_; }
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+private:
+    QList<BusinessDocument> rows_;
+    QHash<QString, QString> folderTitles_;
+    QHash<QString, QString> invoiceNumbers_;
+    std::shared_ptr<const AppL10n> l10n_;
+};
+
+// Paints one file row: the type icon in its colour, the name, the info line, the note (two lines at
+// most), the pills and the menu button; thin lines between rows.
+class DocumentRowDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    static QRect menuRect(const QRect& row);
+};
+
+// The folder cards: 2 columns below 760 pixels of width, 3 below 1000, else 4.
+class FolderGrid : public QWidget {
+    Q_OBJECT
+public:
+    explicit FolderGrid(QWidget* parent = nullptr);
+    void setFolders(const QList<FolderSummary>& summaries, const AppL10n& l10n, std::function<void(const QString&)> onOpen);
+    int columns() const { return columns_; }
+    static int columnsFor(int width);
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void place();
+    QList<QWidget*> cards_;
+    int columns_ = 4;
+};
+
+class DocumentsScreen : public ConsumerWidget {
+    Q_OBJECT
+public:
+    explicit DocumentsScreen(QWidget* parent = nullptr);
+    DocumentListModel* model() const { return model_; }
+    std::optional<QString> openFolder() const { return folderKey_; }
+    std::optional<std::pair<int, int>> progress() const { return progress_; }
+    void openFolderWithKey(const std::optional<QString>& key);
+    // Upload into the open folder, or into a folder the user chooses at the top level.
+    void upload();
+    // The row's menu, as a tap on its button opens it.
+    void showRowMenu(int row, const QPoint& at);
+    // Shows (done, total) in the progress card while done < total; hides it otherwise.
+    void setProgress(int done, int total);
+
+protected:
+    void build(WidgetRef& ref) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildTexts(const AppL10n& t);
+    void rebuildHeader();
+    void present();
+    void uploadFiles(std::optional<QList<PickedFile>> dropped);
+
+    // Inputs of the last build.
+    std::shared_ptr<const AppL10n> l10n_;
+    QString shownLanguage_;
+    std::optional<QString> companyId_;
+    QList<BusinessDocument> documents_;
+    QList<BusinessDocument> newestFirst_;
+    QList<DocumentFolder> folders_;
+    QHash<QString, QString> invoiceNumbers_;
+    enum class Load { noCompany, loading, failed, ready } load_ = Load::noCompany;
+    std::exception_ptr failure_;
+
+    // The page's own state.
+    std::optional<QString> folderKey_;
+    std::optional<std::pair<int, int>> progress_;
+    bool uploading_ = false;
+    QString headerShown_;
+
+    QVBoxLayout* column_;
+    PageHeader* header_ = nullptr;
+    QPushButton* uploadButton_ = nullptr;
+    QLineEdit* search_;
+    QWidget* progressCard_;
+    QLabel* progressLabel_;
+    QProgressBar* progressBar_;
+    QStackedWidget* stack_;
+    QWidget* skeleton_;
+    QWidget* companySkeleton_;
+    QWidget* errorHolder_;
+    FolderGrid* grid_;
+    QWidget* filesPage_;
+    UploadBox* uploadBox_;
+    QStackedWidget* filesStack_;
+    QListView* list_;
+    DocumentListModel* model_;
+    EmptyState* empty_;
+    QPushButton* emptyUpload_;
+};
+
+} // namespace merivane
