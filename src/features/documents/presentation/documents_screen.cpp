@@ -28,6 +28,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -136,23 +137,53 @@ public:
     }
 };
 
-QWidget* documentsSkeleton()
-{
-    auto* page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(12);
-    layout->addWidget(new Skeleton(220, 28, 8));
-    layout->addWidget(new Skeleton(420, 16, 6));
-    layout->addWidget(new Skeleton(std::nullopt, 44, 12));
-    auto* grid = new QGridLayout;
-    grid->setSpacing(gridGap);
-    for (int i = 0; i < 6; ++i)
-        grid->addWidget(new SkeletonCard(120), i / 3, i % 3);
-    layout->addLayout(grid);
-    layout->addStretch(1);
-    return page;
-}
+// The documents loading: title, subtitle and search bars over six cards, two per row below 760
+// pixels of width, else three.
+class DocumentsSkeleton : public QWidget {
+public:
+    DocumentsSkeleton()
+    {
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(12);
+        layout->addWidget(new Skeleton(220, 28, 8));
+        layout->addWidget(new Skeleton(std::nullopt, 16, 6));
+        layout->addWidget(new Skeleton(std::nullopt, 44, 12));
+        grid_ = new QGridLayout;
+        grid_->setSpacing(gridGap);
+        for (int i = 0; i < 6; ++i) {
+            auto* card = new SkeletonCard(120);
+            // The bars inside are clipped in a narrow window rather than widening it.
+            card->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+            cards_.append(card);
+        }
+        layout->addLayout(grid_);
+        layout->addStretch(1);
+        arrange(3);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        arrange(width() < 760 ? 2 : 3);
+    }
+
+private:
+    void arrange(int columns)
+    {
+        if (columns == columns_)
+            return;
+        columns_ = columns;
+        for (QWidget* card : cards_)
+            grid_->removeWidget(card);
+        for (int i = 0; i < cards_.size(); ++i)
+            grid_->addWidget(cards_.at(i), i / columns, i % columns);
+    }
+    QGridLayout* grid_;
+    QList<QWidget*> cards_;
+    int columns_ = 0;
+};
 
 // The page's upload: the guard, the folder (asked at the top level), then the files one by one.
 QCoro::Task<> runUpload(QPointer<DocumentsScreen> screen, QString companyId, std::optional<QString> openKey,
@@ -327,10 +358,12 @@ void DocumentRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
         y += 8;
         int x = left;
         const QFont pillFont = theme.text().labelMedium.font();
-        const QFontMetrics pillMetrics(pillFont);
+        painter->setFont(pillFont);
+        // Measured on the painter: its device may round glyphs unlike the screen.
+        const QFontMetrics pillMetrics = painter->fontMetrics();
         for (const RowPill& pill : pills) {
             const int iconWidth = pill.hasIcon ? 18 : 0;
-            const int pillWidth = qMin(width - (x - left), pillMetrics.horizontalAdvance(pill.label) + 20 + iconWidth);
+            const int pillWidth = qMin(width - (x - left), pillMetrics.horizontalAdvance(pill.label) + 24 + iconWidth);
             if (pillWidth <= 24)
                 break;
             const QRectF shape(x, y, pillWidth, pillHeight);
@@ -452,16 +485,25 @@ DocumentsScreen::DocumentsScreen(QWidget* parent)
     column_->addWidget(progressCard_);
 
     stack_ = new QStackedWidget(content);
-    companySkeleton_ = new SkeletonPage(3);
-    skeleton_ = documentsSkeleton();
+    companySkeleton_ = new SkeletonPage(0);
+    skeleton_ = new DocumentsSkeleton;
     errorHolder_ = new QWidget;
     new QVBoxLayout(errorHolder_);
     grid_ = new FolderGrid;
-    auto* gridPage = new QWidget;
-    auto* gridLayout = new QVBoxLayout(gridPage);
+    auto* gridContent = new QWidget;
+    auto* gridLayout = new QVBoxLayout(gridContent);
     gridLayout->setContentsMargins(0, 0, 0, 0);
     gridLayout->addWidget(grid_);
     gridLayout->addStretch(1);
+    gridPage_ = new QScrollArea;
+    gridPage_->setObjectName(QStringLiteral("gridPage"));
+    gridPage_->setWidgetResizable(true);
+    gridPage_->setFrameShape(QFrame::NoFrame);
+    gridPage_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    gridPage_->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    gridPage_->viewport()->setAutoFillBackground(false);
+    gridContent->setAutoFillBackground(false);
+    gridPage_->setWidget(gridContent);
 
     filesPage_ = new QWidget;
     auto* filesLayout = new QVBoxLayout(filesPage_);
@@ -498,7 +540,7 @@ DocumentsScreen::DocumentsScreen(QWidget* parent)
     stack_->addWidget(companySkeleton_);
     stack_->addWidget(skeleton_);
     stack_->addWidget(errorHolder_);
-    stack_->addWidget(gridPage);
+    stack_->addWidget(gridPage_);
     stack_->addWidget(filesPage_);
     column_->addWidget(stack_, 1);
 
@@ -655,7 +697,7 @@ void DocumentsScreen::present()
     const QString query = documentQuery(search_->text());
     if (!folderKey_ && query.isEmpty()) {
         grid_->setFolders(folderSummaries(folders_, documents_), t, [this](const QString& key) { openFolderWithKey(key); });
-        stack_->setCurrentIndex(stack_->indexOf(grid_->parentWidget()));
+        stack_->setCurrentWidget(gridPage_);
     } else {
         QList<BusinessDocument> listed = listedDocuments(newestFirst_, folderKey_, query);
         QHash<QString, QString> titles;
@@ -665,6 +707,11 @@ void DocumentsScreen::present()
         model_->setRows(std::move(listed), std::move(titles), invoiceNumbers_, l10n_);
         uploadBox_->setVisible(bool(folderKey_));
         if (model_->rowCount() > 0) {
+            // A short list's card ends below its last row; a long one fills the page and scrolls.
+            int height = 2;
+            for (int row = 0; row < model_->rowCount() && height < 4000; ++row)
+                height += list_->sizeHintForRow(row);
+            list_->setMaximumHeight(height < 4000 ? height : QWIDGETSIZE_MAX);
             filesStack_->setCurrentWidget(list_);
         } else {
             if (query.isEmpty()) {

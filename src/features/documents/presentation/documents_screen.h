@@ -19,6 +19,7 @@ class QLineEdit;
 class QListView;
 class QProgressBar;
 class QPushButton;
+class QScrollArea;
 class QStackedWidget;
 class QVBoxLayout;
 
@@ -136,6 +137,7 @@ private:
     QWidget* companySkeleton_;
     QWidget* errorHolder_;
     FolderGrid* grid_;
+    QScrollArea* gridPage_;
     QWidget* filesPage_;
     UploadBox* uploadBox_;
     QStackedWidget* filesStack_;
