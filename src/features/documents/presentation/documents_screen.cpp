@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace merivane {
@@ -617,9 +618,11 @@ void DocumentsScreen::rebuildHeader()
                             "Svaki fajl firme na jednom mestu: fakture, ugovori, izvodi iz banke.");
     }
     const bool custom = folder && !folder->isDefault();
-    const QString shown = title + u'\n' + subtitle + (uploading_ ? u'1' : u'0') + (custom ? u'1' : u'0') + (folder ? u'1' : u'0');
-    if (header_ && shown == headerShown_)
+    const QString shown = title + u'\n' + subtitle + (custom ? u'1' : u'0') + (folder ? u'1' : u'0');
+    if (header_ && shown == headerShown_) {
+        uploadButton_->setEnabled(!uploading_);
         return;
+    }
     headerShown_ = shown;
     delete header_;
     const AppColors& c = AppTheme::of(this).colors();
@@ -655,8 +658,9 @@ void DocumentsScreen::rebuildHeader()
     connect(uploadButton_, &QPushButton::clicked, this, [this] { upload(); });
     actions.append(uploadButton_);
     std::function<void()> back;
+    // Later, not inside the chip's own click: leaving the folder replaces the header that holds it.
     if (folder)
-        back = [this] { openFolderWithKey(std::nullopt); };
+        back = [this] { QTimer::singleShot(0, this, [this] { openFolderWithKey(std::nullopt); }); };
     header_ = new PageHeader(title, subtitle, back, actions);
     header_->setObjectName(QStringLiteral("header"));
     column_->insertWidget(0, header_);
