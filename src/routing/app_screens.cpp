@@ -17,6 +17,7 @@
 #include "features/ledger/presentation/ledger_screen.h"
 #include "features/settings/presentation/capture_screen.h"
 #include "features/settings/presentation/install_screen.h"
+#include "features/workspace/presentation/client_page_screen.h"
 #include "features/workspace/presentation/client_scoped_page.h"
 #include "features/ledger/presentation/operations_screen.h"
 #include "features/reports/presentation/analysis_screen.h"
@@ -105,10 +106,7 @@ QWidget* vatScreen() { return placeholder("VatScreen"); }
 QWidget* reportsScreen() { return new ReportsScreen; }
 QWidget* deadlinesScreen() { return placeholder("DeadlinesScreen"); }
 QWidget* clientScopedPage(const QString& title, const QString& subtitle, QWidget* page) { return new ClientScopedPage(title, subtitle, page); }
-QWidget* clientPageScreen(const QString& companyId, bool booksMode)
-{
-    return placeholder("ClientPageScreen", {{"companyId", companyId}, {"booksMode", booksMode}});
-}
+QWidget* clientPageScreen(const QString& companyId, bool booksMode) { return new ClientPageScreen(companyId, booksMode); }
 QWidget* clientSettingsScreen(const QString& companyId) { return placeholder("ClientSettingsScreen", {{"companyId", companyId}}); }
 QWidget* fiscalScreen(const QString& companyId, bool insideClientWorkspace)
 {

@@ -4,6 +4,7 @@
 //
 //   merivane_shell_shots --out shot.png [--scenario office|owner|acting|demo|pending|rejected] [--location /] [--size 1280x800]
 //                        [--theme dark|light] [--lang sq|en|sr] [--collapsed] [--drawer] [--search query] [--guard]
+//                        [--presets] (a client page with its presets open, and a few declarations and books)
 #include "app/startup.h"
 #include "core/async/errors.h"
 #include "core/config/clock.h"
@@ -20,6 +21,8 @@
 #include "features/shell/presentation/app_shell.h"
 #include "features/shell/presentation/client_search.h"
 #include "features/shell/presentation/shell_body.h"
+#include "features/firm/data/firm_lists.h"
+#include "features/workspace/presentation/client_page_screen.h"
 #include "routing/app_router.h"
 #include "routing/router_view.h"
 
@@ -62,6 +65,44 @@ QList<CompanyApplication> sampleApplications(bool pending)
     return {application};
 }
 
+// What the client page of c1 lists: a few declarations and books of 2025.
+QList<Declaration> sampleDeclarations()
+{
+    QList<Declaration> declarations;
+    for (const auto& [type, period, submitted] : {std::tuple {DeclarationType::wm, "2025-02", false}, {DeclarationType::tv, "2025-01", true},
+                                                 {DeclarationType::ql, "2025-T1", false}, {DeclarationType::wm, "2025-01", true}}) {
+        Declaration d;
+        d.companyId = QStringLiteral("c1");
+        d.type = type;
+        d.period = QString::fromLatin1(period);
+        d.id = Declaration::idFor(d.companyId, type, d.period);
+        d.boxes = {{QStringLiteral("Paga bruto"), 4200}, {QStringLiteral("Tatimi"), 312.4}, {QStringLiteral("Kontributet"), 420}};
+        d.total = 732.4;
+        d.status = submitted ? DeclarationStatus::submitted : DeclarationStatus::draft;
+        d.createdAt = QDateTime(QDate(2025, 3, 10), QTime(9, 0));
+        declarations.append(d);
+    }
+    return declarations;
+}
+
+QList<AtkBook> sampleBooks()
+{
+    QList<AtkBook> books;
+    for (const auto& [kind, period, vat] : {std::tuple {BookKind::sales, "2025-02", true}, {BookKind::purchases, "2025-02", true},
+                                           {BookKind::purchases, "2025-T1", false}}) {
+        AtkBook book;
+        book.companyId = QStringLiteral("c1");
+        book.kind = kind;
+        book.period = QString::fromLatin1(period);
+        book.rowsCount = 7;
+        book.total = 980;
+        book.vat = vat;
+        book.createdAt = QDateTime(QDate(2025, 3, 3), QTime(10, 0));
+        books.append(book);
+    }
+    return books;
+}
+
 void settle(int turns)
 {
     for (int i = 0; i < turns; ++i) {
@@ -86,6 +127,7 @@ int main(int argc, char** argv)
     parser.addOption({QStringLiteral("lang"), QStringLiteral("sq, en or sr"), QStringLiteral("code"), QStringLiteral("sq")});
     parser.addOption({QStringLiteral("collapsed"), QStringLiteral("Collapse the rail")});
     parser.addOption({QStringLiteral("drawer"), QStringLiteral("Open the compact drawer")});
+    parser.addOption({QStringLiteral("presets"), QStringLiteral("Open a client page's presets, with sample declarations and books")});
     parser.addOption({QStringLiteral("search"), QStringLiteral("Grab the client search dialog instead, with this query"),
                       QStringLiteral("query")});
     parser.addOption({QStringLiteral("guard"), QStringLiteral("Grab the client-change question instead")});
@@ -119,6 +161,9 @@ int main(int argc, char** argv)
         // Three days before the VAT return of February, so the bell has something to count.
         clockProvider.overrideWithValue(std::make_shared<const FixedClock>(QDateTime(QDate(2025, 3, 17), QTime(9, 0)))),
     });
+    if (parser.isSet(QStringLiteral("presets")))
+        overrides.insert(overrides.end(), {firmDeclarationsProvider.overrideWithValue(sampleDeclarations()),
+                                           firmBooksProvider.overrideWithValue(sampleBooks())});
     if (scenario == QStringLiteral("owner"))
         overrides.push_back(ownerCompanyIdProvider.overrideWithValue(QStringLiteral("c1")));
     if (parser.isSet(QStringLiteral("apply")))
@@ -146,6 +191,11 @@ int main(int argc, char** argv)
         session->container->notifier(actingAsCompanyProvider).enter(QStringLiteral("c2"));
     router->go(parser.value(QStringLiteral("location")));
     settle(200);
+    if (parser.isSet(QStringLiteral("presets"))) {
+        if (auto* tab = session->window->findChild<DeclarationsTab*>())
+            tab->setPresetsExpanded(true);
+        settle(50);
+    }
     if (parser.isSet(QStringLiteral("drawer"))) {
         if (auto* shell = session->window->findChild<AppShell*>())
             shell->body()->openDrawer();
