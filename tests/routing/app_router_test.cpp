@@ -14,6 +14,7 @@
 #include "features/reports/presentation/cards_screen.h"
 #include "routing/app_redirect.h"
 #include "features/fiscal/presentation/fiscal_screen.h"
+#include "features/workspace/presentation/client_page_screen.h"
 #include "routing/app_router.h"
 #include "routing/not_found_screen.h"
 #include "routing/placeholder_screen.h"
@@ -267,7 +268,6 @@ TEST_F(AppRouterTest, RoutesGiveTheirScreensWhatTheLocationSays)
         {"/purchases/p7", "InvoiceDetailScreen", {{"kind", "purchase"}, {"invoiceId", "p7"}}},
         {"/companies/new?from=welcome", "CompanyEditorScreen", {{"companyId", QVariant()}, {"fromWelcome", true}}},
         {"/companies/new?from=home", "CompanyEditorScreen", {{"companyId", QVariant()}, {"fromWelcome", false}}},
-        {"/klientet/c1/librat", "ClientPageScreen", {{"companyId", "c1"}, {"booksMode", true}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.location);
@@ -276,6 +276,15 @@ TEST_F(AppRouterTest, RoutesGiveTheirScreensWhatTheLocationSays)
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(screen->screenName(), c.screen);
         EXPECT_EQ(screen->arguments(), c.arguments);
+    }
+
+    for (const auto& [location, books] : {std::pair {"/klientet/c1", false}, std::pair {"/klientet/c1/librat", true}}) {
+        SCOPED_TRACE(location);
+        EXPECT_EQ(go(location), location);
+        auto* page = qobject_cast<ClientPageScreen*>(view.currentPage());
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->companyId(), "c1");
+        EXPECT_EQ(page->booksMode(), books);
     }
 
     struct FiscalCase {
