@@ -15,9 +15,11 @@
 #include "features/rentacar/domain/fleet_status.h"
 #include "features/rentacar/domain/rent_report.h"
 #include "features/rentacar/domain/rent_contracts.h"
+#include "features/rentacar/presentation/customers_page.h"
 #include "features/rentacar/presentation/fleet_board.h"
 #include "features/rentacar/presentation/rent_calendar.h"
 #include "features/rentacar/presentation/rent_dashboard.h"
+#include "features/rentacar/presentation/reports_page.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -198,3 +200,49 @@ static void BM_ContractsOf10000RentalsFilteredAndSearched(benchmark::State& stat
     }
 }
 BENCHMARK(BM_ContractsOf10000RentalsFilteredAndSearched)->Unit(benchmark::kMillisecond);
+
+// The table as the reports page shows and exports it: the month's cars, the figures and the
+// utilisation as percent texts.
+static ReportTable shownTable(const QList<FixedAsset>& cars, const QList<VehicleRental>& all)
+{
+    return RentReport::withPercents(RentReport::table(labels(), RentReport::carsOf(cars, 2026, 5), all, 2026, 5, now));
+}
+
+static void BM_RentReportShownTableOf200CarsAnd5000Rentals(benchmark::State& state)
+{
+    const QList<FixedAsset> cars = fleet();
+    const QList<VehicleRental> all = rentals();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(shownTable(cars, all));
+}
+BENCHMARK(BM_RentReportShownTableOf200CarsAnd5000Rentals)->Unit(benchmark::kMillisecond);
+
+static void BM_RentReportXlsxOf200Cars(benchmark::State& state)
+{
+    const ReportTable table = shownTable(fleet(), rentals());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(table.toXlsx());
+}
+BENCHMARK(BM_RentReportXlsxOf200Cars)->Unit(benchmark::kMillisecond);
+
+static void BM_RentReportCsvOf200Cars(benchmark::State& state)
+{
+    const ReportTable table = shownTable(fleet(), rentals());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(table.toCsv());
+}
+BENCHMARK(BM_RentReportCsvOf200Cars)->Unit(benchmark::kMillisecond);
+
+// The reports page rebuilds its table and grid on every change of month or list.
+static void BM_ReportsPageOf200CarsAnd5000Rentals(benchmark::State& state)
+{
+    buildPage<ReportsPage>(state, [] { return new ReportsPage; });
+}
+BENCHMARK(BM_ReportsPageOf200CarsAnd5000Rentals)->Unit(benchmark::kMillisecond);
+
+// The customers page groups 5,000 rentals into their 300 customers on every change.
+static void BM_CustomersPageOf5000Rentals(benchmark::State& state)
+{
+    buildPage<CustomersPage>(state, [] { return new CustomersPage; });
+}
+BENCHMARK(BM_CustomersPageOf5000Rentals)->Unit(benchmark::kMillisecond);

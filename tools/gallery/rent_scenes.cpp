@@ -15,6 +15,9 @@
 #include "features/rentacar/presentation/archive_list.h"
 #include "features/rentacar/presentation/rent_dialogs.h"
 #include "features/rentacar/presentation/contracts_list.h"
+#include "features/rentacar/presentation/customers_page.h"
+#include "features/rentacar/presentation/rent_settings_page.h"
+#include "features/rentacar/presentation/reports_page.h"
 #include "features/rentacar/presentation/fleet_board.h"
 #include "features/rentacar/presentation/rent_calendar.h"
 #include "features/rentacar/presentation/rental_editor.h"
@@ -61,7 +64,8 @@ QStringList rentSceneNames()
     return {QStringLiteral("rental-editor-reserve"), QStringLiteral("rental-editor-handover"), QStringLiteral("rental-editor-clash"),
             QStringLiteral("rental-handover"), QStringLiteral("rental-return"), QStringLiteral("rent-archive"),
             QStringLiteral("vehicle-sell"), QStringLiteral("vehicle-service"), QStringLiteral("vehicle-editor"), QStringLiteral("rent-fleet"),
-            QStringLiteral("rent-calendar"), QStringLiteral("rent-contracts")};
+            QStringLiteral("rent-calendar"), QStringLiteral("rent-contracts"), QStringLiteral("rent-customers"), QStringLiteral("rent-reports"),
+            QStringLiteral("rent-settings")};
 }
 
 int runRentScene(const QString& scene, const QString& theme, const QString& lang, const QString& size, const QString& out)
@@ -141,7 +145,8 @@ int runRentScene(const QString& scene, const QString& theme, const QString& lang
         QCoro::connect(showServiceDialog(&window, car), &window, [] {});
     } else if (scene == QLatin1String("vehicle-editor")) {
         QCoro::connect(showVehicleEditor(&window, carOf(QStringLiteral("veh-3"))), &window, [] {});
-    } else if (scene == QLatin1String("rent-fleet") || scene == QLatin1String("rent-calendar") || scene == QLatin1String("rent-contracts")) {
+    } else if (scene == QLatin1String("rent-fleet") || scene == QLatin1String("rent-calendar") || scene == QLatin1String("rent-contracts")
+               || scene == QLatin1String("rent-customers") || scene == QLatin1String("rent-reports") || scene == QLatin1String("rent-settings")) {
         auto* scroll = new QScrollArea(&window);
         scroll->setWidgetResizable(true);
         scroll->setFrameShape(QFrame::NoFrame);
@@ -150,6 +155,12 @@ int runRentScene(const QString& scene, const QString& theme, const QString& lang
             page = new FleetBoard;
         else if (scene == QLatin1String("rent-calendar"))
             page = new RentCalendar;
+        else if (scene == QLatin1String("rent-customers"))
+            page = new CustomersPage;
+        else if (scene == QLatin1String("rent-reports"))
+            page = new ReportsPage;
+        else if (scene == QLatin1String("rent-settings"))
+            page = new RentSettingsPage;
         else
             page = new ContractsList;
         auto* holder = new QWidget;
@@ -161,6 +172,8 @@ int runRentScene(const QString& scene, const QString& theme, const QString& lang
         auto* layout = new QVBoxLayout(&window);
         layout->setContentsMargins(24, 24, 24, 24);
         layout->addWidget(scroll);
+        // The later tabs fill in over a few turns of the event loop.
+        settle(1200);
     } else if (scene == QLatin1String("rent-archive")) {
         auto* layout = new QVBoxLayout(&window);
         layout->setContentsMargins(24, 24, 24, 24);

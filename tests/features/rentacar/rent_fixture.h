@@ -7,6 +7,7 @@
 #include "core/config/clock.h"
 #include "core/l10n/app_l10n_provider.h"
 #include "core/state/consumer_widget.h"
+#include "core/utils/ui/file_dialogs.h"
 #include "core/utils/ui/pdf_service.h"
 #include "features/assets/data/assets_repositories.h"
 #include "features/companies/data/companies_repository.h"
@@ -26,6 +27,7 @@
 #include <QTimeEdit>
 #include <QDialog>
 #include <QListView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -50,6 +52,20 @@ public:
     QCoro::Task<> retry(FiscalCoupon) override { co_return; }
     QCoro::Task<Row> verifyAtAtk(FiscalCoupon) override { co_return Row(); }
     QCoro::Task<> onboard(FiscalOnboarding) override { co_return; }
+};
+
+// Save dialogs that answer a path in a temporary folder under the proposed name.
+class SaveIntoFolder : public FileDialogs {
+public:
+    QTemporaryDir dir;
+    QStringList proposed;
+    QCoro::Task<QString> chooseSaveLocation(QWidget*, QString proposedName, QString) override
+    {
+        proposed.append(proposedName);
+        QString chosen = dir.filePath(proposedName);
+        co_return chosen;
+    }
+    QCoro::Task<QString> chooseFileToOpen(QWidget*, QString) override { co_return QString(); }
 };
 
 inline const QDateTime rentNow(QDate(2026, 3, 10), QTime(14, 7));
@@ -86,18 +102,30 @@ inline FixedAsset rentCar(const char* id = "car-1", const char* name = "VW Golf"
 struct RentWindow {
     std::shared_ptr<FakePdfService> pdf = std::make_shared<FakePdfService>();
     std::shared_ptr<FakeTill> till = std::make_shared<FakeTill>();
+    std::shared_ptr<SaveIntoFolder> saves = std::make_shared<SaveIntoFolder>();
+    std::shared_ptr<LocalCompaniesRepository> companies;
     std::unique_ptr<ProviderContainer> container;
     std::vector<ProviderSubscription> lists;
     QWidget window;
 
-    explicit RentWindow(Company company = rentCompany(), int width = 1280, const char* language = "en", QDateTime now = rentNow)
+    // With `liveCompany` the company is stored in an in-memory companies list that the selected
+    // company follows, so a saved change comes back to the screens as it does in the program.
+    explicit RentWindow(Company company = rentCompany(), int width = 1280, const char* language = "en", QDateTime now = rentNow,
+                        bool liveCompany = false)
     {
         std::vector<Override> overrides{backendProvider.overrideWithValue(Backend::local), merivane::testing::selectedCompanyAt(company.id),
                                         merivane::testing::fixedClockAt(now),
                                         appL10nProvider.overrideWithValue(lookupAppL10n(QString::fromLatin1(language))),
-                                        selectedCompanyProvider.overrideWithValue(std::optional<Company>(company)),
                                         pdfServiceProvider.overrideWithValue(std::shared_ptr<PdfService>(pdf)),
-                                        fiscalServiceProvider.overrideWithValue(std::shared_ptr<FiscalService>(till))};
+                                        fiscalServiceProvider.overrideWithValue(std::shared_ptr<FiscalService>(till)),
+                                        fileDialogsProvider.overrideWithValue(std::shared_ptr<FileDialogs>(saves))};
+        if (liveCompany) {
+            companies = std::make_shared<LocalCompaniesRepository>(QList<Company>{company});
+            overrides.push_back(companiesRepositoryProvider.overrideWithValue(std::shared_ptr<CompaniesRepository>(companies)));
+            overrides.push_back(companiesStreamProvider.overrideWith([](Ref& ref) { return ref.watch(companiesRepositoryProvider)->watch(QString()); }));
+        } else {
+            overrides.push_back(selectedCompanyProvider.overrideWithValue(std::optional<Company>(company)));
+        }
         container = std::make_unique<ProviderContainer>(std::move(overrides));
         // The screens keep these lists loaded while the dialogs are open.
         lists.push_back(container->listen(rentalsStreamProvider, [](const auto&) {}));
@@ -108,9 +136,11 @@ struct RentWindow {
         new QVBoxLayout(&window);
         window.resize(width, 900);
         window.show();
+        if (liveCompany)
+            lists.push_back(container->listen(selectedCompanyProvider, [](const auto&) {}));
         merivane::testing::runEventsUntil([&] {
             return container->read(rentalsStreamProvider).hasValue() && container->read(assetsStreamProvider).hasValue()
-                && container->read(fiscalDevicesStreamProvider).hasValue();
+                && container->read(fiscalDevicesStreamProvider).hasValue() && (!liveCompany || container->read(selectedCompanyProvider));
         });
     }
     ~RentWindow()

@@ -191,3 +191,79 @@ TEST(RentReport, DaysAreLocalDaysAcrossSummerTime)
     const ReportTable april = RentReport::table(labels(), {car("golf", "Golf")}, rentals, 2026, 4, at(2026, 5, 1));
     EXPECT_EQ(april.rows[0][1], ReportCell(qint64(0)));
 }
+
+TEST(RentReport, CarsOfAMonthAreTheVehiclesOwnedThenByTitle)
+{
+    FixedAsset zastava = car("z", "Zastava");
+    zastava.purchaseDate = QDate(2020, 1, 1);
+    FixedAsset audi = car("a", "Audi");
+    audi.purchaseDate = QDate(2026, 3, 31); // bought on the last day of March
+    FixedAsset laterBought = car("b", "BMW");
+    laterBought.purchaseDate = QDate(2026, 6, 10);
+    FixedAsset soldOnTenth = car("s", "Seat");
+    soldOnTenth.isDisposed = true;
+    soldOnTenth.soldOn = QDate(2026, 3, 10);
+    FixedAsset scrapped = car("x", "Škoda");
+    scrapped.isDisposed = true; // disposed without a sale date
+    FixedAsset printer = car("p", "Printer");
+    printer.category = AssetCategory::equipment;
+
+    const QList<FixedAsset> assets {zastava, audi, laterBought, soldOnTenth, scrapped, printer};
+    const auto idsOf = [&](int year, int month) {
+        QStringList ids;
+        for (const FixedAsset& c : RentReport::carsOf(assets, year, month))
+            ids << c.id;
+        return ids;
+    };
+    EXPECT_EQ(idsOf(2026, 2), (QStringList {"s", "z"})) << "the Audi was not bought yet";
+    EXPECT_EQ(idsOf(2026, 3), (QStringList {"a", "s", "z"})) << "a car sold on the 10th reports its month";
+    EXPECT_EQ(idsOf(2026, 4), (QStringList {"a", "z"}));
+    EXPECT_EQ(idsOf(2026, 6), (QStringList {"a", "b", "z"}));
+}
+
+// A car bought in June used to count in March as an idle car, halving March's utilisation.
+TEST(RentReport, ACarBoughtLaterDoesNotLowerAPastMonth)
+{
+    FixedAsset a = car("a", "A");
+    a.purchaseDate = QDate(2026, 1, 1);
+    FixedAsset b = car("b", "B");
+    b.purchaseDate = QDate(2026, 6, 10);
+    const QList<VehicleRental> rentals {rental("a", RentalStatus::closed, at(2026, 2, 27), at(2026, 4, 2), at(2026, 4, 2))};
+    const QList<FixedAsset> cars = RentReport::carsOf({a, b}, 2026, 3);
+    ASSERT_EQ(cars.size(), 1);
+    const ReportTable shown = RentReport::withPercents(RentReport::table(labels(), cars, rentals, 2026, 3, at(2026, 7, 1)));
+    EXPECT_EQ(shown.total->at(2), ReportCell(QStringLiteral("100 %")));
+    EXPECT_EQ(shown.total->at(1), ReportCell(qint64(31)));
+}
+
+TEST(RentReport, UtilisationShowsAsWholePercentHalfAwayFromZero)
+{
+    struct Case {
+        double fraction;
+        const char* text;
+    };
+    ReportTable table;
+    table.columns = {{"Vehicle"}, {"Days"}, {"Utilization"}};
+    const QList<Case> cases {{0.456, "46 %"}, {0.125, "13 %"}, {0.0049, "0 %"}, {0.005, "1 %"}, {1.0, "100 %"}, {0.0, "0 %"}};
+    for (const Case& c : cases)
+        table.rows.append(ReportRow {QStringLiteral("car"), qint64(1), c.fraction});
+    table.total = ReportRow {QStringLiteral("Totals"), qint64(6), 0.335};
+    const ReportTable shown = RentReport::withPercents(table);
+    for (int i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].fraction);
+        EXPECT_EQ(shown.rows[i][2], ReportCell(QString::fromLatin1(cases[i].text)));
+        EXPECT_EQ(shown.rows[i][1], ReportCell(qint64(1))) << "the other cells stay";
+    }
+    EXPECT_EQ(shown.total->at(2), ReportCell(QStringLiteral("34 %")));
+
+    const ReportTable empty = RentReport::withPercents(RentReport::table(labels(), {}, {}, 2026, 3, at(2026, 7, 1)));
+    EXPECT_TRUE(empty.rows.isEmpty());
+    EXPECT_EQ(empty.total->at(2), ReportCell(QStringLiteral("0 %")));
+}
+
+TEST(RentReport, ExportNamesCarryTheYearAndTheMonthInTwoDigits)
+{
+    EXPECT_EQ(RentReport::fileNameOf(2025, 12), "Rent-2025-12");
+    EXPECT_EQ(RentReport::fileNameOf(2026, 1), "Rent-2026-01");
+    EXPECT_EQ(RentReport::fileNameOf(2026, 3), "Rent-2026-03");
+}

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 
 namespace merivane {
@@ -160,6 +161,48 @@ double RentReport::utilization(const QList<FixedAsset>& vehicles, const QList<Ve
     for (const FixedAsset& vehicle : vehicles)
         carDays += std::popcount(outDaysOf(byCar.value(vehicle.id), m));
     return fraction(carDays, qint64(m.through) * vehicles.size());
+}
+
+QList<FixedAsset> RentReport::carsOf(const QList<FixedAsset>& assets, int year, int month)
+{
+    const QDate first(year, month, 1);
+    const QDate last(year, month, first.daysInMonth());
+    QList<FixedAsset> cars;
+    for (const FixedAsset& asset : assets) {
+        if (asset.category != AssetCategory::vehicles)
+            continue;
+        // A car bought after the month was not in the fleet yet: listing it would show it idle and
+        // lower the month's utilisation.
+        if (asset.purchaseDate.isValid() && asset.purchaseDate > last)
+            continue;
+        if (!asset.isDisposed || (asset.soldOn && *asset.soldOn >= first))
+            cars.append(asset);
+    }
+    std::stable_sort(cars.begin(), cars.end(), [](const FixedAsset& a, const FixedAsset& b) { return a.title() < b.title(); });
+    return cars;
+}
+
+ReportTable RentReport::withPercents(ReportTable table)
+{
+    constexpr int utilisationColumn = 2;
+    const auto percent = [](ReportRow& row) {
+        if (row.size() <= utilisationColumn)
+            return;
+        const double* fraction = std::get_if<double>(&row[utilisationColumn]);
+        const double value = fraction ? *fraction : 0.0;
+        // std::round takes halves away from zero: 0.125 gives 13.
+        row[utilisationColumn] = QString::number(qint64(std::round(value * 100))) + QStringLiteral(" %");
+    };
+    for (ReportRow& row : table.rows)
+        percent(row);
+    if (table.total)
+        percent(*table.total);
+    return table;
+}
+
+QString RentReport::fileNameOf(int year, int month)
+{
+    return QStringLiteral("Rent-%1-%2").arg(year, 4, 10, QLatin1Char('0')).arg(month, 2, 10, QLatin1Char('0'));
 }
 
 } // namespace merivane

@@ -42,6 +42,15 @@ public:
     // Rented car-days over the days counted times the cars; 0 without cars.
     static double utilization(const QList<FixedAsset>& vehicles, const QList<VehicleRental>& rentals, int year, int month,
                               const QDateTime& now);
+
+    // The cars a month reports, by title: vehicles owned by its last day (bought then or before) and
+    // not disposed, or sold on or after its first day. A car disposed without a sale date never shows.
+    static QList<FixedAsset> carsOf(const QList<FixedAsset>& assets, int year, int month);
+    // The table as shown and exported: every utilisation (third cell) as whole percent, rounded half
+    // away from zero ("46 %" for 0.456).
+    static ReportTable withPercents(ReportTable table);
+    // "Rent-2026-03" for March 2026.
+    static QString fileNameOf(int year, int month);
 };
 
 } // namespace merivane

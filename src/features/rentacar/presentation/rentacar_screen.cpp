@@ -9,10 +9,13 @@
 #include "core/widgets/text_style.h"
 #include "features/rentacar/presentation/archive_list.h"
 #include "features/rentacar/presentation/contracts_list.h"
+#include "features/rentacar/presentation/customers_page.h"
 #include "features/rentacar/presentation/fleet_board.h"
 #include "features/rentacar/presentation/rent_calendar.h"
 #include "features/rentacar/presentation/rent_dashboard.h"
+#include "features/rentacar/presentation/rent_settings_page.h"
 #include "features/rentacar/presentation/rental_editor.h"
+#include "features/rentacar/presentation/reports_page.h"
 #include "features/rentacar/presentation/vehicle_dialogs.h"
 
 #include <QHBoxLayout>
@@ -237,18 +240,19 @@ void RentACarScreen::showTab()
     case RentTab::contracts:
         view = new ContractsList;
         break;
+    case RentTab::customers:
+        view = new CustomersPage;
+        break;
+    case RentTab::reports:
+        view = new ReportsPage;
+        break;
+    case RentTab::settings:
+        view = new RentSettingsPage;
+        break;
     case RentTab::archive:
         view = new ArchiveList;
         break;
-    default: {
-        // Views still to come show their name.
-        for (const TabInfo& info : tabs)
-            if (info.tab == tab_)
-                view = styledLabel(labelOf(*ref().read(appL10nProvider), info), "titleMedium", "muted");
-        break;
     }
-    }
-    view->setObjectName(view->objectName().isEmpty() ? QStringLiteral("tabPlaceholder") : view->objectName());
     view_ = view;
     viewSlot_->addWidget(view);
 }
