@@ -115,7 +115,8 @@ static void BM_ProfilesOf300ClientsAfterAnInvoiceChange(benchmark::State& state)
         full = !full;
         invoices.add(full ? o.invoices : fewer);
         const auto delivered = [&] {
-            const auto* list = container.read(firmInvoicesProvider).valueOrNull();
+            const auto value = container.read(firmInvoicesProvider);
+            const auto* list = value.valueOrNull();
             return list && list->size() == (full ? o.invoices.size() : fewer.size());
         };
         while (!delivered())

@@ -28,6 +28,8 @@ const T* settled(const AsyncValue<T>& value)
 {
     return value.isLoading() ? nullptr : value.valueOrNull();
 }
+template <class T>
+const T* settled(const AsyncValue<T>&& value) = delete;
 
 // Links that open for everyone, signed in or not: a phone capturing a stamp, an invitation.
 bool isOpenLink(const QString& location)

@@ -50,16 +50,23 @@ public:
     // Loading with no value from before: the first load.
     bool isFirstLoad() const { return isLoading_ && !value_ && !error_; }
 
-    const T* valueOrNull() const { return value_ ? &*value_ : nullptr; }
-    const std::optional<T>& value() const { return value_; }
+    // A pointer into this value: never taken from a temporary (`ref.watch(p).valueOrNull()` would
+    // point into a value gone at the end of the statement); hold the AsyncValue in a local first.
+    const T* valueOrNull() const& { return value_ ? &*value_ : nullptr; }
+    const T* valueOrNull() const&& = delete;
+    const std::optional<T>& value() const& { return value_; }
+    // From a temporary the value is handed over, never referred to.
+    std::optional<T> value() && { return std::move(value_); }
     // The value; rethrows the error, or fails while loading without a value.
-    const T& requireValue() const
+    const T& requireValue() const&
     {
-        if (error_ && (!value_ || !isLoading_))
-            std::rethrow_exception(error_);
-        if (!value_)
-            throw std::logic_error("AsyncValue: no value yet");
+        requirePresent();
         return *value_;
+    }
+    T requireValue() &&
+    {
+        requirePresent();
+        return std::move(*value_);
     }
     T valueOr(T fallback) const { return value_ ? *value_ : std::move(fallback); }
     std::exception_ptr errorPtr() const { return error_; }
@@ -86,6 +93,14 @@ public:
     }
 
 private:
+    void requirePresent() const
+    {
+        if (error_ && (!value_ || !isLoading_))
+            std::rethrow_exception(error_);
+        if (!value_)
+            throw std::logic_error("AsyncValue: no value yet");
+    }
+
     std::optional<T> value_;
     std::exception_ptr error_;
     bool isLoading_ = true;

@@ -435,7 +435,7 @@ class AsyncNotifierProvider : public ProviderBase {
 public:
     using NotifierType = N;
     using Value = typename N::State;
-    using Inner = std::decay_t<decltype(*std::declval<Value>().valueOrNull())>;
+    using Inner = std::decay_t<decltype(*std::declval<const Value&>().valueOrNull())>;
     using Factory = std::function<std::shared_ptr<N>()>;
 
     explicit AsyncNotifierProvider(const QString& name = {}, Factory factory = [] { return std::make_shared<N>(); })

@@ -160,7 +160,7 @@ TEST_F(StateTest, FutureProviderLoadsThenKeepsThePreviousValueWhileReloading)
     auto sub = container.listen(loadedProvider, [&](const AsyncValue<int>& v) { seen << v; });
     EXPECT_TRUE(container.read(loadedProvider).isFirstLoad());
     ASSERT_TRUE(runEventsUntil([&] { return container.read(loadedProvider).hasValue(); }));
-    EXPECT_EQ(*container.read(loadedProvider).valueOrNull(), 10);
+    EXPECT_EQ(container.read(loadedProvider).requireValue(), 10);
 
     container.notifier(counterProvider).set(5);
     const AsyncValue<int> reloading = container.read(loadedProvider);
@@ -168,7 +168,7 @@ TEST_F(StateTest, FutureProviderLoadsThenKeepsThePreviousValueWhileReloading)
     ASSERT_TRUE(reloading.hasValue()) << "the previous value is kept while reloading";
     EXPECT_EQ(*reloading.valueOrNull(), 10);
     ASSERT_TRUE(runEventsUntil([&] { return !container.read(loadedProvider).isLoading(); }));
-    EXPECT_EQ(*container.read(loadedProvider).valueOrNull(), 15);
+    EXPECT_EQ(container.read(loadedProvider).requireValue(), 15);
     EXPECT_EQ(futureRuns, 2);
 }
 
@@ -189,7 +189,7 @@ TEST_F(StateTest, StreamProviderFollowsTheStreamAndKeepsItsValueAfterAnError)
     auto sub = container.listen(feedProvider, [](const AsyncValue<int>&) {});
     f.controller.add(1);
     drainEvents();
-    EXPECT_EQ(*container.read(feedProvider).valueOrNull(), 1);
+    EXPECT_EQ(container.read(feedProvider).requireValue(), 1);
     f.controller.addError(std::make_exception_ptr(AppException(QStringLiteral("offline"))));
     drainEvents();
     const auto failed = container.read(feedProvider);
@@ -199,7 +199,7 @@ TEST_F(StateTest, StreamProviderFollowsTheStreamAndKeepsItsValueAfterAnError)
     f.controller.add(2);
     drainEvents();
     EXPECT_FALSE(container.read(feedProvider).hasError());
-    EXPECT_EQ(*container.read(feedProvider).valueOrNull(), 2);
+    EXPECT_EQ(container.read(feedProvider).requireValue(), 2);
     feed = nullptr;
 }
 
@@ -239,7 +239,7 @@ TEST_F(StateTest, GuardSetsLoadingThenDataOrErrorAndSaysWhetherItWorked)
 
     EXPECT_TRUE(merivane::testing::await(container.notifier(saverProvider).save(false)));
     EXPECT_FALSE(container.read(saverProvider).hasError());
-    EXPECT_EQ(*container.read(saverProvider).valueOrNull(), 2);
+    EXPECT_EQ(container.read(saverProvider).requireValue(), 2);
 }
 
 TEST(AsyncValue, WhenPrefersErrorOverDataOverLoading)

@@ -10,6 +10,7 @@
 #include "core/widgets/dialog_end.h"
 #include "core/widgets/form_sheet.h"
 #include "core/widgets/snack_bar.h"
+#include "core/widgets/confirm_dialog.h"
 #include "core/widgets/text_style.h"
 #include "features/companies/data/companies_repository.h"
 #include "features/invoices/data/invoice_reader.h"
@@ -128,21 +129,9 @@ DraftReviewDialog::DraftReviewDialog(const InvoiceDraft& draft, const QList<Invo
         reads->setObjectName(QStringLiteral("reviewReads"));
         column->addWidget(reads);
     }
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto* cancel = new QPushButton(t->pick("Anulo", "Cancel", "Otkaži"), this);
-    cancel->setObjectName(QStringLiteral("reviewCancel"));
-    cancel->setProperty("variant", "text");
-    cancel->setAutoDefault(false);
-    auto* fill = new QPushButton(t->pick("Plotëso formularin", "Fill the form", "Popuni obrazac"), this);
-    fill->setObjectName(QStringLiteral("reviewFill"));
-    fill->setProperty("variant", "filled");
-    fill->setAutoDefault(false);
-    buttons->addWidget(cancel);
-    buttons->addWidget(fill);
-    column->addLayout(buttons);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(fill, &QPushButton::clicked, this, &QDialog::accept);
+    const ActionRow buttons = addDialogButtons(this, column, *t, t->pick("Plotëso formularin", "Fill the form", "Popuni obrazac"));
+    buttons.cancel->setObjectName(QStringLiteral("reviewCancel"));
+    buttons.proceed->setObjectName(QStringLiteral("reviewFill"));
     setMinimumWidth(qMin(460, parent ? parent->width() - 32 : 460));
 }
 

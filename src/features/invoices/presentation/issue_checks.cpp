@@ -2,7 +2,7 @@
 
 #include "core/l10n/app_l10n_provider.h"
 #include "core/state/consumer_widget.h"
-#include "core/widgets/dialog_end.h"
+#include "core/widgets/confirm_dialog.h"
 #include "core/widgets/form_sheet.h"
 #include "core/widgets/snack_bar.h"
 #include "core/widgets/snack_bar_queue.h"
@@ -29,41 +29,22 @@ constexpr int refusalMs = 8000;
 
 QDialog* stockDialog(const AppL10n& l10n, const QStringList& lines, QWidget* parent)
 {
-    auto* dialog = new QDialog(parent);
-    dialog->setObjectName(QStringLiteral("stockQuestion"));
-    const QString titleText = l10n.pick("Nuk ka stok të mjaftueshëm", "Not enough in stock", "Nema dovoljno na stanju");
-    dialog->setWindowTitle(titleText);
-    auto* layout = new QVBoxLayout(dialog);
-    layout->setContentsMargins(24, 22, 24, 18);
-    layout->setSpacing(10);
-    layout->addWidget(styledLabel(titleText, "titleLarge", nullptr, dialog));
-    auto* list = styledLabel(lines.join(u'\n'), "bodyMedium", nullptr, dialog);
+    const Question question = questionDialog(parent, l10n, l10n.pick("Nuk ka stok të mjaftueshëm", "Not enough in stock", "Nema dovoljno na stanju"),
+                                             QString(), l10n.pick("Lësho gjithsesi", "Issue anyway", "Ipak izdaj"), 440);
+    question.dialog->setObjectName(QStringLiteral("stockQuestion"));
+    auto* list = styledLabel(lines.join(u'\n'), "bodyMedium", nullptr, question.dialog);
     list->setObjectName(QStringLiteral("stockShortages"));
     list->setWordWrap(true);
-    layout->addWidget(list);
+    question.body->addWidget(list);
     auto* hint = styledLabel(l10n.pick("Stoku vjen nga libri i blerjeve: shitet ajo që është blerë. Ta lëshojmë gjithsesi?",
                                        "Stock comes from the purchase book: what was bought can be sold. Issue anyway?",
                                        "Zalihe dolaze iz knjige nabavki: prodaje se ono što je kupljeno. Ipak izdati?"),
-                             "bodySmall", "muted", dialog);
+                             "bodySmall", "muted", question.dialog);
     hint->setWordWrap(true);
-    layout->addWidget(hint);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto* cancel = new QPushButton(l10n.pick("Anulo", "Cancel", "Otkaži"), dialog);
-    cancel->setObjectName(QStringLiteral("stockCancel"));
-    cancel->setProperty("variant", "text");
-    cancel->setAutoDefault(false);
-    auto* proceed = new QPushButton(l10n.pick("Lësho gjithsesi", "Issue anyway", "Ipak izdaj"), dialog);
-    proceed->setObjectName(QStringLiteral("stockIssueAnyway"));
-    proceed->setProperty("variant", "filled");
-    proceed->setAutoDefault(false);
-    buttons->addWidget(cancel);
-    buttons->addWidget(proceed);
-    layout->addLayout(buttons);
-    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
-    QObject::connect(proceed, &QPushButton::clicked, dialog, &QDialog::accept);
-    dialog->setMinimumWidth(qMin(440, parent ? parent->width() - 32 : 440));
-    return dialog;
+    question.body->addWidget(hint);
+    question.buttons.cancel->setObjectName(QStringLiteral("stockCancel"));
+    question.buttons.proceed->setObjectName(QStringLiteral("stockIssueAnyway"));
+    return question.dialog;
 }
 
 } // namespace
@@ -76,14 +57,9 @@ QCoro::Task<bool> StockDialogQuestion::ask(QPointer<QWidget> context, QStringLis
     if (!container)
         co_return false;
     const auto l10n = container->read(appL10nProvider);
-    QPointer<QDialog> dialog = stockDialog(*l10n, shortLines, context->window());
-    showScrimBehind(dialog);
-    dialog->open();
-    DialogEnd ending(dialog.data());
-    const std::optional<int> answer = co_await ending;
-    if (dialog)
-        dialog->deleteLater();
-    co_return answer == QDialog::Accepted && context;
+    QCoro::Task<bool> asking = askToConfirm(context, stockDialog(*l10n, shortLines, context->window()));
+    const bool yes = co_await asking;
+    co_return yes;
 }
 
 QCoro::Task<bool> stockAllows(QPointer<QWidget> context, Invoice invoice, std::optional<Invoice> before)

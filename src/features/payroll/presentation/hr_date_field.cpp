@@ -4,9 +4,10 @@
 #include "core/l10n/widget_l10n.h"
 #include "core/theme/app_icons.h"
 #include "core/utils/formats.h"
+#include "core/widgets/dialog_end.h"
 
 #include <QCalendarWidget>
-#include <QCoro/QCoroSignal>
+#include <QCoro/QCoroTask>
 #include <QDialog>
 #include <QEvent>
 #include <QKeyEvent>
@@ -110,7 +111,8 @@ QCoro::Task<> HrDateField::pick()
     connect(calendar, &QCalendarWidget::clicked, dialog, take);
     connect(calendar, &QCalendarWidget::activated, dialog, take);
     dialog->open();
-    co_await qCoro(dialog.data(), &QDialog::finished);
+    DialogEnd ending(dialog.data());
+    co_await ending;
     if (dialog)
         dialog->deleteLater();
     if (!self)

@@ -8,6 +8,7 @@
 #include "core/theme/app_theme.h"
 #include "core/utils/formats.h"
 #include "core/utils/ui/pdf_service.h"
+#include "core/widgets/confirm_dialog.h"
 #include "core/widgets/form_sheet.h"
 #include "core/widgets/snack_bar.h"
 #include "core/widgets/text_style.h"
@@ -21,7 +22,6 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QCoro/QCoroSignal>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -404,33 +404,14 @@ QCoro::Task<> LeaveDecisionForm::delete_()
         co_return;
     QPointer<LeaveDecisionForm> self(this);
     const AppL10n& t = *l10n_;
-    QPointer<QDialog> question = new QDialog(this);
-    question->setObjectName(QStringLiteral("confirmDelete"));
-    question->setWindowTitle(t.pick("Fshij", "Delete", "Obriši"));
-    auto* layout = new QVBoxLayout(question);
-    layout->setSpacing(16);
-    QLabel* text = styledLabel(t.pick("Ta fshij këtë kërkesë për pushim?", "Delete this leave request?", "Obrisati ovaj zahtev za odsustvo?"),
-                               "bodyLarge", nullptr, question);
-    text->setWordWrap(true);
-    layout->addWidget(text);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto* cancel = new QPushButton(t.pick("Anulo", "Cancel", "Otkaži"), question);
-    cancel->setObjectName(QStringLiteral("cancel"));
-    cancel->setProperty("variant", QStringLiteral("text"));
-    auto* confirm = new QPushButton(t.pick("Fshij", "Delete", "Obriši"), question);
-    confirm->setObjectName(QStringLiteral("confirm"));
-    confirm->setProperty("variant", QStringLiteral("filled"));
-    buttons->addWidget(cancel);
-    buttons->addWidget(confirm);
-    layout->addLayout(buttons);
-    connect(cancel, &QPushButton::clicked, question, &QDialog::reject);
-    connect(confirm, &QPushButton::clicked, question, &QDialog::accept);
-    question->open();
-    const int answer = co_await qCoro(question.data(), &QDialog::finished);
-    if (question)
-        question->deleteLater();
-    const bool confirmed = answer == QDialog::Accepted;
+    const Question question = questionDialog(this, t, t.pick("Fshij", "Delete", "Obriši"),
+                                             t.pick("Ta fshij këtë kërkesë për pushim?", "Delete this leave request?",
+                                                    "Obrisati ovaj zahtev za odsustvo?"),
+                                             t.pick("Fshij", "Delete", "Obriši"));
+    question.dialog->setObjectName(QStringLiteral("confirmDelete"));
+    question.buttons.proceed->setObjectName(QStringLiteral("confirm"));
+    QCoro::Task<bool> asking = askToConfirm(this, question.dialog);
+    const bool confirmed = co_await asking;
     if (!self || !confirmed)
         co_return;
     QCoro::Task<> removing = store(request_, false, false);

@@ -9,6 +9,7 @@
 #include "core/widgets/form_sheet.h"
 #include "core/widgets/snack_bar.h"
 #include "core/widgets/text_form_field.h"
+#include "core/widgets/confirm_dialog.h"
 #include "core/widgets/text_style.h"
 #include "features/companies/data/companies_repository.h"
 #include "features/fiscal/data/fiscal_repositories.h"
@@ -154,14 +155,11 @@ HandoverForm::HandoverForm(VehicleRental rental, FixedAsset car, QDateTime now, 
     column->addWidget(labelled(t.pick("Gjendja dhe pajisjet në dorëzim", "Condition and equipment at handover", "Stanje i oprema pri preuzimanju"),
                                condition_, this));
 
-    auto* actions = new QHBoxLayout;
-    actions->addStretch(1);
-    auto* cancel = button("cancel", t.pick("Anulo", "Cancel", "Otkaži"), "text", this);
-    save_ = button("save", t.pick("Ruaj dhe printo kontratën", "Save and print the contract", "Sačuvaj i štampaj ugovor"), "filled", this);
+    const ActionRow actions = addActionRow(column, this, t, t.pick("Ruaj dhe printo kontratën", "Save and print the contract", "Sačuvaj i štampaj ugovor"));
+    auto* cancel = actions.cancel;
+    save_ = actions.proceed;
+    save_->setObjectName(QStringLiteral("save"));
     save_->setIcon(iconOf(printIcon, AppTheme::of(this).colors().onPrimary, 18));
-    actions->addWidget(cancel);
-    actions->addWidget(save_);
-    column->addLayout(actions);
     connect(cancel, &QPushButton::clicked, this, [onCancel = std::move(onCancel)] {
         if (onCancel)
             onCancel();
@@ -279,15 +277,12 @@ RentalReturnForm::RentalReturnForm(VehicleRental rental, FixedAsset car, QDateTi
     column->addStretch(1);
     outer->addWidget(formScroll(body, this), 1);
 
-    auto* actions = new QHBoxLayout;
-    actions->addStretch(1);
-    auto* cancel = button("cancel", t.pick("Anulo", "Cancel", "Otkaži"), "text", this);
-    closeButton_ = button("save", t.pick("Mbyll kontratën dhe lësho kuponin", "Close the contract and issue the coupon", "Zatvori ugovor i izdaj račun"),
-                          "filled", this);
+    const ActionRow actions = addActionRow(outer, this, t,
+                                           t.pick("Mbyll kontratën dhe lësho kuponin", "Close the contract and issue the coupon", "Zatvori ugovor i izdaj račun"));
+    auto* cancel = actions.cancel;
+    closeButton_ = actions.proceed;
+    closeButton_->setObjectName(QStringLiteral("save"));
     closeButton_->setIcon(iconOf(qrIcon, AppTheme::of(this).colors().onPrimary, 18));
-    actions->addWidget(cancel);
-    actions->addWidget(closeButton_);
-    outer->addLayout(actions);
     connect(cancel, &QPushButton::clicked, this, [onCancel = std::move(onCancel)] {
         if (onCancel)
             onCancel();

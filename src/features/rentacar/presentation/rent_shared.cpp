@@ -5,13 +5,14 @@
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
 #include "core/utils/formats.h"
+#include "core/widgets/dialog_end.h"
 #include "core/widgets/text_form_field.h"
 #include "core/widgets/text_style.h"
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QComboBox>
-#include <QCoro/QCoroSignal>
+#include <QCoro/QCoroTask>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QEvent>
@@ -78,8 +79,8 @@ QDialog* pickerDialog(QWidget* context, const char* name, QWidget** body)
 QCoro::Task<bool> accepted(QPointer<QDialog> dialog)
 {
     dialog->open();
-    auto finishing = qCoro(dialog.data(), &QDialog::finished);
-    const auto result = co_await std::move(finishing);
+    DialogEnd ending(dialog.data());
+    const std::optional<int> result = co_await ending;
     const bool ok = dialog && result == QDialog::Accepted;
     if (dialog)
         dialog->deleteLater();

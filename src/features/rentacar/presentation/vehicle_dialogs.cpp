@@ -9,6 +9,7 @@
 #include "core/widgets/form_sheet.h"
 #include "core/widgets/snack_bar.h"
 #include "core/widgets/text_form_field.h"
+#include "core/widgets/confirm_dialog.h"
 #include "core/widgets/text_style.h"
 #include "features/companies/data/companies_repository.h"
 #include "features/partners/presentation/partner_picker.h"
@@ -186,13 +187,10 @@ VehicleSaleForm::VehicleSaleForm(FixedAsset car, QDate today, bool vatRegistered
     column->addStretch(1);
     outer->addWidget(formScroll(body, this), 1);
 
-    auto* actions = new QHBoxLayout;
-    actions->addStretch(1);
-    auto* cancel = button("cancel", t.pick("Anulo", "Cancel", "Otkaži"), "text", this);
-    sellButton_ = button("sell", t.pick("Shit veturën", "Sell the car", "Prodaj vozilo"), "filled", this);
-    actions->addWidget(cancel);
-    actions->addWidget(sellButton_);
-    outer->addLayout(actions);
+    const ActionRow actions = addActionRow(outer, this, t, t.pick("Shit veturën", "Sell the car", "Prodaj vozilo"));
+    auto* cancel = actions.cancel;
+    sellButton_ = actions.proceed;
+    sellButton_->setObjectName(QStringLiteral("sell"));
     connect(cancel, &QPushButton::clicked, this, [onCancel = std::move(onCancel)] {
         if (onCancel)
             onCancel();
@@ -426,13 +424,10 @@ VehicleEditor::VehicleEditor(std::optional<FixedAsset> asset, Company company, Q
         focusWhenShown(name_->input());
     }
 
-    auto* actions = new QHBoxLayout;
-    actions->addStretch(1);
-    auto* cancel = button("cancel", t.pick("Anulo", "Cancel", "Otkaži"), "text", this);
-    saveButton_ = button("save", t.pick("Ruaj", "Save", "Sačuvaj"), "filled", this);
-    actions->addWidget(cancel);
-    actions->addWidget(saveButton_);
-    outer->addLayout(actions);
+    const ActionRow actions = addActionRow(outer, this, t, t.pick("Ruaj", "Save", "Sačuvaj"));
+    auto* cancel = actions.cancel;
+    saveButton_ = actions.proceed;
+    saveButton_->setObjectName(QStringLiteral("save"));
     connect(cancel, &QPushButton::clicked, this, [onCancel = std::move(onCancel)] {
         if (onCancel)
             onCancel();

@@ -1,5 +1,6 @@
 #include "features/shell/presentation/client_search.h"
 
+#include "core/widgets/confirm_dialog.h"
 #include "core/widgets/dialog_end.h"
 #include "core/widgets/form_sheet.h"
 
@@ -200,38 +201,16 @@ namespace {
 
 QDialog* clientChangeQuestion(const AppL10n& l10n, const QString& name, QWidget* parent)
 {
-    auto* dialog = new QDialog(parent);
-    dialog->setObjectName(QStringLiteral("clientChangeGuard"));
-    dialog->setWindowTitle(l10n.pick("Po punon te ", "Working on ", "Radite na ") + name);
-    auto* layout = new QVBoxLayout(dialog);
-    layout->setContentsMargins(24, 22, 24, 18);
-    layout->setSpacing(12);
-    auto* title = styledLabel(l10n.pick("Po punon te ", "Working on ", "Radite na ") + name, "titleLarge", nullptr, dialog);
-    title->setObjectName(QStringLiteral("guardTitle"));
-    title->setWordWrap(true);
-    auto* text = styledLabel(l10n.pick("Çka ndryshon tani ruhet te librat e këtij klienti. Vazhdon?",
-                                       "What you change now is saved to this client's books. Continue?",
-                                       "Ono što sada menjate čuva se u knjige ovog klijenta. Nastaviti?"),
-                             "bodyMedium", "muted", dialog);
-    text->setWordWrap(true);
-    layout->addWidget(title);
-    layout->addWidget(text);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto* cancel = new QPushButton(l10n.pick("Anulo", "Cancel", "Otkaži"), dialog);
-    cancel->setObjectName(QStringLiteral("guardCancel"));
-    cancel->setProperty("variant", "text");
-    cancel->setAutoDefault(false);
-    auto* proceed = new QPushButton(l10n.pick("Vazhdo", "Continue", "Nastavi"), dialog);
-    proceed->setObjectName(QStringLiteral("guardContinue"));
-    proceed->setProperty("variant", "filled");
-    buttons->addWidget(cancel);
-    buttons->addWidget(proceed);
-    layout->addLayout(buttons);
-    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
-    QObject::connect(proceed, &QPushButton::clicked, dialog, &QDialog::accept);
-    dialog->setMinimumWidth(qMin(420, parent ? parent->width() - 32 : 420));
-    return dialog;
+    const Question question = questionDialog(parent, l10n, l10n.pick("Po punon te ", "Working on ", "Radite na ") + name,
+                                             l10n.pick("Çka ndryshon tani ruhet te librat e këtij klienti. Vazhdon?",
+                                                       "What you change now is saved to this client's books. Continue?",
+                                                       "Ono što sada menjate čuva se u knjige ovog klijenta. Nastaviti?"),
+                                             l10n.pick("Vazhdo", "Continue", "Nastavi"));
+    question.dialog->setObjectName(QStringLiteral("clientChangeGuard"));
+    question.title->setObjectName(QStringLiteral("guardTitle"));
+    question.buttons.cancel->setObjectName(QStringLiteral("guardCancel"));
+    question.buttons.proceed->setObjectName(QStringLiteral("guardContinue"));
+    return question.dialog;
 }
 
 } // namespace
@@ -252,14 +231,9 @@ QCoro::Task<bool> confirmClientChange(QPointer<QWidget> context)
     if (container->read(confirmedClientsProvider).contains(company->id))
         co_return true;
 
-    QPointer<QDialog> dialog = clientChangeQuestion(*l10nFor(context), company->name, context->window());
-    showScrimBehind(dialog);
-    dialog->open();
-    DialogEnd ending(dialog.data());
-    const std::optional<int> answer = co_await ending;
-    if (dialog)
-        dialog->deleteLater();
-    if (answer != QDialog::Accepted || !context)
+    QCoro::Task<bool> asking = askToConfirm(context, clientChangeQuestion(*l10nFor(context), company->name, context->window()));
+    const bool yes = co_await asking;
+    if (!yes)
         co_return false;
     container->notifier(confirmedClientsProvider).add(company->id);
     co_return true;

@@ -489,9 +489,9 @@ TEST(InvoicesController, FailuresAnswerFalseKeepWhatWasWrittenAndLeaveTheErrorIn
     }
 }
 
-TEST(InvoicesController, NextNumberCountsTheSelectedCompanysDocumentsOfThisYear)
+TEST_P(InvoicesControllerOnBothBackends, NextNumberCountsTheSelectedCompanysDocumentsOfThisYear)
 {
-    Shop shop;
+    Shop shop(GetParam());
     for (const char* number : {"F-2027-041", "F-2026-300"}) {
         Invoice sale = issuedSale("x", {});
         sale.id = sale.number = QString::fromLatin1(number);
@@ -502,9 +502,9 @@ TEST(InvoicesController, NextNumberCountsTheSelectedCompanysDocumentsOfThisYear)
     EXPECT_EQ(shop.controller().nextNumber(InvoiceKind::sale, QStringLiteral("SH-"), DocType::saleExport), QStringLiteral("EXP-2027-001"));
 }
 
-TEST(InvoicesController, ADeliveryNoteBecomesADraftInvoiceOnce)
+TEST_P(InvoicesControllerOnBothBackends, ADeliveryNoteBecomesADraftInvoiceOnce)
 {
-    Shop shop;
+    Shop shop(GetParam());
     Item coffee = stocked("k", 10);
     coffee.salePrice = 4.50;
     coffee.vatRate = VatRate::reduced;
@@ -557,9 +557,9 @@ TEST(InvoicesController, ADeliveryNoteBecomesADraftInvoiceOnce)
     EXPECT_EQ(shop.invoices->writes, writes);
 }
 
-TEST(InvoicesController, AFailedMarkOfTheNoteAnswersNoneAndKeepsTheDraft)
+TEST_P(InvoicesControllerOnBothBackends, AFailedMarkOfTheNoteAnswersNoneAndKeepsTheDraft)
 {
-    Shop shop;
+    Shop shop(GetParam());
     const Invoice note = documentOf("dn", DocType::deliveryNote, InvoiceStatus::issued, {{nullptr, 1, 2.00}});
     await(shop.invoices->upsert(note));
     shop.invoices->writesBeforeFailing = 1;
@@ -571,9 +571,9 @@ TEST(InvoicesController, AFailedMarkOfTheNoteAnswersNoneAndKeepsTheDraft)
     EXPECT_FALSE(shop.stored(QStringLiteral("dn"))->extra.contains("invoiceId"));
 }
 
-TEST(InvoicesController, ASummaryInvoiceGathersTheTillSalesAndMarksThem)
+TEST_P(InvoicesControllerOnBothBackends, ASummaryInvoiceGathersTheTillSalesAndMarksThem)
 {
-    Shop shop;
+    Shop shop(GetParam());
     QStringList ids;
     for (int n = 7; n <= 9; ++n) {
         Invoice sale = documentOf("x", DocType::saleLocal, InvoiceStatus::issued, {{"K", 2, 4.00}});
