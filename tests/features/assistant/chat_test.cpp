@@ -191,3 +191,46 @@ TEST(ChatMessages, ToApiSendsRawBlocksUnchangedAndBuildsTheRestFromParts)
               R"({"role":"assistant","content":[{"type":"text","text":"Po"},)"
               R"({"type":"tool_use","id":"t3","name":"open_page","input":{"page":"vat"}}]})");
 }
+
+TEST(ChatTitles, AreTheFirstMessageCutAfter44Characters)
+{
+    const QString exact(44, u'a');
+    struct Case {
+        const char* name;
+        QString text;
+        QString title;
+    };
+    const Case cases[] = {
+        {"44 characters stay whole", exact, exact},
+        {"45 characters give 44 and an ellipsis", exact + u'b', exact + QChar(0x2026)},
+        {"a short message", "Sa është TVSH?", "Sa është TVSH?"},
+        // An emoji is two UTF-16 units; cutting between them would store a broken character.
+        {"a character of two units is not cut in half", QString(43, u'a') + QString::fromUtf8("😀") + "zz",
+         QString(43, u'a') + QChar(0x2026)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(chatTitleOf(c.text), c.title);
+    }
+}
+
+// A chat whose last message holds tool calls that nothing answered (a save failed in between) is
+// refused by the model's service: each call gets a "not run" result before the next model call.
+TEST(ChatMessages, UnansweredToolCallsGetNotRunResults)
+{
+    const ChatMessage asked {ChatRole::assistant,
+                             {TextPart {"Po"}, ToolCallPart {"t1", "find_client", Row::object()}, ToolCallPart {"t2", "open_page", Row::object()}},
+                             std::nullopt};
+    const ChatMessage user {ChatRole::user, {TextPart {"Gjej Alfën"}}, std::nullopt};
+    const std::optional<ChatMessage> answer = notRunResults({user, asked});
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->role, ChatRole::user);
+    EXPECT_EQ(answer->toolResults(), (QList<ToolResultPart> {ToolResultPart {"t1", "find_client", Row {{"error", "not run"}}, true},
+                                                             ToolResultPart {"t2", "open_page", Row {{"error", "not run"}}, true}}));
+
+    const ChatMessage answered {ChatRole::user, {ToolResultPart {"t1", "find_client", Row::object(), false}}, std::nullopt};
+    EXPECT_FALSE(notRunResults({}));
+    EXPECT_FALSE(notRunResults({user}));
+    EXPECT_FALSE(notRunResults({user, asked, answered}));
+    EXPECT_FALSE(notRunResults({user, ChatMessage {ChatRole::assistant, {TextPart {"Po"}}, std::nullopt}}));
+}

@@ -177,6 +177,39 @@ QString ChatMessage::text() const
     return texts.join(u'\n').trimmed();
 }
 
+QList<ToolCallPart> ChatMessage::toolCalls() const
+{
+    QList<ToolCallPart> calls;
+    for (const ChatPart& part : parts) {
+        if (const auto* call = std::get_if<ToolCallPart>(&part))
+            calls << *call;
+    }
+    return calls;
+}
+
+QString chatTitleOf(const QString& text)
+{
+    constexpr int titleLength = 44;
+    if (text.size() <= titleLength)
+        return text;
+    // Never cut a character written as two UTF-16 units in half (an emoji, say).
+    const int cut = text.at(titleLength - 1).isHighSurrogate() ? titleLength - 1 : titleLength;
+    return text.left(cut) + QChar(0x2026);
+}
+
+std::optional<ChatMessage> notRunResults(const QList<ChatMessage>& messages)
+{
+    if (messages.isEmpty() || messages.last().role != ChatRole::assistant)
+        return std::nullopt;
+    const QList<ToolCallPart> calls = messages.last().toolCalls();
+    if (calls.isEmpty())
+        return std::nullopt;
+    ChatMessage answer;
+    for (const ToolCallPart& call : calls)
+        answer.parts.append(ToolResultPart {call.id, call.name, Row {{"error", "not run"}}, true});
+    return answer;
+}
+
 QList<ToolResultPart> ChatMessage::toolResults() const
 {
     QList<ToolResultPart> results;

@@ -66,6 +66,7 @@ struct ChatMessage {
     // The texts of the text parts joined by line ends, trimmed.
     QString text() const;
     QList<ToolResultPart> toolResults() const;
+    QList<ToolCallPart> toolCalls() const;
 
     // {"role", "parts"[, "raw"]}: "raw" only when the message has raw blocks.
     Row toJson() const;
@@ -94,6 +95,15 @@ struct Chat {
 
     bool operator==(const Chat&) const = default;
 };
+
+// A new chat's title: the first message when it has at most 44 characters, else its first 44
+// followed by "…".
+QString chatTitleOf(const QString& text);
+
+// When the conversation ends with tool calls that no result answers (a save failed in between,
+// or the program stopped there), the user message that answers each of them {"error": "not run"};
+// none otherwise. The model's service refuses a conversation with unanswered calls.
+std::optional<ChatMessage> notRunResults(const QList<ChatMessage>& messages);
 
 // The list form of messages stored in a chat row's "messages" column.
 Row messagesToJson(const QList<ChatMessage>& messages);
