@@ -13,6 +13,7 @@
 #include "features/companies/presentation/companies_home_screen.h"
 #include "features/documents/presentation/documents_screen.h"
 #include "features/fiscal/presentation/fiscal_screen.h"
+#include "features/invoices/presentation/invoice_editor_screen.h"
 #include "features/ledger/presentation/account_mapping_screen.h"
 #include "features/ledger/presentation/ledger_screen.h"
 #include "features/settings/presentation/capture_screen.h"
@@ -83,7 +84,7 @@ QWidget* reportProblemScreen() { return placeholder("ReportProblemScreen"); }
 QWidget* invoicesScreen(InvoiceKind kind) { return placeholder("InvoicesScreen", {{"kind", toName(kind)}}); }
 QWidget* invoiceEditorScreen(InvoiceKind kind, const std::optional<QString>& invoiceId, bool proforma)
 {
-    return placeholder("InvoiceEditorScreen", {{"kind", toName(kind)}, {"invoiceId", text(invoiceId)}, {"proforma", proforma}});
+    return new InvoiceEditorScreen(kind, invoiceId, proforma);
 }
 QWidget* invoiceDetailScreen(InvoiceKind kind, const QString& invoiceId)
 {

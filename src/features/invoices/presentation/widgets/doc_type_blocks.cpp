@@ -139,6 +139,8 @@ CardDateBox::CardDateBox(const QString& label, std::optional<QDate> date, std::f
     setDate(date);
 }
 
+void CardDateBox::setLabel(const QString& label) { field_->setLabel(label); }
+
 void CardDateBox::setDate(std::optional<QDate> date)
 {
     date_ = date;

@@ -31,6 +31,7 @@ class CardDateBox : public QWidget {
 public:
     CardDateBox(const QString& label, std::optional<QDate> date, std::function<void(QDate)> onPicked, QWidget* parent = nullptr);
     void setDate(std::optional<QDate> date);
+    void setLabel(const QString& label);
     // Without a date the picker opens this many days from today.
     void setEmptyStart(int daysFromToday) { emptyStartDays_ = daysFromToday; }
     // Opens the picker; the chosen day is set and handed up, a cancelled picker changes nothing.

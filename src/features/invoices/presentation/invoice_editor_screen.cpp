@@ -1,0 +1,874 @@
+#include "features/invoices/presentation/invoice_editor_screen.h"
+
+#include "core/async/errors.h"
+#include "core/config/clock.h"
+#include "core/l10n/app_l10n_provider.h"
+#include "core/l10n/widget_l10n.h"
+#include "core/theme/app_icons.h"
+#include "core/theme/app_theme.h"
+#include "core/utils/formats.h"
+#include "core/widgets/app_card.h"
+#include "core/widgets/button_spinner.h"
+#include "core/widgets/controls.h"
+#include "core/widgets/figures.h"
+#include "core/widgets/flow_layout.h"
+#include "core/widgets/page_header.h"
+#include "core/widgets/snack_bar.h"
+#include "core/widgets/text_form_field.h"
+#include "core/widgets/text_style.h"
+#include "features/auth/data/auth_providers.h"
+#include "features/companies/data/companies_repository.h"
+#include "features/companies/presentation/companies_controller.h"
+#include "features/invoices/data/invoice_repositories.h"
+#include "features/invoices/domain/line_rules.h"
+#include "features/invoices/presentation/invoice_editor_save.h"
+#include "features/invoices/presentation/invoices_controller.h"
+#include "features/invoices/presentation/widgets/doc_type_blocks.h"
+#include "features/invoices/presentation/widgets/invoice_design_panel.h"
+#include "features/invoices/presentation/widgets/invoice_paper.h"
+#include "features/invoices/presentation/widgets/letterhead_card.h"
+#include "features/invoices/presentation/widgets/line_editor.h"
+#include "features/partners/data/partner_repositories.h"
+#include "features/partners/presentation/partner_picker.h"
+#include "features/shell/presentation/client_search.h"
+#include "features/stock/data/item_repositories.h"
+#include "routing/app_route.h"
+#include "routing/app_router.h"
+#include "routing/router.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace merivane {
+
+namespace {
+
+// The send arrow of the icon font, which the shared icon list does not name.
+constexpr AppIcon sendIcon = static_cast<AppIcon>(0xe163);
+
+// The paper on screen: corners rounded by 8 and one soft shadow below it.
+QWidget* sheetAround(InvoicePaper* paper, QWidget* parent)
+{
+    auto* sheet = new QWidget(parent);
+    sheet->setObjectName(QStringLiteral("invoiceSheet"));
+    auto* layout = new QVBoxLayout(sheet);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(paper);
+    paper->setCornerRadius(8);
+    auto* shadow = new QGraphicsDropShadowEffect(sheet);
+    shadow->setBlurRadius(18);
+    shadow->setOffset(0, 6);
+    shadow->setColor(QColor(0, 0, 0, 20));
+    sheet->setGraphicsEffect(shadow);
+    return sheet;
+}
+
+// A scroll view of its own around `content`, with no frame and a transparent ground.
+QScrollArea* scrolling(QWidget* content, QWidget* parent)
+{
+    auto* scroll = new QScrollArea(parent);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->viewport()->setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
+    scroll->setWidget(content);
+    return scroll;
+}
+
+QPushButton* segment(QWidget* parent, const char* name)
+{
+    auto* button = new QPushButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setProperty("variant", QStringLiteral("segment"));
+    button->setCheckable(true);
+    button->setAutoDefault(false);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+// A caption (and a line under it) beside a switch, in a box of the given width.
+QWidget* switchBox(QLabel* caption, QLabel* help, AppSwitch* toggle, QWidget* parent)
+{
+    auto* box = new QWidget(parent);
+    box->setFixedWidth(360);
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 8, 0, 8);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    caption->setWordWrap(true);
+    texts->addWidget(caption);
+    if (help) {
+        help->setWordWrap(true);
+        texts->addWidget(help);
+    }
+    row->addLayout(texts, 1);
+    row->addWidget(toggle, 0, Qt::AlignVCenter);
+    return box;
+}
+
+TextFormField* field(QWidget* parent, const char* name, int width)
+{
+    auto* input = new TextFormField(parent);
+    input->setObjectName(QString::fromLatin1(name));
+    input->setFixedWidth(width);
+    return input;
+}
+
+} // namespace
+
+InvoiceEditorScreen::InvoiceEditorScreen(InvoiceKind kind, std::optional<QString> invoiceId, bool proforma, QWidget* parent)
+    : ConsumerWidget(parent), kind_(kind), invoiceId_(std::move(invoiceId))
+{
+    setObjectName(QStringLiteral("invoiceEditorScreen"));
+    // The date is set from the app's clock when the editor loads, in its first build.
+    state_ = InvoiceEditorState::initial(kind, proforma, QDateTime());
+    makePage();
+    // The question about changing a client's data comes after the first frame.
+    QTimer::singleShot(0, this, [this] { QCoro::connect(askClientChange(), this, [] {}); });
+}
+
+InvoiceEditorScreen::~InvoiceEditorScreen() = default;
+
+bool InvoiceEditorScreen::isWide() const { return width() >= wideFrom; }
+
+void InvoiceEditorScreen::makePage()
+{
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    stack_ = new QStackedWidget(this);
+    outer->addWidget(stack_);
+
+    // The editor: the form and, on wide pages, the live preview beside it.
+    auto* editor = new QWidget(stack_);
+    auto* centre = new QHBoxLayout(editor);
+    centre->setContentsMargins(0, 0, 0, 0);
+    auto* page = new QWidget(editor);
+    page->setMaximumWidth(maxPageWidth);
+    centre->addStretch(0);
+    centre->addWidget(page, 1);
+    centre->addStretch(0);
+    auto* columns = new QHBoxLayout(page);
+    columns->setContentsMargins(0, 0, 0, 0);
+    columns->setSpacing(24);
+
+    formColumn_ = new QWidget;
+    formColumn_->setObjectName(QStringLiteral("editorForm"));
+    auto* form = new QVBoxLayout(formColumn_);
+    form->setSpacing(16);
+
+    fillButton_ = new QPushButton;
+    fillButton_->setObjectName(QStringLiteral("fillFromFile"));
+    fillButton_->setAutoDefault(false);
+    fillSpinner_ = new ButtonSpinner(fillButton_, 16, AppTheme::of(this).colors().primary);
+    fillSpinner_->hide();
+    connect(fillButton_, &QPushButton::clicked, this, [this] { QCoro::connect(fillFromFile(QPointer<QWidget>(this), fillTarget()), this, [] {}); });
+    previewButton_ = new QPushButton;
+    previewButton_->setObjectName(QStringLiteral("previewButton"));
+    previewButton_->setAutoDefault(false);
+    connect(previewButton_, &QPushButton::clicked, this, &InvoiceEditorScreen::openPreview);
+    auto makeSave = [this](const char* name) {
+        auto* button = new QPushButton;
+        button->setObjectName(QString::fromLatin1(name));
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, [this] { QCoro::connect(save(false), this, [] {}); });
+        saveButtons_.push_back(button);
+        return button;
+    };
+    auto makeIssue = [this](const char* name) {
+        auto* button = new QPushButton;
+        button->setObjectName(QString::fromLatin1(name));
+        button->setProperty("variant", QStringLiteral("filled"));
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, [this] { QCoro::connect(save(true), this, [] {}); });
+        issueButtons_.push_back(button);
+        return button;
+    };
+    const AppRoute list = kind_ == InvoiceKind::sale ? AppRoute::sales : AppRoute::purchases;
+    header_ = new PageHeader(QString(), QString(),
+                             [this, list] {
+                                 if (ProviderContainer* container = providerContainerOf(this))
+                                     container->read(goRouterProvider)->goNamed(toName(list));
+                             },
+                             {fillButton_, previewButton_, makeSave("saveButton"), makeIssue("issueButton")}, formColumn_);
+    form->addWidget(header_);
+
+    toggle_ = new QWidget(formColumn_);
+    auto* toggleRow = new QHBoxLayout(toggle_);
+    toggleRow->setContentsMargins(0, 0, 0, 0);
+    toggleRow->setSpacing(4);
+    contentSegment_ = segment(toggle_, "contentView");
+    designSegment_ = segment(toggle_, "designView");
+    toggleRow->addWidget(contentSegment_);
+    toggleRow->addWidget(designSegment_);
+    toggleRow->addStretch();
+    connect(contentSegment_, &QPushButton::clicked, this, [this] { change([](InvoiceEditorState& s) { s.showDesign = false; }); });
+    connect(designSegment_, &QPushButton::clicked, this, [this] { change([](InvoiceEditorState& s) { s.showDesign = true; }); });
+    form->addWidget(toggle_);
+
+    contentView_ = new QWidget(formColumn_);
+    contentView_->setObjectName(QStringLiteral("contentViewPage"));
+    auto* content = new QVBoxLayout(contentView_);
+    content->setContentsMargins(0, 0, 0, 0);
+    content->setSpacing(16);
+    typeChips_ = nullptr;
+    typeCaption_ = styledLabel(QString(), "labelLarge", "muted", contentView_);
+    typeCaption_->setObjectName(QStringLiteral("typeCaption"));
+    typeCaption_->hide();
+    content->addWidget(typeCaption_);
+    content->addWidget(makeFieldsCard());
+    cardsHolder_ = new QVBoxLayout;
+    cardsHolder_->setContentsMargins(0, 0, 0, 0);
+    content->addLayout(cardsHolder_);
+    intro_ = new TextFormField(contentView_);
+    intro_->setObjectName(QStringLiteral("introField"));
+    connect(intro_, &TextFormField::textEdited, this, [this](const QString& text) { change([text](InvoiceEditorState& s) { s.intro = text; }); });
+    content->addWidget(intro_);
+    content->addWidget(makeLinesCard());
+    noteLabel_ = styledLabel(QString(), "labelLarge", "muted", contentView_);
+    note_ = new QPlainTextEdit(contentView_);
+    note_->setObjectName(QStringLiteral("noteField"));
+    note_->setTabChangesFocus(true);
+    note_->setFixedHeight(note_->fontMetrics().lineSpacing() * 2 + 24);
+    connect(note_, &QPlainTextEdit::textChanged, this, [this] {
+        const QString text = note_->toPlainText();
+        if (text != state_.note)
+            change([text](InvoiceEditorState& s) { s.note = text; });
+    });
+    auto* noteBox = new QVBoxLayout;
+    noteBox->setSpacing(6);
+    noteBox->addWidget(noteLabel_);
+    noteBox->addWidget(note_);
+    content->addLayout(noteBox);
+    form->addWidget(contentView_);
+
+    designView_ = new QWidget(formColumn_);
+    designView_->setObjectName(QStringLiteral("designViewPage"));
+    new QVBoxLayout(designView_);
+    designView_->layout()->setContentsMargins(0, 0, 0, 0);
+    designView_->layout()->setSpacing(16);
+    designView_->hide();
+    form->addWidget(designView_);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(makeSave("saveBottom"));
+    bottom->addWidget(makeIssue("issueBottom"));
+    form->addLayout(bottom);
+    form->addStretch();
+    formScroll_ = scrolling(formColumn_, page);
+    columns->addWidget(formScroll_, 6);
+
+    previewColumn_ = new QWidget(page);
+    previewColumn_->setObjectName(QStringLiteral("livePreview"));
+    auto* preview = new QVBoxLayout(previewColumn_);
+    preview->setContentsMargins(0, 24, 0, 0);
+    preview->setSpacing(10);
+    previewCaption_ = styledLabel(QString(), "labelMedium", "muted", previewColumn_);
+    preview->addWidget(previewCaption_);
+    auto* paperHolder = new QWidget;
+    auto* paperLayout = new QVBoxLayout(paperHolder);
+    paperLayout->setContentsMargins(4, 0, 12, 24);
+    livePaper_ = new InvoicePaper(Invoice{}, Company{}, std::nullopt, std::nullopt);
+    livePaper_->setObjectName(QStringLiteral("livePaper"));
+    paperLayout->addWidget(sheetAround(livePaper_, paperHolder));
+    paperLayout->addStretch();
+    preview->addWidget(scrolling(paperHolder, previewColumn_), 1);
+    columns->addWidget(previewColumn_, 5);
+    previewColumn_->hide();
+    stack_->addWidget(editor);
+}
+
+QWidget* InvoiceEditorScreen::makeFieldsCard()
+{
+    auto* fields = new QWidget;
+    auto* flow = new FlowLayout(fields, 16, 8);
+    const bool sale = kind_ == InvoiceKind::sale;
+    partner_ = new PartnerPickerField(std::nullopt, [this](const Partner& chosen) {
+        change([chosen](InvoiceEditorState& s) { s.choosePartner(chosen); });
+        // The term field shows the chosen partner's term.
+        term_->setText(QString::number(state_.dueDays));
+    }, sale, fields);
+    partner_->setObjectName(QStringLiteral("partnerField"));
+    partner_->setFixedWidth(320);
+    flow->addWidget(partner_);
+
+    number_ = field(fields, "numberField", 180);
+    number_->setCheck([this](const QString& text) -> std::optional<QString> {
+        if (!text.trimmed().isEmpty())
+            return std::nullopt;
+        return l10nFor(this)->pick("E detyrueshme", "Required", "Obavezno");
+    });
+    connect(number_, &TextFormField::textEdited, this, [this](const QString& text) { change([text](InvoiceEditorState& s) { s.number = text; }); });
+    flow->addWidget(number_);
+
+    supplierNumber_ = field(fields, "supplierNumberField", 200);
+    connect(supplierNumber_, &TextFormField::textEdited, this,
+            [this](const QString& text) { change([text](InvoiceEditorState& s) { s.supplierNumber = text; }); });
+    supplierNumber_->setVisible(!sale);
+    flow->addWidget(supplierNumber_);
+
+    date_ = new CardDateBox(QString(), state_.date.date(), [this](QDate day) {
+        change([day](InvoiceEditorState& s) { s.date = QDateTime(day, s.date.time()); });
+    }, fields);
+    date_->setObjectName(QStringLiteral("dateField"));
+    date_->setFixedWidth(170);
+    flow->addWidget(date_);
+
+    term_ = field(fields, "termField", 150);
+    term_->input()->setInputMethodHints(Qt::ImhDigitsOnly);
+    connect(term_, &TextFormField::textEdited, this, [this](const QString& text) { change([text](InvoiceEditorState& s) { s.setTermText(text); }); });
+    flow->addWidget(term_);
+
+    reverseCaption_ = styledLabel(QString(), "bodyMedium", nullptr, fields);
+    reverse_ = new AppSwitch(false, {}, fields);
+    reverse_->setObjectName(QStringLiteral("reverseCharge"));
+    reverseRow_ = switchBox(reverseCaption_, nullptr, reverse_, fields);
+    flow->addWidget(reverseRow_);
+
+    costsCaption_ = styledLabel(QString(), "bodyMedium", nullptr, fields);
+    costsHelp_ = styledLabel(QString(), "bodySmall", "muted", fields);
+    costs_ = new AppSwitch(true, [this](bool on) { change([on](InvoiceEditorState& s) { s.updateItemCosts = on; }); }, fields);
+    costs_->setObjectName(QStringLiteral("updateItemCosts"));
+    costsRow_ = switchBox(costsCaption_, costsHelp_, costs_, fields);
+    flow->addWidget(costsRow_);
+
+    deductibleRow_ = new QWidget(fields);
+    deductibleRow_->setObjectName(QStringLiteral("vatDeductibleChoice"));
+    deductibleRow_->setFixedWidth(360);
+    auto* choice = new QHBoxLayout(deductibleRow_);
+    choice->setContentsMargins(0, 8, 0, 8);
+    choice->setSpacing(4);
+    deductibleYes_ = segment(deductibleRow_, "vatDeductible");
+    deductibleNo_ = segment(deductibleRow_, "vatNotDeductible");
+    choice->addWidget(deductibleYes_, 1);
+    choice->addWidget(deductibleNo_, 1);
+    connect(deductibleYes_, &QPushButton::clicked, this, [this] { change([](InvoiceEditorState& s) { s.vatDeductible = true; }); });
+    connect(deductibleNo_, &QPushButton::clicked, this, [this] { change([](InvoiceEditorState& s) { s.vatDeductible = false; }); });
+    flow->addWidget(deductibleRow_);
+    return new AppCard(fields);
+}
+
+QWidget* InvoiceEditorScreen::makeLinesCard()
+{
+    auto* body = new QWidget;
+    auto* layout = new QVBoxLayout(body);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(12);
+    linesTitle_ = styledLabel(QString(), "titleMedium", nullptr, body);
+    layout->addWidget(linesTitle_);
+    rowsLayout_ = new QVBoxLayout;
+    rowsLayout_->setSpacing(12);
+    layout->addLayout(rowsLayout_);
+    addLine_ = new QPushButton(body);
+    addLine_->setObjectName(QStringLiteral("addLine"));
+    addLine_->setProperty("variant", QStringLiteral("text"));
+    addLine_->setAutoDefault(false);
+    connect(addLine_, &QPushButton::clicked, this, [this] {
+        const std::optional<Company> company = company_;
+        change([company](InvoiceEditorState& s) { s.lines.push_back(s.newLine(company, newId())); });
+    });
+    layout->addWidget(addLine_, 0, Qt::AlignLeft);
+    auto* divider = new QFrame(body);
+    divider->setFrameShape(QFrame::HLine);
+    divider->setObjectName(QStringLiteral("divider"));
+    layout->addWidget(divider);
+    totalsHolder_ = new QVBoxLayout;
+    totalsHolder_->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(totalsHolder_);
+    auto* card = new AppCard(body);
+    card->setObjectName(QStringLiteral("linesCard"));
+    return card;
+}
+
+void InvoiceEditorScreen::build(WidgetRef& ref)
+{
+    const auto l10n = ref.watch(appL10nProvider);
+    const AsyncValue<QList<Item>> items = ref.watch(itemsStreamProvider);
+    const AsyncValue<Void> controller = ref.watch(invoicesControllerProvider);
+    company_ = ref.watch(selectedCompanyProvider);
+    const AsyncValue<QList<Partner>> partners = ref.watch(partnersStreamProvider);
+    items_.clear();
+    for (const Item& item : items.valueOr({}))
+        if (!item.isArchived)
+            items_.push_back(item);
+    busy_ = controller.isLoading();
+
+    // A stored invoice is looked for once its company's invoices and partners are read; until it
+    // is found, each change of the list builds the page again.
+    const bool partnersRead = partners.hasValue() || partners.hasError();
+    if (!state_.loaded && invoiceId_)
+        ref.watch(invoicesStreamProvider);
+    if (!state_.loaded && (!invoiceId_ || partnersRead)) {
+        state_.date = ref.read(clockProvider)->now();
+        const EditorOpened opened = openEditor(ref.container(), state_, invoiceId_);
+        if (state_.loaded)
+            afterLoad(opened);
+    }
+    if (language_ != l10n->localeName()) {
+        language_ = l10n->localeName();
+        retranslate();
+    }
+    refresh();
+}
+
+void InvoiceEditorScreen::afterLoad(const EditorOpened& opened)
+{
+    // The fields that keep their own text start from the loaded state.
+    number_->setText(state_.number);
+    supplierNumber_->setText(state_.supplierNumber);
+    intro_->setText(state_.intro);
+    note_->setPlainText(state_.note);
+    term_->setText(QString::number(state_.dueDays));
+    shownGeneration_ = state_.formGeneration;
+    // The steps for after the first frame run in order, each only while the editor is shown.
+    for (const AfterFirstFrame step : opened.load.afterFirstFrame) {
+        switch (step) {
+        case AfterFirstFrame::applyDraft:
+            if (opened.draft) {
+                const HeldDraft held = *opened.draft;
+                QTimer::singleShot(0, this, [this, held] {
+                    QCoro::connect(applyDraft(QPointer<QWidget>(this), fillTarget(), held.draft, held.companyId), this, [] {});
+                });
+            }
+            break;
+        case AfterFirstFrame::clearPendingType:
+            QTimer::singleShot(0, this, [this] {
+                if (ProviderContainer* container = providerContainerOf(this))
+                    clearPendingDocType(*container);
+            });
+            break;
+        case AfterFirstFrame::askPurchaseKind:
+            QTimer::singleShot(0, this, [this] {
+                QCoro::connect(askPurchaseKind(QPointer<QWidget>(this)), this, [this](std::optional<DocType> type) {
+                    if (type)
+                        setDocType(*type);
+                });
+            });
+            break;
+        }
+    }
+}
+
+FillTarget InvoiceEditorScreen::fillTarget()
+{
+    QPointer<InvoiceEditorScreen> self(this);
+    return {[self]() -> const InvoiceEditorState& { return self->state_; },
+            [self](const std::function<void(InvoiceEditorState&)>& edit) {
+                if (self)
+                    self->change(edit);
+            }};
+}
+
+void InvoiceEditorScreen::change(const std::function<void(InvoiceEditorState&)>& edit)
+{
+    edit(state_);
+    refresh();
+}
+
+void InvoiceEditorScreen::setDocType(DocType type)
+{
+    ProviderContainer* container = providerContainerOf(this);
+    if (!container)
+        return;
+    const QString number = editorNumbering(*container, kind_)(type);
+    change([type, number](InvoiceEditorState& s) { s.setDocType(type, number); });
+}
+
+void InvoiceEditorScreen::resizeEvent(QResizeEvent* event)
+{
+    ConsumerWidget::resizeEvent(event);
+    if ((event->oldSize().width() >= wideFrom) != (event->size().width() >= wideFrom))
+        refresh();
+}
+
+Invoice InvoiceEditorScreen::previewInvoice() const
+{
+    const QString companyId = company_ ? company_->id : QString();
+    // The preview's ids are never stored; a fixed one spares drawing work nothing depends on.
+    return state_.build(companyId, state_.statusFor(false), state_.date, QString(), [] { return QStringLiteral("preview"); });
+}
+
+void InvoiceEditorScreen::refresh()
+{
+    refreshHeader();
+    const bool design = kind_ == InvoiceKind::sale && company_ && state_.showDesign;
+    contentView_->setVisible(!design);
+    designView_->setVisible(design);
+    refreshFields();
+    refreshCards();
+    refreshLines();
+    refreshTotals();
+    if (design)
+        refreshDesign();
+    refreshPreview();
+}
+
+void InvoiceEditorScreen::refreshHeader()
+{
+    const auto l10n = l10nFor(this);
+    const std::optional<Invoice>& existing = state_.existing;
+    QString title;
+    if (existing)
+        title = existing->number;
+    else if (state_.docType == localDocType(kind_))
+        title = kind_ == InvoiceKind::sale ? l10n->pick("Faturë e re", "New invoice", "Nova faktura") : l10n->pick("Blerje e re", "New purchase", "Nova nabavka");
+    else
+        title = infoOf(state_.docType).label;
+    header_->setTitle(title);
+
+    const bool issuable = !existing || existing->status != InvoiceStatus::issued;
+    fillButton_->setVisible(issuable);
+    fillButton_->setEnabled(!busy_ && !state_.reading);
+    fillSpinner_->setVisible(state_.reading);
+    fillButton_->setIcon(state_.reading ? QIcon() : iconOf(AppIcon::upload, AppTheme::of(this).colors().primary, 18));
+    if (state_.reading)
+        fillSpinner_->move(14, (fillButton_->height() - fillSpinner_->height()) / 2);
+    previewButton_->setVisible(!isWide() && company_.has_value());
+    for (QPushButton* button : std::as_const(saveButtons_))
+        button->setEnabled(!busy_);
+    for (QPushButton* button : std::as_const(issueButtons_)) {
+        button->setVisible(issuable);
+        button->setEnabled(!busy_);
+    }
+    toggle_->setVisible(kind_ == InvoiceKind::sale && company_.has_value());
+    contentSegment_->setChecked(!state_.showDesign);
+    designSegment_->setChecked(state_.showDesign);
+}
+
+void InvoiceEditorScreen::refreshFields()
+{
+    const bool sale = kind_ == InvoiceKind::sale;
+    // A new document chooses its type; a stored one names a type other than the local one.
+    if (!state_.existing) {
+        if (!typeChips_) {
+            typeChips_ = new DocTypeSelector(kind_, state_.docType, [this](DocType type) { setDocType(type); }, contentView_);
+            typeChips_->setObjectName(QStringLiteral("docTypeChips"));
+            static_cast<QVBoxLayout*>(contentView_->layout())->insertWidget(0, typeChips_);
+        }
+        typeChips_->setSelected(state_.docType);
+        typeCaption_->hide();
+    } else {
+        if (typeChips_) {
+            typeChips_->deleteLater();
+            typeChips_ = nullptr;
+        }
+        typeCaption_->setVisible(state_.docType != localDocType(kind_));
+        typeCaption_->setText(infoOf(state_.docType).label.toUpper());
+    }
+
+    if (partner_->value() != state_.partner)
+        partner_->setValue(state_.partner);
+    // Fields being typed in already hold the state's text; others follow the state.
+    if (number_->text() != state_.number)
+        number_->setText(state_.number);
+    if (supplierNumber_->text() != state_.supplierNumber)
+        supplierNumber_->setText(state_.supplierNumber);
+    if (intro_->text() != state_.intro)
+        intro_->setText(state_.intro);
+    if (note_->toPlainText() != state_.note)
+        note_->setPlainText(state_.note);
+    date_->setDate(state_.date.date());
+    if (!termShown_ || shownGeneration_ != state_.formGeneration) {
+        term_->setText(QString::number(state_.dueDays));
+        termShown_ = state_.loaded;
+    }
+
+    const bool forced = infoOf(state_.docType).forcesReverseCharge;
+    reverseRow_->setVisible(!sale);
+    reverse_->setValue(state_.reverseCharge || forced);
+    reverse_->setOnChanged(forced ? std::function<void(bool)>()
+                                  : std::function<void(bool)>([this](bool on) { change([on](InvoiceEditorState& s) { s.reverseCharge = on; }); }));
+    reverse_->setEnabled(!forced);
+    costsRow_->setVisible(state_.costsApply());
+    costs_->setValue(state_.updateItemCosts);
+    deductibleRow_->setVisible(!sale && company_ && company_->isVatRegistered);
+    deductibleYes_->setChecked(state_.vatDeductible);
+    deductibleNo_->setChecked(!state_.vatDeductible);
+    intro_->setVisible(sale);
+}
+
+void InvoiceEditorScreen::refreshCards()
+{
+    const bool generationChanged = shownGeneration_ != state_.formGeneration;
+    shownGeneration_ = state_.formGeneration;
+    QList<InvoiceLine> described;
+    for (const InvoiceLine& line : std::as_const(state_.lines))
+        if (!line.description.trimmed().isEmpty())
+            described.push_back(line);
+
+    const bool importing = state_.docType == DocType::purchaseImport;
+    if (importCard_ && (!importing || generationChanged)) {
+        delete importCard_;
+        importCard_ = nullptr;
+    }
+    if (importing && !importCard_) {
+        importCard_ = new ImportCostingCard(state_.costing, described,
+                                            [this](ImportCosting costing) { change([costing](InvoiceEditorState& s) { s.costing = costing; }); }, contentView_);
+        importCard_->setObjectName(QStringLiteral("importCard"));
+        cardsHolder_->addWidget(importCard_);
+    } else if (importCard_) {
+        importCard_->refresh(state_.costing, described);
+    }
+
+    const bool exporting = state_.docType == DocType::saleExport;
+    if (exportCard_ && (!exporting || generationChanged)) {
+        delete exportCard_;
+        exportCard_ = nullptr;
+    }
+    if (exporting && !exportCard_) {
+        exportCard_ = new ExportShipmentCard(state_.shipment,
+                                             [this](ExportShipment shipment) { change([shipment](InvoiceEditorState& s) { s.shipment = shipment; }); }, contentView_);
+        exportCard_->setObjectName(QStringLiteral("exportCard"));
+        cardsHolder_->addWidget(exportCard_);
+    } else if (exportCard_) {
+        exportCard_->refresh(state_.shipment);
+    }
+}
+
+void InvoiceEditorScreen::refreshLines()
+{
+    const bool sale = kind_ == InvoiceKind::sale;
+    const bool several = state_.lines.size() >= 2;
+    QSet<QString> present;
+    for (const InvoiceLine& line : std::as_const(state_.lines))
+        present.insert(line.id);
+    // Rows of removed lines leave first, so the others' places are counted without them.
+    for (auto it = rows_.begin(); it != rows_.end();) {
+        if (present.contains(it.key())) {
+            ++it;
+            continue;
+        }
+        rowsLayout_->removeWidget(it.value());
+        it.value()->hide();
+        it.value()->deleteLater();
+        it = rows_.erase(it);
+    }
+    for (qsizetype i = 0; i < state_.lines.size(); ++i) {
+        const InvoiceLine& line = state_.lines[i];
+        const QString id = line.id;
+        LineEditorInputs inputs;
+        inputs.items = items_;
+        inputs.sale = sale;
+        inputs.fixedVat = infoOf(state_.docType).fixedVat;
+        inputs.expiryFields = !sale && company_ && company_->isPharmacy();
+        inputs.serialFields = sale && company_ && company_->isWeapons();
+        if (!sale)
+            inputs.createItem = [this](QString name, InvoiceLine typed) { return createItem(std::move(name), std::move(typed)); };
+        inputs.changed = [this, id](InvoiceLine changed) {
+            change([id, changed](InvoiceEditorState& s) {
+                for (InvoiceLine& l : s.lines)
+                    if (l.id == id)
+                        l = changed;
+            });
+        };
+        if (several)
+            inputs.remove = [this, id] {
+                // The row goes after this turn: it is the one whose button was pressed.
+                QTimer::singleShot(0, this, [this, id] {
+                    change([id](InvoiceEditorState& s) { s.lines.removeIf([&id](const InvoiceLine& l) { return l.id == id; }); });
+                });
+            };
+        LineEditor* row = rows_.value(id);
+        if (!row) {
+            row = new LineEditor(line, inputs, contentView_);
+            row->setObjectName(QStringLiteral("line_") + id);
+            rows_.insert(id, row);
+        } else {
+            row->setLine(line, inputs);
+        }
+        if (rowsLayout_->indexOf(row) != int(i)) {
+            rowsLayout_->removeWidget(row);
+            rowsLayout_->insertWidget(int(i), row);
+        }
+    }
+}
+
+void InvoiceEditorScreen::refreshTotals()
+{
+    const auto l10n = l10nFor(this);
+    const double net = state_.net();
+    const double vat = state_.vat();
+    auto* totals = new TotalsBlock({{l10n->pick("Neto", "Net", "Osnovica"), formatMoney(net)},
+                                    {l10n->pick("TVSH", "VAT", "PDV"), formatMoney(vat)},
+                                    {l10n->pick("Gjithsej", "Total", "Ukupno"), formatMoney(cents(net + vat)), true}});
+    totals->setObjectName(QStringLiteral("editorTotals"));
+    if (totals_)
+        delete totals_;
+    totals_ = totals;
+    totalsHolder_->addWidget(totals_);
+}
+
+void InvoiceEditorScreen::refreshPreview()
+{
+    const bool wide = isWide() && company_.has_value();
+    previewColumn_->setVisible(wide);
+    if (!wide)
+        return;
+    livePaper_->setInputs(previewInvoice(), *company_, state_.partner, std::nullopt);
+}
+
+void InvoiceEditorScreen::refreshDesign()
+{
+    if (!company_)
+        return;
+    if (!letterhead_) {
+        letterhead_ = new LetterheadCard(*company_, designView_);
+        designView_->layout()->addWidget(letterhead_);
+        designPanel_ = new InvoiceDesignPanel(company_->invoiceDesign, company_->hasLogo(), [this](InvoiceDesign design) {
+            if (!company_)
+                return;
+            ProviderContainer* container = providerContainerOf(this);
+            if (!container)
+                return;
+            // The design is stored at once; the live preview follows the stored company.
+            Company next = container->notifier(companiesControllerProvider).newestCompany(company_->id).value_or(*company_);
+            next.invoiceDesign = design;
+            company_ = next;
+            refreshPreview();
+            designPanel_->setDesign(design, next.hasLogo());
+            // The controller lives while it is watched: this keeps it until the store ends.
+            auto keep = std::make_shared<ProviderSubscription>(container->listen(companiesControllerProvider, [](const AsyncValue<Void>&) {}));
+            QCoro::Task<bool> saving = container->notifier(companiesControllerProvider).saveCompany(next);
+            QCoro::connect(std::move(saving), this, [keep](bool) {});
+        }, designView_);
+        designPanel_->setObjectName(QStringLiteral("editorDesignPanel"));
+        designView_->layout()->addWidget(new AppCard(designPanel_, designView_));
+        static_cast<QVBoxLayout*>(designView_->layout())->addStretch();
+    }
+    letterhead_->setCompany(*company_);
+    designPanel_->setDesign(company_->invoiceDesign, company_->hasLogo());
+}
+
+void InvoiceEditorScreen::retranslate()
+{
+    const auto l10n = l10nFor(this);
+    fillButton_->setText(l10n->pick("Plotëso nga PDF ose foto", "Fill from PDF or photo", "Popuni iz PDF-a ili fotografije"));
+    previewButton_->setText(l10n->pick("Pamja", "Preview", "Pregled"));
+    previewButton_->setIcon(iconOf(AppIcon::visibility, AppTheme::of(this).colors().primary, 18));
+    for (QPushButton* button : std::as_const(saveButtons_))
+        button->setText(l10n->pick("Ruaj", "Save", "Sačuvaj"));
+    for (QPushButton* button : std::as_const(issueButtons_)) {
+        button->setText(l10n->pick("Lësho", "Issue", "Izdaj"));
+        button->setIcon(iconOf(sendIcon, AppTheme::of(this).colors().onPrimary, 18));
+    }
+    contentSegment_->setText(l10n->pick("Përmbajtja", "Content", "Sadržaj"));
+    designSegment_->setText(l10n->pick("Dizajni", "Design", "Dizajn"));
+    number_->setLabel(l10n->pick("Numri", "Number", "Broj"));
+    supplierNumber_->setLabel(l10n->pick("Nr. i faturës së furnitorit", "Supplier's invoice no.", "Broj fakture dobavljača"));
+    date_->setLabel(l10n->pick("Data", "Date", "Datum"));
+    term_->setLabel(l10n->pick("Afati i pagesës (ditë)", "Payment term (days)", "Rok plaćanja (dana)"));
+    reverseCaption_->setText(
+        l10n->pick("Ngarkesë e kundërt (shërbim nga jashtë)", "Reverse charge (service from abroad)", "Obrnuta naplata (usluga iz inostranstva)"));
+    costsCaption_->setText(l10n->pick("Përditëso çmimin e blerjes te artikujt", "Update the items' purchase price", "Ažuriraj nabavnu cenu artikala"));
+    costsHelp_->setText(l10n->pick("E fikur: artikujt e mbajnë çmimin e mëparshëm, p.sh. për një ofertë të njëhershme.",
+                                   "Off: the items keep their previous price, e.g. for a one-off offer.",
+                                   "Isključeno: artikli zadržavaju prethodnu cenu, npr. za jednokratnu ponudu."));
+    deductibleYes_->setText(l10n->pick("Me të drejtë kreditimi", "VAT deductible", "Sa pravom odbitka PDV"));
+    deductibleNo_->setText(l10n->pick("Pa të drejtë kreditimi", "VAT not deductible", "Bez prava odbitka PDV"));
+    intro_->setLabel(l10n->pick("Hyrja", "Introduction", "Uvod"));
+    intro_->setHint(l10n->pick("Një fjali mbi rreshtat, p.sh. periudha ose kontrata.", "A sentence above the lines, e.g. the period or the contract.",
+                               "Rečenica iznad stavki, npr. period ili ugovor."));
+    linesTitle_->setText(l10n->pick("Rreshtat", "Lines", "Stavke"));
+    addLine_->setText(l10n->pick("Shto rresht", "Add line", "Dodaj stavku"));
+    addLine_->setIcon(iconOf(AppIcon::add, AppTheme::of(this).colors().primary, 18));
+    noteLabel_->setText(l10n->pick("Shënim", "Note", "Napomena"));
+    previewCaption_->setText(l10n->pick("Pamja e drejtpërdrejtë", "Live preview", "Pregled uživo").toUpper());
+}
+
+void InvoiceEditorScreen::openPreview()
+{
+    if (!company_)
+        return;
+    const auto l10n = l10nFor(this);
+    // The page shows the invoice as it is at the press; later changes do not reach it.
+    // One preview page at a time: the one of the last press replaces the one before.
+    if (QWidget* earlier = stack_->findChild<QWidget*>(QStringLiteral("previewPage"), Qt::FindDirectChildrenOnly)) {
+        stack_->removeWidget(earlier);
+        earlier->deleteLater();
+    }
+    auto* page = new QWidget(stack_);
+    page->setObjectName(QStringLiteral("previewPage"));
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(16, 16, 16, 0);
+    layout->addWidget(new PageHeader(l10n->pick("Pamja", "Preview", "Pregled"), QString(), [this] { stack_->setCurrentIndex(0); }));
+    auto* holder = new QWidget;
+    auto* holderLayout = new QVBoxLayout(holder);
+    holderLayout->setContentsMargins(12, 12, 12, 12);
+    auto* paper = new InvoicePaper(previewInvoice(), *company_, state_.partner, std::nullopt);
+    paper->setObjectName(QStringLiteral("previewPaper"));
+    holderLayout->addWidget(sheetAround(paper, holder));
+    holderLayout->addStretch();
+    layout->addWidget(scrolling(holder, page), 1);
+    stack_->addWidget(page);
+    stack_->setCurrentWidget(page);
+}
+
+QCoro::Task<> InvoiceEditorScreen::save(bool issue)
+{
+    QPointer<InvoiceEditorScreen> self(this);
+    // The form's checks show their messages under the fields.
+    const bool numberValid = number_->validate();
+    const bool partnerValid = partner_->validate();
+    if (!numberValid || !partnerValid)
+        co_return;
+    ProviderContainer* container = providerContainerOf(this);
+    QCoro::Task<EditorSaveResult> saving = saveFromEditor(QPointer<QWidget>(this), state_, issue);
+    const EditorSaveResult result = co_await saving;
+    if (!self || result != EditorSaveResult::failed || !container)
+        co_return;
+    // A store the controller could not make: its reason, so the user knows the form was not kept.
+    const AsyncValue<Void> controller = container->read(invoicesControllerProvider);
+    if (controller.hasError())
+        showSnackBar(this, l10nFor(this)->pick("Fatura nuk u ruajt: ", "The invoice was not saved: ", "Faktura nije sačuvana: ") +
+                               errorMessageOf(controller.errorPtr()));
+}
+
+QCoro::Task<> InvoiceEditorScreen::askClientChange()
+{
+    QPointer<InvoiceEditorScreen> self(this);
+    QCoro::Task<bool> asking = confirmClientChange(QPointer<QWidget>(this));
+    const bool allowed = co_await asking;
+    if (allowed || !self || !self->isVisible())
+        co_return;
+    ProviderContainer* container = providerContainerOf(self);
+    if (!container)
+        co_return;
+    const std::shared_ptr<GoRouter> router = container->read(goRouterProvider);
+    if (router && router->canPop())
+        router->pop();
+}
+
+QCoro::Task<std::optional<Item>> InvoiceEditorScreen::createItem(QString name, InvoiceLine line)
+{
+    QPointer<InvoiceEditorScreen> self(this);
+    ProviderContainer* container = providerContainerOf(this);
+    if (!container || !company_)
+        co_return std::nullopt;
+    const Item item = LineRules::quickItem(name, line, company_->id, newId());
+    const std::shared_ptr<EntityRepository<Item>> items = container->read(itemsRepositoryProvider);
+    const std::shared_ptr<const AppL10n> l10n = l10nFor(this);
+    try {
+        QCoro::Task<> storing = items->upsert(item);
+        co_await storing;
+    } catch (...) {
+        if (self)
+            showSnackBar(self, l10n->pick("Artikulli nuk u ruajt: ", "The item was not saved: ", "Artikal nije sačuvan: ") +
+                                   errorMessageOf(std::current_exception()));
+        co_return std::nullopt;
+    }
+    co_return item;
+}
+
+} // namespace merivane
