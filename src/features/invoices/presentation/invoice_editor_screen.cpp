@@ -399,18 +399,25 @@ void InvoiceEditorScreen::build(WidgetRef& ref)
     const AsyncValue<Void> controller = ref.watch(invoicesControllerProvider);
     company_ = ref.watch(selectedCompanyProvider);
     const AsyncValue<QList<Partner>> partners = ref.watch(partnersStreamProvider);
-    items_.clear();
+    QList<Item> inUse;
     for (const Item& item : items.valueOr({}))
         if (!item.isArchived)
-            items_.push_back(item);
+            inUse.push_back(item);
+    if (inUse != items_) {
+        items_ = std::move(inUse);
+        ++itemsGeneration_;
+    }
     busy_ = controller.isLoading();
 
     // A stored invoice is looked for once its company's invoices and partners are read; until it
     // is found, each change of the list builds the page again.
-    const bool partnersRead = partners.hasValue() || partners.hasError();
-    if (!state_.loaded && invoiceId_)
-        ref.watch(invoicesStreamProvider);
-    if (!state_.loaded && (!invoiceId_ || partnersRead)) {
+    // A new document's number follows the company's invoices, so those are read first too.
+    bool listsRead = partners.hasValue() || partners.hasError();
+    if (!state_.loaded) {
+        const AsyncValue<QList<Invoice>> invoices = ref.watch(invoicesStreamProvider);
+        listsRead = listsRead && (invoices.hasValue() || invoices.hasError() || !company_);
+    }
+    if (!state_.loaded && listsRead) {
         state_.date = ref.read(clockProvider)->now();
         const EditorOpened opened = openEditor(ref.container(), state_, invoiceId_);
         if (state_.loaded)
@@ -653,6 +660,7 @@ void InvoiceEditorScreen::refreshLines()
         rowsLayout_->removeWidget(it.value());
         it.value()->hide();
         it.value()->deleteLater();
+        rowsShown_.remove(it.key());
         it = rows_.erase(it);
     }
     for (qsizetype i = 0; i < state_.lines.size(); ++i) {
@@ -681,12 +689,17 @@ void InvoiceEditorScreen::refreshLines()
                 });
             };
         LineEditor* row = rows_.value(id);
+        const RowShown shown{line, several, inputs.fixedVat, itemsGeneration_, company_ ? company_->sector : QString()};
         if (!row) {
             row = new LineEditor(line, inputs, contentView_);
             row->setObjectName(QStringLiteral("line_") + id);
             rows_.insert(id, row);
-        } else {
+            rowsShown_.insert(id, shown);
+        } else if (rowsShown_.value(id) != shown) {
+            // Rows whose line and inputs are as shown are left alone: a keystroke in one row of a
+            // long invoice touches that row only.
             row->setLine(line, inputs);
+            rowsShown_.insert(id, shown);
         }
         if (rowsLayout_->indexOf(row) != int(i)) {
             rowsLayout_->removeWidget(row);

@@ -133,6 +133,17 @@ private:
     QLabel* linesTitle_ = nullptr;
     QVBoxLayout* rowsLayout_ = nullptr;
     QHash<QString, LineEditor*> rows_;
+    // What each row was last given, beside the callbacks (which are made afresh every time).
+    struct RowShown {
+        InvoiceLine line;
+        bool removable = false;
+        std::optional<VatRate> fixedVat;
+        int itemsGeneration = 0;
+        QString sector;
+        bool operator==(const RowShown&) const = default;
+    };
+    QHash<QString, RowShown> rowsShown_;
+    int itemsGeneration_ = 0;
     QPushButton* addLine_ = nullptr;
     QVBoxLayout* totalsHolder_ = nullptr;
     QWidget* totals_ = nullptr;
