@@ -29,6 +29,7 @@
 #include "features/payroll/presentation/payroll_screen.h"
 #include "features/shell/presentation/app_shell.h"
 #include "features/stock/presentation/items_screen.h"
+#include "features/invoices/presentation/invoices_screen.h"
 #include "routing/placeholder_screen.h"
 #include "routing/router.h"
 #include "routing/router_view.h"
@@ -81,7 +82,7 @@ QWidget* photoToExcelScreen() { return placeholder("PhotoToExcelScreen"); }
 QWidget* myBusinessScreen() { return new MyBusinessScreen; }
 QWidget* importHubScreen() { return placeholder("ImportHubScreen"); }
 QWidget* reportProblemScreen() { return placeholder("ReportProblemScreen"); }
-QWidget* invoicesScreen(InvoiceKind kind) { return placeholder("InvoicesScreen", {{"kind", toName(kind)}}); }
+QWidget* invoicesScreen(InvoiceKind kind) { return new InvoicesScreen(kind); }
 QWidget* invoiceEditorScreen(InvoiceKind kind, const std::optional<QString>& invoiceId, bool proforma)
 {
     return new InvoiceEditorScreen(kind, invoiceId, proforma);

@@ -83,14 +83,37 @@ std::pair<QColor, QColor> AppPill::coloursOf(PillTone tone, const AppTheme& them
     return {c.surfaceContainerHigh, c.onSurfaceVariant};
 }
 
-QSize AppPill::sizeHint() const
+QSize AppPill::sizeFor(const QString& label, AppIcon icon)
 {
-    const QFontMetrics metrics(font());
-    int width = metrics.horizontalAdvance(label_) + 2 * horizontalPadding + 4; // slack for rounded advances
-    if (icon_ != AppIcon::none)
+    const QFontMetrics metrics(pillFont());
+    int width = metrics.horizontalAdvance(label) + 2 * horizontalPadding + 4; // slack for rounded advances
+    if (icon != AppIcon::none)
         width += iconSize + iconGap;
     return {width, qMax(metrics.height(), iconSize) + 2 * verticalPadding};
 }
+
+void AppPill::paint(QPainter& painter, const QRectF& box, const QString& label, PillTone tone, AppIcon icon, const AppTheme& theme)
+{
+    const auto [background, foreground] = coloursOf(tone, theme);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(background);
+    painter.drawRoundedRect(box, 8, 8);
+    QRectF content = box.adjusted(horizontalPadding, 0, -horizontalPadding, 0);
+    painter.setPen(foreground);
+    if (icon != AppIcon::none) {
+        painter.setFont(iconFont(iconSize));
+        painter.drawText(QRectF(content.left(), content.top(), iconSize, content.height()), Qt::AlignCenter, glyphOf(icon));
+        content.setLeft(content.left() + iconSize + iconGap);
+    }
+    painter.setFont(pillFont());
+    const QString shown = painter.fontMetrics().elidedText(label, Qt::ElideRight, int(content.width()));
+    painter.drawText(content, Qt::AlignLeft | Qt::AlignVCenter, shown);
+    painter.restore();
+}
+
+QSize AppPill::sizeHint() const { return sizeFor(label_, icon_); }
 
 QSize AppPill::minimumSizeHint() const
 {
@@ -100,22 +123,8 @@ QSize AppPill::minimumSizeHint() const
 
 void AppPill::paintEvent(QPaintEvent*)
 {
-    const auto [background, foreground] = coloursOf(tone_, AppTheme::of(this));
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(background);
-    painter.drawRoundedRect(QRectF(rect()), 8, 8);
-    QRectF content = QRectF(rect()).adjusted(horizontalPadding, 0, -horizontalPadding, 0);
-    painter.setPen(foreground);
-    if (icon_ != AppIcon::none) {
-        painter.setFont(iconFont(iconSize));
-        painter.drawText(QRectF(content.left(), content.top(), iconSize, content.height()), Qt::AlignCenter, glyphOf(icon_));
-        content.setLeft(content.left() + iconSize + iconGap);
-    }
-    painter.setFont(font());
-    const QString shown = painter.fontMetrics().elidedText(label_, Qt::ElideRight, int(content.width()));
-    painter.drawText(content, Qt::AlignLeft | Qt::AlignVCenter, shown);
+    paint(painter, QRectF(rect()), label_, tone_, icon_, AppTheme::of(this));
 }
 
 } // namespace merivane

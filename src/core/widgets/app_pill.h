@@ -7,6 +7,8 @@
 
 #include <optional>
 
+class QPainter;
+
 namespace merivane {
 
 enum class PillTone { neutral, accent, success, warning, danger };
@@ -23,6 +25,9 @@ public:
     PillTone tone() const { return tone_; }
     // The background and the text colour of a tone under a theme.
     static std::pair<QColor, QColor> coloursOf(PillTone tone, const AppTheme& theme);
+    // A pill drawn straight onto a painter (a list delegate's row), looking like the widget.
+    static QSize sizeFor(const QString& label, AppIcon icon);
+    static void paint(QPainter& painter, const QRectF& box, const QString& label, PillTone tone, AppIcon icon, const AppTheme& theme);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -731,7 +731,7 @@ QWidget* DashboardScreen::recentAndDeadlines(const AppL10n& l10n)
     for (const Invoice& invoice : figures_.recentInvoices) {
         const QString route = toName(invoice.kind == InvoiceKind::sale ? AppRoute::saleDetail : AppRoute::purchaseDetail);
         const QString id = invoice.id;
-        recentColumn->addWidget(new InvoiceRow(*l10nPtr, invoice, [self, route, id] {
+        recentColumn->addWidget(new InvoiceRow(*l10nPtr, invoice, now_.date(), [self, route, id] {
             if (self)
                 self->goTo(route, {{QStringLiteral("invoiceId"), id}});
         }));

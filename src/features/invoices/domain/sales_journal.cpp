@@ -97,6 +97,51 @@ QList<VatRate> ratesIn(const QList<SalesJournalRow>& rows)
     return rates;
 }
 
+ReportTable table(const AppL10n& l10n, const QList<SalesJournalRow>& rows)
+{
+    const QList<VatRate> rates = ratesIn(rows);
+    QList<VatRate> taxed;
+    for (VatRate rate : rates)
+        if (rate == VatRate::standard || rate == VatRate::reduced)
+            taxed.append(rate);
+
+    ReportTable journal;
+    journal.title = l10n.pick("Ditari i shitjeve", "Sales journal", "Dnevnik prodaje");
+    journal.columns.append({l10n.pick("Data", "Date", "Datum"), ColumnKind::date, 12});
+    journal.columns.append({l10n.pick("Dokumente", "Documents", "Dokumenti"), ColumnKind::number, 8});
+    for (VatRate rate : rates)
+        journal.columns.append({l10n.pick("Neto", "Net", "Osnovica") + QLatin1Char(' ') + labelOf(rate), ColumnKind::money, std::nullopt});
+    for (VatRate rate : taxed)
+        journal.columns.append({l10n.pick("TVSH", "VAT", "PDV") + QLatin1Char(' ') + labelOf(rate), ColumnKind::money, std::nullopt});
+    for (const QString& label : {l10n.pick("Gjithsej", "Total", "Ukupno"), l10n.pick("Arka", "Cash", "Gotovina"),
+                                 l10n.pick("Banka", "Bank", "Banka"), l10n.pick("Pa paguar", "Unpaid", "Neplaćeno")})
+        journal.columns.append({label, ColumnKind::money, std::nullopt});
+
+    // Sums per amount column, in column order after the day and the count.
+    QList<double> sums(rates.size() + taxed.size() + 4, 0.0);
+    qint64 documents = 0;
+    for (const SalesJournalRow& day : rows) {
+        ReportRow row {day.date.date(), qint64(day.documents)};
+        for (VatRate rate : rates)
+            row.append(day.net.at(rate));
+        for (VatRate rate : taxed)
+            row.append(day.vat.at(rate));
+        row.append(day.gross);
+        row.append(day.cash);
+        row.append(day.bank);
+        row.append(cents(cents(day.gross - day.cash) - day.bank));
+        for (int i = 0; i < sums.size(); ++i)
+            sums[i] = cents(sums[i] + std::get<double>(row.at(i + 2)));
+        documents += day.documents;
+        journal.rows.append(row);
+    }
+    ReportRow total {l10n.pick("Gjithsej", "Total", "Ukupno"), documents};
+    for (double sum : sums)
+        total.append(sum);
+    journal.total = total;
+    return journal;
+}
+
 } // namespace SalesJournal
 
 } // namespace merivane

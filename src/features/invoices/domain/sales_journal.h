@@ -1,6 +1,8 @@
 #pragma once
 // SalesJournal: the day-by-day summary of a company's sales (documents, net and VAT per rate, gross,
 // cash and other payments) that the invoice list shows in its journal tab. Computed, never stored.
+#include "core/l10n/app_l10n.h"
+#include "core/utils/report_table.h"
 #include "features/invoices/domain/invoice.h"
 
 #include <QDateTime>
@@ -43,6 +45,9 @@ bool counts(const Invoice& invoice);
 QList<SalesJournalRow> rows(const QList<Invoice>& invoices);
 // The rates, in picker order, whose net is not zero in some row: the journal's rate columns.
 QList<VatRate> ratesIn(const QList<SalesJournalRow>& rows);
+// The journal as a table (on screen and in its workbook): the day, the documents, the net of each
+// rate in use, the VAT of 18 % and 8 % when in use, gross, cash, bank and unpaid, with a total row.
+ReportTable table(const AppL10n& l10n, const QList<SalesJournalRow>& rows);
 
 } // namespace SalesJournal
 

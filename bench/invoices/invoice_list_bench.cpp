@@ -1,0 +1,76 @@
+// The invoice list page at one keystroke over a large company (select, sort, filter and the open
+// total), and the sales journal of three years written as a workbook.
+#include "core/l10n/app_l10n.h"
+#include "features/invoices/domain/invoice_list.h"
+#include "features/invoices/domain/sales_journal.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace merivane;
+
+namespace {
+
+QList<Invoice> invoicesOf(int count, int days)
+{
+    QList<Invoice> all;
+    all.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        Invoice invoice;
+        invoice.id = QString::number(i);
+        invoice.kind = i % 4 == 0 ? InvoiceKind::purchase : InvoiceKind::sale;
+        invoice.number = QStringLiteral("F-2026-%1").arg(i, 5, 10, QLatin1Char('0'));
+        invoice.partnerName = QStringLiteral("Partneri %1").arg(i % 700);
+        invoice.partnerId = QString::number(i % 700);
+        invoice.status = i % 10 == 0 ? InvoiceStatus::draft : InvoiceStatus::issued;
+        invoice.date = QDateTime(QDate(2024, 1, 1).addDays(i % days), QTime(8 + i % 12, 0));
+        for (int j = 0; j < 4; ++j) {
+            InvoiceLine line;
+            line.quantity = 1 + j;
+            line.unitPrice = 0.125 + i % 97 + j * 3.3;
+            line.vatRate = j % 2 ? VatRate::standard : VatRate::reduced;
+            invoice.lines.append(line);
+        }
+        Payment payment;
+        payment.amount = (i % 3) * 20.0;
+        payment.method = i % 2 ? QStringLiteral("cash") : QStringLiteral("bank");
+        invoice.payments.append(payment);
+        all.append(invoice);
+    }
+    return all;
+}
+
+} // namespace
+
+// One keystroke of the search with a lowest amount set: the shown rows and the header's total.
+static void BM_InvoiceListKeystroke(benchmark::State& state)
+{
+    const QList<Invoice> sorted = InvoiceList::ofKind(invoicesOf(int(state.range(0)), 365), InvoiceKind::sale);
+    InvoiceListView view;
+    view.search = QStringLiteral("partneri 12");
+    view.columns.lowest = 30;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(InvoiceList::shown(sorted, view, QDate(2026, 6, 1)).size());
+        benchmark::DoNotOptimize(InvoiceList::openTotal(sorted));
+    }
+    state.SetItemsProcessed(state.iterations() * sorted.size());
+}
+BENCHMARK(BM_InvoiceListKeystroke)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+// Selecting and sorting the page's kind when the company's list changes.
+static void BM_InvoiceListOfKind(benchmark::State& state)
+{
+    const QList<Invoice> all = invoicesOf(int(state.range(0)), 365);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(InvoiceList::ofKind(all, InvoiceKind::sale).size());
+}
+BENCHMARK(BM_InvoiceListOfKind)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+// Three years of sales, day rows to workbook bytes.
+static void BM_SalesJournalExport(benchmark::State& state)
+{
+    const QList<Invoice> all = invoicesOf(int(state.range(0)), 3 * 365);
+    const AppL10nSq sq;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SalesJournal::table(sq, SalesJournal::rows(all)).toXlsx().size());
+}
+BENCHMARK(BM_SalesJournalExport)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,424 @@
+#include "features/invoices/presentation/invoices_screen.h"
+
+#include "core/config/clock.h"
+#include "core/l10n/app_l10n_provider.h"
+#include "core/theme/app_icons.h"
+#include "core/theme/app_theme.h"
+#include "core/utils/formats.h"
+#include "core/widgets/app_card.h"
+#include "core/widgets/controls.h"
+#include "core/widgets/empty_state.h"
+#include "core/widgets/error_view.h"
+#include "core/widgets/page_header.h"
+#include "core/widgets/snack_bar.h"
+#include "features/companies/data/companies_repository.h"
+#include "features/invoices/data/invoice_repositories.h"
+#include "features/invoices/presentation/column_filters_row.h"
+#include "features/invoices/presentation/invoice_row.h"
+#include "features/invoices/presentation/pending_slots.h"
+#include "features/invoices/presentation/sales_journal_view.h"
+#include "features/invoices/presentation/summary_invoice_dialog.h"
+#include "features/invoices/presentation/widgets/invoice_alerts.h"
+#include "features/partners/data/partner_repositories.h"
+#include "routing/app_route.h"
+#include "routing/app_router.h"
+#include "routing/router.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListView>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace merivane {
+
+namespace {
+
+// Icons of the font that the shared list does not name.
+constexpr AppIcon tuneIcon = AppIcon(0xe429);
+constexpr AppIcon collapseIcon = AppIcon(0xe5ce);
+constexpr AppIcon listIcon = AppIcon(0xe896);
+constexpr AppIcon dayViewIcon = AppIcon(0xe8ed);
+
+const QList<std::pair<StatusFilter, const char*>>& statusNames()
+{
+    static const QList<std::pair<StatusFilter, const char*>> names {
+        {StatusFilter::all, "all"}, {StatusFilter::open, "open"}, {StatusFilter::overdue, "overdue"},
+        {StatusFilter::paid, "paid"}, {StatusFilter::draft, "draft"}};
+    return names;
+}
+
+QString nameOf(StatusFilter status)
+{
+    for (const auto& [value, name] : statusNames())
+        if (value == status)
+            return QString::fromLatin1(name);
+    return QStringLiteral("all");
+}
+
+StatusFilter statusNamed(const QString& name)
+{
+    for (const auto& [value, text] : statusNames())
+        if (name == QLatin1String(text))
+            return value;
+    return StatusFilter::all;
+}
+
+} // namespace
+
+InvoicesScreen::InvoicesScreen(InvoiceKind kind, QWidget* parent)
+    : ConsumerWidget(parent)
+    , kind_(kind)
+{
+    setObjectName(kind == InvoiceKind::sale ? QStringLiteral("salesScreen") : QStringLiteral("purchasesScreen"));
+    auto* content = new QWidget;
+    column_ = new QVBoxLayout(content);
+    column_->setContentsMargins(0, 0, 0, 0);
+    column_->setSpacing(14);
+
+    pages_ = new QStackedWidget(content);
+    body_ = new QStackedWidget(pages_);
+    model_ = new InvoiceListModel(this);
+    list_ = new QListView(body_);
+    list_->setObjectName(QStringLiteral("invoiceList"));
+    list_->setModel(model_);
+    list_->setItemDelegate(new InvoiceRowDelegate(list_));
+    list_->setUniformItemSizes(true);
+    list_->setSelectionMode(QAbstractItemView::NoSelection);
+    list_->setFrameShape(QFrame::NoFrame);
+    list_->setMouseTracking(true);
+    list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setCursor(Qt::PointingHandCursor);
+    list_->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    list_->viewport()->installEventFilter(this);
+    body_->addWidget(list_);
+    empty_ = new EmptyState(AppIcon::receipt, QString(), QString(), nullptr, body_);
+    empty_->setObjectName(QStringLiteral("noInvoices"));
+    body_->addWidget(empty_);
+    pages_->addWidget(body_);
+    if (kind_ == InvoiceKind::sale) {
+        journal_ = new SalesJournalView(pages_);
+        pages_->addWidget(journal_);
+    }
+    column_->addWidget(pages_, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new PageBody(content, 1180));
+}
+
+bool InvoicesScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    // On a short window the list gives up its height, never the wrapped chips above it: a row of
+    // chips is kept as tall as its lines at its width.
+    if (event->type() == QEvent::Resize && (watched == statusChips_ || watched == typeChips_)) {
+        auto* chips = static_cast<QWidget*>(watched);
+        const int needed = chips->heightForWidth(chips->width());
+        if (needed > 0 && chips->minimumHeight() != needed)
+            chips->setMinimumHeight(needed);
+    }
+    if (watched == list_->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint at = mouse->position().toPoint();
+        const QModelIndex index = list_->indexAt(at);
+        if (mouse->button() == Qt::LeftButton && index.isValid() && index.row() < model_->rows().size()) {
+            const QRect row = list_->visualRect(index);
+            if (at.y() - row.top() < InvoiceRowDelegate::cardHeight(ResponsiveContext::isCompact(this))) {
+                open(model_->rows().at(index.row()));
+                return true;
+            }
+        }
+    }
+    return ConsumerWidget::eventFilter(watched, event);
+}
+
+void InvoicesScreen::build(WidgetRef& ref)
+{
+    l10n_ = ref.watch(appL10nProvider);
+    company_ = ref.watch(selectedCompanyProvider);
+    const auto invoices = ref.watch(invoicesStreamProvider);
+    // The editor opened from here takes the chosen type from this slot; watching it keeps the
+    // slot alive until the editor has taken it.
+    ref.watch(pendingDocTypeProvider);
+    now_ = ref.watch(clockProvider)->now();
+    if (filtersShown_) {
+        const auto partners = ref.watch(partnersStreamProvider);
+        partners_ = partners.valueOr({});
+    }
+    if (l10n_->localeName() != shownLanguage_) {
+        shownLanguage_ = l10n_->localeName();
+        buildTexts(*l10n_);
+    }
+    // A failed stream is not an empty company: it shows the failure instead of "no invoices".
+    failure_ = !invoices.hasValue() && invoices.hasError() ? invoices.errorPtr() : std::exception_ptr();
+    QList<Invoice> all = invoices.valueOr({});
+    if (all != all_) {
+        all_ = std::move(all);
+        sorted_ = InvoiceList::ofKind(all_, kind_);
+    }
+    header_->setSubtitle(l10n_->pick("Mbetur", "Outstanding", "Preostalo") + QStringLiteral(": ")
+                         + formatMoney(InvoiceList::openTotal(sorted_)));
+    alert_->setAlert(company_, all_, now_);
+    if (filtersRow_)
+        filtersRow_->setPartners(partners_);
+    refreshPages();
+}
+
+void InvoicesScreen::buildTexts(const AppL10n& t)
+{
+    delete top_;
+    filtersRow_ = nullptr;
+    top_ = new QWidget;
+    auto* column = new QVBoxLayout(top_);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(14);
+    const AppColors& c = AppTheme::of(this).colors();
+
+    QList<QWidget*> actions;
+    if (kind_ == InvoiceKind::sale) {
+        auto* summary = new QPushButton(iconOf(AppIcon::receipt, c.onSurface, 18), t.pick("Faturë përmbledhëse", "Summary invoice", "Zbirna faktura"));
+        summary->setObjectName(QStringLiteral("summaryInvoice"));
+        summary->setProperty("variant", QStringLiteral("outlined"));
+        connect(summary, &QPushButton::clicked, this, [this] { summaryInvoice(); });
+        actions.append(summary);
+    }
+    newButton_ = new QPushButton(iconOf(AppIcon::add, QColor(0x24, 0x27, 0x2B), 18), InvoiceList::newInvoiceLabel(t, kind_, view_.type));
+    newButton_->setObjectName(QStringLiteral("newInvoice"));
+    newButton_->setProperty("variant", QStringLiteral("filled"));
+    connect(newButton_, &QPushButton::clicked, this, [this] { newInvoice(); });
+    actions.append(newButton_);
+    header_ = new PageHeader(kind_ == InvoiceKind::sale ? t.pick("Faturat e shitjes", "Sales invoices", "Izlazne fakture")
+                                                        : t.pick("Blerjet", "Purchases", "Nabavke"),
+                             QString(), {}, actions);
+    column->addWidget(header_);
+    alert_ = new InvoiceAlertCard(top_);
+    alert_->setObjectName(QStringLiteral("invoiceAlert"));
+    column->addWidget(alert_);
+
+    if (kind_ == InvoiceKind::sale) {
+        auto* segments = new QHBoxLayout;
+        segments->setSpacing(0);
+        listSegment_ = new QPushButton(iconOf(listIcon, c.onSurface, 18), t.pick("Lista", "List", "Lista"), top_);
+        listSegment_->setObjectName(QStringLiteral("showList"));
+        journalSegment_ = new QPushButton(iconOf(dayViewIcon, c.onSurface, 18), t.pick("Ditari i shitjeve", "Sales journal", "Dnevnik prodaje"), top_);
+        journalSegment_->setObjectName(QStringLiteral("showJournal"));
+        for (QPushButton* segment : {listSegment_, journalSegment_}) {
+            segment->setProperty("variant", QStringLiteral("segment"));
+            segment->setCheckable(true);
+            segments->addWidget(segment);
+        }
+        connect(listSegment_, &QPushButton::clicked, this, [this] { setJournalShown(false); });
+        connect(journalSegment_, &QPushButton::clicked, this, [this] { setJournalShown(true); });
+        segments->addStretch(1);
+        column->addLayout(segments);
+    }
+    controls_ = buildControls(t);
+    column->addWidget(controls_);
+    column_->insertWidget(0, top_);
+
+    empty_->setTitle(t.pick("Ende asnjë faturë", "No invoices yet", "Još nema faktura"));
+    empty_->setMessage(t.pick("Krijo faturën e parë për këtë kompani.", "Create the first invoice for this company.",
+                              "Napravi prvu fakturu za ovu firmu."));
+    delete error_;
+    error_ = nullptr;
+}
+
+QWidget* InvoicesScreen::buildControls(const AppL10n& t)
+{
+    auto* controls = new QWidget;
+    auto* column = new QVBoxLayout(controls);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    const AppColors& c = AppTheme::of(this).colors();
+
+    auto* searchRow = new QHBoxLayout;
+    searchRow->setSpacing(12);
+    search_ = new QLineEdit(controls);
+    search_->setObjectName(QStringLiteral("invoiceSearch"));
+    search_->setPlaceholderText(t.pick("Kërko", "Search", "Pretraži"));
+    search_->addAction(iconOf(AppIcon::search, c.onSurfaceVariant, 18), QLineEdit::LeadingPosition);
+    search_->setText(view_.search);
+    search_->setMinimumWidth(220);
+    connect(search_, &QLineEdit::textEdited, this, [this](const QString& text) { setSearch(text); });
+    searchRow->addWidget(search_, 1);
+    statusChips_ = new FilterChips({{QStringLiteral("all"), t.pick("Të gjitha", "All", "Sve")},
+                                    {QStringLiteral("open"), t.pick("Të hapura", "Open", "Otvorene")},
+                                    {QStringLiteral("overdue"), t.pick("Të vonuara", "Overdue", "U kašnjenju")},
+                                    {QStringLiteral("paid"), t.pick("Të paguara", "Paid", "Plaćene")},
+                                    {QStringLiteral("draft"), t.pick("Draftet", "Drafts", "Nacrti")}},
+                                   nameOf(view_.status), [this](const QString& value) { setStatus(statusNamed(value)); }, controls);
+    statusChips_->setObjectName(QStringLiteral("statusChips"));
+    statusChips_->installEventFilter(this);
+    searchRow->addWidget(statusChips_, 2);
+    column->addLayout(searchRow);
+
+    auto* filtersLine = new QHBoxLayout;
+    filtersButton_ = new QPushButton(t.pick("Filtrat sipas kolonave", "Column filters", "Filteri po kolonama"), controls);
+    filtersButton_->setObjectName(QStringLiteral("columnFiltersButton"));
+    filtersButton_->setProperty("variant", QStringLiteral("text"));
+    filtersButton_->setIcon(iconOf(filtersShown_ ? collapseIcon : tuneIcon, c.primary, 18));
+    connect(filtersButton_, &QPushButton::clicked, this, [this] { setColumnFiltersShown(!filtersShown_); });
+    filtersLine->addWidget(filtersButton_);
+    filtersLine->addStretch(1);
+    column->addLayout(filtersLine);
+    filtersHolder_ = new QVBoxLayout;
+    filtersHolder_->setContentsMargins(0, 0, 0, 0);
+    column->addLayout(filtersHolder_);
+
+    QList<ChipOption> types {{QString(), t.pick("Të gjitha", "All", "Sve")}};
+    for (DocType type : docTypesForKind(kind_))
+        types.append({toName(type), infoOf(type).label});
+    typeChips_ = new FilterChips(types, view_.type ? toName(*view_.type) : QString(), [this](const QString& value) {
+        setType(value.isEmpty() ? std::nullopt : std::optional<DocType>(parseDocType(value, kind_)));
+    }, controls);
+    typeChips_->setObjectName(QStringLiteral("typeChips"));
+    typeChips_->installEventFilter(this);
+    column->addWidget(typeChips_);
+    showColumnFilters();
+    return controls;
+}
+
+void InvoicesScreen::showColumnFilters()
+{
+    delete filtersRow_;
+    filtersRow_ = nullptr;
+    if (filtersButton_)
+        filtersButton_->setIcon(iconOf(filtersShown_ ? collapseIcon : tuneIcon, AppTheme::of(this).colors().primary, 18));
+    if (!filtersShown_ || !filtersHolder_ || !l10n_)
+        return;
+    filtersRow_ = new ColumnFiltersRow(l10n_, kind_ == InvoiceKind::sale, view_.columns, [this](const ColumnFilters& columns) {
+        setColumns(columns);
+    });
+    filtersRow_->setPartners(partners_);
+    filtersHolder_->addWidget(filtersRow_);
+}
+
+void InvoicesScreen::setSearch(const QString& text)
+{
+    view_.search = text;
+    if (search_ && search_->text() != text)
+        search_->setText(text);
+    refreshList();
+}
+
+void InvoicesScreen::setStatus(StatusFilter status)
+{
+    view_.status = status;
+    if (statusChips_)
+        statusChips_->setSelected(nameOf(status));
+    refreshList();
+}
+
+void InvoicesScreen::setType(std::optional<DocType> type)
+{
+    view_.type = type;
+    if (typeChips_)
+        typeChips_->setSelected(type ? toName(*type) : QString());
+    if (newButton_ && l10n_)
+        newButton_->setText(InvoiceList::newInvoiceLabel(*l10n_, kind_, type));
+    refreshList();
+}
+
+void InvoicesScreen::setColumns(const ColumnFilters& columns)
+{
+    view_.columns = columns;
+    refreshList();
+}
+
+void InvoicesScreen::setColumnFiltersShown(bool shown)
+{
+    if (shown == filtersShown_)
+        return;
+    filtersShown_ = shown;
+    showColumnFilters();
+    // The partners are watched only while the row shows.
+    if (shown)
+        markNeedsBuild();
+}
+
+void InvoicesScreen::setJournalShown(bool shown)
+{
+    if (kind_ != InvoiceKind::sale)
+        return;
+    journalShown_ = shown;
+    refreshPages();
+}
+
+void InvoicesScreen::refreshPages()
+{
+    if (listSegment_) {
+        listSegment_->setChecked(!journalShown_);
+        journalSegment_->setChecked(journalShown_);
+    }
+    if (controls_)
+        controls_->setVisible(!journalShown_);
+    if (journalShown_ && journal_) {
+        journal_->setInvoices(l10n_, sorted_);
+        pages_->setCurrentWidget(journal_);
+        return;
+    }
+    pages_->setCurrentWidget(body_);
+    refreshList();
+}
+
+void InvoicesScreen::refreshList()
+{
+    if (!l10n_)
+        return;
+    if (failure_) {
+        model_->setRows({}, l10n_, now_.date());
+        if (!error_) {
+            error_ = new ErrorView(failure_, body_);
+            error_->setObjectName(QStringLiteral("invoicesError"));
+            body_->addWidget(error_);
+        }
+        body_->setCurrentWidget(error_);
+        return;
+    }
+    if (error_) {
+        body_->removeWidget(error_);
+        error_->deleteLater();
+        error_ = nullptr;
+    }
+    QList<Invoice> shown = InvoiceList::shown(sorted_, view_, now_.date());
+    model_->setRows(std::move(shown), l10n_, now_.date());
+    body_->setCurrentWidget(model_->rowCount() == 0 ? static_cast<QWidget*>(empty_) : list_);
+}
+
+void InvoicesScreen::newInvoice()
+{
+    if (view_.type)
+        ref().notifier(pendingDocTypeProvider).put(*view_.type);
+    else
+        ref().notifier(pendingDocTypeProvider).take();
+    ref().read(goRouterProvider)->goNamed(toName(kind_ == InvoiceKind::sale ? AppRoute::saleNew : AppRoute::purchaseNew));
+}
+
+void InvoicesScreen::open(const Invoice& invoice)
+{
+    ref().read(goRouterProvider)->goNamed(toName(kind_ == InvoiceKind::sale ? AppRoute::saleDetail : AppRoute::purchaseDetail),
+                                          {{QStringLiteral("invoiceId"), invoice.id}});
+}
+
+void InvoicesScreen::summaryInvoice()
+{
+    if (kind_ != InvoiceKind::sale || !ref().read(selectedCompanyProvider))
+        return;
+    QPointer<InvoicesScreen> self(this);
+    QCoro::Task<std::optional<Invoice>> asking = showSummaryInvoiceDialog(this);
+    QCoro::connect(std::move(asking), this, [self](const std::optional<Invoice>& made) {
+        if (!self || !made || !self->l10n_)
+            return;
+        showSnackBar(self, self->l10n_->pick("Fatura përmbledhëse ", "Summary invoice ", "Zbirna faktura ") + made->number
+                               + self->l10n_->pick(" u krijua", " created", " je napravljena"));
+        self->open(*made);
+    });
+}
+
+} // namespace merivane
