@@ -9,6 +9,7 @@
 #include "features/auth/presentation/sign_up_screen.h"
 #include "features/auth/presentation/welcome_screen.h"
 #include "features/bank/presentation/bank_screen.h"
+#include "features/books/presentation/books_screen.h"
 #include "features/companies/presentation/application_pending_screen.h"
 #include "features/companies/presentation/companies_home_screen.h"
 #include "features/documents/presentation/documents_screen.h"
@@ -76,7 +77,7 @@ QWidget* companiesHomeScreen() { return new CompaniesHomeScreen; }
 QWidget* firmDashboardScreen() { return placeholder("FirmDashboardScreen"); }
 QWidget* dashboardScreen() { return new DashboardScreen; }
 QWidget* declarationsScreen() { return placeholder("DeclarationsScreen"); }
-QWidget* booksScreen() { return placeholder("BooksScreen"); }
+QWidget* booksScreen() { return new BooksScreen; }
 QWidget* analysisScreen() { return new AnalysisScreen; }
 QWidget* photoToExcelScreen() { return placeholder("PhotoToExcelScreen"); }
 QWidget* myBusinessScreen() { return new MyBusinessScreen; }

@@ -5,12 +5,15 @@
 //   merivane_shell_shots --out shot.png [--scenario office|owner|acting|demo|pending|rejected] [--location /] [--size 1280x800]
 //                        [--theme dark|light] [--lang sq|en|sr] [--collapsed] [--drawer] [--search query] [--guard]
 //                        [--presets] (a client page with its presets open, and a few declarations and books)
+//                        [--books] [--produce registered|upload]
 #include "app/startup.h"
 #include "core/async/errors.h"
 #include "core/config/clock.h"
 #include "core/preferences/preferences_service.h"
 #include "features/auth/data/auth_providers.h"
 #include "features/auth/data/local_auth_repository.h"
+#include "features/books/data/book_service.h"
+#include "features/books/presentation/produce_book_dialog.h"
 #include "features/companies/data/companies_repository.h"
 #include "features/companies/data/company_applications_repository.h"
 #include "features/companies/data/staff_check.h"
@@ -134,6 +137,9 @@ int main(int argc, char** argv)
     parser.addOption({QStringLiteral("wizard"), QStringLiteral("Open the new-client wizard at this step (0 to 3) with sample input"),
                       QStringLiteral("step")});
     parser.addOption({QStringLiteral("apply"), QStringLiteral("New companies go through applications")});
+    parser.addOption({QStringLiteral("books"), QStringLiteral("Store sales and purchase books of two months for each client first")});
+    parser.addOption({QStringLiteral("produce"), QStringLiteral("Grab the produce-book dialog with this source (registered or upload)"),
+                      QStringLiteral("source")});
     parser.process(app);
 
     QTemporaryDir dir;
@@ -189,6 +195,17 @@ int main(int argc, char** argv)
     auto router = session->container->read(goRouterProvider);
     if (scenario == QStringLiteral("acting"))
         session->container->notifier(actingAsCompanyProvider).enter(QStringLiteral("c2"));
+    if (parser.isSet(QStringLiteral("books"))) {
+        const QDate today = session->container->read(clockProvider)->today();
+        for (const Company& company : session->container->read(firmCompaniesProvider)) {
+            BookRun run;
+            run.company = company;
+            run.kinds = {BookKind::sales, BookKind::purchases};
+            run.months = {today.addMonths(-2).month(), today.addMonths(-1).month()};
+            run.year = today.addMonths(-1).year();
+            QCoro::waitFor(BookService::run(Ref(*session->container, {}), run, std::make_shared<int>(0)));
+        }
+    }
     router->go(parser.value(QStringLiteral("location")));
     settle(200);
     if (parser.isSet(QStringLiteral("presets"))) {
@@ -239,6 +256,24 @@ int main(int argc, char** argv)
         if (auto* field = grabbed->findChild<QLineEdit*>(QStringLiteral("clientSearchQuery")))
             field->setText(parser.value(QStringLiteral("search")));
         settle(50);
+    }
+    if (parser.isSet(QStringLiteral("produce"))) {
+        QCoro::connect(showProduceBookDialog(session->window.get()), session->window.get(), [] {});
+        settle(50);
+        if (auto* form = QApplication::activeModalWidget() ? QApplication::activeModalWidget()->findChild<ProduceBookForm*>() : nullptr) {
+            const QList<Company> clients = session->container->read(firmCompaniesProvider);
+            if (!clients.isEmpty())
+                form->chooseCompany(clients.first().id);
+            if (parser.value(QStringLiteral("produce")) == QStringLiteral("upload")) {
+                form->setUploadSource(true);
+                form->setTable(readTable(QByteArrayLiteral("Data;Numri;Partneri;NUI;Baza 18;Baza 8;Liruara\n"
+                                                           "03.02.2025;F-12;Arta Sh.p.k.;811111111;100,00;;\n"
+                                                           "14.02.2025;F-13;Besa;;;50,00;10,00\n"),
+                                         QStringLiteral("lista.csv")));
+            }
+            settle(50);
+            grabbed = QApplication::activeModalWidget();
+        }
     }
     const QString out = parser.value(QStringLiteral("out"));
     if (!grabbed->grab().save(out, "PNG")) {

@@ -2,6 +2,8 @@
 // workbook read back by openpyxl and by LibreOffice, our CSV by Python's csv module. A reader that
 // is missing skips the test on a developer's machine and fails it in CI (MERIVANE_REQUIRE_READERS).
 #include "features/books/domain/atk_books.h"
+#include "features/books/domain/book_files.h"
+#include "features/books/domain/book_import.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -45,6 +47,12 @@ QByteArray run(const QString& program, const QStringList& arguments)
     const bool finished = process.waitForFinished(300000);
     EXPECT_TRUE(finished && process.exitCode() == 0) << program.toStdString() << ": " << process.readAllStandardError().toStdString();
     return process.readAllStandardOutput();
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void writeFile(const QString& path, const QByteArray& bytes)
@@ -285,4 +293,119 @@ with open(sys.argv[1], newline="", encoding="utf-8") as f:
             }
         }
     }
+}
+
+// Per invoice of an import: its rates with their amounts, "standard 100.00 | exempt 5.00".
+static QStringList importedLines(const QList<Invoice>& invoices)
+{
+    QStringList all;
+    for (const Invoice& invoice : invoices) {
+        QStringList parts;
+        for (const InvoiceLine& line : invoice.lines)
+            parts << toName(line.vatRate) + u' ' + QString::number(line.unitPrice, 'f', 2);
+        all << invoice.number + QStringLiteral(": ") + parts.join(QStringLiteral(" | "));
+    }
+    return all;
+}
+
+// A book that another program wrote (openpyxl: its own shared strings, styles and merges) imports
+// through our reader into the same invoices as the book our own writer made.
+TEST(BookImportInterop, BooksWrittenByOpenpyxlImportAsOurOwn)
+{
+    const QString python = pythonWith("openpyxl");
+    if (python.isEmpty())
+        SKIP_WITHOUT_READER("python3 with openpyxl");
+    QTemporaryDir dir;
+    const QList<Layout> books = layouts();
+    QJsonArray input;
+    for (const Layout& book : books) {
+        QJsonArray rows;
+        for (const XlsxRow& row : book.sheet.rows) {
+            QJsonArray cells;
+            for (const XlsxCell& cell : row)
+                cells.append(jsonOf(cell));
+            rows.append(cells);
+        }
+        input.append(QJsonObject {{"path", dir.filePath(QString::fromLatin1(book.file))},
+                                  {"rows", rows},
+                                  {"merges", QJsonArray::fromStringList(QStringList(book.sheet.merges.begin(), book.sheet.merges.end()))}});
+    }
+    const QString spec = dir.filePath("books.json");
+    writeFile(spec, QJsonDocument(input).toJson());
+    run(python, {"-c", R"(
+import json, sys, openpyxl
+for book in json.load(open(sys.argv[1], encoding="utf-8")):
+    wb = openpyxl.Workbook()
+    ws = wb.active
+    for row in book["rows"]:
+        ws.append(row)
+    # A text that begins with "=" (a partner named like a formula) stays text, as in our book.
+    for cells in ws.iter_rows():
+        for cell in cells:
+            if isinstance(cell.value, str) and cell.value.startswith("="):
+                cell.data_type = "s"
+    for merge in book["merges"]:
+        ws.merge_cells(merge)
+    wb.save(book["path"])
+)",
+                 spec});
+    const Partner home = [] {
+        Partner p;
+        p.id = QStringLiteral("home");
+        p.nui = QStringLiteral("810111222");
+        return p;
+    }();
+    const QList<BookKind> kinds {BookKind::sales, BookKind::purchases, BookKind::sales, BookKind::purchases};
+    for (qsizetype b = 0; b < books.size(); ++b) {
+        SCOPED_TRACE(books.at(b).file);
+        const ImportedTable theirs = readTable(readAll(dir.filePath(QString::fromLatin1(books.at(b).file))), QStringLiteral("libri.xlsx"));
+        const ImportedTable ours = readTable(buildXlsx({books.at(b).sheet}), QStringLiteral("libri.xlsx"));
+        EXPECT_EQ(BookImport::kindOf(QStringLiteral("libri.xlsx"), &theirs), kinds.at(b));
+        const QDateTime now(QDate(2025, 6, 3), QTime(9, 0));
+        const BookImportResult fromTheirs = BookImport::parse(theirs, "c1", {}, {home}, kinds.at(b), true, now);
+        const BookImportResult fromOurs = BookImport::parse(ours, "c1", {}, {home}, kinds.at(b), true, now);
+        EXPECT_FALSE(fromOurs.invoices.isEmpty());
+        EXPECT_EQ(importedLines(fromTheirs.invoices), importedLines(fromOurs.invoices));
+        EXPECT_EQ(fromTheirs.skipped, fromOurs.skipped);
+    }
+}
+
+// A list of documents kept in a spreadsheet and saved as CSV by LibreOffice (dates as the sheet
+// shows them, amounts with a decimal point, a total row at the end) gives the invoices a book is
+// produced from.
+TEST(BookImportInterop, ADocumentListSavedByLibreOfficeGivesItsInvoices)
+{
+    const QString python = pythonWith("openpyxl");
+    const QString office = soffice();
+    if (python.isEmpty() || office.isEmpty())
+        SKIP_WITHOUT_READER("python3 with openpyxl and soffice");
+    QTemporaryDir dir;
+    const QString sheet = dir.filePath("lista.xlsx");
+    run(python, {"-c", R"(
+import datetime, sys, openpyxl
+wb = openpyxl.Workbook()
+ws = wb.active
+ws.append(["Data", "Numri", "Partneri", "NUI", "Baza 18", "Baza 8", "Liruara"])
+ws.append([datetime.date(2025, 2, 3), "F-12", "Arta Sh.p.k.", "811111111", 100, None, None])
+ws.append([datetime.date(2025, 2, 14), "F-13", "Besa", None, None, 50.5, 10])
+ws.append(["Gjithsej", None, None, None, 100, 50.5, 10])
+for row in ws.iter_rows(min_row=2, max_col=1):
+    row[0].number_format = "DD.MM.YYYY"
+wb.save(sys.argv[1])
+)",
+                 sheet});
+    // Saved with the cells as shown (dates as 03.02.2025) and ";" between them.
+    run(office, {"-env:UserInstallation=file://" + dir.filePath("profile"), "--headless", "--convert-to",
+                 "csv:Text - txt - csv (StarCalc):59,34,76,1,,0,false,true,true", "--outdir", dir.path(), sheet});
+    const QString csvPath = dir.filePath("lista.csv");
+    ASSERT_TRUE(QFile::exists(csvPath)) << "LibreOffice could not convert the list";
+    Company company;
+    company.id = QStringLiteral("c1");
+    company.isVatRegistered = true;
+    const UploadedDocuments documents = BookUpload::documentsOf(readTable(readAll(csvPath), QStringLiteral("lista.csv")), company, BookKind::sales);
+    EXPECT_EQ(importedLines(documents.invoices), (QStringList {"F-12: standard 100.00", "F-13: reduced 50.50 | exempt 10.00"}));
+    ASSERT_EQ(documents.invoices.size(), 2);
+    EXPECT_EQ(documents.invoices.at(0).date.date(), QDate(2025, 2, 3));
+    EXPECT_EQ(documents.invoices.at(1).date.date(), QDate(2025, 2, 14));
+    EXPECT_EQ(documents.partners.value(documents.invoices.at(0).partnerId).nui, "811111111");
 }

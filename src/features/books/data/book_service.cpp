@@ -3,6 +3,7 @@
 #include "core/async/stream.h"
 #include "core/config/clock.h"
 #include "core/utils/formats.h"
+#include "features/books/domain/book_files.h"
 #include "features/firm/data/firm_lists.h"
 #include "features/firm/domain/periods.h"
 #include "features/invoices/data/invoice_repositories.h"
@@ -157,6 +158,37 @@ QCoro::Task<QList<AtkBook>> BookService::prepare(Ref read, Company company, QLis
     for (BookKind kind : kinds)
         books.append(bookFrom(company, kind, period.key, sheetFor(company, invoices, items, kind, partners), now));
     co_return books;
+}
+
+QCoro::Task<> BookService::run(Ref read, BookRun run, std::shared_ptr<int> stored)
+{
+    const auto repository = read.read(booksRepositoryProvider);
+    // The list's documents are read once per kind: a sales book takes them as sales, a purchase
+    // book as purchases.
+    QList<UploadedDocuments> uploaded;
+    if (run.upload)
+        for (BookKind kind : run.kinds)
+            uploaded.append(BookUpload::documentsOf(*run.upload, run.company, kind));
+    for (int month : BookFiles::periodMonths(run.months, run.quarterly)) {
+        QList<AtkBook> books;
+        if (run.upload) {
+            const BookPeriod period = periodOf(run.year, month, run.quarterly);
+            const QDateTime now = read.read(clockProvider)->now();
+            for (qsizetype k = 0; k < run.kinds.size(); ++k) {
+                const UploadedDocuments documents = BookUpload::within(uploaded.at(k), period.start, period.end);
+                const XlsxSheet sheet = sheetFor(run.company, documents.invoices, {}, run.kinds.at(k), documents.partners);
+                books.append(bookFrom(run.company, run.kinds.at(k), period.key, sheet, now, QStringLiteral("upload")));
+            }
+        } else {
+            auto preparing = prepare(read, run.company, run.kinds, month, run.quarterly, run.year);
+            books = co_await preparing;
+        }
+        for (const AtkBook& book : books) {
+            auto writing = repository->upsert(book);
+            co_await writing;
+            ++*stored;
+        }
+    }
 }
 
 QCoro::Task<> BookService::store(Ref read, QList<AtkBook> books)

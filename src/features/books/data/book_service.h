@@ -3,6 +3,7 @@
 // that its VAT registration calls for, and stores them as AtkBooks (one per company, kind and
 // period, so producing a book again replaces it).
 #include "core/state/providers.h"
+#include "core/utils/table_reader.h"
 #include "features/books/domain/atk_book.h"
 #include "features/books/domain/atk_books.h"
 #include "features/companies/domain/company.h"
@@ -18,6 +19,17 @@ struct BookPeriod {
     QString key;
 
     bool contains(const QDateTime& date) const { return date >= start && date < end; }
+};
+
+// One run of the produce dialog: the company's books of each chosen month or quarter, each kind
+// in turn, made from its registered invoices or from an uploaded list of documents.
+struct BookRun {
+    Company company;
+    QList<BookKind> kinds;
+    QList<int> months; // the months chosen, 1 to 12
+    bool quarterly = false;
+    int year = 0;
+    std::optional<ImportedTable> upload; // the uploaded list; none: the registered invoices
 };
 
 class BookService {
@@ -44,6 +56,11 @@ public:
     // books already written stay stored.
     static QCoro::Task<QList<AtkBook>> produce(Ref read, Company company, QList<BookKind> kinds, int month,
                                                bool quarterly, int year);
+    // Produces and stores the books of a run, one period after another, each period's kinds in
+    // turn; each book is written before the next is made. A book made from an uploaded list holds
+    // only the list's rows dated in its period. `stored` counts the books written, so a run that
+    // fails still tells how many books it left stored.
+    static QCoro::Task<> run(Ref read, BookRun run, std::shared_ptr<int> stored);
     // Upserts the books in order.
     static QCoro::Task<> store(Ref read, QList<AtkBook> books);
 };

@@ -2,12 +2,9 @@
 
 #include "core/async/errors.h"
 #include "core/l10n/widget_l10n.h"
-#include "core/state/consumer_widget.h"
 #include "core/utils/ui/downloads.h"
 #include "core/widgets/snack_bar.h"
 #include "features/books/domain/book_files.h"
-#include "routing/app_router.h"
-#include "routing/router.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -29,13 +26,6 @@ QCoro::Task<> downloadBook(QWidget* context, AtkBook book)
             showSnackBar(caller, l10n->pick("Skedari nuk u ruajt dot. ", "The file could not be saved. ", "Datoteka nije sačuvana. ")
                                      + errorMessageOf(std::current_exception()));
     }
-}
-
-QCoro::Task<> showProduceBookDialog(QWidget* context)
-{
-    if (ProviderContainer* container = context ? providerContainerOf(context) : nullptr)
-        container->read(goRouterProvider)->goNamed(toName(AppRoute::books));
-    co_return;
 }
 
 } // namespace merivane

@@ -12,8 +12,8 @@ namespace merivane {
 // tells the user where it went or why it could not be saved.
 QCoro::Task<> downloadBook(QWidget* context, AtkBook book);
 
-// Opens the production of purchase and sales books for chosen clients and periods; no result.
-// TODO(#63): the dialog itself comes with the ATK books page; until then this leads to that page.
+// Opens the produce dialog (at most 1000 wide and 820 high) over the window of `context`; ends
+// when it closes. A finished run closes it and reports the number of books in a snack bar.
 QCoro::Task<> showProduceBookDialog(QWidget* context);
 
 } // namespace merivane

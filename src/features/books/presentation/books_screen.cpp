@@ -1,0 +1,444 @@
+#include "features/books/presentation/books_screen.h"
+
+#include "core/async/errors.h"
+#include "core/l10n/app_l10n_provider.h"
+#include "core/l10n/widget_l10n.h"
+#include "core/theme/app_icons.h"
+#include "core/theme/app_theme.h"
+#include "core/utils/formats.h"
+#include "core/utils/ui/downloads.h"
+#include "core/utils/xlsx_writer.h"
+#include "core/widgets/app_card.h"
+#include "core/widgets/app_pill.h"
+#include "core/widgets/empty_state.h"
+#include "core/widgets/flow_layout.h"
+#include "core/widgets/page_header.h"
+#include "core/widgets/snack_bar.h"
+#include "features/books/domain/book_files.h"
+#include "features/books/presentation/book_download.h"
+#include "features/books/presentation/produce_book_dialog.h"
+#include "features/firm/data/firm_lists.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+namespace merivane {
+
+namespace {
+
+constexpr AppIcon bookIcon = AppIcon(0xea19); // menu_book
+// Each column's share of the row; below a table this wide the table scrolls sideways.
+constexpr int columnShares[BooksTableModel::ColumnCount] = {2, 4, 2, 1, 2, 2, 2};
+constexpr int narrowestTable = 760;
+
+QString producedText(const AppL10n& t, const AtkBook& book)
+{
+    const QString source = book.source == QLatin1String("upload") ? t.pick("nga dokumentet", "uploaded", "iz dokumenata")
+                                                                   : t.pick("nga faturat", "from invoices", "iz faktura");
+    if (!book.createdAt)
+        return source;
+    return formatDate(*book.createdAt) + QStringLiteral(" · ") + source;
+}
+
+} // namespace
+
+QString bookKindLabel(const AppL10n& t, BookKind kind)
+{
+    return kind == BookKind::sales ? t.pick("Libri i shitjes", "Sales book", "Knjiga prodaje")
+                                   : t.pick("Libri i blerjes", "Purchase book", "Knjiga nabavke");
+}
+
+BooksTableModel::BooksTableModel(QObject* parent)
+    : QAbstractTableModel(parent)
+    , l10n_(lookupAppL10n(QStringLiteral("sq")))
+{
+}
+
+void BooksTableModel::setRows(QList<AtkBook> books)
+{
+    beginResetModel();
+    books_ = std::move(books);
+    endResetModel();
+}
+
+void BooksTableModel::setL10n(std::shared_ptr<const AppL10n> l10n)
+{
+    l10n_ = std::move(l10n);
+    if (!books_.isEmpty())
+        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+    Q_EMIT headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
+}
+
+int BooksTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(books_.size()); }
+
+int BooksTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
+
+QVariant BooksTableModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= books_.size())
+        return {};
+    const AtkBook& book = books_.at(index.row());
+    if (role == SalesRole)
+        return book.kind == BookKind::sales;
+    if (role == Qt::TextAlignmentRole)
+        return index.column() == Total ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+    if (role != Qt::DisplayRole)
+        return {};
+    switch (index.column()) {
+    case Kind: return bookKindLabel(*l10n_, book.kind);
+    case Client: return book.companyName;
+    case Period: return book.period;
+    case Rows: return QString::number(book.rowsCount);
+    case Total: return formatMoney(book.total);
+    case Produced: return producedText(*l10n_, book);
+    default: return {};
+    }
+}
+
+QVariant BooksTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal)
+        return {};
+    if (role == Qt::TextAlignmentRole)
+        return section == Total ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+    if (role != Qt::DisplayRole)
+        return {};
+    const AppL10n& t = *l10n_;
+    switch (section) {
+    case Kind: return t.pick("Libri", "Book", "Knjiga").toUpper();
+    case Client: return t.pick("Klienti", "Client", "Klijent").toUpper();
+    case Period: return t.pick("Periudha", "Period", "Period").toUpper();
+    case Rows: return t.pick("Rreshta", "Rows", "Redovi").toUpper();
+    case Total: return t.pick("Totali", "Total", "Ukupno").toUpper();
+    case Produced: return t.pick("Prodhuar", "Produced", "Napravljeno").toUpper();
+    default: return QString();
+    }
+}
+
+BooksTableDelegate::BooksTableDelegate(QObject* parent)
+    : QStyledItemDelegate(parent)
+{
+}
+
+void BooksTableDelegate::setTooltips(QString download, QString remove)
+{
+    download_ = std::move(download);
+    remove_ = std::move(remove);
+}
+
+QRect BooksTableDelegate::downloadButtonIn(const QRect& cell)
+{
+    return QRect(cell.right() - 12 - 2 * buttonSize - 4, cell.center().y() - buttonSize / 2, buttonSize, buttonSize);
+}
+
+QRect BooksTableDelegate::deleteButtonIn(const QRect& cell) { return downloadButtonIn(cell).translated(buttonSize + 4, 0); }
+
+QSize BooksTableDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    return QSize(QStyledItemDelegate::sizeHint(option, index).width(), rowHeight);
+}
+
+bool BooksTableDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                                   const QModelIndex& index)
+{
+    if (event->type() == QEvent::ToolTip && index.column() == BooksTableModel::Actions) {
+        if (downloadButtonIn(option.rect).contains(event->pos())) {
+            QToolTip::showText(event->globalPos(), download_, view);
+            return true;
+        }
+        if (deleteButtonIn(option.rect).contains(event->pos())) {
+            QToolTip::showText(event->globalPos(), remove_, view);
+            return true;
+        }
+    }
+    QToolTip::hideText();
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
+}
+
+void BooksTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const AppTheme theme = AppTheme::of(option.widget);
+    const AppColors& c = theme.colors();
+    const QRect cell = option.rect;
+    const QRect inner = cell.adjusted(12, 0, -12, 0);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    if (option.state & QStyle::State_MouseOver)
+        painter->fillRect(cell, c.surfaceContainerLow);
+    painter->setPen(QPen(c.outlineVariant, 1));
+    painter->drawLine(cell.bottomLeft(), cell.bottomRight());
+    const QString text = index.data().toString();
+    switch (index.column()) {
+    case BooksTableModel::Kind: {
+        const bool sales = index.data(BooksTableModel::SalesRole).toBool();
+        const auto [back, fore] = AppPill::coloursOf(sales ? PillTone::accent : PillTone::neutral, theme);
+        const QFont font = theme.text().labelSmall.withWeight(600).font();
+        const int width = qMin(inner.width(), QFontMetrics(font).horizontalAdvance(text) + 20);
+        const QRectF pill(inner.left(), cell.center().y() - 11, width, 22);
+        QPainterPath path;
+        path.addRoundedRect(pill, 11, 11);
+        painter->fillPath(path, back);
+        painter->setFont(font);
+        painter->setPen(fore);
+        painter->drawText(pill, Qt::AlignCenter, QFontMetrics(font).elidedText(text, Qt::ElideRight, width - 12));
+        break;
+    }
+    case BooksTableModel::Period:
+    case BooksTableModel::Rows:
+        painter->setFont(MonoTextStyle::mono(theme.text()).font());
+        painter->setPen(c.onSurface);
+        painter->drawText(inner, Qt::AlignVCenter | Qt::AlignLeft, text);
+        break;
+    case BooksTableModel::Total:
+        painter->setFont(MonoTextStyle::monoStrong(theme.text()).font());
+        painter->setPen(c.onSurface);
+        painter->drawText(inner, Qt::AlignVCenter | Qt::AlignRight, text);
+        break;
+    case BooksTableModel::Produced:
+        painter->setFont(theme.text().bodySmall.font());
+        painter->setPen(c.onSurfaceVariant);
+        painter->drawText(inner, Qt::AlignVCenter | Qt::AlignLeft, QFontMetrics(painter->font()).elidedText(text, Qt::ElideRight, inner.width()));
+        break;
+    case BooksTableModel::Actions:
+        painter->setFont(iconFont(20));
+        painter->setPen(c.primary);
+        painter->drawText(downloadButtonIn(cell), Qt::AlignCenter, glyphOf(AppIcon::download));
+        painter->setPen(c.error);
+        painter->drawText(deleteButtonIn(cell), Qt::AlignCenter, glyphOf(AppIcon::delete_));
+        break;
+    default:
+        painter->setFont(theme.text().bodyMedium.withWeight(600).font());
+        painter->setPen(c.onSurface);
+        painter->drawText(inner, Qt::AlignVCenter | Qt::AlignLeft, QFontMetrics(painter->font()).elidedText(text, Qt::ElideRight, inner.width()));
+        break;
+    }
+    painter->restore();
+}
+
+BooksScreen::BooksScreen(QWidget* parent)
+    : ConsumerWidget(parent)
+{
+    setObjectName(QStringLiteral("booksScreen"));
+    auto* content = new QWidget;
+    column_ = new QVBoxLayout(content);
+    column_->setContentsMargins(0, 0, 0, 0);
+    column_->setSpacing(16);
+
+    model_ = new BooksTableModel(this);
+    view_ = new QTableView;
+    view_->setObjectName(QStringLiteral("booksView"));
+    view_->setModel(model_);
+    delegate_ = new BooksTableDelegate(view_);
+    view_->setItemDelegate(delegate_);
+    view_->setShowGrid(false);
+    view_->setSelectionMode(QAbstractItemView::NoSelection);
+    view_->setFocusPolicy(Qt::NoFocus);
+    view_->setMouseTracking(true);
+    view_->setFrameShape(QFrame::NoFrame);
+    view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    view_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view_->verticalHeader()->hide();
+    view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view_->verticalHeader()->setDefaultSectionSize(BooksTableDelegate::rowHeight);
+    view_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view_->horizontalHeader()->setHighlightSections(false);
+    view_->viewport()->installEventFilter(this);
+
+    body_ = new QStackedWidget(content);
+    body_->addWidget(new AppCard(view_, AppCard::Options {0, {}, {}, 16}));
+    column_->addWidget(body_, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new PageBody(content, 1400));
+}
+
+void BooksScreen::build(WidgetRef& ref)
+{
+    l10n_ = ref.watch(appL10nProvider);
+    if (l10n_->localeName() != shownLanguage_) {
+        shownLanguage_ = l10n_->localeName();
+        buildTexts(*l10n_);
+    }
+    const AsyncValue<QList<AtkBook>> books = ref.watch(firmBooksProvider);
+    books_ = books.valueOr({});
+    refresh();
+}
+
+void BooksScreen::buildTexts(const AppL10n& t)
+{
+    delete header_;
+    delete controls_;
+    const AppColors& c = AppTheme::of(this).colors();
+    auto* produce = new QPushButton(iconOf(AppIcon::add, c.onPrimary, 18), t.pick("Prodho libër", "Produce book", "Napravi knjigu"));
+    produce->setObjectName(QStringLiteral("produceBook"));
+    produce->setProperty("variant", QStringLiteral("filled"));
+    connect(produce, &QPushButton::clicked, this, [this] { this->produce(); });
+    header_ = new PageHeader(t.pick("Librat ATK", "ATK books", "PAK knjige"),
+                             t.pick("Librat e shitjes dhe blerjes (ATK)", "Sales and purchase books (ATK)", "Knjige prodaje i nabavke (PAK)"), {},
+                             {produce});
+    column_->insertWidget(0, header_);
+
+    controls_ = new QWidget;
+    auto* flow = new FlowLayout(controls_, 12, 8);
+    flow->setContentsMargins(0, 0, 0, 0);
+    search_ = new QLineEdit(controls_);
+    search_->setObjectName(QStringLiteral("search"));
+    search_->setFixedWidth(320);
+    search_->setClearButtonEnabled(true);
+    search_->setPlaceholderText(t.pick("Kërko librat…", "Search books…", "Pretraži knjige…"));
+    search_->addAction(iconOf(AppIcon::search, c.onSurfaceVariant, 18), QLineEdit::LeadingPosition);
+    search_->setText(searchText_);
+    connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        searchText_ = text;
+        refresh();
+    });
+    flow->addWidget(search_);
+    auto* kindBox = new QWidget(controls_);
+    auto* kindRow = new QHBoxLayout(kindBox);
+    kindRow->setContentsMargins(0, 0, 0, 0);
+    kindRow->setSpacing(8);
+    auto* kindLabel = new QLabel(t.pick("Libri", "Book", "Knjiga"), kindBox);
+    kindRow->addWidget(kindLabel);
+    kindFilter_ = new QComboBox(kindBox);
+    kindFilter_->setObjectName(QStringLiteral("kindFilter"));
+    kindFilter_->setFixedWidth(190);
+    kindFilter_->addItem(t.pick("Të gjitha", "All", "Sve"), QString());
+    kindFilter_->addItem(bookKindLabel(t, BookKind::sales), toName(BookKind::sales));
+    kindFilter_->addItem(bookKindLabel(t, BookKind::purchases), toName(BookKind::purchases));
+    kindFilter_->setCurrentIndex(kind_ ? kindFilter_->findData(toName(*kind_)) : 0);
+    kindLabel->setBuddy(kindFilter_);
+    connect(kindFilter_, &QComboBox::currentIndexChanged, this, [this] {
+        kind_ = bookKindFromName(kindFilter_->currentData().toString());
+        refresh();
+    });
+    kindRow->addWidget(kindFilter_);
+    flow->addWidget(kindBox);
+    column_->insertWidget(1, controls_);
+
+    if (emptyCard_) {
+        body_->removeWidget(emptyCard_);
+        emptyCard_->deleteLater();
+    }
+    auto* again = new QPushButton(iconOf(AppIcon::add, c.onPrimary, 18), t.pick("Prodho libër", "Produce book", "Napravi knjigu"));
+    again->setObjectName(QStringLiteral("produceFromEmpty"));
+    again->setProperty("variant", QStringLiteral("filled"));
+    connect(again, &QPushButton::clicked, this, [this] { this->produce(); });
+    auto* empty = new EmptyState(bookIcon, t.pick("Ende asnjë libër për këtë klient.", "No books for this client yet.", "Još nema knjiga za ovog klijenta."),
+                                 t.pick("Librat e prodhuar renditen këtu, gati për deklarim në EDI.",
+                                        "The books you produce are listed here, ready for EDI.", "Napravljene knjige su ovde, spremne za EDI."),
+                                 again);
+    empty->setObjectName(QStringLiteral("noBooks"));
+    emptyCard_ = new AppCard(empty, AppCard::Options {24, {}, {}, 16});
+    body_->addWidget(emptyCard_);
+
+    model_->setL10n(l10n_);
+    delegate_->setTooltips(t.pick("Excel për EDI (ATK)", "Excel for EDI (ATK)", "Excel za EDI (PAK)"), t.pick("Fshi", "Delete", "Obriši"));
+}
+
+void BooksScreen::refresh()
+{
+    QList<AtkBook> shown = BookFiles::shown(books_, searchText_, kind_);
+    if (shown != model_->rows())
+        model_->setRows(std::move(shown));
+    body_->setCurrentIndex(model_->rowCount() == 0 ? 1 : 0);
+    fitColumns();
+}
+
+void BooksScreen::fitColumns()
+{
+    int shares = 0;
+    for (int share : columnShares)
+        shares += share;
+    const int width = std::max(view_->viewport()->width(), narrowestTable);
+    int used = 0;
+    for (int column = 0; column < BooksTableModel::ColumnCount; ++column) {
+        const int section = column == BooksTableModel::ColumnCount - 1 ? width - used : width * columnShares[column] / shares;
+        view_->horizontalHeader()->resizeSection(column, section);
+        used += section;
+    }
+}
+
+void BooksScreen::resizeEvent(QResizeEvent* event)
+{
+    ConsumerWidget::resizeEvent(event);
+    fitColumns();
+}
+
+bool BooksScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == view_->viewport() && event->type() == QEvent::Resize)
+        fitColumns();
+    if (watched == view_->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint at = mouse->position().toPoint();
+        const QModelIndex index = view_->indexAt(at);
+        if (mouse->button() == Qt::LeftButton && index.isValid() && index.column() == BooksTableModel::Actions) {
+            const QRect cell = view_->visualRect(index);
+            if (BooksTableDelegate::downloadButtonIn(cell).contains(at)) {
+                downloadAt(index.row());
+                return true;
+            }
+            if (BooksTableDelegate::deleteButtonIn(cell).contains(at)) {
+                deleteAt(index.row());
+                return true;
+            }
+        }
+    }
+    return ConsumerWidget::eventFilter(watched, event);
+}
+
+void BooksScreen::downloadAt(int row)
+{
+    if (row < 0 || row >= model_->rows().size())
+        return;
+    QCoro::Task<> downloading = downloadBook(this, model_->rows().at(row));
+    QCoro::connect(std::move(downloading), this, [] {});
+}
+
+void BooksScreen::deleteAt(int row)
+{
+    if (row < 0 || row >= model_->rows().size())
+        return;
+    QCoro::Task<> removing = remove(model_->rows().at(row));
+    QCoro::connect(std::move(removing), this, [] {});
+}
+
+// A stored book goes through the company-scoped delete, so a list that holds another office's
+// book by mistake can never remove it.
+QCoro::Task<> BooksScreen::remove(AtkBook book)
+{
+    const QPointer<BooksScreen> self(this);
+    const auto repository = ref().read(booksRepositoryProvider);
+    const auto l10n = l10n_ ? l10n_ : l10nFor(this);
+    try {
+        QCoro::Task<> deleting = repository->deleteIn(book.companyId, book.id);
+        co_await std::move(deleting);
+    } catch (...) {
+        if (self)
+            showSnackBar(self, l10n->pick("Libri nuk u fshi. ", "The book could not be deleted. ", "Knjiga nije obrisana. ")
+                                   + errorMessageOf(std::current_exception()));
+    }
+}
+
+void BooksScreen::produce()
+{
+    QCoro::Task<> producing = showProduceBookDialog(this);
+    QCoro::connect(std::move(producing), this, [] {});
+}
+
+} // namespace merivane
