@@ -40,8 +40,10 @@ namespace merivane {
 namespace {
 
 constexpr AppIcon bookIcon = AppIcon(0xea19); // menu_book
-// Each column's share of the row; below a table this wide the table scrolls sideways.
-constexpr int columnShares[BooksTableModel::ColumnCount] = {2, 4, 2, 1, 2, 2, 2};
+// Each column's share of the row, but for the two buttons of the last column, which keep their
+// room; below a table this wide the table scrolls sideways.
+constexpr int columnShares[BooksTableModel::ColumnCount - 1] = {2, 4, 2, 1, 2, 2};
+constexpr int actionsWidth = 2 * BooksTableDelegate::buttonSize + 4 + 24;
 constexpr int narrowestTable = 760;
 
 QString producedText(const AppL10n& t, const AtkBook& book)
@@ -365,12 +367,14 @@ void BooksScreen::fitColumns()
     for (int share : columnShares)
         shares += share;
     const int width = std::max(view_->viewport()->width(), narrowestTable);
+    const int shared = width - actionsWidth;
     int used = 0;
-    for (int column = 0; column < BooksTableModel::ColumnCount; ++column) {
-        const int section = column == BooksTableModel::ColumnCount - 1 ? width - used : width * columnShares[column] / shares;
+    for (int column = 0; column < BooksTableModel::Actions; ++column) {
+        const int section = column == BooksTableModel::Actions - 1 ? shared - used : shared * columnShares[column] / shares;
         view_->horizontalHeader()->resizeSection(column, section);
         used += section;
     }
+    view_->horizontalHeader()->resizeSection(BooksTableModel::Actions, actionsWidth);
 }
 
 void BooksScreen::resizeEvent(QResizeEvent* event)

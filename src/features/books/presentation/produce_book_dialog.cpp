@@ -238,6 +238,10 @@ void ProduceBookForm::buildUi(const AppL10n& t, int currentYear)
     scroll_->setWidgetResizable(true);
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    scroll_->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    scroll_->viewport()->setAutoFillBackground(false);
+    inner->setAutoFillBackground(false);
     scroll_->setWidget(inner);
     root->addWidget(scroll_, 1);
 
@@ -268,7 +272,7 @@ void ProduceBookForm::buildUi(const AppL10n& t, int currentYear)
     });
     actions->addWidget(produce_);
     root->addLayout(actions);
-    arrange();
+    arrange(width());
 }
 
 void ProduceBookForm::fillCompanies(const QList<Company>& companies)
@@ -396,11 +400,22 @@ void ProduceBookForm::sync()
     produce_->setEnabled(canProduce());
 }
 
-void ProduceBookForm::arrange()
+int ProduceBookForm::preferredHeight(int width)
+{
+    if (!scroll_)
+        return sizeHint().height();
+    arrange(width);
+    QWidget* inner = scroll_->widget();
+    const int innerWidth = width - 48;
+    const int content = inner->hasHeightForWidth() ? inner->heightForWidth(innerWidth) : inner->sizeHint().height();
+    return sizeHint().height() - scroll_->sizeHint().height() + content + 4;
+}
+
+void ProduceBookForm::arrange(int width)
 {
     if (!split_)
         return;
-    const auto direction = width() >= sideBySideFrom ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    const auto direction = width >= sideBySideFrom ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
     if (split_->direction() != direction)
         split_->setDirection(direction);
 }
@@ -408,7 +423,7 @@ void ProduceBookForm::arrange()
 void ProduceBookForm::resizeEvent(QResizeEvent* event)
 {
     ConsumerWidget::resizeEvent(event);
-    arrange();
+    arrange(width());
 }
 
 QCoro::Task<> ProduceBookForm::pickFile()
@@ -492,9 +507,12 @@ QCoro::Task<> showProduceBookDialog(QWidget* context)
     layout->addWidget(form);
     dialog->setWindowTitle(l10nFor(context)->pick("Prodho libër", "Produce book", "Napravi knjigu"));
     dialog->setMaximumSize(dialogMaxWidth, dialogMaxHeight);
+    // As wide as the window allows up to the dialog's maximum; as high as the content needs, the
+    // rest scrolls.
     const int width = std::min(dialogMaxWidth, std::max(320, window->width() - 48));
-    const int height = std::min(dialogMaxHeight, std::max(360, window->height() - 48));
-    dialog->resize(width, height);
+    form->buildNow();
+    const int needed = form->preferredHeight(width);
+    dialog->resize(width, std::min({dialogMaxHeight, std::max(360, window->height() - 48), needed}));
     showScrimBehind(dialog);
     dialog->open();
     DialogEnd ending(dialog);

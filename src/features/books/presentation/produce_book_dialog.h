@@ -51,6 +51,8 @@ public:
     void toggleMonth(int month);
     void setUploadSource(bool upload);
     QPushButton* produceButton() const { return produce_; }
+    // The height that shows every choice at this width without scrolling.
+    int preferredHeight(int width);
 
 protected:
     void build(WidgetRef& ref) override;
@@ -59,7 +61,7 @@ protected:
 private:
     void buildUi(const AppL10n& t, int currentYear);
     void sync();
-    void arrange();
+    void arrange(int width);
     void fillCompanies(const QList<Company>& companies);
     QCoro::Task<> pickFile();
     QCoro::Task<> runProduce();
