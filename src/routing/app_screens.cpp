@@ -31,6 +31,8 @@
 #include "features/shell/presentation/app_shell.h"
 #include "features/stock/presentation/items_screen.h"
 #include "features/invoices/presentation/invoices_screen.h"
+#include "features/tools/presentation/photo_to_excel_screen.h"
+#include "features/tools/presentation/report_problem_screen.h"
 #include "routing/placeholder_screen.h"
 #include "routing/router.h"
 #include "routing/router_view.h"
@@ -79,10 +81,10 @@ QWidget* dashboardScreen() { return new DashboardScreen; }
 QWidget* declarationsScreen() { return placeholder("DeclarationsScreen"); }
 QWidget* booksScreen() { return new BooksScreen; }
 QWidget* analysisScreen() { return new AnalysisScreen; }
-QWidget* photoToExcelScreen() { return placeholder("PhotoToExcelScreen"); }
+QWidget* photoToExcelScreen() { return new PhotoToExcelScreen; }
 QWidget* myBusinessScreen() { return new MyBusinessScreen; }
 QWidget* importHubScreen() { return placeholder("ImportHubScreen"); }
-QWidget* reportProblemScreen() { return placeholder("ReportProblemScreen"); }
+QWidget* reportProblemScreen() { return new ReportProblemScreen; }
 QWidget* invoicesScreen(InvoiceKind kind) { return new InvoicesScreen(kind); }
 QWidget* invoiceEditorScreen(InvoiceKind kind, const std::optional<QString>& invoiceId, bool proforma)
 {
