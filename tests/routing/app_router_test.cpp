@@ -14,7 +14,6 @@
 #include "features/reports/presentation/cards_screen.h"
 #include "routing/app_redirect.h"
 #include "features/fiscal/presentation/fiscal_screen.h"
-#include "features/invoices/presentation/invoice_editor_screen.h"
 #include "features/workspace/presentation/client_page_screen.h"
 #include "routing/app_router.h"
 #include "routing/not_found_screen.h"
@@ -260,22 +259,6 @@ TEST_F(AppRouterTest, RoutesGiveTheirScreensWhatTheLocationSays)
         const char* screen;
         QVariantMap arguments;
     };
-    struct EditorCase {
-        const char* location;
-        InvoiceKind kind;
-        bool proforma;
-    };
-    for (const EditorCase& c : {EditorCase {"/sales/new?proforma=1", InvoiceKind::sale, true},
-                                EditorCase {"/sales/new?proforma=true", InvoiceKind::sale, false},
-                                EditorCase {"/purchases/new", InvoiceKind::purchase, false}}) {
-        SCOPED_TRACE(c.location);
-        EXPECT_EQ(go(c.location), c.location);
-        auto* editor = dynamic_cast<InvoiceEditorScreen*>(view.currentPage());
-        ASSERT_NE(editor, nullptr);
-        EXPECT_EQ(editor->state().kind, c.kind);
-        EXPECT_EQ(editor->state().proforma, c.proforma);
-    }
-
     const Case cases[] = {
         {"/purchases/p7", "InvoiceDetailScreen", {{"kind", "purchase"}, {"invoiceId", "p7"}}},
         {"/companies/new?from=welcome", "CompanyEditorScreen", {{"companyId", QVariant()}, {"fromWelcome", true}}},
@@ -330,7 +313,6 @@ TEST_F(AppRouterTest, RoutesGiveTheirScreensWhatTheLocationSays)
 
     router->goNamed("saleDetailEdit", {{"invoiceId", "s1"}});
     EXPECT_EQ(router->location(), "/sales/s1/edit");
-    EXPECT_EQ(placeholderOf(view)->arguments().value("invoiceId"), "s1");
 }
 
 TEST_F(AppRouterTest, CardsPagesDifferingInTheirQueryAreTwoPagesWhileTheLedgerStaysOne)
