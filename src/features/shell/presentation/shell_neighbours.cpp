@@ -1,6 +1,7 @@
 #include "features/shell/presentation/shell_neighbours.h"
 
 #include "core/l10n/widget_l10n.h"
+#include "features/assistant/presentation/assistant_panel.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
 #include "features/shell/presentation/nav_item.h"
@@ -40,6 +41,7 @@ AssistantFab::AssistantFab(bool extended, QWidget* parent)
                                .arg(c.primaryContainer.name(), c.onPrimaryContainer.name())
                                .arg(extended ? 16 : 24));
     adjustSize();
+    connect(button_, &QToolButton::clicked, this, [this] { QCoro::connect(showAssistant(this), this, [] {}); });
 }
 
 } // namespace merivane
