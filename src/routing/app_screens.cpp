@@ -29,6 +29,7 @@
 #include "features/partners/presentation/partners_screen.h"
 #include "features/payroll/presentation/payroll_screen.h"
 #include "features/shell/presentation/app_shell.h"
+#include "features/vat/presentation/vat_screen.h"
 #include "features/stock/presentation/items_screen.h"
 #include "features/invoices/presentation/invoices_screen.h"
 #include "features/tools/presentation/photo_to_excel_screen.h"
@@ -107,7 +108,7 @@ QWidget* cardsScreen(const std::optional<QString>& tab, const std::optional<QStr
 {
     return new CardsScreen(tab, id);
 }
-QWidget* vatScreen() { return placeholder("VatScreen"); }
+QWidget* vatScreen() { return new VatScreen; }
 QWidget* reportsScreen() { return new ReportsScreen; }
 QWidget* deadlinesScreen() { return placeholder("DeadlinesScreen"); }
 QWidget* clientScopedPage(const QString& title, const QString& subtitle, QWidget* page) { return new ClientScopedPage(title, subtitle, page); }
