@@ -535,6 +535,9 @@ DocumentsScreen::DocumentsScreen(QWidget* parent)
     connect(emptyUpload_, &QPushButton::clicked, this, [this] { upload(); });
     empty_ = new EmptyState(folderIcon, QString(), QString(), emptyUpload_);
     empty_->setObjectName(QStringLiteral("noFiles"));
+    // The centred sentence takes its hint's width, which for wrapped text is a few words: give it the room.
+    if (auto* title = empty_->findChild<QLabel*>(QStringLiteral("emptyTitle")))
+        title->setMinimumWidth(340);
     filesStack_->addWidget(empty_);
     filesLayout->addWidget(filesStack_, 1);
 

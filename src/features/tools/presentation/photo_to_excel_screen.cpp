@@ -28,7 +28,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace merivane {
@@ -103,15 +102,6 @@ PhotoToExcelScreen::PhotoToExcelScreen(QWidget* parent)
     intro_->setWordWrap(true);
     column_->addWidget(intro_);
 
-    body_ = new QStackedWidget(content);
-    emptyAdd_ = new QPushButton;
-    emptyAdd_->setObjectName(QStringLiteral("emptyAdd"));
-    emptyAdd_->setProperty("variant", QStringLiteral("filled"));
-    connect(emptyAdd_, &QPushButton::clicked, this, [this] { addPhotos(); });
-    empty_ = new EmptyState(photoLibraryIcon, QString(), QString(), emptyAdd_);
-    empty_->setObjectName(QStringLiteral("noSheet"));
-    body_->addWidget(new AppCard(empty_));
-
     auto* list = new QWidget;
     auto* listLayout = new QVBoxLayout(list);
     listLayout->setContentsMargins(0, 0, 0, 0);
@@ -133,13 +123,8 @@ PhotoToExcelScreen::PhotoToExcelScreen(QWidget* parent)
     AppCard::Options options;
     options.padding = 0;
     rowsCard_ = new AppCard(list, options);
-    auto* listPage = new QWidget;
-    auto* listPageLayout = new QVBoxLayout(listPage);
-    listPageLayout->setContentsMargins(0, 0, 0, 0);
-    listPageLayout->addWidget(rowsCard_);
-    listPageLayout->addStretch(1);
-    body_->addWidget(listPage);
-    column_->addWidget(body_, 1);
+    column_->addWidget(rowsCard_);
+    column_->addStretch(1);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -181,11 +166,24 @@ void PhotoToExcelScreen::buildTexts(const AppL10n& t)
                                     "Izvuci stavke iz fotografija faktura u Excel"),
                              {}, {downloadButton_, addButton_});
     column_->insertWidget(0, header_);
-    empty_->setTitle(t.pick("Ende asnjë fletë", "No sheet yet", "Još nema tabele"));
-    empty_->setMessage(t.pick("Shto foto faturash; rreshtat e lexuar renditen këtu dhe shkarkohen si një Excel.",
-                              "Add photos of invoices; the lines read from them are listed here and downloaded as one Excel.",
-                              "Dodaj fotografije faktura; pročitane stavke su ovde i preuzimaju se kao jedan Excel."));
-    emptyAdd_->setText(t.pick("Shto foto", "Add photos", "Dodaj fotografije"));
+    // Made with its texts: a wrapped message measures its height from the text it is made with.
+    delete emptyCard_;
+    emptyAdd_ = new QPushButton(t.pick("Shto foto", "Add photos", "Dodaj fotografije"));
+    emptyAdd_->setObjectName(QStringLiteral("emptyAdd"));
+    emptyAdd_->setProperty("variant", QStringLiteral("filled"));
+    connect(emptyAdd_, &QPushButton::clicked, this, [this] { addPhotos(); });
+    empty_ = new EmptyState(photoLibraryIcon, t.pick("Ende asnjë fletë", "No sheet yet", "Još nema tabele"),
+                            t.pick("Shto foto faturash; rreshtat e lexuar renditen këtu dhe shkarkohen si një Excel.",
+                                   "Add photos of invoices; the lines read from them are listed here and downloaded as one Excel.",
+                                   "Dodaj fotografije faktura; pročitane stavke su ovde i preuzimaju se kao jedan Excel."),
+                            emptyAdd_);
+    empty_->setObjectName(QStringLiteral("noSheet"));
+    // The centred message takes its hint's width, which for wrapped text is a few words: give it the room.
+    if (auto* message = empty_->findChild<QLabel*>(QStringLiteral("emptyMessage")))
+        message->setMinimumWidth(340);
+    emptyCard_ = new AppCard(empty_);
+    emptyCard_->setObjectName(QStringLiteral("emptyCard"));
+    column_->insertWidget(column_->indexOf(intro_) + 1, emptyCard_);
     rows_->parentWidget()->setProperty("shownCount", -1);
 }
 
@@ -237,7 +235,8 @@ void PhotoToExcelScreen::refresh()
     }
     summary_->setText(t.pick("%1 skedarë · %2 rreshta", "%1 files · %2 rows", "%1 datoteka · %2 redova").arg(files_.size()).arg(lines));
     netSum_->setText(formatMoney(net));
-    body_->setCurrentIndex(files_.isEmpty() ? 0 : 1);
+    emptyCard_->setVisible(files_.isEmpty());
+    rowsCard_->setVisible(!files_.isEmpty());
 }
 
 void PhotoToExcelScreen::setProgress(const QString& text)

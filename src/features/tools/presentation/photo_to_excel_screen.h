@@ -12,7 +12,6 @@
 
 class QLabel;
 class QPushButton;
-class QStackedWidget;
 class QVBoxLayout;
 
 namespace merivane {
@@ -58,9 +57,9 @@ private:
     QPushButton* addButton_ = nullptr;
     ButtonSpinner* spinner_ = nullptr;
     QLabel* intro_;
-    QStackedWidget* body_;
-    EmptyState* empty_;
-    QPushButton* emptyAdd_;
+    QWidget* emptyCard_ = nullptr;
+    EmptyState* empty_ = nullptr;
+    QPushButton* emptyAdd_ = nullptr;
     QWidget* rowsCard_;
     QVBoxLayout* rows_;
     QLabel* summary_;
