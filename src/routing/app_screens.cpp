@@ -20,6 +20,7 @@
 #include "features/settings/presentation/capture_screen.h"
 #include "features/settings/presentation/install_screen.h"
 #include "features/workspace/presentation/client_page_screen.h"
+#include "features/workspace/presentation/client_settings_screen.h"
 #include "features/workspace/presentation/client_scoped_page.h"
 #include "features/ledger/presentation/operations_screen.h"
 #include "features/reports/presentation/analysis_screen.h"
@@ -30,6 +31,8 @@
 #include "features/payroll/presentation/payroll_screen.h"
 #include "features/shell/presentation/app_shell.h"
 #include "features/vat/presentation/vat_screen.h"
+#include "features/staff/presentation/invitation_screen.h"
+#include "features/staff/presentation/staff_console_screen.h"
 #include "features/stock/presentation/items_screen.h"
 #include "features/invoices/presentation/invoices_screen.h"
 #include "features/tools/presentation/photo_to_excel_screen.h"
@@ -50,12 +53,6 @@ QWidget* placeholder(const char* name, QList<Argument> arguments = {})
     return new PlaceholderScreen(QString::fromLatin1(name), std::move(arguments));
 }
 
-// A placeholder of a page outside the shell, which has no navigation of its own.
-QWidget* standalone(const char* name, QList<Argument> arguments = {})
-{
-    return new PlaceholderScreen(QString::fromLatin1(name), std::move(arguments), PlaceholderScreen::Frame::standalone);
-}
-
 QVariant text(const std::optional<QString>& value)
 {
     return PlaceholderScreen::optionalText(value);
@@ -69,10 +66,10 @@ QWidget* newPasswordScreen() { return new NewPasswordScreen(); }
 QWidget* signUpScreen(const std::optional<QString>& verifyEmail) { return new SignUpScreen(verifyEmail); }
 QWidget* welcomeScreen() { return new WelcomeScreen(); }
 QWidget* applicationPendingScreen() { return new ApplicationPendingScreen; }
-QWidget* invitationScreen(const QString& token) { return standalone("InvitationScreen", {{"token", token}}); }
+QWidget* invitationScreen(const QString& token) { return new InvitationScreen(token); }
 QWidget* captureScreen(const QString& token, const QString& kind) { return new CaptureScreen(token, kind); }
 QWidget* installScreen() { return new InstallScreen; }
-QWidget* staffConsoleScreen() { return standalone("StaffConsoleScreen"); }
+QWidget* staffConsoleScreen() { return new StaffConsoleScreen; }
 
 ShellFrame* appShell(GoRouter& router) { return new AppShell(router); }
 
@@ -113,7 +110,7 @@ QWidget* reportsScreen() { return new ReportsScreen; }
 QWidget* deadlinesScreen() { return placeholder("DeadlinesScreen"); }
 QWidget* clientScopedPage(const QString& title, const QString& subtitle, QWidget* page) { return new ClientScopedPage(title, subtitle, page); }
 QWidget* clientPageScreen(const QString& companyId, bool booksMode) { return new ClientPageScreen(companyId, booksMode); }
-QWidget* clientSettingsScreen(const QString& companyId) { return placeholder("ClientSettingsScreen", {{"companyId", companyId}}); }
+QWidget* clientSettingsScreen(const QString& companyId) { return new ClientSettingsScreen(companyId); }
 QWidget* fiscalScreen(const QString& companyId, bool insideClientWorkspace)
 {
     return new FiscalScreen(companyId, insideClientWorkspace);

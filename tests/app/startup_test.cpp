@@ -3,10 +3,9 @@
 #include "core/preferences/preferences_providers.h"
 #include "core/preferences/preferences_service.h"
 #include "core/theme/app_theme.h"
-#include "core/widgets/empty_state.h"
 #include "features/shell/presentation/app_shell.h"
+#include "features/staff/presentation/staff_console_screen.h"
 #include "routing/app_router.h"
-#include "routing/placeholder_screen.h"
 #include "routing/router_view.h"
 #include "support/test_support.h"
 
@@ -16,7 +15,9 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTabBar>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 using namespace merivane;
@@ -46,7 +47,8 @@ TEST(Startup, ChangingTheLanguageKeepsTheTitleAndFollowsAtOnce)
 }
 
 // The demo makes every user staff, and staff land on the console once per sign-in. While the
-// console was a bare placeholder outside the shell, the demo ended there with no way out.
+// console was a bare placeholder outside the shell, the demo ended there with no way out; its back
+// button leads to the office.
 TEST(Startup, TheDemoAccountReachesTheOfficeInsideTheShellInEveryLanguage)
 {
     struct Case {
@@ -54,8 +56,7 @@ TEST(Startup, TheDemoAccountReachesTheOfficeInsideTheShellInEveryLanguage)
         const char* title;
         const char* back;
     };
-    for (const Case& c : {Case {"sq", "Administrimi", "Kthehu"}, Case {"en", "Administration", "Back"},
-                          Case {"sr", "Administracija", "Nazad"}}) {
+    for (const Case& c : {Case {"sq", "Aplikimet", "Kthehu"}, Case {"en", "Applications", "Back"}, Case {"sr", "Prijave", "Nazad"}}) {
         SCOPED_TRACE(c.language);
         TemporaryPreferences prefs;
         prefs.store()->setText(PreferenceKeys::locale, QString::fromLatin1(c.language));
@@ -73,16 +74,15 @@ TEST(Startup, TheDemoAccountReachesTheOfficeInsideTheShellInEveryLanguage)
         QTest::mouseClick(signInPage->findChild<QPushButton*>("fillDemo"), Qt::LeftButton);
         QTest::mouseClick(signInPage->findChild<QWidget*>("signIn"), Qt::LeftButton);
 
-        PlaceholderScreen* console = nullptr;
+        StaffConsoleScreen* console = nullptr;
         ASSERT_TRUE(merivane::testing::runEventsUntil([&] {
-            console = qobject_cast<PlaceholderScreen*>(session->window->routerView()->currentPage());
-            return console && console->screenName() == u"StaffConsoleScreen";
+            console = qobject_cast<StaffConsoleScreen*>(session->window->routerView()->currentPage());
+            return console && console->showsTabs();
         }));
-        console->buildNow();
-        EXPECT_EQ(console->findChild<EmptyState*>()->title(), c.title);
-        auto* back = console->findChild<QPushButton*>("placeholderBack");
+        EXPECT_EQ(console->tabBar()->tabText(0), c.title);
+        auto* back = console->findChild<QToolButton*>("back");
         ASSERT_NE(back, nullptr);
-        EXPECT_EQ(back->text(), c.back);
+        EXPECT_EQ(back->toolTip(), c.back);
         QTest::mouseClick(back, Qt::LeftButton);
 
         auto router = session->container->read(goRouterProvider);
