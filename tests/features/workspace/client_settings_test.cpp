@@ -75,7 +75,7 @@ struct Settings {
                                    companiesRepositoryProvider.overrideWithValue(std::shared_ptr<CompaniesRepository>(companies)),
                                    accountantInvitesRepositoryProvider.overrideWithValue(std::shared_ptr<AccountantInvitesRepository>(invites))});
         screen = page->show(new ClientSettingsScreen(company.id));
-        runEventsUntil([this] { return !screen->isLoadingShown(); });
+        runEventsUntil([this] { return page->container.read(companiesStreamProvider).hasValue(); });
         drainEvents();
     }
     template <class T>
@@ -147,6 +147,7 @@ TEST(ClientSettingsScreen, LeavingTheCompanySegmentDropsUnsavedEdits)
     EXPECT_NE(s.screen->inkPanel(), nullptr);
     EXPECT_EQ(s.screen->profilePanel(), nullptr);
     QTest::mouseClick(s.find<QPushButton>("segmentCompany"), Qt::LeftButton);
+    drainEvents(); // the new form builds on the next turn
     ASSERT_NE(s.screen->profilePanel(), nullptr);
     EXPECT_EQ(s.screen->profilePanel()->field("name")->text(), "Drini");
     EXPECT_EQ(s.companies->writes, 0);
