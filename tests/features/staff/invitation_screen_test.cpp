@@ -1,5 +1,6 @@
 #include "features/staff/presentation/invitation_screen.h"
 
+#include "core/preferences/preferences_providers.h"
 #include "core/widgets/raised_button_3d.h"
 #include "core/widgets/snack_bar.h"
 #include "core/widgets/text_form_field.h"
@@ -37,7 +38,8 @@ public:
         *calls_ << QStringLiteral("info ") + token;
         if (!infoFailure.isEmpty())
             fail(infoFailure);
-        co_return answer;
+        const std::optional<InviteInfo> copy = answer; // GCC 12 would move the member out of `co_return answer;`
+        co_return copy;
     }
     QCoro::Task<> register_(QString name, QString, QString token) override
     {
@@ -61,6 +63,7 @@ struct Invitation {
     std::shared_ptr<FakeAuthRepository> auth = std::make_shared<FakeAuthRepository>();
     std::shared_ptr<ScriptedInvites> invites = std::make_shared<ScriptedInvites>(&auth->calls);
     std::shared_ptr<GoRouter> router;
+    TemporaryPreferences prefs;
     std::unique_ptr<PageWindow> page;
     InvitationScreen* screen = nullptr;
 
@@ -76,7 +79,8 @@ struct Invitation {
             prepare(*this);
         page = std::make_unique<PageWindow>(
             std::nullopt, now, 900,
-            std::vector<Override> {authRepositoryProvider.overrideWithValue(std::shared_ptr<AuthRepository>(auth)),
+            std::vector<Override> {sharedPreferencesProvider.overrideWithValue(prefs.store()),
+                                   authRepositoryProvider.overrideWithValue(std::shared_ptr<AuthRepository>(auth)),
                                    accountantInvitesRepositoryProvider.overrideWithValue(std::shared_ptr<AccountantInvitesRepository>(invites)),
                                    goRouterProvider.overrideWithValue(router)});
         screen = page->show(new InvitationScreen(QStringLiteral("tok-1")));
@@ -152,6 +156,7 @@ TEST(InvitationScreen, ARetryAfterARegistrationOnlySignsIn)
     i.screen->passwordField()->setText("long enough");
     i.accept();
     ASSERT_TRUE(runEventsUntil([&] { return !i.screen->isBusy() && i.screen->errorLabel() && !i.screen->errorLabel()->text().isEmpty(); }));
+    drainEvents(); // the form is made again without the name field
     EXPECT_EQ(i.screen->errorLabel()->text(), "Wrong email or password");
     EXPECT_EQ(i.screen->nameField(), nullptr) << "the account exists now";
     EXPECT_EQ(i.screen->passwordField()->text(), "long enough") << "what was typed stays";

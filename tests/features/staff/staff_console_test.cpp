@@ -36,7 +36,8 @@ public:
     QCoro::Task<QList<CompanyApplication>> all() override
     {
         ++reads;
-        co_return listed;
+        const QList<CompanyApplication> copy = listed; // GCC 12 would move the member out of `co_return listed;`
+        co_return copy;
     }
     QCoro::Task<std::optional<QString>> review(QString id, bool approve, QString note) override
     {
