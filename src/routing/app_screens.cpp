@@ -37,6 +37,7 @@
 #include "features/invoices/presentation/invoices_screen.h"
 #include "features/tools/presentation/photo_to_excel_screen.h"
 #include "features/tools/presentation/report_problem_screen.h"
+#include "features/invoices/presentation/invoice_detail_screen.h"
 #include "routing/placeholder_screen.h"
 #include "routing/router.h"
 #include "routing/router_view.h"
@@ -88,10 +89,7 @@ QWidget* invoiceEditorScreen(InvoiceKind kind, const std::optional<QString>& inv
 {
     return new InvoiceEditorScreen(kind, invoiceId, proforma);
 }
-QWidget* invoiceDetailScreen(InvoiceKind kind, const QString& invoiceId)
-{
-    return placeholder("InvoiceDetailScreen", {{"kind", toName(kind)}, {"invoiceId", invoiceId}});
-}
+QWidget* invoiceDetailScreen(InvoiceKind kind, const QString& invoiceId) { return new InvoiceDetailScreen(kind, invoiceId); }
 QWidget* bankScreen() { return new BankScreen; }
 QWidget* partnersScreen() { return new PartnersScreen; }
 QWidget* itemsScreen() { return new ItemsScreen; }

@@ -1,0 +1,289 @@
+#include "features/invoices/presentation/invoice_detail_dialogs.h"
+
+#include "core/config/clock.h"
+#include "core/l10n/app_l10n_provider.h"
+#include "core/state/consumer_widget.h"
+#include "core/utils/formats.h"
+#include "core/widgets/form_sheet.h"
+#include "core/widgets/snack_bar.h"
+#include "core/widgets/text_form_field.h"
+#include "core/widgets/text_style.h"
+#include "features/bank/data/bank_repositories.h"
+#include "features/fiscal/domain/atk_units.h"
+#include "features/invoices/domain/invoice_detail.h"
+#include "features/invoices/presentation/invoices_controller.h"
+#include "features/rentacar/presentation/rent_shared.h"
+#include "routing/app_route.h"
+#include "routing/app_router.h"
+#include "routing/router.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace merivane {
+
+namespace {
+
+QPushButton* actionButton(const char* name, const QString& text, const char* variant, QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setProperty("variant", QString::fromLatin1(variant));
+    return button;
+}
+
+QWidget* titled(const QString& title, QWidget* parent)
+{
+    return styledLabel(title, "titleLarge", nullptr, parent);
+}
+
+} // namespace
+
+QString paymentMethodFor(const std::optional<BankAccount>& account)
+{
+    return account && account->isCash ? QStringLiteral("cash") : QStringLiteral("bank");
+}
+
+PaymentForm::PaymentForm(Invoice invoice, QList<BankAccount> accounts, QDateTime now, std::shared_ptr<const AppL10n> l10n,
+                         std::function<void()> onRecorded, std::function<void()> onCancel, QWidget* parent)
+    : QWidget(parent)
+    , invoice_(std::move(invoice))
+    , accounts_(std::move(accounts))
+    , date_(std::move(now))
+    , l10n_(std::move(l10n))
+    , onRecorded_(std::move(onRecorded))
+{
+    setObjectName(QStringLiteral("paymentForm"));
+    const AppL10n& t = *l10n_;
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+    column->addWidget(titled(t.pick("Regjistro pagesën", "Record payment", "Evidentiraj uplatu"), this));
+    amount_ = new TextFormField(this);
+    amount_->setObjectName(QStringLiteral("paymentAmount"));
+    amount_->setLabel(t.pick("Shuma", "Amount", "Iznos"));
+    amount_->setText(paymentStartText(invoice_));
+    amount_->input()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    column->addWidget(amount_);
+    dateField_ = dateField(t.pick("Data", "Date", "Datum"), [this](std::optional<QDate> day) {
+        if (day)
+            date_ = day->startOfDay();
+        dateField_->setValue(date_.date());
+    }, date_.date(), this);
+    dateField_->setObjectName(QStringLiteral("paymentDate"));
+    column->addWidget(dateField_);
+    column->addWidget(styledLabel(t.pick("Paguar përmes", "Paid via", "Plaćeno preko"), "labelLarge", "muted", this));
+    account_ = new QComboBox(this);
+    account_->setObjectName(QStringLiteral("paymentAccount"));
+    for (const BankAccount& account : accounts_)
+        account_->addItem(account.name, account.id);
+    column->addWidget(account_);
+    note_ = new TextFormField(this);
+    note_->setObjectName(QStringLiteral("paymentNote"));
+    note_->setLabel(t.pick("Shënim", "Note", "Napomena"));
+    column->addWidget(note_);
+
+    auto* actions = new QHBoxLayout;
+    actions->addStretch(1);
+    auto* cancel = actionButton("cancel", t.pick("Anulo", "Cancel", "Otkaži"), "text", this);
+    connect(cancel, &QPushButton::clicked, this, [onCancel = std::move(onCancel)] {
+        if (onCancel)
+            onCancel();
+    });
+    auto* save = actionButton("save", t.pick("Ruaj", "Save", "Sačuvaj"), "filled", this);
+    connect(save, &QPushButton::clicked, this, [this] { this->save(); });
+    actions->addWidget(cancel);
+    actions->addWidget(save);
+    column->addLayout(actions);
+}
+
+void PaymentForm::save()
+{
+    const double amount = parseAmount(amount_->text());
+    // Nothing to record: the form stays as it is, without a message.
+    if (amount <= 0)
+        return;
+    std::optional<BankAccount> account;
+    if (account_->currentIndex() >= 0 && account_->currentIndex() < accounts_.size())
+        account = accounts_.at(account_->currentIndex());
+    const std::optional<QString> accountId = account ? std::optional<QString>(account->id) : std::nullopt;
+    QCoro::connect(recording(amount, date_, paymentMethodFor(account), accountId, note_->text().trimmed()), this, [] {});
+}
+
+QCoro::Task<> PaymentForm::recording(double amount, QDateTime date, QString method, std::optional<QString> accountId, QString reference)
+{
+    QPointer<PaymentForm> self(this);
+    ProviderContainer* container = providerContainerOf(this);
+    if (!container)
+        co_return;
+    QCoro::Task<bool> storing =
+        container->notifier(invoicesControllerProvider).recordPayment(invoice_, amount, date, method, accountId, reference);
+    const bool recorded = co_await storing;
+    if (recorded && self && self->onRecorded_)
+        self->onRecorded_();
+}
+
+QCoro::Task<bool> showPaymentDialog(QWidget* context, Invoice invoice)
+{
+    ProviderContainer* container = context ? providerContainerOf(context) : nullptr;
+    if (!container)
+        co_return false;
+    const auto l10n = container->read(appL10nProvider);
+    const QList<BankAccount> accounts = container->read(bankAccountsStreamProvider).valueOr({});
+    const QDateTime now = container->read(clockProvider)->now();
+    QPointer<QWidget> caller(context);
+    FormBuilder builder = [=](FormSheet& sheet) -> QWidget* {
+        const QPointer<QDialog> dialog(sheet.dialog());
+        return new PaymentForm(invoice, accounts, now, l10n, [&sheet, dialog, caller, l10n] {
+            if (!dialog || !dialog->isVisible())
+                return;
+            sheet.close(true);
+            if (caller)
+                showSnackBar(caller, l10n->pick("Pagesa u regjistrua", "Payment recorded", "Uplata evidentirana"));
+        }, [&sheet] { sheet.dismiss(); });
+    };
+    auto showing = showFormSheet<bool>(context, 380, std::move(builder));
+    const std::optional<bool> recorded = co_await std::move(showing);
+    co_return recorded.value_or(false);
+}
+
+QCoro::Task<std::optional<QString>> askFiscalPaymentType(QWidget* context)
+{
+    ProviderContainer* container = context ? providerContainerOf(context) : nullptr;
+    if (!container)
+        co_return std::nullopt;
+    const auto l10n = container->read(appL10nProvider);
+    FormBuilder builder = [l10n](FormSheet& sheet) -> QWidget* {
+        const AppL10n& t = *l10n;
+        auto* form = new QWidget;
+        form->setObjectName(QStringLiteral("fiscalPaymentType"));
+        auto* column = new QVBoxLayout(form);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(8);
+        column->addWidget(titled(t.pick("Si pagoi blerësi?", "How did the customer pay?", "Kako je kupac platio?"), form));
+        struct Choice {
+            const char* code;
+            QString label;
+        };
+        for (const Choice& choice : {Choice {"cash", t.pick("Arka", "Cash", "Gotovina")}, Choice {"card", t.pick("Kartelë", "Card", "Kartica")},
+                                     Choice {"other", t.pick("Tjetër", "Other", "Drugo")}}) {
+            auto* button = actionButton(choice.code, choice.label, "text", form);
+            button->setObjectName(QStringLiteral("pay-") + QString::fromLatin1(choice.code));
+            QObject::connect(button, &QPushButton::clicked, form, [&sheet, code = QString::fromLatin1(choice.code)] { sheet.close(code); });
+            column->addWidget(button);
+        }
+        return form;
+    };
+    auto asking = showFormSheet<QString>(context, 320, std::move(builder));
+    const std::optional<QString> code = co_await std::move(asking);
+    co_return code;
+}
+
+QCoro::Task<> showNoTillMessage(QWidget* context, QString companyId)
+{
+    ProviderContainer* container = context ? providerContainerOf(context) : nullptr;
+    if (!container)
+        co_return;
+    const auto l10n = container->read(appL10nProvider);
+    FormBuilder builder = [l10n](FormSheet& sheet) -> QWidget* {
+        const AppL10n& t = *l10n;
+        auto* form = new QWidget;
+        form->setObjectName(QStringLiteral("noTill"));
+        auto* column = new QVBoxLayout(form);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(12);
+        auto* text = styledLabel(
+            t.pick("Kuponi fiskal lëshohet nga arka e regjistruar te ATK. Kjo kompani s'ka ende arkë (pikë shitjeje) të regjistruar: "
+                   "hape Velmorin dhe regjistroje, pastaj kthehu te fatura.",
+                   "A fiscal coupon is issued by a till registered with ATK. This company has no registered till (point of sale) yet: "
+                   "open Velmorin and register one, then come back to the invoice.",
+                   "Fiskalni kupon izdaje kasa registrovana kod ATK. Ova firma još nema registrovanu kasu (prodajno mesto): otvorite "
+                   "Velmorin i registrujte je, pa se vratite na fakturu."),
+            "bodyMedium", nullptr, form);
+        text->setObjectName(QStringLiteral("noTillText"));
+        text->setWordWrap(true);
+        column->addWidget(text);
+        auto* actions = new QHBoxLayout;
+        actions->addStretch(1);
+        auto* close = actionButton("close", t.pick("Mbyll", "Close", "Zatvori"), "text", form);
+        QObject::connect(close, &QPushButton::clicked, form, [&sheet] { sheet.dismiss(); });
+        auto* registerTill = actionButton("registerTill", t.pick("Regjistro pikën e shitjes", "Register the point of sale",
+                                                                 "Registruj prodajno mesto"),
+                                          "filled", form);
+        QObject::connect(registerTill, &QPushButton::clicked, form, [&sheet] { sheet.close(true); });
+        actions->addWidget(close);
+        actions->addWidget(registerTill);
+        column->addLayout(actions);
+        return form;
+    };
+    QPointer<QWidget> caller(context);
+    auto showing = showFormSheet<bool>(context, 460, std::move(builder));
+    const std::optional<bool> go = co_await std::move(showing);
+    if (go && caller)
+        container->read(goRouterProvider)->goNamed(toName(AppRoute::clientFiscal), {{QStringLiteral("companyId"), companyId}});
+}
+
+QCoro::Task<std::optional<QString>> askCancelReason(QWidget* context, Invoice invoice)
+{
+    ProviderContainer* container = context ? providerContainerOf(context) : nullptr;
+    if (!container)
+        co_return std::nullopt;
+    const auto l10n = container->read(appL10nProvider);
+    const bool today = FiscalRules::canCancelOn(invoice, container->read(clockProvider)->now());
+    FormBuilder builder = [l10n, today](FormSheet& sheet) -> QWidget* {
+        const AppL10n& t = *l10n;
+        auto* form = new QWidget;
+        form->setObjectName(QStringLiteral("cancelSale"));
+        auto* column = new QVBoxLayout(form);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(12);
+        column->addWidget(titled(t.pick("Anulo faturën", "Cancel invoice", "Storniraj fakturu"), form));
+        auto* actions = new QHBoxLayout;
+        actions->addStretch(1);
+        if (!today) {
+            auto* text = styledLabel(t.pick("Fatura e një dite tjetër nuk anulohet: malli kthehet me kthim.",
+                                            "An invoice of another day is not cancelled: the goods come back by a return.",
+                                            "Faktura drugog dana se ne stornira: roba se vraća povraćajem."),
+                                     "bodyMedium", nullptr, form);
+            text->setObjectName(QStringLiteral("anotherDay"));
+            text->setWordWrap(true);
+            column->addWidget(text);
+            auto* close = actionButton("close", t.pick("Mbyll", "Close", "Zatvori"), "filled", form);
+            QObject::connect(close, &QPushButton::clicked, form, [&sheet] { sheet.dismiss(); });
+            actions->addWidget(close);
+            column->addLayout(actions);
+            return form;
+        }
+        auto* reason = new TextFormField(form);
+        reason->setObjectName(QStringLiteral("cancelReason"));
+        reason->setLabel(t.pick("Arsyeja", "Reason", "Razlog"));
+        reason->setCheck([l10n](const QString& text) -> std::optional<QString> {
+            if (text.trimmed().isEmpty())
+                return l10n->pick("E detyrueshme", "Required", "Obavezno");
+            return std::nullopt;
+        });
+        column->addWidget(reason);
+        auto* back = actionButton("cancel", t.pick("Anulo", "Cancel", "Otkaži"), "text", form);
+        QObject::connect(back, &QPushButton::clicked, form, [&sheet] { sheet.dismiss(); });
+        auto* confirm = actionButton("confirmCancel", t.pick("Anulo faturën", "Cancel invoice", "Storniraj fakturu"), "filled", form);
+        QObject::connect(confirm, &QPushButton::clicked, form, [&sheet, reason] {
+            if (reason->validate())
+                sheet.close(reason->text().trimmed());
+        });
+        actions->addWidget(back);
+        actions->addWidget(confirm);
+        column->addLayout(actions);
+        return form;
+    };
+    auto asking = showFormSheet<QString>(context, 440, std::move(builder));
+    const std::optional<QString> reason = co_await std::move(asking);
+    co_return reason;
+}
+
+} // namespace merivane

@@ -1,0 +1,651 @@
+#include "features/invoices/presentation/invoice_detail_screen.h"
+
+#include "core/async/errors.h"
+#include "core/config/clock.h"
+#include "core/l10n/app_l10n_provider.h"
+#include "core/theme/app_icons.h"
+#include "core/theme/app_theme.h"
+#include "core/utils/formats.h"
+#include "core/utils/ui/pdf_service.h"
+#include "core/widgets/app_card.h"
+#include "core/widgets/empty_state.h"
+#include "core/widgets/figures.h"
+#include "core/widgets/page_header.h"
+#include "core/widgets/skeleton.h"
+#include "core/widgets/snack_bar.h"
+#include "core/widgets/snack_bar_queue.h"
+#include "core/widgets/text_style.h"
+#include "features/auth/data/auth_providers.h"
+#include "features/companies/data/companies_repository.h"
+#include "features/firm/data/firm_lists.h"
+#include "features/fiscal/data/fiscal_repositories.h"
+#include "features/fiscal/presentation/fiscal_controller.h"
+#include "features/invoices/data/invoice_repositories.h"
+#include "features/invoices/documents/invoice_pdf.h"
+#include "features/invoices/domain/issue_rules.h"
+#include "features/invoices/presentation/invoice_detail_dialogs.h"
+#include "features/invoices/presentation/invoice_row.h"
+#include "features/invoices/presentation/invoices_controller.h"
+#include "features/invoices/presentation/issue_checks.h"
+#include "features/invoices/presentation/widgets/invoice_paper.h"
+#include "features/invoices/presentation/widgets/send_invoice_dialog.h"
+#include "features/partners/data/partner_repositories.h"
+#include "features/pos/data/pos_checkout.h"
+#include "features/pos/presentation/return_dialog.h"
+#include "routing/app_route.h"
+#include "routing/app_router.h"
+#include "routing/router.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace merivane {
+
+namespace {
+
+// Icons of the font that the shared list does not name.
+constexpr AppIcon sendIcon = AppIcon(0xe163);
+constexpr AppIcon paymentsIcon = AppIcon(0xe8a1);
+constexpr AppIcon undoIcon = AppIcon(0xe166);
+constexpr AppIcon pdfIcon = AppIcon(0xe415);
+constexpr AppIcon mailIcon = AppIcon(0xe158);
+constexpr AppIcon qrIcon = AppIcon(0xef6b);
+constexpr AppIcon searchOffIcon = AppIcon(0xea76);
+
+constexpr int expenseMs = 8000;
+
+QPushButton* actionButton(const char* name, const QString& text, AppIcon icon, const char* variant, const QColor& ink, QWidget* parent)
+{
+    auto* button = new QPushButton(iconOf(icon, ink, 18), text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setProperty("variant", QString::fromLatin1(variant));
+    return button;
+}
+
+// A quantity as "1.234" when whole, "1.234,50" otherwise.
+QString quantityText(double quantity)
+{
+    return formatNumber(quantity, std::abs(quantity - std::round(quantity)) < 1e-9 ? 0 : 2);
+}
+
+QLabel* cell(const QString& text, const char* style, Qt::Alignment align, QWidget* parent)
+{
+    auto* label = styledLabel(text, style, nullptr, parent);
+    label->setAlignment(align | Qt::AlignVCenter);
+    return label;
+}
+
+QWidget* linesCard(const AppL10n& t, const Invoice& invoice)
+{
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(16, 12, 16, 12);
+    column->setSpacing(8);
+    const auto row = [](QWidget* parent, const QList<QWidget*>& cells) {
+        auto* line = new QHBoxLayout;
+        const int stretch[] = {6, 2, 2, 2, 2};
+        for (int i = 0; i < cells.size(); ++i)
+            line->addWidget(cells[i], stretch[i]);
+        Q_UNUSED(parent);
+        return line;
+    };
+    QList<QWidget*> head;
+    const QStringList labels {t.pick("Përshkrimi", "Description", "Opis"), t.pick("Sasia", "Qty", "Kol."),
+                              t.pick("Çmimi", "Unit price", "Cena"), QStringLiteral("TVSH"), t.pick("Neto", "Net", "Osnovica")};
+    for (int i = 0; i < labels.size(); ++i) {
+        auto* label = styledLabel(labels[i].toUpper(), "labelSmall", "muted", content);
+        label->setAlignment(i == 0 ? Qt::AlignLeft : Qt::AlignRight);
+        head.append(label);
+    }
+    column->addLayout(row(content, head));
+    for (const InvoiceLine& line : invoice.lines) {
+        auto* rule = new QFrame(content);
+        rule->setFrameShape(QFrame::HLine);
+        rule->setObjectName(QStringLiteral("divider"));
+        column->addWidget(rule);
+        auto* description = styledLabel(line.description, "bodyMedium", nullptr, content);
+        description->setWordWrap(true);
+        description->setMaximumHeight(description->fontMetrics().lineSpacing() * 2 + 2);
+        column->addLayout(row(content, {description,
+                                        cell(quantityText(line.quantity) + QLatin1Char(' ') + line.unit, "mono", Qt::AlignRight, content),
+                                        cell(formatNumber(line.unitPrice, 2), "mono", Qt::AlignRight, content),
+                                        cell(labelOf(line.vatRate), "bodySmall", Qt::AlignRight, content),
+                                        cell(formatMoney(line.net()), "monoStrong", Qt::AlignRight, content)}));
+    }
+    auto* card = new AppCard(content, AppCard::Options {0, {}, {}, 16});
+    card->setObjectName(QStringLiteral("linesCard"));
+    return card;
+}
+
+QString couponFact(const FiscalCoupon& coupon)
+{
+    return QStringLiteral("%1 · %2 · %3").arg(coupon.type, formatMoney(coupon.total / 100.0), coupon.status);
+}
+
+} // namespace
+
+InvoiceDetailScreen::InvoiceDetailScreen(InvoiceKind kind, QString invoiceId, QWidget* parent)
+    : ConsumerWidget(parent)
+    , kind_(kind)
+    , invoiceId_(std::move(invoiceId))
+{
+    setObjectName(QStringLiteral("invoiceDetailScreen"));
+    layout_ = new QVBoxLayout(this);
+    layout_->setContentsMargins(0, 0, 0, 0);
+}
+
+void InvoiceDetailScreen::showPage(QWidget* page)
+{
+    delete page_;
+    page_ = page;
+    layout_->addWidget(page_);
+}
+
+void InvoiceDetailScreen::build(WidgetRef& ref)
+{
+    l10n_ = ref.watch(appL10nProvider);
+    const auto invoices = ref.watch(invoicesStreamProvider);
+    company_ = ref.watch(selectedCompanyProvider);
+    const auto partners = ref.watch(partnersStreamProvider);
+    const auto working = ref.watch(invoicesControllerProvider);
+    const auto fiscalWorking = ref.watch(fiscalControllerProvider);
+    busy_ = working.isLoading() || fiscalWorking.isLoading();
+    const QList<FiscalCoupon> coupons = ref.watch(invoiceCouponsProvider(invoiceId_));
+    hasDevice_ = ref.watch(fiscalDeviceProvider).has_value();
+    const QList<Invoice> all = invoices.valueOr({});
+
+    std::optional<Invoice> invoice;
+    for (const Invoice& candidate : all)
+        if (candidate.id == invoiceId_)
+            invoice = candidate;
+    if (!invoice) {
+        detail_.reset();
+        // An invoice of another client of the office: select that client, then show it.
+        const auto office = ref.watch(firmInvoicesProvider);
+        std::optional<QString> owner;
+        for (const Invoice& candidate : office.valueOr({}))
+            if (candidate.id == invoiceId_)
+                owner = candidate.companyId;
+        const std::optional<QString> selected = ref.read(selectedCompanyIdProvider);
+        if (owner && owner != selected) {
+            if (switchingTo_ != *owner) {
+                switchingTo_ = *owner;
+                QPointer<InvoiceDetailScreen> self(this);
+                const QString id = *owner;
+                QTimer::singleShot(0, this, [self, id] {
+                    if (self)
+                        QCoro::connect(self->ref().notifier(selectedCompanyIdProvider).select(id), self.data(), [] {});
+                });
+            }
+            showPage(new PageBody(new SkeletonPage(2), 1180));
+            return;
+        }
+        auto* missing = new EmptyState(searchOffIcon, QString(),
+                                       l10n_->pick("Adresa mund të ketë ndryshuar.", "The address may have changed.",
+                                                   "Adresa je možda promenjena."));
+        missing->setObjectName(QStringLiteral("invoiceNotFound"));
+        showPage(new PageBody(missing, 1180));
+        return;
+    }
+    partner_.reset();
+    for (const Partner& partner : partners.valueOr({}))
+        if (partner.id == invoice->partnerId)
+            partner_ = partner;
+    detail_ = invoiceDetailOf(*invoice, all, coupons, company_.has_value());
+    showPage(buildPage(*l10n_));
+}
+
+QWidget* InvoiceDetailScreen::buildPage(const AppL10n& t)
+{
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(16);
+    column->addWidget(buildHeader(t));
+    column->addWidget(buildBody(t));
+    column->addStretch(1);
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("invoiceDetailScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(new PageBody(content, 1000));
+    return scroll;
+}
+
+QWidget* InvoiceDetailScreen::buildHeader(const AppL10n& t)
+{
+    const InvoiceDetail& d = *detail_;
+    const Invoice& invoice = d.invoice;
+    const AppColors& c = AppTheme::of(this).colors();
+    const QColor dark(0x24, 0x27, 0x2B);
+    QList<QWidget*> actions;
+    QPointer<InvoiceDetailScreen> self(this);
+    const auto add = [&](QPushButton* button, bool idle, auto slot) {
+        if (idle)
+            button->setEnabled(!busy_);
+        connect(button, &QPushButton::clicked, this, [self, slot] {
+            if (self)
+                (self.data()->*slot)();
+        });
+        actions.append(button);
+    };
+    if (d.canIssue())
+        add(actionButton("issue", t.pick("Lësho", "Issue", "Izdaj"), sendIcon, "filled", dark, nullptr), true, &InvoiceDetailScreen::issue);
+    if (d.canRecordPayment())
+        add(actionButton("recordPayment", t.pick("Regjistro pagesën", "Record payment", "Evidentiraj uplatu"), paymentsIcon, "filled", dark,
+                         nullptr),
+            true, &InvoiceDetailScreen::recordPayment);
+    if (d.canMakeInvoice())
+        add(actionButton("makeInvoice", t.pick("Kthe në faturë", "Make invoice", "Pretvori u fakturu"), AppIcon::receipt, "filled", dark,
+                         nullptr),
+            true, &InvoiceDetailScreen::makeInvoice);
+    if (d.canReturn())
+        add(actionButton("returnGoods", t.pick("Kthim", "Return", "Povraćaj"), undoIcon, "outlined", c.onSurface, nullptr), true,
+            &InvoiceDetailScreen::returnGoods);
+    if (d.canPrint()) {
+        add(actionButton("printPdf", QStringLiteral("PDF"), pdfIcon, "outlined", c.onSurface, nullptr), false, &InvoiceDetailScreen::print);
+        add(actionButton("sendEmail", t.pick("Dërgo me email", "Send by email", "Pošalji e-poštom"), mailIcon, "outlined", c.onSurface,
+                         nullptr),
+            false, &InvoiceDetailScreen::sendByEmail);
+    }
+    if (d.canFiscalise())
+        add(actionButton("fiscalize", t.pick("Lësho kupon fiskal", "Issue fiscal coupon", "Izdaj fiskalni račun"), qrIcon, "filled", dark,
+                         nullptr),
+            true, &InvoiceDetailScreen::fiscalize);
+
+    auto* more = new QPushButton(iconOf(AppIcon::moreVert, c.onSurface, 20), QString());
+    more->setObjectName(QStringLiteral("invoiceMenu"));
+    more->setProperty("variant", QStringLiteral("text"));
+    auto* menu = new QMenu(more);
+    menu->setObjectName(QStringLiteral("invoiceMenuItems"));
+    menu->addAction(t.pick("Ndrysho", "Edit", "Izmeni"), this, [self] {
+        if (self)
+            self->edit();
+    })->setObjectName(QStringLiteral("edit"));
+    if (d.canCancel())
+        menu->addAction(t.pick("Anulo faturën", "Cancel invoice", "Storniraj fakturu"), this, [self] {
+            if (self)
+                self->cancel();
+        })->setObjectName(QStringLiteral("cancel"));
+    if (d.canDelete())
+        menu->addAction(t.pick("Fshij", "Delete", "Obriši"), this, [self] {
+            if (self)
+                self->delete_();
+        })->setObjectName(QStringLiteral("delete"));
+    more->setMenu(menu);
+    actions.append(more);
+
+    auto* header = new QWidget;
+    auto* column = new QVBoxLayout(header);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    auto* pageHeader = new PageHeader(invoice.number + QStringLiteral(" · ") + invoice.partnerName, QString(), [self] {
+        if (self)
+            self->goToList();
+    }, actions);
+    column->addWidget(pageHeader);
+
+    auto* facts = new QHBoxLayout;
+    facts->setSpacing(10);
+    facts->addWidget(new StatusPill(t, invoice, ref().read(clockProvider)->today()));
+    if (invoice.type() != localDocType(invoice.kind)) {
+        auto* type = styledLabel(infoOf(invoice.type()).label, "labelLarge", "muted", header);
+        type->setObjectName(QStringLiteral("typeLabel"));
+        facts->addWidget(type);
+    }
+    const auto link = [&](const char* name, const QString& text, const QString& id) {
+        auto* button = new QPushButton(text, header);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setProperty("variant", QStringLiteral("text"));
+        connect(button, &QPushButton::clicked, this, [self, id] {
+            if (self)
+                self->goTo(toName(AppRoute::saleDetail), id);
+        });
+        facts->addWidget(button);
+    };
+    if (d.linked)
+        link("linkedInvoice",
+             (d.linkedIsInvoice ? t.pick("Faturuar si ", "Invoiced as ", "Fakturisano kao ")
+                                : t.pick("Nga fletëdërgesa ", "From delivery note ", "Iz otpremnice "))
+                 + d.linked->number,
+             d.linked->id);
+    auto* dates = new ElidedLabel(formatDate(invoice.date) + QStringLiteral(" · ") + t.pick("Afati i pagesës", "Due date", "Rok plaćanja").toLower()
+                                      + QLatin1Char(' ') + formatDate(invoice.dueOn()),
+                                  header);
+    setTextStyle(dates, "bodySmall", "muted");
+    dates->setObjectName(QStringLiteral("invoiceDates"));
+    facts->addWidget(dates, 1);
+    if (d.returnedSale)
+        link("returnedSale", t.pick("Kthim i ", "Return of ", "Povraćaj za ") + d.returnedSale->number, d.returnedSale->id);
+    column->addLayout(facts);
+    return header;
+}
+
+QWidget* InvoiceDetailScreen::buildBody(const AppL10n& t)
+{
+    const InvoiceDetail& d = *detail_;
+    const Invoice& invoice = d.invoice;
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(16);
+    QPointer<InvoiceDetailScreen> self(this);
+    if (company_) {
+        auto* views = new QHBoxLayout;
+        auto* asInvoice = new QPushButton(iconOf(AppIcon::description, AppTheme::of(this).colors().onSurface, 18),
+                                          t.pick("Shiko si faturë", "View as invoice", "Prikaži kao fakturu"), body);
+        asInvoice->setObjectName(QStringLiteral("viewAsInvoice"));
+        connect(asInvoice, &QPushButton::clicked, this, [self] {
+            if (self)
+                self->viewAsInvoice();
+        });
+        views->addWidget(asInvoice);
+        views->addStretch(1);
+        column->addLayout(views);
+    }
+    column->addWidget(linesCard(t, invoice));
+    if (company_) {
+        for (const FiscalCoupon& coupon : d.saleCoupon ? QList<FiscalCoupon> {*d.saleCoupon} : QList<FiscalCoupon> {}) {
+            auto* card = new FactsCard(t.pick("Kuponi fiskal", "Fiscal coupon", "Fiskalni račun"),
+                                       {{QStringLiteral("NUIKF"), coupon.verificationNo}, {QStringLiteral("Nr."), QString::number(coupon.couponId)},
+                                        {t.pick("Gjendja", "Status", "Stanje"), couponFact(coupon)}});
+            card->setObjectName(QStringLiteral("couponCard"));
+            column->addWidget(card);
+        }
+    }
+    QList<TotalLine> totals;
+    for (const DetailTotal& line : detailTotals(t, invoice))
+        totals.append({line.label, formatMoney(line.amount), line.strong});
+    auto* totalsCard = new AppCard(new TotalsBlock(totals));
+    totalsCard->setObjectName(QStringLiteral("totalsCard"));
+    column->addWidget(totalsCard);
+    if (!invoice.payments.isEmpty()) {
+        QList<Fact> payments;
+        for (const Payment& payment : invoice.payments) {
+            QString value = formatMoney(payment.amount) + QStringLiteral(" · ")
+                            + (payment.isCash() ? t.pick("Arka", "Cash", "Gotovina") : t.pick("Banka", "Bank", "Banka"));
+            if (!payment.reference.isEmpty())
+                value += QStringLiteral(" · ") + payment.reference;
+            payments.append({payment.date.toString(QStringLiteral("dd.MM.yyyy")), value});
+        }
+        auto* card = new FactsCard(t.pick("Paguar", "Paid", "Plaćeno"), payments);
+        card->setObjectName(QStringLiteral("paymentsCard"));
+        column->addWidget(card);
+    }
+    if (!invoice.note.isEmpty()) {
+        auto* card = new FactsCard(QString(), {{t.pick("Shënim", "Note", "Napomena"), invoice.note}});
+        card->setObjectName(QStringLiteral("noteCard"));
+        column->addWidget(card);
+    }
+    return body;
+}
+
+void InvoiceDetailScreen::goTo(const QString& route, const QString& invoiceId)
+{
+    QMap<QString, QString> parameters;
+    if (!invoiceId.isEmpty())
+        parameters.insert(QStringLiteral("invoiceId"), invoiceId);
+    ref().read(goRouterProvider)->goNamed(route, parameters);
+}
+
+void InvoiceDetailScreen::goToList()
+{
+    // The invoice's own kind decides, once it is found; the address only until then.
+    const InvoiceKind kind = detail_ ? detail_->invoice.kind : kind_;
+    goTo(toName(kind == InvoiceKind::sale ? AppRoute::sales : AppRoute::purchases));
+}
+
+void InvoiceDetailScreen::edit()
+{
+    if (!detail_)
+        return;
+    const AppRoute detail = detail_->isSale ? AppRoute::saleDetail : AppRoute::purchaseDetail;
+    goTo(toName(detail) + QStringLiteral("Edit"), detail_->invoice.id);
+}
+
+void InvoiceDetailScreen::issue()
+{
+    if (detail_ && !busy_ && detail_->canIssue())
+        QCoro::connect(issuing(detail_->invoice), this, [] {});
+}
+
+// Issuing here runs the same rules as the editor: the stock check of a sale, the asset rule and
+// the fixed assets of a purchase.
+QCoro::Task<> InvoiceDetailScreen::issuing(Invoice invoice)
+{
+    QPointer<InvoiceDetailScreen> self(this);
+    ProviderContainer* container = providerContainerOf(this);
+    if (!container)
+        co_return;
+    invoice.status = InvoiceStatus::issued;
+    QList<InvoiceLine> assetLines;
+    bool becameExpense = false;
+    if (invoice.kind == InvoiceKind::sale) {
+        const std::optional<Invoice> stored = detail_ ? std::optional<Invoice>(detail_->invoice) : std::nullopt;
+        QCoro::Task<bool> checking = stockAllows(QPointer<QWidget>(this), invoice, stored);
+        const bool allowed = co_await checking;
+        if (!allowed || !self)
+            co_return;
+    } else {
+        AssetRuleResult ruled = IssueRules::applyAssetRule(std::move(invoice));
+        invoice = std::move(ruled.invoice);
+        assetLines = std::move(ruled.assetLines);
+        becameExpense = ruled.becameExpense;
+    }
+    QCoro::Task<bool> saving = container->notifier(invoicesControllerProvider).issue(invoice);
+    const bool saved = co_await saving;
+    if (!saved || !self)
+        co_return;
+    const auto l10n = container->read(appL10nProvider);
+    if (!assetLines.isEmpty()) {
+        try {
+            QCoro::Task<> storing = storeFixedAssets(container, invoice, assetLines, invoice.companyId, IssueRules::purchaseWords(*l10n));
+            co_await storing;
+        } catch (...) {
+            if (self)
+                showSnackBarFor(self, l10n->pick("Fatura u ruajt, por mjeti themelor jo: shtoje te mjetet themelore.",
+                                                 "The invoice is saved, but not its fixed asset: add it under fixed assets.",
+                                                 "Faktura je sačuvana, ali osnovno sredstvo nije: dodajte ga u osnovna sredstva."),
+                                expenseMs);
+            co_return;
+        }
+    }
+    if (becameExpense && self)
+        showSnackBarFor(self, IssueRules::expenseMessage(*l10n), expenseMs);
+}
+
+void InvoiceDetailScreen::recordPayment()
+{
+    if (detail_ && !busy_ && detail_->canRecordPayment()) {
+        QCoro::Task<bool> paying = showPaymentDialog(this, detail_->invoice);
+        QCoro::connect(std::move(paying), this, [](bool) {});
+    }
+}
+
+void InvoiceDetailScreen::makeInvoice()
+{
+    if (detail_ && company_ && !busy_ && detail_->canMakeInvoice())
+        QCoro::connect(makingInvoice(detail_->invoice, *company_), this, [] {});
+}
+
+QCoro::Task<> InvoiceDetailScreen::makingInvoice(Invoice note, Company company)
+{
+    QPointer<InvoiceDetailScreen> self(this);
+    ProviderContainer* container = providerContainerOf(this);
+    if (!container)
+        co_return;
+    QCoro::Task<std::optional<Invoice>> making =
+        container->notifier(invoicesControllerProvider).invoiceFromDeliveryNote(note, company.invoicePrefix, company.isVatRegistered);
+    const std::optional<Invoice> made = co_await making;
+    if (made && self)
+        self->goTo(toName(AppRoute::saleDetail) + QStringLiteral("Edit"), made->id);
+}
+
+void InvoiceDetailScreen::returnGoods()
+{
+    if (detail_ && company_ && !busy_ && detail_->canReturn())
+        QCoro::connect(returning(detail_->invoice, *company_, detail_->returnable), this, [] {});
+}
+
+QCoro::Task<> InvoiceDetailScreen::returning(Invoice sale, Company company, QMap<QString, double> returnable)
+{
+    QPointer<InvoiceDetailScreen> self(this);
+    ProviderContainer* container = providerContainerOf(this);
+    if (!container)
+        co_return;
+    auto asking = showReturnDialog(this, sale, returnable);
+    const std::optional<ReturnChoice> choice = co_await std::move(asking);
+    if (!choice || !self)
+        co_return;
+    const auto l10n = container->read(appL10nProvider);
+    const QString notSaved = l10n->pick("Shitja nuk u ruajt: ", "The sale was not saved: ", "Prodaja nije sačuvana: ");
+    PosSale done;
+    try {
+        auto refunding = PosCheckout::refund(*container, company, choice->method, choice->quantities, sale);
+        done = co_await std::move(refunding);
+    } catch (...) {
+        if (self)
+            showSnackBar(self, notSaved + errorMessageOf(std::current_exception()));
+        co_return;
+    }
+    if (!self)
+        co_return;
+    if (done.error)
+        showSnackBar(self, notSaved + *done.error);
+    else
+        showSnackBar(self, l10n->pick("Kthimi ", "Return ", "Povraćaj ") + done.invoice.number
+                               + l10n->pick(" u regjistrua: malli u kthye në stok dhe paratë dolën nga arka.",
+                                            " recorded: the goods are back in stock and the money left the till.",
+                                            " zabeležen: roba je vraćena na zalihe, a novac je izašao iz kase."));
+    self->goTo(toName(AppRoute::saleDetail), done.invoice.id);
+}
+
+void InvoiceDetailScreen::print()
+{
+    if (detail_ && company_ && detail_->canPrint())
+        QCoro::connect(printing(*company_, detail_->invoice, partner_, detail_->saleCoupon), this, [] {});
+}
+
+QCoro::Task<> InvoiceDetailScreen::printing(Company company, Invoice invoice, std::optional<Partner> partner,
+                                            std::optional<FiscalCoupon> coupon)
+{
+    std::shared_ptr<PdfService> service = pdfServiceFor(this);
+    const auto l10n = l10n_;
+    if (!service || !l10n)
+        co_return;
+    PdfLayout layout = [company, invoice, l10n, partner, coupon](PdfPageSetup format) {
+        return InvoicePdf::build(company, invoice, l10n, partner, coupon, format.size);
+    };
+    try {
+        auto printingJob = service->print(this, QString(), std::move(layout));
+        co_await std::move(printingJob);
+    } catch (...) {
+        // A document that cannot be laid out is not reported by the page; nothing was printed.
+    }
+}
+
+void InvoiceDetailScreen::viewAsInvoice()
+{
+    if (!detail_ || !company_)
+        return;
+    auto* paper = new InvoicePaper(detail_->invoice, *company_, partner_, detail_->saleCoupon);
+    QCoro::connect(showInvoiceFullScreen(this, paper), this, [] {});
+}
+
+void InvoiceDetailScreen::sendByEmail()
+{
+    if (detail_ && company_ && detail_->canPrint())
+        QCoro::connect(showSendInvoiceDialog(this, *company_, detail_->saleCoupon, detail_->invoice, partner_), this, [] {});
+}
+
+void InvoiceDetailScreen::fiscalize()
+{
+    if (detail_ && !busy_ && detail_->canFiscalise())
+        QCoro::connect(fiscalizing(detail_->invoice, hasDevice_), this, [] {});
+}
+
+QCoro::Task<> InvoiceDetailScreen::fiscalizing(Invoice invoice, bool hasDevice)
+{
+    QPointer<InvoiceDetailScreen> self(this);
+    ProviderContainer* container = providerContainerOf(this);
+    if (!container)
+        co_return;
+    if (!hasDevice) {
+        auto telling = showNoTillMessage(this, invoice.companyId);
+        co_await std::move(telling);
+        co_return;
+    }
+    auto asking = askFiscalPaymentType(this);
+    const std::optional<QString> code = co_await std::move(asking);
+    if (!code || !self)
+        co_return;
+    QCoro::Task<bool> issuingCoupon = container->notifier(fiscalControllerProvider).fiscalize(invoice, *code);
+    const bool issued = co_await issuingCoupon;
+    if (!issued && self)
+        showSnackBar(self, container->read(fiscalControllerProvider).errorMessage());
+}
+
+void InvoiceDetailScreen::cancel()
+{
+    if (!detail_ || !detail_->canCancel())
+        return;
+    if (!detail_->isSale) {
+        QCoro::connect(ref().notifier(invoicesControllerProvider).cancel(detail_->invoice), this, [](bool) {});
+        return;
+    }
+    const std::optional<FiscalCoupon> receipt = detail_->hasCancelCoupon ? std::nullopt : detail_->saleCoupon;
+    QCoro::connect(cancelling(detail_->invoice, receipt), this, [] {});
+}
+
+// The authority cancels the receipt first; the invoice is cancelled only when that worked.
+QCoro::Task<> InvoiceDetailScreen::cancelling(Invoice invoice, std::optional<FiscalCoupon> receipt)
+{
+    QPointer<InvoiceDetailScreen> self(this);
+    ProviderContainer* container = providerContainerOf(this);
+    if (!container)
+        co_return;
+    auto asking = askCancelReason(this, invoice);
+    const std::optional<QString> reason = co_await std::move(asking);
+    if (!reason || !self)
+        co_return;
+    if (receipt) {
+        QCoro::Task<bool> cancellingCoupon = container->notifier(fiscalControllerProvider).cancel(invoice, *reason);
+        const bool cancelled = co_await cancellingCoupon;
+        if (!cancelled || !self)
+            co_return;
+    }
+    invoice.note = cancelledNote(invoice.note, *reason);
+    QCoro::Task<bool> storing = container->notifier(invoicesControllerProvider).cancel(invoice);
+    co_await storing;
+}
+
+void InvoiceDetailScreen::delete_()
+{
+    if (detail_ && detail_->canDelete())
+        QCoro::connect(deleting(detail_->invoice), this, [] {});
+}
+
+// A failed deletion is not reported as done: the page stays and tells why.
+QCoro::Task<> InvoiceDetailScreen::deleting(Invoice invoice)
+{
+    QPointer<InvoiceDetailScreen> self(this);
+    ProviderContainer* container = providerContainerOf(this);
+    if (!container)
+        co_return;
+    QCoro::Task<bool> removing = container->notifier(invoicesControllerProvider).delete_(invoice);
+    const bool removed = co_await removing;
+    if (!self)
+        co_return;
+    if (removed)
+        self->goToList();
+    else
+        showSnackBar(self, container->read(invoicesControllerProvider).errorMessage());
+}
+
+} // namespace merivane
