@@ -14,7 +14,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QMessageBox>
+#include <QDialog>
 #include <QPixmap>
 
 #include <cstdio>
@@ -142,7 +142,7 @@ int main(int argc, char** argv)
         action.lines = {line};
         QCoro::connect(exchange->confirm(action), &app, [](ConfirmAnswer) {});
         settle();
-        if (auto* box = dialog->findChild<QMessageBox*>())
+        if (auto* box = dialog->findChild<QDialog*>(QStringLiteral("assistantConfirm")))
             grabbed = box;
     } else if (scene == QLatin1String("sheet")) {
         dialog->panel()->openHistorySheet();

@@ -5,6 +5,7 @@
 #include "core/utils/report_table.h"
 #include "core/utils/table_reader.h"
 #include "core/utils/xlsx_writer.h"
+#include "support/external_readers.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,39 +20,11 @@
 
 using namespace merivane;
 
+using merivane::testing::pythonWith;
+using merivane::testing::officeProgram;
+using merivane::testing::runReader;
+
 namespace {
-
-QString pythonWithOpenpyxl()
-{
-    QStringList candidates {QStandardPaths::findExecutable("python3"), "/usr/bin/python3"};
-    for (const QString& python : candidates) {
-        if (python.isEmpty())
-            continue;
-        QProcess probe;
-        probe.start(python, {"-c", "import openpyxl"});
-        if (probe.waitForFinished(30000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0)
-            return python;
-    }
-    return {};
-}
-
-QString soffice()
-{
-    for (const char* name : {"soffice", "libreoffice"})
-        if (const QString path = QStandardPaths::findExecutable(name); !path.isEmpty())
-            return path;
-    return {};
-}
-
-// Runs a program and gives its standard output; fails the test on a non-zero exit.
-QByteArray run(const QString& program, const QStringList& arguments, int timeoutMs = 180000)
-{
-    QProcess process;
-    process.start(program, arguments);
-    const bool finished = process.waitForFinished(timeoutMs);
-    EXPECT_TRUE(finished && process.exitCode() == 0) << program.toStdString() << ": " << process.readAllStandardError().toStdString();
-    return process.readAllStandardOutput();
-}
 
 void writeFile(const QString& path, const QByteArray& bytes)
 {
@@ -59,15 +32,6 @@ void writeFile(const QString& path, const QByteArray& bytes)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
 }
-
-// CI installs every reader (scripts/install-deps) and sets MERIVANE_REQUIRE_READERS: there a
-// missing reader fails the check instead of skipping it unseen.
-#define SKIP_WITHOUT_READER(reader)                                                                 \
-    do {                                                                                            \
-        if (qEnvironmentVariableIsSet("MERIVANE_REQUIRE_READERS"))                                  \
-            FAIL() << reader << " not found";                                                       \
-        GTEST_SKIP() << reader << " not found";                                                     \
-    } while (false)
 
 QByteArray fixture(const char* name)
 {
@@ -90,7 +54,7 @@ QList<XlsxSheet> sampleWorkbook()
 
 TEST(XlsxInterop, OpenpyxlReadsOurWorkbook)
 {
-    const QString python = pythonWithOpenpyxl();
+    const QString python = pythonWith("openpyxl");
     if (python.isEmpty())
         SKIP_WITHOUT_READER("python3 with openpyxl");
     QTemporaryDir dir;
@@ -108,7 +72,7 @@ for ws in wb.worksheets:
         "bold": ws["A1"].font.b, "format": ws["C2"].number_format})
 print(json.dumps(out))
 )";
-    const QJsonObject out = QJsonDocument::fromJson(run(python, {"-c", script, path})).object();
+    const QJsonObject out = QJsonDocument::fromJson(runReader(python, {"-c", script, path})).object();
     EXPECT_EQ(out["names"].toArray(), (QJsonArray {"Shitjet 03_2026", "Shitjet 03_2026 (2)"}));
     const QJsonObject first = out["sheets"].toArray().at(0).toObject();
     const QJsonArray cells = first["cells"].toArray();
@@ -124,13 +88,13 @@ print(json.dumps(out))
 
 TEST(XlsxInterop, LibreOfficeOpensOurWorkbookAndShowsTwoDecimals)
 {
-    const QString office = soffice();
+    const QString office = officeProgram();
     if (office.isEmpty())
         SKIP_WITHOUT_READER("soffice");
     QTemporaryDir dir;
     writeFile(dir.filePath("ours.xlsx"), buildXlsx(sampleWorkbook()));
     // A profile of its own, so the test neither uses nor waits for a running office.
-    run(office, {"-env:UserInstallation=file://" + dir.filePath("profile"), "--headless", "--convert-to",
+    runReader(office, {"-env:UserInstallation=file://" + dir.filePath("profile"), "--headless", "--convert-to",
                     "csv:Text - txt - csv (StarCalc):59,34,76,1", "--outdir", dir.path(), dir.filePath("ours.xlsx")});
     QFile csv(dir.filePath("ours.csv"));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly)) << "LibreOffice could not convert the workbook";
@@ -145,7 +109,7 @@ TEST(XlsxInterop, LibreOfficeOpensOurWorkbookAndShowsTwoDecimals)
 
 TEST(XlsxInterop, PythonCsvReadsOurReportCsv)
 {
-    const QString python = pythonWithOpenpyxl().isEmpty() ? QStandardPaths::findExecutable("python3") : pythonWithOpenpyxl();
+    const QString python = pythonWith("openpyxl").isEmpty() ? QStandardPaths::findExecutable("python3") : pythonWith("openpyxl");
     if (python.isEmpty())
         SKIP_WITHOUT_READER("python3");
     ReportTable table;
@@ -158,7 +122,7 @@ import csv, json, sys
 with open(sys.argv[1], encoding="utf-8-sig", newline="") as f:
     print(json.dumps(list(csv.reader(f, delimiter=";"))))
 )";
-    const QJsonArray rows = QJsonDocument::fromJson(run(python, {"-c", script, dir.filePath("report.csv")})).array();
+    const QJsonArray rows = QJsonDocument::fromJson(runReader(python, {"-c", script, dir.filePath("report.csv")})).array();
     EXPECT_EQ(rows, (QJsonArray {QJsonArray {"Data", "Përshkrimi", "Shuma"}, QJsonArray {"05.03.2026", "a;b \"c\"\nd\re", "1234,50"},
                         QJsonArray {"", "'=1+1", "-7,00"}}));
 }

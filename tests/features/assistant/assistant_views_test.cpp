@@ -3,7 +3,8 @@
 #include "core/utils/formats.h"
 #include "features/assistant/presentation/assistant_confirm.h"
 
-#include <QMessageBox>
+#include <QDialog>
+#include <QLabel>
 #include <QPushButton>
 
 #include "support/test_support.h"
@@ -199,26 +200,26 @@ TEST(AssistantConfirmation, DoItApprovesCancelDeclinesAndAClosedDialogAnswersClo
     const auto ask = [&action](QWidget* over, const char* button) {
         std::optional<ConfirmAnswer> answer;
         QCoro::connect(askToApprove(over, action, english()), over, [&answer](ConfirmAnswer a) { answer = a; });
-        QMessageBox* box = nullptr;
-        EXPECT_TRUE(runEventsUntil([&] { return (box = over->findChild<QMessageBox*>("assistantConfirm")) != nullptr; }));
+        QDialog* box = nullptr;
+        EXPECT_TRUE(runEventsUntil([&] { return (box = over->findChild<QDialog*>("assistantConfirm")) != nullptr; }));
         EXPECT_EQ(box->windowTitle(), "Confirm");
-        EXPECT_EQ(box->text(), "Open WhatsApp to +38349555666 with the text of invoice F-7?");
+        EXPECT_EQ(box->findChild<QLabel*>("questionMessage")->text(), "Open WhatsApp to +38349555666 with the text of invoice F-7?");
         box->findChild<QPushButton*>(button)->click();
         EXPECT_TRUE(runEventsUntil([&] { return answer.has_value(); }));
         return answer.value_or(ConfirmAnswer::closed);
     };
     QWidget dialog;
     dialog.show();
-    EXPECT_EQ(ask(&dialog, "confirmYes"), ConfirmAnswer::yes);
-    EXPECT_EQ(ask(&dialog, "confirmNo"), ConfirmAnswer::no);
+    EXPECT_EQ(ask(&dialog, "proceed"), ConfirmAnswer::yes);
+    EXPECT_EQ(ask(&dialog, "cancel"), ConfirmAnswer::no);
 
     // The dialog goes while the question is open.
     auto* closing = new QWidget;
     closing->show();
     QCoro::Task<ConfirmAnswer> asking = askToApprove(closing, action, english());
-    ASSERT_TRUE(runEventsUntil([&] { return closing->findChild<QMessageBox*>("assistantConfirm") != nullptr; }));
-    EXPECT_EQ(closing->findChild<QMessageBox*>()->findChild<QPushButton*>("confirmYes")->text(), "Do it");
-    EXPECT_EQ(closing->findChild<QMessageBox*>()->findChild<QPushButton*>("confirmNo")->text(), "Cancel");
+    ASSERT_TRUE(runEventsUntil([&] { return closing->findChild<QDialog*>("assistantConfirm") != nullptr; }));
+    EXPECT_EQ(closing->findChild<QDialog*>()->findChild<QPushButton*>("proceed")->text(), "Do it");
+    EXPECT_EQ(closing->findChild<QDialog*>()->findChild<QPushButton*>("cancel")->text(), "Cancel");
     delete closing;
     EXPECT_EQ(merivane::testing::await(std::move(asking)), ConfirmAnswer::closed);
 }

@@ -2,6 +2,7 @@
 #include "core/l10n/app_l10n.h"
 #include "features/bank/domain/bank_overview.h"
 #include "features/bank/domain/cash_book.h"
+#include "support/external_readers.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -14,6 +15,8 @@
 #include <gtest/gtest.h>
 
 using namespace merivane;
+
+using merivane::testing::pythonWith;
 
 namespace {
 
@@ -61,19 +64,6 @@ QStringList summaryOf(const QList<CashBookRow>& rows)
     for (const CashBookRow& row : rows)
         lines << QStringLiteral("%1 %2 %3 %4").arg(row.transaction).arg(row.cashIn, 0, 'f', 2).arg(row.cashOut, 0, 'f', 2).arg(row.balance, 0, 'f', 2);
     return lines;
-}
-
-QString pythonWithOpenpyxl()
-{
-    for (const QString& python : {QStandardPaths::findExecutable("python3"), QStringLiteral("/usr/bin/python3")}) {
-        if (python.isEmpty())
-            continue;
-        QProcess probe;
-        probe.start(python, {"-c", "import openpyxl"});
-        if (probe.waitForFinished(30000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0)
-            return python;
-    }
-    return {};
 }
 
 } // namespace
@@ -152,7 +142,7 @@ TEST(CashBook, OrdersByMomentThenByCreation)
 
 TEST(CashBook, ExportsTheSheetThatASpreadsheetProgramReads)
 {
-    const QString python = pythonWithOpenpyxl();
+    const QString python = pythonWith("openpyxl");
     if (python.isEmpty()) {
         if (qEnvironmentVariableIsSet("MERIVANE_REQUIRE_READERS"))
             FAIL() << "python3 with openpyxl not found";

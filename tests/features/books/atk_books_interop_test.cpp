@@ -4,6 +4,7 @@
 #include "features/books/domain/atk_books.h"
 #include "features/books/domain/book_files.h"
 #include "features/books/domain/book_import.h"
+#include "support/external_readers.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -17,37 +18,11 @@
 
 using namespace merivane;
 
+using merivane::testing::pythonWith;
+using merivane::testing::officeProgram;
+using merivane::testing::runReader;
+
 namespace {
-
-QString pythonWith(const char* module)
-{
-    for (const QString& python : {QStandardPaths::findExecutable("python3"), QStringLiteral("/usr/bin/python3")}) {
-        if (python.isEmpty())
-            continue;
-        QProcess probe;
-        probe.start(python, {"-c", QStringLiteral("import ") + QString::fromLatin1(module)});
-        if (probe.waitForFinished(30000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0)
-            return python;
-    }
-    return {};
-}
-
-QString soffice()
-{
-    for (const char* name : {"soffice", "libreoffice"})
-        if (const QString path = QStandardPaths::findExecutable(name); !path.isEmpty())
-            return path;
-    return {};
-}
-
-QByteArray run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    const bool finished = process.waitForFinished(300000);
-    EXPECT_TRUE(finished && process.exitCode() == 0) << program.toStdString() << ": " << process.readAllStandardError().toStdString();
-    return process.readAllStandardOutput();
-}
 
 QByteArray readAll(const QString& path)
 {
@@ -61,13 +36,6 @@ void writeFile(const QString& path, const QByteArray& bytes)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
 }
-
-#define SKIP_WITHOUT_READER(reader)                                                                 \
-    do {                                                                                            \
-        if (qEnvironmentVariableIsSet("MERIVANE_REQUIRE_READERS"))                                  \
-            FAIL() << reader << " not found";                                                       \
-        GTEST_SKIP() << reader << " not found";                                                     \
-    } while (false)
 
 InvoiceLine line(double net, VatRate rate, QString account = {})
 {
@@ -180,7 +148,7 @@ for path in sys.argv[1:]:
         "boldBody": [c.coordinate for r in ws.iter_rows(min_row=4) for c in r if c.value is not None and c.font.b]})
 print(json.dumps(out))
 )";
-    const QJsonArray read = QJsonDocument::fromJson(run(python, QStringList {"-c", script} + paths)).array();
+    const QJsonArray read = QJsonDocument::fromJson(runReader(python, QStringList {"-c", script} + paths)).array();
     ASSERT_EQ(read.size(), books.size());
     for (qsizetype b = 0; b < books.size(); ++b) {
         const XlsxSheet& sheet = books.at(b).sheet;
@@ -216,7 +184,7 @@ print(json.dumps(out))
 
 TEST(AtkBooksInterop, LibreOfficeReadsTheSameValues)
 {
-    const QString office = soffice();
+    const QString office = officeProgram();
     if (office.isEmpty())
         SKIP_WITHOUT_READER("soffice");
     QTemporaryDir dir;
@@ -227,14 +195,14 @@ TEST(AtkBooksInterop, LibreOfficeReadsTheSameValues)
         writeFile(dir.filePath(QString::fromLatin1(book.file)), buildXlsx({book.sheet}));
         arguments << dir.filePath(QString::fromLatin1(book.file));
     }
-    run(office, arguments);
+    runReader(office, arguments);
     const QString python = pythonWith("csv");
     ASSERT_FALSE(python.isEmpty());
     for (const Layout& book : books) {
         SCOPED_TRACE(book.file);
         const QString csvPath = dir.filePath(QString::fromLatin1(book.file).replace(".xlsx", ".csv"));
         ASSERT_TRUE(QFile::exists(csvPath)) << "LibreOffice could not convert the workbook";
-        const QJsonArray rows = QJsonDocument::fromJson(run(python, {"-c", R"(
+        const QJsonArray rows = QJsonDocument::fromJson(runReader(python, {"-c", R"(
 import csv, json, sys
 with open(sys.argv[1], newline="", encoding="utf-8") as f:
     print(json.dumps(list(csv.reader(f, delimiter=";"))))
@@ -270,7 +238,7 @@ TEST(AtkBooksInterop, PythonCsvReadsOurCsvWithSemicolons)
         SCOPED_TRACE(book.file);
         const QString path = dir.filePath(QString::fromLatin1(book.file) + ".csv");
         writeFile(path, AtkBooks::toCsv(book.sheet).toUtf8());
-        const QJsonArray rows = QJsonDocument::fromJson(run(python, {"-c", R"(
+        const QJsonArray rows = QJsonDocument::fromJson(runReader(python, {"-c", R"(
 import csv, json, sys
 with open(sys.argv[1], newline="", encoding="utf-8") as f:
     print(json.dumps(list(csv.reader(f, delimiter=";"))))
@@ -332,7 +300,7 @@ TEST(BookImportInterop, BooksWrittenByOpenpyxlImportAsOurOwn)
     }
     const QString spec = dir.filePath("books.json");
     writeFile(spec, QJsonDocument(input).toJson());
-    run(python, {"-c", R"(
+    runReader(python, {"-c", R"(
 import json, sys, openpyxl
 for book in json.load(open(sys.argv[1], encoding="utf-8")):
     wb = openpyxl.Workbook()
@@ -376,12 +344,12 @@ for book in json.load(open(sys.argv[1], encoding="utf-8")):
 TEST(BookImportInterop, ADocumentListSavedByLibreOfficeGivesItsInvoices)
 {
     const QString python = pythonWith("openpyxl");
-    const QString office = soffice();
+    const QString office = officeProgram();
     if (python.isEmpty() || office.isEmpty())
         SKIP_WITHOUT_READER("python3 with openpyxl and soffice");
     QTemporaryDir dir;
     const QString sheet = dir.filePath("lista.xlsx");
-    run(python, {"-c", R"(
+    runReader(python, {"-c", R"(
 import datetime, sys, openpyxl
 wb = openpyxl.Workbook()
 ws = wb.active
@@ -395,7 +363,7 @@ wb.save(sys.argv[1])
 )",
                  sheet});
     // Saved with the cells as shown (dates as 03.02.2025) and ";" between them.
-    run(office, {"-env:UserInstallation=file://" + dir.filePath("profile"), "--headless", "--convert-to",
+    runReader(office, {"-env:UserInstallation=file://" + dir.filePath("profile"), "--headless", "--convert-to",
                  "csv:Text - txt - csv (StarCalc):59,34,76,1,,0,false,true,true", "--outdir", dir.path(), sheet});
     const QString csvPath = dir.filePath("lista.csv");
     ASSERT_TRUE(QFile::exists(csvPath)) << "LibreOffice could not convert the list";

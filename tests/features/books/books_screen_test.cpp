@@ -16,6 +16,7 @@
 #include "features/invoices/data/invoice_repositories.h"
 #include "features/ledger/page_fixture.h"
 #include "support/failing_repository.h"
+#include "support/external_readers.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -35,6 +36,8 @@
 
 using namespace merivane;
 using namespace merivane::testing;
+
+using merivane::testing::pythonWith;
 
 namespace {
 
@@ -126,17 +129,6 @@ public:
         co_return path;
     }
 };
-
-QString pythonWithOpenpyxl()
-{
-    for (const QString& python : {QStringLiteral("/usr/bin/python3"), QStringLiteral("python3")}) {
-        QProcess probe;
-        probe.start(python, {QStringLiteral("-c"), QStringLiteral("import openpyxl")});
-        if (probe.waitForFinished(30000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0)
-            return python;
-    }
-    return {};
-}
 
 class BooksPageTest : public ::testing::Test {
 protected:
@@ -265,7 +257,7 @@ TEST_F(BooksPageTest, DownloadSavesTheLayoutThatAReaderOpens)
     AtkBook simple = book("beta", "Beta Tregti", BookKind::purchases, "2025-T1", QDateTime(QDate(2025, 4, 9), QTime(8, 0)), false);
     simple.rows = {{QStringLiteral("Nr.")}, {qint64(1), QStringLiteral("01.03.2025")}, {qint64(2), QStringLiteral("02.03.2025")}};
     open(1300, {vat, simple});
-    const QString python = pythonWithOpenpyxl();
+    const QString python = pythonWith("openpyxl");
     struct Case {
         const char* id;
         const char* file;

@@ -2,6 +2,7 @@
 #include "core/utils/table_reader.h"
 #include "core/utils/xlsx_writer.h"
 #include "features/payroll/domain/employee_import.h"
+#include "support/external_readers.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -14,6 +15,8 @@
 #include <gtest/gtest.h>
 
 using namespace merivane;
+
+using merivane::testing::pythonWith;
 
 namespace {
 
@@ -63,19 +66,6 @@ Employee imported(const char* name, const char* personalNumber, double gross = 9
     employee.personalNumber = QString::fromUtf8(personalNumber);
     employee.grossSalary = gross;
     return employee;
-}
-
-QString pythonWithOpenpyxl()
-{
-    for (const QString& python : {QStandardPaths::findExecutable("python3"), QStringLiteral("/usr/bin/python3")}) {
-        if (python.isEmpty())
-            continue;
-        QProcess probe;
-        probe.start(python, {"-c", "import openpyxl"});
-        if (probe.waitForFinished(30000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0)
-            return python;
-    }
-    return {};
 }
 
 QByteArray fixture(const char* name)
@@ -261,7 +251,7 @@ TEST(EmployeeImport, TheTemplateReadsBackAsOneEmployee)
     EXPECT_EQ(e.iban.size(), 20);
     EXPECT_EQ(e.startDate, QDateTime(QDate(2024, 2, 1), QTime(0, 0)));
 
-    const QString python = pythonWithOpenpyxl();
+    const QString python = pythonWith("openpyxl");
     if (python.isEmpty()) {
         if (qEnvironmentVariableIsSet("MERIVANE_REQUIRE_READERS"))
             FAIL() << "python3 with openpyxl not found";

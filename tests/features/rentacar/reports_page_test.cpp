@@ -3,6 +3,7 @@
 #include "core/widgets/report_grid.h"
 #include "features/rentacar/presentation/reports_page.h"
 #include "rent_fixture.h"
+#include "support/external_readers.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -20,6 +21,8 @@ using namespace merivane;
 using namespace merivane::test;
 using merivane::testing::drainEvents;
 using merivane::testing::runEventsUntil;
+
+using merivane::testing::pythonWith;
 
 namespace {
 
@@ -58,19 +61,6 @@ FixedAsset soldOn(QDate day)
     car.isDisposed = true;
     car.soldOn = day;
     return car;
-}
-
-QString python()
-{
-    for (const QString& candidate : {QStandardPaths::findExecutable("python3"), QStringLiteral("/usr/bin/python3")}) {
-        if (candidate.isEmpty())
-            continue;
-        QProcess probe;
-        probe.start(candidate, {"-c", "import openpyxl"});
-        if (probe.waitForFinished(30000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0)
-            return candidate;
-    }
-    return {};
 }
 
 QJsonObject readBack(const QString& python, const QString& csvPath, const QString& xlsxPath)
@@ -181,7 +171,7 @@ TEST(ReportsPage, LabelsFollowTheLanguage)
 // out as text, the utilisation as text, the amounts as numbers.
 TEST(ReportsPage, ExportsReadBackInOtherPrograms)
 {
-    const QString reader = python();
+    const QString reader = pythonWith("openpyxl");
     if (reader.isEmpty()) {
         if (qEnvironmentVariableIsSet("MERIVANE_REQUIRE_READERS"))
             FAIL() << "python3 with openpyxl not found";

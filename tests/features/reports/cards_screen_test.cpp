@@ -16,6 +16,7 @@
 #include "routing/router.h"
 #include "support/pdf_probe.h"
 #include "support/test_support.h"
+#include "support/external_readers.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -34,6 +35,8 @@
 using namespace merivane;
 using merivane::testing::drainEvents;
 using merivane::testing::runEventsUntil;
+
+using merivane::testing::pythonWith;
 
 namespace {
 
@@ -225,19 +228,6 @@ public:
     std::unique_ptr<ProviderContainer> container;
     std::unique_ptr<CardsScreen> page;
 };
-
-QString python()
-{
-    for (const QString& candidate : {QStandardPaths::findExecutable("python3"), QStringLiteral("/usr/bin/python3")}) {
-        QProcess probe;
-        if (candidate.isEmpty())
-            continue;
-        probe.start(candidate, {"-c", "import openpyxl"});
-        if (probe.waitForFinished(30000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0)
-            return candidate;
-    }
-    return {};
-}
 
 // The rows of a file as another program reads them: cells as texts, one row per line.
 QList<QStringList> readBack(const QString& python, const QString& path)
@@ -442,7 +432,7 @@ TEST(CardsScreen, AFailedSaveIsShown)
 // Partner names are outside input: a spreadsheet must not run them as formulas, while amounts stay numbers.
 TEST(CardsScreen, FilesHoldTheGridRowsWithTextsNeutralised)
 {
-    const QString reader = python();
+    const QString reader = pythonWith("openpyxl");
     if (reader.isEmpty()) {
         if (qEnvironmentVariableIsSet("MERIVANE_REQUIRE_READERS"))
             FAIL() << "python3 with openpyxl not found";

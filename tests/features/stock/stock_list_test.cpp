@@ -1,4 +1,5 @@
 #include "features/stock/domain/stock_list.h"
+#include "support/external_readers.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -11,6 +12,8 @@
 #include <gtest/gtest.h>
 
 using namespace merivane;
+
+using merivane::testing::pythonWith;
 
 namespace {
 
@@ -64,19 +67,6 @@ QList<Invoice> sugarPurchases()
     return {document(InvoiceKind::purchase, "B-1", "Furn A", {2026, 4, 2}, 30, 0.50),
             document(InvoiceKind::purchase, "B-2", "Furn B", {2026, 4, 6}, 20, 0.55),
             document(InvoiceKind::purchase, "B-3", "Furn C", {2026, 4, 8}, 5, 0.60, InvoiceStatus::draft)};
-}
-
-QString pythonWithOpenpyxl()
-{
-    for (const QString& python : {QStandardPaths::findExecutable("python3"), QStringLiteral("/usr/bin/python3")}) {
-        if (python.isEmpty())
-            continue;
-        QProcess probe;
-        probe.start(python, {"-c", "import openpyxl"});
-        if (probe.waitForFinished(30000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0)
-            return python;
-    }
-    return {};
 }
 
 double number(const XlsxCell& cell)
@@ -187,7 +177,7 @@ TEST(StockCard, ValuesAndTotalsOfTheMoves)
 
 TEST(StockList, WorkbookAsASpreadsheetReadsIt)
 {
-    const QString python = pythonWithOpenpyxl();
+    const QString python = pythonWith("openpyxl");
     if (python.isEmpty()) {
         if (qEnvironmentVariableIsSet("MERIVANE_REQUIRE_READERS"))
             FAIL() << "python3 with openpyxl not found";

@@ -1,5 +1,6 @@
 // The workbook of lines read from invoice photos: which rows each draft gives and their figures.
 #include "features/tools/domain/photo_sheet.h"
+#include "support/external_readers.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -11,6 +12,8 @@
 #include <gtest/gtest.h>
 
 using namespace merivane;
+
+using merivane::testing::pythonWith;
 
 namespace {
 
@@ -46,19 +49,6 @@ XlsxRow row(const char* file, const char* number, const char* description, doubl
     return XlsxRow {QString::fromUtf8(file), QStringLiteral("Furnizuesi Sh.p.k."), QStringLiteral("810000001"), QStringLiteral("03.02.2026"),
                     QString::fromUtf8(number), QString::fromUtf8(description), quantity, QString::fromUtf8(unit), price, net,
                     QString::fromUtf8(rate), vat, gross};
-}
-
-QString pythonWithOpenpyxl()
-{
-    for (const QString& python : {QStandardPaths::findExecutable("python3"), QStringLiteral("/usr/bin/python3")}) {
-        if (python.isEmpty())
-            continue;
-        QProcess probe;
-        probe.start(python, {"-c", "import openpyxl"});
-        if (probe.waitForFinished(30000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0)
-            return python;
-    }
-    return {};
 }
 
 } // namespace
@@ -109,7 +99,7 @@ TEST(PhotoSheet, LinesShownAndTheFileName)
 
 TEST(PhotoSheet, ASpreadsheetLibraryReadsOneSheetWithBoldHeadersNumbersAndWidths)
 {
-    const QString python = pythonWithOpenpyxl();
+    const QString python = pythonWith("openpyxl");
     if (python.isEmpty()) {
         if (qEnvironmentVariableIsSet("MERIVANE_REQUIRE_READERS"))
             FAIL() << "python3 with openpyxl not found";

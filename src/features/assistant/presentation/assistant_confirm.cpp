@@ -1,11 +1,14 @@
 #include "features/assistant/presentation/assistant_confirm.h"
 
 #include "core/utils/formats.h"
+#include "core/widgets/confirm_dialog.h"
 #include "core/widgets/dialog_end.h"
+#include "core/widgets/text_style.h"
 
-#include <QMessageBox>
+#include <QDialog>
+#include <QLabel>
 #include <QPointer>
-#include <QPushButton>
+#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -91,29 +94,25 @@ QCoro::Task<ConfirmAnswer> askToApprove(QWidget* over, ToolAction action, std::s
     if (!over)
         co_return ConfirmAnswer::closed;
     const QStringList text = confirmationText(action, *l10n);
-    auto* box = new QMessageBox(over);
-    box->setObjectName(QStringLiteral("assistantConfirm"));
-    box->setWindowTitle(l10n->pick("Konfirmo", "Confirm", "Potvrdi"));
-    box->setIcon(QMessageBox::Question);
+    const Question question = questionDialog(over, *l10n, l10n->pick("Konfirmo", "Confirm", "Potvrdi"), QString(),
+                                             l10n->pick("Vazhdo", "Do it", "Nastavi"));
+    question.dialog->setObjectName(QStringLiteral("assistantConfirm"));
     // Plain text: names in the summary come from stored data and the model, never markup.
-    box->setTextFormat(Qt::PlainText);
-    box->setText(text.size() > 1 ? QString(text.first() + QStringLiteral("\n\n") + text.mid(1).join(u'\n')) : text.first());
-    QPushButton* yes = box->addButton(l10n->pick("Vazhdo", "Do it", "Nastavi"), QMessageBox::AcceptRole);
-    yes->setObjectName(QStringLiteral("confirmYes"));
-    QPushButton* no = box->addButton(l10n->pick("Anulo", "Cancel", "Otkaži"), QMessageBox::RejectRole);
-    no->setObjectName(QStringLiteral("confirmNo"));
-    box->setDefaultButton(yes);
-    box->setEscapeButton(no);
-    box->setWindowModality(Qt::WindowModal);
-    QPointer<QMessageBox> open(box);
-    box->open();
-    DialogEnd ending(box);
-    co_await ending;
+    auto* message = styledLabel(QString(), "bodyMedium", nullptr, question.dialog);
+    message->setObjectName(QStringLiteral("questionMessage"));
+    message->setTextFormat(Qt::PlainText);
+    message->setWordWrap(true);
+    message->setText(text.size() > 1 ? QString(text.first() + QStringLiteral("\n\n") + text.mid(1).join(u'\n')) : text.first());
+    question.body->addWidget(message);
+    question.dialog->setWindowModality(Qt::WindowModal);
+    QPointer<QDialog> open(question.dialog);
+    open->open();
+    DialogEnd ending(open.data());
+    const std::optional<int> answer = co_await ending;
     if (!open)
         co_return ConfirmAnswer::closed;
-    const bool approved = open->clickedButton() == yes;
     open->deleteLater();
-    co_return approved ? ConfirmAnswer::yes : ConfirmAnswer::no;
+    co_return answer == QDialog::Accepted ? ConfirmAnswer::yes : ConfirmAnswer::no;
 }
 
 } // namespace merivane

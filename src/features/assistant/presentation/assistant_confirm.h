@@ -15,8 +15,8 @@ namespace merivane {
 // declaration it replaces, a contact that will be kept), then an invoice's lines.
 QStringList confirmationText(const ToolAction& action, const AppL10n& l10n);
 
-// Shows the question as a modal message over `over`: yes for "Do it", no for "Cancel", closed when
-// the message goes with its window before it is answered.
+// Shows the question over `over`: yes for "Do it", no for "Cancel" or Escape, closed when the
+// question goes with its window before it is answered.
 QCoro::Task<ConfirmAnswer> askToApprove(QWidget* over, ToolAction action, std::shared_ptr<const AppL10n> l10n);
 
 } // namespace merivane

@@ -2,6 +2,7 @@
 // total row, and the workbook as a spreadsheet library and LibreOffice read it.
 #include "core/l10n/app_l10n.h"
 #include "features/invoices/domain/sales_journal.h"
+#include "support/external_readers.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -14,6 +15,10 @@
 #include <gtest/gtest.h>
 
 using namespace merivane;
+
+using merivane::testing::pythonWith;
+using merivane::testing::officeProgram;
+using merivane::testing::runReader;
 
 namespace {
 
@@ -62,36 +67,6 @@ QList<Invoice> aprilSales()
             sale("CN", QDate(2026, 4, 9), {{-20, VatRate::standard}}, {}, DocType::creditNote)};
 }
 
-QString reader(const char* module)
-{
-    for (const QString& python : {QStandardPaths::findExecutable("python3"), QStringLiteral("/usr/bin/python3")}) {
-        if (python.isEmpty())
-            continue;
-        QProcess probe;
-        probe.start(python, {"-c", QStringLiteral("import ") + QString::fromLatin1(module)});
-        if (probe.waitForFinished(30000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0)
-            return python;
-    }
-    return {};
-}
-
-QString office()
-{
-    for (const char* name : {"soffice", "libreoffice"})
-        if (const QString path = QStandardPaths::findExecutable(name); !path.isEmpty())
-            return path;
-    return {};
-}
-
-QByteArray run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    const bool finished = process.waitForFinished(300000);
-    EXPECT_TRUE(finished && process.exitCode() == 0) << program.toStdString() << ": " << process.readAllStandardError().toStdString();
-    return process.readAllStandardOutput();
-}
-
 QString writeJournal(const QTemporaryDir& dir)
 {
     const AppL10nSq sq;
@@ -110,13 +85,6 @@ QStringList texts(const QJsonArray& row)
         cells << (cell.isNull() ? QStringLiteral("<empty>") : cell.isDouble() ? QString::number(cell.toDouble()) : cell.toString());
     return cells;
 }
-
-#define SKIP_WITHOUT(what)                                                                          \
-    do {                                                                                            \
-        if (qEnvironmentVariableIsSet("MERIVANE_REQUIRE_READERS"))                                  \
-            FAIL() << what << " not found";                                                         \
-        GTEST_SKIP() << what << " not found";                                                       \
-    } while (false)
 
 } // namespace
 
@@ -171,12 +139,12 @@ TEST(SalesJournalTable, SumsTheDaysIntoTheTotalRowAndShowsAnOverpaidDayAsNegativ
 
 TEST(SalesJournalTable, TheWorkbookReadsBackInASpreadsheetLibrary)
 {
-    const QString python = reader("openpyxl");
+    const QString python = pythonWith("openpyxl");
     if (python.isEmpty())
-        SKIP_WITHOUT("python3 with openpyxl");
+        SKIP_WITHOUT_READER("python3 with openpyxl");
     QTemporaryDir dir;
     const QString path = writeJournal(dir);
-    const QJsonObject book = QJsonDocument::fromJson(run(python, {"-c", R"(
+    const QJsonObject book = QJsonDocument::fromJson(runReader(python, {"-c", R"(
 import json, sys, openpyxl
 sheet = openpyxl.load_workbook(sys.argv[1]).active
 print(json.dumps({"title": sheet.title, "rows": [list(r) for r in sheet.iter_rows(values_only=True)]}))
@@ -198,18 +166,18 @@ print(json.dumps({"title": sheet.title, "rows": [list(r) for r in sheet.iter_row
 
 TEST(SalesJournalTable, LibreOfficeReadsTheSameFigures)
 {
-    const QString soffice = office();
+    const QString soffice = officeProgram();
     if (soffice.isEmpty())
-        SKIP_WITHOUT("soffice");
-    const QString python = reader("csv");
+        SKIP_WITHOUT_READER("soffice");
+    const QString python = pythonWith("csv");
     ASSERT_FALSE(python.isEmpty());
     QTemporaryDir dir;
     const QString path = writeJournal(dir);
-    run(soffice, {"-env:UserInstallation=file://" + dir.filePath("profile"), "--headless", "--convert-to",
+    runReader(soffice, {"-env:UserInstallation=file://" + dir.filePath("profile"), "--headless", "--convert-to",
                   "csv:Text - txt - csv (StarCalc):59,34,76,1", "--outdir", dir.path(), path});
     const QString csv = dir.filePath(QStringLiteral("ditari-i-shitjeve.csv"));
     ASSERT_TRUE(QFile::exists(csv)) << "LibreOffice could not convert the workbook";
-    const QJsonArray rows = QJsonDocument::fromJson(run(python, {"-c", R"(
+    const QJsonArray rows = QJsonDocument::fromJson(runReader(python, {"-c", R"(
 import csv, json, sys
 with open(sys.argv[1], newline="", encoding="utf-8") as f:
     print(json.dumps(list(csv.reader(f, delimiter=";"))))
