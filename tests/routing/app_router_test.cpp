@@ -14,6 +14,7 @@
 #include "features/reports/presentation/cards_screen.h"
 #include "routing/app_redirect.h"
 #include "features/fiscal/presentation/fiscal_screen.h"
+#include "features/invoices/presentation/invoice_detail_screen.h"
 #include "features/workspace/presentation/client_page_screen.h"
 #include "routing/app_router.h"
 #include "routing/not_found_screen.h"
@@ -260,7 +261,6 @@ TEST_F(AppRouterTest, RoutesGiveTheirScreensWhatTheLocationSays)
         QVariantMap arguments;
     };
     const Case cases[] = {
-        {"/purchases/p7", "InvoiceDetailScreen", {{"kind", "purchase"}, {"invoiceId", "p7"}}},
         {"/companies/new?from=welcome", "CompanyEditorScreen", {{"companyId", QVariant()}, {"fromWelcome", true}}},
         {"/companies/new?from=home", "CompanyEditorScreen", {{"companyId", QVariant()}, {"fromWelcome", false}}},
     };
@@ -271,6 +271,15 @@ TEST_F(AppRouterTest, RoutesGiveTheirScreensWhatTheLocationSays)
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(screen->screenName(), c.screen);
         EXPECT_EQ(screen->arguments(), c.arguments);
+    }
+
+    for (const auto& [location, kind] : {std::pair {"/purchases/p7", InvoiceKind::purchase}, std::pair {"/sales/p7", InvoiceKind::sale}}) {
+        SCOPED_TRACE(location);
+        EXPECT_EQ(go(location), location);
+        auto* detail = qobject_cast<InvoiceDetailScreen*>(view.currentPage());
+        ASSERT_NE(detail, nullptr);
+        EXPECT_EQ(detail->kind(), kind);
+        EXPECT_EQ(detail->invoiceId(), "p7");
     }
 
     for (const auto& [location, books] : {std::pair {"/klientet/c1", false}, std::pair {"/klientet/c1/librat", true}}) {

@@ -23,6 +23,8 @@ class InvoiceDetailScreen : public ConsumerWidget {
     Q_OBJECT
 public:
     InvoiceDetailScreen(InvoiceKind kind, QString invoiceId, QWidget* parent = nullptr);
+    InvoiceKind kind() const { return kind_; }
+    const QString& invoiceId() const { return invoiceId_; }
     // What the page shows now; none while the invoice is not found.
     const std::optional<InvoiceDetail>& detail() const { return detail_; }
 
