@@ -40,7 +40,11 @@ TEST(DemoSeed, InvoicesCarryTheirTotalsAndPayments)
         EXPECT_NEAR(invoice.gross(), c.gross, 0.005);
         EXPECT_NEAR(invoice.paid(), c.paid, 0.005);
         EXPECT_EQ(invoice.date.date(), c.date);
-        EXPECT_EQ(invoice.status, InvoiceStatus::issued);
+        // The status follows the payments, as recording them would have left it.
+        const InvoiceStatus status = c.paid == 0 ? InvoiceStatus::issued
+                                     : c.paid == c.gross ? InvoiceStatus::paid
+                                                         : InvoiceStatus::partiallyPaid;
+        EXPECT_EQ(invoice.status, status);
     }
     EXPECT_EQ(invoiceById(invoices, "s5").dueDate.date(), QDate(2026, 12, 17)) << "a 14-day term";
     EXPECT_EQ(invoiceById(invoices, "b1").number, QStringLiteral("B-DV-7781"));

@@ -109,6 +109,7 @@ Invoice sale(const QString& id, const QString& number, const QString& partnerId,
     invoice.dueDate = midnight(date.addDays(termDays));
     if (paid)
         invoice.payments = {bankPayment(invoice, date.addDays(12), *paid, QStringLiteral("ba-main"))};
+    invoice.status = invoice.derivedStatus();
     return invoice;
 }
 
@@ -122,6 +123,7 @@ Invoice purchase(const QString& id, const QString& supplierNumber, const QString
     invoice.dueDate = midnight(date.addDays(15));
     if (paid)
         invoice.payments = {bankPayment(invoice, date.addDays(9), *paid, QStringLiteral("ba-main"))};
+    invoice.status = invoice.derivedStatus();
     return invoice;
 }
 
@@ -334,6 +336,7 @@ QList<Invoice> DemoSeed::invoices(QDate today)
     s6.number = QStringLiteral("OC-2026-007");
     s6.dueDate = midnight(s6Date.addDays(30));
     s6.payments = {bankPayment(s6, monthDay(today, 0, 2), 960, QStringLiteral("ba-oc"))};
+    s6.status = s6.derivedStatus();
     const QDate s7Date = monthDay(today, 0, 5);
     Invoice s7 = invoiceOf("s7", ornelis, InvoiceKind::sale, "p-oc1", s7Date,
                            {{"i-5", "Studim fizibiliteti", 1, "copë", 1500, exempt, "7100"}}, n);

@@ -39,6 +39,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QToolButton>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -259,9 +260,12 @@ QWidget* InvoiceDetailScreen::buildHeader(const AppL10n& t)
                          nullptr),
             true, &InvoiceDetailScreen::fiscalize);
 
-    auto* more = new QPushButton(iconOf(AppIcon::moreVert, c.onSurface, 20), QString());
+    auto* more = new QToolButton;
     more->setObjectName(QStringLiteral("invoiceMenu"));
-    more->setProperty("variant", QStringLiteral("text"));
+    more->setToolTip(t.pick("Më shumë", "More", "Više"));
+    more->setIcon(iconOf(AppIcon::moreVert, c.onSurface, 20));
+    more->setAutoRaise(true);
+    more->setPopupMode(QToolButton::InstantPopup);
     auto* menu = new QMenu(more);
     menu->setObjectName(QStringLiteral("invoiceMenuItems"));
     menu->addAction(t.pick("Ndrysho", "Edit", "Izmeni"), this, [self] {
