@@ -57,12 +57,17 @@ bool isSupportedAppLocale(const QString& locale)
 std::shared_ptr<const AppL10n> lookupAppL10n(const QString& locale)
 {
     const QString code = currentLanguageCode(languageCodeOf(locale));
+    // One set of texts per language for the whole program: they never change, and a reference
+    // taken from the result stays good after the pointer itself is gone.
+    static const std::shared_ptr<const AppL10n> sq = std::make_shared<AppL10nSq>();
+    static const std::shared_ptr<const AppL10n> en = std::make_shared<AppL10nEn>();
+    static const std::shared_ptr<const AppL10n> sr = std::make_shared<AppL10nSr>();
     if (code == QLatin1String("sq"))
-        return std::make_shared<AppL10nSq>();
+        return sq;
     if (code == QLatin1String("en"))
-        return std::make_shared<AppL10nEn>();
+        return en;
     if (code == QLatin1String("sr"))
-        return std::make_shared<AppL10nSr>();
+        return sr;
     fail(QStringLiteral("AppL10n has no texts for the locale \"%1\"; the supported locales are sq, en and sr.")
              .arg(locale));
 }

@@ -92,6 +92,13 @@ struct SheetWindow {
         drainEvents();
     }
 
+    // The window takes an open sheet with it; its waiting coroutine ends before the test does.
+    ~SheetWindow()
+    {
+        page.reset();
+        drainEvents();
+    }
+
     QWidget* open(const CompanyClosing& entry)
     {
         QCoro::connect(showClosingSheet(&page->window, entry), &page->window, [] {});

@@ -6,6 +6,7 @@
 #include "core/theme/app_theme.h"
 #include "core/utils/validators.h"
 #include "core/widgets/controls.h"
+#include "core/widgets/dialog_end.h"
 #include "core/widgets/form_sheet.h"
 #include "core/widgets/snack_bar.h"
 #include "core/widgets/text_form_field.h"
@@ -754,13 +755,9 @@ QCoro::Task<> showNewClientWizard(QWidget* context)
     wizard->buildNow();
     dialog->place();
     dialog->open();
-    // The wizard ends when it is closed, or when it goes with its window (which never says
-    // "finished"): either way this waiting ends.
-    auto ended = std::make_unique<QObject>();
-    QObject::connect(dialog, &QDialog::finished, ended.get(), [waiter = ended.get()] { waiter->setObjectName(QStringLiteral("finished")); });
-    QObject::connect(dialog, &QObject::destroyed, ended.get(), [waiter = ended.get()] { waiter->setObjectName(QStringLiteral("gone")); });
-    auto ending = qCoro(ended.get(), &QObject::objectNameChanged);
-    co_await std::move(ending);
+    // The wizard ends when it is closed, or when it goes with its window.
+    DialogEnd ending(dialog.data());
+    co_await ending;
     if (dialog)
         dialog->deleteLater();
 }
