@@ -1,5 +1,6 @@
 #include "features/companies/presentation/company_ink_panel.h"
 #include "features/companies/presentation/company_profile_panel.h"
+#include "features/invoices/presentation/widgets/letterhead_card.h"
 
 #include "core/widgets/snack_bar.h"
 #include "core/widgets/text_form_field.h"
@@ -11,6 +12,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -114,6 +116,15 @@ TEST(CompanyProfilePanel, ThePreviewFollowsTheNameNuiAndAddressAtEveryKeystroke)
     EXPECT_EQ(panel->preview()->footLines(), (QStringList {QString::fromUtf8("—"), QString::fromUtf8("Gjakovë")}));
     typeInto(panel->field("email"), "x@y.com");
     EXPECT_EQ(panel->preview()->footLines().size(), 2) << "e-mail and phone are not printed";
+
+    // The logo card shows the stored record, not the fields being typed, and follows a newer one.
+    auto* letterheadName = panel->letterhead()->findChild<QLabel*>("letterheadName");
+    EXPECT_EQ(letterheadName->text(), "Drini");
+    Company renamed = company;
+    renamed.name = QStringLiteral("Drini Sh.p.k.");
+    panel->setCompany(renamed);
+    EXPECT_TRUE(runEventsUntil([&] { return letterheadName->text() == "Drini Sh.p.k."; }));
+    EXPECT_EQ(panel->field("name")->text(), "") << "a newer record of the same company leaves the typed fields";
 }
 
 TEST(CompanyProfilePanel, NumbersOfEightToTenDigitsSaveAndOthersAreRefusedWithNothingWritten)

@@ -9,6 +9,7 @@
 #include "core/widgets/text_form_field.h"
 #include "core/widgets/text_style.h"
 #include "features/companies/presentation/companies_controller.h"
+#include "features/invoices/presentation/widgets/letterhead_card.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -165,6 +166,8 @@ void CompanyProfilePanel::setCompany(const Company& company)
 {
     const bool another = company.id != company_.id;
     company_ = company;
+    if (letterhead_)
+        letterhead_->setCompany(company_);
     if (another && !fields_.isEmpty())
         fill(company_);
     markNeedsBuild();
@@ -238,7 +241,9 @@ void CompanyProfilePanel::buildUi(const AppL10n& t)
     auto* formColumn = new QVBoxLayout(form);
     formColumn->setContentsMargins(0, 0, 0, 0);
     formColumn->setSpacing(12);
-    // TODO(#76): the logo card of the invoice paper comes here once it lands.
+    // The logo stores itself: the card shows the stored record, whatever the fields hold.
+    letterhead_ = new LetterheadCard(company_);
+    formColumn->addWidget(letterhead_);
     const auto pair = [this](TextFormField* first, TextFormField* second) {
         auto* row = new QBoxLayout(QBoxLayout::LeftToRight);
         row->setSpacing(12);

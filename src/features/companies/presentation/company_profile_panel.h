@@ -13,6 +13,8 @@ class QPushButton;
 
 namespace merivane {
 
+class LetterheadCard;
+
 class AppL10n;
 class TextFormField;
 
@@ -51,6 +53,7 @@ public:
     void setCompany(const Company& company);
     TextFormField* field(const QString& name) const;
     SheetPreview* preview() const { return preview_; }
+    LetterheadCard* letterhead() const { return letterhead_; }
     QPushButton* saveButton() const { return save_; }
     // Validates, then saves the seven trimmed texts on the newest known record of the company.
     QCoro::Task<bool> save();
@@ -73,6 +76,7 @@ private:
     QList<QBoxLayout*> pairs_;
     QList<TextFormField*> fields_;
     SheetPreview* preview_ = nullptr;
+    LetterheadCard* letterhead_ = nullptr;
     QPushButton* save_ = nullptr;
 };
 

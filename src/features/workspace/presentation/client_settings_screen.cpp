@@ -188,7 +188,8 @@ void ClientSettingsScreen::buildUi(const AppL10n& t, const Company& client)
     const QColor ink = AppTheme::of(this).colors().onSurface;
     for (const auto& [value, icon, label] : {std::tuple {int(profileSegment), AppIcon::business, t.pick("Kompania", "Company", "Kompanija")},
                                              {int(inkSegment), stampIcon, t.pick("Vula & Nënshkrimi", "Stamp & signature", "Pečat i potpis")}}) {
-        auto* segment = new QPushButton(iconOf(icon, ink, 18), label);
+        // A button reads "&" as the mark of its shortcut key; "&&" shows the sign itself.
+        auto* segment = new QPushButton(iconOf(icon, ink, 18), QString(label).replace(u'&', QStringLiteral("&&")));
         segment->setObjectName(value == profileSegment ? QStringLiteral("segmentCompany") : QStringLiteral("segmentInk"));
         segment->setProperty("variant", QStringLiteral("segment"));
         segment->setCheckable(true);
