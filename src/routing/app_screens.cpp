@@ -12,6 +12,7 @@
 #include "features/books/presentation/books_screen.h"
 #include "features/companies/presentation/application_pending_screen.h"
 #include "features/companies/presentation/companies_home_screen.h"
+#include "features/deadlines/presentation/deadlines_screen.h"
 #include "features/documents/presentation/documents_screen.h"
 #include "features/fiscal/presentation/fiscal_screen.h"
 #include "features/invoices/presentation/invoice_editor_screen.h"
@@ -25,6 +26,7 @@
 #include "features/ledger/presentation/operations_screen.h"
 #include "features/reports/presentation/analysis_screen.h"
 #include "features/rentacar/presentation/rentacar_screen.h"
+#include "features/rent/presentation/rent_screen.h"
 #include "features/reports/presentation/cards_screen.h"
 #include "features/reports/presentation/reports_screen.h"
 #include "features/partners/presentation/partners_screen.h"
@@ -95,7 +97,7 @@ QWidget* partnersScreen() { return new PartnersScreen; }
 QWidget* itemsScreen() { return new ItemsScreen; }
 QWidget* payrollScreen() { return new PayrollScreen; }
 QWidget* assetsScreen() { return new AssetsScreen; }
-QWidget* rentScreen() { return placeholder("RentScreen"); }
+QWidget* rentScreen() { return new RentScreen; }
 QWidget* rentACarScreen() { return new RentACarScreen; }
 QWidget* ledgerScreen() { return new LedgerScreen; }
 QWidget* auditScreen() { return new AuditScreen; }
@@ -105,7 +107,7 @@ QWidget* cardsScreen(const std::optional<QString>& tab, const std::optional<QStr
 }
 QWidget* vatScreen() { return new VatScreen; }
 QWidget* reportsScreen() { return new ReportsScreen; }
-QWidget* deadlinesScreen() { return placeholder("DeadlinesScreen"); }
+QWidget* deadlinesScreen() { return new DeadlinesScreen; }
 QWidget* clientScopedPage(const QString& title, const QString& subtitle, QWidget* page) { return new ClientScopedPage(title, subtitle, page); }
 QWidget* clientPageScreen(const QString& companyId, bool booksMode) { return new ClientPageScreen(companyId, booksMode); }
 QWidget* clientSettingsScreen(const QString& companyId) { return new ClientSettingsScreen(companyId); }

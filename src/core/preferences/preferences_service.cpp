@@ -79,7 +79,23 @@ QSet<QString> PreferencesService::readDeadlinesDone(const QString& companyId) co
 
 QCoro::Task<> PreferencesService::writeDeadlinesDone(QString companyId, QSet<QString> keys)
 {
-    return writeSet(PreferenceKeys::deadlinesDonePrefix + companyId, std::move(keys));
+    // A tick is the user's record of work done: unlike a remembered choice, one that is not saved
+    // must be told, and must not linger in memory as if it were.
+    const QString key = PreferenceKeys::deadlinesDonePrefix + companyId;
+    const std::optional<QStringList> before = store_->textList(key);
+    QStringList sorted(keys.begin(), keys.end());
+    std::sort(sorted.begin(), sorted.end());
+    store_->setTextList(key, sorted);
+    try {
+        store_->flush();
+    } catch (...) {
+        if (before)
+            store_->setTextList(key, *before);
+        else
+            store_->remove(key);
+        throw;
+    }
+    co_return;
 }
 
 QSet<QString> PreferencesService::readExpiryChecked(const QString& companyId) const

@@ -127,6 +127,21 @@ TEST(Preferences, DeadlinesDoneAreStoredSortedPerCompany)
     EXPECT_EQ(saved.value("deadlines_done:c1").toVariant().toStringList(), (QStringList {"a", "b"}));
 }
 
+// Ticks are records of work done: a tick that did not reach the file fails its write and is not
+// kept in memory either, so the page can put it back and say so.
+TEST(Preferences, DeadlinesDoneThatCannotBeSavedFailAndKeepTheOldTicks)
+{
+    TemporaryPreferences prefs;
+    PreferencesService service(prefs.store());
+    merivane::testing::await(service.writeDeadlinesDone("c1", {"WM-09/2025"}));
+    QFile::remove(prefs.path());
+    ASSERT_TRUE(QDir().mkpath(prefs.path()));
+    EXPECT_ANY_THROW(merivane::testing::await(service.writeDeadlinesDone("c1", {"WM-09/2025", "TV-09/2025"})));
+    EXPECT_ANY_THROW(merivane::testing::await(service.writeDeadlinesDone("c2", {"TV-09/2025"})));
+    EXPECT_EQ(service.readDeadlinesDone("c1"), QSet<QString> {"WM-09/2025"});
+    EXPECT_FALSE(prefs.store()->contains("deadlines_done:c2"));
+}
+
 TEST(Preferences, ControllersChangeStateFirstThenStoreAndSurviveARestart)
 {
     TemporaryPreferences prefs;

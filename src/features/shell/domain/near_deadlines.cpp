@@ -28,7 +28,7 @@ int nearDeadlineCount(const QList<ClientDeadlineFacts>& clients, const QList<Dea
     const QDate nextMonth = QDate(thisMonth.year(), thisMonth.month(), 1).addMonths(1);
     for (const ClientDeadlineFacts& c : clients) {
         for (const QDate month : {thisMonth, nextMonth}) {
-            for (const Deadline& d : KosovoCalendar::forMonth(month, c.paysWages, c.withholdsRent, c.realRegime, c.vatRegistered)) {
+            for (const Deadline& d : calendarDeadlines(month, c)) {
                 if (isNear(d, now))
                     keys.insert(d.code + QLatin1Char('-') + d.period);
             }

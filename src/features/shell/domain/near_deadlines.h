@@ -1,22 +1,12 @@
 #pragma once
 // How many tax obligations of an office's clients fall due in the next five days, each counted once
 // however many clients owe it.
-#include "features/deadlines/domain/deadline.h"
+#include "features/deadlines/domain/deadline_facts.h"
 
 #include <QList>
 #include <QString>
 
 namespace merivane {
-
-// What decides a client's monthly returns.
-struct ClientDeadlineFacts {
-    bool paysWages = false;
-    bool withholdsRent = false;
-    bool realRegime = false;
-    bool vatRegistered = false;
-
-    bool operator==(const ClientDeadlineFacts&) const = default;
-};
 
 // Whole days from now to the due moment, the remainder dropped toward zero: 23 hours ahead and
 // 23 hours past are both 0 days, 25 hours past is -1.

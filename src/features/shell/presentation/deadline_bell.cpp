@@ -57,17 +57,8 @@ void DeadlineBell::build(WidgetRef& ref)
     const QList<RentContract> leases = ref.watch(firmRentsProvider).valueOr({});
     const QList<TaxAgreement> agreements = ref.watch(firmTaxAgreementsProvider).valueOr({});
     QList<ClientDeadlineFacts> clients;
-    for (const Company& c : ref.watch(firmCompaniesProvider)) {
-        ClientDeadlineFacts facts;
-        facts.paysWages = std::any_of(employees.cbegin(), employees.cend(),
-                                      [&c](const Employee& e) { return e.companyId == c.id && e.isActive; });
-        facts.withholdsRent = std::any_of(leases.cbegin(), leases.cend(), [&c](const RentContract& l) {
-            return l.companyId == c.id && l.isActive && l.withholds;
-        });
-        facts.realRegime = c.regime() == TaxRegime::real;
-        facts.vatRegistered = c.isVatRegistered;
-        clients << facts;
-    }
+    for (const Company& c : ref.watch(firmCompaniesProvider))
+        clients << deadlineFactsOf(c, employees, leases);
     count_ = nearDeadlineCount(clients, agreementDeadlines(agreements), ref.read(clockProvider)->now());
 
     const AppTheme theme = AppTheme::of(this);

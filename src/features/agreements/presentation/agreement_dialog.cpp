@@ -1,0 +1,218 @@
+#include "features/agreements/presentation/agreement_dialog.h"
+
+#include "core/async/errors.h"
+#include "core/config/clock.h"
+#include "core/l10n/app_l10n_provider.h"
+#include "core/state/consumer_widget.h"
+#include "core/utils/formats.h"
+#include "core/utils/validators.h"
+#include "core/widgets/form_sheet.h"
+#include "core/widgets/snack_bar.h"
+#include "core/widgets/text_form_field.h"
+#include "core/widgets/text_style.h"
+#include "features/agreements/data/tax_agreement_repositories.h"
+#include "features/agreements/domain/agreement_form.h"
+#include "features/companies/data/companies_repository.h"
+#include "features/payroll/presentation/hr_date_field.h"
+
+#include <QBoxLayout>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+namespace merivane {
+
+namespace {
+
+TextFormField* textField(const char* name, const QString& label, QWidget* parent)
+{
+    auto* field = new TextFormField(parent);
+    field->setObjectName(QLatin1String(name));
+    field->setLabel(label);
+    return field;
+}
+
+QHBoxLayout* sideBySide(std::initializer_list<QWidget*> widgets)
+{
+    auto* row = new QHBoxLayout;
+    row->setSpacing(12);
+    for (QWidget* widget : widgets)
+        row->addWidget(widget, 1, Qt::AlignTop);
+    return row;
+}
+
+} // namespace
+
+AgreementForm::AgreementForm(std::optional<TaxAgreement> old, QString companyId, QDate today, std::shared_ptr<const AppL10n> l10n,
+                             std::function<QCoro::Task<std::optional<QString>>(TaxAgreement)> store, std::function<void()> onSaved,
+                             QWidget* parent)
+    : QWidget(parent)
+    , old_(std::move(old))
+    , companyId_(std::move(companyId))
+    , l10n_(std::move(l10n))
+    , store_(std::move(store))
+    , onSaved_(std::move(onSaved))
+{
+    setObjectName(QStringLiteral("agreementForm"));
+    const AppL10n& t = *l10n_;
+    // An existing agreement keeps its first due date unless the user picks another.
+    firstDuePicked_ = old_.has_value();
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    auto* title = styledLabel(old_ ? t.pick("Marrëveshjet me ATK", "Instalment agreements with ATK", "Sporazumi sa PAK na rate")
+                                   : t.pick("Marrëveshje e re", "New agreement", "Novi sporazum"),
+                              "titleLarge", nullptr, this);
+    title->setObjectName(QStringLiteral("dialogTitle"));
+    column->addWidget(title);
+
+    number_ = textField("number", t.pick("Nr. i marrëveshjes", "Agreement no.", "Br. sporazuma"), this);
+    tax_ = textField("taxKind", t.pick("Tatimi (TVSH, TAK, WM…)", "Tax (VAT, CIT, WM…)", "Porez (PDV, PD, WM…)"), this);
+    column->addLayout(sideBySide({number_, tax_}));
+
+    total_ = textField("total", t.pick("Borxhi gjithsej", "Total debt", "Ukupan dug"), this);
+    total_->setCheck([validators = Validators(l10n_)](const QString& text) { return validators.amount(text); });
+    const int year = today.year();
+    const QDate first(year - 3, 1, 1);
+    const QDate last(year + 3, 1, 1);
+    signedOn_ = new HrDateField(t.pick("Data e marrëveshjes", "Agreement date", "Datum sporazuma"), first, last, false, this);
+    signedOn_->setObjectName(QStringLiteral("signedOn"));
+    column->addLayout(sideBySide({total_, signedOn_}));
+
+    down_ = textField("downPercent", t.pick("Paradhënia (%)", "Down payment (%)", "Učešće (%)"), this);
+    // Blank is no down payment; a share outside 0 to 100 would make the plan add up to more
+    // than the debt, or the down payment exceed it.
+    down_->setCheck([l10n = l10n_](const QString& text) -> std::optional<QString> {
+        if (downPercentOf(text))
+            return std::nullopt;
+        return l10n->pick("Numër jo i saktë", "Not a valid number", "Neispravan broj");
+    });
+    count_ = textField("count", t.pick("Numri i kësteve", "Number of instalments", "Broj rata"), this);
+    firstDue_ = new HrDateField(t.pick("Kësti i parë më", "First instalment due", "Prva rata dospeva"), first, last, false, this);
+    firstDue_->setObjectName(QStringLiteral("firstDue"));
+    column->addLayout(sideBySide({down_, count_, firstDue_}));
+
+    preview_ = styledLabel(QString(), "bodyMedium", "primary", this);
+    preview_->setObjectName(QStringLiteral("planPreview"));
+    column->addWidget(preview_);
+    note_ = textField("note", t.pick("Shënim", "Note", "Napomena"), this);
+    column->addWidget(note_);
+
+    saveButton_ = new QPushButton(t.pick("Ruaj", "Save", "Sačuvaj"), this);
+    saveButton_->setObjectName(QStringLiteral("save"));
+    saveButton_->setProperty("variant", QStringLiteral("filled"));
+    saveButton_->setAutoDefault(false);
+    auto* end = new QHBoxLayout;
+    end->addStretch(1);
+    end->addWidget(saveButton_);
+    column->addLayout(end);
+
+    if (old_) {
+        number_->setText(old_->number);
+        tax_->setText(old_->taxKind);
+        total_->setText(formatNumber(old_->total));
+        signedOn_->setDate(old_->signedOn.date());
+        down_->setText(formatNumber(old_->downPercent, 0));
+        count_->setText(QString::number(old_->months));
+        firstDue_->setDate(old_->firstDue.date());
+        note_->setText(old_->note);
+    } else {
+        signedOn_->setDate(today);
+        down_->setText(QStringLiteral("20"));
+        count_->setText(QStringLiteral("12"));
+        firstDue_->setDate(firstDueAfter(today));
+    }
+
+    connect(signedOn_, &HrDateField::picked, this, [this](QDate day) {
+        if (!firstDuePicked_)
+            firstDue_->setDate(firstDueAfter(day));
+    });
+    connect(firstDue_, &HrDateField::picked, this, [this] { firstDuePicked_ = true; });
+    for (TextFormField* field : {total_, down_, count_})
+        connect(field, &TextFormField::textEdited, this, [this] { refreshPreview(); });
+    connect(saveButton_, &QPushButton::clicked, this, &AgreementForm::save);
+    refreshPreview();
+}
+
+void AgreementForm::refreshPreview()
+{
+    const AppL10n& t = *l10n_;
+    const PlanPreview plan = previewOf(total_->text(), down_->text(), count_->text());
+    preview_->setText(t.pick("Paradhënia", "Down payment", "Učešće") + QLatin1Char(' ') + formatMoney(plan.down) + QStringLiteral(" · ")
+                      + QString::number(plan.count) + QStringLiteral(" × ") + formatMoney(plan.each));
+}
+
+void AgreementForm::save()
+{
+    if (saving_ || !validateAll({total_, down_}))
+        return;
+    const int months = instalmentCountOf(count_->text());
+    if (months <= 0)
+        return;
+    AgreementTerms terms;
+    terms.number = number_->text();
+    terms.taxKind = tax_->text();
+    terms.total = parseAmount(total_->text());
+    terms.signedOn = signedOn_->date().value_or(QDate());
+    terms.downPercent = downPercentOf(down_->text()).value_or(0);
+    terms.months = months;
+    terms.firstDue = firstDue_->date().value_or(QDate());
+    terms.note = note_->text();
+    QCoro::connect(storing(agreementFrom(terms, old_, newId(), companyId_)), this, [] {});
+}
+
+QCoro::Task<> AgreementForm::storing(TaxAgreement agreement)
+{
+    QPointer<AgreementForm> self(this);
+    saving_ = true;
+    saveButton_->setEnabled(false);
+    auto writing = store_(std::move(agreement));
+    const std::optional<QString> error = co_await std::move(writing);
+    if (!self)
+        co_return;
+    saving_ = false;
+    saveButton_->setEnabled(true);
+    if (error) {
+        // The form stays as typed, so the user can try again.
+        showSnackBar(this, l10n_->pick("Marrëveshja nuk u ruajt: ", "The agreement was not saved: ", "Sporazum nije sačuvan: ") + *error);
+        co_return;
+    }
+    if (onSaved_)
+        onSaved_();
+}
+
+QCoro::Task<> showAgreementDialog(QWidget* context, std::optional<TaxAgreement> agreement)
+{
+    ProviderContainer* container = context ? providerContainerOf(context) : nullptr;
+    if (!container)
+        co_return;
+    const std::optional<QString> companyId = container->read(selectedCompanyIdProvider);
+    if (!companyId || companyId->isEmpty())
+        co_return;
+    const auto l10n = container->read(appL10nProvider);
+    const QDate today = container->read(clockProvider)->today();
+    auto repository = container->read(taxAgreementsRepositoryProvider);
+    std::function<QCoro::Task<std::optional<QString>>(TaxAgreement)> store = [repository](TaxAgreement a) -> QCoro::Task<std::optional<QString>> {
+        try {
+            auto writing = repository->upsert(std::move(a));
+            co_await std::move(writing);
+        } catch (...) {
+            co_return errorMessageOf(std::current_exception());
+        }
+        co_return std::nullopt;
+    };
+    const QString owner = agreement ? agreement->companyId : *companyId;
+    FormBuilder builder = [agreement, owner, today, l10n, store](FormSheet& sheet) {
+        const QPointer<QDialog> dialog(sheet.dialog());
+        return new AgreementForm(agreement, owner, today, l10n, store, [&sheet, dialog] {
+            if (dialog && dialog->isVisible())
+                sheet.close(true);
+        });
+    };
+    auto showing = showFormSheet<bool>(context, 560, std::move(builder));
+    co_await std::move(showing);
+}
+
+} // namespace merivane

@@ -1,0 +1,32 @@
+#include "features/rent/domain/rent_month.h"
+
+#include "core/utils/formats.h"
+
+namespace merivane {
+
+RentMonth rentMonthOf(const QList<RentContract>& leases, QDate month)
+{
+    const QDate first = startOfMonth(month);
+    const QDateTime start(first, QTime(0, 0));
+    RentMonth m;
+    double agreed = 0;
+    double withheld = 0;
+    for (const RentContract& lease : leases) {
+        if (!lease.isActive)
+            continue;
+        m.active.append(lease);
+        if (!lease.covers(start))
+            continue;
+        ++m.covering;
+        m.due += lease.isDue(start) ? 1 : 0;
+        agreed += lease.monthlyRent;
+        withheld += lease.withholding();
+    }
+    m.agreed = cents(agreed);
+    m.withheld = cents(withheld);
+    m.net = cents(m.agreed - m.withheld);
+    m.wrDay = QDate(first.year(), first.month(), 15).addMonths(1);
+    return m;
+}
+
+} // namespace merivane

@@ -1,0 +1,254 @@
+#include "features/rent/presentation/lease_editor.h"
+
+#include "core/config/clock.h"
+#include "core/l10n/app_l10n_provider.h"
+#include "core/utils/formats.h"
+#include "core/utils/validators.h"
+#include "core/widgets/controls.h"
+#include "core/widgets/form_sheet.h"
+#include "core/widgets/text_form_field.h"
+#include "core/widgets/text_style.h"
+#include "features/companies/data/companies_repository.h"
+#include "features/partners/presentation/partner_picker.h"
+#include "features/payroll/presentation/hr_date_field.h"
+#include "features/rent/presentation/rent_controller.h"
+
+#include <QBoxLayout>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+namespace merivane {
+
+namespace {
+
+TextFormField* textField(const char* name, const QString& label, QWidget* parent)
+{
+    auto* field = new TextFormField(parent);
+    field->setObjectName(QLatin1String(name));
+    field->setLabel(label);
+    return field;
+}
+
+QDateTime midnight(QDate day)
+{
+    return QDateTime(day, QTime(0, 0));
+}
+
+} // namespace
+
+LeaseForm::LeaseForm(std::optional<RentContract> old, QString companyId, QDate today, std::shared_ptr<const AppL10n> l10n,
+                     std::function<QCoro::Task<std::optional<QString>>(RentContract)> save, std::function<void()> onSaved,
+                     QWidget* parent)
+    : QWidget(parent)
+    , old_(std::move(old))
+    , companyId_(std::move(companyId))
+    , l10n_(std::move(l10n))
+    , save_(std::move(save))
+    , onSaved_(std::move(onSaved))
+{
+    setObjectName(QStringLiteral("leaseForm"));
+    const AppL10n& t = *l10n_;
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    auto* title = styledLabel(old_ ? old_->partnerName : t.pick("Kontratë e re", "New lease", "Novi ugovor"), "titleLarge", nullptr, this);
+    title->setObjectName(QStringLiteral("dialogTitle"));
+    title->setWordWrap(true);
+    column->addWidget(title);
+
+    if (old_) {
+        // The landlord of a lease never changes.
+        partnerId_ = old_->partnerId;
+        partnerName_ = old_->partnerName;
+        auto* landlord = textField("landlord", t.pick("Qiradhënësi", "Landlord", "Zakupodavac"), this);
+        landlord->setText(old_->partnerName);
+        landlord->setEnabled(false);
+        column->addWidget(landlord);
+    } else {
+        QPointer<LeaseForm> self(this);
+        picker_ = new PartnerPickerField(std::nullopt, [self](const Partner& partner) {
+            if (self)
+                self->choose(partner);
+        }, false, this);
+        column->addWidget(picker_);
+    }
+    premises_ = textField("premises", t.pick("Lokali ose objekti", "Premises or object", "Prostor ili predmet"), this);
+    column->addWidget(premises_);
+    rent_ = textField("monthlyRent", t.pick("Qiraja mujore", "Monthly rent", "Mesečna zakupnina"), this);
+    rent_->setCheck([validators = Validators(l10n_)](const QString& text) { return validators.amount(text); });
+    account_ = textField("account", t.pick("Llogaria", "Account", "Konto"), this);
+    auto* figures = new QHBoxLayout;
+    figures->setSpacing(12);
+    figures->addWidget(rent_, 1, Qt::AlignTop);
+    figures->addWidget(account_, 1, Qt::AlignTop);
+    column->addLayout(figures);
+
+    const QDate first(2000, 1, 1);
+    const QDate last(2100, 1, 1);
+    from_ = new HrDateField(t.pick("Nga", "From", "Od"), first, last, false, this);
+    from_->setObjectName(QStringLiteral("from"));
+    to_ = new HrDateField(t.pick("Deri", "To", "Do"), first, last, true, this);
+    to_->setObjectName(QStringLiteral("to"));
+    auto* dates = new QHBoxLayout;
+    dates->setSpacing(12);
+    dates->addWidget(from_, 1, Qt::AlignTop);
+    dates->addWidget(to_, 1, Qt::AlignTop);
+    column->addLayout(dates);
+
+    withholdValue_ = old_ ? old_->withholds : true;
+    QPointer<LeaseForm> self(this);
+    withholds_ = new AppToggleRow(t.pick("Mbaj 9 % për ATK", "Withhold 9 % for ATK", "Odbij 9 % za PAK"),
+                                  t.pick("Aktiv për qiradhënës person fizik; joaktiv kur qiradhënësi është biznes që lëshon faturë.",
+                                         "On for a private landlord; off when the landlord is a business that invoices.",
+                                         "Uključeno za zakupodavca fizičko lice; isključeno kada je zakupodavac firma koja fakturiše."),
+                                  withholdValue_, [self](bool on) {
+                                      if (!self)
+                                          return;
+                                      self->withholdValue_ = on;
+                                      self->withholds_->setValue(on);
+                                  }, false, this);
+    withholds_->setObjectName(QStringLiteral("withholds"));
+    column->addWidget(withholds_);
+    if (old_) {
+        activeValue_ = old_->isActive;
+        active_ = new AppToggleRow(t.pick("Aktiv", "Active", "Aktivan"), QString(), activeValue_, [self](bool on) {
+            if (!self)
+                return;
+            self->activeValue_ = on;
+            self->active_->setValue(on);
+        }, false, this);
+        active_->setObjectName(QStringLiteral("active"));
+        column->addWidget(active_);
+    }
+
+    error_ = styledLabel(QString(), "bodySmall", "error", this);
+    error_->setObjectName(QStringLiteral("saveError"));
+    error_->setWordWrap(true);
+    error_->hide();
+    column->addWidget(error_);
+    saveButton_ = new QPushButton(t.pick("Ruaj", "Save", "Sačuvaj"), this);
+    saveButton_->setObjectName(QStringLiteral("save"));
+    saveButton_->setProperty("variant", QStringLiteral("filled"));
+    saveButton_->setAutoDefault(false);
+    auto* end = new QHBoxLayout;
+    end->addStretch(1);
+    end->addWidget(saveButton_);
+    column->addLayout(end);
+    connect(saveButton_, &QPushButton::clicked, this, &LeaseForm::save);
+
+    if (old_) {
+        id_ = old_->id;
+        premises_->setText(old_->description);
+        rent_->setText(formatNumber(old_->monthlyRent));
+        account_->setText(old_->account);
+        from_->setDate(old_->startsOn.date());
+        to_->setDate(old_->endsOn ? std::optional<QDate>(old_->endsOn->date()) : std::nullopt);
+    } else {
+        rent_->setText(formatNumber(0));
+        account_->setText(QStringLiteral("5300"));
+        from_->setDate(startOfMonth(today));
+    }
+    // "To" opens on the start date while it has none.
+    to_->setCalendarStart(from_->date());
+    connect(from_, &HrDateField::picked, this, [this](QDate day) { to_->setCalendarStart(day); });
+}
+
+void LeaseForm::choose(const Partner& partner)
+{
+    partnerId_ = partner.id;
+    partnerName_ = partner.name;
+    // A private person's rent carries the withholding, a business invoices it in full; the user
+    // may still change it.
+    withholdValue_ = partner.isIndividual;
+    withholds_->setValue(withholdValue_);
+}
+
+RentContract LeaseForm::draft() const
+{
+    RentContract lease;
+    lease.id = id_;
+    lease.companyId = companyId_;
+    lease.partnerId = partnerId_;
+    lease.partnerName = partnerName_;
+    lease.description = premises_->text().trimmed();
+    lease.monthlyRent = parseAmount(rent_->text());
+    lease.withholds = withholdValue_;
+    const QString account = account_->text().trimmed();
+    lease.account = account.isEmpty() ? QStringLiteral("5300") : account;
+    lease.startsOn = midnight(from_->date().value_or(QDate()));
+    lease.endsOn = to_->date() ? std::optional<QDateTime>(midnight(*to_->date())) : std::nullopt;
+    lease.postedThrough = old_ ? old_->postedThrough : std::nullopt;
+    lease.isActive = old_ ? activeValue_ : true;
+    return lease;
+}
+
+void LeaseForm::save()
+{
+    if (saving_)
+        return;
+    const bool rentValid = rent_->validate();
+    const bool landlordValid = !picker_ || picker_->validate();
+    if (!rentValid || !landlordValid || partnerId_.isEmpty())
+        return;
+    if (id_.isEmpty())
+        id_ = newId();
+    QCoro::connect(storing(draft()), this, [] {});
+}
+
+QCoro::Task<> LeaseForm::storing(RentContract lease)
+{
+    QPointer<LeaseForm> self(this);
+    saving_ = true;
+    saveButton_->setEnabled(false);
+    error_->hide();
+    auto writing = save_(std::move(lease));
+    const std::optional<QString> failure = co_await std::move(writing);
+    if (!self)
+        co_return;
+    saving_ = false;
+    saveButton_->setEnabled(true);
+    if (failure) {
+        // The sheet stays open with what was typed, so nothing is lost.
+        error_->setText(l10n_->pick("Kontrata nuk u ruajt: ", "The lease was not saved: ", "Ugovor nije sačuvan: ") + *failure);
+        error_->show();
+        co_return;
+    }
+    if (onSaved_)
+        onSaved_();
+}
+
+QCoro::Task<> showLeaseEditor(QWidget* context, std::optional<RentContract> lease)
+{
+    ProviderContainer* container = context ? providerContainerOf(context) : nullptr;
+    if (!container)
+        co_return;
+    const std::optional<QString> companyId = container->read(selectedCompanyIdProvider);
+    if (!companyId || companyId->isEmpty())
+        co_return;
+    const auto l10n = container->read(appL10nProvider);
+    const QDate today = container->read(clockProvider)->today();
+    std::function<QCoro::Task<std::optional<QString>>(RentContract)> save = [container](RentContract l) -> QCoro::Task<std::optional<QString>> {
+        // Read before the wait: the controller's state after it tells what went wrong.
+        ProviderContainer* scope = container;
+        auto saving = scope->notifier(rentControllerProvider).save(std::move(l));
+        const bool saved = co_await std::move(saving);
+        if (saved)
+            co_return std::nullopt;
+        co_return scope->read(rentControllerProvider).errorMessage();
+    };
+    const QString owner = lease ? lease->companyId : *companyId;
+    FormBuilder builder = [lease, owner, today, l10n, save](FormSheet& sheet) {
+        const QPointer<QDialog> dialog(sheet.dialog());
+        return new LeaseForm(lease, owner, today, l10n, save, [&sheet, dialog] {
+            if (dialog && dialog->isVisible())
+                sheet.close(true);
+        });
+    };
+    auto showing = showFormSheet<bool>(context, 600, std::move(builder));
+    co_await std::move(showing);
+}
+
+} // namespace merivane
