@@ -1,6 +1,7 @@
 #include "routing/app_screens.h"
 
 #include "features/dashboard/presentation/dashboard_screen.h"
+#include "features/declarations/presentation/declarations_screen.h"
 #include "features/assets/presentation/assets_screen.h"
 #include "features/audit/presentation/audit_screen.h"
 #include "features/auth/presentation/forgot_password_screen.h"
@@ -79,7 +80,7 @@ ShellFrame* appShell(GoRouter& router) { return new AppShell(router); }
 QWidget* companiesHomeScreen() { return new CompaniesHomeScreen; }
 QWidget* firmDashboardScreen() { return placeholder("FirmDashboardScreen"); }
 QWidget* dashboardScreen() { return new DashboardScreen; }
-QWidget* declarationsScreen() { return placeholder("DeclarationsScreen"); }
+QWidget* declarationsScreen() { return new DeclarationsScreen; }
 QWidget* booksScreen() { return new BooksScreen; }
 QWidget* analysisScreen() { return new AnalysisScreen; }
 QWidget* photoToExcelScreen() { return new PhotoToExcelScreen; }

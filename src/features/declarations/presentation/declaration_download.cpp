@@ -16,12 +16,12 @@ XlsxSheet declarationSheet(const Declaration& declaration)
     XlsxSheet sheet;
     sheet.name = declaration.code();
     const QString title = QStringList {declaration.code(), declaration.companyName, declaration.period}.join(QStringLiteral(" · "));
-    sheet.rows.append(XlsxRow {title});
+    sheet.rows.append(XlsxRow {title, QString()});
     for (const auto& [label, amount] : declaration.boxes)
         sheet.rows.append(XlsxRow {label, amount});
     sheet.rows.append(XlsxRow {QStringLiteral("Totali për pagesë"), declaration.total});
     sheet.headerRows = 1;
-    sheet.colWidths = {{1, 48}, {2, 16}};
+    sheet.colWidths = {{1, 44}, {2, 16}};
     return sheet;
 }
 

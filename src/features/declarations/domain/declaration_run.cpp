@@ -1,0 +1,84 @@
+#include "features/declarations/domain/declaration_run.h"
+
+#include <algorithm>
+
+namespace merivane {
+
+namespace {
+
+template <class T>
+QHash<QString, QList<T>> byCompany(const QList<T>& records)
+{
+    QHash<QString, QList<T>> split;
+    for (const T& record : records)
+        split[record.companyId].append(record);
+    return split;
+}
+
+} // namespace
+
+ClientRecords::ClientRecords(const QList<Invoice>& invoices, const QList<Payslip>& payslips, const QList<Employee>& employees,
+                             const QList<RentContract>& rents, const QList<JournalEntry>& journal)
+    : invoices_(byCompany(invoices))
+    , payslips_(byCompany(payslips))
+    , employees_(byCompany(employees))
+    , rents_(byCompany(rents))
+    , journal_(byCompany(journal))
+{
+}
+
+bool needsForm(DeclarationType type, const Company& company, const QList<Employee>& employees, const QList<RentContract>& rents)
+{
+    const bool hasEmployees = std::any_of(employees.cbegin(), employees.cend(),
+                                          [&company](const Employee& e) { return e.companyId == company.id && e.isActive; });
+    const bool hasRent = std::any_of(rents.cbegin(), rents.cend(), [&company](const RentContract& lease) {
+        return lease.companyId == company.id && lease.isActive && lease.withholds;
+    });
+    return DeclarationBuilder::applies(type, company, hasEmployees, hasRent);
+}
+
+double ilRateFor(const Company& company, double chosen)
+{
+    switch (company.regime()) {
+    case TaxRegime::presumptiveTrade: return 0.03;
+    case TaxRegime::presumptiveServices: return 0.09;
+    default: return chosen;
+    }
+}
+
+Declaration prepareFor(const Company& company, const ClientRecords& records, const RunChoice& choice, const QDateTime& now)
+{
+    DeclarationInputs in;
+    in.balances = Balances(records.journalOf(company.id));
+    in.company = company;
+    in.employees = records.employeesOf(company.id);
+    in.invoices = records.invoicesOf(company.id);
+    in.payslips = records.payslipsOf(company.id);
+    in.rents = records.rentsOf(company.id);
+    in.month = choice.month;
+    in.year = choice.year;
+    in.type = choice.type;
+    in.zero = choice.zero;
+    in.zeroWages = choice.zeroWages;
+    in.presumptiveRate = ilRateFor(company, choice.ilRate);
+    in.now = now;
+    return DeclarationBuilder::build(in);
+}
+
+QList<Declaration> submittedToReplace(const QList<Company>& clients, const QList<Declaration>& stored, const RunChoice& choice)
+{
+    const QString period = DeclarationBuilder::periodOf(choice.type, choice.year, choice.month);
+    QHash<QString, Declaration> byId;
+    for (const Declaration& d : stored)
+        if (d.status == DeclarationStatus::submitted)
+            byId.insert(d.id, d);
+    QList<Declaration> replaced;
+    for (const Company& client : clients) {
+        const auto found = byId.constFind(Declaration::idFor(client.id, choice.type, period));
+        if (found != byId.constEnd())
+            replaced.append(*found);
+    }
+    return replaced;
+}
+
+} // namespace merivane

@@ -1,0 +1,204 @@
+// The office's declarations page driven offscreen: the sorted list with its search, filters and
+// count, the row actions (a failing one included), the boxes view, and the workbook of a
+// declaration as another program reads it.
+#include "features/declarations/presentation/declarations_screen.h"
+
+#include "core/data/local_entity_repository.h"
+#include "core/utils/ui/file_dialogs.h"
+#include "features/declarations/data/declaration_codec.h"
+#include "features/declarations/presentation/declaration_download.h"
+#include "features/deadlines/deadline_pages_fixture.h"
+#include "features/firm/data/firm_lists.h"
+
+#include <QDialog>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+using namespace merivane;
+using namespace merivane::testing;
+
+namespace {
+
+const QDateTime now(QDate(2025, 12, 10), QTime(9, 0));
+
+Company client(const char* id, const char* name)
+{
+    Company c;
+    c.id = QString::fromLatin1(id);
+    c.name = QString::fromUtf8(name);
+    return c;
+}
+
+Declaration declaration(const char* companyId, const char* company, DeclarationType type, const char* period, QDateTime createdAt,
+                        DeclarationBoxes boxes = {}, double total = 0)
+{
+    Declaration d;
+    d.companyId = QString::fromLatin1(companyId);
+    d.companyName = QString::fromUtf8(company);
+    d.type = type;
+    d.period = QString::fromLatin1(period);
+    d.id = Declaration::idFor(d.companyId, type, d.period);
+    d.createdAt = createdAt;
+    d.boxes = std::move(boxes);
+    d.total = total;
+    return d;
+}
+
+class SaveInto : public FileDialogs {
+public:
+    QTemporaryDir dir;
+    QCoro::Task<QString> chooseSaveLocation(QWidget*, QString proposedName, QString) override
+    {
+        QString path = dir.filePath(proposedName);
+        co_return path;
+    }
+    QCoro::Task<QString> chooseFileToOpen(QWidget*, QString) override { co_return QString(); }
+};
+
+QString pythonWithOpenpyxl()
+{
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty())
+        return {};
+    QProcess probe;
+    probe.start(python, {QStringLiteral("-c"), QStringLiteral("import openpyxl")});
+    return probe.waitForFinished(30000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0 ? python : QString();
+}
+
+class DeclarationsScreenTest : public ::testing::Test {
+protected:
+    std::shared_ptr<FailingRepository<Declaration>> repository;
+    std::shared_ptr<SaveInto> files = std::make_shared<SaveInto>();
+    std::unique_ptr<DeadlinePage> window;
+    DeclarationsScreen* screen = nullptr;
+
+    void open(QList<Declaration> declarations)
+    {
+        const qsizetype count = declarations.size();
+        auto inner = std::make_shared<LocalEntityRepository<Declaration>>(std::make_shared<DeclarationCodec>(std::make_shared<FixedClock>(now)),
+                                                                          std::move(declarations));
+        repository = std::make_shared<FailingRepository<Declaration>>(inner);
+        window = std::make_unique<DeadlinePage>(
+            std::nullopt, now, QList<Company> {client("alfa", "Alfa Co. L.L.C."), client("beta", "Beta Trade")},
+            std::vector<Override> {declarationsRepositoryProvider.overrideWithValue(std::shared_ptr<EntityRepository<Declaration>>(repository)),
+                                   fileDialogsProvider.overrideWithValue(std::shared_ptr<FileDialogs>(files))});
+        screen = window->page->show(new DeclarationsScreen);
+        runEventsUntil([this, count] { return screen->listed().size() == count; });
+    }
+    void TearDown() override
+    {
+        window.reset();
+        if (repository)
+            repository->dispose();
+    }
+    QString countLine() const { return screen->findChild<QLabel*>("countLine")->text(); }
+    std::optional<Declaration> stored(const QString& companyId, const QString& id) const
+    {
+        return await(repository->getById(companyId, id));
+    }
+    int rowOf(const QString& id) const
+    {
+        for (int row = 0; row < screen->listed().size(); ++row)
+            if (screen->listed()[row].id == id)
+                return row;
+        return -1;
+    }
+};
+
+} // namespace
+
+TEST_F(DeclarationsScreenTest, ListsNewestFirstSearchesAndCounts)
+{
+    const QDateTime at(QDate(2025, 8, 1), QTime(9, 0));
+    open({declaration("alfa", "Alfa Co. L.L.C.", DeclarationType::il, "2025-T2", at),
+          declaration("beta", "Beta Trade", DeclarationType::ql, "2025-T2", at),
+          declaration("beta", "Beta Trade", DeclarationType::tv, "2025-07", at.addDays(3))});
+    EXPECT_EQ(countLine(), "3 declarations");
+    EXPECT_EQ(screen->model()->index(0, DeclarationsModel::Type).data().toString(), "TV");
+    EXPECT_EQ(screen->model()->index(1, DeclarationsModel::Client).data().toString(), "Alfa Co. L.L.C.") << "same moment: by name";
+    EXPECT_EQ(screen->model()->headerData(DeclarationsModel::Client, Qt::Horizontal).toString(), "CLIENT");
+
+    typeInto(screen->findChild<QLineEdit*>("search"), "t2");
+    EXPECT_EQ(screen->listed().size(), 2);
+    EXPECT_EQ(countLine(), "2 declarations");
+    screen->setFilter({QString(), DeclarationType::pd, std::nullopt});
+    EXPECT_EQ(countLine(), "0 declarations");
+    EXPECT_TRUE(screen->findChild<QWidget*>("noDeclarations")->isVisibleTo(screen));
+    EXPECT_FALSE(screen->findChild<QTableView*>("declarationsView")->isVisibleTo(screen));
+}
+
+TEST_F(DeclarationsScreenTest, TheStatusSwitchStampsTheSubmissionAndDeleteRemoves)
+{
+    const Declaration wm = declaration("alfa", "Alfa Co. L.L.C.", DeclarationType::wm, "2025-11", now.addDays(-2));
+    const Declaration tv = declaration("beta", "Beta Trade", DeclarationType::tv, "2025-11", now.addDays(-1));
+    open({wm, tv});
+    EXPECT_EQ(screen->model()->index(rowOf(wm.id), DeclarationsModel::Status).data().toString(), "Draft");
+
+    screen->act(rowOf(wm.id), DeclarationsDelegate::toggleStatus);
+    ASSERT_TRUE(runEventsUntil([&] { return stored("alfa", wm.id)->status == DeclarationStatus::submitted; }));
+    EXPECT_EQ(stored("alfa", wm.id)->submittedAt, now);
+    ASSERT_TRUE(runEventsUntil([&] { return screen->model()->index(rowOf(wm.id), DeclarationsModel::Status).data().toString() == "Submitted"; }));
+
+    screen->act(rowOf(wm.id), DeclarationsDelegate::toggleStatus);
+    ASSERT_TRUE(runEventsUntil([&] { return stored("alfa", wm.id)->status == DeclarationStatus::draft; }));
+    EXPECT_FALSE(stored("alfa", wm.id)->submittedAt);
+
+    screen->act(rowOf(tv.id), DeclarationsDelegate::remove);
+    ASSERT_TRUE(runEventsUntil([&] { return screen->listed().size() == 1; }));
+    EXPECT_FALSE(stored("beta", tv.id));
+
+    repository->failFromWrite = repository->writes + 1;
+    screen->act(rowOf(wm.id), DeclarationsDelegate::remove);
+    ASSERT_TRUE(runEventsUntil([&] { return !window->snack().isEmpty(); }));
+    EXPECT_EQ(window->snack(), "The change was not saved: service unavailable");
+    EXPECT_TRUE(stored("alfa", wm.id));
+}
+
+TEST_F(DeclarationsScreenTest, TheBoxesViewWritesRatesCountsAndMoney)
+{
+    const Declaration il = declaration("alfa", "Alfa Co. L.L.C.", DeclarationType::il, "2025-T3", now,
+                                       {{QStringLiteral("Norma (%)"), 9}, {QString::fromUtf8("Numri i punëtorëve"), 3}, {QStringLiteral("Tatimi"), 1234.5}});
+    open({il});
+    QDialog* boxes = screen->showBoxes(il);
+    QStringList values;
+    for (const QLabel* label : boxes->findChildren<QLabel*>("boxValue"))
+        values << label->text();
+    EXPECT_EQ(values, (QStringList {"9 %", "3", QString::fromUtf8("1.234,50\u00a0€")}));
+    EXPECT_EQ(boxes->windowTitle(), QString::fromUtf8("IL · Alfa Co. L.L.C. · 2025-T3"));
+    boxes->reject();
+}
+
+TEST_F(DeclarationsScreenTest, TheWorkbookHoldsTheBoxesAndTheTotalTwiceForWm)
+{
+    const Declaration wm = declaration("alfa", "Alfa Co. L.L.C.", DeclarationType::wm, "2025-11", now,
+                                       {{QStringLiteral("Paga bruto"), 1000}, {QString::fromUtf8("Totali për pagesë"), 250}}, 250);
+    EXPECT_EQ(declarationFileName(wm), "WM-Alfa_Co_L_L_C_-2025-11");
+    const XlsxSheet sheet = declarationSheet(wm);
+    EXPECT_EQ(sheet.name, "WM");
+    EXPECT_EQ(sheet.headerRows, 1);
+    ASSERT_EQ(sheet.rows.size(), 4);
+    EXPECT_EQ(sheet.rows[0].size(), 2);
+    EXPECT_EQ(sheet.rows[2], sheet.rows[3]) << "a WM declaration ends with two rows of the amount to pay";
+
+    open({wm});
+    screen->act(0, DeclarationsDelegate::download);
+    ASSERT_TRUE(runEventsUntil([this] { return !window->snack().isEmpty(); }));
+    EXPECT_EQ(window->snack(), "Downloaded WM-Alfa_Co_L_L_C_-2025-11.xlsx");
+    const QString python = pythonWithOpenpyxl();
+    if (python.isEmpty()) {
+        if (qEnvironmentVariableIsSet("MERIVANE_REQUIRE_READERS"))
+            FAIL() << "python3 with openpyxl not found";
+        GTEST_SKIP() << "python3 with openpyxl not found";
+    }
+    QProcess reader;
+    reader.start(python, {QStringLiteral("-c"), QStringLiteral(R"(
+import sys, openpyxl
+sheet = openpyxl.load_workbook(sys.argv[1])['WM']
+print(sheet.column_dimensions['A'].width, sheet.column_dimensions['B'].width, sheet.max_row, sheet['A4'].value, sheet['B4'].value)
+)"),
+                          files->dir.filePath(QStringLiteral("WM-Alfa_Co_L_L_C_-2025-11.xlsx"))});
+    ASSERT_TRUE(reader.waitForFinished(60000));
+    EXPECT_EQ(QString::fromUtf8(reader.readAllStandardOutput()).trimmed(), QString::fromUtf8("44.0 16.0 4 Totali për pagesë 250"));
+}
