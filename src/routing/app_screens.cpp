@@ -38,6 +38,7 @@
 #include "features/staff/presentation/staff_console_screen.h"
 #include "features/stock/presentation/items_screen.h"
 #include "features/invoices/presentation/invoices_screen.h"
+#include "features/tools/presentation/import_hub_screen.h"
 #include "features/tools/presentation/photo_to_excel_screen.h"
 #include "features/tools/presentation/report_problem_screen.h"
 #include "features/invoices/presentation/invoice_detail_screen.h"
@@ -85,7 +86,7 @@ QWidget* booksScreen() { return new BooksScreen; }
 QWidget* analysisScreen() { return new AnalysisScreen; }
 QWidget* photoToExcelScreen() { return new PhotoToExcelScreen; }
 QWidget* myBusinessScreen() { return new MyBusinessScreen; }
-QWidget* importHubScreen() { return placeholder("ImportHubScreen"); }
+QWidget* importHubScreen() { return new ImportHubScreen; }
 QWidget* reportProblemScreen() { return new ReportProblemScreen; }
 QWidget* invoicesScreen(InvoiceKind kind) { return new InvoicesScreen(kind); }
 QWidget* invoiceEditorScreen(InvoiceKind kind, const std::optional<QString>& invoiceId, bool proforma)

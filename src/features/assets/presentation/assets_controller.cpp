@@ -2,6 +2,7 @@
 
 #include "core/async/errors.h"
 #include "core/async/event_loop.h"
+#include "core/async/stream.h"
 #include "core/config/clock.h"
 #include "core/l10n/app_l10n_provider.h"
 #include "core/state/guarded_action.h"
@@ -138,8 +139,14 @@ QCoro::Task<bool> AssetsController::importAssets(QList<FixedAsset> imported)
 {
     AssetRepository assets = ref().read(assetsRepositoryProvider);
     const std::shared_ptr<const AppL10n> l10n = currentAppL10n(ref());
-    const QList<FixedAsset> existing = currentAssets();
-    const std::function<QCoro::Task<>()> action = [assets, existing, imported, l10n]() -> QCoro::Task<> {
+    const std::function<QCoro::Task<>()> action = [assets, imported, l10n]() -> QCoro::Task<> {
+        // Matched against the stored register of the company the rows were parsed for, read now:
+        // the selected company's list may be another company's, or not loaded yet.
+        QList<FixedAsset> existing;
+        if (!imported.isEmpty()) {
+            auto reading = firstValueOf(assets->watch(imported.first().companyId));
+            existing = co_await std::move(reading);
+        }
         QHash<QString, QList<FixedAsset>> storedByName;
         for (const FixedAsset& asset : existing)
             storedByName[nameKey(asset.name)].append(asset);

@@ -1,0 +1,325 @@
+#include "features/tools/presentation/import_hub_files.h"
+
+#include "core/async/errors.h"
+#include "core/async/stream.h"
+#include "core/config/clock.h"
+#include "core/state/providers.h"
+#include "core/utils/ui/pick_table.h"
+#include "features/assets/domain/asset_import.h"
+#include "features/assets/presentation/assets_controller.h"
+#include "features/bank/data/bank_repositories.h"
+#include "features/bank/presentation/bank_controller.h"
+#include "features/books/domain/book_import.h"
+#include "features/companies/data/companies_repository.h"
+#include "features/invoices/data/invoice_reader.h"
+#include "features/invoices/data/invoice_repositories.h"
+#include "features/invoices/domain/draft_fill.h"
+#include "features/invoices/presentation/invoice_fill.h"
+#include "features/partners/data/partner_repositories.h"
+#include "features/partners/domain/partner_import.h"
+#include "features/payroll/domain/employee_import.h"
+#include "features/payroll/presentation/payroll_controller.h"
+#include "features/stock/data/item_repositories.h"
+#include "features/stock/domain/item_import.h"
+
+#include <QSet>
+
+namespace merivane {
+
+namespace {
+
+// The hub's own failures read "Exception: " and the message after the failure line's prefix.
+[[noreturn]] void failInHub(const QString& message) { fail(QStringLiteral("Exception: ") + message); }
+
+QString kindNotSet(const AppL10n& t) { return t.pick("Lloji s'u njoh: zgjidhe", "Type not recognised: pick it", "Vrsta nije prepoznata: izaberi je"); }
+
+QString rowsImported(const AppL10n& t, qsizetype count)
+{
+    return t.pick("%1 rreshta u importuan", "%1 rows imported", "%1 redova uvezeno").arg(count);
+}
+
+// The table a kind is imported from; a file without one fails with the reason it was not read.
+const ImportedTable& tableOf(const StagedFile& file, const AppL10n& t)
+{
+    if (file.table)
+        return *file.table;
+    if (file.tableError)
+        std::rethrow_exception(file.tableError);
+    if (isBookKind(file.kind))
+        failInHub(kindNotSet(t));
+    failInHub(t.pick("Ky lloj importohet nga një skedar Excel ose CSV.", "This kind is imported from an Excel or CSV file.",
+                     "Ova vrsta se uvozi iz Excel ili CSV datoteke."));
+}
+
+// The rows of an earlier attempt when they were parsed for the same kind, client and VAT choice.
+std::optional<ParsedRows> reusable(const StagedFile& file, const QString& companyId, bool withVat)
+{
+    if (!file.parsed || file.parsed->kind != file.kind || file.parsed->companyId != companyId)
+        return std::nullopt;
+    if (isBookKind(file.kind) && file.parsed->withVat != withVat)
+        return std::nullopt;
+    return file.parsed;
+}
+
+// A controller that answered false keeps its failure in its state; this is its text.
+template <class P>
+[[noreturn]] void failWithStateOf(ProviderContainer* container, const P& provider, const AppL10n& t)
+{
+    const AsyncValue<Void> state = container->read(provider);
+    QString message = state.hasError() ? state.errorMessage() : QString();
+    if (message.isEmpty())
+        message = t.pick("Asgjë nuk u ruajt.", "Nothing was saved.", "Ništa nije sačuvano.");
+    fail(message);
+}
+
+using Outcome = std::shared_ptr<ImportOutcome>;
+
+QCoro::Task<QString> importItems(ProviderContainer* container, StagedFile file, QString companyId, std::shared_ptr<const AppL10n> t,
+                                 Outcome outcome)
+{
+    std::optional<ParsedRows> rows = reusable(file, companyId, true);
+    if (!rows) {
+        ParsedImport<Item> parsed = ItemImport::parse(tableOf(file, *t), companyId);
+        rows = ParsedRows {ImportKind::items, companyId, true, std::move(parsed.records), {}, {}, parsed.skipped};
+    }
+    outcome->parsed = rows;
+    const auto items = container->read(itemsRepositoryProvider);
+    for (const Item& item : rows->items) {
+        auto storing = items->upsert(item);
+        co_await std::move(storing);
+    }
+    co_return rowsImported(*t, rows->items.size());
+}
+
+QCoro::Task<QString> importPartners(ProviderContainer* container, StagedFile file, QString companyId, std::shared_ptr<const AppL10n> t,
+                                    Outcome outcome)
+{
+    std::optional<ParsedRows> rows = reusable(file, companyId, true);
+    if (!rows) {
+        ParsedImport<Partner> parsed = PartnerImport::parse(tableOf(file, *t), companyId);
+        rows = ParsedRows {ImportKind::partners, companyId, true, {}, std::move(parsed.records), {}, parsed.skipped};
+    }
+    outcome->parsed = rows;
+    const auto partners = container->read(partnersRepositoryProvider);
+    for (const Partner& partner : rows->partners) {
+        auto storing = partners->upsert(partner);
+        co_await std::move(storing);
+    }
+    co_return rowsImported(*t, rows->partners.size());
+}
+
+QCoro::Task<QString> importEmployees(ProviderContainer* container, StagedFile file, QString companyId, std::shared_ptr<const AppL10n> t)
+{
+    const EmployeeImport::Result parsed = EmployeeImport::parse(tableOf(file, *t), companyId);
+    // Held while it runs and until its answer is read: nothing else may be watching the controller.
+    const ProviderSubscription holding = container->listen(payrollControllerProvider, [](const AsyncValue<Void>&) {});
+    auto importing = container->notifier(payrollControllerProvider).importEmployees(companyId, parsed.employees);
+    const bool stored = co_await std::move(importing);
+    if (!stored)
+        failWithStateOf(container, payrollControllerProvider, *t);
+    co_return rowsImported(*t, parsed.employees.size());
+}
+
+QCoro::Task<QString> importAssets(ProviderContainer* container, StagedFile file, QString companyId, std::shared_ptr<const AppL10n> t)
+{
+    const AssetImport::Result parsed = AssetImport::parse(tableOf(file, *t), companyId);
+    const ProviderSubscription holding = container->listen(assetsControllerProvider, [](const AsyncValue<Void>&) {});
+    auto importing = container->notifier(assetsControllerProvider).importAssets(parsed.assets);
+    const bool stored = co_await std::move(importing);
+    if (!stored)
+        failWithStateOf(container, assetsControllerProvider, *t);
+    co_return rowsImported(*t, parsed.assets.size());
+}
+
+QCoro::Task<QString> importStatement(ProviderContainer* container, StagedFile file, QString companyId, std::shared_ptr<const AppL10n> t)
+{
+    // The statement importer reads the bank's delimited text export; a workbook's bytes read as text
+    // would store nothing and still look imported.
+    if (!readsAsTable(file.name) || file.name.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))
+        failInHub(t->pick("Ekstrakti importohet nga skedari CSV i bankës.", "A bank statement is imported from the bank's CSV file.",
+                          "Izvod se uvozi iz CSV datoteke banke."));
+    auto reading = firstValueOf(container->read(bankAccountsRepositoryProvider)->watch(companyId));
+    const QList<BankAccount> accounts = co_await std::move(reading);
+    std::optional<BankAccount> account;
+    for (const BankAccount& candidate : accounts) {
+        if (!candidate.isCash) {
+            account = candidate;
+            break;
+        }
+    }
+    if (!account && !accounts.isEmpty())
+        account = accounts.first();
+    if (!account)
+        failInHub(t->pick("Klienti ende s'ka llogari bankare; shtoje te Banka & arka.",
+                          "The client has no bank account yet; add one under Bank & cash.",
+                          "Klijent još nema bankovni račun; dodaj ga u Banka i kasa."));
+    // Malformed UTF-8 becomes replacement characters: a statement with one odd byte still imports.
+    const QString text = QString::fromUtf8(file.bytes);
+    const ProviderSubscription holding = container->listen(bankControllerProvider, [](const AsyncValue<Void>&) {});
+    auto importing = container->notifier(bankControllerProvider).importCsv(text, account->id, companyId);
+    const bool stored = co_await std::move(importing);
+    if (!stored)
+        failWithStateOf(container, bankControllerProvider, *t);
+    co_return t->pick("Ekstrakti u importua te %1", "Statement imported into %1", "Izvod uvezen u %1").arg(account->name);
+}
+
+QCoro::Task<QString> readInvoice(ProviderContainer* container, StagedFile file, QString companyId, std::shared_ptr<const AppL10n> t,
+                                 Outcome outcome)
+{
+    if (file.bytes.size() > readableFileBytes)
+        fail(pickedFileMessage(PickedFile {file.name, {}, PickedFileFailure::tooLarge}, readableFileBytes, *t));
+    const InvoiceKind kind = file.kind == ImportKind::salesInvoice ? InvoiceKind::sale : InvoiceKind::purchase;
+    const std::shared_ptr<InvoiceReader> reader = container->read(invoiceReaderProvider);
+    auto reading = reader->read(companyId, DraftFill::sentFileName(file.name), kind, readingMediaTypeOf(file.name), file.bytes);
+    std::optional<InvoiceDraft> draft;
+    try {
+        draft = co_await std::move(reading);
+    } catch (const InvoiceReadException& error) {
+        if (error.error() != QLatin1String("quota"))
+            throw;
+        fail(t->pick("%1 leximet e dokumenteve për këtë muaj janë shpenzuar. Kuota rifillon më 1.",
+                     "This month's %1 document reads are used up. The quota renews on the 1st.",
+                     "Ovomesečnih %1 čitanja dokumenata je potrošeno. Kvota se obnavlja 1. u mesecu.")
+                 .arg(error.limit().value_or(0)));
+    }
+    const HeldDraft held {companyId, kind, *draft};
+    container->notifier(pendingDraftProvider).put(held);
+    outcome->draft = held;
+    const QString partner = draft->partner ? draft->partner->name : QString();
+    co_return t->pick("U lexua: %1 %2. Hape draftin për ta kontrolluar dhe ruajtur.", "Read: %1 %2. Open the draft to check and save.",
+                      "Pročitano: %1 %2. Otvori nacrt da proveriš i sačuvaš.")
+        .arg(partner, draft->number);
+}
+
+QCoro::Task<QString> importBook(ProviderContainer* container, StagedFile file, QString companyId, std::shared_ptr<const AppL10n> t,
+                                Outcome outcome)
+{
+    const ImportedTable& table = tableOf(file, *t);
+    std::optional<bool> registered;
+    for (const Company& company : container->read(firmCompaniesProvider))
+        if (company.id == companyId)
+            registered = company.isVatRegistered;
+    const bool withVat = bookWithVat(file, registered);
+    std::optional<ParsedRows> rows = reusable(file, companyId, withVat);
+    const auto partners = container->read(partnersRepositoryProvider);
+    const auto invoices = container->read(invoicesRepositoryProvider);
+    if (!rows) {
+        auto readingPartners = firstValueOf(partners->watch(companyId));
+        const QList<Partner> known = co_await std::move(readingPartners);
+        auto readingInvoices = firstValueOf(invoices->watch(companyId));
+        const QList<Invoice> booked = co_await std::move(readingInvoices);
+        const BookKind book = file.kind == ImportKind::salesBook ? BookKind::sales : BookKind::purchases;
+        // A sale is known by its own number, a purchase by the number its supplier gave it.
+        QSet<QString> numbers;
+        for (const Invoice& invoice : booked) {
+            if (book == BookKind::sales && invoice.kind == InvoiceKind::sale)
+                numbers.insert(invoice.number);
+            else if (book == BookKind::purchases && invoice.kind == InvoiceKind::purchase)
+                numbers.insert(invoice.supplierNumber);
+        }
+        const QDateTime now = container->read(clockProvider)->now();
+        BookImportResult parsed = BookImport::parse(table, companyId, numbers, known, book, withVat, now);
+        rows = ParsedRows {file.kind, companyId, withVat, {}, std::move(parsed.partners), std::move(parsed.invoices), parsed.skipped};
+    }
+    outcome->parsed = rows;
+    for (const Partner& partner : rows->partners) {
+        auto storing = partners->upsert(partner);
+        co_await std::move(storing);
+    }
+    for (const Invoice& invoice : rows->invoices) {
+        auto storing = invoices->upsert(invoice);
+        co_await std::move(storing);
+    }
+    co_return t->pick("%1 fatura nga libri, %2 partnerë të rinj, %3 rreshta të anashkaluar (totale, përsëritje).",
+                      "%1 invoices from the book, %2 new partners, %3 lines skipped (totals, repeats).",
+                      "%1 faktura iz knjige, %2 novih partnera, %3 redova preskočeno.")
+        .arg(rows->invoices.size())
+        .arg(rows->partners.size())
+        .arg(rows->skipped);
+}
+
+QCoro::Task<QString> importByKind(ProviderContainer* container, StagedFile file, QString companyId, std::shared_ptr<const AppL10n> t,
+                                  Outcome outcome)
+{
+    if (!file.isRead())
+        fail(file.unreadMessage);
+    std::optional<QCoro::Task<QString>> importing;
+    switch (file.kind) {
+    case ImportKind::items:
+        importing = importItems(container, file, companyId, t, outcome);
+        break;
+    case ImportKind::partners:
+        importing = importPartners(container, file, companyId, t, outcome);
+        break;
+    case ImportKind::employees:
+        importing = importEmployees(container, file, companyId, t);
+        break;
+    case ImportKind::assets:
+        importing = importAssets(container, file, companyId, t);
+        break;
+    case ImportKind::bankStatement:
+        importing = importStatement(container, file, companyId, t);
+        break;
+    case ImportKind::purchaseInvoice:
+    case ImportKind::salesInvoice:
+        importing = readInvoice(container, file, companyId, t, outcome);
+        break;
+    case ImportKind::salesBook:
+    case ImportKind::purchaseBook:
+        importing = importBook(container, file, companyId, t, outcome);
+        break;
+    case ImportKind::unknown:
+        break;
+    }
+    if (!importing)
+        failInHub(kindNotSet(*t));
+    const QString line = co_await std::move(*importing);
+    co_return line;
+}
+
+} // namespace
+
+StagedFile stageFile(const PickedFile& picked)
+{
+    StagedFile file;
+    file.name = picked.name;
+    if (!picked.isRead()) {
+        file.unreadMessage = picked.message.isEmpty() ? picked.name : picked.message;
+        file.result = file.unreadMessage;
+        file.kind = detect(file.name, nullptr);
+        return file;
+    }
+    file.bytes = picked.bytes;
+    if (readsAsTable(file.name)) {
+        try {
+            file.table = readTable(file.bytes, file.name);
+        } catch (...) {
+            file.tableError = std::current_exception();
+        }
+    }
+    file.kind = detect(file.name, file.table ? &*file.table : nullptr);
+    return file;
+}
+
+bool bookWithVat(const StagedFile& file, const std::optional<bool>& clientIsVatRegistered)
+{
+    return file.withVat.value_or(clientIsVatRegistered.value_or(true));
+}
+
+QCoro::Task<ImportOutcome> importStagedFile(ProviderContainer* container, StagedFile file, QString companyId,
+                                            std::shared_ptr<const AppL10n> l10n)
+{
+    const Outcome outcome = std::make_shared<ImportOutcome>();
+    outcome->parsed = file.parsed;
+    try {
+        auto importing = importByKind(container, file, companyId, l10n, outcome);
+        outcome->line = co_await std::move(importing);
+        outcome->isDone = true;
+    } catch (...) {
+        outcome->line = readErrorText(std::current_exception(), *l10n);
+    }
+    const ImportOutcome result = *outcome;
+    co_return result;
+}
+
+} // namespace merivane
