@@ -1,10 +1,13 @@
-// Writes a PNG of one bookkeeping page (ledger, operations, mapping, assets, bank) on a small sample
-// company or on the demo data set, without the shell and without signing in: for looking at a page
-// in both themes and in the compact layout. On the bank page --open grabs one of its sheets instead.
+// Writes a PNG of one bookkeeping page (ledger, operations, mapping, assets, bank, import) on a small
+// sample company or on the demo data set, without the shell and without signing in: for looking at a
+// page in both themes and in the compact layout. On the bank page --open grabs one of its sheets
+// instead; on the import page --staged stages sample files in every state (done, failed, recognised,
+// unknown).
 //
-//   merivane_screen_preview --page ledger|operations|mapping|assets|bank --out shot.png
+//   merivane_screen_preview --page ledger|operations|mapping|assets|bank|import --out shot.png
 //                           [--size 1280x800] [--theme dark|light] [--lang sq|en|sr] [--tab n] [--demo]
 //                           [--open match-in|match-out|add-line|new-account|cash-movement] [--till-movements]
+//                           [--staged]
 #include "core/config/backend.h"
 #include "core/config/clock.h"
 #include "core/l10n/app_l10n_provider.h"
@@ -21,6 +24,7 @@
 #include "features/ledger/data/ledger_repositories.h"
 #include "features/ledger/domain/operations.h"
 #include "features/ledger/domain/posting.h"
+#include "features/tools/presentation/import_hub_screen.h"
 #include "routing/app_screens.h"
 
 #include <QApplication>
@@ -145,7 +149,23 @@ QWidget* pageNamed(const QString& name)
         return screens::welcomeScreen();
     if (name == QLatin1String("bank"))
         return screens::bankScreen();
+    if (name == QLatin1String("import"))
+        return screens::importHubScreen();
     return screens::ledgerScreen();
+}
+
+// Files in every state: an item list imported and a file of no known kind failed by a first run, then
+// a purchase book, an invoice photo and another unknown file staged after it.
+void stageSampleFiles(ImportHubScreen& hub)
+{
+    const auto file = [](const char* name, const char* text) { return PickedFile {QString::fromUtf8(name), QByteArray(text)}; };
+    QCoro::waitFor(hub.addFiles({file("artikujt_mars.csv", "Emri;Çmimi;Kodi\nKafe;1,20;K1\nÇaj;0,90;K2\nUjë;0,50;K3\n"),
+                                 file("eksport_2026.csv", "Kolona A;Kolona B\n1;2\n")}));
+    QCoro::waitFor(hub.run());
+    QCoro::waitFor(hub.addFiles({file("LBL_mars_2026.csv", "Data;Nr. i faturës;Emri i shitësit;Numri fiskal;Blerjet 18%\n"
+                                                           "02.03.2026;A-1;Furnitori;600000001;100\n"),
+                                 PickedFile {QStringLiteral("IMG_20260312_0931.jpg"), QByteArray(182'000, 'x')},
+                                 file("tabela.txt", "x;y\n1;2\n")}));
 }
 // A few till movements for a cash book with rows (the demo till starts without any).
 QCoro::Task<> seedTillMovements(ProviderContainer& container, QDate today)
@@ -198,7 +218,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addHelpOption();
-    parser.addOption({QStringLiteral("page"), QStringLiteral("ledger, operations, mapping, assets, bank or welcome"), QStringLiteral("name"),
+    parser.addOption({QStringLiteral("page"), QStringLiteral("ledger, operations, mapping, assets, bank, import or welcome"), QStringLiteral("name"),
                       QStringLiteral("ledger")});
     parser.addOption({QStringLiteral("out"), QStringLiteral("PNG file to write"), QStringLiteral("file"), QStringLiteral("page.png")});
     parser.addOption({QStringLiteral("size"), QStringLiteral("Window size WxH"), QStringLiteral("size"), QStringLiteral("1280x800")});
@@ -209,6 +229,7 @@ int main(int argc, char** argv)
                       QStringLiteral("sheet")});
     parser.addOption({QStringLiteral("till-movements"), QStringLiteral("On the bank page: give the demo till a few movements")});
     parser.addOption({QStringLiteral("demo"), QStringLiteral("Show the demo data set's trading company instead of the sample")});
+    parser.addOption({QStringLiteral("staged"), QStringLiteral("On the import page: stage sample files in every state")});
     parser.process(app);
     const bool demo = parser.isSet(QStringLiteral("demo"));
     const QDateTime now = demo ? QDateTime::currentDateTime() : QDateTime(QDate(2026, 3, 14), QTime(10, 30));
@@ -245,6 +266,8 @@ int main(int argc, char** argv)
         QApplication::processEvents(QEventLoop::AllEvents, 5);
         QApplication::sendPostedEvents();
     }
+    if (auto* hub = window.findChild<ImportHubScreen*>(); hub && parser.isSet(QStringLiteral("staged")))
+        stageSampleFiles(*hub);
     if (auto* tabs = window.findChild<QTabWidget*>())
         tabs->setCurrentIndex(parser.value(QStringLiteral("tab")).toInt());
     QWidget* grabbed = &window;

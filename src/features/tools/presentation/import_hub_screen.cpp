@@ -437,8 +437,16 @@ void ImportHubScreen::layOutTiles()
         QGridLayout* grid = tileGrids_.at(g);
         for (QWidget* tile : tiles_.at(g))
             grid->removeWidget(tile);
-        for (int i = 0; i < tiles_.at(g).size(); ++i)
+        while (QLayoutItem* item = grid->takeAt(0)) {
+            delete item->widget(); // a filler of the last row
+            delete item;
+        }
+        const int count = int(tiles_.at(g).size());
+        for (int i = 0; i < count; ++i)
             grid->addWidget(tiles_.at(g).at(i), i / columns, i % columns);
+        // Fillers keep the columns of a short group as wide as those of the others.
+        for (int i = count; i < columns; ++i)
+            grid->addWidget(new QWidget, 0, i);
         for (int column = 0; column < 3; ++column)
             grid->setColumnStretch(column, column < columns ? 1 : 0);
     }
@@ -534,9 +542,12 @@ QWidget* ImportHubScreen::rowOf(int index)
         frame.setAlphaF(0.5);
     }
     row->setStyleSheet(QStringLiteral("QFrame#stagedFile { border: 1px solid %1; border-radius: 10px; }").arg(frame.name(QColor::HexArgb)));
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(12, 10, 8, 10);
+    auto* frameColumn = new QVBoxLayout(row);
+    frameColumn->setContentsMargins(12, 10, 8, 10);
+    frameColumn->setSpacing(6);
+    auto* line = new QHBoxLayout;
     line->setSpacing(12);
+    frameColumn->addLayout(line);
     auto* icon = new QLabel(glyphOf(file.done ? AppIcon::checkCircle : fileIcon), row);
     icon->setObjectName(QStringLiteral("fileIcon"));
     icon->setFont(iconFont(22));
@@ -554,8 +565,11 @@ QWidget* ImportHubScreen::rowOf(int index)
     status->setObjectName(QStringLiteral("fileLine"));
     status->setWordWrap(true);
     texts->addWidget(status);
+    line->addLayout(texts, 1);
+    // The book's choice takes a line of its own under the name, so a narrow page keeps its width.
     if (!file.done && isBookKind(file.kind)) {
         auto* bookRow = new QHBoxLayout;
+        bookRow->setContentsMargins(34, 0, 0, 0);
         bookRow->setSpacing(6);
         bookRow->addWidget(styledLabel(t.pick("Libri:", "Book:", "Knjiga:"), "bodySmall", "muted", row));
         const std::optional<Company> client = chosenClient();
@@ -572,14 +586,14 @@ QWidget* ImportHubScreen::rowOf(int index)
         segment(t.pick("Me TVSH", "With VAT", "Sa PDV"), "withVat", true);
         segment(t.pick("Pa TVSH", "Without VAT", "Bez PDV"), "withoutVat", false);
         bookRow->addStretch(1);
-        texts->addLayout(bookRow);
+        frameColumn->addLayout(bookRow);
     }
-    line->addLayout(texts, 1);
 
     if (!file.done) {
         auto* kinds = new QComboBox(row);
         kinds->setObjectName(QStringLiteral("kindMenu"));
-        kinds->setMinimumWidth(230);
+        // As wide as its longest kind where there is room; a narrow page cuts the names instead of widening.
+        kinds->setMinimumWidth(170);
         QList<ImportKind> shown = chosenImportKinds();
         if (file.kind == ImportKind::unknown)
             shown.append(ImportKind::unknown);
