@@ -15,6 +15,7 @@
 #include "features/companies/presentation/companies_home_screen.h"
 #include "features/deadlines/presentation/deadlines_screen.h"
 #include "features/documents/presentation/documents_screen.h"
+#include "features/firm/presentation/firm_dashboard_screen.h"
 #include "features/fiscal/presentation/fiscal_screen.h"
 #include "features/invoices/presentation/invoice_editor_screen.h"
 #include "features/ledger/presentation/account_mapping_screen.h"
@@ -79,7 +80,7 @@ QWidget* staffConsoleScreen() { return new StaffConsoleScreen; }
 ShellFrame* appShell(GoRouter& router) { return new AppShell(router); }
 
 QWidget* companiesHomeScreen() { return new CompaniesHomeScreen; }
-QWidget* firmDashboardScreen() { return placeholder("FirmDashboardScreen"); }
+QWidget* firmDashboardScreen() { return new FirmDashboardScreen; }
 QWidget* dashboardScreen() { return new DashboardScreen; }
 QWidget* declarationsScreen() { return new DeclarationsScreen; }
 QWidget* booksScreen() { return new BooksScreen; }

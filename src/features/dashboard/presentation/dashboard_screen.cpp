@@ -17,6 +17,7 @@
 #include "features/companies/presentation/client_trait_pills.h"
 #include "features/compliance/presentation/compliance_card.h"
 #include "features/dashboard/presentation/revenue_bars.h"
+#include "features/dashboard/presentation/today_tile.h"
 #include "features/firm/data/firm_lists.h"
 #include "features/fiscal/data/fiscal_repositories.h"
 #include "features/invoices/data/invoice_repositories.h"
@@ -126,68 +127,6 @@ private:
     std::function<bool(const QWidget*)> stacked_;
     QList<int> stretches_;
     QBoxLayout* box_;
-};
-
-// A tappable line of the Today card: thin divider above, a bar along the left edge for the first.
-class TodayTile : public QFrame {
-public:
-    TodayTile(const TodayRow& row, bool first, const Colours& colours, const QString& titleStyle)
-        : action_(row.action)
-    {
-        setObjectName(QStringLiteral("today_") + row.name);
-        setCursor(row.action ? Qt::PointingHandCursor : Qt::ArrowCursor);
-        auto* line = new QHBoxLayout(this);
-        line->setContentsMargins(first ? 10 : 12, 10, 4, 10);
-        line->setSpacing(12);
-        if (first)
-            setStyleSheet(QStringLiteral("#%1 { border-left: 3px solid %2; border-top: 1px solid %3; }")
-                              .arg(objectName(), row.colour.name(), colours.muted.lighter(160).name()));
-        else
-            setStyleSheet(QStringLiteral("#%1 { border-top: 1px solid %2; }").arg(objectName(), colours.muted.lighter(160).name()));
-        line->addWidget(glyph(AppIcon(row.icon), row.colour, 20, this), 0, Qt::AlignVCenter);
-        auto* texts = new QVBoxLayout;
-        texts->setSpacing(1);
-        auto* title = label(row.title, titleStyle.toLatin1().constData(), nullptr, this);
-        title->setObjectName(QStringLiteral("title"));
-        title->setWordWrap(true);
-        if (first)
-            title->setStyleSheet(QStringLiteral("font-weight: 600;"));
-        texts->addWidget(title);
-        if (!row.subtitle.isEmpty()) {
-            auto* subtitle = label(row.subtitle, "bodySmall", "muted", this);
-            subtitle->setObjectName(QStringLiteral("subtitle"));
-            texts->addWidget(subtitle);
-        }
-        line->addLayout(texts, 1);
-        if (!row.trailing.isEmpty()) {
-            auto* trailing = label(row.trailing, "labelMedium", nullptr, this);
-            trailing->setObjectName(QStringLiteral("trailing"));
-            trailing->setStyleSheet(colourCss(row.colour));
-            line->addWidget(trailing, 0, Qt::AlignVCenter);
-        }
-        if (!row.actionLabel.isEmpty()) {
-            auto* button = new QPushButton(row.actionLabel + QStringLiteral("  ") + glyphOf(AppIcon::arrowForward), this);
-            button->setObjectName(QStringLiteral("action"));
-            button->setProperty("variant", QStringLiteral("outlined"));
-            button->setCursor(Qt::PointingHandCursor);
-            const auto action = row.action;
-            QObject::connect(button, &QPushButton::clicked, this, [action] {
-                if (action)
-                    action();
-            });
-            line->addWidget(button, 0, Qt::AlignVCenter);
-        }
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && action_)
-            action_();
-    }
-
-private:
-    std::function<void()> action_;
 };
 
 // A money figure in the strong monospaced style at 24, made smaller when the width does not hold it.
@@ -466,7 +405,7 @@ QWidget* DashboardScreen::todayCard(const AppL10n& l10n)
     column->addLayout(head);
     const Colours colours(AppTheme::of(this).colors());
     for (qsizetype i = 0; i < todayRows_.size(); ++i)
-        column->addWidget(new TodayTile(todayRows_[i], i == 0, colours, QStringLiteral("bodyMedium")));
+        column->addWidget(new TodayTile(todayRows_[i], i == 0, colours.muted, QStringLiteral("bodyMedium")));
     auto* card = new AppCard(content, AppCard::Options {16, {}, {}, 16});
     card->setObjectName(QStringLiteral("todayCard"));
     return card;

@@ -6,6 +6,7 @@
 #include "core/state/consumer_widget.h"
 #include "features/companies/domain/client_profile.h"
 #include "features/dashboard/domain/dashboard_figures.h"
+#include "features/dashboard/presentation/today_tile.h"
 
 #include <QColor>
 #include <functional>
@@ -15,18 +16,6 @@ class QVBoxLayout;
 namespace merivane {
 
 class AppL10n;
-
-// One line of the Today card.
-struct TodayRow {
-    QString name; // the row's object name: "checks", "vat", "fiscal", "deadline"
-    char16_t icon = 0;
-    QString title;
-    QString subtitle;
-    QString trailing;
-    QColor colour;
-    QString actionLabel;
-    std::function<void()> action;
-};
 
 // One figure tile.
 struct DashboardTile {

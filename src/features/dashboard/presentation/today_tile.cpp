@@ -1,0 +1,73 @@
+#include "features/dashboard/presentation/today_tile.h"
+
+#include "core/widgets/text_style.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace merivane {
+
+TodayTile::TodayTile(const TodayRow& row, bool first, const QColor& muted, const QString& titleStyle, int otherWeight, QWidget* parent)
+    : QFrame(parent)
+    , action_(row.action)
+{
+    setObjectName(QStringLiteral("today_") + row.name);
+    setCursor(row.action ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    const QString colour = QStringLiteral("color: %1;").arg(row.colour.name());
+    auto* line = new QHBoxLayout(this);
+    line->setContentsMargins(first ? 10 : 12, 10, 4, 10);
+    line->setSpacing(12);
+    if (first)
+        setStyleSheet(QStringLiteral("#%1 { border-left: 3px solid %2; border-top: 1px solid %3; }")
+                          .arg(objectName(), row.colour.name(), muted.lighter(160).name()));
+    else
+        setStyleSheet(QStringLiteral("#%1 { border-top: 1px solid %2; }").arg(objectName(), muted.lighter(160).name()));
+    auto* icon = new QLabel(glyphOf(AppIcon(row.icon)), this);
+    icon->setFont(iconFont(20));
+    icon->setStyleSheet(colour);
+    line->addWidget(icon, 0, Qt::AlignVCenter);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(1);
+    auto* title = styledLabel(row.title, titleStyle.toLatin1().constData(), nullptr, this);
+    title->setObjectName(QStringLiteral("title"));
+    title->setWordWrap(true);
+    if (first)
+        title->setStyleSheet(QStringLiteral("font-weight: 600;"));
+    else if (otherWeight != 400)
+        title->setStyleSheet(QStringLiteral("font-weight: %1;").arg(otherWeight));
+    texts->addWidget(title);
+    if (!row.subtitle.isEmpty()) {
+        auto* subtitle = styledLabel(row.subtitle, "bodySmall", "muted", this);
+        subtitle->setObjectName(QStringLiteral("subtitle"));
+        texts->addWidget(subtitle);
+    }
+    line->addLayout(texts, 1);
+    if (!row.trailing.isEmpty()) {
+        auto* trailing = styledLabel(row.trailing, "labelMedium", nullptr, this);
+        trailing->setObjectName(QStringLiteral("trailing"));
+        trailing->setStyleSheet(colour);
+        line->addWidget(trailing, 0, Qt::AlignVCenter);
+    }
+    if (!row.actionLabel.isEmpty()) {
+        auto* button = new QPushButton(row.actionLabel + QStringLiteral("  ") + glyphOf(AppIcon::arrowForward), this);
+        button->setObjectName(QStringLiteral("action"));
+        button->setProperty("variant", QStringLiteral("outlined"));
+        button->setCursor(Qt::PointingHandCursor);
+        const auto action = row.action;
+        connect(button, &QPushButton::clicked, this, [action] {
+            if (action)
+                action();
+        });
+        line->addWidget(button, 0, Qt::AlignVCenter);
+    }
+}
+
+void TodayTile::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && action_)
+        action_();
+}
+
+} // namespace merivane
