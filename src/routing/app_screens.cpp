@@ -14,6 +14,7 @@
 #include "features/companies/presentation/application_pending_screen.h"
 #include "features/companies/presentation/companies_home_screen.h"
 #include "features/deadlines/presentation/deadlines_screen.h"
+#include "features/companies/presentation/companies_screen.h"
 #include "features/documents/presentation/documents_screen.h"
 #include "features/firm/presentation/firm_dashboard_screen.h"
 #include "features/fiscal/presentation/fiscal_screen.h"
@@ -121,7 +122,7 @@ QWidget* fiscalScreen(const QString& companyId, bool insideClientWorkspace)
 QWidget* documentsScreen() { return new DocumentsScreen; }
 QWidget* operationsScreen() { return new OperationsScreen; }
 QWidget* accountMappingScreen() { return new AccountMappingScreen; }
-QWidget* companiesScreen() { return placeholder("CompaniesScreen"); }
+QWidget* companiesScreen() { return new CompaniesScreen; }
 QWidget* companyEditorScreen(const std::optional<QString>& companyId, bool fromWelcome)
 {
     return placeholder("CompanyEditorScreen", {{"companyId", text(companyId)}, {"fromWelcome", fromWelcome}});

@@ -1,0 +1,64 @@
+#include "features/companies/domain/company_directory.h"
+
+#include "features/companies/domain/company_cards.h"
+
+namespace merivane {
+
+const QStringList& directoryLegalForms()
+{
+    static const QStringList forms {QStringLiteral("SH.P.K."), QStringLiteral("B.I."), QStringLiteral("SH.A."), QStringLiteral("O.P."),
+                                    QStringLiteral("OJQ")};
+    return forms;
+}
+
+QList<Company> listedCompanies(const QList<Company>& companies, const std::optional<QString>& officeCompanyId)
+{
+    QList<Company> listed;
+    listed.reserve(companies.size());
+    for (const Company& company : companies)
+        if (!officeCompanyId || company.id != *officeCompanyId)
+            listed.append(company);
+    return listed;
+}
+
+QList<Company> directoryRows(const QList<Company>& listed, const std::optional<QString>& legalForm, const QString& query)
+{
+    if (!legalForm)
+        return companiesMatching(listed, query);
+    QList<Company> ofForm;
+    for (const Company& company : listed)
+        if (company.legalForm == *legalForm)
+            ofForm.append(company);
+    return companiesMatching(ofForm, query);
+}
+
+QHash<QString, int> openInvoiceCounts(const QList<Invoice>& invoices)
+{
+    QHash<QString, int> counts;
+    for (const Invoice& invoice : invoices) {
+        if (invoice.status != InvoiceStatus::issued && invoice.status != InvoiceStatus::partiallyPaid)
+            continue;
+        if (invoice.outstanding() < 0.005)
+            continue;
+        ++counts[invoice.companyId];
+    }
+    return counts;
+}
+
+QString businessCount(const AppL10n& l10n, qsizetype count)
+{
+    const QString n = QString::number(count);
+    if (count == 1)
+        return l10n.pick("1 biznes", "1 business", "1 firma");
+    const qsizetype lastTwo = count % 100;
+    const qsizetype last = count % 10;
+    const bool serbianFew = last >= 2 && last <= 4 && !(lastTwo >= 12 && lastTwo <= 14);
+    return l10n.pick("%1 biznese", "%1 businesses", serbianFew ? "%1 firme" : "%1 firmi").arg(n);
+}
+
+bool mayDeleteCompany(const Company& company, const QString& userFirm)
+{
+    return !userFirm.isEmpty() && company.firmId == userFirm;
+}
+
+} // namespace merivane
