@@ -372,10 +372,15 @@ void CompaniesScreen::build(WidgetRef& ref)
 
     header_->setTitle(t.pick("Klientët", "Clients", "Klijenti"));
     header_->setSubtitle(t.pick("Drejtoria e klientëve dhe bilancet", "Client directory and balances", "Imenik klijenata i stanja"));
-    import_->setText(glyphOf(AppIcon::upload) + QStringLiteral("  ") + t.pick("Importo klientët", "Import clients", "Uvezi klijente"));
-    const QString newClient = glyphOf(AppIcon::add) + QStringLiteral("  ") + t.pick("Klient i ri", "New client", "Novi klijent");
+    // The glyphs are icons: the buttons' text face has no icon glyphs.
+    const QColor onFilled(0x24, 0x27, 0x2B);
+    import_->setText(t.pick("Importo klientët", "Import clients", "Uvezi klijente"));
+    import_->setIcon(iconOf(AppIcon::upload, AppTheme::of(this).colors().primary, 18));
+    const QString newClient = t.pick("Klient i ri", "New client", "Novi klijent");
     add_->setText(newClient);
+    add_->setIcon(iconOf(AppIcon::add, onFilled, 18));
     emptyAdd_->setText(newClient);
+    emptyAdd_->setIcon(iconOf(AppIcon::add, onFilled, 18));
     search_->setPlaceholderText(t.pick("Kërko klientë…", "Search clients…", "Pretraži klijente…"));
     legalForms_->setToolTip(t.pick("Forma ligjore", "Legal form", "Pravni oblik"));
     legalForms_->setItemText(0, t.pick("Të gjitha", "All", "Sve"));

@@ -397,7 +397,8 @@ void ClientCards::build(WidgetRef& ref)
 
     ownHeading_->setText(l10n_->pick("Biznesi im", "My business", "Moja firma"));
     search_->setPlaceholderText(l10n_->pick("Kërko klientë…", "Search clients…", "Pretraži klijente…"));
-    newClient_->setText(glyphOf(AppIcon::add) + QStringLiteral("  ") + l10n_->pick("Klient i ri", "New client", "Novi klijent"));
+    newClient_->setText(l10n_->pick("Klient i ri", "New client", "Novi klijent"));
+    newClient_->setIcon(iconOf(AppIcon::add, AppTheme::of(this).colors().primary, 18));
     noMatchText_->setText(l10n_->pick("Asnjë klient s'përputhet.", "No client matches.", "Nijedan klijent se ne poklapa."));
     refilter();
 }

@@ -313,8 +313,8 @@ void FirmDashboardScreen::build(WidgetRef& ref)
         emptyState_->setMessage(l10n->pick("Apliko për kompaninë e parë; krijohet pasi Merivane e aprovon aplikimin.",
                                            "Apply for the first company; it is created once Merivane approves the application.",
                                            "Prijavite prvu firmu; kreira se kada Merivane odobri prijavu."));
-        apply_->setText(glyphOf(AppIcon::add) + QStringLiteral("  ")
-                        + l10n->pick("Apliko për kompani", "Apply for a company", "Prijavi firmu"));
+        apply_->setText(l10n->pick("Apliko për kompani", "Apply for a company", "Prijavi firmu"));
+        apply_->setIcon(iconOf(AppIcon::add, QColor(0x24, 0x27, 0x2B), 18));
         pages_->setCurrentWidget(empty_);
         return;
     }
