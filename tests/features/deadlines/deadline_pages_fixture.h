@@ -50,13 +50,6 @@ T* shownChild(const QWidget* root, const char* name)
     return nullptr;
 }
 
-inline void typeInto(QLineEdit* input, const QString& text)
-{
-    input->selectAll();
-    input->del();
-    QTest::keyClicks(input, text);
-}
-
 struct DeadlinePage {
     LocalZone zone {"CET-1CEST,M3.5.0,M10.5.0/3"};
     TemporaryPreferences prefs;

@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
+#include <QTest>
 #include <QVBoxLayout>
 
 namespace merivane::testing {
@@ -55,6 +57,20 @@ inline QDialog* openDialog()
         if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible())
             return dialog;
     return nullptr;
+}
+
+// Replaces the input's text as typing would; letters outside ASCII (which key events of the test
+// library cannot type) are inserted.
+inline void typeInto(QLineEdit* input, const QString& text)
+{
+    input->selectAll();
+    input->del();
+    for (const QChar ch : text) {
+        if (ch.unicode() < 0x80)
+            QTest::keyClick(input, ch.toLatin1());
+        else
+            input->insert(QString(ch));
+    }
 }
 
 } // namespace merivane::testing

@@ -117,18 +117,4 @@ inline void pickFromRegister(ArbkNameField* field, const QString& text, int inde
     drainEvents();
 }
 
-// Replaces the input's text as typing would; letters outside ASCII (which key events of the test
-// library cannot type) are inserted.
-inline void typeInto(QLineEdit* input, const QString& text)
-{
-    input->selectAll();
-    input->del();
-    for (const QChar ch : text) {
-        if (ch.unicode() < 0x80)
-            QTest::keyClick(input, ch.toLatin1());
-        else
-            input->insert(QString(ch));
-    }
-}
-
 } // namespace merivane::testing

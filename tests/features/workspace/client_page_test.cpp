@@ -290,6 +290,7 @@ TEST(ClientPage, TwoQuickPresetFlipsAreBothStoredWhileTheHostedListLags)
     EXPECT_EQ(p.screen->shown(), ClientPageScreen::Shown::loading);
     ASSERT_TRUE(runEventsUntil([&] { return p.screen->shown() == ClientPageScreen::Shown::declarations; }, 100000));
     p.tab()->setPresetsExpanded(true);
+    ASSERT_TRUE(runEventsUntil([&] { return p.toggle("preset-wm-zero") && p.toggle("preset-wm-zeroWages"); }));
 
     QTest::mouseClick(p.toggle("preset-wm-zero"), Qt::LeftButton);
     EXPECT_TRUE(p.tab()->isSavingPreset());
@@ -297,6 +298,7 @@ TEST(ClientPage, TwoQuickPresetFlipsAreBothStoredWhileTheHostedListLags)
     EXPECT_TRUE(p.toggle("preset-wr-zero")->toggle()->value()) << "the value being saved shows on both cards";
     ASSERT_TRUE(runEventsUntil([&] { return !p.tab()->isSavingPreset(); }, 100000));
     ASSERT_FALSE(p.tab()->company().declarationDefaults.zero) << "the list has not fetched again yet";
+    ASSERT_TRUE(runEventsUntil([&] { return p.toggle("preset-wm-zeroWages") && p.toggle("preset-wm-zeroWages")->isEnabled(); }));
     QTest::mouseClick(p.toggle("preset-wm-zeroWages"), Qt::LeftButton);
     ASSERT_TRUE(runEventsUntil([&] { return !p.tab()->isSavingPreset(); }, 100000));
 
