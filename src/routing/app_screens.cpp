@@ -23,6 +23,7 @@
 #include "features/ledger/presentation/ledger_screen.h"
 #include "features/settings/presentation/capture_screen.h"
 #include "features/settings/presentation/install_screen.h"
+#include "features/settings/presentation/settings_screen.h"
 #include "features/workspace/presentation/client_page_screen.h"
 #include "features/workspace/presentation/client_settings_screen.h"
 #include "features/workspace/presentation/client_scoped_page.h"
@@ -127,6 +128,6 @@ QWidget* companyEditorScreen(const std::optional<QString>& companyId, bool fromW
 {
     return placeholder("CompanyEditorScreen", {{"companyId", text(companyId)}, {"fromWelcome", fromWelcome}});
 }
-QWidget* settingsScreen() { return placeholder("SettingsScreen"); }
+QWidget* settingsScreen() { return new SettingsScreen; }
 
 } // namespace merivane::screens

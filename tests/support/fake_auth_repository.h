@@ -23,6 +23,10 @@ public:
     AppUserPtr signUpUser;
     bool recovering = false;
     bool holdActions = false; // actions wait for release() before they answer
+    // Set: signIn refuses every other password as invalid credentials (after recording the call).
+    std::optional<QString> password;
+    // What each updateCredentials call was given, in order.
+    QList<std::pair<std::optional<QString>, std::optional<QString>>> credentialUpdates;
 
     QStringList calls;
     UserStream users;
@@ -30,9 +34,11 @@ public:
     void release() { gate_.add(true); }
 
     Stream<AppUserPtr> authStateChanges() override { return users.stream(); }
-    QCoro::Task<AppUserPtr> signIn(QString email, QString) override
+    QCoro::Task<AppUserPtr> signIn(QString email, QString typed) override
     {
         co_await answer(QStringLiteral("signIn ") + email);
+        if (password && typed != *password)
+            throw AuthException(AuthFailure::invalidCredentials);
         users.add(user);
         co_return user;
     }
@@ -61,8 +67,9 @@ public:
     }
     bool isRecovering() const override { return recovering; }
     void clearRecovery() override { recovering = false; }
-    QCoro::Task<> updateCredentials(std::optional<QString> email, std::optional<QString>) override
+    QCoro::Task<> updateCredentials(std::optional<QString> email, std::optional<QString> newPassword) override
     {
+        credentialUpdates.append({email, newPassword});
         co_await answer(QStringLiteral("updateCredentials ") + email.value_or(QString()));
     }
     QCoro::Task<> updateName(QString name) override { co_await answer(QStringLiteral("updateName ") + name); }

@@ -10,6 +10,7 @@
 #include "core/async/errors.h"
 #include "core/config/clock.h"
 #include "core/preferences/preferences_service.h"
+#include "features/settings/presentation/settings_screen.h"
 #include "features/auth/data/auth_providers.h"
 #include "features/auth/data/local_auth_repository.h"
 #include "features/books/data/book_service.h"
@@ -140,6 +141,8 @@ int main(int argc, char** argv)
     parser.addOption({QStringLiteral("books"), QStringLiteral("Store sales and purchase books of two months for each client first")});
     parser.addOption({QStringLiteral("produce"), QStringLiteral("Grab the produce-book dialog with this source (registered or upload)"),
                       QStringLiteral("source")});
+    parser.addOption({QStringLiteral("section"), QStringLiteral("On /settings: the section to show (0 office .. 7 this device)"),
+                      QStringLiteral("index")});
     parser.process(app);
 
     QTemporaryDir dir;
@@ -217,6 +220,11 @@ int main(int argc, char** argv)
         if (auto* shell = session->window->findChild<AppShell*>())
             shell->body()->openDrawer();
         settle(50);
+    }
+    if (parser.isSet(QStringLiteral("section"))) {
+        if (auto* settings = session->window->findChild<SettingsScreen*>())
+            settings->select(static_cast<SettingsSection>(parser.value(QStringLiteral("section")).toInt()));
+        settle(100);
     }
     QWidget* grabbed = session->window.get();
     if (parser.isSet(QStringLiteral("wizard"))) {

@@ -102,6 +102,13 @@ QString AppConfig::supportEmail()
     return setting("MERIVANE_SUPPORT_EMAIL", QStringLiteral("service/support_email"), QStringLiteral("ndihma@merivane.app")).trimmed();
 }
 
+QString AppConfig::senderEmail()
+{
+    const QString host = QUrl(webOrigin()).host();
+    const QString fallback = QStringLiteral("noreply@") + (host.isEmpty() ? QStringLiteral("merivane.app") : host);
+    return setting("MERIVANE_SENDER_EMAIL", QStringLiteral("service/sender_email"), fallback).trimmed();
+}
+
 QUrl AppConfig::clickToChatUrl()
 {
     const QString url = envText("MERIVANE_CLICK_TO_CHAT_URL");

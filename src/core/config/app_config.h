@@ -40,6 +40,10 @@ public:
     // The service's support address that users are pointed to: MERIVANE_SUPPORT_EMAIL, else
     // "support_email" of the [service] group of backend.ini, else the product's own address.
     static QString supportEmail();
+    // The address the service sends its e-mails from (invoices go out from it with the client's
+    // address as reply-to): MERIVANE_SENDER_EMAIL, else "sender_email" of the [service] group of
+    // backend.ini, else "noreply@" on the host of the web origin.
+    static QString senderEmail();
     // The tax authority's electronic filing portal (EDI), opened in the browser from the client
     // header and the fiscal page: MERIVANE_EDI_URL, else the authority's public address.
     static QUrl ediPortalUrl();
