@@ -7,6 +7,10 @@
 #include "core/theme/app_theme.h"
 #include "features/companies/data/companies_repository.h"
 #include "features/fiscal/data/fiscal_requests_repository.h"
+#include "features/fiscal/data/fiscal_repositories.h"
+#include "features/fiscal/data/fiscal_service.h"
+#include "features/fiscal/presentation/cancel_coupon_dialog.h"
+#include "features/fiscal/presentation/fiscal_coupon_card.h"
 #include "features/fiscal/presentation/fiscal_request_dialogs.h"
 #include "features/fiscal/presentation/fiscal_requests_admin_tab.h"
 #include "features/fiscal/presentation/fiscal_status_card.h"
@@ -207,6 +211,81 @@ QList<Employee> sampleEmployees()
     return employees;
 }
 
+
+// The authority as the verify scenes need it: it knows the coupon, or it does not answer.
+class GalleryAtk : public FiscalService {
+public:
+    explicit GalleryAtk(bool answers)
+        : answers_(answers)
+    {
+    }
+    QCoro::Task<QString> fiscalize(Invoice, QString, std::optional<QList<FiscalPayment>>) override { co_return QString(); }
+    QCoro::Task<QString> cancel(Invoice, QString) override { co_return QString(); }
+    QCoro::Task<QString> refund(Invoice, Invoice, QString) override { co_return QString(); }
+    QCoro::Task<> retry(FiscalCoupon) override { co_return; }
+    QCoro::Task<Row> verifyAtAtk(FiscalCoupon) override
+    {
+        if (!answers_)
+            throw FiscalException(QStringLiteral("Serveri i ATK-së nuk u përgjigj brenda 20 sekondave."));
+        co_return Row {{"BusinessName", "ALFA TRADE SH.P.K."}, {"BusinessID", "811234567"}, {"CouponID", 4521}, {"Total", 4720},
+                       {"TotalTax", 720}, {"Time", 1773133447}};
+    }
+    QCoro::Task<> onboard(FiscalOnboarding) override { co_return; }
+
+private:
+    bool answers_;
+};
+
+// The demo sale "s4" and its coupon, as the coupon scenes show them.
+FiscalCoupon demoCoupon(const char* type, const char* status)
+{
+    FiscalCoupon c;
+    c.id = QStringLiteral("cp-s4");
+    c.companyId = QStringLiteral("c1");
+    c.deviceId = QStringLiteral("fd-c1");
+    c.invoiceId = QStringLiteral("s4");
+    c.couponId = 4521;
+    c.dailyNo = 17;
+    c.type = QString::fromLatin1(type);
+    c.referenceNo = c.type == QLatin1String("sale") ? 0 : 4520;
+    c.verificationNo = QStringLiteral("7F3A9C21D04B88E1");
+    c.issuedAt = QDateTime(QDate(2026, 12, 14), QTime(9, 4, 7));
+    c.total = 4720;
+    c.totalTax = 720;
+    c.totalNoTax = 4000;
+    c.taxGroups = {{QStringLiteral("E"), 4000, 720}};
+    FiscalItem item;
+    item.name = QStringLiteral("Kafe espresso 1 kg");
+    item.quantity = 2;
+    item.price = 236000;
+    item.total = 4720;
+    item.taxRate = QStringLiteral("E");
+    c.items = {item};
+    c.payments = {{1, 4720}};
+    c.qrCode = QStringLiteral("https://suf.atk-ks.org/verify?iic=7F3A9C21D04B88E1&tin=811234567&crtd=2026-12-14T09:04:07");
+    c.transactionNo = QStringLiteral("TX-2026-000981");
+    c.status = QString::fromLatin1(status);
+    if (c.status == QLatin1String("failed"))
+        c.error = QStringLiteral("ATK: certifikata e arkës ka skaduar.");
+    if (c.type == QLatin1String("cancel"))
+        c.reason = QStringLiteral("Çmim i gabuar · çmimi i vjetër në raft");
+    return c;
+}
+
+Invoice demoSale(QDate day)
+{
+    Invoice sale = sampleSale();
+    sale.id = QStringLiteral("s4");
+    sale.companyId = QStringLiteral("c1");
+    sale.number = QStringLiteral("POS-2026-00417");
+    sale.date = QDateTime(day, QTime(9, 4));
+    sale.cashier = QStringLiteral("Bardha Krasniqi");
+    sale.status = InvoiceStatus::paid;
+    return sale;
+}
+
+bool isCouponScene(const QString& scene) { return scene.startsWith(QLatin1String("coupon-")) || scene.startsWith(QLatin1String("cancel-")); }
+
 } // namespace
 
 QStringList fiscalSceneNames()
@@ -218,7 +297,10 @@ QStringList fiscalSceneNames()
           << QStringLiteral("review-unit") << QStringLiteral("review-pos") << QStringLiteral("return-cash")
           << QStringLiteral("return-bank") << QStringLiteral("cashiers-empty") << QStringLiteral("cashiers-list")
           << QStringLiteral("cashier-editor") << QStringLiteral("cashier-editor-employees") << QStringLiteral("sef-log-dialog")
-          << QStringLiteral("audit-intact") << QStringLiteral("audit-broken");
+          << QStringLiteral("audit-intact") << QStringLiteral("audit-broken") << QStringLiteral("coupon-prod")
+          << QStringLiteral("coupon-test") << QStringLiteral("coupon-offline") << QStringLiteral("coupon-rejected")
+          << QStringLiteral("coupon-cancel") << QStringLiteral("coupon-verify-ok") << QStringLiteral("coupon-verify-error")
+          << QStringLiteral("coupon-preview") << QStringLiteral("cancel-allowed") << QStringLiteral("cancel-refused");
     return names;
 }
 
@@ -241,6 +323,9 @@ int runFiscalScene(const QString& scene, const QString& theme, const QString& la
     if (audit)
         extra.push_back(auditRepositoryProvider.overrideWithValue(
             std::shared_ptr<AuditRepository>(std::make_shared<GalleryAudit>(scene == QLatin1String("audit-intact")))));
+    if (isCouponScene(scene))
+        extra.push_back(fiscalServiceProvider.overrideWithValue(
+            std::shared_ptr<FiscalService>(std::make_shared<GalleryAtk>(scene != QLatin1String("coupon-verify-error")))));
     if (scene == QLatin1String("cashier-editor-employees"))
         extra.push_back(employeesStreamProvider.overrideWithValue(sampleEmployees()));
     else
@@ -256,6 +341,9 @@ int runFiscalScene(const QString& scene, const QString& theme, const QString& la
         for (const PosCashier& cashier : {cashierOf("k1", "zana Berisha", false, false), cashierOf("k2", "Bardha Krasniqi", true, true),
                                           cashierOf("k3", "Drin Gashi", true, false)})
             QCoro::waitFor(container.read(posCashiersRepositoryProvider)->upsert(cashier));
+    if (isCouponScene(scene))
+        QCoro::waitFor(container.read(fiscalDevicesRepositoryProvider)->upsert(till(scene == QLatin1String("coupon-prod") ? "prod" : "test")));
+    auto keepTills = container.listen(fiscalDevicesStreamProvider, [](const auto&) {});
     auto keepCashiers = container.listen(posCashiersProvider, [](const auto&) {});
     auto keepEmployees = container.listen(employeesStreamProvider, [](const auto&) {});
     applyAppTheme(theme == QLatin1String("light") ? Brightness::light : Brightness::dark);
@@ -270,7 +358,11 @@ int runFiscalScene(const QString& scene, const QString& theme, const QString& la
     QWidget* page = nullptr;
     if (moment)
         page = new FiscalStatusCard(company(moment->code), moment->device, moment->hasCoupons);
-    else if (audit)
+    else if (scene.startsWith(QLatin1String("coupon-"))) {
+        const char* status = scene == QLatin1String("coupon-offline") ? "offline" : scene == QLatin1String("coupon-rejected") ? "failed" : "fiscalized";
+        const char* type = scene == QLatin1String("coupon-cancel") ? "cancel" : "sale";
+        page = new FiscalCouponCard(demoCoupon(type, status), company(), demoCoupon("sale", "fiscalized"));
+    } else if (audit)
         page = new AuditScreen;
     else if (staff)
         page = new FiscalRequestsAdminTab;
@@ -295,6 +387,16 @@ int runFiscalScene(const QString& scene, const QString& theme, const QString& la
     if (audit)
         if (auto* verify = page->findChild<QPushButton*>(QStringLiteral("auditVerify")))
             verify->click();
+    if (scene.startsWith(QLatin1String("coupon-verify-")))
+        if (auto* verify = page->findChild<QPushButton*>(QStringLiteral("verifyCoupon")))
+            verify->click();
+    if (scene == QLatin1String("coupon-preview"))
+        QCoro::connect(showCouponPreview(&window, demoCoupon("sale", "fiscalized"), company()), &window, [] {});
+    if (scene.startsWith(QLatin1String("cancel-"))) {
+        const QDate day = scene == QLatin1String("cancel-allowed") ? QDate(2026, 12, 14) : QDate(2026, 12, 11);
+        QCoro::connect(showCancelCouponDialog(&window, QStringLiteral("Arta Krasniqi"), demoCoupon("sale", "fiscalized"), demoSale(day)),
+                       &window, [](std::optional<CancelDecision>) {});
+    }
     if (scene == QLatin1String("sef-log-dialog"))
         showSefLogExportDialog(&window, QStringLiteral("c1"), company().name, till("prod"));
     if (scene == QLatin1String("unit-dialog"))
@@ -333,7 +435,9 @@ int runFiscalScene(const QString& scene, const QString& theme, const QString& la
         return QApplication::exec();
     for (int i = 0; i < 50; ++i)
         QApplication::processEvents();
-    const bool withDialog = scene.endsWith(QLatin1String("-dialog")) || scene.startsWith(QLatin1String("review-")) || pos;
+    const bool withDialog = scene.endsWith(QLatin1String("-dialog")) || scene.startsWith(QLatin1String("review-")) || pos
+                            || scene.startsWith(QLatin1String("coupon-verify-")) || scene == QLatin1String("coupon-preview")
+                            || scene.startsWith(QLatin1String("cancel-"));
     const QPixmap shot = withDialog ? window.screen()->grabWindow(0, window.x(), window.y(), window.width(), window.height()) : window.grab();
     if (!shot.save(out, "PNG")) {
         std::fprintf(stderr, "could not write %s\n", qPrintable(out));

@@ -53,8 +53,5 @@ QCoro::Task<bool> showPaymentDialog(QWidget* context, Invoice invoice);
 QCoro::Task<std::optional<QString>> askFiscalPaymentType(QWidget* context);
 // Tells that the company has no registered till, with the way to the client's fiscal page.
 QCoro::Task<> showNoTillMessage(QWidget* context, QString companyId);
-// The reason a sale is cancelled, or none: dismissed, or the sale is not of today (the dialog then
-// only explains that goods of another day go back by a return).
-QCoro::Task<std::optional<QString>> askCancelReason(QWidget* context, Invoice invoice);
 
 } // namespace merivane

@@ -19,7 +19,9 @@
 #include "features/companies/data/companies_repository.h"
 #include "features/firm/data/firm_lists.h"
 #include "features/fiscal/data/fiscal_repositories.h"
+#include "features/fiscal/presentation/cancel_coupon_dialog.h"
 #include "features/fiscal/presentation/fiscal_controller.h"
+#include "features/fiscal/presentation/fiscal_coupon_card.h"
 #include "features/invoices/data/invoice_repositories.h"
 #include "features/invoices/documents/invoice_pdf.h"
 #include "features/invoices/domain/issue_rules.h"
@@ -124,11 +126,6 @@ QWidget* linesCard(const AppL10n& t, const Invoice& invoice)
     return card;
 }
 
-QString couponFact(const FiscalCoupon& coupon)
-{
-    return QStringLiteral("%1 · %2 · %3").arg(coupon.type, formatMoney(coupon.total / 100.0), coupon.status);
-}
-
 } // namespace
 
 InvoiceDetailScreen::InvoiceDetailScreen(InvoiceKind kind, QString invoiceId, QWidget* parent)
@@ -158,6 +155,11 @@ void InvoiceDetailScreen::build(WidgetRef& ref)
     const auto fiscalWorking = ref.watch(fiscalControllerProvider);
     busy_ = working.isLoading() || fiscalWorking.isLoading();
     const QList<FiscalCoupon> coupons = ref.watch(invoiceCouponsProvider(invoiceId_));
+    coupons_ = coupons;
+    std::stable_sort(coupons_.begin(), coupons_.end(),
+                     [](const FiscalCoupon& a, const FiscalCoupon& b) { return a.issuedAt < b.issuedAt; });
+    const AppUserPtr user = ref.watch(currentUserProvider);
+    userName_ = user ? user->name : QString();
     hasDevice_ = ref.watch(fiscalDeviceProvider).has_value();
     const QList<Invoice> all = invoices.valueOr({});
 
@@ -350,18 +352,26 @@ QWidget* InvoiceDetailScreen::buildBody(const AppL10n& t)
                 self->viewAsInvoice();
         });
         views->addWidget(asInvoice);
+        if (d.saleCoupon) {
+            auto* asCoupon = new QPushButton(iconOf(AppIcon::receipt, AppTheme::of(this).colors().onSurface, 18),
+                                             t.pick("Shiko si kupon", "View as coupon", "Prikaži kao račun"), body);
+            asCoupon->setObjectName(QStringLiteral("viewAsCoupon"));
+            const FiscalCoupon sale = *d.saleCoupon;
+            const Company company = *company_;
+            connect(asCoupon, &QPushButton::clicked, this, [self, sale, company] {
+                if (self)
+                    QCoro::connect(showCouponPreview(self, sale, company), self.data(), [] {});
+            });
+            views->addWidget(asCoupon);
+        }
         views->addStretch(1);
         column->addLayout(views);
     }
     column->addWidget(linesCard(t, invoice));
     if (company_) {
-        for (const FiscalCoupon& coupon : d.saleCoupon ? QList<FiscalCoupon> {*d.saleCoupon} : QList<FiscalCoupon> {}) {
-            auto* card = new FactsCard(t.pick("Kuponi fiskal", "Fiscal coupon", "Fiskalni račun"),
-                                       {{QStringLiteral("NUIKF"), coupon.verificationNo}, {QStringLiteral("Nr."), QString::number(coupon.couponId)},
-                                        {t.pick("Gjendja", "Status", "Stanje"), couponFact(coupon)}});
-            card->setObjectName(QStringLiteral("couponCard"));
-            column->addWidget(card);
-        }
+        // One card per coupon of the invoice, oldest first; each refers to the invoice's sale coupon.
+        for (const FiscalCoupon& coupon : coupons_)
+            column->addWidget(new FiscalCouponCard(coupon, *company_, d.saleCoupon));
     }
     QList<TotalLine> totals;
     for (const DetailTotal& line : detailTotals(t, invoice))
@@ -614,10 +624,13 @@ QCoro::Task<> InvoiceDetailScreen::cancelling(Invoice invoice, std::optional<Fis
     ProviderContainer* container = providerContainerOf(this);
     if (!container)
         co_return;
-    auto asking = askCancelReason(this, invoice);
-    const std::optional<QString> reason = co_await std::move(asking);
-    if (!reason || !self)
+    const auto l10n = container->read(appL10nProvider);
+    auto asking = showCancelCouponDialog(this, userName_, receipt, invoice);
+    const std::optional<CancelDecision> decision = co_await std::move(asking);
+    if (!decision || !self)
         co_return;
+    // The label in the language the user works in is recorded as the cancellation's reason.
+    const std::optional<QString> reason = decision->label(*l10n);
     if (receipt) {
         QCoro::Task<bool> cancellingCoupon = container->notifier(fiscalControllerProvider).cancel(invoice, *reason);
         const bool cancelled = co_await cancellingCoupon;

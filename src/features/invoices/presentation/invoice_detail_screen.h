@@ -66,6 +66,8 @@ private:
     std::optional<InvoiceDetail> detail_;
     std::optional<Company> company_;
     std::optional<Partner> partner_;
+    QList<FiscalCoupon> coupons_;
+    QString userName_;
     bool busy_ = false;
     bool hasDevice_ = false;
     QString switchingTo_;

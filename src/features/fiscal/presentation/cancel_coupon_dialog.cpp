@@ -1,0 +1,271 @@
+#include "features/fiscal/presentation/cancel_coupon_dialog.h"
+
+#include "core/config/clock.h"
+#include "core/l10n/app_l10n_provider.h"
+#include "core/state/consumer_widget.h"
+#include "core/theme/app_icons.h"
+#include "core/theme/app_theme.h"
+#include "core/utils/formats.h"
+#include "core/widgets/app_pill.h"
+#include "core/widgets/confirm_dialog.h"
+#include "core/widgets/controls.h"
+#include "core/widgets/text_form_field.h"
+#include "core/widgets/text_style.h"
+#include "features/fiscal/domain/atk_units.h"
+
+#include <QDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace merivane {
+
+namespace {
+
+constexpr AppIcon sendIcon = AppIcon(0xe163);
+constexpr AppIcon paymentsIcon = AppIcon(0xef63);
+constexpr AppIcon inventoryIcon = AppIcon(0xe179);
+constexpr AppIcon bookIcon = AppIcon(0xe865);
+constexpr AppIcon historyIcon = AppIcon(0xe889);
+
+QString couponNumber(qint64 couponId) { return QStringLiteral("%1").arg(couponId, 10, 10, QLatin1Char('0')); }
+
+// What the dialog has gathered while it is open.
+struct Choice {
+    std::optional<CancelReason> reason;
+    QString note;
+    bool isReady() const { return reason && CancelDecision {*reason, note.trimmed()}.isComplete(); }
+};
+
+QWidget* factsGrid(const QList<std::pair<QString, QString>>& facts)
+{
+    auto* holder = new QWidget;
+    auto* grid = new QGridLayout(holder);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(4);
+    grid->setColumnMinimumWidth(0, 110);
+    grid->setColumnStretch(1, 1);
+    int row = 0;
+    for (const auto& [label, value] : facts) {
+        auto* name = styledLabel(label, "bodySmall", "muted");
+        name->setFixedWidth(110);
+        grid->addWidget(name, row, 0);
+        auto* shown = styledLabel(value, "mono");
+        shown->setObjectName(QStringLiteral("fact-") + label);
+        shown->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        grid->addWidget(shown, row, 1);
+        ++row;
+    }
+    return holder;
+}
+
+QWidget* consequenceLine(AppIcon icon, const QString& text, const AppColors& colors)
+{
+    auto* line = new QWidget;
+    line->setObjectName(QStringLiteral("consequence"));
+    auto* row = new QHBoxLayout(line);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(10);
+    auto* mark = new QLabel;
+    mark->setPixmap(iconOf(icon, colors.onSurfaceVariant, 18).pixmap(18, 18));
+    row->addWidget(mark, 0, Qt::AlignTop);
+    auto* label = styledLabel(text, "bodyMedium");
+    label->setObjectName(QStringLiteral("consequenceText"));
+    label->setWordWrap(true);
+    row->addWidget(label, 1);
+    return line;
+}
+
+QString refundMethod(const Invoice& invoice, const AppL10n& t)
+{
+    const bool card = !invoice.payments.isEmpty() && invoice.payments.first().method == QLatin1String("card");
+    return card ? t.pick("Kartelë", "Card", "Kartica") : t.pick("Para të gatshme", "Cash", "Gotovina");
+}
+
+} // namespace
+
+QCoro::Task<std::optional<CancelDecision>> showCancelCouponDialog(QWidget* context, QString by, std::optional<FiscalCoupon> coupon,
+                                                                  Invoice invoice)
+{
+    ProviderContainer* container = context ? providerContainerOf(context) : nullptr;
+    if (!container)
+        co_return std::nullopt;
+    const auto l10n = container->read(appL10nProvider);
+    const AppL10n& t = *l10n;
+    const bool allowed = FiscalRules::canCancelOn(invoice, container->read(clockProvider)->now());
+    const AppColors colors = AppTheme::of(context).colors();
+    auto choice = std::make_shared<Choice>();
+
+    auto* dialog = new QDialog(context);
+    dialog->setObjectName(QStringLiteral("cancelCouponDialog"));
+    const QString title = coupon ? t.pick("Anulimi i kuponit fiskal", "Cancel the fiscal coupon", "Storniranje fiskalnog računa")
+                                 : t.pick("Anulo faturën", "Cancel invoice", "Storniraj fakturu");
+    dialog->setWindowTitle(title);
+    dialog->setFixedWidth(qMin(520, context->window()->width() - 32));
+    auto* outer = new QVBoxLayout(dialog);
+    outer->setContentsMargins(24, 22, 24, 18);
+    outer->setSpacing(12);
+    auto* heading = styledLabel(title, "titleLarge");
+    heading->setObjectName(QStringLiteral("questionTitle"));
+    heading->setWordWrap(true);
+    outer->addWidget(heading);
+
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 8, 0);
+    column->setSpacing(12);
+
+    QList<std::pair<QString, QString>> facts {{t.pick("Numri", "Number", "Broj"), invoice.number}};
+    if (coupon)
+        facts.append({t.pick("Kuponi nr.", "Coupon no.", "Račun br."), couponNumber(coupon->couponId)});
+    facts.append({t.pick("Data", "Date", "Datum"), formatDateTime(coupon ? coupon->issuedAt : invoice.date)});
+    facts.append({t.pick("Gjithsej", "Total", "Ukupno"), formatMoney(invoice.gross())});
+    if (!invoice.cashier.isEmpty())
+        facts.append({t.pick("Arkëtari", "Cashier", "Blagajnik"), invoice.cashier});
+    column->addWidget(factsGrid(facts));
+
+    if (!allowed) {
+        auto* warning = new QWidget;
+        warning->setObjectName(QStringLiteral("anotherDayWarning"));
+        warning->setAttribute(Qt::WA_StyledBackground);
+        warning->setStyleSheet(QStringLiteral("#anotherDayWarning { background: %1; border-radius: 10px; }").arg(colors.errorContainer.name()));
+        auto* row = new QHBoxLayout(warning);
+        row->setContentsMargins(12, 10, 12, 10);
+        row->setSpacing(10);
+        auto* mark = new QLabel;
+        mark->setPixmap(iconOf(AppIcon::block, colors.onErrorContainer, 20).pixmap(20, 20));
+        row->addWidget(mark, 0, Qt::AlignTop);
+        auto* text = new QLabel(t.pick("Ky kupon është i një dite tjetër: nuk anulohet më. Malli kthehet me kthim, që merr kuponin e vet të kthimit.",
+                                       "This receipt is from another day: it can no longer be cancelled. Take the goods back with a return, "
+                                       "which gets its own return coupon.",
+                                       "Ovaj račun je od drugog dana: više se ne može stornirati. Robu vrati kroz povraćaj, koji dobija svoj "
+                                       "račun povraćaja."));
+        text->setWordWrap(true);
+        text->setStyleSheet(QStringLiteral("color: %1;").arg(colors.onErrorContainer.name()));
+        row->addWidget(text, 1);
+        column->addWidget(warning);
+    }
+
+    column->addWidget(styledLabel(t.pick("Çka ndodh", "What happens", "Šta se dešava"), "titleSmall"));
+    if (coupon)
+        column->addWidget(consequenceLine(sendIcon,
+                                          t.pick("ATK merr kupon anulimi që i referohet kuponit nr. ",
+                                                 "ATK receives a cancellation coupon that refers to coupon no. ",
+                                                 "PAK dobija storno račun koji se poziva na račun br. ")
+                                              + couponNumber(coupon->couponId) + QLatin1Char('.'),
+                                          colors));
+    column->addWidget(consequenceLine(paymentsIcon,
+                                      formatMoney(invoice.gross()) + t.pick(" i kthehen klientit (", " goes back to the customer (", " se vraća kupcu (")
+                                          + refundMethod(invoice, t) + QStringLiteral(")."),
+                                      colors));
+    column->addWidget(consequenceLine(inventoryIcon, t.pick("Malli kthehet në stok.", "The goods go back on the shelf.", "Roba se vraća na zalihe."), colors));
+    column->addWidget(consequenceLine(bookIcon,
+                                      t.pick("Shënimet në ditar dhe pagesa e kuponit hiqen nga librat.",
+                                             "The receipt's journal entries and its payment are removed from the books.",
+                                             "Knjiženja i uplata računa se uklanjaju iz knjiga."),
+                                      colors));
+    column->addWidget(consequenceLine(historyIcon,
+                                      t.pick("Kuponi origjinal ruhet i shënuar si i anuluar, me arsyen dhe kush e anuloi.",
+                                             "The original receipt stays, marked as cancelled, with the reason and who cancelled it.",
+                                             "Originalni račun ostaje označen kao storniran, sa razlogom i ko ga je stornirao."),
+                                      colors));
+
+    column->addWidget(styledLabel(t.pick("Arsyeja (ruhet)", "Reason (recorded)", "Razlog (beleži se)"), "titleSmall"));
+    QList<ChipOption> options;
+    for (CancelReason reason : cancelReasons())
+        options.append({toName(reason), cancelReasonText(reason, t)});
+    auto* note = new TextFormField;
+    note->setObjectName(QStringLiteral("cancelNote"));
+    note->input()->setMaxLength(120);
+    note->setLabel(t.pick("Shënim (opsional)", "Note (optional)", "Napomena (opciono)"));
+    note->setEnabled(allowed);
+    // The chips and the button are made below; the callbacks reach them through these guards.
+    auto chipsGuard = std::make_shared<QPointer<FilterChips>>();
+    auto confirmGuard = std::make_shared<QPointer<QPushButton>>();
+    const std::function<void()> update = [choice, note, l10n, chipsGuard, confirmGuard] {
+        note->setLabel(choice->reason == CancelReason::other ? l10n->pick("Përshkruaje arsyen", "Describe the reason", "Opiši razlog")
+                                                             : l10n->pick("Shënim (opsional)", "Note (optional)", "Napomena (opciono)"));
+        if (*chipsGuard)
+            (*chipsGuard)->setSelected(choice->reason ? toName(*choice->reason) : QString());
+        if (*confirmGuard)
+            (*confirmGuard)->setEnabled(choice->isReady());
+    };
+    auto* chips = new FilterChips(options, QString(), [choice, update](const QString& value) {
+        choice->reason = cancelReasonFromName(value);
+        update();
+    });
+    *chipsGuard = chips;
+    chips->setObjectName(QStringLiteral("reasonChips"));
+    chips->setEnabled(allowed);
+    column->addWidget(chips);
+    column->addWidget(note);
+    QObject::connect(note, &TextFormField::textEdited, note, [choice, update](const QString& text) {
+        choice->note = text;
+        update();
+    });
+
+    auto* legal = new QHBoxLayout;
+    legal->setSpacing(10);
+    legal->addWidget(new AppPill(QStringLiteral("SEF"), PillTone::accent), 0, Qt::AlignTop);
+    auto* legalText = styledLabel(QStringLiteral("Kuponi i anulimit duhet të mbajë arsyen dhe t'i referohet kuponit origjinal (UA MF nr. 01/2026, "
+                                                 "neni 43 dhe neni 7.2.19; Kërkesat teknike të ATK-së për SEF, neni 25.11). Transaksionet nuk "
+                                                 "fshihen kurrë: anulimi është kupon i ri, kuponi origjinal ruhet (neni 25.5). Merivane e lejon "
+                                                 "anulimin vetëm ditën e lëshimit; për ditët e kaluara bëhet kthim me kupon kthimi (neni 25.9)."),
+                                  "bodySmall", "muted");
+    legalText->setObjectName(QStringLiteral("legalNote"));
+    legalText->setWordWrap(true);
+    legal->addWidget(legalText, 1);
+    column->addLayout(legal);
+    if (!by.isEmpty()) {
+        auto* recorded = styledLabel(t.pick("Ruhet si e anuluar nga ", "Recorded as cancelled by ", "Beleži se kao stornirano od ") + by
+                                         + QLatin1Char('.'),
+                                     "bodySmall", "muted");
+        recorded->setObjectName(QStringLiteral("recordedBy"));
+        column->addWidget(recorded);
+    }
+    column->addStretch(1);
+
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(content);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setMinimumHeight(qMin(560, context->window()->height() - 200));
+    outer->addWidget(scroll, 1);
+
+    const QString proceed = allowed ? (coupon ? t.pick("Anulo kuponin", "Cancel coupon", "Storniraj račun") : t.pick("Anulo faturën", "Cancel invoice", "Storniraj fakturu"))
+                                    : t.pick("Kthe artikuj", "Return items", "Vrati artikle");
+    const ActionRow buttons = addActionRow(outer, dialog, t, proceed, t.pick("Anulo", "Cancel", "Otkaži"));
+    QObject::connect(buttons.cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    if (allowed) {
+        buttons.proceed->setObjectName(QStringLiteral("confirmCancel"));
+        buttons.proceed->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; }"
+                                                      "QPushButton:disabled { background: %3; color: %4; }")
+                                           .arg(colors.error.name(), colors.onError.name(), colors.surfaceContainerHigh.name(),
+                                                colors.onSurfaceVariant.name()));
+        buttons.proceed->setEnabled(false);
+        *confirmGuard = buttons.proceed;
+        QObject::connect(buttons.proceed, &QPushButton::clicked, dialog, [dialog, choice] {
+            if (choice->isReady())
+                dialog->accept();
+        });
+    } else {
+        buttons.proceed->setObjectName(QStringLiteral("returnItems"));
+        buttons.proceed->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; }")
+                                           .arg(colors.secondaryContainer.name(), colors.onSecondaryContainer.name()));
+        QObject::connect(buttons.proceed, &QPushButton::clicked, dialog, &QDialog::reject);
+    }
+    QCoro::Task<bool> asking = askToConfirm(QPointer<QWidget>(context), dialog);
+    const bool accepted = co_await std::move(asking);
+    if (!accepted || !choice->isReady())
+        co_return std::nullopt;
+    co_return CancelDecision {*choice->reason, choice->note.trimmed()};
+}
+
+} // namespace merivane
