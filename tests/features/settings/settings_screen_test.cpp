@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -201,6 +202,10 @@ TEST(SettingsScreen, BelowSevenHundredSixtyPixelsTheSectionsAreChips)
         EXPECT_TRUE(page.screen->sectionButton(SettingsSection::email)->isChecked());
         EXPECT_FALSE(page.screen->sectionButton(SettingsSection::office)->isChecked());
         EXPECT_TRUE(page.screen->sectionWidget(SettingsSection::email)->isVisible());
+        if (compact) {
+            // A chip shows "&" as itself, not as the mark of a shortcut key.
+            EXPECT_EQ(QKeySequence::mnemonic(page.screen->sectionButton(SettingsSection::stamp)->text()), QKeySequence());
+        }
         EXPECT_FALSE(page.screen->sectionWidget(SettingsSection::office)->isVisible());
     }
 }

@@ -523,7 +523,8 @@ void SettingsScreen::listSections(const AppL10n& l10n)
         connect(row, &QAbstractButton::clicked, this, [this, section] { select(section); });
         navRows_->addWidget(row);
         rowButtons_.append({section, row});
-        auto* chip = new QPushButton(iconOf(iconOfSection(section), ink, 18), label);
+        // A button reads "&" as the mark of a shortcut key: doubled, it shows as itself.
+        auto* chip = new QPushButton(iconOf(iconOfSection(section), ink, 18), QString(label).replace(QLatin1Char('&'), QStringLiteral("&&")));
         chip->setObjectName(QStringLiteral("sectionChip-%1").arg(int(section)));
         chip->setProperty("variant", QStringLiteral("chip"));
         chip->setCheckable(true);
