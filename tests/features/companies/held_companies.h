@@ -2,10 +2,8 @@
 // HeldCompanies: a companies repository whose list arrives only when the test says so, and whose
 // writes can be held open, so a test sees what a screen does while a save runs and before the
 // list has caught up with it.
+#include "core/async/stream.h"
 #include "features/companies/data/companies_repository.h"
-
-#include <QCoroSignal>
-#include <QTimer>
 
 namespace merivane::testing {
 
@@ -14,7 +12,6 @@ public:
     explicit HeldCompanies(QList<Company> initial)
         : stored(std::move(initial))
     {
-        gate.setSingleShot(true);
     }
     Stream<QList<Company>> watch(const QString&) override
     {
@@ -26,7 +23,7 @@ public:
     {
         ++writes;
         if (holdWrites)
-            co_await qCoro(&gate, &QTimer::timeout);
+            co_await firstValueOf(gate.stream());
         stored.removeIf([&company](const Company& c) { return c.id == company.id; });
         stored.append(company);
     }
@@ -34,7 +31,7 @@ public:
     void dispose() override {}
 
     // Lets the held writes finish.
-    void release() { gate.start(0); }
+    void release() { gate.add(true); }
     // The list delivers what is stored now.
     void deliver()
     {
@@ -53,7 +50,8 @@ public:
     QList<StreamController<QList<Company>>> lists;
     bool holdWrites = false;
     int writes = 0;
-    QTimer gate;
+    // Held writes wait for its next value (a broadcast reaches every waiting write).
+    StreamController<bool> gate = StreamController<bool>::broadcast();
 };
 
 } // namespace merivane::testing

@@ -9,6 +9,7 @@
 #include "features/declarations/presentation/declaration_download.h"
 #include "features/deadlines/deadline_pages_fixture.h"
 #include "features/firm/data/firm_lists.h"
+#include "support/external_readers.h"
 
 #include <QDialog>
 #include <QProcess>
@@ -56,16 +57,6 @@ public:
     }
     QCoro::Task<QString> chooseFileToOpen(QWidget*, QString) override { co_return QString(); }
 };
-
-QString pythonWithOpenpyxl()
-{
-    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
-    if (python.isEmpty())
-        return {};
-    QProcess probe;
-    probe.start(python, {QStringLiteral("-c"), QStringLiteral("import openpyxl")});
-    return probe.waitForFinished(30000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0 ? python : QString();
-}
 
 class DeclarationsScreenTest : public ::testing::Test {
 protected:
@@ -186,12 +177,9 @@ TEST_F(DeclarationsScreenTest, TheWorkbookHoldsTheBoxesAndTheTotalTwiceForWm)
     screen->act(0, DeclarationsDelegate::download);
     ASSERT_TRUE(runEventsUntil([this] { return !window->snack().isEmpty(); }));
     EXPECT_EQ(window->snack(), "Downloaded WM-Alfa_Co_L_L_C_-2025-11.xlsx");
-    const QString python = pythonWithOpenpyxl();
-    if (python.isEmpty()) {
-        if (qEnvironmentVariableIsSet("MERIVANE_REQUIRE_READERS"))
-            FAIL() << "python3 with openpyxl not found";
-        GTEST_SKIP() << "python3 with openpyxl not found";
-    }
+    const QString python = merivane::testing::pythonWith("openpyxl");
+    if (python.isEmpty())
+        SKIP_WITHOUT_READER("python3 with openpyxl");
     QProcess reader;
     reader.start(python, {QStringLiteral("-c"), QStringLiteral(R"(
 import sys, openpyxl

@@ -333,7 +333,8 @@ TEST_F(AppShellTest, TheChromeTakesANewThemesColours)
 TEST_F(AppShellTest, ChoosingAnEntryKeepsTheRailScrolledWhereItWas)
 {
     start("/klienti", 1200, userWith(QStringLiteral("owner"), QStringLiteral("c1")));
-    view->resize(1200, 420);
+    // Short enough for the rail to scroll, tall enough for every page it leads to.
+    view->resize(1200, 600);
     drainEvents(10);
     auto* scroll = find<QScrollArea>("railScroll");
     ASSERT_NE(scroll, nullptr);

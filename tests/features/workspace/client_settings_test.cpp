@@ -42,17 +42,16 @@ Company drini()
 // lists read.
 class HeldInvites : public LocalAccountantInvitesRepository {
 public:
-    HeldInvites() { gate.setSingleShot(true); }
     QCoro::Task<QList<AccountantInvite>> list(QString companyId) override
     {
         ++reads;
         if (holdLists)
-            co_await qCoro(&gate, &QTimer::timeout);
+            co_await firstValueOf(gate.stream());
         co_return co_await LocalAccountantInvitesRepository::list(companyId);
     }
     bool holdLists = false;
     int reads = 0;
-    QTimer gate;
+    StreamController<bool> gate = StreamController<bool>::broadcast();
 };
 
 struct Settings {
@@ -157,7 +156,7 @@ TEST(ClientSettingsScreen, TheAccountantsLineShowsOnlyOnceTheListHasLoaded)
 {
     Settings s(drini(), [](HeldInvites& invites) { invites.holdLists = true; });
     EXPECT_EQ(s.find<QLabel>("noInvites"), nullptr) << "not while loading";
-    s.invites->gate.start(0);
+    s.invites->gate.add(true);
     ASSERT_TRUE(runEventsUntil([&] { return s.find<QLabel>("noInvites") != nullptr; }));
     EXPECT_EQ(s.find<QLabel>("noInvites")->text(), "No one has been invited yet.");
 }
