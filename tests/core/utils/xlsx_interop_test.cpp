@@ -109,7 +109,7 @@ TEST(XlsxInterop, LibreOfficeOpensOurWorkbookAndShowsTwoDecimals)
 
 TEST(XlsxInterop, PythonCsvReadsOurReportCsv)
 {
-    const QString python = pythonWith("openpyxl").isEmpty() ? QStandardPaths::findExecutable("python3") : pythonWith("openpyxl");
+    const QString python = pythonWith("csv");
     if (python.isEmpty())
         SKIP_WITHOUT_READER("python3");
     ReportTable table;

@@ -9,6 +9,7 @@
 #include "features/companies/held_companies.h"
 #include "features/companies/presentation/companies_controller.h"
 #include "features/ledger/page_fixture.h"
+#include "support/external_readers.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -241,17 +242,7 @@ TEST(CompanyInkPanel, ATextThatIsNoImageShowsTheIconAndTheStoredImagesOpenInPill
     dialog.answer = InkResult {png(Qt::black, {40, 20}), png(Qt::red, {30, 30})};
     panel->setAddInk(dialog.function());
     ASSERT_TRUE(await(panel->add(InkKind::both)));
-    QString python;
-    for (const QString& candidate : {QStandardPaths::findExecutable("python3"), QStringLiteral("/usr/bin/python3")}) {
-        if (candidate.isEmpty())
-            continue;
-        QProcess probe;
-        probe.start(candidate, {"-c", "import PIL"});
-        if (probe.waitForFinished(30000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0) {
-            python = candidate;
-            break;
-        }
-    }
+    const QString python = merivane::testing::pythonWith("PIL");
     if (python.isEmpty()) {
         if (qEnvironmentVariableIsSet("MERIVANE_REQUIRE_READERS"))
             FAIL() << "python3 with Pillow not found";

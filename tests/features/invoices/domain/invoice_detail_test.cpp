@@ -2,6 +2,7 @@
 // a return only where they make sense), the linked documents, the totals, and the e-mail texts
 // with the mailto address that carries them unchanged.
 #include "features/invoices/domain/invoice_detail.h"
+#include "support/external_readers.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -42,14 +43,6 @@ FiscalCoupon couponOf(const char* type)
     coupon.type = QString::fromLatin1(type);
     coupon.invoiceId = QStringLiteral("s");
     return coupon;
-}
-
-QString python()
-{
-    for (const QString& path : {QStandardPaths::findExecutable("python3"), QStringLiteral("/usr/bin/python3")})
-        if (!path.isEmpty())
-            return path;
-    return {};
 }
 
 } // namespace
@@ -201,9 +194,9 @@ TEST(InvoiceDetail, NamesTheAttachmentAfterTheNumberWithoutPathsOrControlCharact
 // A recipient or subject must never add recipients or headers to the mail.
 TEST(InvoiceDetail, TheMailtoAddressCarriesExactlyTheTypedTexts)
 {
-    const QString reader = python();
+    const QString reader = merivane::testing::pythonWith("urllib.parse");
     if (reader.isEmpty())
-        GTEST_SKIP() << "python3 not found";
+        SKIP_WITHOUT_READER("python3");
     const auto parsed = [&](const QUrl& url) {
         QProcess process;
         process.start(reader, {"-c", R"(

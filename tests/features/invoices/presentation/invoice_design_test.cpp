@@ -8,6 +8,7 @@
 #include "core/widgets/snack_bar.h"
 #include "features/companies/presentation/companies_controller.h"
 #include "features/ledger/page_fixture.h"
+#include "support/external_readers.h"
 
 #include <QBuffer>
 #include <QImageWriter>
@@ -312,15 +313,8 @@ struct Card {
 
 std::optional<QString> pythonWithPil()
 {
-    for (const QString& python : {QStandardPaths::findExecutable(QStringLiteral("python3")), QStringLiteral("/usr/bin/python3")}) {
-        if (python.isEmpty())
-            continue;
-        QProcess probe;
-        probe.start(python, {QStringLiteral("-c"), QStringLiteral("import PIL")});
-        if (probe.waitForFinished(20000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0)
-            return python;
-    }
-    return std::nullopt;
+    const QString python = merivane::testing::pythonWith("PIL");
+    return python.isEmpty() ? std::nullopt : std::optional<QString>(python);
 }
 
 } // namespace
