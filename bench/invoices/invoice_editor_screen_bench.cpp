@@ -2,6 +2,8 @@
 // beside it: the state update, the rows and totals updated in place and the preview drawn again.
 #include "core/config/backend.h"
 #include "core/config/clock.h"
+#include "core/preferences/preferences_providers.h"
+#include "core/preferences/preferences_store.h"
 #include "core/state/consumer_widget.h"
 #include "core/widgets/text_form_field.h"
 #include "features/companies/data/companies_repository.h"
@@ -12,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 
 #include <benchmark/benchmark.h>
@@ -27,7 +30,12 @@ void BM_InvoiceEditorScreenKeystroke(benchmark::State& state)
     company.name = QStringLiteral("Dardania Tregti SH.P.K.");
     company.isVatRegistered = true;
     company.vatNumber = QStringLiteral("330123456");
+    // The page reads the language and theme from the preferences; a store of its own
+    // in a temporary folder keeps the user's real ones out of the run.
+    QTemporaryDir folder;
     ProviderContainer container({backendProvider.overrideWithValue(Backend::local),
+                                 sharedPreferencesProvider.overrideWithValue(
+                                     PreferencesStore::open(folder.filePath(QStringLiteral("preferences.json")))),
                                  selectedCompanyProvider.overrideWithValue(std::optional<Company>(company)),
                                  clockProvider.overrideWithValue(std::shared_ptr<const Clock>(
                                      std::make_shared<FixedClock>(QDateTime(QDate(2027, 6, 14), QTime(9, 30)))))});
