@@ -8,6 +8,7 @@
 #include "core/config/backend.h"
 #include "core/l10n/app_l10n_provider.h"
 #include "core/observers/provider_logger.h"
+#include "core/platform/local_time_zone.h"
 #include "core/preferences/preferences_providers.h"
 #include "core/supabase/auth_client.h"
 #include "core/supabase/supabase_client.h"
@@ -135,6 +136,7 @@ void installTestHooks(AppSession& session)
 
 int runMerivane(int argc, char** argv)
 {
+    pinSystemTimeZoneFile();
     MerivaneApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Merivane"));
     QApplication::setOrganizationName(QStringLiteral("Merivane"));
