@@ -15,6 +15,7 @@
 #include "features/companies/presentation/companies_home_screen.h"
 #include "features/deadlines/presentation/deadlines_screen.h"
 #include "features/companies/presentation/companies_screen.h"
+#include "features/companies/presentation/company_editor_screen.h"
 #include "features/documents/presentation/documents_screen.h"
 #include "features/firm/presentation/firm_dashboard_screen.h"
 #include "features/fiscal/presentation/fiscal_screen.h"
@@ -52,21 +53,6 @@
 #include <QVBoxLayout>
 
 namespace merivane::screens {
-
-namespace {
-using Argument = PlaceholderScreen::Argument;
-
-QWidget* placeholder(const char* name, QList<Argument> arguments = {})
-{
-    return new PlaceholderScreen(QString::fromLatin1(name), std::move(arguments));
-}
-
-QVariant text(const std::optional<QString>& value)
-{
-    return PlaceholderScreen::optionalText(value);
-}
-
-} // namespace
 
 QWidget* signInScreen(const std::optional<QString>& email) { return new SignInScreen(email); }
 QWidget* forgotPasswordScreen(const std::optional<QString>& email) { return new ForgotPasswordScreen(email); }
@@ -126,7 +112,7 @@ QWidget* accountMappingScreen() { return new AccountMappingScreen; }
 QWidget* companiesScreen() { return new CompaniesScreen; }
 QWidget* companyEditorScreen(const std::optional<QString>& companyId, bool fromWelcome)
 {
-    return placeholder("CompanyEditorScreen", {{"companyId", text(companyId)}, {"fromWelcome", fromWelcome}});
+    return new CompanyEditorScreen(companyId, fromWelcome);
 }
 QWidget* settingsScreen() { return new SettingsScreen; }
 

@@ -11,6 +11,7 @@
 #include "features/companies/data/company_applications_repository.h"
 #include "features/companies/data/firm_settings_repository.h"
 #include "features/companies/data/staff_check.h"
+#include "features/companies/presentation/company_editor_screen.h"
 #include "features/reports/presentation/cards_screen.h"
 #include "routing/app_redirect.h"
 #include "features/fiscal/presentation/fiscal_screen.h"
@@ -18,7 +19,6 @@
 #include "features/workspace/presentation/client_page_screen.h"
 #include "routing/app_router.h"
 #include "routing/not_found_screen.h"
-#include "routing/placeholder_screen.h"
 #include "routing/router_view.h"
 #include "support/fake_auth_repository.h"
 #include "support/test_support.h"
@@ -98,11 +98,6 @@ std::vector<Override> withoutCompanies(QList<CompanyApplication> applications)
 {
     return {applyModeProvider.overrideWithValue(true), companiesStreamProvider.overrideWithValue({}),
             myApplicationsProvider.overrideWithValue(std::move(applications))};
-}
-
-PlaceholderScreen* placeholderOf(RouterView& view)
-{
-    return qobject_cast<PlaceholderScreen*>(view.currentPage());
 }
 
 } // namespace
@@ -255,22 +250,21 @@ TEST_F(AppRouterTest, RoutesGiveTheirScreensWhatTheLocationSays)
     signIn(userWith());
     RouterView view(*router);
 
-    struct Case {
+    struct EditorCase {
         const char* location;
-        const char* screen;
-        QVariantMap arguments;
+        std::optional<QString> companyId;
+        bool fromWelcome;
     };
-    const Case cases[] = {
-        {"/companies/new?from=welcome", "CompanyEditorScreen", {{"companyId", QVariant()}, {"fromWelcome", true}}},
-        {"/companies/new?from=home", "CompanyEditorScreen", {{"companyId", QVariant()}, {"fromWelcome", false}}},
-    };
-    for (const Case& c : cases) {
+    for (const EditorCase& c : {EditorCase {"/companies/new?from=welcome", std::nullopt, true},
+                                EditorCase {"/companies/new?from=home", std::nullopt, false},
+                                EditorCase {"/companies/c1", QStringLiteral("c1"), false},
+                                EditorCase {"/companies/c1?from=welcome", QStringLiteral("c1"), false}}) {
         SCOPED_TRACE(c.location);
         EXPECT_EQ(go(c.location), c.location);
-        PlaceholderScreen* screen = placeholderOf(view);
-        ASSERT_NE(screen, nullptr);
-        EXPECT_EQ(screen->screenName(), c.screen);
-        EXPECT_EQ(screen->arguments(), c.arguments);
+        auto* editor = qobject_cast<CompanyEditorScreen*>(view.currentPage());
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->companyId(), c.companyId);
+        EXPECT_EQ(editor->fromWelcome(), c.fromWelcome);
     }
 
     for (const auto& [location, kind] : {std::pair {"/purchases/p7", InvoiceKind::purchase}, std::pair {"/sales/p7", InvoiceKind::sale}}) {

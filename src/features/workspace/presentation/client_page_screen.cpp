@@ -16,6 +16,7 @@
 #include "features/books/presentation/book_download.h"
 #include "features/companies/data/companies_repository.h"
 #include "features/companies/presentation/companies_controller.h"
+#include "features/companies/presentation/not_in_office_state.h"
 #include "features/dashboard/presentation/dashboard_screen.h"
 #include "features/declarations/presentation/declaration_download.h"
 #include "features/firm/data/firm_lists.h"
@@ -702,19 +703,7 @@ void ClientPageScreen::build(WidgetRef& ref)
         break;
     }
     case Shown::notInOffice: {
-        auto* companies = new QPushButton(t.pick("Kompanitë", "Companies", "Firme"));
-        companies->setObjectName(QStringLiteral("toCompanies"));
-        companies->setProperty("variant", QStringLiteral("outlined"));
-        companies->setCursor(Qt::PointingHandCursor);
-        connect(companies, &QPushButton::clicked, this, [this] {
-            if (ProviderContainer* container = providerContainerOf(this))
-                container->read(goRouterProvider)->goNamed(toName(AppRoute::companies));
-        });
-        auto* empty = new EmptyState(AppIcon::business,
-                                     t.pick("Ky klient nuk është në zyrën tënde.", "This client is not in your office.",
-                                            "Ovaj klijent nije u vašoj kancelariji."),
-                                     QString(), companies);
-        empty->setObjectName(QStringLiteral("notInOffice"));
+        EmptyState* empty = notInOfficeState(t, this);
         auto* holder = new QWidget;
         auto* column = new QVBoxLayout(holder);
         column->addWidget(new PageBody(empty, 1180));

@@ -1,0 +1,697 @@
+#include "features/companies/presentation/company_editor_screen.h"
+
+#include "core/async/errors.h"
+#include "core/l10n/app_l10n_provider.h"
+#include "core/theme/app_icons.h"
+#include "core/theme/app_theme.h"
+#include "core/utils/formats.h"
+#include "core/utils/validators.h"
+#include "core/widgets/app_card.h"
+#include "core/widgets/controls.h"
+#include "core/widgets/empty_state.h"
+#include "core/widgets/form_keys.h"
+#include "core/widgets/page_header.h"
+#include "core/widgets/snack_bar.h"
+#include "core/widgets/text_form_field.h"
+#include "core/widgets/text_style.h"
+#include "features/arbk/presentation/arbk_name_field.h"
+#include "features/auth/data/auth_providers.h"
+#include "features/auth/presentation/auth_controller.h"
+#include "features/business_units/presentation/units_editor.h"
+#include "features/companies/data/companies_repository.h"
+#include "features/companies/domain/company_import.h"
+#include "features/companies/presentation/companies_controller.h"
+#include "features/companies/presentation/module_picker.h"
+#include "features/companies/presentation/not_in_office_state.h"
+#include "features/invoices/presentation/widgets/invoice_design_panel.h"
+#include "features/invoices/presentation/widgets/letterhead_card.h"
+#include "routing/app_route.h"
+#include "routing/app_router.h"
+#include "routing/router.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+
+namespace merivane {
+
+namespace {
+
+constexpr AppIcon qrIcon = AppIcon(0xef6b);
+constexpr AppIcon saveIcon = AppIcon(0xe161);
+// Below this width of a card's content the rows of fields stack.
+constexpr int rowsBeside = 520;
+
+const QStringList legalForms {QStringLiteral("SH.P.K."), QStringLiteral("B.I."), QStringLiteral("SH.A."), QStringLiteral("O.P."),
+                              QStringLiteral("OJQ")};
+// The stored lines of business, in the order offered; "" is a general business.
+const QStringList sectors {QString(), QStringLiteral("pharmacy"), QStringLiteral("weapons"), QStringLiteral("rentacar")};
+const QList<TaxRegime> regimes {TaxRegime::auto_, TaxRegime::real, TaxRegime::presumptiveTrade, TaxRegime::presumptiveServices};
+
+QLabel* wrapped(const char* style, const char* colour = nullptr)
+{
+    QLabel* label = styledLabel(QString(), style, colour);
+    label->setWordWrap(true);
+    return label;
+}
+
+// A label above a choice, as the text fields carry theirs.
+QWidget* labelled(QLabel* label, QWidget* input)
+{
+    auto* holder = new QWidget;
+    auto* column = new QVBoxLayout(holder);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    column->addWidget(label);
+    column->addWidget(input);
+    return holder;
+}
+
+// Picks the item holding `value` as its data, adding it (shown as itself) when the list has none:
+// a value stored by another version of the program stays as it is.
+void chooseData(QComboBox* box, const QString& value)
+{
+    int index = box->findData(value);
+    if (index < 0) {
+        box->addItem(value, value);
+        index = box->count() - 1;
+    }
+    box->setCurrentIndex(index);
+}
+
+QString sectorLabel(const AppL10n& t, const QString& sector)
+{
+    if (sector == QLatin1String("pharmacy"))
+        return t.pick("Barnatore", "Pharmacy", "Apoteka");
+    if (sector == QLatin1String("weapons"))
+        return t.pick("Armëri (me licencë)", "Weapons (licensed)", "Oružje (licencirano)");
+    if (sector == QLatin1String("rentacar"))
+        return QStringLiteral("Rent a car");
+    if (sector.isEmpty())
+        return t.pick("I përgjithshëm", "General", "Opšta");
+    return sector;
+}
+
+QString regimeLabel(const AppL10n& t, TaxRegime regime, const QString& legalForm)
+{
+    switch (regime) {
+    case TaxRegime::auto_:
+        return autoRegimeLabel(t, legalForm);
+    case TaxRegime::real:
+        return t.pick("Të ardhura reale · 10 % në fitim (QL/CD)", "Real income · 10 % on profit (QL/CD)",
+                      "Realni prihod · 10 % na dobit (QL/CD)");
+    case TaxRegime::presumptiveTrade:
+        return t.pick("I paragjykuar · 3 % e qarkullimit, tregti (IL/PD)", "Presumptive · 3 % of turnover, trade (IL/PD)",
+                      "Paušalno · 3 % prometa, trgovina (IL/PD)");
+    case TaxRegime::presumptiveServices:
+        return t.pick("I paragjykuar · 9 % e qarkullimit, shërbime (IL/PD)", "Presumptive · 9 % of turnover, services (IL/PD)",
+                      "Paušalno · 9 % prometa, usluge (IL/PD)");
+    }
+    return {};
+}
+
+} // namespace
+
+QString autoRegimeLabel(const AppL10n& t, const QString& legalForm)
+{
+    if (legalForm == QLatin1String("B.I."))
+        return t.pick("Sipas formës: i paragjykuar 9 % (B.I.)", "By legal form: presumptive 9 % (B.I.)", "Po obliku: paušalno 9 % (B.I.)");
+    return t.pick("Sipas formës: të ardhura reale (kompani)", "By legal form: real income (company)", "Po obliku: realni prihod (firma)");
+}
+
+const QStringList& CompanyEditorScreen::fieldKeys()
+{
+    static const QStringList keys {QStringLiteral("name"),  QStringLiteral("nui"),   QStringLiteral("fiscal"), QStringLiteral("vat"),
+                                   QStringLiteral("address"), QStringLiteral("city"), QStringLiteral("email"), QStringLiteral("phone"),
+                                   QStringLiteral("bank"),  QStringLiteral("iban"),  QStringLiteral("prefix"), QStringLiteral("trade"),
+                                   QStringLiteral("representative")};
+    return keys;
+}
+
+CompanyEditorScreen::CompanyEditorScreen(std::optional<QString> companyId, bool fromWelcome, QWidget* parent)
+    : ConsumerWidget(parent)
+    , companyId_(std::move(companyId))
+    , fromWelcome_(companyId_ ? false : fromWelcome)
+{
+    setObjectName(QStringLiteral("companyEditorScreen"));
+    buildForm();
+}
+
+void CompanyEditorScreen::buildForm()
+{
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(16);
+
+    const QColor onFilled(0x24, 0x27, 0x2B);
+    fiscal_ = new QPushButton;
+    fiscal_->setObjectName(QStringLiteral("fiscal"));
+    fiscal_->setProperty("variant", QStringLiteral("outlined"));
+    fiscal_->setCursor(Qt::PointingHandCursor);
+    fiscal_->setIcon(iconOf(qrIcon, AppTheme::of(this).colors().primary, 18));
+    fiscal_->setVisible(false);
+    connect(fiscal_, &QPushButton::clicked, this, [this] {
+        if (loadedCompany_)
+            goNamed(toName(AppRoute::companyFiscal), {{QStringLiteral("companyId"), loadedCompany_->id}});
+    });
+    save_ = new QPushButton;
+    save_->setObjectName(QStringLiteral("save"));
+    save_->setProperty("variant", QStringLiteral("filled"));
+    save_->setCursor(Qt::PointingHandCursor);
+    save_->setIcon(iconOf(saveIcon, onFilled, 18));
+    header_ = new PageHeader(QString(), QString(), [this] { goNamed(toName(AppRoute::companies)); }, {fiscal_, save_});
+    column->addWidget(header_);
+
+    // Modules.
+    auto* modulesBody = new QWidget;
+    auto* modulesColumn = new QVBoxLayout(modulesBody);
+    modulesColumn->setContentsMargins(0, 0, 0, 0);
+    modulesColumn->setSpacing(4);
+    modulesTitle_ = styledLabel(QString(), "titleMedium");
+    modulesLine_ = wrapped("bodySmall", "muted");
+    modules_ = new ModulePicker(moduleSet_, [this](QList<CompanyModule> modules) {
+        moduleSet_ = std::move(modules);
+        modules_->setSelected(moduleSet_);
+    });
+    modules_->setObjectName(QStringLiteral("modules"));
+    modulesColumn->addWidget(modulesTitle_);
+    modulesColumn->addWidget(modulesLine_);
+    modulesColumn->addSpacing(10);
+    modulesColumn->addWidget(modules_);
+    auto* modulesCard = new AppCard(modulesBody);
+    modulesCard->setObjectName(QStringLiteral("modulesCard"));
+    column->addWidget(modulesCard);
+
+    // Company details.
+    auto* details = new QWidget;
+    auto* detailsColumn = new QVBoxLayout(details);
+    detailsColumn->setContentsMargins(0, 0, 0, 0);
+    detailsColumn->setSpacing(14);
+    detailsTitle_ = styledLabel(QString(), "titleMedium");
+    detailsColumn->addWidget(detailsTitle_);
+
+    name_ = new ArbkNameField(QString(), {}, [this](const ArbkBusiness& business) { onPicked(business); }, false);
+    name_->setObjectName(QStringLiteral("name"));
+    fields_.insert(QStringLiteral("name"), name_->field());
+    for (const QString& key : fieldKeys()) {
+        if (key == QLatin1String("name"))
+            continue;
+        auto* field = new TextFormField;
+        field->setObjectName(key);
+        fields_.insert(key, field);
+    }
+    for (const char* key : {"nui", "fiscal"})
+        fields_.value(QString::fromLatin1(key))->input()->setInputMethodHints(Qt::ImhDigitsOnly);
+    fields_.value(QStringLiteral("email"))->input()->setInputMethodHints(Qt::ImhEmailCharactersOnly | Qt::ImhNoAutoUppercase);
+    fields_.value(QStringLiteral("phone"))->input()->setInputMethodHints(Qt::ImhDialableCharactersOnly);
+    fields_.value(QStringLiteral("prefix"))->input()->setPlaceholderText(QStringLiteral("F-"));
+
+    const auto row = [this](std::initializer_list<std::pair<QWidget*, int>> parts) {
+        auto* layout = new QBoxLayout(QBoxLayout::LeftToRight);
+        layout->setSpacing(12);
+        for (const auto& [widget, stretch] : parts)
+            layout->addWidget(widget, stretch, Qt::AlignTop);
+        rows_.append(layout);
+        return layout;
+    };
+
+    legalFormLabel_ = styledLabel(QString(), "labelLarge", "muted");
+    legalForm_ = new QComboBox;
+    legalForm_->setObjectName(QStringLiteral("legalForm"));
+    for (const QString& form : legalForms)
+        legalForm_->addItem(form, form);
+    QWidget* legal = labelled(legalFormLabel_, legalForm_);
+    legal->setObjectName(QStringLiteral("legalFormColumn"));
+    legal->setFixedWidth(150);
+    connect(legalForm_, &QComboBox::currentIndexChanged, this, [this] { showRegimeLabels(); });
+    detailsColumn->addLayout(row({{name_, 1}, {legal, 0}}));
+
+    sectorLabel_ = styledLabel(QString(), "labelLarge", "muted");
+    sector_ = new QComboBox;
+    sector_->setObjectName(QStringLiteral("sector"));
+    for (const QString& sector : sectors)
+        sector_->addItem(QString(), sector);
+    sectorHelp_ = wrapped("bodySmall", "muted");
+    sectorHelp_->setObjectName(QStringLiteral("sectorHelp"));
+    QWidget* sectorBlock = labelled(sectorLabel_, sector_);
+    sectorBlock->layout()->addWidget(sectorHelp_);
+    detailsColumn->addWidget(sectorBlock);
+
+    units_ = new UnitsEditor(unitList_, [this](QList<BusinessUnit> units) {
+        unitList_ = std::move(units);
+        units_->setUnits(unitList_);
+    }, UnitsEditor::Options {});
+    units_->setObjectName(QStringLiteral("unitsEditor"));
+    detailsColumn->addWidget(units_);
+
+    regimeLabel_ = styledLabel(QString(), "labelLarge", "muted");
+    regime_ = new QComboBox;
+    regime_->setObjectName(QStringLiteral("taxRegime"));
+    for (const TaxRegime regime : regimes)
+        regime_->addItem(QString(), toName(regime));
+    regimeHelp_ = wrapped("bodySmall", "muted");
+    regimeHelp_->setObjectName(QStringLiteral("regimeHelp"));
+    QWidget* regimeBlock = labelled(regimeLabel_, regime_);
+    regimeBlock->layout()->addWidget(regimeHelp_);
+    detailsColumn->addWidget(regimeBlock);
+
+    const auto f = [this](const char* key) -> QWidget* { return fields_.value(QString::fromLatin1(key)); };
+    detailsColumn->addLayout(row({{f("trade"), 1}, {f("representative"), 1}}));
+    detailsColumn->addLayout(row({{f("nui"), 1}, {f("fiscal"), 1}, {f("vat"), 1}}));
+    vatRow_ = new AppToggleRow(QString(), QString(), true, [this](bool on) { vatRow_->setValue(on); });
+    vatRow_->setObjectName(QStringLiteral("vatRegistered"));
+    detailsColumn->addWidget(vatRow_);
+    detailsColumn->addLayout(row({{f("address"), 2}, {f("city"), 1}}));
+    detailsColumn->addLayout(row({{f("email"), 1}, {f("phone"), 1}}));
+    f("prefix")->setFixedWidth(120);
+    detailsColumn->addLayout(row({{f("bank"), 1}, {f("iban"), 2}, {f("prefix"), 0}}));
+    auto* detailsCard = new AppCard(details);
+    detailsCard->setObjectName(QStringLiteral("detailsCard"));
+    column->addWidget(detailsCard);
+
+    // The letterhead of a loaded company.
+    letterheadSlot_ = new QVBoxLayout;
+    letterheadSlot_->setContentsMargins(0, 0, 0, 0);
+    column->addLayout(letterheadSlot_);
+
+    // Invoice design.
+    auto* designBody = new QWidget;
+    auto* designColumn = new QVBoxLayout(designBody);
+    designColumn->setContentsMargins(0, 0, 0, 0);
+    designColumn->setSpacing(6);
+    designTitle_ = styledLabel(QString(), "titleMedium");
+    designColumn->addWidget(designTitle_);
+    designColumn->addSpacing(6);
+    footerLabel_ = styledLabel(QString(), "labelLarge", "muted");
+    designColumn->addWidget(footerLabel_);
+    footer_ = new QPlainTextEdit;
+    footer_->setObjectName(QStringLiteral("footer"));
+    footer_->setTabChangesFocus(true);
+    const int lineHeight = footer_->fontMetrics().lineSpacing();
+    footer_->setFixedHeight(3 * lineHeight + 22);
+    designColumn->addWidget(footer_);
+    footerHelp_ = wrapped("bodySmall", "muted");
+    designColumn->addWidget(footerHelp_);
+    designColumn->addSpacing(10);
+    design_ = new InvoiceDesignPanel(designValue_, false, [this](InvoiceDesign design) {
+        designValue_ = std::move(design);
+        design_->setDesign(designValue_, current_ && current_->hasLogo());
+    });
+    design_->setObjectName(QStringLiteral("designPanel"));
+    designColumn->addWidget(design_);
+    auto* designCard = new AppCard(designBody);
+    designCard->setObjectName(QStringLiteral("designCard"));
+    column->addWidget(designCard);
+
+    bottomSave_ = new QPushButton;
+    bottomSave_->setObjectName(QStringLiteral("saveBottom"));
+    bottomSave_->setProperty("variant", QStringLiteral("filled"));
+    bottomSave_->setCursor(Qt::PointingHandCursor);
+    bottomSave_->setIcon(iconOf(saveIcon, onFilled, 18));
+    column->addWidget(bottomSave_, 0, Qt::AlignRight);
+    column->addStretch(1);
+
+    for (QPushButton* button : {save_, bottomSave_})
+        connect(button, &QPushButton::clicked, this, [this] { QCoro::connect(save(), this, [](bool) {}); });
+    installFormKeys(content, save_);
+
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("editorScroll"));
+    scroll->setWidget(new PageBody(content, 760));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    pages_ = new QStackedWidget;
+    pages_->addWidget(scroll);
+    auto* absent = new QWidget;
+    absent->setObjectName(QStringLiteral("notInOfficePage"));
+    auto* absentColumn = new QVBoxLayout(absent);
+    absentColumn->setContentsMargins(0, 0, 0, 0);
+    absentColumn->addStretch(1);
+    pages_->addWidget(absent);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(pages_);
+}
+
+void CompanyEditorScreen::retranslate(const AppL10n& t)
+{
+    const auto validators = std::make_shared<Validators>(lookupAppL10n(t.localeName()));
+    fiscal_->setText(QStringLiteral("Velmorin"));
+    const QString saveText = t.pick("Ruaj", "Save", "Sačuvaj");
+    save_->setText(saveText);
+    bottomSave_->setText(saveText);
+    modulesTitle_->setText(t.pick("Modulet", "Modules", "Moduli"));
+    modulesLine_->setText(t.pick("Menyja ndryshon sipas moduleve.", "The menu follows the modules.", "Meni se menja prema modulima."));
+    detailsTitle_->setText(t.pick("Të dhënat e kompanisë", "Company details", "Podaci firme"));
+
+    name_->setLabel(t.pick("Emri i kompanisë", "Company name", "Naziv firme"));
+    name_->setCheck([validators](const QString& text) { return validators->required(text); });
+    const QList<std::pair<const char*, QString>> labels {
+        {"nui", QStringLiteral("NUI")},
+        {"fiscal", t.pick("Numri fiskal", "Fiscal number", "Fiskalni broj")},
+        {"vat", t.pick("Numri i TVSH-së", "VAT number", "PDV broj")},
+        {"address", t.pick("Adresa", "Address", "Adresa")},
+        {"city", t.pick("Qyteti", "City", "Grad")},
+        {"email", QStringLiteral("Email")},
+        {"phone", t.pick("Telefoni", "Phone", "Telefon")},
+        {"bank", t.pick("Banka", "Bank", "Banka")},
+        {"iban", QStringLiteral("IBAN")},
+        {"prefix", t.pick("Prefiksi i faturave", "Invoice prefix", "Prefiks fakture")},
+        {"trade", t.pick("Emri tregtar", "Trade name", "Trgovački naziv")},
+        {"representative", t.pick("Përfaqësuesi", "Representative", "Zastupnik")},
+    };
+    for (const auto& [key, label] : labels)
+        fields_.value(QString::fromLatin1(key))->setLabel(label);
+    // Blank passes: a company may not have its numbers yet.
+    for (const char* key : {"nui", "fiscal"})
+        fields_.value(QString::fromLatin1(key))->setCheck([validators](const QString& text) { return validators->businessNumber(text); });
+
+    legalFormLabel_->setText(t.pick("Forma ligjore", "Legal form", "Pravni oblik"));
+    sectorLabel_->setText(t.pick("Lloji i biznesit", "Line of business", "Vrsta posla"));
+    for (int i = 0; i < sector_->count(); ++i)
+        sector_->setItemText(i, sectorLabel(t, sector_->itemData(i).toString()));
+    sectorHelp_->setText(t.pick(
+        "Barnatorja merr afatin e skadimit dhe lotin te blerjet dhe njoftim tre muaj para se të skadojë bari (produktet e skaduara "
+        "asgjësohen, Ligji 04/L-190, neni 15). Armëria merr numrin serik dhe kategorinë e armës te çdo shitje dhe numrin personal e lejen "
+        "e blerjes së blerësit; çdo shitje arme i raportohet Policisë brenda 5 ditësh (Ligji 05/L-022, neni 13). Rent-a-car merr flotën, "
+        "kontratën e qirasë sipas UA MIPT 11/2023 dhe kupon fiskal në çdo kthim.",
+        "A pharmacy gets expiry dates and batches on purchases and an alert three months before a medicine expires (expired products "
+        "must be destroyed, Law 04/L-190, art. 15). A gun shop gets the weapon's serial number and category on each sale and the buyer's "
+        "ID and acquisition permit; every firearm sale is reported to the Police within 5 days (Law 05/L-022, art. 13). A rent-a-car gets "
+        "the fleet, the rental contract as UA MIPT 11/2023 asks and a fiscal coupon on every return.",
+        "Apoteka dobija rok trajanja i seriju na nabavkama i upozorenje tri meseca pre isteka leka (istekli proizvodi se uništavaju, "
+        "Zakon 04/L-190, čl. 15). Prodavnica oružja dobija serijski broj i kategoriju oružja na svakoj prodaji i lični broj i dozvolu za "
+        "nabavku kupca; svaka prodaja oružja prijavljuje se Policiji u roku od 5 dana (Zakon 05/L-022, čl. 13). Rent-a-car dobija vozni "
+        "park, ugovor o najmu po UA MIPT 11/2023 i fiskalni račun pri svakom povratku."));
+    regimeLabel_->setText(t.pick("Regjimi tatimor", "Tax regime", "Poreski režim"));
+    regimeHelp_->setText(t.pick(
+        "Të ardhura reale: tatim 10 % në fitim, QL dhe CD. I paragjykuar: 3 % (tregti) ose 9 % (shërbime) e qarkullimit deri 50.000 €/vit, "
+        "IL dhe PD. SH.P.K. në TVSH ose mbi 30.000 € kalon në të ardhura reale; B.I. mund të mbetet i paragjykuar edhe mbi prag. Aplikimi "
+        "vullnetar për të ardhura reale: 1 janar – 28 shkurt.",
+        "Real income: CIT 10 % on profit, QL and CD. Presumptive: 3 % (trade) or 9 % (services) of turnover up to 50 000 € a year, IL and "
+        "PD. A company in VAT or past 30 000 € is on real income; a B.I. may stay presumptive. The voluntary switch to real income is "
+        "applied for from 1 January to 28 February.",
+        "Realni prihod: porez 10 % na dobit, QL i CD. Paušalno: 3 % (trgovina) ili 9 % (usluge) prometa do 50.000 €/god, IL i PD. D.O.O. "
+        "u PDV-u ili preko 30.000 € prelazi na realni prihod; B.I. može ostati paušalno. Dobrovoljna prijava: 1. januar – 28. februar."));
+    showRegimeLabels();
+    // The switch row takes its label when it is made: a new row in the language, at the old one's place.
+    auto* vat = new AppToggleRow(t.pick("E regjistruar në TVSH", "Registered for VAT", "U sistemu PDV-a"), QString(),
+                                 vatRow_->toggle()->value(), [this](bool on) { vatRow_->setValue(on); });
+    vat->setObjectName(QStringLiteral("vatRegistered"));
+    delete vatRow_->parentWidget()->layout()->replaceWidget(vatRow_, vat);
+    delete vatRow_;
+    vatRow_ = vat;
+
+    designTitle_->setText(t.pick("Dizajni i faturës", "Invoice design", "Dizajn fakture"));
+    footerLabel_->setText(t.pick("Fundi i faturës", "Invoice footer", "Podnožje fakture"));
+    footerHelp_->setText(t.pick("Kushtet e pagesës, falënderim, tekst ligjor. Printohet në çdo faturë.",
+                                "Payment terms, a thank-you, legal text. Printed on every invoice.",
+                                "Uslovi plaćanja, zahvalnica, pravni tekst. Štampa se na svakoj fakturi."));
+
+    // The not-in-office page carries its texts from when it is made.
+    QLayout* absent = pages_->widget(1)->layout();
+    delete notInOffice_;
+    notInOffice_ = notInOfficeState(t, this);
+    absent->addWidget(new PageBody(notInOffice_, 760));
+    static_cast<QVBoxLayout*>(absent)->addStretch(1);
+}
+
+void CompanyEditorScreen::build(WidgetRef& ref)
+{
+    const auto l10n = ref.watch(appL10nProvider);
+    controllerBusy_ = ref.watch(companiesControllerProvider).isLoading();
+    const AsyncValue<QList<Company>> companies = ref.watch(companiesStreamProvider);
+    if (language_ != l10n->localeName()) {
+        language_ = l10n->localeName();
+        retranslate(*l10n);
+    }
+    if (companyId_) {
+        if (companies.hasValue())
+            listDelivered_ = true;
+        load(companies.valueOr({}));
+    } else {
+        load({});
+    }
+    if (loadedCompany_) {
+        // The stored record as this program knows it newest: the letterhead shows a logo stored
+        // meanwhile, and the design panel offers the logo once there is one.
+        current_ = ref.notifier(companiesControllerProvider).newestCompany(loadedCompany_->id).value_or(*loadedCompany_);
+        if (!letterhead_) {
+            letterhead_ = new LetterheadCard(*current_);
+            letterheadSlot_->addWidget(letterhead_);
+        } else {
+            letterhead_->setCompany(*current_);
+        }
+        design_->setDesign(designValue_, current_->hasLogo());
+    }
+    header_->setTitle(loadedCompany_ ? loadedCompany_->name : l10n->pick("Shto kompani", "Add company", "Dodaj firmu"));
+    fiscal_->setVisible(loadedCompany_.has_value());
+    pages_->setCurrentIndex(showsNotInOffice() ? 1 : 0);
+    refreshButtons();
+}
+
+bool CompanyEditorScreen::showsNotInOffice() const { return companyId_ && !loaded_ && listDelivered_; }
+
+void CompanyEditorScreen::load(const QList<Company>& companies)
+{
+    if (loaded_)
+        return;
+    if (!companyId_) {
+        loaded_ = true;
+        return;
+    }
+    for (const Company& company : companies) {
+        if (company.id == *companyId_) {
+            loadedCompany_ = company;
+            loaded_ = true;
+            fill(company);
+            return;
+        }
+    }
+}
+
+void CompanyEditorScreen::fill(const Company& company)
+{
+    const QStringList values {company.name,     company.nui,   company.fiscalNumber,  company.vatNumber, company.address,
+                              company.city,     company.email, company.phone,         company.bankName,  company.iban,
+                              company.invoicePrefix, company.tradeName, company.representative};
+    for (int i = 0; i < fieldKeys().size(); ++i)
+        fields_.value(fieldKeys().at(i))->setText(values.at(i));
+    footer_->setPlainText(company.invoiceFooter);
+    vatRow_->setValue(company.isVatRegistered);
+    chooseData(legalForm_, company.legalForm);
+    chooseData(sector_, company.sector);
+    regime_->setCurrentIndex(int(regimes.indexOf(company.taxRegime)));
+    unitList_ = company.units;
+    units_->setUnits(unitList_);
+    moduleSet_ = company.modules;
+    modules_->setSelected(moduleSet_);
+    designValue_ = company.invoiceDesign;
+    design_->setDesign(designValue_, company.hasLogo());
+    showRegimeLabels();
+}
+
+void CompanyEditorScreen::onPicked(const ArbkBusiness& business)
+{
+    fields_.value(QStringLiteral("nui"))->setText(business.nui);
+    if (!business.municipality.isEmpty())
+        fields_.value(QStringLiteral("city"))->setText(business.municipality);
+    chooseData(legalForm_, CompanyImport::legalForm(business.kind, business.name));
+}
+
+void CompanyEditorScreen::showRegimeLabels()
+{
+    if (language_.isEmpty())
+        return;
+    const auto l10n = lookupAppL10n(language_);
+    for (int i = 0; i < regimes.size(); ++i)
+        regime_->setItemText(i, regimeLabel(*l10n, regimes.at(i), legalForm_->currentData().toString()));
+}
+
+void CompanyEditorScreen::refreshButtons()
+{
+    // An edit saves only the company it has loaded: never a new company from a stale link.
+    const bool enabled = !controllerBusy_ && !saving_ && loaded_;
+    save_->setEnabled(enabled);
+    bottomSave_->setEnabled(enabled);
+}
+
+void CompanyEditorScreen::resizeEvent(QResizeEvent* event)
+{
+    ConsumerWidget::resizeEvent(event);
+    place();
+}
+
+void CompanyEditorScreen::place()
+{
+    // The details card's content is the page column less the page padding and the card's.
+    const int column = std::min(width() - 64, 760) - 32;
+    const bool beside = column >= rowsBeside;
+    for (QBoxLayout* row : rows_)
+        row->setDirection(beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    if (QWidget* prefix = fields_.value(QStringLiteral("prefix"))) {
+        prefix->setMinimumWidth(beside ? 120 : 0);
+        prefix->setMaximumWidth(beside ? 120 : QWIDGETSIZE_MAX);
+    }
+    if (QWidget* legal = findChild<QWidget*>(QStringLiteral("legalFormColumn"))) {
+        legal->setMinimumWidth(beside ? 150 : 0);
+        legal->setMaximumWidth(beside ? 150 : QWIDGETSIZE_MAX);
+    }
+}
+
+Company CompanyEditorScreen::formCompany() const
+{
+    const auto text = [this](const char* key) { return fields_.value(QString::fromLatin1(key))->text(); };
+    Company company;
+    if (loadedCompany_) {
+        company.id = loadedCompany_->id;
+        company.firmId = loadedCompany_->firmId;
+    }
+    company.name = text("name");
+    company.nui = text("nui");
+    company.fiscalNumber = text("fiscal");
+    company.vatNumber = text("vat");
+    company.address = text("address");
+    company.city = text("city");
+    company.email = text("email");
+    company.phone = text("phone");
+    company.bankName = text("bank");
+    company.iban = text("iban");
+    company.invoicePrefix = text("prefix");
+    company.tradeName = text("trade");
+    company.representative = text("representative");
+    company.invoiceFooter = footer_->toPlainText();
+    company.isVatRegistered = vatRow_->toggle()->value();
+    company.legalForm = legalForm_->currentData().toString();
+    company.sector = sector_->currentData().toString();
+    // A unit card left blank is no unit.
+    for (const BusinessUnit& unit : unitList_)
+        if (!unit.isEmpty())
+            company.units.append(unit);
+    company.taxRegime = regimes.value(regime_->currentIndex(), TaxRegime::auto_);
+    company.modules = moduleSet_;
+    company.invoiceDesign = designValue_;
+    return company;
+}
+
+QCoro::Task<bool> CompanyEditorScreen::save()
+{
+    if (saving_ || controllerBusy_ || !loaded_)
+        co_return false;
+    if (!validateAll({fields_.value(QStringLiteral("name")), fields_.value(QStringLiteral("nui")), fields_.value(QStringLiteral("fiscal"))}))
+        co_return false;
+    ProviderContainer* container = providerContainerOf(this);
+    if (!container)
+        co_return false;
+    const QPointer<CompanyEditorScreen> self(this);
+    const auto l10n = container->read(appL10nProvider);
+    const Company form = formCompany();
+    const std::optional<Company> loaded = loadedCompany_;
+    const bool fromWelcome = fromWelcome_;
+    // The controller lives while it is watched; this keeps it (and its error) for the whole save.
+    const ProviderSubscription keep = container->listen(companiesControllerProvider, [](const AsyncValue<Void>&) {});
+    CompaniesController& controller = container->notifier(companiesControllerProvider);
+    saving_ = true;
+    refreshButtons();
+
+    bool done = false;
+    bool sent = false;
+    if (loaded) {
+        // The record as stored now: the logo, stamp, signature, presets, archived flag and the rest
+        // saved since the form was loaded stay as they are.
+        Company record = controller.newestCompany(loaded->id).value_or(*loaded);
+        record.name = form.name.trimmed();
+        record.nui = form.nui.trimmed();
+        record.fiscalNumber = form.fiscalNumber.trimmed();
+        record.vatNumber = form.vatNumber.trimmed();
+        record.address = form.address.trimmed();
+        record.city = form.city.trimmed();
+        record.email = form.email.trimmed();
+        record.phone = form.phone.trimmed();
+        record.bankName = form.bankName.trimmed();
+        record.iban = form.iban.trimmed();
+        record.invoicePrefix = form.invoicePrefix.trimmed();
+        record.invoiceFooter = form.invoiceFooter.trimmed();
+        record.tradeName = form.tradeName.trimmed();
+        record.representative = form.representative.trimmed();
+        record.isVatRegistered = form.isVatRegistered;
+        record.legalForm = form.legalForm;
+        record.sector = form.sector;
+        record.units = form.units;
+        record.invoiceDesign = form.invoiceDesign;
+        record.taxRegime = form.taxRegime;
+        record.modules = form.modules;
+        QCoro::Task<bool> saving = controller.saveCompany(record);
+        done = co_await saving;
+    } else if (container->read(applyModeProvider)) {
+        const QString kind = fromWelcome ? QStringLiteral("own") : QStringLiteral("client");
+        QCoro::Task<bool> applying = controller.apply(form, kind);
+        done = co_await applying;
+        sent = true;
+    } else {
+        // One id for every attempt: a save that failed after the company was written completes
+        // that company when tried again instead of adding a second one.
+        if (draftId_.isEmpty())
+            draftId_ = newId();
+        Company draft = form;
+        draft.id = draftId_;
+        QCoro::Task<std::optional<QString>> adding = controller.add(draft);
+        const std::optional<QString> id = co_await adding;
+        done = id.has_value();
+    }
+    if (!self)
+        co_return done;
+    self->saving_ = false;
+    self->refreshButtons();
+    if (!done) {
+        self->failed(l10n);
+        co_return false;
+    }
+    container->notifier(freshSignUpProvider).setValue(false);
+    showSnackBar(self, sent ? l10n->pick("Aplikimi u dërgua. Kompania krijohet pasi të aprovohet.",
+                                         "Application sent. The company is created once approved.",
+                                         "Prijava je poslata. Firma se kreira kada bude odobrena.")
+                            : l10n->pick("Kompania u ruajt", "Company saved", "Firma sačuvana"));
+    if (fromWelcome) {
+        container->notifier(freshSignUpProvider).setValue(true);
+        self->goNamed(toName(AppRoute::welcome));
+    } else {
+        self->goNamed(toName(loaded ? AppRoute::companies : AppRoute::home));
+    }
+    co_return true;
+}
+
+void CompanyEditorScreen::failed(const std::shared_ptr<const AppL10n>& l10n)
+{
+    ProviderContainer* container = providerContainerOf(this);
+    if (!container)
+        return;
+    // The form stays as typed; the message says why it was not stored.
+    const AsyncValue<Void> state = container->read(companiesControllerProvider);
+    QString why;
+    if (state.hasError())
+        why = errorMessageOf(state.errorPtr());
+    else if (!container->read(currentUserProvider))
+        why = l10n->pick("nuk je i kyçur", "you are not signed in", "niste prijavljeni");
+    else
+        why = l10n->pick("nuk u ruajt", "it was not stored", "nije sačuvano");
+    showSnackBar(this, l10n->pick("Ruaj", "Save", "Sačuvaj") + QStringLiteral(": ") + why);
+}
+
+void CompanyEditorScreen::goNamed(const QString& route, const QMap<QString, QString>& parameters)
+{
+    if (ProviderContainer* container = providerContainerOf(this))
+        container->read(goRouterProvider)->goNamed(route, parameters);
+}
+
+} // namespace merivane

@@ -1,0 +1,32 @@
+#include "features/companies/presentation/not_in_office_state.h"
+
+#include "core/state/consumer_widget.h"
+#include "core/widgets/empty_state.h"
+#include "routing/app_route.h"
+#include "routing/app_router.h"
+#include "routing/router.h"
+
+#include <QPointer>
+#include <QPushButton>
+
+namespace merivane {
+
+EmptyState* notInOfficeState(const AppL10n& t, QWidget* context)
+{
+    auto* companies = new QPushButton(t.pick("Kompanitë", "Companies", "Firme"));
+    companies->setObjectName(QStringLiteral("toCompanies"));
+    companies->setProperty("variant", QStringLiteral("outlined"));
+    companies->setCursor(Qt::PointingHandCursor);
+    QObject::connect(companies, &QPushButton::clicked, companies, [guard = QPointer<QWidget>(context)] {
+        if (ProviderContainer* container = guard ? providerContainerOf(guard) : nullptr)
+            container->read(goRouterProvider)->goNamed(toName(AppRoute::companies));
+    });
+    auto* empty = new EmptyState(AppIcon::business,
+                                 t.pick("Ky klient nuk është në zyrën tënde.", "This client is not in your office.",
+                                        "Ovaj klijent nije u vašoj kancelariji."),
+                                 QString(), companies);
+    empty->setObjectName(QStringLiteral("notInOffice"));
+    return empty;
+}
+
+} // namespace merivane
