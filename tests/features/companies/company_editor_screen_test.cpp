@@ -334,6 +334,7 @@ TEST(CompanyEditorScreen, AnEditKeepsWhatOtherPanelsStoredMeanwhile)
     ASSERT_TRUE(screen->isLoaded());
     EXPECT_EQ(screen->header()->findChild<QLabel*>("pageTitle")->text(), "Drini Market");
     EXPECT_EQ(screen->field("name")->text(), "Drini Market");
+    EXPECT_FALSE(screen->nameField()->isBusy()) << "a stored name is not looked up in the register";
     EXPECT_EQ(screen->field("city")->text(), "Prizren");
     EXPECT_EQ(screen->legalFormBox()->currentText(), "B.I.");
     EXPECT_EQ(screen->sectorBox()->currentText(), "Pharmacy");

@@ -237,6 +237,12 @@ void ArbkNameField::showSuggestions(QList<ArbkBusiness> suggestions)
     box_->setVisible(!suggestions_.isEmpty());
 }
 
+void ArbkNameField::setStoredText(const QString& text)
+{
+    pickedName_ = text.trimmed();
+    field_->setText(text);
+}
+
 void ArbkNameField::pick(int index)
 {
     if (index < 0 || index >= suggestions_.size())

@@ -32,6 +32,9 @@ public:
     // The name input: its text, its check and its message.
     TextFormField* field() const { return field_; }
     QString text() const;
+    // Shows a name that needs no lookup (a stored company's): nothing is looked up or offered for it
+    // until the user changes it.
+    void setStoredText(const QString& text);
     void setLabel(const QString& label);
     void setCheck(FieldCheck check);
 

@@ -166,7 +166,15 @@ void CompanyEditorScreen::buildForm()
     save_->setProperty("variant", QStringLiteral("filled"));
     save_->setCursor(Qt::PointingHandCursor);
     save_->setIcon(iconOf(saveIcon, onFilled, 18));
-    header_ = new PageHeader(QString(), QString(), [this] { goNamed(toName(AppRoute::companies)); }, {fiscal_, save_});
+    // One action holding both buttons: the header shows its actions itself, so the fiscal button's
+    // own visibility is kept inside the holder.
+    headerActions_ = new QWidget;
+    auto* actionsRow = new QHBoxLayout(headerActions_);
+    actionsRow->setContentsMargins(0, 0, 0, 0);
+    actionsRow->setSpacing(8);
+    actionsRow->addWidget(fiscal_);
+    actionsRow->addWidget(save_);
+    header_ = new PageHeader(QString(), QString(), [this] { goNamed(toName(AppRoute::companies)); }, {headerActions_});
     column->addWidget(header_);
 
     // Modules.
@@ -454,8 +462,20 @@ void CompanyEditorScreen::build(WidgetRef& ref)
         }
         design_->setDesign(designValue_, current_->hasLogo());
     }
-    header_->setTitle(loadedCompany_ ? loadedCompany_->name : l10n->pick("Shto kompani", "Add company", "Dodaj firmu"));
-    fiscal_->setVisible(loadedCompany_.has_value());
+    const QString title = loadedCompany_ ? loadedCompany_->name : l10n->pick("Shto kompani", "Add company", "Dodaj firmu");
+    const QString headerLook = language_ + (loadedCompany_ ? QStringLiteral("/loaded") : QString());
+    if (headerLook != headerLook_) {
+        // The header measures its actions when it arranges them: after their texts or the fiscal
+        // button change, a new header takes them.
+        headerLook_ = headerLook;
+        fiscal_->setVisible(loadedCompany_.has_value());
+        headerActions_->setParent(nullptr);
+        auto* header = new PageHeader(title, QString(), [this] { goNamed(toName(AppRoute::companies)); }, {headerActions_});
+        delete header_->parentWidget()->layout()->replaceWidget(header_, header);
+        delete header_;
+        header_ = header;
+    }
+    header_->setTitle(title);
     pages_->setCurrentIndex(showsNotInOffice() ? 1 : 0);
     refreshButtons();
 }
@@ -485,8 +505,9 @@ void CompanyEditorScreen::fill(const Company& company)
     const QStringList values {company.name,     company.nui,   company.fiscalNumber,  company.vatNumber, company.address,
                               company.city,     company.email, company.phone,         company.bankName,  company.iban,
                               company.invoicePrefix, company.tradeName, company.representative};
-    for (int i = 0; i < fieldKeys().size(); ++i)
+    for (int i = 1; i < fieldKeys().size(); ++i)
         fields_.value(fieldKeys().at(i))->setText(values.at(i));
+    name_->setStoredText(company.name);
     footer_->setPlainText(company.invoiceFooter);
     vatRow_->setValue(company.isVatRegistered);
     chooseData(legalForm_, company.legalForm);
