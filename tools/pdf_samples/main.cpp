@@ -1,11 +1,15 @@
 // Writes one sample PDF per feature of the PDF kit into a folder, for looking at the output:
 //   merivane_pdf_samples --out shots/pdf
 // then e.g. pdftoppm -png -r 60 shots/pdf/table.pdf shots/pdf/table
+// With --invoices it writes only invoices: every layout in every language, plain and with logo,
+// stamp and signature, and the import, export, pro-forma, credit-note, coupon and long cases.
 // The rental contracts of the demo rent-a-car company are written as contract-<rental id>.pdf,
 // with two more: one with the sample logo and a long closed one that runs to a second page.
 #include "core/pdf/pdf_document.h"
 #include "features/demo/domain/demo_seed.h"
 #include "features/invoices/documents/invoice_pdf.h"
+#include "features/invoices/domain/export_shipment.h"
+#include "features/invoices/domain/import_costing.h"
 #include "features/payroll/presentation/hr_pdf.h"
 #include "features/rentacar/documents/rental_contract_pdf.h"
 #include "features/reports/documents/statements_pdf.h"
@@ -21,6 +25,7 @@
 #include <QPainterPath>
 
 #include <cstdio>
+#include <functional>
 
 using namespace merivane;
 
@@ -265,6 +270,161 @@ QByteArray invoiceSample(const QString& layout, int lines, const QString& langua
     return QCoro::waitFor(InvoicePdf::build(c, invoice, lookupAppL10n(language), partner, coupon));
 }
 
+QByteArray pngOf(const QSize& size, const std::function<void(QPainter&)>& draw)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    draw(p);
+    p.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// A round company stamp and a handwritten-looking signature, as a company uploads them.
+QString stampImage()
+{
+    return QString::fromLatin1(pngOf(QSize(240, 240), [](QPainter& p) {
+        p.setPen(QPen(QColor(30, 60, 160), 8));
+        p.drawEllipse(QRectF(12, 12, 216, 216));
+        p.setPen(QPen(QColor(30, 60, 160), 4));
+        p.drawEllipse(QRectF(40, 40, 160, 160));
+        QFont font = p.font();
+        font.setPixelSize(26);
+        font.setBold(true);
+        p.setFont(font);
+        p.drawText(QRectF(40, 40, 160, 160), Qt::AlignCenter, QStringLiteral("DARDANIA\nPRIZREN"));
+    }).toBase64());
+}
+
+QString signatureImage()
+{
+    return QString::fromLatin1(pngOf(QSize(360, 120), [](QPainter& p) {
+        QPainterPath path;
+        path.moveTo(10, 90);
+        path.cubicTo(60, 10, 90, 110, 130, 50);
+        path.cubicTo(160, 10, 190, 100, 230, 60);
+        path.cubicTo(260, 30, 300, 90, 350, 40);
+        p.setPen(QPen(QColor(20, 20, 60), 5, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(path);
+    }).toBase64());
+}
+
+struct InvoiceCase {
+    QString name;
+    QString layout;
+    QString language;
+    bool logo = false;
+    bool stamp = false;
+    bool signature = false;
+    DocType type = DocType::saleLocal;
+    int lines = 6;
+    bool coupon = false;
+};
+
+// One invoice per case: the layouts in each language with and without logo, stamp and signature,
+// and the document types that print facts or totals of their own.
+QByteArray invoiceCaseSample(const InvoiceCase& k)
+{
+    Company c = sampleCompany();
+    c.invoiceDesign.layout = k.layout;
+    c.bankName = QStringLiteral("Banka Ekonomike");
+    c.iban = QStringLiteral("XK051212012345678906");
+    c.invoiceFooter = QStringLiteral("Ju faleminderit për bashkëpunimin!");
+    c.phone = QStringLiteral("+383 44 123 456");
+    c.email = QStringLiteral("zyra@dardania-tregti.com");
+    if (k.logo)
+        c.logoBase64 = QString::fromLatin1(pngWithAlpha().toBase64());
+    if (k.stamp)
+        c.stampBase64 = stampImage();
+    if (k.signature)
+        c.signatureBase64 = signatureImage();
+    const DocTypeInfo& info = infoOf(k.type);
+    Invoice invoice;
+    invoice.kind = info.kind;
+    invoice.docType = k.type;
+    invoice.number = info.prefix + QStringLiteral("2026-0042");
+    invoice.partnerName = QStringLiteral("Alfa Trade SH.P.K.");
+    invoice.date = QDateTime(QDate(2026, 3, 5), QTime(0, 0));
+    invoice.dueDate = QDateTime(QDate(2026, 3, 20), QTime(0, 0));
+    invoice.status = InvoiceStatus::issued;
+    invoice.note = QStringLiteral("Pagesa brenda 15 ditëve.");
+    if (k.name.contains(QStringLiteral("proforma"))) {
+        invoice.status = InvoiceStatus::draft;
+        invoice.intro = QStringLiteral("PRO-FATURË për furnizimin e muajit prill");
+    }
+    for (int i = 0; i < k.lines; ++i) {
+        InvoiceLine line;
+        line.id = QStringLiteral("l%1").arg(i);
+        line.description = QStringLiteral("Shërbim këshillimi për çështje tatimore, muaji %1").arg(i + 1);
+        line.quantity = info.sign * (i % 3 + 1);
+        line.unitPrice = 40 + i;
+        line.discountPercent = i % 4 == 0 ? 10 : 0;
+        line.vatRate = info.fixedVat.value_or(i % 2 == 0 ? VatRate::standard : VatRate::reduced);
+        invoice.lines.push_back(line);
+    }
+    if (k.type == DocType::purchaseImport) {
+        ImportCosting costing;
+        costing.dudNumber = QStringLiteral("R-2026-11873");
+        costing.dudDate = QDate(2026, 3, 3);
+        costing.supplierInvoiceDate = QDate(2026, 2, 26);
+        costing.rate = 1.085;
+        costing.transport = 120;
+        costing.dutyPercent = 10;
+        invoice.extra = costing.toExtra();
+    }
+    if (k.type == DocType::saleExport) {
+        ExportShipment shipment;
+        shipment.dudNumber = QStringLiteral("E-2026-00451");
+        shipment.dudDate = QDate(2026, 3, 5);
+        shipment.netWeight = 1250;
+        shipment.grossWeight = 1310.5;
+        shipment.packages = 3;
+        shipment.plate = QStringLiteral("01-234-AB");
+        shipment.container = QStringLiteral("MSCU 123456-7");
+        invoice.extra = shipment.toExtra();
+    }
+    Partner partner;
+    partner.address = QStringLiteral("Rr. Dardania 4");
+    partner.city = QStringLiteral("Prishtinë");
+    partner.nui = QStringLiteral("811999888");
+    std::optional<FiscalCoupon> coupon;
+    if (k.coupon) {
+        coupon = FiscalCoupon();
+        coupon->couponId = 45678;
+        coupon->verificationNo = QStringLiteral("A1B2-C3D4");
+        coupon->qrCode = QStringLiteral("https://example.com/verify?iic=A1B2C3D4&tin=810000123");
+    }
+    return QCoro::waitFor(InvoicePdf::build(c, invoice, lookupAppL10n(k.language), partner, coupon));
+}
+
+std::vector<InvoiceCase> invoiceCases()
+{
+    std::vector<InvoiceCase> cases;
+    for (const QString& layout : {QStringLiteral("classic"), QStringLiteral("band"), QStringLiteral("minimal")})
+        for (const QString& language : {QStringLiteral("sq"), QStringLiteral("en"), QStringLiteral("sr")}) {
+            cases.push_back({layout + QLatin1Char('-') + language + QStringLiteral("-plain"), layout, language});
+            cases.push_back({layout + QLatin1Char('-') + language + QStringLiteral("-branded"), layout, language, true, true, true});
+        }
+    cases.push_back({QStringLiteral("classic-sq-stamp-only"), QStringLiteral("classic"), QStringLiteral("sq"), false, true, false});
+    cases.push_back({QStringLiteral("band-en-signature-only"), QStringLiteral("band"), QStringLiteral("en"), true, false, true});
+    cases.push_back({QStringLiteral("classic-sq-import"), QStringLiteral("classic"), QStringLiteral("sq"), false, false, false, DocType::purchaseImport});
+    cases.push_back({QStringLiteral("band-en-export"), QStringLiteral("band"), QStringLiteral("en"), true, true, true, DocType::saleExport});
+    cases.push_back({QStringLiteral("minimal-sr-export"), QStringLiteral("minimal"), QStringLiteral("sr"), false, false, false, DocType::saleExport});
+    cases.push_back({QStringLiteral("classic-en-proforma"), QStringLiteral("classic"), QStringLiteral("en"), true, false, false});
+    cases.push_back({QStringLiteral("band-sr-proforma"), QStringLiteral("band"), QStringLiteral("sr"), false, true, true});
+    cases.push_back({QStringLiteral("classic-sq-credit-note"), QStringLiteral("classic"), QStringLiteral("sq"), false, true, true, DocType::creditNote});
+    cases.push_back({QStringLiteral("minimal-en-credit-note"), QStringLiteral("minimal"), QStringLiteral("en"), true, false, false, DocType::creditNote});
+    cases.push_back({QStringLiteral("classic-sq-coupon"), QStringLiteral("classic"), QStringLiteral("sq"), true, true, true, DocType::saleLocal, 6, true});
+    cases.push_back({QStringLiteral("band-sr-long"), QStringLiteral("band"), QStringLiteral("sr"), true, true, true, DocType::saleLocal, 70, true});
+    cases.push_back({QStringLiteral("classic-en-long"), QStringLiteral("classic"), QStringLiteral("en"), false, true, true, DocType::saleLocal, 45});
+    return cases;
+}
+
 // The demo rentals with their cars, under the demo company that rents them out.
 std::vector<std::pair<QString, QByteArray>> contractSamples()
 {
@@ -364,9 +524,21 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     parser.addHelpOption();
     parser.addOption({QStringLiteral("out"), QStringLiteral("Folder for the PDFs."), QStringLiteral("dir"), QStringLiteral(".")});
+    parser.addOption({QStringLiteral("invoices"), QStringLiteral("Only the invoices: each layout and language, with and without logo, stamp and signature, and the document types with facts of their own.")});
     parser.process(app);
     const QDir dir(parser.value(QStringLiteral("out")));
     QDir().mkpath(dir.path());
+    if (parser.isSet(QStringLiteral("invoices"))) {
+        for (const InvoiceCase& k : invoiceCases()) {
+            QFile file(dir.filePath(QStringLiteral("invoice-") + k.name + QStringLiteral(".pdf")));
+            if (!file.open(QIODevice::WriteOnly) || file.write(invoiceCaseSample(k)) < 0) {
+                std::fprintf(stderr, "could not write %s\n", qPrintable(file.fileName()));
+                return 1;
+            }
+            std::printf("%s\n", qPrintable(file.fileName()));
+        }
+        return 0;
+    }
     const std::vector<std::pair<QString, PdfDocument>> samples{
         {QStringLiteral("text"), textSample()},
         {QStringLiteral("graphics"), graphicsSample()},

@@ -36,6 +36,36 @@ PdfBlockPtr divider(double height, const PdfLine& line)
     return stack({pdfGap(space), pdfRule(line), pdfGap(space)});
 }
 
+// A line of facts joined by " · " breaks only between facts: "Nr. TVSH" stays with its number.
+// Other lines (an address) wrap as usual.
+QString keepingFactsTogether(const QString& line)
+{
+    if (!line.contains(QStringLiteral(" · ")))
+        return line;
+    QStringList facts = line.split(QStringLiteral(" · "));
+    for (QString& fact : facts)
+        fact.replace(u' ', QChar(0x00A0));
+    return facts.join(QStringLiteral(" · "));
+}
+
+// Text kept on one line: in a narrower space it is laid out at its natural width and runs past
+// the space's right edge instead of wrapping.
+class OneLineText : public PdfBlock {
+public:
+    explicit OneLineText(std::shared_ptr<PdfText> text) : text_(std::move(text)) {}
+    double height(const PdfContext& context, double width) const override { return text_->height(context, widthFor(context, width)); }
+    void draw(const PdfContext& context, QPainter& painter, const QRectF& rect) const override
+    {
+        QRectF wide = rect;
+        wide.setWidth(widthFor(context, rect.width()));
+        text_->draw(context, painter, wide);
+    }
+
+private:
+    double widthFor(const PdfContext& context, double width) const { return std::max(width, text_->naturalWidth(context) + 0.5); }
+    std::shared_ptr<PdfText> text_;
+};
+
 } // namespace
 
 QColor InvoiceLook::mutedOf(QColor ink)
@@ -120,7 +150,7 @@ PdfBlockPtr InvoiceSections::header() const
     if (logo)
         right.push_back(pdfText(company.name, style(10.5, true, look_.ink), PdfAlign::right));
     for (const QString& line : sheet_.senderLines())
-        right.push_back(pdfText(line, style(8.5, false, look_.muted), PdfAlign::right));
+        right.push_back(pdfText(keepingFactsTogether(line), style(8.5, false, look_.muted), PdfAlign::right));
     const PdfBlockPtr left = logo ? std::make_shared<PdfImage>(images_.logo, QSizeF(190, company.invoiceDesign.logoSize), PdfAlign::left)
                                   : pdfText(company.name, style(16, true, look_.headline));
     return std::make_shared<PdfRowBlock>(std::vector<PdfRowCell>{{left, 1}, {stack(std::move(right)), 1}}, 16);
@@ -142,7 +172,8 @@ PdfBlockPtr InvoiceSections::parties() const
     std::vector<PdfBlockPtr> left{pdfText(sheet_.pick3("Blerësi", "Billed to", "Kupac"), head()), pdfGap(4)};
     const QStringList recipient = sheet_.recipientLines();
     for (qsizetype i = 0; i < recipient.size(); ++i)
-        left.push_back(pdfText(recipient[i], i == 0 ? style(11.5, true, look_.ink) : style(9.5, false, look_.muted)));
+        left.push_back(i == 0 ? pdfText(recipient[i], style(11.5, true, look_.ink))
+                              : pdfText(keepingFactsTogether(recipient[i]), style(9.5, false, look_.muted)));
     std::vector<PdfBlockPtr> facts;
     for (const SheetFact& fact : sheet_.facts()) {
         facts.push_back(std::make_shared<PdfRowBlock>(std::vector<PdfRowCell>{
@@ -172,6 +203,10 @@ PdfTable InvoiceSections::linesHead() const
     PdfTableRow row;
     for (const QString& column : sheet_.columns())
         row.cells.push_back(PdfCell(column));
+    // The position column is the narrowest: its head ("NR.") stays on one line, running into the
+    // cell's inner margin rather than putting its dot on a line of its own.
+    if (!row.cells.empty())
+        row.cells.front().block = std::make_shared<OneLineText>(std::make_shared<PdfText>(row.cells.front().text, head()));
     row.style = head();
     row.bottomRule = PdfLine{0.8, look_.ink};
     table.rows.push_back(row);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace merivane;
 using merivane::test::PdfProbe;
 
@@ -163,4 +165,33 @@ TEST(InvoicePdf, CouponQrCodeDecodesAndABrokenLogoGivesTheName)
     } restore;
     setPdfFontSource([](const QString&) { return QByteArray(); });
     EXPECT_THROW(build(companyWith("classic"), invoiceWith(2)), AppException);
+}
+
+// The narrow position column keeps its head on one line in every language, and the company's
+// numbers wrap between facts, never between a fact's name and its number.
+TEST(InvoicePdf, HeadsAndNumbersKeepTogetherInEveryLanguage)
+{
+    MERIVANE_REQUIRE_PDF_TOOLS();
+    Company company = companyWith("classic");
+    company.fiscalNumber = QStringLiteral("601000456");
+    company.vatNumber = QStringLiteral("330000789");
+    company.address = QStringLiteral("Rr. Nëna Terezë 12");
+    Invoice invoice = invoiceWith(3, true);
+    invoice.lines[0].discountPercent = 10; // eight columns: the position column is at its narrowest
+    const struct {
+        const char* language;
+        QString position;
+        QString vat;
+    } cases[] = {{"sq", "NR.", "TVSH"}, {"en", "NO.", "TVSH"}, {"sr", "BR.", "TVSH"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        const auto words = PdfProbe(build(company, invoice, c.language)).words(1);
+        EXPECT_TRUE(std::any_of(words.begin(), words.end(), [&](const auto& w) { return w.text == c.position; }))
+            << "the position head in one piece";
+        const auto number = std::find_if(words.begin(), words.end(), [](const auto& w) { return w.text.contains(QStringLiteral("330000789")); });
+        ASSERT_NE(number, words.end());
+        EXPECT_TRUE(std::any_of(words.begin(), words.end(), [&](const auto& w) {
+            return w.text.contains(c.vat) && std::abs(w.yMin - number->yMin) < 1;
+        })) << "the VAT number on the line of its name";
+    }
 }
