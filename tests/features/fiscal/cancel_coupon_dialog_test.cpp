@@ -1,5 +1,6 @@
 #include "features/fiscal/presentation/cancel_coupon_dialog.h"
 
+#include "core/theme/app_theme.h"
 #include "core/utils/formats.h"
 #include "core/widgets/controls.h"
 #include "core/widgets/text_form_field.h"
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -168,4 +170,26 @@ TEST(CancelCouponDialog, WithoutACouponOnlyTheInvoiceIsCancelled)
     ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(lines.first(), formatMoney(sale().gross()) + " goes back to the customer (Card).");
     EXPECT_EQ(asking.find<QPushButton>("confirmCancel")->text(), "Cancel invoice");
+}
+
+// The scrolling body stands on the dialog's own surface, like its title and buttons, in either
+// theme (the page colour showed through it in the light theme).
+TEST(CancelCouponDialog, TheBodyStandsOnTheDialogsSurfaceInEitherTheme)
+{
+    const Brightness before = appliedBrightness();
+    for (const Brightness brightness : {Brightness::light, Brightness::dark}) {
+        SCOPED_TRACE(brightness == Brightness::light ? "light" : "dark");
+        applyAppTheme(brightness);
+        drainEvents();
+        Asking asking(QStringLiteral("Arta"), coupon(), sale());
+        ASSERT_NE(asking.dialog, nullptr);
+        auto* scroll = asking.dialog->findChild<QScrollArea*>();
+        ASSERT_NE(scroll, nullptr);
+        const QImage shot = asking.dialog->grab().toImage();
+        const QWidget* viewport = scroll->viewport();
+        const QPoint inBody = viewport->mapTo(asking.dialog, QPoint(viewport->width() - 3, viewport->height() - 3));
+        EXPECT_EQ(shot.pixelColor(inBody), shot.pixelColor(asking.dialog->width() / 2, 3));
+    }
+    applyAppTheme(before);
+    drainEvents();
 }

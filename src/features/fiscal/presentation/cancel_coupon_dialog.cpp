@@ -236,6 +236,10 @@ QCoro::Task<std::optional<CancelDecision>> showCancelCouponDialog(QWidget* conte
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The dialog's own surface shows through: the page colour would set the body apart from its
+    // title and buttons in the light theme.
+    scroll->viewport()->setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
     scroll->setMinimumHeight(qMin(560, context->window()->height() - 200));
     outer->addWidget(scroll, 1);
 
