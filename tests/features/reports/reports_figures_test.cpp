@@ -1,5 +1,13 @@
 #include "core/utils/formats.h"
+#include "core/utils/xlsx_writer.h"
 #include "features/reports/domain/reports_figures.h"
+#include "support/external_readers.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -171,4 +179,63 @@ TEST(ReportsFigures, WorkbookOfAnEmptyJournalAndFileNames)
             indented = true;
     EXPECT_TRUE(indented);
     EXPECT_EQ(withSale[4].rows.size(), 4);
+}
+
+// The workbook as a spreadsheet library opens it: the six sheets in order, the column widths, the
+// captions as text and the amounts as numbers to the cent.
+TEST(ReportsFigures, TheWorkbookReadsBackInASpreadsheetLibrary)
+{
+    const QString python = merivane::testing::pythonWith("openpyxl");
+    if (python.isEmpty())
+        SKIP_WITHOUT_READER("python3 with openpyxl");
+    const Period year {QDate(2024, 1, 1), QDate(2024, 12, 31)};
+    const Balances books({entryOn(QDate(2023, 6, 1), {dr("1100", 50), cr("7000", 50)}),
+                          entryOn(QDate(2024, 5, 1), {dr("1100", 1234.56), cr("7000", 1234.56)}),
+                          entryOn(QDate(2024, 7, 9), {dr("6000", 200.1), cr("1100", 200.1)})});
+    QTemporaryDir dir;
+    const QString path = dir.filePath(workbookBaseName(year) + ".xlsx");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(buildXlsx(statementsWorkbook(*en, QString::fromUtf8("Dyqani Ë"), books, year)));
+    file.close();
+    const QJsonObject book = QJsonDocument::fromJson(merivane::testing::runReader(python, {"-c", R"(
+import json, sys, openpyxl
+book = openpyxl.load_workbook(sys.argv[1])
+out = {"names": book.sheetnames, "sheets": {}}
+for sheet in book.worksheets:
+    out["sheets"][sheet.title] = {
+        "widths": [sheet.column_dimensions[c].width for c in "ABC"],
+        "rows": [list(r) for r in sheet.iter_rows(values_only=True)],
+    }
+print(json.dumps(out))
+)", path})).object();
+    EXPECT_EQ(book["names"].toVariant().toStringList(),
+              (QStringList {"PASH", "Bilanci", "Rrjedha e parase", "Ekuiteti", "Bilanci vertetues", "CD"}));
+    const QJsonObject income = book["sheets"].toObject()["PASH"].toObject();
+    EXPECT_EQ(income["widths"].toArray()[0].toDouble(), 52);
+    EXPECT_EQ(income["widths"].toArray()[1].toDouble(), 16);
+    const QJsonArray rows = income["rows"].toArray();
+    EXPECT_EQ(rows[0].toArray()[0].toString(), QString::fromUtf8("Dyqani Ë · Income statement"));
+    EXPECT_EQ(rows[0].toArray()[1].toString(), QString::fromUtf8("01.01.2024 – 31.12.2024"));
+    EXPECT_EQ(rows.last().toArray()[0].toString(), preparationNote(*en));
+    bool sales = false;
+    for (const QJsonValue& value : rows) {
+        const QJsonArray row = value.toArray();
+        // The sales line is an ordinary (indented) line; its subtotals carry the same figures.
+        if (row[1].isDouble() && std::abs(row[1].toDouble() - 1234.56) < 0.005 && row[0].toString().startsWith("    ")) {
+            sales = true;
+            EXPECT_NEAR(row[2].toDouble(), 50, 0.005) << "the year before";
+        }
+    }
+    EXPECT_TRUE(sales) << "the year's sales are a number in the current column";
+    const QJsonArray trial = book["sheets"].toObject()["Bilanci vertetues"].toObject()["rows"].toArray();
+    ASSERT_GE(trial.size(), 3);
+    EXPECT_EQ(trial[1].toArray()[0].toString(), "Account");
+    double debit = 0, credit = 0;
+    for (int r = 2; r < trial.size(); ++r) {
+        debit += trial[r].toArray()[1].toDouble();
+        credit += trial[r].toArray()[2].toDouble();
+    }
+    EXPECT_GT(debit, 0);
+    EXPECT_NEAR(debit, credit, 0.005) << "the trial balance balances as read back";
 }

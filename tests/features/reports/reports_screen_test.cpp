@@ -1,5 +1,6 @@
 #include "core/config/backend.h"
 #include "core/l10n/app_l10n_provider.h"
+#include "core/utils/formats.h"
 #include "core/utils/ui/pdf_service.h"
 #include "core/widgets/snack_bar.h"
 #include "features/auth/data/auth_providers.h"
@@ -15,7 +16,9 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QToolButton>
@@ -62,12 +65,13 @@ struct Screen {
     QWidget window;
     ReportsScreen* screen;
 
-    explicit Screen(const char* language = "en", const char* company = "Dyqani Im sh.p.k.")
+    explicit Screen(const char* language = "en", const char* company = "Dyqani Im sh.p.k.", QList<Invoice> invoices = {},
+                    Balances balances = Balances())
         : container({backendProvider.overrideWithValue(Backend::local), fixedClockAt(QDateTime(QDate(2025, 8, 20), QTime(10, 0))),
                      appL10nProvider.overrideWithValue(lookupAppL10n(language)), currentUserProvider.overrideWithValue(officeUser()),
                      selectedCompanyProvider.overrideWithValue(std::optional<Company>(companyNamed(company))),
-                     balancesProvider.overrideWithValue(Balances()),
-                     invoicesStreamProvider.overrideWithValue(QList<Invoice>()),
+                     balancesProvider.overrideWithValue(std::move(balances)),
+                     invoicesStreamProvider.overrideWithValue(std::move(invoices)),
                      statementFormsRepositoryProvider.overrideWithValue(std::shared_ptr<StatementFormsRepository>(forms)),
                      pdfServiceProvider.overrideWithValue(std::shared_ptr<PdfService>(pdf))})
     {
@@ -181,4 +185,94 @@ TEST(ReportsScreen, BelowAHeightOf720ThePageScrollsAsOneList)
     // The views fill what the header, chips and tab bar leave of the page.
     const int bottom = views->mapTo(s.screen, QPoint(0, views->height())).y();
     EXPECT_GE(bottom, 720 - 24);
+}
+
+// Open documents are a list model, not a widget per row: a client with thousands of open invoices
+// gets one view whose rows carry the due day (flagged once due), document and partner, and the
+// open amount, with the total under them.
+TEST(ReportsScreen, OpenItemsAreAListOfRowsWithTheirTotal)
+{
+    QList<Invoice> invoices;
+    const auto document = [&](InvoiceKind kind, const QString& number, QDate due, double net, double paid) {
+        Invoice invoice;
+        invoice.id = number;
+        invoice.companyId = QStringLiteral("c1");
+        invoice.kind = kind;
+        invoice.number = number;
+        invoice.partnerName = QStringLiteral("Alfa");
+        invoice.date = QDateTime(due.addDays(-10), QTime(0, 0));
+        invoice.dueDate = QDateTime(due, QTime(0, 0));
+        InvoiceLine line;
+        line.quantity = 1;
+        line.unitPrice = net;
+        line.vatRate = VatRate::standard;
+        invoice.lines = {line};
+        if (paid > 0)
+            invoice.payments = {Payment {QStringLiteral("p-") + number, invoice.date, paid}};
+        invoice.status = InvoiceStatus::issued;
+        invoice.status = invoice.derivedStatus();
+        invoices.append(invoice);
+    };
+    document(InvoiceKind::sale, "F-1", QDate(2025, 8, 20), 100, 18); // due today: late
+    document(InvoiceKind::sale, "F-2", QDate(2025, 9, 1), 50, 0);
+    document(InvoiceKind::purchase, "B-1", QDate(2025, 7, 1), 10, 0);
+    for (int i = 0; i < 3000; ++i)
+        document(InvoiceKind::sale, QStringLiteral("M-%1").arg(i), QDate(2025, 9, 30), 1, 0);
+    Screen s("en", "Dyqani Im sh.p.k.", invoices);
+    s.screen->setTab(openItemsTab);
+    QWidget* receivables = s.view()->findChild<QWidget*>("receivables");
+    QWidget* payables = s.view()->findChild<QWidget*>("payables");
+    ASSERT_NE(receivables, nullptr);
+    ASSERT_NE(payables, nullptr);
+    const QAbstractItemModel* sales = receivables->findChild<QListView*>("openItemsList")->model();
+    ASSERT_EQ(sales->rowCount(), 3002);
+    EXPECT_LT(receivables->findChildren<QWidget*>().size(), 20) << "no widget per row";
+    QMap<QString, int> rowOf;
+    for (int r = 0; r < sales->rowCount(); ++r)
+        rowOf[sales->index(r, 0).data().toString()] = r;
+    const QModelIndex late = sales->index(rowOf.value("F-1 · Alfa", -1), 0);
+    const QModelIndex onTime = sales->index(rowOf.value("F-2 · Alfa", -1), 0);
+    ASSERT_TRUE(late.isValid() && onTime.isValid());
+    EXPECT_EQ(late.data(Qt::UserRole + 1).toString(), "20.08.2025");
+    EXPECT_TRUE(late.data(Qt::UserRole + 2).toBool());
+    EXPECT_FALSE(onTime.data(Qt::UserRole + 2).toBool());
+    EXPECT_EQ(late.data(Qt::UserRole + 3).toString(), formatMoney(100));
+    EXPECT_EQ(onTime.data(Qt::UserRole + 3).toString(), formatMoney(59));
+    const auto totalOf = [](QWidget* card) {
+        QStringList texts;
+        for (const QLabel* label : card->findChild<QWidget*>("total")->findChildren<QLabel*>())
+            texts << label->text();
+        return texts;
+    };
+    EXPECT_TRUE(totalOf(receivables).contains(formatMoney(100 + 59 + 3000 * 1.18)));
+    EXPECT_TRUE(totalOf(payables).contains(formatMoney(11.8)));
+    EXPECT_EQ(payables->findChild<QListView*>("openItemsList")->model()->rowCount(), 1);
+}
+
+// In a narrow window the trial balance wraps long account names so both amount columns stay in
+// sight (they were pushed past the card's right edge and cut off).
+TEST(ReportsScreen, TheTrialBalanceKeepsBothAmountsInSightWhenNarrow)
+{
+    JournalEntry wages;
+    wages.id = QStringLiteral("je-1");
+    wages.companyId = QStringLiteral("c1");
+    wages.date = QDateTime(QDate(2025, 3, 31), QTime(10, 0));
+    wages.lines = {{"5210", 120.5, 0, {}, std::nullopt}, {"2220", 0, 60.25, {}, std::nullopt}, {"2210", 0, 60.25, {}, std::nullopt}};
+    Screen s("sq", "Dyqani Im sh.p.k.", {}, Balances({wages}));
+    s.screen->setTab(trialBalanceTab);
+    s.window.resize(440, 900);
+    s.screen->resize(440, 900);
+    s.settle();
+    auto* view = qobject_cast<QScrollArea*>(s.view());
+    ASSERT_NE(view, nullptr);
+    const QWidget* viewport = view->viewport();
+    const QList<QLabel*> credits = view->findChildren<QLabel*>("credit") + view->findChildren<QLabel*>("totalCredit");
+    ASSERT_EQ(credits.size(), 4);
+    for (const QLabel* credit : credits) {
+        const QRect inViewport(credit->mapTo(viewport, QPoint(0, 0)), credit->size());
+        EXPECT_LE(inViewport.right(), viewport->width()) << credit->text().toStdString();
+        EXPECT_GE(credit->width(), credit->fontMetrics().horizontalAdvance(credit->text())) << credit->text().toStdString();
+    }
+    EXPECT_EQ(view->findChild<QLabel*>("totalDebit")->text(), formatMoney(120.5));
+    EXPECT_EQ(view->findChild<QLabel*>("totalCredit")->text(), formatMoney(120.5));
 }

@@ -26,10 +26,14 @@
 #include "features/reports/presentation/form_editor.h"
 #include "features/reports/presentation/statement_data_tab.h"
 
+#include <QAbstractListModel>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListView>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -224,15 +228,18 @@ public:
             auto* code = styledLabel(row.code, "mono");
             code->setObjectName(QStringLiteral("code"));
             grid->addWidget(code, r, 0);
-            grid->addWidget(styledLabel(row.name, "bodyMedium"), r, 1);
+            // Long account names wrap, so that in a narrow window both amount columns stay in
+            // sight instead of being pushed past the card's edge.
+            auto* name = styledLabel(row.name, "bodyMedium");
+            name->setObjectName(QStringLiteral("name"));
+            name->setWordWrap(true);
+            grid->addWidget(name, r, 1);
             auto* debit = styledLabel(row.debit > 0 ? formatMoney(row.debit) : QString(), "mono");
             auto* credit = styledLabel(row.credit > 0 ? formatMoney(row.credit) : QString(), "mono");
             debit->setObjectName(QStringLiteral("debit"));
             credit->setObjectName(QStringLiteral("credit"));
-            for (QLabel* amount : {debit, credit}) {
+            for (QLabel* amount : {debit, credit})
                 amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-                amount->setMinimumWidth(130);
-            }
             grid->addWidget(debit, r, 2);
             grid->addWidget(credit, r, 3);
             ++r;
@@ -245,6 +252,8 @@ public:
         credit->setText(formatMoney(trial.totalCredit));
         debit->setObjectName(QStringLiteral("totalDebit"));
         credit->setObjectName(QStringLiteral("totalCredit"));
+        for (QLabel* amount : {debit, credit})
+            amount->setMinimumWidth(0);
         grid->addWidget(debit, r, 2);
         grid->addWidget(credit, r, 3);
         grid->setRowStretch(r + 1, 1);
@@ -256,6 +265,91 @@ public:
         delete takeWidget();
         setWidget(holder);
     }
+};
+
+// One open document of the receivables or payables list: its due day, number and partner, and what
+// is still open.
+struct OpenRow {
+    QString due;
+    bool overdue = false;
+    QString what;
+    QString amount;
+};
+
+// The open documents as a list model: a client can have thousands of them, so the view paints only
+// the rows in sight instead of holding a widget per row.
+class OpenItemsModel : public QAbstractListModel {
+public:
+    enum Role { dueRole = Qt::UserRole + 1, overdueRole, amountRole };
+    using QAbstractListModel::QAbstractListModel;
+    void setRows(QList<OpenRow> rows)
+    {
+        beginResetModel();
+        rows_ = std::move(rows);
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(rows_.size()); }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= rows_.size())
+            return {};
+        const OpenRow& row = rows_[index.row()];
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::ToolTipRole:
+            return row.what;
+        case dueRole:
+            return row.due;
+        case overdueRole:
+            return row.overdue;
+        case amountRole:
+            return row.amount;
+        default:
+            return {};
+        }
+    }
+
+private:
+    QList<OpenRow> rows_;
+};
+
+// A row: the due day in the figure type (in the error colour once it is due), the document and
+// partner cut at the right when narrow, the open amount in bold figures at the right.
+class OpenItemsDelegate : public QStyledItemDelegate {
+public:
+    static constexpr int rowHeight = 30;
+    static constexpr int gap = 12;
+    static constexpr int amountWidth = 130;
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const AppTheme theme = AppTheme::of(option.widget);
+        const AppColors& colors = theme.colors();
+        const AppTextTheme& text = theme.text();
+        const QRect r = option.rect;
+        p->save();
+        const QFont mono = MonoTextStyle::mono(text).font();
+        p->setFont(mono);
+        const int dueWidth = QFontMetrics(mono).horizontalAdvance(QStringLiteral("00.00.0000"));
+        p->setPen(index.data(OpenItemsModel::overdueRole).toBool() ? colors.error : colors.onSurface);
+        p->drawText(QRect(r.left(), r.top(), dueWidth, r.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                    index.data(OpenItemsModel::dueRole).toString());
+        const QRect amount(r.right() - amountWidth + 1, r.top(), amountWidth, r.height());
+        QFont strong = mono;
+        strong.setBold(true);
+        p->setFont(strong);
+        p->setPen(colors.onSurface);
+        p->drawText(amount, Qt::AlignRight | Qt::AlignVCenter, index.data(OpenItemsModel::amountRole).toString());
+        const int whatLeft = r.left() + dueWidth + gap;
+        const int whatWidth = std::max(0, amount.left() - gap - whatLeft);
+        const QFont body = text.bodyMedium.font();
+        p->setFont(body);
+        p->drawText(QRect(whatLeft, r.top(), whatWidth, r.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                    QFontMetrics(body).elidedText(index.data().toString(), Qt::ElideRight, whatWidth));
+        p->restore();
+    }
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return {0, rowHeight}; }
 };
 
 // Open receivables and payables, one card each.
@@ -283,38 +377,40 @@ public:
 private:
     AppCard* card(const QString& title, const char* name, const OpenItems& items, QDate today, const AppL10n& t)
     {
-        const QColor error = AppTheme::of(this).colors().error;
         auto* body = new QWidget;
         body->setObjectName(QString::fromLatin1(name));
-        auto* grid = new QGridLayout(body);
-        grid->setContentsMargins(0, 0, 0, 0);
-        grid->setHorizontalSpacing(12);
-        grid->setColumnStretch(1, 1);
-        int r = 0;
-        grid->addWidget(styledLabel(title, "titleMedium"), r++, 0, 1, 3);
-        for (const Invoice& invoice : items.rows) {
-            auto* due = styledLabel(formatDate(invoice.dueOn()), "mono");
-            due->setObjectName(QStringLiteral("due"));
+        auto* layout = new QVBoxLayout(body);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(8);
+        layout->addWidget(styledLabel(title, "titleMedium"));
+        QList<OpenRow> rows;
+        rows.reserve(items.rows.size());
+        for (const Invoice& invoice : items.rows)
             // Due dates are days: a document is late from the start of its due day.
-            if (invoice.dueOn().date() <= today) {
-                due->setProperty("overdue", true);
-                QPalette palette = due->palette();
-                palette.setColor(QPalette::WindowText, error);
-                due->setPalette(palette);
-                due->setStyleSheet(QStringLiteral("color: %1;").arg(error.name()));
-            }
-            grid->addWidget(due, r, 0);
-            auto* what = new ElidedLabel(invoice.number + QStringLiteral(" · ") + invoice.partnerName);
-            grid->addWidget(what, r, 1);
-            auto* amount = amountLabel(cents(invoice.gross() - invoice.paid()), true);
-            amount->setObjectName(QStringLiteral("open"));
-            grid->addWidget(amount, r, 2);
-            ++r;
-        }
-        grid->addWidget(rule(1), r++, 0, 1, 3);
+            rows.append({formatDate(invoice.dueOn()), invoice.dueOn().date() <= today, invoice.number + QStringLiteral(" · ") + invoice.partnerName,
+                         moneyOrDash(cents(invoice.gross() - invoice.paid()))});
+        auto* model = new OpenItemsModel(body);
+        model->setRows(std::move(rows));
+        auto* list = new QListView;
+        list->setObjectName(QStringLiteral("openItemsList"));
+        list->setModel(model);
+        list->setItemDelegate(new OpenItemsDelegate(list));
+        list->setUniformItemSizes(true);
+        list->setFrameShape(QFrame::NoFrame);
+        list->setSelectionMode(QAbstractItemView::NoSelection);
+        list->setFocusPolicy(Qt::NoFocus);
+        list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+        // The list is as tall as its rows and the page scrolls as a whole; the view paints only
+        // the rows in sight.
+        list->setFixedHeight(model->rowCount() * OpenItemsDelegate::rowHeight);
+        list->setVisible(model->rowCount() > 0);
+        layout->addWidget(list);
+        layout->addWidget(rule(1));
         auto* totals = new TotalsBlock({TotalLine {t.pick("Gjithsej", "Total", "Ukupno"), formatMoney(items.total), true}});
         totals->setObjectName(QStringLiteral("total"));
-        grid->addWidget(totals, r, 0, 1, 3);
+        layout->addWidget(totals);
         return new AppCard(body);
     }
 };
