@@ -6,6 +6,9 @@
 //                        [--theme dark|light] [--lang sq|en|sr] [--collapsed] [--drawer] [--search query] [--guard]
 //                        [--presets] (a client page with its presets open, and a few declarations and books)
 //                        [--books] [--produce registered|upload]
+//                        [--tab n] (the page's first tab bar at tab n) [--click objectName] (press it, grab its dialog)
+//                        [--boxes] (the boxes of the first declaration on /deklarimet)
+//                        [--replace-question] (on /deklarimet: the question before a submitted declaration is replaced)
 #include "app/startup.h"
 #include "core/async/errors.h"
 #include "core/config/clock.h"
@@ -15,6 +18,8 @@
 #include "features/auth/data/local_auth_repository.h"
 #include "features/books/data/book_service.h"
 #include "features/books/presentation/produce_book_dialog.h"
+#include "features/declarations/presentation/declarations_screen.h"
+#include "features/declarations/presentation/new_declaration_dialog.h"
 #include "features/companies/data/companies_repository.h"
 #include "features/companies/data/company_applications_repository.h"
 #include "features/companies/data/staff_check.h"
@@ -30,12 +35,15 @@
 #include "routing/app_router.h"
 #include "routing/router_view.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QPixmap>
+#include <QTabBar>
+#include <QTimer>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -70,19 +78,23 @@ QList<CompanyApplication> sampleApplications(bool pending)
 }
 
 // What the client page of c1 lists: a few declarations and books of 2025.
-QList<Declaration> sampleDeclarations()
+QList<Declaration> sampleDeclarations(bool februarySubmitted = false)
 {
     QList<Declaration> declarations;
     for (const auto& [type, period, submitted] : {std::tuple {DeclarationType::wm, "2025-02", false}, {DeclarationType::tv, "2025-01", true},
                                                  {DeclarationType::ql, "2025-T1", false}, {DeclarationType::wm, "2025-01", true}}) {
         Declaration d;
         d.companyId = QStringLiteral("c1");
+        d.companyName = QStringLiteral("Dardania Trade SH.P.K.");
         d.type = type;
         d.period = QString::fromLatin1(period);
         d.id = Declaration::idFor(d.companyId, type, d.period);
         d.boxes = {{QStringLiteral("Paga bruto"), 4200}, {QStringLiteral("Tatimi"), 312.4}, {QStringLiteral("Kontributet"), 420}};
         d.total = 732.4;
-        d.status = submitted ? DeclarationStatus::submitted : DeclarationStatus::draft;
+        const bool isSubmitted = submitted || (februarySubmitted && declarations.isEmpty());
+        d.status = isSubmitted ? DeclarationStatus::submitted : DeclarationStatus::draft;
+        if (isSubmitted)
+            d.submittedAt = QDateTime(QDate(2025, 3, 12), QTime(11, 0));
         d.createdAt = QDateTime(QDate(2025, 3, 10), QTime(9, 0));
         declarations.append(d);
     }
@@ -143,6 +155,11 @@ int main(int argc, char** argv)
                       QStringLiteral("source")});
     parser.addOption({QStringLiteral("section"), QStringLiteral("On /settings: the section to show (0 office .. 7 this device)"),
                       QStringLiteral("index")});
+    parser.addOption({QStringLiteral("tab"), QStringLiteral("Show this tab of the page's first tab bar"), QStringLiteral("index")});
+    parser.addOption({QStringLiteral("click"), QStringLiteral("Press the button of this object name and grab the dialog it opens"),
+                      QStringLiteral("name")});
+    parser.addOption({QStringLiteral("replace-question"), QStringLiteral("On /deklarimet: start WM of February for the first client, whose February WM is submitted, and grab the question")});
+    parser.addOption({QStringLiteral("boxes"), QStringLiteral("On the declarations page: grab the boxes of the first listed declaration")});
     parser.process(app);
 
     QTemporaryDir dir;
@@ -170,8 +187,8 @@ int main(int argc, char** argv)
         // Three days before the VAT return of February, so the bell has something to count.
         clockProvider.overrideWithValue(std::make_shared<const FixedClock>(QDateTime(QDate(2025, 3, 17), QTime(9, 0)))),
     });
-    if (parser.isSet(QStringLiteral("presets")))
-        overrides.insert(overrides.end(), {firmDeclarationsProvider.overrideWithValue(sampleDeclarations()),
+    if (parser.isSet(QStringLiteral("presets")) || parser.isSet(QStringLiteral("replace-question")))
+        overrides.insert(overrides.end(), {firmDeclarationsProvider.overrideWithValue(sampleDeclarations(parser.isSet(QStringLiteral("replace-question")))),
                                            firmBooksProvider.overrideWithValue(sampleBooks())});
     if (scenario == QStringLiteral("owner"))
         overrides.push_back(ownerCompanyIdProvider.overrideWithValue(QStringLiteral("c1")));
@@ -226,7 +243,49 @@ int main(int argc, char** argv)
             settings->select(static_cast<SettingsSection>(parser.value(QStringLiteral("section")).toInt()));
         settle(100);
     }
+    if (parser.isSet(QStringLiteral("tab"))) {
+        for (QTabBar* bar : session->window->findChildren<QTabBar*>())
+            if (bar->isVisible()) {
+                bar->setCurrentIndex(parser.value(QStringLiteral("tab")).toInt());
+                break;
+            }
+        settle(100);
+    }
     QWidget* grabbed = session->window.get();
+    const auto topDialog = [&grabbed] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && qobject_cast<QDialog*>(w))
+                grabbed = w;
+    };
+    if (parser.isSet(QStringLiteral("click"))) {
+        for (QAbstractButton* button : session->window->findChildren<QAbstractButton*>(parser.value(QStringLiteral("click"))))
+            if (button->isVisible()) {
+                QTimer::singleShot(0, button, &QAbstractButton::click);
+                break;
+            }
+        settle(150);
+        topDialog();
+    }
+    if (parser.isSet(QStringLiteral("replace-question"))) {
+        if (auto* page = session->window->findChild<DeclarationsScreen*>())
+            QCoro::connect(showNewDeclarationDialog(page), page, [] {});
+        settle(100);
+        if (auto* form = QApplication::activeModalWidget() ? QApplication::activeModalWidget()->findChild<NewDeclarationForm*>() : nullptr) {
+            form->setType(DeclarationType::wm);
+            form->setSelected(QStringLiteral("c1"), true);
+            settle(20);
+            QTimer::singleShot(0, form, [form] { QCoro::connect(form->start(), form, [] {}); });
+        }
+        settle(100);
+        if (QApplication::activeModalWidget())
+            grabbed = QApplication::activeModalWidget();
+    }
+    if (parser.isSet(QStringLiteral("boxes"))) {
+        if (auto* page = session->window->findChild<DeclarationsScreen*>(); page && !page->listed().isEmpty())
+            page->showBoxes(page->listed().first());
+        settle(50);
+        topDialog();
+    }
     if (parser.isSet(QStringLiteral("wizard"))) {
         showNewClientWizard(session->window.get());
         settle(50);
