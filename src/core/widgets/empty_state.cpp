@@ -3,6 +3,7 @@
 #include "core/theme/app_theme.h"
 #include "core/widgets/text_style.h"
 
+#include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -67,8 +68,16 @@ EmptyState::EmptyState(AppIcon icon, const QString& title, const QString& messag
         column->addSpacing(24);
         column->addWidget(action, 0, Qt::AlignHCenter);
     }
+    // The box takes the width there is, up to its maximum, and its height for that width: placed
+    // by alignment it kept the narrow width its wrapped labels hint at, and the height of another
+    // width, which cut the message and overlapped the icon and the title.
+    box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(box, 100);
+    row->addStretch(1);
     outer->addStretch(1);
-    outer->addWidget(box, 0, Qt::AlignHCenter);
+    outer->addLayout(row);
     outer->addStretch(1);
 }
 

@@ -118,3 +118,26 @@ TEST(ErrorView, ShowsTheErrorUnderATitleInTheCurrentLanguage)
     drainEvents();
     EXPECT_EQ(state->title(), "Nešto nije u redu") << "a language change reaches the open view";
 }
+
+// A long message is shown whole at the width there is: the box took the narrow width its wrapped
+// labels hint at and the height of another width, which cut the message and pushed the title
+// over the icon.
+TEST(EmptyState, ALongMessageIsShownWholeBelowTheTitle)
+{
+    for (const int width : {560, 300}) {
+        SCOPED_TRACE(width);
+        auto* action = new QPushButton(QStringLiteral("New declaration"));
+        EmptyState state(AppIcon::add, QStringLiteral("No declarations for this client yet."),
+                         QString::fromUtf8("Deklaratat tatimore që përgatit renditen këtu, sipas klientit, llojit dhe periudhës."), action);
+        state.resize(width, 700);
+        state.show();
+        drainEvents();
+        auto* title = state.findChild<QLabel*>("emptyTitle");
+        auto* message = state.findChild<QLabel*>("emptyMessage");
+        ASSERT_NE(message, nullptr);
+        EXPECT_GE(message->width(), 0.9 * std::min(width - 48, 372)) << "the box takes (nearly all) the width there is";
+        EXPECT_GE(message->height(), message->heightForWidth(message->width())) << "no line of the message is cut";
+        EXPECT_GE(title->y(), 64) << "the title stands below the icon";
+        EXPECT_LE(action->mapTo(&state, QPoint(0, action->height())).y(), state.height());
+    }
+}
