@@ -110,6 +110,13 @@ TEST_F(DeclarationsScreenTest, ListsNewestFirstSearchesAndCounts)
     EXPECT_EQ(screen->model()->index(0, DeclarationsModel::Type).data().toString(), "TV");
     EXPECT_EQ(screen->model()->index(1, DeclarationsModel::Client).data().toString(), "Alfa Co. L.L.C.") << "same moment: by name";
     EXPECT_EQ(screen->model()->headerData(DeclarationsModel::Client, Qt::Horizontal).toString(), "CLIENT");
+    // Every head stands on the side of its column's cells (the figures' heads at the right).
+    for (int column = DeclarationsModel::Client; column < DeclarationsModel::Actions; ++column) {
+        const auto side = [](const QVariant& alignment) { return alignment.value<Qt::Alignment>() & Qt::AlignHorizontal_Mask; };
+        EXPECT_EQ(side(screen->model()->headerData(column, Qt::Horizontal, Qt::TextAlignmentRole)),
+                  side(screen->model()->index(0, column).data(Qt::TextAlignmentRole)))
+            << column;
+    }
 
     typeInto(screen->findChild<QLineEdit*>("search"), "t2");
     EXPECT_EQ(screen->listed().size(), 2);
@@ -118,6 +125,26 @@ TEST_F(DeclarationsScreenTest, ListsNewestFirstSearchesAndCounts)
     EXPECT_EQ(countLine(), "0 declarations");
     EXPECT_TRUE(screen->findChild<QWidget*>("noDeclarations")->isVisibleTo(screen));
     EXPECT_FALSE(screen->findChild<QTableView*>("declarationsView")->isVisibleTo(screen));
+}
+
+// In a narrow window every action stays in reach: the box count and the creation day give way
+// and the columns share what the three action icons leave.
+TEST_F(DeclarationsScreenTest, ANarrowWindowKeepsEveryActionInReach)
+{
+    open({declaration("alfa", "Alfa Co. L.L.C.", DeclarationType::wm, "2025-11", now)});
+    auto* view = screen->findChild<QTableView*>("declarationsView");
+    ASSERT_NE(view, nullptr);
+    for (const int width : {1280, 480}) {
+        SCOPED_TRACE(width);
+        screen->window()->resize(width, 800);
+        drainEvents();
+        const bool narrow = view->viewport()->width() < 720;
+        EXPECT_EQ(view->isColumnHidden(DeclarationsModel::Boxes), narrow);
+        EXPECT_EQ(view->isColumnHidden(DeclarationsModel::Created), narrow);
+        const int actionsLeft = view->columnViewportPosition(DeclarationsModel::Actions);
+        EXPECT_GE(view->columnWidth(DeclarationsModel::Actions), 3 * DeclarationsDelegate::iconWidth);
+        EXPECT_LE(actionsLeft + 3 * DeclarationsDelegate::iconWidth, view->viewport()->width()) << "the three icons are in sight";
+    }
 }
 
 TEST_F(DeclarationsScreenTest, TheStatusSwitchStampsTheSubmissionAndDeleteRemoves)

@@ -38,8 +38,12 @@ namespace {
 
 constexpr AppIcon undoIcon = AppIcon(0xe166);
 constexpr int rowHeight = 44;
-// Relative widths of Client, Type, Period, Boxes, Total, Status, Created and the actions.
-constexpr int columnShares[] = {4, 1, 2, 1, 2, 2, 2, 2};
+// Relative widths of Client, Type, Period, Boxes, Total, Status and Created; the actions take
+// what is left, at least their icons' width.
+constexpr int columnShares[] = {4, 1, 2, 1, 2, 2, 2};
+// Below this width of the table the box count and the creation day are hidden.
+constexpr int narrowTable = 720;
+constexpr int narrowColumnShares[] = {3, 1, 2, 0, 2, 2, 0};
 
 QString statusText(const AppL10n& t, DeclarationStatus status)
 {
@@ -111,6 +115,9 @@ QVariant DeclarationsModel::data(const QModelIndex& index, int role) const
 
 QVariant DeclarationsModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    // The heads of the figures stand over them, at the right.
+    if (orientation == Qt::Horizontal && role == Qt::TextAlignmentRole)
+        return section == Total || section == Boxes ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || !l10n_)
         return {};
     const AppL10n& t = *l10n_;
@@ -368,13 +375,29 @@ void DeclarationsScreen::resizeEvent(QResizeEvent* event)
 
 void DeclarationsScreen::sizeColumns()
 {
+    // The actions keep room for their three icons and the other columns share the rest. In a narrow
+    // window the box count and the creation day give way, so that the rest stays readable and
+    // every action stays in reach.
     const int width = view_->viewport()->width();
-    int shares = 0;
-    for (int share : columnShares)
-        shares += share;
-    for (int column = 0; column < DeclarationsModel::ColumnCount; ++column)
-        view_->setColumnWidth(column, qMax(3 * DeclarationsDelegate::iconWidth * (column == DeclarationsModel::Actions ? 1 : 0),
-                                           width * columnShares[column] / shares));
+    const int actions = 3 * DeclarationsDelegate::iconWidth;
+    const bool narrow = width < narrowTable;
+    view_->setColumnHidden(DeclarationsModel::Boxes, narrow);
+    view_->setColumnHidden(DeclarationsModel::Created, narrow);
+    const int* shares = narrow ? narrowColumnShares : columnShares;
+    int total = 0;
+    for (int column = 0; column < DeclarationsModel::Actions; ++column)
+        if (!view_->isColumnHidden(column))
+            total += shares[column];
+    const int rest = qMax(0, width - actions);
+    int used = 0;
+    for (int column = 0; column < DeclarationsModel::Actions; ++column) {
+        if (view_->isColumnHidden(column))
+            continue;
+        const int columnWidth = rest * shares[column] / total;
+        view_->setColumnWidth(column, columnWidth);
+        used += columnWidth;
+    }
+    view_->setColumnWidth(DeclarationsModel::Actions, qMax(actions, width - used));
 }
 
 void DeclarationsScreen::act(int row, DeclarationsDelegate::Action action)
