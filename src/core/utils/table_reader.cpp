@@ -1,12 +1,11 @@
 #include "core/utils/table_reader.h"
 
+#include "core/utils/xml_scanner.h"
 #include "core/utils/zip_archive.h"
 
 #include <QHash>
 #include <QRegularExpression>
 #include <QStringDecoder>
-
-#include <expat.h>
 
 #include <algorithm>
 #include <cmath>
@@ -23,129 +22,38 @@ namespace {
 
 // ---- XML parts ---------------------------------------------------------------------------------
 
-// Parts are parsed with Expat over their UTF-8 bytes as they unpack, chunk by chunk, so that a large
-// sheet never stands in memory as one text and only the values are ever decoded. Elements are
-// matched by local name, whatever prefix a writer gives the spreadsheet namespace. A document type
-// declaration is refused outright: spreadsheets never need one, and its entities are how "billion
-// laughs" files exhaust memory.
-std::string_view localName(const char* qualified)
+// Parts are scanned over their UTF-8 bytes as they unpack, chunk by chunk, so that a large sheet
+// never stands in memory as one text and only the values are ever decoded. Elements are matched by
+// local name, whatever prefix a writer gives the spreadsheet namespace; a document type declaration
+// is refused (see XmlScanner).
+std::string_view localName(std::string_view qualified)
 {
-    const std::string_view name(qualified);
-    const auto colon = name.rfind(':');
-    return colon == std::string_view::npos ? name : name.substr(colon + 1);
+    const auto colon = qualified.rfind(':');
+    return colon == std::string_view::npos ? qualified : qualified.substr(colon + 1);
 }
-
-// Expat's attributes: name, value, name, value, ..., null.
-using XmlAttributes = const char**;
-
-class XmlPartHandler {
-public:
-    virtual ~XmlPartHandler() = default;
-    virtual void start(std::string_view name, XmlAttributes attributes) = 0;
-    virtual void end(std::string_view name) = 0;
-    virtual void text(const char* text, int length) = 0;
-};
-
-// Runs Expat over one part. A handler's exception stops the parser and is thrown again once Expat
-// has returned, so that no exception crosses the C library's frames.
-class ExpatRun {
-public:
-    ExpatRun(const QString& part, XmlPartHandler& handler)
-        : part_(part)
-        , handler_(handler)
-        , parser_(XML_ParserCreate("UTF-8"))
-    {
-        if (!parser_)
-            throw std::bad_alloc();
-        XML_SetUserData(parser_, this);
-        XML_SetElementHandler(parser_, &ExpatRun::onStart, &ExpatRun::onEnd);
-        XML_SetCharacterDataHandler(parser_, &ExpatRun::onText);
-        XML_SetStartDoctypeDeclHandler(parser_, &ExpatRun::onDoctype);
-        XML_SetEntityDeclHandler(parser_, &ExpatRun::onEntity);
-        XML_SetParamEntityParsing(parser_, XML_PARAM_ENTITY_PARSING_NEVER);
-    }
-    ~ExpatRun() { XML_ParserFree(parser_); }
-    ExpatRun(const ExpatRun&) = delete;
-    ExpatRun& operator=(const ExpatRun&) = delete;
-
-    void feed(const char* data, qsizetype length, bool last)
-    {
-        // Chunks come from the unpacker in pieces of at most 64 KiB, well inside an int.
-        const XML_Status status = XML_Parse(parser_, data, int(length), last ? 1 : 0);
-        if (failure_)
-            std::rethrow_exception(failure_);
-        if (status != XML_STATUS_OK) {
-            const QString what = QString::fromUtf8(XML_ErrorString(XML_GetErrorCode(parser_)));
-            throw TableReadError(TableReadFailure::malformed,
-                part_ + QStringLiteral(": %1 at line %2").arg(what).arg(XML_GetCurrentLineNumber(parser_)));
-        }
-    }
-
-private:
-    template <class Call>
-    static void guarded(void* self, Call&& call)
-    {
-        auto* run = static_cast<ExpatRun*>(self);
-        if (run->failure_)
-            return;
-        try {
-            call(*run);
-        } catch (...) {
-            run->failure_ = std::current_exception();
-            XML_StopParser(run->parser_, XML_FALSE);
-        }
-    }
-
-    static void onStart(void* self, const XML_Char* name, const XML_Char** attributes)
-    {
-        guarded(self, [&](ExpatRun& run) { run.handler_.start(localName(name), attributes); });
-    }
-    static void onEnd(void* self, const XML_Char* name)
-    {
-        guarded(self, [&](ExpatRun& run) { run.handler_.end(localName(name)); });
-    }
-    static void onText(void* self, const XML_Char* text, int length)
-    {
-        guarded(self, [&](ExpatRun& run) { run.handler_.text(text, length); });
-    }
-    static void onDoctype(void* self, const XML_Char*, const XML_Char*, const XML_Char*, int)
-    {
-        guarded(self, [&](ExpatRun& run) { throw TableReadError(TableReadFailure::forbiddenXml, run.part_); });
-    }
-    static void onEntity(void* self, const XML_Char*, int, const XML_Char*, int, const XML_Char*, const XML_Char*,
-                         const XML_Char*, const XML_Char*)
-    {
-        guarded(self, [&](ExpatRun& run) { throw TableReadError(TableReadFailure::forbiddenXml, run.part_); });
-    }
-
-    const QString& part_;
-    XmlPartHandler& handler_;
-    XML_Parser parser_;
-    std::exception_ptr failure_;
-};
 
 void parsePart(ZipReader& zip, const QString& name, XmlPartHandler& handler)
 {
-    ExpatRun run(name, handler);
-    const bool found = zip.read(name, [&](const QByteArray& chunk) { run.feed(chunk.constData(), chunk.size(), false); });
+    XmlScanner scanner(name, handler);
+    const bool found = zip.read(name, [&](const QByteArray& chunk) { scanner.feed(chunk.constData(), chunk.size()); });
     if (!found)
         throw TableReadError(TableReadFailure::malformed, name + QStringLiteral(": missing part"));
-    run.feed(nullptr, 0, true); // an empty or unfinished part fails here
+    scanner.finish(); // an empty or unfinished part fails here
 }
 
 // The value of the attribute written as `name` (no prefix), or of the first whose local name is;
-// null when there is none.
-const char* attribute(XmlAttributes attributes, std::string_view name, bool byLocalName = false)
+// nothing when there is none.
+std::optional<std::string_view> attribute(XmlAttributes attributes, std::string_view name, bool byLocalName = false)
 {
-    for (const char** a = attributes; *a; a += 2)
-        if (std::string_view(*a) == name || (byLocalName && localName(*a) == name))
-            return a[1];
-    return nullptr;
+    for (const XmlAttribute& a : attributes)
+        if (a.name == name || (byLocalName && localName(a.name) == name))
+            return a.value;
+    return std::nullopt;
 }
 
-QString decoded(const char* utf8)
+QString decoded(std::string_view utf8)
 {
-    return QString::fromUtf8(utf8);
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
 }
 
 bool isXmlSpace(char c)
@@ -242,13 +150,13 @@ public:
     {
         if (name != "sheet")
             return;
-        const char* id = attribute(attributes, "id", true);
+        const auto id = attribute(attributes, "id", true);
         if (!id)
             throw TableReadError(TableReadFailure::malformed, QStringLiteral("a sheet without a relationship id"));
-        sheetIds.append(decoded(id));
+        sheetIds.append(decoded(*id));
     }
     void end(std::string_view) override { }
-    void text(const char*, int) override { }
+    void text(const char*, qsizetype) override { }
 };
 
 // xl/_rels/workbook.xml.rels: the target of each relationship id (the first one wins).
@@ -258,16 +166,16 @@ public:
 
     void start(std::string_view name, XmlAttributes attributes) override
     {
-        const char* target = attribute(attributes, "Target");
+        const auto target = attribute(attributes, "Target");
         if (name != "Relationship" || !target)
             return;
-        const char* id = attribute(attributes, "Id");
-        const QString key = id ? decoded(id) : QString();
+        const auto id = attribute(attributes, "Id");
+        const QString key = id ? decoded(*id) : QString();
         if (!targets.contains(key))
-            targets.insert(key, decoded(target));
+            targets.insert(key, decoded(*target));
     }
     void end(std::string_view) override { }
-    void text(const char*, int) override { }
+    void text(const char*, qsizetype) override { }
 };
 
 // Counts the values a workbook holds (shared strings and cells, the padding before a far cell
@@ -348,7 +256,7 @@ public:
             inItem_ = false;
         }
     }
-    void text(const char* text, int length) override
+    void text(const char* text, qsizetype length) override
     {
         if (inText_)
             current_.append(text, size_t(length));
@@ -363,11 +271,11 @@ private:
 
 enum class CellType { number, shared, inlineText, boolean, other };
 
-CellType cellTypeOf(const char* type)
+CellType cellTypeOf(std::optional<std::string_view> type)
 {
     if (!type)
         return CellType::number;
-    const std::string_view t(type);
+    const std::string_view t = *type;
     if (t == "s")
         return CellType::shared;
     if (t == "inlineStr")
@@ -427,7 +335,7 @@ public:
         }
     }
 
-    void text(const char* text, int length) override
+    void text(const char* text, qsizetype length) override
     {
         if (inValue_)
             value_.append(text, size_t(length));
@@ -438,20 +346,19 @@ public:
 private:
     // Bijective base 26 over A-Z of the reference without its digits; -1 when there is no usable
     // reference, so the cell takes the next column.
-    int columnOf(const char* reference) const
+    int columnOf(std::optional<std::string_view> reference) const
     {
-        if (!reference || !*reference)
+        if (!reference || reference->empty())
             return -1;
         qint64 column = 0;
-        for (const char* p = reference; *p; ++p) {
-            const char ch = *p;
+        for (const char ch : *reference) {
             if (ch >= '0' && ch <= '9')
                 continue;
             if (ch < 'A' || ch > 'Z')
                 return -1;
             column = column * 26 + (ch - 'A' + 1);
             if (column > limits_.maxColumns)
-                throw TableReadError(TableReadFailure::tooManyColumns, decoded(reference));
+                throw TableReadError(TableReadFailure::tooManyColumns, decoded(*reference));
         }
         return column == 0 ? -1 : int(column - 1);
     }

@@ -1,0 +1,583 @@
+#include "core/utils/xml_scanner.h"
+
+#include "core/utils/table_read_error.h"
+
+#include <array>
+#include <cstring>
+#include <unordered_set>
+
+namespace merivane {
+
+namespace {
+
+// Byte classes for the hot loops.
+enum : quint8 {
+    textByte = 1,      // character data taken as it stands: printable ASCII but < & ], and tab and newline
+    nameStartByte = 2, // ASCII that may begin a name
+    nameByte = 4,      // ASCII that may continue a name
+    valueByte = 8,     // attribute value bytes taken as they stand: printable ASCII but < &
+    spaceByte = 16,
+};
+
+constexpr std::array<quint8, 256> byteClasses()
+{
+    std::array<quint8, 256> classes {};
+    for (int b = 0x20; b < 0x7F; ++b) {
+        if (b != '<' && b != '&' && b != ']')
+            classes[size_t(b)] |= textByte;
+        if (b != '<' && b != '&')
+            classes[size_t(b)] |= valueByte;
+        const bool letter = (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z');
+        if (letter || b == '_' || b == ':')
+            classes[size_t(b)] |= nameStartByte | nameByte;
+        if ((b >= '0' && b <= '9') || b == '-' || b == '.')
+            classes[size_t(b)] |= nameByte;
+    }
+    classes[size_t('\t')] |= textByte;
+    classes[size_t('\n')] |= textByte;
+    for (const char b : {' ', '\t', '\n', '\r'})
+        classes[size_t(uchar(b))] |= spaceByte;
+    return classes;
+}
+
+constexpr std::array<quint8, 256> classes = byteClasses();
+
+bool is(char c, quint8 byteClass)
+{
+    return classes[uchar(c)] & byteClass;
+}
+
+// The length of the UTF-8 sequence that starts at `p` (a byte of 0x80 or more): 0 when it is not a
+// valid sequence of an XML character, -1 when `end` cuts it.
+int sequenceLength(const char* p, const char* end)
+{
+    const auto lead = uchar(*p);
+    int length = 0;
+    quint32 code = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        code = lead & 0x1Fu;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        code = lead & 0x0Fu;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        code = lead & 0x07u;
+    } else {
+        return 0;
+    }
+    for (int i = 1; i < length; ++i) {
+        if (p + i >= end)
+            return -1;
+        const auto next = uchar(p[i]);
+        if ((next & 0xC0u) != 0x80u)
+            return 0;
+        code = (code << 6) | (next & 0x3Fu);
+    }
+    if (length == 3 && (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF) || code == 0xFFFE || code == 0xFFFF))
+        return 0;
+    if (length == 4 && (code < 0x10000 || code > 0x10FFFF))
+        return 0;
+    return length;
+}
+
+bool isXmlCharacter(quint32 code)
+{
+    return code == 0x9 || code == 0xA || code == 0xD || (code >= 0x20 && code <= 0xD7FF) || (code >= 0xE000 && code <= 0xFFFD)
+        || (code >= 0x10000 && code <= 0x10FFFF);
+}
+
+void appendUtf8(std::string& out, quint32 code)
+{
+    if (code < 0x80) {
+        out.push_back(char(code));
+    } else if (code < 0x800) {
+        out.push_back(char(0xC0 | (code >> 6)));
+        out.push_back(char(0x80 | (code & 0x3F)));
+    } else if (code < 0x10000) {
+        out.push_back(char(0xE0 | (code >> 12)));
+        out.push_back(char(0x80 | ((code >> 6) & 0x3F)));
+        out.push_back(char(0x80 | (code & 0x3F)));
+    } else {
+        out.push_back(char(0xF0 | (code >> 18)));
+        out.push_back(char(0x80 | ((code >> 12) & 0x3F)));
+        out.push_back(char(0x80 | ((code >> 6) & 0x3F)));
+        out.push_back(char(0x80 | (code & 0x3F)));
+    }
+}
+
+enum class Reference { ok, cut, bad };
+
+// Decodes the entity or character reference at `p` (its '&') onto `out`; on success `p` is past
+// its ';'. Only the predefined entities exist: there is no document type to declare others.
+Reference reference(const char*& p, const char* end, std::string& out)
+{
+    constexpr qsizetype longest = 16; // "&#x0010FFFF;" and the entity names fit
+    const char* limit = end - p > longest ? p + longest : end;
+    const char* semicolon = static_cast<const char*>(std::memchr(p, ';', size_t(limit - p)));
+    if (!semicolon)
+        return limit == end ? Reference::cut : Reference::bad;
+    const std::string_view name(p + 1, size_t(semicolon - p - 1));
+    if (name.size() >= 2 && name.front() == '#') {
+        const bool hex = name[1] == 'x';
+        const std::string_view digits = name.substr(hex ? 2 : 1);
+        if (digits.empty())
+            return Reference::bad;
+        quint32 code = 0;
+        for (const char c : digits) {
+            int digit = -1;
+            if (c >= '0' && c <= '9')
+                digit = c - '0';
+            else if (hex && c >= 'a' && c <= 'f')
+                digit = c - 'a' + 10;
+            else if (hex && c >= 'A' && c <= 'F')
+                digit = c - 'A' + 10;
+            if (digit < 0)
+                return Reference::bad;
+            code = code * (hex ? 16 : 10) + quint32(digit);
+            if (code > 0x10FFFF)
+                return Reference::bad;
+        }
+        if (!isXmlCharacter(code))
+            return Reference::bad;
+        appendUtf8(out, code);
+    } else if (name == "amp") {
+        out.push_back('&');
+    } else if (name == "lt") {
+        out.push_back('<');
+    } else if (name == "gt") {
+        out.push_back('>');
+    } else if (name == "quot") {
+        out.push_back('"');
+    } else if (name == "apos") {
+        out.push_back('\'');
+    } else {
+        return Reference::bad;
+    }
+    p = semicolon + 1;
+    return Reference::ok;
+}
+
+bool startsWith(const char* p, const char* end, std::string_view text)
+{
+    return size_t(end - p) >= text.size() && std::memcmp(p, text.data(), text.size()) == 0;
+}
+
+// Whether the bytes from `p` to `end` could still become `text` as more arrive.
+bool couldStart(const char* p, const char* end, std::string_view text)
+{
+    return size_t(end - p) < text.size() && std::memcmp(p, text.data(), size_t(end - p)) == 0;
+}
+
+const char* find(const char* from, const char* end, std::string_view text)
+{
+    const std::string_view haystack(from, size_t(end - from));
+    const auto at = haystack.find(text);
+    return at == std::string_view::npos ? nullptr : from + at;
+}
+
+std::string_view localNameOf(std::string_view qualified)
+{
+    const auto colon = qualified.rfind(':');
+    return colon == std::string_view::npos ? qualified : qualified.substr(colon + 1);
+}
+
+} // namespace
+
+XmlScanner::XmlScanner(QString part, XmlPartHandler& handler)
+    : part_(std::move(part))
+    , handler_(handler)
+{
+}
+
+void XmlScanner::fail(const char* what) const
+{
+    throw TableReadError(TableReadFailure::malformed, part_ + QStringLiteral(": ") + QString::fromLatin1(what));
+}
+
+void XmlScanner::feed(const char* data, qsizetype length)
+{
+    if (length <= 0)
+        return;
+    if (pending_.empty()) {
+        // Scanned where the bytes are; only a cut construct at the end is kept.
+        const qsizetype used = scan(data, data + length, false);
+        pending_.assign(data + used, size_t(length - used));
+        offset_ += used;
+    } else {
+        pending_.append(data, size_t(length));
+        // A long construct cut again and again is tried once its bytes have doubled, so that the
+        // scan stays linear however it is cut.
+        if (qsizetype(pending_.size()) < waitFor_)
+            return;
+        const qsizetype used = scan(pending_.data(), pending_.data() + pending_.size(), false);
+        pending_.erase(0, size_t(used));
+        offset_ += used;
+    }
+    constexpr qsizetype retryAtOnce = 64 * 1024;
+    waitFor_ = qsizetype(pending_.size()) > retryAtOnce ? 2 * qsizetype(pending_.size()) : 0;
+}
+
+void XmlScanner::finish()
+{
+    const qsizetype used = scan(pending_.data(), pending_.data() + pending_.size(), true);
+    offset_ += used;
+    pending_.clear();
+    if (!rootSeen_)
+        fail("no element found");
+    if (!openStarts_.empty())
+        fail("unclosed element at the end");
+}
+
+qsizetype XmlScanner::scan(const char* begin, const char* end, bool last)
+{
+    const char* p = begin;
+    if (atStart_) {
+        constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+        if (!last && couldStart(p, end, byteOrderMark))
+            return 0;
+        if (startsWith(p, end, byteOrderMark))
+            p += byteOrderMark.size();
+        declarationAt_ = offset_ + (p - begin);
+        atStart_ = false;
+    }
+    while (p < end) {
+        const Step step = *p == '<' ? markup(p, begin, end) : textRun(p, end, last);
+        if (step == Step::needMore) {
+            if (last)
+                fail("unclosed token at the end");
+            break;
+        }
+    }
+    return p - begin;
+}
+
+XmlScanner::Step XmlScanner::textRun(const char*& p, const char* end, bool last)
+{
+    if (openStarts_.empty()) {
+        // Outside the root element only blanks may stand between the markup.
+        while (p < end && is(*p, spaceByte))
+            ++p;
+        if (p < end && *p != '<')
+            fail(rootSeen_ ? "junk after the root element" : "text before the root element");
+        return Step::done;
+    }
+    while (p < end) {
+        const char* run = p;
+        while (p < end) {
+            if (is(*p, textByte)) {
+                ++p;
+            } else if (uchar(*p) >= 0x80) {
+                const int length = sequenceLength(p, end);
+                if (length <= 0)
+                    break;
+                p += length;
+            } else {
+                break;
+            }
+        }
+        if (p > run)
+            handler_.text(run, p - run);
+        if (p == end)
+            return Step::done;
+        switch (*p) {
+        case '<':
+            return Step::done;
+        case '&': {
+            scratch_.clear();
+            const Reference decoded = reference(p, end, scratch_);
+            if (decoded == Reference::cut && !last)
+                return Step::needMore;
+            if (decoded != Reference::ok)
+                fail(decoded == Reference::cut ? "unclosed reference" : "undefined entity or bad character reference");
+            handler_.text(scratch_.data(), qsizetype(scratch_.size()));
+            break;
+        }
+        case '\r':
+            // A line end of "\r\n" or a lone "\r" is a "\n".
+            if (p + 1 == end && !last)
+                return Step::needMore;
+            handler_.text("\n", 1);
+            p += (p + 1 < end && p[1] == '\n') ? 2 : 1;
+            break;
+        case ']':
+            if (!last && couldStart(p, end, "]]>"))
+                return Step::needMore;
+            if (startsWith(p, end, "]]>"))
+                fail("\"]]>\" in character data");
+            handler_.text(p, 1);
+            ++p;
+            break;
+        default:
+            if (uchar(*p) >= 0x80 && sequenceLength(p, end) < 0 && !last)
+                return Step::needMore;
+            fail(uchar(*p) >= 0x80 ? "invalid UTF-8" : "illegal character");
+        }
+    }
+    return Step::done;
+}
+
+// Character data of a CDATA section: checked and with its line ends normalised like any text.
+void XmlScanner::literalText(const char* p, const char* end)
+{
+    while (p < end) {
+        const char* run = p;
+        while (p < end) {
+            if (is(*p, textByte) || *p == '<' || *p == '&' || *p == ']') {
+                ++p;
+            } else if (uchar(*p) >= 0x80) {
+                const int length = sequenceLength(p, end);
+                if (length <= 0)
+                    break;
+                p += length;
+            } else {
+                break;
+            }
+        }
+        if (p > run)
+            handler_.text(run, p - run);
+        if (p == end)
+            return;
+        if (*p != '\r')
+            fail(uchar(*p) >= 0x80 ? "invalid UTF-8" : "illegal character");
+        handler_.text("\n", 1);
+        p += (p + 1 < end && p[1] == '\n') ? 2 : 1;
+    }
+}
+
+XmlScanner::Step XmlScanner::markup(const char*& p, const char* begin, const char* end)
+{
+    if (p + 1 == end)
+        return Step::needMore;
+    const char next = p[1];
+    if (next == '/')
+        return endTag(p, end);
+    if (next == '?') {
+        const char* close = find(p + 2, end, "?>");
+        if (!close)
+            return Step::needMore;
+        const char* name = p + 2;
+        const char* q = name;
+        while (q < close && (is(*q, nameByte) || uchar(*q) >= 0x80))
+            ++q;
+        if (q == name || !is(*name, nameStartByte))
+            fail("bad processing instruction");
+        const std::string_view target(name, size_t(q - name));
+        const bool declaration = target.size() == 3 && (target[0] | 0x20) == 'x' && (target[1] | 0x20) == 'm' && (target[2] | 0x20) == 'l';
+        if (declaration && (target != "xml" || offset_ + (p - begin) != declarationAt_))
+            fail("XML declaration not at the start");
+        if (q < close && !is(*q, spaceByte))
+            fail("bad processing instruction");
+        p = close + 2;
+        return Step::done;
+    }
+    if (next == '!') {
+        for (const std::string_view opening : {std::string_view("<!--"), std::string_view("<![CDATA["), std::string_view("<!DOCTYPE")})
+            if (couldStart(p, end, opening))
+                return Step::needMore;
+        if (startsWith(p, end, "<!DOCTYPE"))
+            throw TableReadError(TableReadFailure::forbiddenXml, part_);
+        if (startsWith(p, end, "<!--")) {
+            const char* close = find(p + 4, end, "--");
+            if (!close || close + 2 == end)
+                return Step::needMore;
+            if (close[2] != '>')
+                fail("\"--\" in a comment");
+            p = close + 3;
+            return Step::done;
+        }
+        if (startsWith(p, end, "<![CDATA[")) {
+            if (openStarts_.empty())
+                fail("character data outside the root element");
+            const char* close = find(p + 9, end, "]]>");
+            if (!close)
+                return Step::needMore;
+            literalText(p + 9, close);
+            p = close + 3;
+            return Step::done;
+        }
+        fail("bad markup declaration");
+    }
+    if (is(next, nameStartByte) || uchar(next) >= 0x80)
+        return startTag(p, end);
+    fail("not well-formed");
+}
+
+// The end of the name that starts at `p`; `end` when the bytes end inside it.
+const char* XmlScanner::nameEnd(const char* p, const char* end) const
+{
+    if (p < end && !is(*p, nameStartByte) && uchar(*p) < 0x80)
+        fail("not well-formed (a bad name)");
+    while (p < end) {
+        if (is(*p, nameByte)) {
+            ++p;
+        } else if (uchar(*p) >= 0x80) {
+            const int length = sequenceLength(p, end);
+            if (length < 0)
+                return end;
+            if (length == 0)
+                fail("invalid UTF-8");
+            p += length;
+        } else {
+            break;
+        }
+    }
+    return p;
+}
+
+XmlScanner::Step XmlScanner::startTag(const char*& p, const char* end)
+{
+    const char* q = nameEnd(p + 1, end);
+    if (q == end)
+        return Step::needMore;
+    const std::string_view name(p + 1, size_t(q - p - 1));
+    attributes_.clear();
+    decodedValues_.clear();
+    values_.clear();
+    bool empty = false;
+    while (true) {
+        const char* blank = q;
+        while (q < end && is(*q, spaceByte))
+            ++q;
+        if (q == end)
+            return Step::needMore;
+        if (*q == '>') {
+            ++q;
+            break;
+        }
+        if (*q == '/') {
+            if (q + 1 == end)
+                return Step::needMore;
+            if (q[1] != '>')
+                fail("not well-formed");
+            q += 2;
+            empty = true;
+            break;
+        }
+        if (q == blank)
+            fail("not well-formed (no blank before an attribute)");
+        const char* attributeName = q;
+        q = nameEnd(q, end);
+        if (q == end)
+            return Step::needMore;
+        if (q == attributeName)
+            fail("not well-formed");
+        const std::string_view attribute(attributeName, size_t(q - attributeName));
+        while (q < end && is(*q, spaceByte))
+            ++q;
+        if (q == end)
+            return Step::needMore;
+        if (*q != '=')
+            fail("not well-formed (an attribute without a value)");
+        ++q;
+        while (q < end && is(*q, spaceByte))
+            ++q;
+        if (q == end)
+            return Step::needMore;
+        const char quote = *q;
+        if (quote != '"' && quote != '\'')
+            fail("not well-formed (an unquoted attribute value)");
+        const char* value = ++q;
+        const char* close = static_cast<const char*>(std::memchr(value, quote, size_t(end - value)));
+        if (!close)
+            return Step::needMore;
+        const char* v = value;
+        while (v < close && is(*v, valueByte))
+            ++v;
+        if (v == close) {
+            attributes_.push_back({attribute, std::string_view(value, size_t(close - value))});
+            decodedValues_.emplace_back(-1, 0);
+        } else {
+            // Decoded into values_: references replaced, blanks made spaces, UTF-8 checked.
+            const qsizetype start = qsizetype(values_.size());
+            values_.append(value, size_t(v - value));
+            while (v < close) {
+                const char c = *v;
+                if (is(c, valueByte)) {
+                    values_.push_back(c);
+                    ++v;
+                } else if (c == '&') {
+                    if (reference(v, close, values_) != Reference::ok)
+                        fail("undefined entity or bad character reference");
+                } else if (c == '\t' || c == '\n') {
+                    values_.push_back(' ');
+                    ++v;
+                } else if (c == '\r') {
+                    values_.push_back(' ');
+                    v += (v + 1 < close && v[1] == '\n') ? 2 : 1;
+                } else if (uchar(c) >= 0x80) {
+                    const int length = sequenceLength(v, close);
+                    if (length <= 0)
+                        fail("invalid UTF-8");
+                    values_.append(v, size_t(length));
+                    v += length;
+                } else {
+                    fail(c == '<' ? "\"<\" in an attribute value" : "illegal character");
+                }
+            }
+            attributes_.push_back({attribute, {}});
+            decodedValues_.emplace_back(start, qsizetype(values_.size()) - start);
+        }
+        q = close + 1;
+    }
+    for (size_t a = 0; a < attributes_.size(); ++a)
+        if (const auto [start, length] = decodedValues_[a]; start >= 0)
+            attributes_[a].value = std::string_view(values_.data() + start, size_t(length));
+    checkDuplicates();
+    if (openStarts_.empty()) {
+        if (rootSeen_)
+            fail("junk after the root element");
+        rootSeen_ = true;
+    }
+    if (!empty) {
+        openStarts_.push_back(quint32(open_.size()));
+        open_.append(name);
+    }
+    p = q;
+    const std::string_view local = localNameOf(name);
+    handler_.start(local, attributes_);
+    if (empty)
+        handler_.end(local);
+    return Step::done;
+}
+
+void XmlScanner::checkDuplicates() const
+{
+    const size_t count = attributes_.size();
+    if (count < 2)
+        return;
+    if (count <= 16) {
+        for (size_t a = 1; a < count; ++a)
+            for (size_t b = 0; b < a; ++b)
+                if (attributes_[a].name == attributes_[b].name)
+                    fail("duplicate attribute");
+        return;
+    }
+    std::unordered_set<std::string_view> names;
+    for (const XmlAttribute& attribute : attributes_)
+        if (!names.insert(attribute.name).second)
+            fail("duplicate attribute");
+}
+
+XmlScanner::Step XmlScanner::endTag(const char*& p, const char* end)
+{
+    const char* q = nameEnd(p + 2, end);
+    if (q == end)
+        return Step::needMore;
+    const std::string_view name(p + 2, size_t(q - p - 2));
+    while (q < end && is(*q, spaceByte))
+        ++q;
+    if (q == end)
+        return Step::needMore;
+    if (*q != '>')
+        fail("not well-formed");
+    if (openStarts_.empty() || std::string_view(open_).substr(openStarts_.back()) != name)
+        fail("mismatched tag");
+    open_.resize(openStarts_.back());
+    openStarts_.pop_back();
+    p = q + 1;
+    handler_.end(localNameOf(name));
+    return Step::done;
+}
+
+} // namespace merivane
