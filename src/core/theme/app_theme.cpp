@@ -7,6 +7,9 @@
 #include <QStyleFactory>
 #include <QWidget>
 
+#include <algorithm>
+#include <utility>
+
 namespace merivane {
 
 namespace {
@@ -126,6 +129,23 @@ QString registeredFamily(const QString& resource, const QString& fallback)
     return families.isEmpty() ? fallback : families.first();
 }
 
+// Whether the system already provides `family` in an upright face of `weight`.
+bool installedFace(const QString& family, int weight)
+{
+    const QStringList styles = QFontDatabase::styles(family);
+    return std::any_of(styles.begin(), styles.end(), [&](const QString& style) {
+        return !QFontDatabase::italic(family, style) && QFontDatabase::weight(family, style) == weight;
+    });
+}
+
+// Registers a bundled face unless the system provides the same family and weight: font matching
+// prefers the installed face over an application font anyway, so a second copy would only cost
+// start-up time (registering a face reads the character map of all its glyphs).
+QString bundledFace(const QString& resource, const QString& family, int weight)
+{
+    return installedFace(family, weight) ? family : registeredFamily(resource, family);
+}
+
 struct BundledFamilies {
     QString inter, mono, icons;
 };
@@ -135,12 +155,14 @@ const BundledFamilies& bundledFamilies()
     // Registered once; every weight of a typeface shares the family of its first file.
     static const BundledFamilies families = [] {
         BundledFamilies f;
-        f.inter = registeredFamily(QStringLiteral(":/fonts/Inter-Regular.otf"), QStringLiteral("Inter"));
-        for (const char* weight : {"Medium", "SemiBold", "Bold", "ExtraBold"})
-            registeredFamily(QStringLiteral(":/fonts/Inter-%1.otf").arg(QLatin1String(weight)), f.inter);
-        f.mono = registeredFamily(QStringLiteral(":/fonts/JetBrainsMono-Regular.ttf"), QStringLiteral("JetBrains Mono"));
-        registeredFamily(QStringLiteral(":/fonts/JetBrainsMono-SemiBold.ttf"), f.mono);
-        f.icons = registeredFamily(QStringLiteral(":/fonts/MaterialIcons-Regular.ttf"), QStringLiteral("Material Icons"));
+        f.inter = bundledFace(QStringLiteral(":/fonts/Inter-Regular.otf"), QStringLiteral("Inter"), QFont::Normal);
+        const std::pair<const char*, int> weights[] {
+            {"Medium", QFont::Medium}, {"SemiBold", QFont::DemiBold}, {"Bold", QFont::Bold}, {"ExtraBold", QFont::ExtraBold}};
+        for (const auto& [style, weight] : weights)
+            bundledFace(QStringLiteral(":/fonts/Inter-%1.otf").arg(QLatin1String(style)), f.inter, weight);
+        f.mono = bundledFace(QStringLiteral(":/fonts/JetBrainsMono-Regular.ttf"), QStringLiteral("JetBrains Mono"), QFont::Normal);
+        bundledFace(QStringLiteral(":/fonts/JetBrainsMono-SemiBold.ttf"), f.mono, QFont::DemiBold);
+        f.icons = bundledFace(QStringLiteral(":/fonts/MaterialIcons-Regular.ttf"), QStringLiteral("Material Icons"), QFont::Normal);
         return f;
     }();
     return families;
