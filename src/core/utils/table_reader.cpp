@@ -41,12 +41,25 @@ void parsePart(ZipReader& zip, const QString& name, XmlPartHandler& handler)
     scanner.finish(); // an empty or unfinished part fails here
 }
 
+// Whether `bytes` are the literal `text`: compared inline, as it runs for every element of a sheet.
+template <size_t size>
+bool is(std::string_view bytes, const char (&text)[size])
+{
+    if (bytes.size() != size - 1)
+        return false;
+    for (size_t i = 0; i + 1 < size; ++i)
+        if (bytes[i] != text[i])
+            return false;
+    return true;
+}
+
 // The value of the attribute written as `name` (no prefix), or of the first whose local name is;
 // nothing when there is none.
-std::optional<std::string_view> attribute(XmlAttributes attributes, std::string_view name, bool byLocalName = false)
+template <size_t size>
+std::optional<std::string_view> attribute(XmlAttributes attributes, const char (&name)[size], bool byLocalName = false)
 {
     for (const XmlAttribute& a : attributes)
-        if (a.name == name || (byLocalName && localName(a.name) == name))
+        if (is(a.name, name) || (byLocalName && is(localName(a.name), name)))
             return a.value;
     return std::nullopt;
 }
@@ -148,7 +161,7 @@ public:
 
     void start(std::string_view name, XmlAttributes attributes) override
     {
-        if (name != "sheet")
+        if (!is(name, "sheet"))
             return;
         const auto id = attribute(attributes, "id", true);
         if (!id)
@@ -167,7 +180,7 @@ public:
     void start(std::string_view name, XmlAttributes attributes) override
     {
         const auto target = attribute(attributes, "Target");
-        if (name != "Relationship" || !target)
+        if (!is(name, "Relationship") || !target)
             return;
         const auto id = attribute(attributes, "Id");
         const QString key = id ? decoded(*id) : QString();
@@ -239,18 +252,18 @@ public:
 
     void start(std::string_view name, XmlAttributes) override
     {
-        if (name == "si") {
+        if (is(name, "si")) {
             inItem_ = true;
             current_.clear();
-        } else if (name == "t" && inItem_) {
+        } else if (is(name, "t") && inItem_) {
             inText_ = true;
         }
     }
     void end(std::string_view name) override
     {
-        if (name == "t") {
+        if (is(name, "t")) {
             inText_ = false;
-        } else if (name == "si" && inItem_) {
+        } else if (is(name, "si") && inItem_) {
             budget_.spend(1);
             strings.append(cellTextOf(current_));
             inItem_ = false;
@@ -276,11 +289,11 @@ CellType cellTypeOf(std::optional<std::string_view> type)
     if (!type)
         return CellType::number;
     const std::string_view t = *type;
-    if (t == "s")
+    if (is(t, "s"))
         return CellType::shared;
-    if (t == "inlineStr")
+    if (is(t, "inlineStr"))
         return CellType::inlineText;
-    if (t == "b")
+    if (is(t, "b"))
         return CellType::boolean;
     return CellType::other;
 }
@@ -299,7 +312,7 @@ public:
 
     void start(std::string_view name, XmlAttributes attributes) override
     {
-        if (name == "c") {
+        if (is(name, "c")) {
             if (!inRow_)
                 return;
             inCell_ = true;
@@ -308,28 +321,28 @@ public:
             value_.clear();
             inline_.clear();
             seenValue_ = false;
-        } else if (name == "row") {
+        } else if (is(name, "row")) {
             inRow_ = true;
             row_.clear();
             lastColumn_ = -1;
-        } else if (inCell_ && name == "v" && !seenValue_) {
+        } else if (inCell_ && is(name, "v") && !seenValue_) {
             inValue_ = true;
-        } else if (inCell_ && name == "t") {
+        } else if (inCell_ && is(name, "t")) {
             inInlineText_ = true;
         }
     }
 
     void end(std::string_view name) override
     {
-        if (name == "v" && inValue_) {
+        if (is(name, "v") && inValue_) {
             inValue_ = false;
             seenValue_ = true;
-        } else if (name == "c" && inCell_) {
+        } else if (is(name, "c") && inCell_) {
             inCell_ = false;
             placeCell();
-        } else if (name == "t") {
+        } else if (is(name, "t")) {
             inInlineText_ = false;
-        } else if (name == "row" && inRow_) {
+        } else if (is(name, "row") && inRow_) {
             inRow_ = false;
             finishRow();
         }

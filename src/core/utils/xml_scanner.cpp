@@ -176,6 +176,91 @@ const char* find(const char* from, const char* end, std::string_view text)
     return at == std::string_view::npos ? nullptr : from + at;
 }
 
+// Whether the bytes are characters a document may hold: valid UTF-8, no control characters but
+// tab and line ends.
+bool legalCharacters(const char* p, const char* end)
+{
+    while (p < end) {
+        const auto byte = uchar(*p);
+        if (byte >= 0x80) {
+            const int length = sequenceLength(p, end);
+            if (length <= 0)
+                return false;
+            p += length;
+        } else if (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r') {
+            return false;
+        } else {
+            ++p;
+        }
+    }
+    return true;
+}
+
+// Whether [p, end) is the inside of an XML declaration after "<?xml": a version, then an
+// optional encoding name, then an optional standalone of yes or no, in that order.
+bool wellFormedDeclaration(const char* p, const char* end)
+{
+    const auto blanks = [&] {
+        const char* from = p;
+        while (p < end && is(*p, spaceByte))
+            ++p;
+        return p > from;
+    };
+    // ` name = "value"` with blanks before it; the value's bounds on success.
+    const auto pseudoAttribute = [&](std::string_view name, std::string_view& value) {
+        const char* from = p;
+        if (!blanks() || !startsWith(p, end, name)) {
+            p = from;
+            return false;
+        }
+        p += name.size();
+        blanks();
+        if (p == end || *p != '=')
+            return false;
+        ++p;
+        blanks();
+        if (p == end || (*p != '"' && *p != '\''))
+            return false;
+        const char quote = *p++;
+        const char* close = static_cast<const char*>(std::memchr(p, quote, size_t(end - p)));
+        if (!close)
+            return false;
+        value = std::string_view(p, size_t(close - p));
+        p = close + 1;
+        return true;
+    };
+    std::string_view value;
+    if (!pseudoAttribute("version", value) || value.empty()
+        || value.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_.-") != std::string_view::npos)
+        return false;
+    const char* before = p;
+    if (pseudoAttribute("encoding", value)) {
+        const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+        if (value.empty() || !letter(value.front()))
+            return false;
+        for (const char c : value)
+            if (!letter(c) && !(c >= '0' && c <= '9') && c != '.' && c != '_' && c != '-')
+                return false;
+    } else if (p != before) {
+        return false;
+    }
+    before = p;
+    if (pseudoAttribute("standalone", value)) {
+        if (value != "yes" && value != "no")
+            return false;
+    } else if (p != before) {
+        return false;
+    }
+    blanks();
+    return p == end;
+}
+
+// Names are never empty; most differ in length or first byte, which is checked inline.
+bool sameName(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && a.front() == b.front() && a == b;
+}
+
 std::string_view localNameOf(std::string_view qualified)
 {
     const auto colon = qualified.rfind(':');
@@ -360,13 +445,15 @@ XmlScanner::Step XmlScanner::markup(const char*& p, const char* begin, const cha
         const char* q = name;
         while (q < close && (is(*q, nameByte) || uchar(*q) >= 0x80))
             ++q;
-        if (q == name || !is(*name, nameStartByte))
+        if (q == name || (!is(*name, nameStartByte) && uchar(*name) < 0x80))
             fail("bad processing instruction");
         const std::string_view target(name, size_t(q - name));
         const bool declaration = target.size() == 3 && (target[0] | 0x20) == 'x' && (target[1] | 0x20) == 'm' && (target[2] | 0x20) == 'l';
         if (declaration && (target != "xml" || offset_ + (p - begin) != declarationAt_))
             fail("XML declaration not at the start");
         if (q < close && !is(*q, spaceByte))
+            fail("bad processing instruction");
+        if (declaration ? !wellFormedDeclaration(q, close) : !legalCharacters(name, close))
             fail("bad processing instruction");
         p = close + 2;
         return Step::done;
@@ -383,6 +470,10 @@ XmlScanner::Step XmlScanner::markup(const char*& p, const char* begin, const cha
                 return Step::needMore;
             if (close[2] != '>')
                 fail("\"--\" in a comment");
+            if (close > p + 4 && close[-1] == '-')
+                fail("a comment ending in \"--->\"");
+            if (!legalCharacters(p + 4, close))
+                fail("illegal character in a comment");
             p = close + 3;
             return Step::done;
         }
@@ -549,7 +640,7 @@ void XmlScanner::checkDuplicates() const
     if (count <= 16) {
         for (size_t a = 1; a < count; ++a)
             for (size_t b = 0; b < a; ++b)
-                if (attributes_[a].name == attributes_[b].name)
+                if (sameName(attributes_[a].name, attributes_[b].name))
                     fail("duplicate attribute");
         return;
     }

@@ -111,6 +111,7 @@ TEST(XmlScanner, ReportsWhatExpatReportsHoweverTheBytesAreCut)
         "<!-- before --><?app data?>\n<a><!-- x --><?p?>t<!----></a><!-- after -->\n",
         "<a>&#x9;&#10;&#13;&#xD7FF;&#xE000;&#xFFFD;&#x10FFFF;</a>",
         "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\"><v>1.5</v></c></row>",
+        "<?xml version='1.0' encoding='utf-8' standalone='no' ?><a><?é q?></a>",
     };
     for (const QByteArray& document : documents) {
         SCOPED_TRACE(document.toStdString());
@@ -138,6 +139,8 @@ TEST(XmlScanner, RefusesWhatIsNotWellFormedAndAnyDocumentType)
         "<a>\xED\xA0\x80</a>", "<a>\xC0\xAF</a>", "<a>\xC3</a>", "<a>]]></a>", "<a b='<'/>", "<a b='&lol;'/>",
         "<a><?xml version='1.0'?></a>", " <?xml version='1.0'?><a/>", "<a><!-- a -- b --></a>", "<1a/>", "<a></a", "<a",
         "<a><![CDATA[x</a>", "<![CDATA[x]]><a/>", "<a><!ELEMENT a></a>", "<a>x</a><!-- cut",
+        "<?xml encoding='UTF-8'?><a/>", "<?xml version='1.0' standalone='maybe'?><a/>", "<?xml version=\"1:0\"?><a/>",
+        "<a><!-- \x01 --></a>", "<a><!-- \xC3( --></a>", "<a><?p \xFF?></a>", "<a><!----></a><!----->",
     };
     for (const QByteArray& document : malformed) {
         SCOPED_TRACE(document.toStdString());
