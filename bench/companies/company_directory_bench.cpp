@@ -44,7 +44,7 @@ QList<Invoice> invoices()
     for (int i = 0; i < invoiceCount; ++i) {
         Invoice invoice;
         invoice.id = QStringLiteral("i-%1").arg(i);
-        invoice.companyId = QStringLiteral("c-%1").arg((i * 7919) % companyCount);
+        invoice.companyId = QStringLiteral("c-%1").arg((qint64(i) * 7919) % companyCount); // 64-bit: i * 7919 outgrows an int
         invoice.status = statuses[i % 4];
         invoice.lines = {InvoiceLine {{}, {}, QStringLiteral("Shërbim"), 1, QStringLiteral("copë"), 100.0 + i % 50}};
         if (invoice.status == InvoiceStatus::partiallyPaid)
