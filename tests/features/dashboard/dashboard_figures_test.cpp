@@ -1,4 +1,8 @@
 #include "features/dashboard/domain/dashboard_figures.h"
+#include "features/deadlines/domain/deadline_facts.h"
+#include "features/declarations/domain/declaration_run.h"
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -92,6 +96,7 @@ TEST(DashboardFigures, DeadlinesFromYesterdayOnAtMostFourSoonestFirst)
     Company notVat = company();
     notVat.isVatRegistered = false;
     Employee employee;
+    employee.companyId = notVat.id;
     const QList<Deadline> deadlines = upcomingDeadlines(notVat, {employee}, {}, {}, now);
     ASSERT_EQ(deadlines.size(), 4);
     for (qsizetype i = 0; i < deadlines.size(); ++i) {
@@ -181,4 +186,38 @@ TEST(DashboardFigures, TodaysCouponsStockAndLastMonthsVatReturn)
     EXPECT_FALSE(f.vatSubmitted);
     in.declarations = {other, mine};
     EXPECT_TRUE(dashboardFiguresOf(in).vatSubmitted);
+}
+
+// The wage return is owed while the company has an active employee; the dashboard's deadlines, the
+// deadlines page and bell, and the declarations that apply must all read it that way.
+TEST(DashboardFigures, WagesAreDeclaredOnlyWhileAnEmployeeIsActive)
+{
+    const Company c = company();
+    Employee active;
+    active.companyId = c.id;
+    Employee left = active;
+    left.isActive = false;
+    Employee elsewhere = active;
+    elsewhere.companyId = QStringLiteral("c2");
+    struct Case {
+        const char* name;
+        QList<Employee> employees;
+        bool pays;
+    };
+    const Case cases[] = {
+        {"no employees", {}, false},
+        {"only employees who left", {left, left}, false},
+        {"an active employee of another company", {elsewhere}, false},
+        {"one active among those who left", {left, active}, true},
+    };
+    const QDateTime now(QDate(2026, 4, 2), QTime(9, 0));
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        EXPECT_EQ(paysWages(c.id, k.employees), k.pays);
+        EXPECT_EQ(deadlineFactsOf(c, k.employees, {}).paysWages, k.pays);
+        EXPECT_EQ(needsForm(DeclarationType::wm, c, k.employees, {}), k.pays);
+        const QList<Deadline> soon = upcomingDeadlines(c, k.employees, {}, {}, now);
+        const bool wagesDue = std::any_of(soon.cbegin(), soon.cend(), [](const Deadline& d) { return d.code == "WM"; });
+        EXPECT_EQ(wagesDue, k.pays);
+    }
 }

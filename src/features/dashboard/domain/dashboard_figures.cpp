@@ -1,6 +1,7 @@
 #include "features/dashboard/domain/dashboard_figures.h"
 
 #include "core/utils/formats.h"
+#include "features/deadlines/domain/deadline_facts.h"
 #include "features/firm/domain/periods.h"
 #include "features/ledger/domain/account.h"
 
@@ -67,11 +68,10 @@ void monthlyTotals(const Balances& balances, const QList<QDate>& months, QList<d
 QList<Deadline> upcomingDeadlines(const Company& company, const QList<Employee>& employees, const QList<RentContract>& rents,
                                   const QList<TaxAgreement>& agreements, const QDateTime& now)
 {
-    const bool paysWages = !employees.isEmpty();
-    const bool withholdsRent = std::any_of(rents.cbegin(), rents.cend(), [](const RentContract& r) { return r.isActive && r.withholds; });
+    const ClientDeadlineFacts facts = deadlineFactsOf(company, employees, rents);
     const QDate month(now.date().year(), now.date().month(), 1);
-    QList<Deadline> all = KosovoCalendar::forMonth(month, paysWages, withholdsRent, company.filesCorporate(), company.isVatRegistered);
-    all += KosovoCalendar::forMonth(month.addMonths(1), paysWages, withholdsRent, company.filesCorporate(), company.isVatRegistered);
+    QList<Deadline> all = calendarDeadlines(month, facts);
+    all += calendarDeadlines(month.addMonths(1), facts);
     all += agreementDeadlines(agreements);
     const QDateTime from = now.addSecs(-24 * 60 * 60);
     QList<Deadline> kept;

@@ -1,17 +1,12 @@
 #include "features/deadlines/domain/deadline_facts.h"
 
-#include <algorithm>
-
 namespace merivane {
 
 ClientDeadlineFacts deadlineFactsOf(const Company& company, const QList<Employee>& employees, const QList<RentContract>& leases)
 {
     ClientDeadlineFacts facts;
-    facts.paysWages = std::any_of(employees.cbegin(), employees.cend(),
-                                  [&company](const Employee& e) { return e.companyId == company.id && e.isActive; });
-    facts.withholdsRent = std::any_of(leases.cbegin(), leases.cend(), [&company](const RentContract& lease) {
-        return lease.companyId == company.id && lease.isActive && lease.withholds;
-    });
+    facts.paysWages = paysWages(company.id, employees);
+    facts.withholdsRent = withholdsRent(company.id, leases);
     facts.realRegime = company.regime() == TaxRegime::real;
     facts.vatRegistered = company.isVatRegistered;
     return facts;

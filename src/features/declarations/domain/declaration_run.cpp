@@ -1,7 +1,5 @@
 #include "features/declarations/domain/declaration_run.h"
 
-#include <algorithm>
-
 namespace merivane {
 
 namespace {
@@ -29,12 +27,7 @@ ClientRecords::ClientRecords(const QList<Invoice>& invoices, const QList<Payslip
 
 bool needsForm(DeclarationType type, const Company& company, const QList<Employee>& employees, const QList<RentContract>& rents)
 {
-    const bool hasEmployees = std::any_of(employees.cbegin(), employees.cend(),
-                                          [&company](const Employee& e) { return e.companyId == company.id && e.isActive; });
-    const bool hasRent = std::any_of(rents.cbegin(), rents.cend(), [&company](const RentContract& lease) {
-        return lease.companyId == company.id && lease.isActive && lease.withholds;
-    });
-    return DeclarationBuilder::applies(type, company, hasEmployees, hasRent);
+    return DeclarationBuilder::applies(type, company, paysWages(company.id, employees), withholdsRent(company.id, rents));
 }
 
 double ilRateFor(const Company& company, double chosen)

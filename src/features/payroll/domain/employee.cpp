@@ -1,5 +1,7 @@
 #include "features/payroll/domain/employee.h"
 
+#include <algorithm>
+
 namespace merivane {
 
 QString toName(EmploymentType type)
@@ -50,6 +52,12 @@ int Employee::yearsOfService(const QDateTime& at) const
 int Employee::leaveEntitlement(const QDateTime& at) const
 {
     return annualLeaveDays + yearsOfService(at) / 5;
+}
+
+bool paysWages(const QString& companyId, const QList<Employee>& employees)
+{
+    return std::any_of(employees.cbegin(), employees.cend(),
+                       [&companyId](const Employee& e) { return e.companyId == companyId && e.isActive; });
 }
 
 } // namespace merivane

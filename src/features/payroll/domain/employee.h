@@ -1,6 +1,7 @@
 #pragma once
 // Employee: one employee of a client company, with pay and the terms of the employment contract.
 #include <QDateTime>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -48,5 +49,10 @@ struct Employee {
 
     bool operator==(const Employee&) const = default;
 };
+
+// Whether the company has wages to declare: at least one of its employees is active. An employee
+// who left is paid no more, so the wage return and its deadline are not owed for them alone.
+// Employees of other companies in the list are left out.
+bool paysWages(const QString& companyId, const QList<Employee>& employees);
 
 } // namespace merivane

@@ -2,6 +2,8 @@
 
 #include "core/utils/formats.h"
 
+#include <algorithm>
+
 namespace merivane {
 
 namespace {
@@ -45,6 +47,13 @@ QList<QDateTime> RentContract::monthsToPost(const QDateTime& month) const
             months.append(start);
     }
     return months;
+}
+
+bool withholdsRent(const QString& companyId, const QList<RentContract>& leases)
+{
+    return std::any_of(leases.cbegin(), leases.cend(), [&companyId](const RentContract& lease) {
+        return lease.companyId == companyId && lease.isActive && lease.withholds;
+    });
 }
 
 } // namespace merivane

@@ -38,6 +38,10 @@ struct RentContract {
     bool operator==(const RentContract&) const = default;
 };
 
+// Whether the company withholds tax on rent: at least one of its leases is in force and withholds,
+// whatever months it covers. Leases of other companies in the list are left out.
+bool withholdsRent(const QString& companyId, const QList<RentContract>& leases);
+
 // The rate withheld from rent paid to a private person; the rent document type withholds the same.
 inline constexpr double rentWithholdingRate = 0.09;
 
