@@ -269,7 +269,7 @@ void DashboardScreen::build(WidgetRef& ref)
 
     if (showHeader)
         column_->addWidget(header(*l10n, *company, profile, languageCode));
-    column_->addWidget(todayCard(*l10n));
+    column_->addWidget(todayCard(*l10n, now_.date(), todayRows_, Colours(AppTheme::of(this).colors()).muted));
     column_->addWidget(quickActions(*l10n));
     column_->addWidget(tileRow(tiles_.mid(0, 3), *l10n));
     column_->addWidget(tileRow(tiles_.mid(3), *l10n));
@@ -384,31 +384,6 @@ QList<TodayRow> DashboardScreen::todayRowsFor(const AppL10n& l10n, const Company
         }
     }
     return rows;
-}
-
-QWidget* DashboardScreen::todayCard(const AppL10n& l10n)
-{
-    auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    auto* head = new QHBoxLayout;
-    head->setSpacing(8);
-    head->setContentsMargins(0, 0, 0, 10);
-    head->addWidget(glyph(calendarIcon, amber, 20, content));
-    head->addWidget(label(l10n.pick("Sot", "Today", "Danas"), "titleMedium", nullptr, content));
-    auto* note = new ElidedLabel(l10n.pick("Çka duhet bërë sot dhe këtë javë", "What needs doing today and this week",
-                                           "Šta treba uraditi danas i ove nedelje")
-                                 + QStringLiteral(" · ") + formatDate(now_.date()));
-    setTextStyle(note, "bodySmall", "muted");
-    head->addWidget(note, 1);
-    column->addLayout(head);
-    const Colours colours(AppTheme::of(this).colors());
-    for (qsizetype i = 0; i < todayRows_.size(); ++i)
-        column->addWidget(new TodayTile(todayRows_[i], i == 0, colours.muted, QStringLiteral("bodyMedium")));
-    auto* card = new AppCard(content, AppCard::Options {16, {}, {}, 16});
-    card->setObjectName(QStringLiteral("todayCard"));
-    return card;
 }
 
 QWidget* DashboardScreen::quickActions(const AppL10n& l10n)

@@ -50,7 +50,6 @@ private:
     void openCheckSheet();
     QWidget* emptyPage(const AppL10n& l10n);
     QWidget* header(const AppL10n& l10n, const Company& company, const ClientProfile& profile, const QString& languageCode);
-    QWidget* todayCard(const AppL10n& l10n);
     QWidget* quickActions(const AppL10n& l10n);
     QWidget* tileRow(const QList<DashboardTile>& tiles, const AppL10n& l10n);
     QWidget* chartAndStock(const AppL10n& l10n, const QString& languageCode, bool sefOnly);

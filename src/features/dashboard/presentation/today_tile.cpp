@@ -1,5 +1,8 @@
 #include "features/dashboard/presentation/today_tile.h"
 
+#include "core/l10n/app_l10n.h"
+#include "core/utils/formats.h"
+#include "core/widgets/app_card.h"
 #include "core/widgets/text_style.h"
 
 #include <QBoxLayout>
@@ -9,7 +12,7 @@
 
 namespace merivane {
 
-TodayTile::TodayTile(const TodayRow& row, bool first, const QColor& muted, const QString& titleStyle, int otherWeight, QWidget* parent)
+TodayTile::TodayTile(const TodayRow& row, bool first, const QColor& muted, QWidget* parent)
     : QFrame(parent)
     , action_(row.action)
 {
@@ -30,13 +33,10 @@ TodayTile::TodayTile(const TodayRow& row, bool first, const QColor& muted, const
     line->addWidget(icon, 0, Qt::AlignVCenter);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(1);
-    auto* title = styledLabel(row.title, titleStyle.toLatin1().constData(), nullptr, this);
+    auto* title = styledLabel(row.title, "bodyMedium", nullptr, this);
     title->setObjectName(QStringLiteral("title"));
     title->setWordWrap(true);
-    if (first)
-        title->setStyleSheet(QStringLiteral("font-weight: 600;"));
-    else if (otherWeight != 400)
-        title->setStyleSheet(QStringLiteral("font-weight: %1;").arg(otherWeight));
+    title->setStyleSheet(first ? QStringLiteral("font-weight: 600;") : QStringLiteral("font-weight: 500;"));
     texts->addWidget(title);
     if (!row.subtitle.isEmpty()) {
         auto* subtitle = styledLabel(row.subtitle, "bodySmall", "muted", this);
@@ -68,6 +68,34 @@ void TodayTile::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && action_)
         action_();
+}
+
+QWidget* todayCard(const AppL10n& l10n, QDate today, const QList<TodayRow>& rows, const QColor& muted)
+{
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* head = new QHBoxLayout;
+    head->setSpacing(8);
+    head->setContentsMargins(0, 0, 0, 10);
+    auto* icon = new QLabel(glyphOf(AppIcon::calendar), content);
+    icon->setFont(iconFont(20));
+    // The same gold as the dashboards' amber accents.
+    icon->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(QColor(0xE6, 0xB4, 0x22).name()));
+    head->addWidget(icon);
+    head->addWidget(styledLabel(l10n.pick("Sot", "Today", "Danas"), "titleMedium", nullptr, content));
+    auto* note = new ElidedLabel(l10n.pick("Çka duhet bërë sot dhe këtë javë", "What needs doing today and this week",
+                                           "Šta treba uraditi danas i ove nedelje")
+                                 + QStringLiteral(" · ") + formatDate(today));
+    setTextStyle(note, "bodySmall", "muted");
+    head->addWidget(note, 1);
+    column->addLayout(head);
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        column->addWidget(new TodayTile(rows[i], i == 0, muted));
+    auto* card = new AppCard(content, AppCard::Options {16, {}, {}, 16});
+    card->setObjectName(QStringLiteral("todayCard"));
+    return card;
 }
 
 } // namespace merivane

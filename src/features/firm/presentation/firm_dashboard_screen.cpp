@@ -329,7 +329,7 @@ void FirmDashboardScreen::build(WidgetRef& ref)
 
     clearLayout(rest_);
     rest_->addWidget(hero(*l10n, languageCode));
-    rest_->addWidget(todayCard(*l10n));
+    rest_->addWidget(todayCard(*l10n, now_.date(), todayRows_, AppTheme::of(this).colors().onSurfaceVariant));
     auto* checklist = styledLabel(l10n->pick("Lista e mbylljes së muajit", "Month-end checklist", "Lista za zatvaranje meseca"),
                                   "titleMedium");
     checklist->setObjectName(QStringLiteral("checklistHeading"));
@@ -478,31 +478,6 @@ QList<TodayRow> FirmDashboardScreen::todayRowsFor(const AppL10n& l10n, const QLi
                      l10n.pick("Asnjë afat këtë javë", "No deadline this week", "Nema roka ove nedelje"), QString(), QString(),
                      colours.tertiary, QString(), {}});
     return rows;
-}
-
-QWidget* FirmDashboardScreen::todayCard(const AppL10n& l10n)
-{
-    auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    auto* head = new QHBoxLayout;
-    head->setSpacing(8);
-    head->setContentsMargins(0, 0, 0, 10);
-    head->addWidget(glyph(AppIcon::calendar, gold, 20, content));
-    head->addWidget(styledLabel(l10n.pick("Sot", "Today", "Danas"), "titleMedium", nullptr, content));
-    auto* note = new ElidedLabel(l10n.pick("Çka duhet bërë sot dhe këtë javë", "What needs doing today and this week",
-                                           "Šta treba uraditi danas i ove nedelje")
-                                 + QStringLiteral(" · ") + formatDate(now_.date()));
-    setTextStyle(note, "bodySmall", "muted");
-    head->addWidget(note, 1);
-    column->addLayout(head);
-    const AppColors colours = AppTheme::of(this).colors();
-    for (qsizetype i = 0; i < todayRows_.size(); ++i)
-        column->addWidget(new TodayTile(todayRows_[i], i == 0, colours.onSurfaceVariant, QStringLiteral("bodyMedium"), 500));
-    auto* card = new AppCard(content, AppCard::Options {16, {}, {}, 16});
-    card->setObjectName(QStringLiteral("todayCard"));
-    return card;
 }
 
 QWidget* FirmDashboardScreen::stepBars(const AppL10n& l10n)

@@ -39,7 +39,6 @@ private:
     void openClosingSheet(const CompanyClosing& entry);
     void openWizard();
     QWidget* hero(const AppL10n& l10n, const QString& languageCode);
-    QWidget* todayCard(const AppL10n& l10n);
     QWidget* stepBars(const AppL10n& l10n);
     QWidget* actionRail(const AppL10n& l10n, bool hasCompany);
     QList<TodayRow> todayRowsFor(const AppL10n& l10n, const QList<TaxAgreement>& agreements, const QString& languageCode);
