@@ -2,81 +2,31 @@
 // clients with 300,000 invoices, 3,000 employees and 36,000 payslips.
 #include "core/async/stream.h"
 #include "features/firm/data/firm_lists.h"
-#include "features/firm/domain/closing_board.h"
+
+#include "office_data.h"
 
 #include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
 using namespace merivane;
+using merivane::bench::Office;
 
 namespace {
 
 constexpr int clients = 300;
 
-struct Office {
-    QList<Company> companies;
-    QList<Invoice> invoices;
-    QList<Employee> employees;
-    QList<Payslip> payslips;
-    QList<AtkBook> books;
-    QList<Declaration> declarations;
-    QList<PeriodClosing> closings;
-};
-
 const Office& office()
 {
     static const Office made = [] {
-        Office o;
-        for (int c = 0; c < clients; ++c) {
-            Company company;
-            company.id = QStringLiteral("client-%1").arg(c);
-            company.name = QStringLiteral("Klienti %1").arg(clients - c);
-            company.isVatRegistered = c % 3 != 0;
-            o.companies.append(company);
-            for (int i = 0; i < 1000; ++i) {
-                Invoice invoice;
-                invoice.id = QStringLiteral("inv-%1-%2").arg(c).arg(i);
-                invoice.companyId = company.id;
-                invoice.number = (i % 4 == 0 ? QStringLiteral("POS-%1") : QStringLiteral("F-%1")).arg(i);
-                invoice.status = i % 5 == 0 ? InvoiceStatus::draft : InvoiceStatus::issued;
-                o.invoices.append(invoice);
-            }
-            for (int e = 0; e < 10; ++e) {
-                Employee employee;
-                employee.id = QStringLiteral("emp-%1-%2").arg(c).arg(e);
-                employee.companyId = company.id;
-                employee.isActive = c % 4 != 0;
-                o.employees.append(employee);
-                for (int m = 1; m <= 12; ++m) {
-                    Payslip payslip;
-                    payslip.companyId = company.id;
-                    payslip.year = 2025;
-                    payslip.month = m;
-                    o.payslips.append(payslip);
-                }
-            }
-            for (const char* month : {"2025-05", "2025-06"}) {
-                AtkBook book;
-                book.companyId = company.id;
-                book.period = QString::fromLatin1(month);
-                if (c % 2 == 0)
-                    o.books.append(book);
-                Declaration declaration;
-                declaration.companyId = company.id;
-                declaration.period = book.period;
-                declaration.status = c % 5 == 0 ? DeclarationStatus::submitted : DeclarationStatus::draft;
-                o.declarations.append(declaration);
-            }
-            if (c % 7 == 0) {
-                PeriodClosing closing;
-                closing.companyId = company.id;
-                closing.period = QStringLiteral("2025-06");
-                closing.booksDone = true;
-                o.closings.append(closing);
-            }
-        }
-        return o;
+        bench::OfficeShape shape;
+        shape.clients = clients;
+        shape.invoicesPerClient = 1000;
+        shape.employeesPerClient = 10;
+        shape.payslipMonths = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+        shape.periods = {QStringLiteral("2025-05"), QStringLiteral("2025-06")};
+        shape.closing.booksDone = true;
+        return bench::makeOffice(shape);
     }();
     return made;
 }

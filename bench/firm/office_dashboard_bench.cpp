@@ -2,69 +2,30 @@
 // user types into the client search: the closing board, every client's profile, the chip counts
 // and the cards that match.
 #include "features/firm/data/firm_lists.h"
-#include "features/firm/domain/closing_board.h"
 #include "features/firm/domain/office_dashboard.h"
+
+#include "office_data.h"
 
 #include <benchmark/benchmark.h>
 
 using namespace merivane;
+using merivane::bench::Office;
 
 namespace {
 
 constexpr int clients = 1000;
 
-struct Office {
-    QList<Company> companies;
-    QList<Employee> employees;
-    QList<Payslip> payslips;
-    QList<AtkBook> books;
-    QList<Declaration> declarations;
-    QList<PeriodClosing> closings;
-};
-
 const Office& office()
 {
     static const Office made = [] {
-        Office o;
-        for (int c = 0; c < clients; ++c) {
-            Company company;
-            company.id = QStringLiteral("client-%1").arg(c);
-            company.name = QStringLiteral("Klienti %1 Sh.p.k.").arg(clients - c);
-            company.nui = QStringLiteral("81%1").arg(c, 7, 10, QLatin1Char('0'));
-            company.isVatRegistered = c % 3 != 0;
-            o.companies.append(company);
-            for (int e = 0; e < 5; ++e) {
-                Employee employee;
-                employee.id = QStringLiteral("emp-%1-%2").arg(c).arg(e);
-                employee.companyId = company.id;
-                employee.isActive = c % 4 != 0;
-                o.employees.append(employee);
-                Payslip payslip;
-                payslip.companyId = company.id;
-                payslip.year = 2025;
-                payslip.month = 6;
-                if (c % 2 == 0)
-                    o.payslips.append(payslip);
-            }
-            AtkBook book;
-            book.companyId = company.id;
-            book.period = QStringLiteral("2025-06");
-            if (c % 2 == 0)
-                o.books.append(book);
-            Declaration declaration;
-            declaration.companyId = company.id;
-            declaration.period = book.period;
-            declaration.status = c % 5 == 0 ? DeclarationStatus::submitted : DeclarationStatus::draft;
-            o.declarations.append(declaration);
-            if (c % 7 == 0) {
-                PeriodClosing closing;
-                closing.companyId = company.id;
-                closing.period = QStringLiteral("2025-06");
-                closing.stage = ClosingStage::review;
-                o.closings.append(closing);
-            }
-        }
-        return o;
+        bench::OfficeShape shape;
+        shape.clients = clients;
+        shape.employeesPerClient = 5;
+        shape.payslipMonths = {6};
+        shape.everyOtherClientPaid = true;
+        shape.periods = {QStringLiteral("2025-06")};
+        shape.closing.stage = ClosingStage::review;
+        return bench::makeOffice(shape);
     }();
     return made;
 }
