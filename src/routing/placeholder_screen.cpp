@@ -35,7 +35,6 @@ const QHash<QString, Title>& titles()
         {"AnalysisScreen", {"Analizë Fitim/Humbje", "Profit/loss analysis", "Analiza dobiti/gubitka"}},
         {"PhotoToExcelScreen", {"Nga fotoja në tabelë", "Photo to spreadsheet", "Sa fotografije u tabelu"}},
         {"MyBusinessScreen", {"Biznesi im", "My business", "Moj biznis"}},
-        {"ImportHubScreen", {"Importo", "Import", "Uvoz"}},
         {"ReportProblemScreen", {"Raporto problem", "Report a problem", "Prijavi problem"}},
         {"InvoicesScreen", {"Faturat", "Invoices", "Fakture"}},
         {"InvoiceEditorScreen", {"Fatura", "Invoice", "Faktura"}},
