@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -182,6 +183,14 @@ void PageHeader::arrange(bool stacked)
     if (back_)
         back_->show();
     updateGeometry();
+}
+
+QPushButton* newRecordButton(const QString& text, const QString& objectName)
+{
+    auto* button = new QPushButton(iconOf(AppIcon::add, QColor(0x24, 0x27, 0x2B), 18), text);
+    button->setObjectName(objectName);
+    button->setProperty("variant", QStringLiteral("filled"));
+    return button;
 }
 
 } // namespace merivane

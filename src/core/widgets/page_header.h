@@ -6,6 +6,7 @@
 #include <functional>
 
 class QLabel;
+class QPushButton;
 class QScrollArea;
 
 namespace merivane {
@@ -56,5 +57,9 @@ private:
     bool stacked_ = false;
     bool arranged_ = false;
 };
+
+// The filled button of a list page's header that adds a record: the add icon in the filled
+// buttons' ink, then `text`. The caller connects it.
+QPushButton* newRecordButton(const QString& text, const QString& objectName);
 
 } // namespace merivane

@@ -208,9 +208,7 @@ void AssetsScreen::build(WidgetRef& ref)
             connect(post, &QPushButton::clicked, this, [this] { postLastMonth(); });
             actions.append(post);
         }
-        auto* add = new QPushButton(iconOf(AppIcon::add, QColor(0x24, 0x27, 0x2B), 18), t.pick("Aset i ri", "New asset", "Novo sredstvo"));
-        add->setObjectName(QStringLiteral("newAsset"));
-        add->setProperty("variant", QStringLiteral("filled"));
+        auto* add = newRecordButton(t.pick("Aset i ri", "New asset", "Novo sredstvo"), QStringLiteral("newAsset"));
         connect(add, &QPushButton::clicked, this, [this] { edit(std::nullopt); });
         actions.append(add);
         header_ = new PageHeader(t.pick("Asetet", "Fixed assets", "Osnovna sredstva"),

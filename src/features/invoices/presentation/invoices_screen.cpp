@@ -188,9 +188,7 @@ void InvoicesScreen::buildTexts(const AppL10n& t)
         connect(summary, &QPushButton::clicked, this, [this] { summaryInvoice(); });
         actions.append(summary);
     }
-    newButton_ = new QPushButton(iconOf(AppIcon::add, QColor(0x24, 0x27, 0x2B), 18), InvoiceList::newInvoiceLabel(t, kind_, view_.type));
-    newButton_->setObjectName(QStringLiteral("newInvoice"));
-    newButton_->setProperty("variant", QStringLiteral("filled"));
+    newButton_ = newRecordButton(InvoiceList::newInvoiceLabel(t, kind_, view_.type), QStringLiteral("newInvoice"));
     connect(newButton_, &QPushButton::clicked, this, [this] { newInvoice(); });
     actions.append(newButton_);
     header_ = new PageHeader(kind_ == InvoiceKind::sale ? t.pick("Faturat e shitjes", "Sales invoices", "Izlazne fakture")

@@ -244,10 +244,7 @@ void PartnersScreen::buildTexts(const AppL10n& t)
 {
     delete header_;
     delete controls_;
-    const QColor ink(0x24, 0x27, 0x2B);
-    auto* add = new QPushButton(iconOf(AppIcon::add, ink, 18), t.pick("Partner i ri", "New partner", "Novi partner"));
-    add->setObjectName(QStringLiteral("newPartner"));
-    add->setProperty("variant", QStringLiteral("filled"));
+    auto* add = newRecordButton(t.pick("Partner i ri", "New partner", "Novi partner"), QStringLiteral("newPartner"));
     connect(add, &QPushButton::clicked, this, [this] { edit(std::nullopt); });
     header_ = new PageHeader(t.pick("Blerësit & furnitorët", "Customers & suppliers", "Kupci i dobavljači"), {}, {}, {add});
     column_->insertWidget(0, header_);

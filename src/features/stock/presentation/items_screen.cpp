@@ -297,9 +297,7 @@ void ItemsScreen::buildTexts(const AppL10n& t)
                                  t.pick("Lista e stokut (Excel)", "Stock list (Excel)", "Lista zaliha (Excel)"));
     stockList_->setObjectName(QStringLiteral("stockList"));
     connect(stockList_, &QPushButton::clicked, this, [this] { exportStockList(); });
-    auto* add = new QPushButton(iconOf(AppIcon::add, QColor(0x24, 0x27, 0x2B), 18), t.pick("Artikull i ri", "New item", "Novi artikal"));
-    add->setObjectName(QStringLiteral("newItem"));
-    add->setProperty("variant", QStringLiteral("filled"));
+    auto* add = newRecordButton(t.pick("Artikull i ri", "New item", "Novi artikal"), QStringLiteral("newItem"));
     connect(add, &QPushButton::clicked, this, [this] { edit(std::nullopt); });
     header_ = new PageHeader(t.pick("Artikujt & shërbimet", "Items & services", "Artikli i usluge"), {}, {}, {stockList_, add});
     column_->insertWidget(0, header_);
