@@ -97,12 +97,8 @@ void PayrollScreen::writeBankList()
     QCoro::connect(saveBankList(QPointer<PayrollScreen>(this), std::move(bytes), bankListName(month_), l10n_), this, [] {});
 }
 
-void PayrollScreen::importList()
+QCoro::Task<std::optional<QList<Employee>>> askEmployeeImport(QWidget* context, std::shared_ptr<const AppL10n> l10n, QString companyId)
 {
-    const std::optional<QString> companyId = ref().read(selectedCompanyIdProvider);
-    if (!companyId)
-        return;
-    const auto l10n = l10n_;
     ImportDialogTexts texts {
         l10n->pick("Importo punëtorët nga Excel ose CSV", "Import employees from Excel or CSV", "Uvezi zaposlene iz Excel-a ili CSV-a"),
         l10n->pick("Një rresht për punëtor: emri, numri personal, pozita, paga bruto, IBAN, data e fillimit. Rreshti i parë mban kokat; "
@@ -112,16 +108,25 @@ void PayrollScreen::importList()
                    "Jedan red po zaposlenom: ime, lični broj, pozicija, bruto plata, IBAN, datum početka. Prvi red sadrži zaglavlja; "
                    "redosled nije bitan. Preuzmi šablon da vidiš format."),
         EmployeeImport::templateSheet(), EmployeeImport::templateName()};
-    const QString company = *companyId;
-    std::function<ParsedImport<Employee>(const ImportedTable&)> parse = [company](const ImportedTable& table) {
-        EmployeeImport::Result result = EmployeeImport::parse(table, company);
+    std::function<ParsedImport<Employee>(const ImportedTable&)> parse = [companyId](const ImportedTable& table) {
+        EmployeeImport::Result result = EmployeeImport::parse(table, companyId);
         return ParsedImport<Employee> {std::move(result.employees), result.skipped};
     };
     std::function<QString(const Employee&)> describe = [](const Employee& employee) {
         return QStringLiteral("%1 · %2").arg(employee.name, formatMoney(employee.grossSalary));
     };
+    return showImportDialog<Employee>(context, std::move(texts), parse, describe);
+}
+
+void PayrollScreen::importList()
+{
+    const std::optional<QString> companyId = ref().read(selectedCompanyIdProvider);
+    if (!companyId)
+        return;
+    const auto l10n = l10n_;
+    const QString company = *companyId;
     QPointer<PayrollScreen> page(this);
-    QCoro::Task<std::optional<QList<Employee>>> chosen = showImportDialog<Employee>(this, std::move(texts), parse, describe);
+    QCoro::Task<std::optional<QList<Employee>>> chosen = askEmployeeImport(this, l10n, company);
     QCoro::connect(std::move(chosen), this, [page, l10n, company](const std::optional<QList<Employee>>& imported) {
         if (!imported || !page)
             return;

@@ -7,10 +7,12 @@
 #include "features/payroll/domain/payroll_month.h"
 
 #include <QAbstractTableModel>
+#include <QCoro/QCoroTask>
 #include <QDate>
 #include <QFont>
 
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -105,5 +107,10 @@ private:
     LeavesSection* leaves_ = nullptr;
     QString shownLanguage_;
 };
+
+// The dialog that reads a list of employees from a spreadsheet or CSV file for the company
+// `companyId`, every one of them belonging to it: the employees the user keeps, or nothing when
+// it is closed. Storing them is the caller's.
+QCoro::Task<std::optional<QList<Employee>>> askEmployeeImport(QWidget* context, std::shared_ptr<const AppL10n> l10n, QString companyId);
 
 } // namespace merivane

@@ -9,7 +9,6 @@
 #include "core/widgets/app_card.h"
 #include "core/widgets/controls.h"
 #include "core/widgets/empty_state.h"
-#include "core/widgets/import_dialog.h"
 #include "core/widgets/skeleton.h"
 #include "core/widgets/snack_bar.h"
 #include "core/widgets/text_style.h"
@@ -20,8 +19,8 @@
 #include "features/dashboard/presentation/dashboard_screen.h"
 #include "features/declarations/presentation/declaration_download.h"
 #include "features/firm/data/firm_lists.h"
-#include "features/payroll/domain/employee_import.h"
 #include "features/payroll/presentation/payroll_controller.h"
+#include "features/payroll/presentation/payroll_screen.h"
 #include "features/workspace/domain/client_paperwork.h"
 #include "routing/app_router.h"
 #include "routing/router.h"
@@ -530,26 +529,10 @@ void DeclarationsTab::importEmployees()
     const auto l10n = l10n_;
     if (!l10n)
         return;
-    ImportDialogTexts texts {
-        l10n->pick("Importo punëtorët nga Excel ose CSV", "Import employees from Excel or CSV", "Uvezi zaposlene iz Excel-a ili CSV-a"),
-        l10n->pick("Një rresht për punëtor: emri, numri personal, pozita, paga bruto, IBAN, data e fillimit. Rreshti i parë mban kokat; "
-                   "rendi nuk ka rëndësi. Shkarko shabllonin për ta parë formatin.",
-                   "One row per employee: name, personal number, position, gross salary, IBAN, start date. The first row holds the "
-                   "headers; their order does not matter. Download the template to see the layout.",
-                   "Jedan red po zaposlenom: ime, lični broj, pozicija, bruto plata, IBAN, datum početka. Prvi red sadrži zaglavlja; "
-                   "redosled nije bitan. Preuzmi šablon da vidiš format."),
-        EmployeeImport::templateSheet(), EmployeeImport::templateName()};
     // Every imported employee belongs to this client, whichever company is selected meanwhile.
     const QString client = company_.id;
-    std::function<ParsedImport<Employee>(const ImportedTable&)> parse = [client](const ImportedTable& table) {
-        EmployeeImport::Result result = EmployeeImport::parse(table, client);
-        return ParsedImport<Employee> {std::move(result.employees), result.skipped};
-    };
-    std::function<QString(const Employee&)> describe = [](const Employee& employee) {
-        return QStringLiteral("%1 · %2").arg(employee.name, formatMoney(employee.grossSalary));
-    };
     QPointer<DeclarationsTab> page(this);
-    QCoro::Task<std::optional<QList<Employee>>> chosen = showImportDialog<Employee>(this, std::move(texts), parse, describe);
+    QCoro::Task<std::optional<QList<Employee>>> chosen = askEmployeeImport(this, l10n, client);
     QCoro::connect(std::move(chosen), this, [page, l10n, client](const std::optional<QList<Employee>>& imported) {
         if (!imported || !page)
             return;
