@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace merivane {
@@ -127,5 +128,15 @@ SectionTitle::SectionTitle(const QString& title, QWidget* trailing, QWidget* par
 }
 
 void SectionTitle::setTitle(const QString& title) { title_->setText(title); }
+
+QScrollArea* scrollingPageBody(QWidget* content, int maxWidth, QWidget* parent)
+{
+    auto* scroll = new QScrollArea(parent);
+    scroll->setWidget(new PageBody(content, maxWidth));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return scroll;
+}
 
 } // namespace merivane

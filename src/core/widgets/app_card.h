@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class QScrollArea;
+
 class QLabel;
 
 namespace merivane {
@@ -54,6 +56,10 @@ private:
     QWidget* child_;
     int maxWidth_;
 };
+
+// A page's content in a PageBody of `maxWidth` that scrolls up and down, framelessly and never
+// sideways.
+QScrollArea* scrollingPageBody(QWidget* content, int maxWidth, QWidget* parent = nullptr);
 
 // The title in the medium title style filling the row, the trailing view at its right end, 12 below.
 class SectionTitle : public QWidget {

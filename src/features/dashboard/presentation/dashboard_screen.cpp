@@ -190,11 +190,7 @@ DashboardScreen::DashboardScreen(QWidget* parent)
     column_ = new QVBoxLayout(content);
     column_->setContentsMargins(0, 0, 0, 0);
     column_->setSpacing(16);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidget(new PageBody(content, 1180));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* scroll = scrollingPageBody(content, 1180, this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);

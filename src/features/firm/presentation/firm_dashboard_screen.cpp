@@ -212,16 +212,6 @@ void clearLayout(QLayout* layout)
     }
 }
 
-QScrollArea* scrolled(QWidget* content, int maxWidth)
-{
-    auto* scroll = new QScrollArea;
-    scroll->setWidget(new PageBody(content, maxWidth));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    return scroll;
-}
-
 } // namespace
 
 FirmDashboardScreen::FirmDashboardScreen(QWidget* parent)
@@ -251,7 +241,7 @@ FirmDashboardScreen::FirmDashboardScreen(QWidget* parent)
     emptyState_->setObjectName(QStringLiteral("noCompany"));
     emptyColumn->addWidget(emptyState_);
     emptyColumn->addStretch(1);
-    empty_ = scrolled(emptyContent, 1180);
+    empty_ = scrollingPageBody(emptyContent, 1180);
     pages_->addWidget(empty_);
 
     auto* content = new QWidget;
@@ -273,7 +263,7 @@ FirmDashboardScreen::FirmDashboardScreen(QWidget* parent)
     rest_->setSpacing(20);
     column->addWidget(rest);
     column->addStretch(1);
-    content_ = scrolled(content, 1400);
+    content_ = scrollingPageBody(content, 1400);
     pages_->addWidget(content_);
 }
 

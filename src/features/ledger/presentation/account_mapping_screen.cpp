@@ -91,11 +91,7 @@ AccountMappingScreen::AccountMappingScreen(QWidget* parent)
     }
     column_->addStretch(1);
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidget(new PageBody(content, 900));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* scroll = scrollingPageBody(content, 900, this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);

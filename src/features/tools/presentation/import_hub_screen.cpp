@@ -314,11 +314,7 @@ ImportHubScreen::ImportHubScreen(QWidget* parent)
     column_->addWidget(tilesHolder_);
     column_->addStretch(1);
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidget(new PageBody(content, 1400));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* scroll = scrollingPageBody(content, 1400, this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);

@@ -163,12 +163,7 @@ QLabel* iconLabel(AppIcon icon, int pixels, QWidget* parent = nullptr)
 
 QWidget* scrolling(QWidget* content, QWidget* parent)
 {
-    auto* scroll = new QScrollArea(parent);
-    scroll->setWidget(new PageBody(content, maxTabWidth));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    return scroll;
+    return scrollingPageBody(content, maxTabWidth, parent);
 }
 
 AppCard* messageCard(const QString& text, const char* name)

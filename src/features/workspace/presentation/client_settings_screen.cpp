@@ -208,11 +208,7 @@ void ClientSettingsScreen::buildUi(const AppL10n& t, const Company& client)
     column->addWidget(invoiceParts);
     column->addStretch(1);
 
-    auto* scroll = new QScrollArea;
-    scroll->setWidget(new PageBody(content, 1100));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* scroll = scrollingPageBody(content, 1100);
     sections_ = scroll;
     layout_->addWidget(sections_);
 }
