@@ -46,7 +46,6 @@
 #include "features/tools/presentation/photo_to_excel_screen.h"
 #include "features/tools/presentation/report_problem_screen.h"
 #include "features/invoices/presentation/invoice_detail_screen.h"
-#include "routing/placeholder_screen.h"
 #include "routing/router.h"
 #include "routing/router_view.h"
 

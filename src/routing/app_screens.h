@@ -1,7 +1,5 @@
 #pragma once
-// Every screen the route table opens, made in one place. A screen that is not built yet is a
-// PlaceholderScreen showing its name and arguments; when the real screen lands, its function here
-// changes to one line that constructs it.
+// Every screen the route table opens, made in one place: one line per screen that constructs it.
 #include "features/invoices/domain/invoice_kind.h"
 
 #include <QString>
