@@ -84,4 +84,29 @@ std::optional<QByteArray> Company::signatureBytes() const
     return imageBytesOf(signatureBase64);
 }
 
+void takeFormFields(Company& record, const Company& form)
+{
+    record.name = form.name.trimmed();
+    record.nui = form.nui.trimmed();
+    record.fiscalNumber = form.fiscalNumber.trimmed();
+    record.vatNumber = form.vatNumber.trimmed();
+    record.address = form.address.trimmed();
+    record.city = form.city.trimmed();
+    record.email = form.email.trimmed();
+    record.phone = form.phone.trimmed();
+    record.bankName = form.bankName.trimmed();
+    record.iban = form.iban.trimmed();
+    record.invoicePrefix = form.invoicePrefix.trimmed();
+    record.invoiceFooter = form.invoiceFooter.trimmed();
+    record.tradeName = form.tradeName.trimmed();
+    record.representative = form.representative.trimmed();
+    record.isVatRegistered = form.isVatRegistered;
+    record.legalForm = form.legalForm;
+    record.sector = form.sector;
+    record.units = form.units;
+    record.invoiceDesign = form.invoiceDesign;
+    record.taxRegime = form.taxRegime;
+    record.modules = form.modules;
+}
+
 } // namespace merivane

@@ -89,4 +89,9 @@ struct Company {
 // is not valid base64 (a damaged image is dropped rather than shown half).
 std::optional<QByteArray> imageBytesOf(const std::optional<QString>& base64);
 
+// Puts what the company form edits onto `record`: its texts trimmed, the VAT switch, legal form,
+// line of business, units, invoice design, tax regime and modules. Everything else of the record
+// (id, firm, images, presets, archived flag …) stays as it is.
+void takeFormFields(Company& record, const Company& form);
+
 } // namespace merivane

@@ -104,28 +104,8 @@ Company newCompanyFromForm(const Company& form, const QString& firmId)
     Company company;
     company.id = form.id.isEmpty() ? newId() : form.id;
     company.firmId = firmId;
-    company.name = form.name.trimmed();
-    company.nui = form.nui.trimmed();
-    company.fiscalNumber = form.fiscalNumber.trimmed();
-    company.vatNumber = form.vatNumber.trimmed();
-    company.address = form.address.trimmed();
-    company.city = form.city.trimmed();
-    company.email = form.email.trimmed();
-    company.phone = form.phone.trimmed();
-    company.bankName = form.bankName.trimmed();
-    company.iban = form.iban.trimmed();
-    company.invoicePrefix = form.invoicePrefix.trimmed();
-    company.invoiceFooter = form.invoiceFooter.trimmed();
-    company.tradeName = form.tradeName.trimmed();
-    company.representative = form.representative.trimmed();
-    company.isVatRegistered = form.isVatRegistered;
-    company.legalForm = form.legalForm;
+    takeFormFields(company, form);
     company.logoBase64 = form.logoBase64;
-    company.invoiceDesign = form.invoiceDesign;
-    company.sector = form.sector;
-    company.taxRegime = form.taxRegime;
-    company.modules = form.modules;
-    company.units = form.units;
     return company;
 }
 

@@ -631,27 +631,7 @@ QCoro::Task<bool> CompanyEditorScreen::save()
         // The record as stored now: the logo, stamp, signature, presets, archived flag and the rest
         // saved since the form was loaded stay as they are.
         Company record = controller.newestCompany(loaded->id).value_or(*loaded);
-        record.name = form.name.trimmed();
-        record.nui = form.nui.trimmed();
-        record.fiscalNumber = form.fiscalNumber.trimmed();
-        record.vatNumber = form.vatNumber.trimmed();
-        record.address = form.address.trimmed();
-        record.city = form.city.trimmed();
-        record.email = form.email.trimmed();
-        record.phone = form.phone.trimmed();
-        record.bankName = form.bankName.trimmed();
-        record.iban = form.iban.trimmed();
-        record.invoicePrefix = form.invoicePrefix.trimmed();
-        record.invoiceFooter = form.invoiceFooter.trimmed();
-        record.tradeName = form.tradeName.trimmed();
-        record.representative = form.representative.trimmed();
-        record.isVatRegistered = form.isVatRegistered;
-        record.legalForm = form.legalForm;
-        record.sector = form.sector;
-        record.units = form.units;
-        record.invoiceDesign = form.invoiceDesign;
-        record.taxRegime = form.taxRegime;
-        record.modules = form.modules;
+        takeFormFields(record, form);
         QCoro::Task<bool> saving = controller.saveCompany(record);
         done = co_await saving;
     } else if (container->read(applyModeProvider)) {

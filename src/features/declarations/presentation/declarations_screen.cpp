@@ -19,6 +19,7 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QEvent>
 #include <QCursor>
 #include <QDialog>
 #include <QGridLayout>
@@ -225,6 +226,9 @@ DeclarationsScreen::DeclarationsScreen(QWidget* parent)
     view_->setWordWrap(false);
     view_->setTextElideMode(Qt::ElideRight);
     view_->setMouseTracking(true);
+    // The table's own area changes without the page changing (a scroll bar comes or goes): the
+    // columns follow it, so the actions never slide out of sight.
+    view_->viewport()->installEventFilter(this);
     view_->verticalHeader()->hide();
     view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     view_->verticalHeader()->setDefaultSectionSize(rowHeight);
@@ -371,6 +375,13 @@ void DeclarationsScreen::resizeEvent(QResizeEvent* event)
 {
     ConsumerWidget::resizeEvent(event);
     sizeColumns();
+}
+
+bool DeclarationsScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == view_->viewport() && event->type() == QEvent::Resize)
+        sizeColumns();
+    return ConsumerWidget::eventFilter(watched, event);
 }
 
 void DeclarationsScreen::sizeColumns()

@@ -72,6 +72,7 @@ public:
 protected:
     void build(WidgetRef& ref) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void retranslate();
