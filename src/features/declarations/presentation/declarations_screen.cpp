@@ -229,6 +229,9 @@ DeclarationsScreen::DeclarationsScreen(QWidget* parent)
     // The table's own area changes without the page changing (a scroll bar comes or goes): the
     // columns follow it, so the actions never slide out of sight.
     view_->viewport()->installEventFilter(this);
+    // The widths come from the shares below; the header's own minimum (which follows the font)
+    // would widen a narrow column past the table's edge.
+    view_->horizontalHeader()->setMinimumSectionSize(0);
     view_->verticalHeader()->hide();
     view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     view_->verticalHeader()->setDefaultSectionSize(rowHeight);
