@@ -1,41 +1,102 @@
 #include "core/utils/ui/pdf_pages.h"
 
 #include "core/async/errors.h"
+#include "core/utils/ui/pdf_raster_api.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
 #include <QPainter>
 #include <QPrinter>
 
-#include <poppler-qt6.h>
-
 #include <algorithm>
+
+#if defined(Q_OS_UNIX)
+#include <dlfcn.h>
+#endif
 
 namespace merivane {
 
-PdfPages::PdfPages(const QByteArray& pdf) : document_(Poppler::Document::loadFromData(pdf))
+namespace {
+
+// The folder of the binary that holds this code: the application's library when installed, so
+// the module is looked for beside it.
+QString folderOfThisCode()
 {
-    if (!document_ || document_->isLocked())
+#if defined(Q_OS_UNIX)
+    Dl_info info {};
+    if (dladdr(reinterpret_cast<const void*>(&folderOfThisCode), &info) != 0 && info.dli_fname)
+        return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
+#endif
+    return QString();
+}
+
+// Beside the application's library, beside the executable, then where this build put it (tests and
+// tools run from the build tree).
+QStringList moduleFolders()
+{
+    QStringList folders {folderOfThisCode()};
+    if (QCoreApplication::instance())
+        folders << QCoreApplication::applicationDirPath();
+#ifdef MERIVANE_PDF_RASTER_BUILD_DIR
+    folders << QStringLiteral(MERIVANE_PDF_RASTER_BUILD_DIR);
+#endif
+    folders.removeAll(QString());
+    folders.removeDuplicates();
+    return folders;
+}
+
+// The module's function table, loaded once; nullptr when no usable module was found. The module
+// stays loaded for the rest of the run.
+const PdfRasterApi* loadRasterApi()
+{
+    for (const QString& folder : moduleFolders()) {
+        QLibrary library(QDir(folder).filePath(QStringLiteral("MerivanePdfRaster")));
+        if (!library.load())
+            continue;
+        const auto entry = reinterpret_cast<MerivanePdfRasterEntry>(library.resolve(MERIVANE_PDF_RASTER_ENTRY));
+        const PdfRasterApi* api = entry ? entry() : nullptr;
+        if (api && api->version == PdfRasterApi::currentVersion)
+            return api;
+        library.unload();
+    }
+    return nullptr;
+}
+
+const PdfRasterApi& rasterApi()
+{
+    static const PdfRasterApi* const api = loadRasterApi();
+    if (!api)
+        fail(QStringLiteral("The PDF module (MerivanePdfRaster) could not be loaded"));
+    return *api;
+}
+
+} // namespace
+
+void PdfPages::Close::operator()(void* document) const
+{
+    if (api && document)
+        api->close(document);
+}
+
+PdfPages::PdfPages(const QByteArray& pdf)
+    : api_(&rasterApi())
+    , document_(api_->open(pdf), Close {api_})
+{
+    if (!document_)
         fail(QStringLiteral("The PDF could not be read"));
-    document_->setRenderHint(Poppler::Document::Antialiasing);
-    document_->setRenderHint(Poppler::Document::TextAntialiasing);
 }
 
 PdfPages::~PdfPages() = default;
 PdfPages::PdfPages(PdfPages&&) noexcept = default;
 PdfPages& PdfPages::operator=(PdfPages&&) noexcept = default;
 
-int PdfPages::count() const { return document_->numPages(); }
+int PdfPages::count() const { return api_->pageCount(document_.get()); }
 
-QSizeF PdfPages::pageSize(int index) const
-{
-    const std::unique_ptr<Poppler::Page> page = document_->page(index);
-    return page ? page->pageSizeF() : QSizeF();
-}
+QSizeF PdfPages::pageSize(int index) const { return api_->pageSize(document_.get(), index); }
 
-QImage PdfPages::render(int index, double dpi) const
-{
-    const std::unique_ptr<Poppler::Page> page = document_->page(index);
-    return page ? page->renderToImage(dpi, dpi) : QImage();
-}
+QImage PdfPages::render(int index, double dpi) const { return api_->render(document_.get(), index, dpi); }
 
 QRectF fittedPageRect(QSizeF page, const QRectF& paper)
 {

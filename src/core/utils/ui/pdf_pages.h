@@ -9,15 +9,15 @@
 
 class QPrinter;
 
-namespace Poppler {
-class Document;
-}
-
 namespace merivane {
 
+struct PdfRasterApi;
+
+// Pages are drawn by the PDF rasteriser module, loaded the first time a PDF is opened.
 class PdfPages {
 public:
-    // Throws an AppException when the bytes are not a readable PDF.
+    // Throws an AppException when the bytes are not a readable PDF, or when the rasteriser module
+    // cannot be loaded.
     explicit PdfPages(const QByteArray& pdf);
     ~PdfPages();
     PdfPages(PdfPages&&) noexcept;
@@ -28,7 +28,12 @@ public:
     QImage render(int index, double dpi) const;
 
 private:
-    std::unique_ptr<Poppler::Document> document_;
+    struct Close {
+        const PdfRasterApi* api = nullptr;
+        void operator()(void* document) const;
+    };
+    const PdfRasterApi* api_ = nullptr;
+    std::unique_ptr<void, Close> document_;
 };
 
 // The rectangle a page of `page` points takes on a paper area, scaled to fit whole and centred.
