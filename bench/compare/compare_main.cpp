@@ -473,6 +473,11 @@ int main(int argc, char** argv)
     if (const QString p = qEnvironmentVariable("MERIVANE_COMPARE_PYTHON"); !p.isEmpty())
         python = p;
     const QStringList arguments = app.arguments();
+    // "startup" alone measures only the start-up row, the one that changes with every screen.
+    if (arguments.size() == 2 && arguments.at(1) == QLatin1String("startup")) {
+        startupRow();
+        return 0;
+    }
     if (arguments.size() >= 3)
         return runChild(arguments.at(1), arguments.at(2));
     return runTable();
