@@ -1,4 +1,5 @@
 #include "core/data/row.h"
+#include "core/data/row_reading.h"
 #include "support/local_zone.h"
 
 #include <gtest/gtest.h>
@@ -149,6 +150,40 @@ TEST(RowReader, WholeNumbersOutOfRangeAreReadErrorsNamingTheColumn)
                 EXPECT_EQ(e.column(), QStringLiteral("n"));
                 EXPECT_EQ(e.table(), QStringLiteral("coupons"));
             }
+        }
+    }
+}
+
+// Counts and codes kept in an int once wrapped silently when the stored number was larger.
+TEST(RowReading, WholeIntOfCutsFractionsAndRefusesWhatAnIntCannotHold)
+{
+    struct Case {
+        const char* json;
+        std::optional<int> read; // none: refused
+    };
+    for (const Case& c : {
+             Case {"null", 40},
+             Case {"37.9", 37},
+             Case {"-2.5", -2},
+             Case {"2147483647", 2147483647},
+             Case {"-2147483648", std::numeric_limits<int>::min()},
+             Case {"2147483648", std::nullopt},
+             Case {"-2147483649", std::nullopt},
+             Case {"1e19", std::nullopt},
+         }) {
+        SCOPED_TRACE(c.json);
+        const Row row = Row::parse(std::string(R"({"n":)") + c.json + "}");
+        const RowReader r(row, QStringLiteral("employees"));
+        if (c.read) {
+            EXPECT_EQ(wholeIntOf(r, "n", 40), *c.read);
+            continue;
+        }
+        try {
+            wholeIntOf(r, "n", 40);
+            ADD_FAILURE() << "read as an int";
+        } catch (const CodecError& e) {
+            EXPECT_EQ(e.column(), QStringLiteral("n"));
+            EXPECT_EQ(e.table(), QStringLiteral("employees"));
         }
     }
 }

@@ -1,8 +1,7 @@
 #include "features/agreements/data/tax_agreement_codec.h"
 
+#include "core/data/row_reading.h"
 #include "core/utils/formats.h"
-
-#include <limits>
 
 namespace merivane {
 
@@ -14,14 +13,6 @@ const QString tableName = QStringLiteral("tax_agreements");
 Row dayText(const QDateTime& date)
 {
     return jsonOf(isoDate(date.date()));
-}
-
-int wholeOf(const RowReader& r, const char* column, int fallback)
-{
-    const qint64 whole = r.truncated(column, fallback);
-    if (whole < std::numeric_limits<int>::min() || whole > std::numeric_limits<int>::max())
-        r.failAt(column, QStringLiteral("out of range"));
-    return static_cast<int>(whole);
 }
 
 // A day of an instalment: the date part of an ISO text, at local midnight.
@@ -39,7 +30,7 @@ Instalment instalmentOf(const Row& object)
     if (!object.is_object())
         r.failAt("instalment", QStringLiteral("not an object"));
     Instalment instalment;
-    instalment.n = wholeOf(r, "n", 0);
+    instalment.n = wholeIntOf(r, "n", 0);
     const std::optional<QDateTime> due = dayOf(r, "due");
     if (!due)
         r.failAt("due", QStringLiteral("missing"));
@@ -73,7 +64,7 @@ TaxAgreement TaxAgreementCodec::fromRow(const Row& row) const
     agreement.signedOn = r.requiredDate("signed_on");
     agreement.total = r.number("total");
     agreement.downPercent = r.number("down_percent");
-    agreement.months = wholeOf(r, "months", 12);
+    agreement.months = wholeIntOf(r, "months", 12);
     agreement.firstDue = r.requiredDate("first_due");
     for (const Row& instalment : r.list("instalments"))
         agreement.instalments.append(instalmentOf(instalment));

@@ -1,8 +1,7 @@
 #include "features/fiscal/data/fiscal_codecs.h"
 
+#include "core/data/row_reading.h"
 #include "core/utils/whole_number.h"
-
-#include <limits>
 
 namespace merivane {
 
@@ -42,10 +41,7 @@ FiscalTaxGroup taxGroupOf(const RowReader& r)
 
 FiscalPayment paymentOf(const RowReader& r)
 {
-    const qint64 type = r.truncated("type", 1);
-    if (type < std::numeric_limits<int>::min() || type > std::numeric_limits<int>::max())
-        r.failAt("type", QStringLiteral("out of range"));
-    return {static_cast<int>(type), r.truncated("amount")};
+    return {wholeIntOf(r, "type", 1), r.truncated("amount")};
 }
 
 // The authority's transaction number arrives as text or as a number; both read as its text.

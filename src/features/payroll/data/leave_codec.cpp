@@ -1,6 +1,6 @@
 #include "features/payroll/data/leave_codec.h"
 
-#include <limits>
+#include "core/data/row_reading.h"
 
 namespace merivane {
 
@@ -15,10 +15,7 @@ LeaveRequest LeaveCodec::fromRow(const Row& row) const
     l.kind = parseLeaveKind(r.optionalText("kind"));
     l.from = r.requiredDate("from_date");
     l.to = r.requiredDate("to_date");
-    const qint64 days = r.truncated("days", 1);
-    if (days < std::numeric_limits<int>::min() || days > std::numeric_limits<int>::max())
-        r.failAt("days", QStringLiteral("out of range"));
-    l.days = static_cast<int>(days);
+    l.days = wholeIntOf(r, "days", 1);
     l.status = parseLeaveStatus(r.optionalText("status"));
     l.note = r.text("note");
     l.decisionNote = r.text("decision_note");

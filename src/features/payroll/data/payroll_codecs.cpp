@@ -1,21 +1,8 @@
 #include "features/payroll/data/payroll_codecs.h"
 
-#include <limits>
+#include "core/data/row_reading.h"
 
 namespace merivane {
-
-namespace {
-
-// A count column: any number cut toward zero, kept within int.
-int countOf(const RowReader& r, const char* column, int fallback)
-{
-    const qint64 whole = r.truncated(column, fallback);
-    if (whole < std::numeric_limits<int>::min() || whole > std::numeric_limits<int>::max())
-        r.failAt(column, QStringLiteral("out of range"));
-    return static_cast<int>(whole);
-}
-
-} // namespace
 
 Employee EmployeeCodec::fromRow(const Row& row) const
 {
@@ -35,10 +22,10 @@ Employee EmployeeCodec::fromRow(const Row& row) const
     e.address = r.text("address");
     e.contractKind = parseContractKind(r.optionalText("contract_kind"));
     e.probation = r.text("probation");
-    e.weeklyHours = countOf(r, "weekly_hours", 40);
+    e.weeklyHours = wholeIntOf(r, "weekly_hours", 40);
     e.workHours = r.text("work_hours", QStringLiteral("08:00–16:00"));
-    e.breakMinutes = countOf(r, "break_minutes", 30);
-    e.annualLeaveDays = countOf(r, "annual_leave_days", 20);
+    e.breakMinutes = wholeIntOf(r, "break_minutes", 30);
+    e.annualLeaveDays = wholeIntOf(r, "annual_leave_days", 20);
     e.contractSignedOn = r.date("contract_signed_on");
     e.contractPlace = r.text("contract_place");
     e.employmentType = employmentTypeFromName(r.optionalText("employment_type"));

@@ -1,6 +1,6 @@
 #include "features/rentacar/data/vehicle_rental_codec.h"
 
-#include <limits>
+#include "core/data/row_reading.h"
 
 namespace merivane {
 
@@ -23,10 +23,7 @@ std::optional<int> kmOf(const RowReader& r, const char* column)
 {
     if (r.value(column).is_null())
         return std::nullopt;
-    const qint64 km = r.truncated(column);
-    if (km < std::numeric_limits<int>::min() || km > std::numeric_limits<int>::max())
-        r.failAt(column, QStringLiteral("out of range"));
-    return static_cast<int>(km);
+    return wholeIntOf(r, column);
 }
 
 } // namespace
