@@ -12,4 +12,12 @@ int wholeIntOf(const RowReader& reader, const char* column, int fallback)
     return static_cast<int>(whole);
 }
 
+std::optional<QDate> localDayOf(const RowReader& reader, const char* column)
+{
+    const std::optional<QDateTime> moment = reader.date(column);
+    if (!moment)
+        return std::nullopt;
+    return moment->date();
+}
+
 } // namespace merivane

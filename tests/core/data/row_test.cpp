@@ -154,6 +154,24 @@ TEST(RowReader, WholeNumbersOutOfRangeAreReadErrorsNamingTheColumn)
     }
 }
 
+// A day column written as an instant must read as the local day, not the UTC one.
+TEST(RowReading, LocalDayOfIsTheLocalDayOfTheStoredMoment)
+{
+    const LocalZone zone("Europe/Tirane"); // UTC+1 in March
+    const Row row = Row::parse(R"({"bare":"2024-03-05","instant":"2024-03-04T23:30:00.000Z","none":null,"bad":"someday"})");
+    const RowReader r(row, QStringLiteral("fixed_assets"));
+    EXPECT_EQ(localDayOf(r, "bare"), QDate(2024, 3, 5));
+    EXPECT_EQ(localDayOf(r, "instant"), QDate(2024, 3, 5));
+    EXPECT_EQ(localDayOf(r, "none"), std::nullopt);
+    EXPECT_EQ(localDayOf(r, "missing"), std::nullopt);
+    try {
+        localDayOf(r, "bad");
+        FAIL() << "an unreadable day must fail the read";
+    } catch (const CodecError& e) {
+        EXPECT_EQ(e.column(), QStringLiteral("bad"));
+    }
+}
+
 // Counts and codes kept in an int once wrapped silently when the stored number was larger.
 TEST(RowReading, WholeIntOfCutsFractionsAndRefusesWhatAnIntCannotHold)
 {

@@ -18,10 +18,10 @@ Row dayText(const QDateTime& date)
 // A day of an instalment: the date part of an ISO text, at local midnight.
 std::optional<QDateTime> dayOf(const RowReader& r, const char* column)
 {
-    const std::optional<QDateTime> moment = r.date(column);
-    if (!moment)
+    const std::optional<QDate> day = localDayOf(r, column);
+    if (!day)
         return std::nullopt;
-    return QDateTime(moment->date(), QTime(0, 0));
+    return QDateTime(*day, QTime(0, 0));
 }
 
 Instalment instalmentOf(const Row& object)

@@ -1,5 +1,6 @@
 #include "features/assets/data/fixed_asset_codec.h"
 
+#include "core/data/row_reading.h"
 #include "core/utils/formats.h"
 
 #include <cmath>
@@ -20,14 +21,6 @@ template <class T>
 Row valueOrNull(const std::optional<T>& value)
 {
     return value ? Row(*value) : Row();
-}
-
-std::optional<QDate> dayOf(const RowReader& reader, const char* column)
-{
-    const std::optional<QDateTime> moment = reader.date(column);
-    if (!moment)
-        return std::nullopt;
-    return moment->date();
 }
 
 // Odometer readings and seat counts are whole; a stored fraction is dropped, not refused.
@@ -71,13 +64,13 @@ FixedAsset FixedAssetCodec::fromRow(const Row& row) const
     asset.category = AssetCategory::parse(reader.optionalText("category"));
     asset.account = reader.text("account", QStringLiteral("0300"));
     asset.residualValue = reader.number("residual_value");
-    asset.depreciatedThrough = dayOf(reader, "depreciated_through");
+    asset.depreciatedThrough = localDayOf(reader, "depreciated_through");
     asset.accumulated = reader.number("accumulated");
     asset.isDisposed = reader.boolean("is_disposed", false);
     asset.plate = reader.text("plate");
     asset.vin = reader.text("vin");
     asset.odometer = truncatedOf(reader, "odometer");
-    asset.soldOn = dayOf(reader, "sold_on");
+    asset.soldOn = localDayOf(reader, "sold_on");
     if (!reader.value("sold_price").is_null())
         asset.soldPrice = reader.number("sold_price");
     asset.soldTo = reader.text("sold_to");
@@ -87,7 +80,7 @@ FixedAsset FixedAssetCodec::fromRow(const Row& row) const
     asset.fuelType = reader.text("fuel_type");
     asset.gearbox = reader.text("gearbox");
     asset.seats = truncatedOf(reader, "seats");
-    asset.serviceUntil = dayOf(reader, "service_until");
+    asset.serviceUntil = localDayOf(reader, "service_until");
     asset.serviceNote = reader.text("service_note");
     return asset;
 }

@@ -1,5 +1,6 @@
 #include "features/invoices/data/invoice_codec.h"
 
+#include "core/data/row_reading.h"
 #include "core/utils/formats.h"
 
 namespace merivane {
@@ -69,8 +70,7 @@ InvoiceLine lineFromJson(const Row& json)
         line.vatRate = *known;
     }
     line.account = reader.text("account");
-    if (const auto expiry = reader.date("expiry"))
-        line.expiryDate = expiry->date();
+    line.expiryDate = localDayOf(reader, "expiry");
     line.batch = reader.text("batch");
     line.serial = reader.text("serial");
     line.category = reader.text("category");
