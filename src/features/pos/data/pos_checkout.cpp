@@ -1,6 +1,7 @@
 #include "features/pos/data/pos_checkout.h"
 
 #include "core/config/clock.h"
+#include "core/data/stored_items.h"
 #include "core/utils/formats.h"
 #include "features/fiscal/data/fiscal_repositories.h"
 #include "features/fiscal/data/fiscal_service.h"
@@ -100,22 +101,15 @@ struct Stores {
     }
 };
 
-template <class T>
-QCoro::Task<QList<T>> firstListOf(std::shared_ptr<EntityRepository<T>> repository, QString companyId)
-{
-    Stream<QList<T>> rows = repository->watch(companyId);
-    co_return co_await firstValueOf(std::move(rows));
-}
-
 QCoro::Task<AccountMapping> mappingOf(std::shared_ptr<EntityRepository<CompanyAccountMapping>> mappings, QString companyId)
 {
-    const QList<CompanyAccountMapping> rows = co_await firstListOf(mappings, companyId);
+    const QList<CompanyAccountMapping> rows = co_await storedItemsOf(mappings, companyId);
     co_return rows.isEmpty() ? AccountMapping() : rows.first().mapping;
 }
 
 QCoro::Task<Partner> walkInOf(std::shared_ptr<EntityRepository<Partner>> partners, QString companyId)
 {
-    const QList<Partner> known = co_await firstListOf(partners, companyId);
+    const QList<Partner> known = co_await storedItemsOf(partners, companyId);
     for (const Partner& partner : known)
         if (partner.name == pos_checkout::walkInName)
             co_return partner;
@@ -145,7 +139,7 @@ QCoro::Task<> post(std::shared_ptr<EntityRepository<JournalEntry>> journal, Invo
 // Moves the stock of the lines' tracked items by sign × quantity; lines of one item add up.
 QCoro::Task<> restock(std::shared_ptr<EntityRepository<Item>> items, QString companyId, QList<InvoiceLine> lines, int sign)
 {
-    const QList<Item> stored = co_await firstListOf(items, companyId);
+    const QList<Item> stored = co_await storedItemsOf(items, companyId);
     QHash<QString, Item> byId;
     for (const Item& item : stored)
         byId.insert(item.id, item);
@@ -162,7 +156,7 @@ QCoro::Task<> restock(std::shared_ptr<EntityRepository<Item>> items, QString com
 
 QCoro::Task<bool> hasActiveDevice(std::shared_ptr<EntityRepository<FiscalDevice>> devices, QString companyId)
 {
-    const QList<FiscalDevice> tills = co_await firstListOf(devices, companyId);
+    const QList<FiscalDevice> tills = co_await storedItemsOf(devices, companyId);
     co_return std::any_of(tills.begin(), tills.end(), [](const FiscalDevice& d) { return d.isActive(); });
 }
 
@@ -206,7 +200,7 @@ QCoro::Task<PosSale> PosCheckout::pay(ProviderContainer& read, QDateTime at, Com
         QCoro::Task<Partner> walkIn = walkInOf(stores.partners, company.id);
         buyer = co_await std::move(walkIn);
     }
-    const QList<Invoice> invoices = co_await firstListOf(stores.invoices, company.id);
+    const QList<Invoice> invoices = co_await storedItemsOf(stores.invoices, company.id);
     const QString number = pos_checkout::nextNumber(salesOf(invoices), at, pos_checkout::salePrefix);
     Invoice invoice = pos_checkout::invoiceFor(at, company, buyer, lines, note, number);
     const PosPayment tender {posPayMethodOf(method), invoice.gross()};
@@ -241,7 +235,7 @@ QCoro::Task<PosSale> PosCheckout::refund(ProviderContainer& read, Company compan
     TurnHeld held {&turns};
 
     const QDateTime now = stores.clock->now();
-    const QList<Invoice> invoices = co_await firstListOf(stores.invoices, company.id);
+    const QList<Invoice> invoices = co_await storedItemsOf(stores.invoices, company.id);
     const QMap<QString, double> left = pos_checkout::returnable(sale, invoices);
     for (auto it = quantities.cbegin(); it != quantities.cend(); ++it)
         if (it.value() > left.value(it.key(), 0) + 0.000000001)

@@ -1,6 +1,7 @@
 #include "features/rentacar/presentation/rentacar_controller.h"
 
 #include "core/config/clock.h"
+#include "core/data/stored_items.h"
 #include "core/utils/formats.h"
 #include "features/assets/data/assets_repositories.h"
 #include "features/assets/presentation/assets_controller.h"
@@ -66,13 +67,6 @@ void requireSelected(const std::optional<QString>& selectedId, const QString& co
         fail(QStringLiteral("This belongs to another company than the one selected."));
 }
 
-template <class T>
-QCoro::Task<QList<T>> storedListOf(std::shared_ptr<EntityRepository<T>> repository, QString companyId)
-{
-    Stream<QList<T>> rows = repository->watch(companyId);
-    co_return co_await firstValueOf(std::move(rows));
-}
-
 // The rental as stored now; fails when it is not stored in its company.
 QCoro::Task<VehicleRental> storedRental(std::shared_ptr<EntityRepository<VehicleRental>> rentals, VehicleRental rental)
 {
@@ -99,7 +93,7 @@ std::optional<Invoice> earlierSaleOf(const QList<Invoice>& invoices, const QStri
 QCoro::Task<QString> buyerIdOf(std::shared_ptr<EntityRepository<Partner>> partners, QString companyId, QString buyer)
 {
     const QString key = buyer.trimmed().toLower();
-    auto reading = storedListOf(partners, companyId);
+    auto reading = storedItemsOf(partners, companyId);
     const QList<Partner> known = co_await std::move(reading);
     for (const Partner& partner : known) {
         if (partner.name.trimmed().toLower() == key)
@@ -162,7 +156,7 @@ QCoro::Task<bool> RentACarController::saveRental(VehicleRental rental)
         VehicleRental numbered = rental;
         if (numbered.number.isEmpty()) {
             // The stored rentals, not a list still loading, so that no number is given twice.
-            auto reading = storedListOf(s.rentals, rental.companyId);
+            auto reading = storedItemsOf(s.rentals, rental.companyId);
             const QList<VehicleRental> stored = co_await std::move(reading);
             numbered.number = RentalRules::nextNumber(stored, rental.pickedAt);
         }
@@ -233,7 +227,7 @@ QCoro::Task<std::optional<PosSale>> RentACarController::closeRental(VehicleRenta
         back.returnedAt = returnedAt;
         const VehicleRental closing = stored.copyWith(back);
 
-        auto readingSales = storedListOf(s.invoices, company.id);
+        auto readingSales = storedItemsOf(s.invoices, company.id);
         const QList<Invoice> invoices = co_await std::move(readingSales);
         PosSale sale;
         if (const std::optional<Invoice> earlier = earlierSaleOf(invoices, closing.number)) {
@@ -313,7 +307,7 @@ QCoro::Task<std::optional<Invoice>> RentACarController::sellVehicle(FixedAsset v
             buyerId = co_await std::move(finding);
         }
         // The stored invoices, not a list still loading, so that the number is not given twice.
-        auto readingInvoices = storedListOf(s.invoices, company.id);
+        auto readingInvoices = storedItemsOf(s.invoices, company.id);
         const QList<Invoice> invoices = co_await std::move(readingInvoices);
         const QString number = InvoicesController::nextNumberAmong(invoices, InvoiceKind::sale, QString(), std::nullopt,
                                                                    s.clock->today().year());
