@@ -15,6 +15,7 @@
 #include "features/invoices/data/invoice_repositories.h"
 #include "features/invoices/documents/invoice_pdf.h"
 #include "features/ledger/data/ledger_repositories.h"
+#include "features/ledger/data/stored_mapping.h"
 #include "features/ledger/domain/posting.h"
 #include "features/partners/data/partner_repositories.h"
 #include "features/payroll/data/payroll_repositories.h"
@@ -327,9 +328,8 @@ struct AssistantTools::Impl {
         invoice.intro = proforma ? QStringLiteral("PRO-FATURË / OFERTË") : QString();
 
         // The client's own accounts, as an invoice saved in the editor posts.
-        auto readingMapping = firstValueOf(self->ref.read(accountMappingRepositoryProvider)->watch(client->id));
-        const QList<CompanyAccountMapping> mappings = co_await readingMapping;
-        const AccountMapping mapping = mappings.isEmpty() ? AccountMapping::empty() : mappings.first().mapping;
+        auto readingMapping = storedMappingOf(self->ref.read(accountMappingRepositoryProvider), client->id);
+        const AccountMapping mapping = co_await readingMapping;
         const std::optional<JournalEntry> entry = Posting::forInvoice(invoice, mapping);
 
         ToolAction action;

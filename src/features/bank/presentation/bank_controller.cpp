@@ -10,6 +10,7 @@
 #include "features/invoices/data/invoice_repositories.h"
 #include "features/invoices/presentation/invoices_controller.h"
 #include "features/ledger/data/ledger_repositories.h"
+#include "features/ledger/data/stored_mapping.h"
 #include "features/ledger/domain/posting.h"
 
 #include <cmath>
@@ -64,13 +65,6 @@ Books booksOf(Ref& ref)
 QString lineKey(const QString& lineId)
 {
     return QStringLiteral("line:") + lineId;
-}
-
-QCoro::Task<AccountMapping> mappingOf(Repository<CompanyAccountMapping> mappings, QString companyId)
-{
-    auto reading = firstValueOf(mappings->watch(companyId));
-    const QList<CompanyAccountMapping> rows = co_await std::move(reading);
-    co_return rows.isEmpty() ? AccountMapping::empty() : rows.first().mapping;
 }
 
 // The line as stored, which a match changes; the line as given when it is not stored (yet).
@@ -282,7 +276,7 @@ QCoro::Task<bool> BankController::addCashMovement(CashMovement movement)
 {
     const Books books = booksOf(ref());
     const std::function<QCoro::Task<>()> action = [books, movement]() -> QCoro::Task<> {
-        auto readingMapping = mappingOf(books.mappings, movement.companyId);
+        auto readingMapping = storedMappingOf(books.mappings, movement.companyId);
         const AccountMapping mapping = co_await std::move(readingMapping);
         const JournalEntry entry = Posting::forCashMovement(movement, mapping);
         auto storing = books.movements->upsert(movement);

@@ -9,6 +9,7 @@
 #include "features/invoices/data/invoice_repositories.h"
 #include "features/invoices/domain/summary_invoice.h"
 #include "features/ledger/data/ledger_repositories.h"
+#include "features/ledger/data/stored_mapping.h"
 #include "features/ledger/domain/posting.h"
 #include "features/stock/data/item_repositories.h"
 #include "features/stock/domain/stock_moves.h"
@@ -47,10 +48,8 @@ struct PostingContext {
 QCoro::Task<PostingContext> postingContextOf(Books books, QString companyId, bool needsBankAccounts)
 {
     PostingContext context;
-    auto readingMapping = firstValueOf(books.mappings->watch(companyId));
-    const QList<CompanyAccountMapping> mappings = co_await std::move(readingMapping);
-    if (!mappings.isEmpty())
-        context.mapping = mappings.first().mapping;
+    auto readingMapping = storedMappingOf(books.mappings, companyId);
+    context.mapping = co_await std::move(readingMapping);
     if (needsBankAccounts) {
         auto readingAccounts = firstValueOf(books.bankAccounts->watch(companyId));
         context.bankAccounts = co_await std::move(readingAccounts);

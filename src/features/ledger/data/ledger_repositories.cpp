@@ -5,6 +5,7 @@
 #include "features/companies/data/selected_company_rows.h"
 #include "features/ledger/data/account_mapping_codec.h"
 #include "features/ledger/data/journal_entry_codec.h"
+#include "features/ledger/data/stored_mapping.h"
 #include "features/demo/domain/demo_seed.h"
 
 #include <algorithm>
@@ -48,8 +49,7 @@ const StreamProvider<QList<CompanyAccountMapping>> accountMappingStreamProvider 
 
 const Provider<AccountMapping> accountMappingProvider =
     Provider<AccountMapping>("accountMappingProvider", [](Ref& ref) {
-        const auto rows = ref.watch(accountMappingStreamProvider).valueOr({});
-        return rows.isEmpty() ? AccountMapping::empty() : rows.first().mapping;
+        return mappingFromRows(ref.watch(accountMappingStreamProvider).valueOr({}));
     }).keepAlive();
 
 } // namespace merivane

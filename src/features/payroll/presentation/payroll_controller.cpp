@@ -4,6 +4,7 @@
 #include "core/async/stream.h"
 #include "features/companies/data/companies_repository.h"
 #include "features/ledger/data/ledger_repositories.h"
+#include "features/ledger/data/stored_mapping.h"
 #include "features/ledger/domain/posting.h"
 #include "features/payroll/data/payroll_repositories.h"
 #include "features/payroll/domain/employee_import.h"
@@ -57,13 +58,6 @@ QString employeesKey(const QString& companyId)
     return QStringLiteral("employees:") + companyId;
 }
 
-QCoro::Task<AccountMapping> mappingOf(Repository<CompanyAccountMapping> mappings, QString companyId)
-{
-    auto reading = firstValueOf(mappings->watch(companyId));
-    const QList<CompanyAccountMapping> rows = co_await std::move(reading);
-    co_return rows.isEmpty() ? AccountMapping::empty() : rows.first().mapping;
-}
-
 // Writes the month's entry over the stored payslips it keeps and the fresh ones, then the fresh
 // payslips. The entry comes first: a payslip marked posted is never missing from the ledger, and
 // a failure after it leaves the rest of the month to be added.
@@ -71,7 +65,7 @@ QCoro::Task<> postMonth(Books books, QString companyId, QList<Payslip> fresh, in
 {
     auto readingStored = firstValueOf(books.payslips->watch(companyId));
     const QList<Payslip> stored = co_await std::move(readingStored);
-    auto readingMapping = mappingOf(books.mappings, companyId);
+    auto readingMapping = storedMappingOf(books.mappings, companyId);
     const AccountMapping mapping = co_await std::move(readingMapping);
     const JournalEntry entry = Posting::forPayroll(payslipsOfEntry(stored, fresh, month, year), companyId, mapping);
     auto posting = books.journal->upsert(entry);

@@ -8,6 +8,7 @@
 #include "features/fiscal/domain/coupon_lines.h"
 #include "features/invoices/data/invoice_repositories.h"
 #include "features/ledger/data/ledger_repositories.h"
+#include "features/ledger/data/stored_mapping.h"
 #include "features/ledger/domain/posting.h"
 #include "features/partners/data/partner_repositories.h"
 #include "features/pos/domain/pos_checkout_rules.h"
@@ -101,12 +102,6 @@ struct Stores {
     }
 };
 
-QCoro::Task<AccountMapping> mappingOf(std::shared_ptr<EntityRepository<CompanyAccountMapping>> mappings, QString companyId)
-{
-    const QList<CompanyAccountMapping> rows = co_await storedItemsOf(mappings, companyId);
-    co_return rows.isEmpty() ? AccountMapping() : rows.first().mapping;
-}
-
 QCoro::Task<Partner> walkInOf(std::shared_ptr<EntityRepository<Partner>> partners, QString companyId)
 {
     const QList<Partner> known = co_await storedItemsOf(partners, companyId);
@@ -175,7 +170,8 @@ QCoro::Task<Invoice> recordPaid(Stores stores, Invoice invoice, QString method, 
     invoice.status = InvoiceStatus::paid;
     co_await stores.invoices->upsert(invoice);
 
-    const AccountMapping mapping = co_await mappingOf(stores.mappings, invoice.companyId);
+    auto readingMapping = storedMappingOf(stores.mappings, invoice.companyId);
+    const AccountMapping mapping = co_await std::move(readingMapping);
     co_await post(stores.journal, invoice, mapping);
     co_await restock(stores.items, invoice.companyId, invoice.lines, -1);
     co_return invoice;
