@@ -51,19 +51,51 @@ void checkDocumentPath(const BusinessDocument& document)
         fail(QStringLiteral("The file of \"%1\" is not stored with its company.").arg(document.name));
 }
 
-SupabaseDocumentsRepository::SupabaseDocumentsRepository(std::shared_ptr<SupabaseClient> client, std::shared_ptr<const Clock> clock,
-                                                         std::function<std::optional<QString>()> signedInUserId)
-    : client_(std::move(client))
-    , clock_(std::move(clock))
-    , signedInUserId_(std::move(signedInUserId))
-    , documents_(std::make_shared<SupabaseEntityRepository<BusinessDocument>>(client_, std::make_shared<BusinessDocumentCodec>(clock_)))
-    , folders_(std::make_shared<SupabaseEntityRepository<DocumentFolder>>(client_, std::make_shared<DocumentFolderCodec>()))
+DocumentRecordsRepository::DocumentRecordsRepository(std::shared_ptr<EntityRepository<BusinessDocument>> documents,
+                                                     std::shared_ptr<EntityRepository<DocumentFolder>> folders)
+    : documents_(std::move(documents))
+    , folders_(std::move(folders))
 {
 }
 
-Stream<QList<BusinessDocument>> SupabaseDocumentsRepository::watch(QString companyId) { return documents_->watch(companyId); }
+Stream<QList<BusinessDocument>> DocumentRecordsRepository::watch(QString companyId) { return documents_->watch(companyId); }
 
-Stream<QList<DocumentFolder>> SupabaseDocumentsRepository::watchFolders(QString companyId) { return folders_->watch(companyId); }
+Stream<QList<DocumentFolder>> DocumentRecordsRepository::watchFolders(QString companyId) { return folders_->watch(companyId); }
+
+QCoro::Task<> DocumentRecordsRepository::update(BusinessDocument document)
+{
+    auto documents = documents_;
+    co_await documents->upsert(std::move(document));
+}
+
+QCoro::Task<> DocumentRecordsRepository::addFolder(DocumentFolder folder)
+{
+    auto folders = folders_;
+    co_await folders->upsert(std::move(folder));
+}
+
+QCoro::Task<> DocumentRecordsRepository::deleteFolder(DocumentFolder folder)
+{
+    auto folders = folders_;
+    co_await folders->deleteIn(folder.companyId, folder.id);
+}
+
+void DocumentRecordsRepository::dispose()
+{
+    documents_->dispose();
+    folders_->dispose();
+}
+
+SupabaseDocumentsRepository::SupabaseDocumentsRepository(std::shared_ptr<SupabaseClient> client, std::shared_ptr<const Clock> clock,
+                                                         std::function<std::optional<QString>()> signedInUserId)
+    : DocumentRecordsRepository(
+          std::make_shared<SupabaseEntityRepository<BusinessDocument>>(client, std::make_shared<BusinessDocumentCodec>(clock)),
+          std::make_shared<SupabaseEntityRepository<DocumentFolder>>(client, std::make_shared<DocumentFolderCodec>()))
+    , client_(std::move(client))
+    , clock_(std::move(clock))
+    , signedInUserId_(std::move(signedInUserId))
+{
+}
 
 QCoro::Task<BusinessDocument> SupabaseDocumentsRepository::upload(DocumentUpload upload)
 {
@@ -99,12 +131,6 @@ QCoro::Task<BusinessDocument> SupabaseDocumentsRepository::upload(DocumentUpload
     co_return document;
 }
 
-QCoro::Task<> SupabaseDocumentsRepository::update(BusinessDocument document)
-{
-    auto documents = documents_;
-    co_await documents->upsert(std::move(document));
-}
-
 QCoro::Task<> SupabaseDocumentsRepository::delete_(BusinessDocument document)
 {
     auto client = client_;
@@ -136,35 +162,13 @@ QCoro::Task<QUrl> SupabaseDocumentsRepository::openUrl(BusinessDocument document
     co_return co_await std::move(signing);
 }
 
-QCoro::Task<> SupabaseDocumentsRepository::addFolder(DocumentFolder folder)
-{
-    auto folders = folders_;
-    co_await folders->upsert(std::move(folder));
-}
-
-QCoro::Task<> SupabaseDocumentsRepository::deleteFolder(DocumentFolder folder)
-{
-    auto folders = folders_;
-    co_await folders->deleteIn(folder.companyId, folder.id);
-}
-
-void SupabaseDocumentsRepository::dispose()
-{
-    documents_->dispose();
-    folders_->dispose();
-}
-
 LocalDocumentsRepository::LocalDocumentsRepository(std::shared_ptr<const Clock> clock, QString temporaryFolder)
-    : clock_(std::move(clock))
+    : DocumentRecordsRepository(std::make_shared<LocalEntityRepository<BusinessDocument>>(std::make_shared<BusinessDocumentCodec>(clock)),
+                                std::make_shared<LocalEntityRepository<DocumentFolder>>(std::make_shared<DocumentFolderCodec>()))
+    , clock_(std::move(clock))
     , temporaryFolder_(std::move(temporaryFolder))
-    , documents_(std::make_shared<LocalEntityRepository<BusinessDocument>>(std::make_shared<BusinessDocumentCodec>(clock_)))
-    , folders_(std::make_shared<LocalEntityRepository<DocumentFolder>>(std::make_shared<DocumentFolderCodec>()))
 {
 }
-
-Stream<QList<BusinessDocument>> LocalDocumentsRepository::watch(QString companyId) { return documents_->watch(companyId); }
-
-Stream<QList<DocumentFolder>> LocalDocumentsRepository::watchFolders(QString companyId) { return folders_->watch(companyId); }
 
 QCoro::Task<BusinessDocument> LocalDocumentsRepository::upload(DocumentUpload upload)
 {
@@ -175,12 +179,6 @@ QCoro::Task<BusinessDocument> LocalDocumentsRepository::upload(DocumentUpload up
     auto storing = documents->upsert(document);
     co_await std::move(storing);
     co_return document;
-}
-
-QCoro::Task<> LocalDocumentsRepository::update(BusinessDocument document)
-{
-    auto documents = documents_;
-    co_await documents->upsert(std::move(document));
 }
 
 QCoro::Task<> LocalDocumentsRepository::delete_(BusinessDocument document)
@@ -216,24 +214,6 @@ QCoro::Task<QUrl> LocalDocumentsRepository::openUrl(BusinessDocument document)
     if (!file.commit())
         fail(file.errorString());
     co_return QUrl::fromLocalFile(file.fileName());
-}
-
-QCoro::Task<> LocalDocumentsRepository::addFolder(DocumentFolder folder)
-{
-    auto folders = folders_;
-    co_await folders->upsert(std::move(folder));
-}
-
-QCoro::Task<> LocalDocumentsRepository::deleteFolder(DocumentFolder folder)
-{
-    auto folders = folders_;
-    co_await folders->deleteIn(folder.companyId, folder.id);
-}
-
-void LocalDocumentsRepository::dispose()
-{
-    documents_->dispose();
-    folders_->dispose();
 }
 
 const Provider<std::shared_ptr<DocumentsRepository>> documentsRepositoryProvider =

@@ -58,7 +58,26 @@ public:
 // another company's files (the path comes from a row, which its company's users can write).
 void checkDocumentPath(const BusinessDocument& document);
 
-class SupabaseDocumentsRepository : public DocumentsRepository {
+// What both stores do alike: the records of documents and of folders, kept through one entity
+// repository each. The files are each store's own.
+class DocumentRecordsRepository : public DocumentsRepository {
+public:
+    Stream<QList<BusinessDocument>> watch(QString companyId) override;
+    Stream<QList<DocumentFolder>> watchFolders(QString companyId) override;
+    QCoro::Task<> update(BusinessDocument document) override;
+    QCoro::Task<> addFolder(DocumentFolder folder) override;
+    QCoro::Task<> deleteFolder(DocumentFolder folder) override;
+    void dispose() override;
+
+protected:
+    DocumentRecordsRepository(std::shared_ptr<EntityRepository<BusinessDocument>> documents,
+                              std::shared_ptr<EntityRepository<DocumentFolder>> folders);
+
+    std::shared_ptr<EntityRepository<BusinessDocument>> documents_;
+    std::shared_ptr<EntityRepository<DocumentFolder>> folders_;
+};
+
+class SupabaseDocumentsRepository : public DocumentRecordsRepository {
 public:
     static constexpr int signedUrlSeconds = 3600;
     static constexpr int cacheControlSeconds = 3600;
@@ -67,41 +86,27 @@ public:
     // `signedInUserId` names the uploader of a file whose upload names none.
     SupabaseDocumentsRepository(std::shared_ptr<SupabaseClient> client, std::shared_ptr<const Clock> clock,
                                 std::function<std::optional<QString>()> signedInUserId = {});
-    Stream<QList<BusinessDocument>> watch(QString companyId) override;
-    Stream<QList<DocumentFolder>> watchFolders(QString companyId) override;
     QCoro::Task<BusinessDocument> upload(DocumentUpload upload) override;
-    QCoro::Task<> update(BusinessDocument document) override;
     QCoro::Task<> delete_(BusinessDocument document) override;
     QCoro::Task<QByteArray> download(BusinessDocument document) override;
     QCoro::Task<QUrl> openUrl(BusinessDocument document) override;
-    QCoro::Task<> addFolder(DocumentFolder folder) override;
-    QCoro::Task<> deleteFolder(DocumentFolder folder) override;
-    void dispose() override;
 
 private:
     std::shared_ptr<SupabaseClient> client_;
     std::shared_ptr<const Clock> clock_;
     std::function<std::optional<QString>()> signedInUserId_;
-    std::shared_ptr<EntityRepository<BusinessDocument>> documents_;
-    std::shared_ptr<EntityRepository<DocumentFolder>> folders_;
 };
 
 // The demo backend's store: records in two in-memory tables that start empty, file contents in a
 // map from path to bytes. Opening writes the bytes into a file of their own below
 // `temporaryFolder` and gives its address, since the system cannot open bytes held in memory.
-class LocalDocumentsRepository : public DocumentsRepository {
+class LocalDocumentsRepository : public DocumentRecordsRepository {
 public:
     LocalDocumentsRepository(std::shared_ptr<const Clock> clock, QString temporaryFolder);
-    Stream<QList<BusinessDocument>> watch(QString companyId) override;
-    Stream<QList<DocumentFolder>> watchFolders(QString companyId) override;
     QCoro::Task<BusinessDocument> upload(DocumentUpload upload) override;
-    QCoro::Task<> update(BusinessDocument document) override;
     QCoro::Task<> delete_(BusinessDocument document) override;
     QCoro::Task<QByteArray> download(BusinessDocument document) override;
     QCoro::Task<QUrl> openUrl(BusinessDocument document) override;
-    QCoro::Task<> addFolder(DocumentFolder folder) override;
-    QCoro::Task<> deleteFolder(DocumentFolder folder) override;
-    void dispose() override;
 
     bool holdsFile(const QString& path) const { return files_->contains(path); }
 
@@ -109,8 +114,6 @@ private:
     std::shared_ptr<const Clock> clock_;
     QString temporaryFolder_;
     std::shared_ptr<QHash<QString, QByteArray>> files_ = std::make_shared<QHash<QString, QByteArray>>();
-    std::shared_ptr<EntityRepository<BusinessDocument>> documents_;
-    std::shared_ptr<EntityRepository<DocumentFolder>> folders_;
 };
 
 // The hosted store on the hosted backend, else the in-memory one; disposed with the provider.
