@@ -62,17 +62,42 @@ Books booksOf(Ref& ref)
                   ref.read(accountMappingRepositoryProvider), ref.read(invoicesRepositoryProvider), &ref.container()};
 }
 
+// The action that stores one record.
+template <class T>
+std::function<QCoro::Task<>()> storing(Repository<T> repository, T item)
+{
+    return [repository, item]() -> QCoro::Task<> {
+        auto writing = repository->upsert(item);
+        co_await std::move(writing);
+    };
+}
+
 QString lineKey(const QString& lineId)
 {
     return QStringLiteral("line:") + lineId;
 }
 
-// The line as stored, which a match changes; the line as given when it is not stored (yet).
-QCoro::Task<BankTransaction> currentLine(Repository<BankTransaction> lines, BankTransaction line)
+// A line read in its turn: no other action on the same line runs until the turn is dropped.
+struct LineInTurn {
+    KeyedQueue::Turn turn;
+    // The line as stored, which a match changes; the line as given when it is not stored (yet).
+    BankTransaction current;
+};
+
+QCoro::Task<LineInTurn> lineInTurn(std::shared_ptr<KeyedQueue> queue, Repository<BankTransaction> lines, BankTransaction line)
 {
+    auto entering = queue->enter(lineKey(line.id));
+    KeyedQueue::Turn turn = co_await entering;
     auto reading = lines->getById(line.companyId, line.id);
     const std::optional<BankTransaction> stored = co_await std::move(reading);
-    co_return stored.value_or(line);
+    co_return LineInTurn {std::move(turn), stored.value_or(line)};
+}
+
+QString matchedAlreadyText(const AppL10n& l10n)
+{
+    return l10n.pick("Rreshti është i lidhur tashmë; hiqni lidhjen para se ta lidhni sërish.",
+                     "The line is matched already; unmatch it before matching it again.",
+                     "Stavka je već povezana; uklonite vezu pre novog povezivanja.");
 }
 
 // The error the invoices controller ended its last action with, or an empty text.
@@ -111,23 +136,13 @@ QCoro::Task<> removeLinePayment(ProviderContainer* container, std::shared_ptr<co
 
 QCoro::Task<bool> BankController::saveAccount(BankAccount account)
 {
-    const Books books = booksOf(ref());
-    const std::function<QCoro::Task<>()> action = [books, account]() -> QCoro::Task<> {
-        auto storing = books.accounts->upsert(account);
-        co_await std::move(storing);
-    };
-    auto guarding = guarded(action);
+    auto guarding = guarded(storing(booksOf(ref()).accounts, account));
     co_return co_await std::move(guarding);
 }
 
 QCoro::Task<bool> BankController::addTransaction(BankTransaction line)
 {
-    const Books books = booksOf(ref());
-    const std::function<QCoro::Task<>()> action = [books, line]() -> QCoro::Task<> {
-        auto storing = books.lines->upsert(line);
-        co_await std::move(storing);
-    };
-    auto guarding = guarded(action);
+    auto guarding = guarded(storing(booksOf(ref()).lines, line));
     co_return co_await std::move(guarding);
 }
 
@@ -178,15 +193,12 @@ QCoro::Task<bool> BankController::matchInvoice(BankTransaction line, Invoice inv
         if (invoice.companyId != line.companyId)
             fail(l10n->pick("Fatura është e një kompanie tjetër.", "The invoice belongs to another company.",
                             "Faktura pripada drugoj firmi."));
-        auto entering = queue->enter(lineKey(line.id));
-        const KeyedQueue::Turn turn = co_await entering;
-        auto reading = currentLine(books.lines, line);
-        const BankTransaction current = co_await std::move(reading);
+        auto reading = lineInTurn(queue, books.lines, line);
+        const LineInTurn read = co_await std::move(reading);
+        const BankTransaction& current = read.current;
         // Matched elsewhere, the line's money is booked already; booking it here too would count it twice.
         if (current.matchedAccount || (current.matchedInvoiceId && *current.matchedInvoiceId != invoice.id))
-            fail(l10n->pick("Rreshti është i lidhur tashmë; hiqni lidhjen para se ta lidhni sërish.",
-                            "The line is matched already; unmatch it before matching it again.",
-                            "Stavka je već povezana; uklonite vezu pre novog povezivanja."));
+            fail(matchedAlreadyText(*l10n));
         auto recording = recordLinePayment(books.container, current, invoice);
         co_await std::move(recording);
         MatchChange change;
@@ -212,14 +224,11 @@ QCoro::Task<bool> BankController::matchAccount(BankTransaction line, QString cod
             fail(l10n->pick("Llogaria bankare e rreshtit nuk u gjet.", "The line's bank account was not found.",
                             "Bankovni račun stavke nije pronađen."));
         const BankAccount bankAccount = *account;
-        auto entering = queue->enter(lineKey(line.id));
-        const KeyedQueue::Turn turn = co_await entering;
-        auto reading = currentLine(books.lines, line);
-        const BankTransaction current = co_await std::move(reading);
+        auto reading = lineInTurn(queue, books.lines, line);
+        const LineInTurn read = co_await std::move(reading);
+        const BankTransaction& current = read.current;
         if (current.matchedInvoiceId)
-            fail(l10n->pick("Rreshti është i lidhur tashmë; hiqni lidhjen para se ta lidhni sërish.",
-                            "The line is matched already; unmatch it before matching it again.",
-                            "Stavka je već povezana; uklonite vezu pre novog povezivanja."));
+            fail(matchedAlreadyText(*l10n));
         MatchChange toAccount;
         toAccount.matchedAccount = code;
         const BankTransaction matched = current.copyWith(toAccount);
@@ -242,10 +251,9 @@ QCoro::Task<bool> BankController::unmatch(BankTransaction line)
     const std::optional<QString> selected = ref().read(selectedCompanyIdProvider);
     auto queue = queue_;
     const std::function<QCoro::Task<>()> action = [books, l10n, queue, selected, line]() -> QCoro::Task<> {
-        auto entering = queue->enter(lineKey(line.id));
-        const KeyedQueue::Turn turn = co_await entering;
-        auto reading = currentLine(books.lines, line);
-        const BankTransaction current = co_await std::move(reading);
+        auto reading = lineInTurn(queue, books.lines, line);
+        const LineInTurn read = co_await std::move(reading);
+        const BankTransaction& current = read.current;
         if (current.journalEntryId) {
             auto removing = books.journal->deleteIn(current.companyId, *current.journalEntryId);
             co_await std::move(removing);
