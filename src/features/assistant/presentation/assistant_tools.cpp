@@ -207,6 +207,17 @@ struct AssistantTools::Impl {
         {
             return customer ? customer->name : QStringLiteral("the customer");
         }
+        // The confirmation of an action on this invoice: what it is, for whom and how much.
+        ToolAction actionOf(ToolActionKind kind) const
+        {
+            ToolAction action;
+            action.kind = kind;
+            action.client = company.name;
+            action.customer = customerName();
+            action.number = invoice.number;
+            action.gross = invoice.gross();
+            return action;
+        }
     };
 
     // The invoice among the office-wide list as it stands (none while it loads), with its company
@@ -249,6 +260,20 @@ struct AssistantTools::Impl {
             co_return ConfirmAnswer::closed;
         auto asking = self->host->confirm(std::move(action));
         co_return co_await asking;
+    }
+
+    // Asks for the action like confirm; once the user says yes, first keeps the contact given with
+    // the action (action.storedContact) on the customer through `change`.
+    static QCoro::Task<ConfirmAnswer> confirmKeepingContact(std::shared_ptr<Impl> self, ToolAction action,
+                                                            std::optional<Partner> customer, PartnerChange change)
+    {
+        auto asking = confirm(self, action);
+        const ConfirmAnswer answer = co_await asking;
+        if (answer == ConfirmAnswer::yes && action.storedContact) {
+            auto storing = self->ref.read(partnersRepositoryProvider)->upsert(customer->copyWith(change));
+            co_await storing;
+        }
+        co_return answer;
     }
 
     static QCoro::Task<Row> findClient(std::shared_ptr<Impl> self, ToolInput input)
@@ -387,26 +412,16 @@ struct AssistantTools::Impl {
                                          formatMoney(invoice.gross()), formatDate(invoice.dueOn()));
         const QUrl link = clickToChatUrl(AppConfig::clickToChatUrl(), digits, message);
 
-        ToolAction action;
-        action.kind = ToolActionKind::whatsappInvoice;
-        action.client = found->company.name;
-        action.customer = found->customerName();
-        action.number = invoice.number;
-        action.gross = invoice.gross();
+        ToolAction action = found->actionOf(ToolActionKind::whatsappInvoice);
         action.phone = u'+' + digits;
         if (!phoneInput.isEmpty() && customer && customer->phone != phoneInput)
             action.storedContact = phoneInput;
-        auto asking = confirm(self, action);
+        PartnerChange change;
+        change.phone = phoneInput;
+        auto asking = confirmKeepingContact(self, action, customer, change);
         const ConfirmAnswer answer = co_await asking;
         if (answer != ConfirmAnswer::yes)
             co_return answerOfDecline(answer);
-
-        if (action.storedContact) {
-            PartnerChange change;
-            change.phone = phoneInput;
-            auto storing = self->ref.read(partnersRepositoryProvider)->upsert(customer->copyWith(change));
-            co_await storing;
-        }
         self->ref.read(urlLauncherProvider)->open(link);
         co_return Row {{"opened_whatsapp_to", action.phone.toStdString()},
                        {"note", "WhatsApp opened with the message; the PDF is attached by the user from the invoice page"}};
@@ -542,26 +557,16 @@ struct AssistantTools::Impl {
             co_return errorAnswer(QStringLiteral("no email address for %1; ask the user for one").arg(found->customerName()));
 
         const Invoice& invoice = found->invoice;
-        ToolAction action;
-        action.kind = ToolActionKind::sendInvoiceEmail;
-        action.client = found->company.name;
-        action.customer = found->customerName();
-        action.number = invoice.number;
-        action.gross = invoice.gross();
+        ToolAction action = found->actionOf(ToolActionKind::sendInvoiceEmail);
         action.recipient = address;
         if (!toInput.isEmpty() && customer && customer->email != toInput)
             action.storedContact = toInput;
-        auto asking = confirm(self, action);
+        PartnerChange change;
+        change.email = toInput;
+        auto asking = confirmKeepingContact(self, action, customer, change);
         const ConfirmAnswer answer = co_await asking;
         if (answer != ConfirmAnswer::yes)
             co_return answerOfDecline(answer);
-
-        if (action.storedContact) {
-            PartnerChange change;
-            change.email = toInput;
-            auto storing = self->ref.read(partnersRepositoryProvider)->upsert(customer->copyWith(change));
-            co_await storing;
-        }
         const std::shared_ptr<const AppL10n> l10n = self->host->l10n();
         auto building = InvoicePdf::build(found->company, invoice, l10n, customer);
         const QByteArray pdf = co_await building;
