@@ -6,16 +6,9 @@
 #include "core/theme/app_theme.h"
 #include "core/widgets/app_card.h"
 #include "core/widgets/text_style.h"
-#include "features/agreements/data/tax_agreement_repositories.h"
-#include "features/assets/data/assets_repositories.h"
 #include "features/companies/data/companies_repository.h"
+#include "features/compliance/presentation/compliance_findings.h"
 #include "features/compliance/presentation/compliance_texts.h"
-#include "features/invoices/data/invoice_repositories.h"
-#include "features/ledger/data/ledger_repositories.h"
-#include "features/partners/data/partner_repositories.h"
-#include "features/payroll/data/payroll_repositories.h"
-#include "features/rent/data/rent_repositories.h"
-#include "features/rentacar/data/rental_repositories.h"
 #include "routing/app_router.h"
 
 #include <QHBoxLayout>
@@ -96,13 +89,6 @@ QLabel* chip(const QString& text, const QColor& colour, QWidget* parent)
     return label;
 }
 
-// A list still loading or failed counts as empty: the checks run on what has arrived.
-template <class T>
-QList<T> listOf(const AsyncValue<QList<T>>& value)
-{
-    return value.hasError() ? QList<T>() : value.valueOr({});
-}
-
 } // namespace
 
 ComplianceCard::ComplianceCard(int limit, QWidget* parent)
@@ -119,16 +105,8 @@ void ComplianceCard::build(WidgetRef& ref)
 {
     const auto l10n = ref.watch(appL10nProvider);
     const std::optional<Company> company = ref.watch(selectedCompanyProvider);
-    const QList<FixedAsset> assets = listOf(ref.watch(assetsStreamProvider));
-    const QList<JournalEntry> journal = listOf(ref.watch(journalStreamProvider));
-    const QList<Invoice> invoices = listOf(ref.watch(invoicesStreamProvider));
-    const QList<Partner> partners = listOf(ref.watch(partnersStreamProvider));
-    const QList<RentContract> rents = listOf(ref.watch(rentsStreamProvider));
-    const QList<TaxAgreement> agreements = listOf(ref.watch(taxAgreementsStreamProvider));
-    const QList<Employee> employees = listOf(ref.watch(employeesStreamProvider));
-    const QList<Payslip> payslips = listOf(ref.watch(payslipsStreamProvider));
-    const QList<VehicleRental> rentals = listOf(ref.watch(rentalsStreamProvider));
     const QDateTime now = ref.watch(clockProvider)->now();
+    QList<ComplianceIssue> findings = watchComplianceFindings(ref, company, now);
 
     clearLayout(column_);
     if (!company) {
@@ -136,7 +114,7 @@ void ComplianceCard::build(WidgetRef& ref)
         setVisible(false);
         return;
     }
-    findings_ = ComplianceChecks::run(assets, *company, employees, invoices, journal, partners, payslips, rentals, rents, now, agreements);
+    findings_ = std::move(findings);
     setVisible(true);
     showFindings(*l10n);
 }

@@ -12,10 +12,10 @@
 #include "core/widgets/form_sheet.h"
 #include "core/widgets/text_style.h"
 #include "features/agreements/data/tax_agreement_repositories.h"
-#include "features/assets/data/assets_repositories.h"
 #include "features/companies/data/companies_repository.h"
 #include "features/companies/presentation/client_trait_pills.h"
 #include "features/compliance/presentation/compliance_card.h"
+#include "features/compliance/presentation/compliance_findings.h"
 #include "features/dashboard/presentation/revenue_bars.h"
 #include "features/dashboard/presentation/today_tile.h"
 #include "features/firm/data/firm_lists.h"
@@ -23,10 +23,8 @@
 #include "features/invoices/data/invoice_repositories.h"
 #include "features/invoices/presentation/invoice_row.h"
 #include "features/ledger/data/ledger_repositories.h"
-#include "features/partners/data/partner_repositories.h"
 #include "features/payroll/data/payroll_repositories.h"
 #include "features/rent/data/rent_repositories.h"
-#include "features/rentacar/data/rental_repositories.h"
 #include "features/stock/data/item_repositories.h"
 #include "features/stock/presentation/expiry_card.h"
 #include "routing/app_route.h"
@@ -235,30 +233,21 @@ void DashboardScreen::build(WidgetRef& ref)
         return;
     }
     now_ = ref.watch(clockProvider)->now();
-    const QList<FixedAsset> assets = listOf(ref.watch(assetsStreamProvider));
-    const QList<Employee> employees = listOf(ref.watch(employeesStreamProvider));
-    const QList<Invoice> invoices = listOf(ref.watch(invoicesStreamProvider));
-    const QList<JournalEntry> journal = listOf(ref.watch(journalStreamProvider));
-    const QList<Partner> partners = listOf(ref.watch(partnersStreamProvider));
-    const QList<Payslip> payslips = listOf(ref.watch(payslipsStreamProvider));
-    const QList<VehicleRental> rentals = listOf(ref.watch(rentalsStreamProvider));
-    const QList<RentContract> rents = listOf(ref.watch(rentsStreamProvider));
-    const QList<TaxAgreement> agreements = listOf(ref.watch(taxAgreementsStreamProvider));
     const ClientProfile profile = ref.watch(clientProfileProvider(company->id));
     const bool showHeader = ref.watch(ownerCompanyIdProvider).has_value();
 
     DashboardInputs inputs;
     inputs.company = *company;
     inputs.now = now_;
-    inputs.issues = ComplianceChecks::run(assets, *company, employees, invoices, journal, partners, payslips, rentals, rents, now_, agreements);
+    inputs.issues = watchComplianceFindings(ref, company, now_);
     inputs.coupons = listOf(ref.watch(fiscalCouponsStreamProvider));
     inputs.balances = ref.watch(balancesProvider);
-    inputs.invoices = invoices;
+    inputs.invoices = listOf(ref.watch(invoicesStreamProvider));
     inputs.items = listOf(ref.watch(itemsStreamProvider));
     inputs.declarations = listOf(ref.watch(firmDeclarationsProvider));
-    inputs.employees = employees;
-    inputs.rents = rents;
-    inputs.agreements = agreements;
+    inputs.employees = listOf(ref.watch(employeesStreamProvider));
+    inputs.rents = listOf(ref.watch(rentsStreamProvider));
+    inputs.agreements = listOf(ref.watch(taxAgreementsStreamProvider));
     figures_ = dashboardFiguresOf(inputs);
     todayRows_ = todayRowsFor(*l10n, *company, profile, languageCode);
     tiles_ = tilesFor(*l10n, *company, languageCode);
