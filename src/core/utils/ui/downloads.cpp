@@ -5,6 +5,7 @@
 #include "core/l10n/app_l10n_provider.h"
 #include "core/state/consumer_widget.h"
 #include "core/utils/ui/file_dialogs.h"
+#include "core/widgets/snack_bar.h"
 
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroSignal>
@@ -94,6 +95,31 @@ QCoro::Task<QString> downloadTable(QWidget* parent, ReportTable table, QString b
     if (!bytes || (parent && !guard))
         co_return QString();
     co_return co_await downloadFile(guard, std::move(*bytes), kind, std::move(baseName));
+}
+
+QCoro::Task<> saveWithNotice(QWidget* context, std::function<QCoro::Task<QString>()> save, QString fileName)
+{
+    QPointer<QWidget> caller(context);
+    const auto l10n = l10nFor(context);
+    try {
+        auto saving = save();
+        const QString path = co_await std::move(saving);
+        if (caller && !path.isEmpty())
+            showSnackBar(caller, l10n->pick("U shkarkua ", "Downloaded ", "Preuzeto ") + fileName);
+    } catch (...) {
+        if (caller)
+            showSnackBar(caller, l10n->pick("Skedari nuk u ruajt dot. ", "The file could not be saved. ", "Datoteka nije sačuvana. ")
+                                     + errorMessageOf(std::current_exception()));
+    }
+}
+
+QCoro::Task<> downloadSheet(QWidget* context, XlsxSheet sheet, QString baseName)
+{
+    const std::function<QCoro::Task<QString>()> save = [context, sheet, baseName]() {
+        return downloadFile(context, buildXlsx({sheet}), DownloadKind::xlsx, baseName);
+    };
+    auto saving = saveWithNotice(context, save, baseName + QStringLiteral(".xlsx"));
+    co_await std::move(saving);
 }
 
 } // namespace merivane

@@ -3,6 +3,7 @@
 // tables as XLSX, CSV or, through the caller's renderer, PDF (downloadTable).
 #include "core/utils/download_kind.h"
 #include "core/utils/report_table.h"
+#include "core/utils/xlsx_writer.h"
 
 #include <QByteArray>
 #include <QCoro/QCoroTask>
@@ -27,5 +28,13 @@ QCoro::Task<QString> downloadFile(QWidget* parent, QByteArray bytes, DownloadKin
 // `pdf`; without one it fails before any dialog opens.
 QCoro::Task<QString> downloadTable(
     QWidget* parent, ReportTable table, QString baseName, DownloadKind kind, PdfRenderer pdf = {});
+
+// Runs `save` (a downloadFile or downloadTable), then tells the user in a snack bar over `context`
+// that `fileName` was saved or why it could not be; a cancelled save says nothing. Nothing is
+// thrown on.
+QCoro::Task<> saveWithNotice(QWidget* context, std::function<QCoro::Task<QString>()> save, QString fileName);
+
+// Saves a one-sheet workbook as baseName + ".xlsx" through saveWithNotice.
+QCoro::Task<> downloadSheet(QWidget* context, XlsxSheet sheet, QString baseName);
 
 } // namespace merivane

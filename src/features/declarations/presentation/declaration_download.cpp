@@ -1,12 +1,7 @@
 #include "features/declarations/presentation/declaration_download.h"
 
-#include "core/async/errors.h"
-#include "core/l10n/widget_l10n.h"
 #include "core/utils/ui/downloads.h"
-#include "core/widgets/snack_bar.h"
 
-#include <QPointer>
-#include <QWidget>
 #include <QRegularExpression>
 
 namespace merivane {
@@ -35,19 +30,7 @@ QString declarationFileName(const Declaration& declaration)
 
 QCoro::Task<> downloadDeclaration(QWidget* context, Declaration declaration)
 {
-    QPointer<QWidget> caller(context);
-    const auto l10n = l10nFor(context);
-    const QString name = declarationFileName(declaration);
-    try {
-        auto saving = downloadFile(context, buildXlsx({declarationSheet(declaration)}), DownloadKind::xlsx, name);
-        const QString path = co_await std::move(saving);
-        if (caller && !path.isEmpty())
-            showSnackBar(caller, l10n->pick("U shkarkua ", "Downloaded ", "Preuzeto ") + name + QStringLiteral(".xlsx"));
-    } catch (...) {
-        if (caller)
-            showSnackBar(caller, l10n->pick("Skedari nuk u ruajt dot. ", "The file could not be saved. ", "Datoteka nije sačuvana. ")
-                                     + errorMessageOf(std::current_exception()));
-    }
+    return downloadSheet(context, declarationSheet(declaration), declarationFileName(declaration));
 }
 
 } // namespace merivane
