@@ -104,6 +104,21 @@ QString supplierIdentifierOf(const Partner* partner)
     return id;
 }
 
+bool above0(double sum) { return cents(sum) > 0; }
+
+// A sale's buyer number; without one, the code the portal takes in its place: 3 for a sale with
+// exports, 2 for one with services abroad, else 1 for a private person.
+QString buyerIdentifierOf(const Partner* partner, double exports, double serviceAbroad)
+{
+    const QString id = identifierOf(partner);
+    if (!id.isEmpty())
+        return id;
+    return above0(exports)                   ? QStringLiteral("3")
+           : above0(serviceAbroad)           ? QStringLiteral("2")
+           : partner && partner->isIndividual ? QStringLiteral("1")
+                                              : QString();
+}
+
 QString vatNumberOf(const Partner* partner) { return partner ? partner->vatNumber : QString(); }
 
 QString purchaseNumberOf(const Invoice& invoice)
@@ -126,8 +141,6 @@ XlsxRow placeholderRow(int columns, bool simple)
     }
     return row;
 }
-
-bool above0(double sum) { return cents(sum) > 0; }
 
 // Column indexes, 0-based, A = 0.
 constexpr int col(char letter) { return letter - 'A'; }
@@ -288,12 +301,7 @@ XlsxSheet AtkBooks::salesBook(const ItemsById& items, const PartnersById& partne
         // K1 and K2 come from the unrounded sums of the rounded line nets.
         const double k1 = cents(s18 * 0.18);
         const double k2 = cents(s8 * 0.08);
-        QString id = identifierOf(partner);
-        if (id.isEmpty())
-            id = above0(exports)                   ? QStringLiteral("3")
-                 : above0(serviceAbroad)           ? QStringLiteral("2")
-                 : partner && partner->isIndividual ? QStringLiteral("1")
-                                                    : QString();
+        const QString id = buyerIdentifierOf(partner, exports, serviceAbroad);
         XlsxRow row = bodyRow(columns.size(), ++number, sale, sale.number);
         row[col('E')] = id;
         row[col('F')] = vatNumberOf(partner);
@@ -398,12 +406,7 @@ XlsxSheet AtkBooks::salesBookSimple(const ItemsById& items, const PartnersById& 
             else
                 exports += gross;
         }
-        QString id = identifierOf(partner);
-        if (id.isEmpty())
-            id = above0(exports)                   ? QStringLiteral("3")
-                 : above0(serviceAbroad)           ? QStringLiteral("2")
-                 : partner && partner->isIndividual ? QStringLiteral("1")
-                                                    : QString();
+        const QString id = buyerIdentifierOf(partner, exports, serviceAbroad);
         XlsxRow row = bodyRow(columns.size(), ++number, sale, sale.number);
         row[col('E')] = id;
         row[col('F')] = amount(home);
