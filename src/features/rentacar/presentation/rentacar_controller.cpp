@@ -67,6 +67,20 @@ void requireSelected(const std::optional<QString>& selectedId, const QString& co
         fail(QStringLiteral("This belongs to another company than the one selected."));
 }
 
+// The action that runs `step` in its turn of the controller's one lane, once every record's company
+// is the selected one (checked before the wait, so a refused action never waits for the others).
+Action inLane(std::shared_ptr<KeyedQueue> queue, std::optional<QString> selectedId, QStringList companyIds, Action step)
+{
+    return [queue, selectedId, companyIds, step]() -> QCoro::Task<> {
+        for (const QString& companyId : companyIds)
+            requireSelected(selectedId, companyId);
+        auto entering = queue->enter(lane);
+        const KeyedQueue::Turn turn = co_await entering;
+        auto running = step();
+        co_await std::move(running);
+    };
+}
+
 // The rental as stored now; fails when it is not stored in its company.
 QCoro::Task<VehicleRental> storedRental(std::shared_ptr<EntityRepository<VehicleRental>> rentals, VehicleRental rental)
 {
@@ -148,11 +162,7 @@ QCoro::Task<> RentACarController::rememberDriver(std::shared_ptr<EntityRepositor
 QCoro::Task<bool> RentACarController::saveRental(VehicleRental rental)
 {
     const Stores s = Stores::of(ref());
-    auto queue = queue_;
-    const Action action = [s, queue, rental]() -> QCoro::Task<> {
-        requireSelected(s.selectedId, rental.companyId);
-        auto entering = queue->enter(lane);
-        const KeyedQueue::Turn turn = co_await entering;
+    const Action step = [s, rental]() -> QCoro::Task<> {
         VehicleRental numbered = rental;
         if (numbered.number.isEmpty()) {
             // The stored rentals, not a list still loading, so that no number is given twice.
@@ -164,7 +174,7 @@ QCoro::Task<bool> RentACarController::saveRental(VehicleRental rental)
         auto remembering = rememberDriver(s.partners, numbered);
         co_await std::move(remembering);
     };
-    auto running = guarded(action);
+    auto running = guarded(inLane(queue_, s.selectedId, {rental.companyId}, step));
     co_return co_await std::move(running);
 }
 
@@ -172,11 +182,7 @@ QCoro::Task<bool> RentACarController::handover(VehicleRental rental, QDateTime a
                                                std::optional<int> km, double deposit)
 {
     const Stores s = Stores::of(ref());
-    auto queue = queue_;
-    const Action action = [s, queue, rental, at, condition, fuel, km, deposit]() -> QCoro::Task<> {
-        requireSelected(s.selectedId, rental.companyId);
-        auto entering = queue->enter(lane);
-        const KeyedQueue::Turn turn = co_await entering;
+    const Action step = [s, rental, at, condition, fuel, km, deposit]() -> QCoro::Task<> {
         auto reading = storedRental(s.rentals, rental);
         const VehicleRental stored = co_await std::move(reading);
         if (stored.status != RentalStatus::reserved)
@@ -193,7 +199,7 @@ QCoro::Task<bool> RentACarController::handover(VehicleRental rental, QDateTime a
         const VehicleRental open = stored.copyWith(change);
         co_await s.rentals->upsert(open);
     };
-    auto running = guarded(action);
+    auto running = guarded(inLane(queue_, s.selectedId, {rental.companyId}, step));
     co_return co_await std::move(running);
 }
 
@@ -205,14 +211,9 @@ QCoro::Task<std::optional<PosSale>> RentACarController::closeRental(VehicleRenta
     if (!s.selected)
         co_return std::nullopt;
     const Company company = *s.selected;
-    auto queue = queue_;
     auto answer = std::make_shared<std::optional<PosSale>>();
-    const Action action = [s, company, queue, answer, rental, conditionIn, extrasNote, fuelIn, kmIn, extras, paymentMethod,
-                           returnedAt, vehicle]() -> QCoro::Task<> {
-        requireSelected(company.id, rental.companyId);
-        requireSelected(company.id, vehicle.companyId);
-        auto entering = queue->enter(lane);
-        const KeyedQueue::Turn turn = co_await entering;
+    const Action step = [s, company, answer, rental, conditionIn, extrasNote, fuelIn, kmIn, extras, paymentMethod, returnedAt,
+                         vehicle]() -> QCoro::Task<> {
         auto reading = storedRental(s.rentals, rental);
         const VehicleRental stored = co_await std::move(reading);
         if (stored.status != RentalStatus::open || stored.invoiceId)
@@ -256,7 +257,7 @@ QCoro::Task<std::optional<PosSale>> RentACarController::closeRental(VehicleRenta
         }
         *answer = sale;
     };
-    auto running = guarded(action);
+    auto running = guarded(inLane(queue_, company.id, {rental.companyId, vehicle.companyId}, step));
     if (!co_await std::move(running))
         co_return std::nullopt;
     co_return *answer;
@@ -265,11 +266,7 @@ QCoro::Task<std::optional<PosSale>> RentACarController::closeRental(VehicleRenta
 QCoro::Task<bool> RentACarController::cancelRental(VehicleRental rental)
 {
     const Stores s = Stores::of(ref());
-    auto queue = queue_;
-    const Action action = [s, queue, rental]() -> QCoro::Task<> {
-        requireSelected(s.selectedId, rental.companyId);
-        auto entering = queue->enter(lane);
-        const KeyedQueue::Turn turn = co_await entering;
+    const Action step = [s, rental]() -> QCoro::Task<> {
         auto reading = storedRental(s.rentals, rental);
         const VehicleRental stored = co_await std::move(reading);
         if (!stored.isLive())
@@ -279,7 +276,7 @@ QCoro::Task<bool> RentACarController::cancelRental(VehicleRental rental)
         const VehicleRental cancelled = stored.copyWith(change);
         co_await s.rentals->upsert(cancelled);
     };
-    auto running = guarded(action);
+    auto running = guarded(inLane(queue_, s.selectedId, {rental.companyId}, step));
     co_return co_await std::move(running);
 }
 
@@ -290,12 +287,8 @@ QCoro::Task<std::optional<Invoice>> RentACarController::sellVehicle(FixedAsset v
     if (!s.selected)
         co_return std::nullopt;
     const Company company = *s.selected;
-    auto queue = queue_;
     auto answer = std::make_shared<std::optional<Invoice>>();
-    const Action action = [s, company, queue, answer, vehicle, buyer, date, method, partnerId, price]() -> QCoro::Task<> {
-        requireSelected(company.id, vehicle.companyId);
-        auto entering = queue->enter(lane);
-        const KeyedQueue::Turn turn = co_await entering;
+    const Action step = [s, company, answer, vehicle, buyer, date, method, partnerId, price]() -> QCoro::Task<> {
         auto readingCar = s.assets->getById(company.id, vehicle.id);
         const FixedAsset car = (co_await std::move(readingCar)).value_or(vehicle);
         if (car.isDisposed)
@@ -326,7 +319,7 @@ QCoro::Task<std::optional<Invoice>> RentACarController::sellVehicle(FixedAsset v
         co_await s.assets->upsert(sold);
         *answer = invoice;
     };
-    auto running = guarded(action);
+    auto running = guarded(inLane(queue_, company.id, {vehicle.companyId}, step));
     if (!co_await std::move(running))
         co_return std::nullopt;
     co_return *answer;
@@ -335,33 +328,25 @@ QCoro::Task<std::optional<Invoice>> RentACarController::sellVehicle(FixedAsset v
 QCoro::Task<bool> RentACarController::setService(FixedAsset vehicle, std::optional<QDate> until, QString note)
 {
     const Stores s = Stores::of(ref());
-    auto queue = queue_;
-    const Action action = [s, queue, vehicle, until, note]() -> QCoro::Task<> {
-        requireSelected(s.selectedId, vehicle.companyId);
-        auto entering = queue->enter(lane);
-        const KeyedQueue::Turn turn = co_await entering;
+    const Action step = [s, vehicle, until, note]() -> QCoro::Task<> {
         FixedAsset car = vehicle;
         car.serviceUntil = until;
         car.serviceNote = until ? note : QString();
         co_await s.assets->upsert(car);
     };
-    auto running = guarded(action);
+    auto running = guarded(inLane(queue_, s.selectedId, {vehicle.companyId}, step));
     co_return co_await std::move(running);
 }
 
 QCoro::Task<bool> RentACarController::saveVehicle(FixedAsset vehicle)
 {
     const Stores s = Stores::of(ref());
-    auto queue = queue_;
-    const Action action = [s, queue, vehicle]() -> QCoro::Task<> {
-        requireSelected(s.selectedId, vehicle.companyId);
-        auto entering = queue->enter(lane);
-        const KeyedQueue::Turn turn = co_await entering;
+    const Action step = [s, vehicle]() -> QCoro::Task<> {
         AssetsController& assets = s.container->notifier(assetsControllerProvider);
         auto saving = requireDone(s.container, assetsControllerProvider, assets.save(vehicle), QStringLiteral("vehicle"));
         co_await std::move(saving);
     };
-    auto running = guarded(action);
+    auto running = guarded(inLane(queue_, s.selectedId, {vehicle.companyId}, step));
     co_return co_await std::move(running);
 }
 
