@@ -2,8 +2,11 @@
 
 #include "core/async/errors.h"
 
+#include <QPainter>
+
 #include <qrencode.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace merivane {
@@ -39,6 +42,23 @@ std::vector<std::vector<bool>> qrModules(const QString& text, QrLevel level)
         for (int x = 0; x < n; ++x)
             modules[size_t(y)][size_t(x)] = (code->data[y * n + x] & 1) != 0;
     return modules;
+}
+
+void paintQrModules(QPainter& painter, const std::vector<std::vector<bool>>& modules, const QRect& box, int codeSide,
+                    const QColor& color)
+{
+    if (modules.empty())
+        return;
+    // Whole pixels per module, so no module bleeds into its neighbour and a phone reads the code
+    // off the screen.
+    const int count = int(modules.size());
+    const int module = std::max(1, codeSide / count);
+    const int side = module * count;
+    const int left = box.left() + (box.width() - side) / 2, top = box.top() + (box.height() - side) / 2;
+    for (int y = 0; y < count; ++y)
+        for (int x = 0; x < count; ++x)
+            if (modules[size_t(y)][size_t(x)])
+                painter.fillRect(left + x * module, top + y * module, module, module, color);
 }
 
 } // namespace merivane

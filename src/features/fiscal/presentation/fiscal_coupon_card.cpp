@@ -126,17 +126,8 @@ protected:
         painter.setPen(QPen(AppTheme::of(this).colors().outlineVariant, 1));
         painter.setBrush(Qt::white);
         painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
-        if (modules_.empty())
-            return;
         painter.setRenderHint(QPainter::Antialiasing, false);
-        const int count = int(modules_.size());
-        const int module = std::max(1, codeSize / count);
-        const int side = module * count;
-        const int left = (width() - side) / 2, top = (height() - side) / 2;
-        for (int y = 0; y < count; ++y)
-            for (int x = 0; x < count; ++x)
-                if (modules_[size_t(y)][size_t(x)])
-                    painter.fillRect(left + x * module, top + y * module, module, module, Qt::black);
+        paintQrModules(painter, modules_, rect(), codeSize, Qt::black);
     }
 
 private:

@@ -27,18 +27,8 @@ void QrCodeView::paintEvent(QPaintEvent*)
     QPainterPath box;
     box.addRoundedRect(QRectF(rect()), 12, 12);
     painter.fillPath(box, Qt::white);
-    if (modules_.empty())
-        return;
     painter.setRenderHint(QPainter::Antialiasing, false);
-    // Whole pixels per module, so no module bleeds into its neighbour; the code is centred.
-    const int count = int(modules_.size());
-    const int module = std::max(1, codeSize / count);
-    const int side = module * count;
-    const int left = (width() - side) / 2, top = (height() - side) / 2;
-    for (int y = 0; y < count; ++y)
-        for (int x = 0; x < count; ++x)
-            if (modules_[size_t(y)][size_t(x)])
-                painter.fillRect(left + x * module, top + y * module, module, module, Qt::black);
+    paintQrModules(painter, modules_, rect(), codeSize, Qt::black);
 }
 
 } // namespace merivane
