@@ -38,21 +38,29 @@ const QString lorem = QStringLiteral(
     "Përgatitur sipas formatit të standardit, në EUR, nga ditari. Çdo faturë e lëshuar në këtë periudhë "
     "hyn në libër; vlerat janë në euro (€) dhe rrumbullakohen në cent. Račun, žiro, đak, čačak. ");
 
-QByteArray pngWithAlpha()
+// A PNG of `size`, transparent where `draw` paints nothing.
+QByteArray pngOf(const QSize& size, const std::function<void(QPainter&)>& draw)
 {
-    QImage image(240, 120, QImage::Format_ARGB32);
+    QImage image(size, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor(140, 109, 0, 200));
-    p.setPen(Qt::NoPen);
-    p.drawEllipse(QRectF(10, 10, 220, 100));
+    draw(p);
     p.end();
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return bytes;
+}
+
+QByteArray pngWithAlpha()
+{
+    return pngOf(QSize(240, 120), [](QPainter& p) {
+        p.setBrush(QColor(140, 109, 0, 200));
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QRectF(10, 10, 220, 100));
+    });
 }
 
 PdfDocument textSample()
@@ -268,21 +276,6 @@ QByteArray invoiceSample(const QString& layout, int lines, const QString& langua
     coupon.verificationNo = QStringLiteral("A1B2-C3D4");
     coupon.qrCode = QStringLiteral("https://example.com/verify?iic=A1B2C3D4&tin=810000123");
     return QCoro::waitFor(InvoicePdf::build(c, invoice, lookupAppL10n(language), partner, coupon));
-}
-
-QByteArray pngOf(const QSize& size, const std::function<void(QPainter&)>& draw)
-{
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    draw(p);
-    p.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
 }
 
 // A round company stamp and a handwritten-looking signature, as a company uploads them.
