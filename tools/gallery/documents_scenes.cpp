@@ -9,15 +9,12 @@
 #include "features/documents/data/documents_repository.h"
 #include "features/documents/presentation/documents_screen.h"
 #include "features/invoices/data/invoice_repositories.h"
+#include "tools/gallery/scene_kit.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QLineEdit>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QVBoxLayout>
-
-#include <cstdio>
 
 using namespace merivane;
 
@@ -25,18 +22,6 @@ namespace {
 
 const QString company = QStringLiteral("gallery-company");
 const QDateTime sceneNow(QDate(2026, 3, 14), QTime(10, 30));
-
-class SceneCompany : public SelectedCompanyId {
-public:
-    std::optional<QString> build() override { return company; }
-};
-
-void settle(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 // A clock that moves on by an hour at every reading, so the files have upload times of their own.
 class SteppingClock : public Clock {
@@ -99,14 +84,11 @@ QStringList documentsSceneNames()
 
 int runDocumentsScene(const QString& scene, const QString& theme, const QString& lang, const QString& size, const QString& out)
 {
-    if (!documentsSceneNames().contains(scene)) {
-        std::fprintf(stderr, "unknown scene %s\n", qPrintable(scene));
+    if (!isKnownScene(documentsSceneNames(), scene))
         return 2;
-    }
     QTemporaryDir dir;
-    auto preferences = PreferencesStore::open(dir.filePath("preferences.json"));
-    preferences->setText(PreferenceKeys::locale, lang);
-    applyAppTheme(theme == QLatin1String("light") ? Brightness::light : Brightness::dark);
+    auto preferences = scenePreferences(dir, lang);
+    applySceneTheme(theme);
     auto store = std::make_shared<LocalDocumentsRepository>(std::make_shared<SteppingClock>(), dir.path());
     uploadSamples(*store);
     Invoice invoice;
@@ -114,7 +96,7 @@ int runDocumentsScene(const QString& scene, const QString& theme, const QString&
     invoice.companyId = company;
     invoice.number = QStringLiteral("2026-014");
     ProviderContainer container({sharedPreferencesProvider.overrideWithValue(preferences), backendProvider.overrideWithValue(Backend::local),
-                                 selectedCompanyIdProvider.overrideWith([] { return std::make_shared<SceneCompany>(); }),
+                                 selectedCompanyIdProvider.overrideWith([] { return std::make_shared<SceneCompany>(company); }),
                                  clockProvider.overrideWithValue(std::shared_ptr<const Clock>(std::make_shared<FixedClock>(sceneNow))),
                                  documentsRepositoryProvider.overrideWithValue(std::shared_ptr<DocumentsRepository>(store)),
                                  invoicesStreamProvider.overrideWithValue(QList<Invoice> {invoice})});
@@ -125,8 +107,7 @@ int runDocumentsScene(const QString& scene, const QString& theme, const QString&
     layout->setContentsMargins(0, 0, 0, 0);
     auto* page = new DocumentsScreen;
     layout->addWidget(page);
-    const QStringList dimensions = size.split(QLatin1Char('x'));
-    window.resize(dimensions.value(0).toInt(), dimensions.value(1).toInt());
+    resizeTo(window, size);
     window.show();
     settle(300);
     if (scene == QLatin1String("documents-folder")) {
@@ -138,12 +119,5 @@ int runDocumentsScene(const QString& scene, const QString& theme, const QString&
         page->setProgress(2, 5);
     }
     settle(300);
-    if (out.isEmpty())
-        return QApplication::exec();
-    if (!window.grab().save(out, "PNG")) {
-        std::fprintf(stderr, "could not write %s\n", qPrintable(out));
-        return 1;
-    }
-    std::printf("wrote %s\n", qPrintable(out));
-    return 0;
+    return showOrWrite(window, out, SceneShot::window);
 }

@@ -21,25 +21,18 @@
 #include "features/pos/data/pos_cashiers_repository.h"
 #include "features/pos/presentation/cashiers_dialog.h"
 #include "features/pos/presentation/return_dialog.h"
+#include "tools/gallery/scene_kit.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
-#include <cstdio>
-
 using namespace merivane;
 
 namespace {
-
-class GalleryCompany : public SelectedCompanyId {
-public:
-    std::optional<QString> build() override { return QStringLiteral("c1"); }
-};
 
 FiscalRequest requestOf(const char* id, const char* kind, const char* status, Row details = Row::object(), QDate created = {})
 {
@@ -211,7 +204,6 @@ QList<Employee> sampleEmployees()
     return employees;
 }
 
-
 // The authority as the verify scenes need it: it knows the coupon, or it does not answer.
 class GalleryAtk : public FiscalService {
 public:
@@ -307,8 +299,7 @@ QStringList fiscalSceneNames()
 int runFiscalScene(const QString& scene, const QString& theme, const QString& lang, const QString& size, const QString& out)
 {
     QTemporaryDir dir;
-    auto store = PreferencesStore::open(dir.filePath("preferences.json"));
-    store->setText(PreferenceKeys::locale, lang);
+    auto store = scenePreferences(dir, lang);
     auto requests = std::make_shared<LocalFiscalRequestsRepository>();
     const bool staff = scene == QLatin1String("staff-tab") || scene.startsWith(QLatin1String("review-"));
     std::optional<CardMoment> moment;
@@ -333,7 +324,7 @@ int runFiscalScene(const QString& scene, const QString& theme, const QString& la
     std::vector<Override> overrides {sharedPreferencesProvider.overrideWithValue(store),
                                  backendProvider.overrideWithValue(Backend::local),
                                  fiscalRequestsRepositoryProvider.overrideWithValue(std::shared_ptr<FiscalRequestsRepository>(requests)),
-                                 selectedCompanyIdProvider.overrideWith([] { return std::make_shared<GalleryCompany>(); }),
+                                 selectedCompanyIdProvider.overrideWith([] { return std::make_shared<SceneCompany>(QStringLiteral("c1")); }),
                                  clockProvider.overrideWithValue(std::make_shared<FixedClock>(QDateTime(QDate(2026, 12, 14), QTime(10, 0))))};
     overrides.insert(overrides.end(), extra.begin(), extra.end());
     ProviderContainer container(overrides);
@@ -346,7 +337,7 @@ int runFiscalScene(const QString& scene, const QString& theme, const QString& la
     auto keepTills = container.listen(fiscalDevicesStreamProvider, [](const auto&) {});
     auto keepCashiers = container.listen(posCashiersProvider, [](const auto&) {});
     auto keepEmployees = container.listen(employeesStreamProvider, [](const auto&) {});
-    applyAppTheme(theme == QLatin1String("light") ? Brightness::light : Brightness::dark);
+    applySceneTheme(theme);
     auto keep = container.listen(fiscalRequestsProvider, [](const auto&) {});
     for (int i = 0; i < 20; ++i)
         QApplication::processEvents();
@@ -379,8 +370,7 @@ int runFiscalScene(const QString& scene, const QString& theme, const QString& la
         holderColumn->addStretch(1);
     scroll->setWidget(holder);
     layout->addWidget(scroll);
-    const QStringList dims = size.split('x');
-    window.resize(dims.value(0).toInt(), dims.value(1).toInt());
+    resizeTo(window, size);
     window.show();
     for (int i = 0; i < 30; ++i)
         QApplication::processEvents();
@@ -438,11 +428,5 @@ int runFiscalScene(const QString& scene, const QString& theme, const QString& la
     const bool withDialog = scene.endsWith(QLatin1String("-dialog")) || scene.startsWith(QLatin1String("review-")) || pos
                             || scene.startsWith(QLatin1String("coupon-verify-")) || scene == QLatin1String("coupon-preview")
                             || scene.startsWith(QLatin1String("cancel-"));
-    const QPixmap shot = withDialog ? window.screen()->grabWindow(0, window.x(), window.y(), window.width(), window.height()) : window.grab();
-    if (!shot.save(out, "PNG")) {
-        std::fprintf(stderr, "could not write %s\n", qPrintable(out));
-        return 1;
-    }
-    std::printf("wrote %s\n", qPrintable(out));
-    return 0;
+    return writeShot(withDialog ? screenShotOf(window) : window.grab(), out);
 }

@@ -19,6 +19,7 @@
 #include "features/invoices/presentation/widgets/invoice_paper.h"
 #include "features/invoices/presentation/widgets/letterhead_card.h"
 #include "core/widgets/app_card.h"
+#include "tools/gallery/scene_kit.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -26,25 +27,14 @@
 #include <QApplication>
 #include <QDialog>
 #include <QHBoxLayout>
-#include <QEventLoop>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QVBoxLayout>
-
-#include <cstdio>
 
 using namespace merivane;
 
 namespace {
 
 const QDateTime now(QDate(2027, 5, 14), QTime(9, 30));
-
-void settle(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 Invoice saleOf(const char* id, double net, VatRate rate)
 {
@@ -72,14 +62,17 @@ Company companyOf(bool registered)
     return company;
 }
 
-int save(QWidget* widget, const QString& out)
+// The dialog's own shot (or the open scene without `out`); the dialog is closed after its shot.
+int showOrWriteDialog(QDialog* dialog, const QString& out)
 {
-    if (!widget->grab().save(out, "PNG")) {
-        std::fprintf(stderr, "could not write %s\n", qPrintable(out));
+    if (!dialog)
         return 1;
-    }
-    std::printf("wrote %s\n", qPrintable(out));
-    return 0;
+    if (out.isEmpty())
+        return QApplication::exec();
+    const int code = writeShot(dialog->grab(), out);
+    dialog->reject();
+    settle(50);
+    return code;
 }
 
 // A small round logo drawn for the gallery.
@@ -159,14 +152,11 @@ QStringList invoiceSceneNames()
 
 int runInvoiceScene(const QString& scene, const QString& theme, const QString& lang, const QString& size, const QString& out)
 {
-    if (!invoiceSceneNames().contains(scene)) {
-        std::fprintf(stderr, "unknown scene %s\n", qPrintable(scene));
+    if (!isKnownScene(invoiceSceneNames(), scene))
         return 2;
-    }
     QTemporaryDir dir;
-    auto store = PreferencesStore::open(dir.filePath("preferences.json"));
-    store->setText(PreferenceKeys::locale, lang);
-    applyAppTheme(theme == QLatin1String("light") ? Brightness::light : Brightness::dark);
+    auto store = scenePreferences(dir, lang);
+    applySceneTheme(theme);
     ProviderContainer container({sharedPreferencesProvider.overrideWithValue(store), backendProvider.overrideWithValue(Backend::local),
                                  clockProvider.overrideWithValue(std::shared_ptr<const Clock>(std::make_shared<FixedClock>(now)))});
 
@@ -175,8 +165,7 @@ int runInvoiceScene(const QString& scene, const QString& theme, const QString& l
     auto* layout = new QVBoxLayout(&window);
     layout->setContentsMargins(24, 24, 24, 24);
     layout->setSpacing(12);
-    const QStringList dimensions = size.split(QLatin1Char('x'));
-    window.resize(dimensions.value(0).toInt(), dimensions.value(1).toInt());
+    resizeTo(window, size);
 
     if (scene == QLatin1String("invoice-alerts")) {
         // Below the threshold, past it, and a registered company's month.
@@ -193,7 +182,7 @@ int runInvoiceScene(const QString& scene, const QString& theme, const QString& l
         layout->addStretch(1);
         window.show();
         settle(200);
-        return out.isEmpty() ? QApplication::exec() : save(&window, out);
+        return showOrWrite(window, out, SceneShot::window);
     }
 
     if (scene.startsWith(QLatin1String("paper-"))) {
@@ -220,18 +209,10 @@ int runInvoiceScene(const QString& scene, const QString& theme, const QString& l
             paper->hide();
             QCoro::Task<> showing = showInvoiceFullScreen(&window, new InvoicePaper(paper->invoice(), company, std::nullopt, coupon));
             settle(300);
-            QDialog* dialog = window.findChild<QDialog*>(QStringLiteral("invoiceFullScreen"));
-            if (!dialog)
-                return 1;
-            if (out.isEmpty())
-                return QApplication::exec();
-            const int code = save(dialog, out);
-            dialog->reject();
-            settle(50);
-            return code;
+            return showOrWriteDialog(window.findChild<QDialog*>(QStringLiteral("invoiceFullScreen")), out);
         }
         settle(300);
-        return out.isEmpty() ? QApplication::exec() : save(&window, out);
+        return showOrWrite(window, out, SceneShot::window);
     }
 
     if (scene == QLatin1String("invoice-design")) {
@@ -247,7 +228,7 @@ int runInvoiceScene(const QString& scene, const QString& theme, const QString& l
         layout->addStretch(1);
         window.show();
         settle(300);
-        return out.isEmpty() ? QApplication::exec() : save(&window, out);
+        return showOrWrite(window, out, SceneShot::window);
     }
 
     if (scene == QLatin1String("invoice-form-pieces")) {
@@ -279,7 +260,7 @@ int runInvoiceScene(const QString& scene, const QString& theme, const QString& l
         layout->addStretch(1);
         window.show();
         settle(200);
-        return out.isEmpty() ? QApplication::exec() : save(&window, out);
+        return showOrWrite(window, out, SceneShot::window);
     }
     if (scene == QLatin1String("invoice-line-rows")) {
         Item kafe;
@@ -315,7 +296,7 @@ int runInvoiceScene(const QString& scene, const QString& theme, const QString& l
         layout->addStretch(1);
         window.show();
         settle(200);
-        return out.isEmpty() ? QApplication::exec() : save(&window, out);
+        return showOrWrite(window, out, SceneShot::window);
     }
     if (scene.startsWith(QLatin1String("draft-review")) || scene == QLatin1String("purchase-kind")) {
         window.show();
@@ -344,14 +325,7 @@ int runInvoiceScene(const QString& scene, const QString& theme, const QString& l
             dialog->show();
             settle(300);
         }
-        if (!dialog)
-            return 1;
-        if (out.isEmpty())
-            return QApplication::exec();
-        const int code = save(dialog, out);
-        dialog->reject();
-        settle(50);
-        return code;
+        return showOrWriteDialog(dialog, out);
     }
 
     Item sugar;
@@ -378,18 +352,10 @@ int runInvoiceScene(const QString& scene, const QString& theme, const QString& l
     if (scene == QLatin1String("stock-refusal")) {
         showSnackBarFor(&window, IssueRules::stockVerdict(*l10n, sale, {sugar, flour}, std::nullopt, false).refusal, 8000);
         settle(200);
-        return out.isEmpty() ? QApplication::exec() : save(&window, out);
+        return showOrWrite(window, out, SceneShot::window);
     }
     StockDialogQuestion question;
     QCoro::Task<bool> asking = question.ask(&window, IssueRules::stockVerdict(*l10n, sale, {sugar, flour}, std::nullopt, true).lines);
     settle(300);
-    QDialog* dialog = window.findChild<QDialog*>(QStringLiteral("stockQuestion"));
-    if (!dialog)
-        return 1;
-    if (out.isEmpty())
-        return QApplication::exec();
-    const int code = save(dialog, out);
-    dialog->reject();
-    settle(50);
-    return code;
+    return showOrWriteDialog(window.findChild<QDialog*>(QStringLiteral("stockQuestion")), out);
 }

@@ -33,14 +33,12 @@
 #include "tools/gallery/payroll_scenes.h"
 #include "tools/gallery/rent_scenes.h"
 #include "tools/gallery/report_scenes.h"
+#include "tools/gallery/scene_kit.h"
 #include "tools/gallery/stock_scenes.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
-#include <QEventLoop>
 #include <QMimeData>
-#include <QTimer>
-#include <QScreen>
 #include <QCommandLineParser>
 #include <QGridLayout>
 #include <QLineEdit>
@@ -48,8 +46,6 @@
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
-
-#include <cstdio>
 
 using namespace merivane;
 
@@ -252,10 +248,9 @@ int main(int argc, char** argv)
                               parser.value("out"));
 
     QTemporaryDir dir;
-    auto store = PreferencesStore::open(dir.filePath("preferences.json"));
-    store->setText(PreferenceKeys::locale, parser.value("lang"));
+    auto store = scenePreferences(dir, parser.value("lang"));
     ProviderContainer container({sharedPreferencesProvider.overrideWithValue(store)});
-    applyAppTheme(parser.value("theme") == "light" ? Brightness::light : Brightness::dark);
+    applySceneTheme(parser.value("theme"));
 
     QWidget window;
     setProviderContainer(&window, &container);
@@ -265,8 +260,7 @@ int main(int argc, char** argv)
     auto* layout = new QVBoxLayout(&window);
     layout->setContentsMargins(24, 24, 24, 24);
     layout->addWidget(scroll);
-    const QStringList size = parser.value("size").split('x');
-    window.resize(size.value(0).toInt(), size.value(1).toInt());
+    resizeTo(window, parser.value("size"));
     window.show();
     if (parser.isSet("import"))
         openImportStep(&window, parser.value("import"));
@@ -286,16 +280,6 @@ int main(int argc, char** argv)
     for (int i = 0; i < 50; ++i)
         QApplication::processEvents();
     // Lets the hover look of the dragged box fade in fully.
-    QEventLoop settle;
-    QTimer::singleShot(400, &settle, &QEventLoop::quit);
-    settle.exec();
-    const QPixmap shot = overPage
-        ? window.screen()->grabWindow(0, window.x(), window.y(), window.width(), window.height())
-        : window.grab();
-    if (!shot.save(parser.value("out"), "PNG")) {
-        std::fprintf(stderr, "could not write %s\n", qPrintable(parser.value("out")));
-        return 1;
-    }
-    std::printf("wrote %s\n", qPrintable(parser.value("out")));
-    return 0;
+    settle(400);
+    return writeShot(overPage ? screenShotOf(window) : window.grab(), parser.value("out"));
 }

@@ -26,26 +26,15 @@
 #include "features/payroll/data/payroll_repositories.h"
 #include "features/rent/data/rent_repositories.h"
 #include "features/rentacar/data/rental_repositories.h"
+#include "tools/gallery/scene_kit.h"
 
 #include <QApplication>
-#include <QEventLoop>
-#include <QScreen>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QVBoxLayout>
-
-#include <cstdio>
 
 namespace merivane {
 
 namespace {
-
-void settle(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 ClientProfile profileWith(QList<ClientTrait> traits, int employees)
 {
@@ -199,8 +188,7 @@ QStringList officeSceneNames()
 int runOfficeScene(const QString& scene, const QString& theme, const QString& lang, const QString& size, const QString& out)
 {
     QTemporaryDir dir;
-    auto store = PreferencesStore::open(dir.filePath("preferences.json"));
-    store->setText(PreferenceKeys::locale, lang);
+    auto store = scenePreferences(dir, lang);
     AppUser user;
     user.id = QStringLiteral("gallery-user");
     user.email = QStringLiteral("arta@example.com");
@@ -218,7 +206,7 @@ int runOfficeScene(const QString& scene, const QString& theme, const QString& la
         overrides.insert(overrides.end(), compliance.begin(), compliance.end());
     }
     ProviderContainer container(std::move(overrides));
-    applyAppTheme(theme == QLatin1String("light") ? Brightness::light : Brightness::dark);
+    applySceneTheme(theme);
     if (scene == QLatin1String("applications-card")) {
         const auto applications = container.read(companyApplicationsRepositoryProvider);
         QCoro::waitFor(applications->submit(sample("a1", "pending", {{"name", "Bora Caffe"}, {"nui", "811223344"}, {"city", "Prizren"},
@@ -233,8 +221,7 @@ int runOfficeScene(const QString& scene, const QString& theme, const QString& la
 
     QWidget window;
     setProviderContainer(&window, &container);
-    window.setObjectName(QStringLiteral("galleryBackdrop"));
-    window.setAutoFillBackground(true);
+    makeBackdrop(window);
     auto* layout = new QVBoxLayout(&window);
     layout->setContentsMargins(24, 24, 24, 24);
     if (scene == QLatin1String("trait-pills"))
@@ -251,22 +238,13 @@ int runOfficeScene(const QString& scene, const QString& theme, const QString& la
         layout->addWidget(new ComplianceCard(6));
         layout->addStretch(1);
     }
-    const QStringList dims = size.split('x');
-    window.resize(dims.value(0).toInt(), dims.value(1).toInt());
+    resizeTo(window, size);
     window.show();
     settle(50);
     if (scene == QLatin1String("closing-sheet"))
         QCoro::connect(showClosingSheet(&window, sampleEntry()), &window, [] {});
     settle(200);
-    if (out.isEmpty())
-        return QApplication::exec();
-    const QPixmap shot = window.screen()->grabWindow(0, window.x(), window.y(), window.width(), window.height());
-    if (!shot.save(out, "PNG")) {
-        std::fprintf(stderr, "could not write %s\n", qPrintable(out));
-        return 1;
-    }
-    std::printf("wrote %s\n", qPrintable(out));
-    return 0;
+    return showOrWrite(window, out, SceneShot::screen);
 }
 
 } // namespace merivane

@@ -8,49 +8,14 @@
 #include "features/demo/domain/demo_seed.h"
 #include "features/partners/presentation/partner_editor.h"
 #include "features/partners/presentation/partner_picker.h"
+#include "tools/gallery/scene_kit.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QEventLoop>
 #include <QLineEdit>
-#include <QScreen>
 #include <QTemporaryDir>
-#include <QTimer>
-
-#include <cstdio>
 
 using namespace merivane;
-
-namespace {
-
-class SceneCompany : public SelectedCompanyId {
-public:
-    explicit SceneCompany(QString id)
-        : id_(std::move(id))
-    {
-    }
-    std::optional<QString> build() override { return id_; }
-
-private:
-    QString id_;
-};
-
-void settle(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-QDialog* shownDialog()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible())
-            return dialog;
-    return nullptr;
-}
-
-} // namespace
 
 QStringList partnerSceneNames()
 {
@@ -60,14 +25,11 @@ QStringList partnerSceneNames()
 
 int runPartnerScene(const QString& scene, const QString& theme, const QString& lang, const QString& size, const QString& out)
 {
-    if (!partnerSceneNames().contains(scene)) {
-        std::fprintf(stderr, "unknown scene %s\n", qPrintable(scene));
+    if (!isKnownScene(partnerSceneNames(), scene))
         return 2;
-    }
     QTemporaryDir dir;
-    auto store = PreferencesStore::open(dir.filePath("preferences.json"));
-    store->setText(PreferenceKeys::locale, lang);
-    applyAppTheme(theme == QLatin1String("light") ? Brightness::light : Brightness::dark);
+    auto store = scenePreferences(dir, lang);
+    applySceneTheme(theme);
 
     const bool weapons = scene.contains(QLatin1String("weapons")) || scene.endsWith(QLatin1String("create"));
     const QString companyId = scene.endsWith(QLatin1String("empty")) ? QStringLiteral("gallery-empty") : DemoSeed::tradingCompanyId();
@@ -81,10 +43,8 @@ int runPartnerScene(const QString& scene, const QString& theme, const QString& l
 
     QWidget window;
     setProviderContainer(&window, &container);
-    window.setObjectName(QStringLiteral("galleryBackdrop"));
-    window.setAutoFillBackground(true);
-    const QStringList dimensions = size.split(QLatin1Char('x'));
-    window.resize(dimensions.value(0).toInt(), dimensions.value(1).toInt());
+    makeBackdrop(window);
+    resizeTo(window, size);
     window.show();
     settle(50);
 
@@ -109,13 +69,5 @@ int runPartnerScene(const QString& scene, const QString& theme, const QString& l
         }
         settle(150);
     }
-    if (out.isEmpty())
-        return QApplication::exec();
-    const QPixmap shot = window.screen()->grabWindow(0, window.x(), window.y(), window.width(), window.height());
-    if (!shot.save(out, "PNG")) {
-        std::fprintf(stderr, "could not write %s\n", qPrintable(out));
-        return 1;
-    }
-    std::printf("wrote %s\n", qPrintable(out));
-    return 0;
+    return showOrWrite(window, out, SceneShot::screen);
 }

@@ -14,19 +14,15 @@
 #include "features/payroll/presentation/leaves_section.h"
 #include "features/payroll/presentation/salary_calculator.h"
 #include "core/widgets/text_form_field.h"
+#include "tools/gallery/scene_kit.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QEventLoop>
-#include <QScreen>
-#include <QTimer>
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
-
-#include <cstdio>
 
 namespace merivane {
 
@@ -53,30 +49,13 @@ QList<Employee> directoryEmployees()
     return employees;
 }
 
-class SceneCompany : public SelectedCompanyId {
-public:
-    explicit SceneCompany(QString id) : id_(std::move(id)) {}
-    std::optional<QString> build() override { return id_; }
-
-private:
-    QString id_;
-};
-
-void settle(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 // The HR forms and the leave section over the demo company's employees and leave requests, at a
 // fixed moment; a form opens over the section as the payroll page would open it.
 int runHrScene(const QString& scene, const QString& theme, const QString& lang, const QString& size, const QString& out)
 {
     QTemporaryDir dir;
-    auto store = PreferencesStore::open(dir.filePath("preferences.json"));
-    store->setText(PreferenceKeys::locale, lang);
-    applyAppTheme(theme == QLatin1String("light") ? Brightness::light : Brightness::dark);
+    auto store = scenePreferences(dir, lang);
+    applySceneTheme(theme);
     const QDateTime now(QDate(2025, 10, 20), QTime(9, 0));
     const QString companyId = DemoSeed::tradingCompanyId();
     std::optional<Company> company;
@@ -90,8 +69,7 @@ int runHrScene(const QString& scene, const QString& theme, const QString& lang, 
 
     QWidget window;
     setProviderContainer(&window, &container);
-    window.setObjectName(QStringLiteral("galleryBackdrop"));
-    window.setAutoFillBackground(true);
+    makeBackdrop(window);
     auto* layout = new QVBoxLayout(&window);
     layout->setContentsMargins(24, 24, 24, 24);
     auto* scroll = new QScrollArea(&window);
@@ -100,8 +78,7 @@ int runHrScene(const QString& scene, const QString& theme, const QString& lang, 
     auto* section = new LeavesSection;
     scroll->setWidget(section);
     layout->addWidget(scroll);
-    const QStringList dims = size.split('x');
-    window.resize(dims.value(0).toInt(), dims.value(1).toInt());
+    resizeTo(window, size);
     window.show();
     settle(200);
 
@@ -136,15 +113,7 @@ int runHrScene(const QString& scene, const QString& theme, const QString& lang, 
         }
         settle(100);
     }
-    if (out.isEmpty())
-        return QApplication::exec();
-    const QPixmap shot = window.screen()->grabWindow(0, window.x(), window.y(), window.width(), window.height());
-    if (!shot.save(out, "PNG")) {
-        std::fprintf(stderr, "could not write %s\n", qPrintable(out));
-        return 1;
-    }
-    std::printf("wrote %s\n", qPrintable(out));
-    return 0;
+    return showOrWrite(window, out, SceneShot::screen);
 }
 
 } // namespace
@@ -161,10 +130,9 @@ int runPayrollScene(const QString& scene, const QString& theme, const QString& l
     if (scene != QLatin1String("employee-directory"))
         return runHrScene(scene, theme, lang, size, out);
     QTemporaryDir dir;
-    auto store = PreferencesStore::open(dir.filePath("preferences.json"));
-    store->setText(PreferenceKeys::locale, lang);
+    auto store = scenePreferences(dir, lang);
     ProviderContainer container({sharedPreferencesProvider.overrideWithValue(store)});
-    applyAppTheme(theme == QLatin1String("light") ? Brightness::light : Brightness::dark);
+    applySceneTheme(theme);
 
     QWidget window;
     setProviderContainer(&window, &container);
@@ -180,19 +148,13 @@ int runPayrollScene(const QString& scene, const QString& theme, const QString& l
     column->addStretch(1);
     scroll->setWidget(holder);
     layout->addWidget(scroll);
-    const QStringList dims = size.split('x');
-    window.resize(dims.value(0).toInt(), dims.value(1).toInt());
+    resizeTo(window, size);
     window.show();
     if (out.isEmpty())
         return QApplication::exec();
     for (int i = 0; i < 50; ++i)
         QApplication::processEvents();
-    if (!window.grab().save(out, "PNG")) {
-        std::fprintf(stderr, "could not write %s\n", qPrintable(out));
-        return 1;
-    }
-    std::printf("wrote %s\n", qPrintable(out));
-    return 0;
+    return writeShot(window.grab(), out);
 }
 
 } // namespace merivane

@@ -22,42 +22,15 @@
 #include "features/rentacar/presentation/rent_calendar.h"
 #include "features/rentacar/presentation/rental_editor.h"
 #include "features/rentacar/presentation/vehicle_dialogs.h"
+#include "tools/gallery/scene_kit.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QLineEdit>
-#include <QScreen>
 #include <QScrollArea>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QVBoxLayout>
 
-#include <cstdio>
-
 using namespace merivane;
-
-namespace {
-
-class SceneCompany : public SelectedCompanyId {
-public:
-    explicit SceneCompany(QString id)
-        : id_(std::move(id))
-    {
-    }
-    std::optional<QString> build() override { return id_; }
-
-private:
-    QString id_;
-};
-
-void settle(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-} // namespace
 
 QStringList rentSceneNames()
 {
@@ -70,14 +43,11 @@ QStringList rentSceneNames()
 
 int runRentScene(const QString& scene, const QString& theme, const QString& lang, const QString& size, const QString& out)
 {
-    if (!rentSceneNames().contains(scene)) {
-        std::fprintf(stderr, "unknown scene %s\n", qPrintable(scene));
+    if (!isKnownScene(rentSceneNames(), scene))
         return 2;
-    }
     QTemporaryDir dir;
-    auto store = PreferencesStore::open(dir.filePath("preferences.json"));
-    store->setText(PreferenceKeys::locale, lang);
-    applyAppTheme(theme == QLatin1String("light") ? Brightness::light : Brightness::dark);
+    auto store = scenePreferences(dir, lang);
+    applySceneTheme(theme);
 
     const QDate today = QDate::currentDate();
     const QString companyId = DemoSeed::consultingCompanyId();
@@ -96,10 +66,8 @@ int runRentScene(const QString& scene, const QString& theme, const QString& lang
 
     QWidget window;
     setProviderContainer(&window, &container);
-    window.setObjectName(QStringLiteral("galleryBackdrop"));
-    window.setAutoFillBackground(true);
-    const QStringList dimensions = size.split(QLatin1Char('x'));
-    window.resize(dimensions.value(0).toInt(), dimensions.value(1).toInt());
+    makeBackdrop(window);
+    resizeTo(window, size);
     window.show();
     settle(100);
 
@@ -200,13 +168,5 @@ int runRentScene(const QString& scene, const QString& theme, const QString& lang
         }
     }
     settle(200);
-    if (out.isEmpty())
-        return QApplication::exec();
-    const QPixmap shot = window.screen()->grabWindow(0, window.x(), window.y(), window.width(), window.height());
-    if (!shot.save(out, "PNG")) {
-        std::fprintf(stderr, "could not write %s\n", qPrintable(out));
-        return 1;
-    }
-    std::printf("wrote %s\n", qPrintable(out));
-    return 0;
+    return showOrWrite(window, out, SceneShot::screen);
 }

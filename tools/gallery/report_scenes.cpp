@@ -12,17 +12,13 @@
 #include "features/reports/domain/statement_data.h"
 #include "features/reports/presentation/form_editor.h"
 #include "features/reports/presentation/statement_data_tab.h"
+#include "tools/gallery/scene_kit.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QVBoxLayout>
-
-#include <cstdio>
 
 using namespace merivane;
 
@@ -30,18 +26,6 @@ namespace {
 
 const QString shop = QStringLiteral("gallery-shop");
 const QDate today(2026, 3, 12);
-
-class SceneShop : public SelectedCompanyId {
-public:
-    std::optional<QString> build() override { return shop; }
-};
-
-void settle(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 AppUserPtr officeUser()
 {
@@ -75,24 +59,20 @@ QStringList merivane::reportSceneNames()
 
 int merivane::runReportScene(const QString& scene, const QString& theme, const QString& lang, const QString& size, const QString& out)
 {
-    if (!reportSceneNames().contains(scene)) {
-        std::fprintf(stderr, "unknown scene %s\n", qPrintable(scene));
+    if (!isKnownScene(reportSceneNames(), scene))
         return 2;
-    }
     QTemporaryDir dir;
-    auto store = PreferencesStore::open(dir.filePath("preferences.json"));
-    store->setText(PreferenceKeys::locale, lang);
-    applyAppTheme(theme == QLatin1String("light") ? Brightness::light : Brightness::dark);
+    auto store = scenePreferences(dir, lang);
+    applySceneTheme(theme);
     ProviderContainer container({sharedPreferencesProvider.overrideWithValue(store), backendProvider.overrideWithValue(Backend::local),
                                  currentUserProvider.overrideWithValue(officeUser()),
-                                 selectedCompanyIdProvider.overrideWith([] { return std::make_shared<SceneShop>(); }),
+                                 selectedCompanyIdProvider.overrideWith([] { return std::make_shared<SceneCompany>(shop); }),
                                  clockProvider.overrideWithValue(std::shared_ptr<const Clock>(std::make_shared<FixedClock>(QDateTime(today, QTime(9, 30)))))});
     QWidget window;
     setProviderContainer(&window, &container);
     auto* layout = new QVBoxLayout(&window);
     layout->setContentsMargins(24, 24, 24, 24);
-    const QStringList dimensions = size.split(QLatin1Char('x'));
-    window.resize(dimensions.value(0).toInt(), dimensions.value(1).toInt());
+    resizeTo(window, size);
     StatementDataTab* tab = nullptr;
     if (scene.startsWith(QLatin1String("statement-data"))) {
         seedStatementData(container);
@@ -120,14 +100,6 @@ int merivane::runReportScene(const QString& scene, const QString& theme, const Q
         QCoro::connect(tab->add(StatementDataKind::loanPayment), &window, [] {});
     }
     settle(300);
-    if (out.isEmpty())
-        return QApplication::exec();
     const bool overPage = scene != QLatin1String("statement-data");
-    const QPixmap shot = overPage ? window.screen()->grabWindow(0, window.x(), window.y(), window.width(), window.height()) : window.grab();
-    if (!shot.save(out, "PNG")) {
-        std::fprintf(stderr, "could not write %s\n", qPrintable(out));
-        return 1;
-    }
-    std::printf("wrote %s\n", qPrintable(out));
-    return 0;
+    return showOrWrite(window, out, overPage ? SceneShot::screen : SceneShot::window);
 }

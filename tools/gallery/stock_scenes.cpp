@@ -8,16 +8,13 @@
 #include "features/companies/data/companies_repository.h"
 #include "features/invoices/data/invoice_repositories.h"
 #include "features/stock/presentation/expiry_card.h"
+#include "tools/gallery/scene_kit.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QVBoxLayout>
-
-#include <cstdio>
 
 using namespace merivane;
 
@@ -25,18 +22,6 @@ namespace {
 
 const QString pharmacy = QStringLiteral("gallery-pharmacy");
 const QDate today(2026, 6, 1);
-
-class ScenePharmacy : public SelectedCompanyId {
-public:
-    std::optional<QString> build() override { return pharmacy; }
-};
-
-void settle(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 InvoiceLine lot(const char* id, const char* description, int daysLeft, double quantity, const char* batch)
 {
@@ -71,16 +56,13 @@ QStringList stockSceneNames() { return {QStringLiteral("expiry-card"), QStringLi
 
 int runStockScene(const QString& scene, const QString& theme, const QString& lang, const QString& size, const QString& out)
 {
-    if (!stockSceneNames().contains(scene)) {
-        std::fprintf(stderr, "unknown scene %s\n", qPrintable(scene));
+    if (!isKnownScene(stockSceneNames(), scene))
         return 2;
-    }
     QTemporaryDir dir;
-    auto store = PreferencesStore::open(dir.filePath("preferences.json"));
-    store->setText(PreferenceKeys::locale, lang);
-    applyAppTheme(theme == QLatin1String("light") ? Brightness::light : Brightness::dark);
+    auto store = scenePreferences(dir, lang);
+    applySceneTheme(theme);
     ProviderContainer container({sharedPreferencesProvider.overrideWithValue(store), backendProvider.overrideWithValue(Backend::local),
-                                 selectedCompanyIdProvider.overrideWith([] { return std::make_shared<ScenePharmacy>(); }),
+                                 selectedCompanyIdProvider.overrideWith([] { return std::make_shared<SceneCompany>(pharmacy); }),
                                  clockProvider.overrideWithValue(std::shared_ptr<const Clock>(std::make_shared<FixedClock>(QDateTime(today, QTime(9, 30)))))});
     const Invoice bought = purchase();
     QCoro::waitFor(container.read(invoicesRepositoryProvider)->upsert(bought));
@@ -94,8 +76,7 @@ int runStockScene(const QString& scene, const QString& theme, const QString& lan
     auto* card = new ExpiryCard;
     layout->addWidget(card);
     layout->addStretch(1);
-    const QStringList dimensions = size.split(QLatin1Char('x'));
-    window.resize(dimensions.value(0).toInt(), dimensions.value(1).toInt());
+    resizeTo(window, size);
     window.show();
     settle(200);
     if (scene.endsWith(QLatin1String("checked"))) {
@@ -103,12 +84,5 @@ int runStockScene(const QString& scene, const QString& theme, const QString& lan
             flip->click();
         settle(200);
     }
-    if (out.isEmpty())
-        return QApplication::exec();
-    if (!window.grab().save(out, "PNG")) {
-        std::fprintf(stderr, "could not write %s\n", qPrintable(out));
-        return 1;
-    }
-    std::printf("wrote %s\n", qPrintable(out));
-    return 0;
+    return showOrWrite(window, out, SceneShot::window);
 }
