@@ -1,6 +1,7 @@
 #pragma once
-// A repository that passes everything on to another one, except that its writes fail from a chosen
-// write on, and that its live lists can be replaced (a list that comes late, or fails).
+// A repository that passes everything on to another one, except that its writes fail while it is
+// made to fail or from a chosen write on, and that its live lists can be replaced (a list that
+// comes late, or fails). For the paths that must survive a refused write.
 #include "core/async/errors.h"
 #include "core/data/entity_repository.h"
 
@@ -17,6 +18,8 @@ public:
     {
     }
 
+    // Writes fail while this is set.
+    bool failing = false;
     // Counting from 1, the write of this number and every later one fail; 0: none fails.
     int failFromWrite = 0;
     // Writes asked for, failed ones included.
@@ -55,7 +58,7 @@ private:
     void countWrite()
     {
         ++writes;
-        if (failFromWrite > 0 && writes >= failFromWrite)
+        if (failing || (failFromWrite > 0 && writes >= failFromWrite))
             fail(QStringLiteral("service unavailable"));
     }
     std::shared_ptr<EntityRepository<T>> inner_;

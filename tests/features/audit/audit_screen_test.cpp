@@ -4,6 +4,7 @@
 #include "core/l10n/app_l10n_provider.h"
 #include "core/utils/ui/file_dialogs.h"
 #include "features/audit/data/audit_repository.h"
+#include "support/save_into_folder.h"
 #include "support/selected_company.h"
 #include "support/test_support.h"
 
@@ -48,19 +49,6 @@ public:
     }
 };
 
-class SavedFiles : public FileDialogs {
-public:
-    QTemporaryDir dir;
-    QStringList offered;
-    QCoro::Task<QString> chooseSaveLocation(QWidget*, QString proposedName, QString) override
-    {
-        offered << proposedName;
-        QString path = dir.filePath(proposedName);
-        co_return path;
-    }
-    QCoro::Task<QString> chooseFileToOpen(QWidget*, QString) override { co_return QString(); }
-};
-
 AuditEntry entry(qint64 id, QString table, QString action, QString actor, Row before = nullptr, Row after = nullptr)
 {
     AuditEntry e;
@@ -81,7 +69,7 @@ AuditEntry entry(qint64 id, QString table, QString action, QString actor, Row be
 class AuditScreenTest : public ::testing::Test {
 protected:
     std::shared_ptr<ScriptedAudit> audit = std::make_shared<ScriptedAudit>();
-    std::shared_ptr<SavedFiles> files = std::make_shared<SavedFiles>();
+    std::shared_ptr<SaveIntoFolder> files = std::make_shared<SaveIntoFolder>();
     ProviderContainer container {{
         auditRepositoryProvider.overrideWithValue(std::shared_ptr<AuditRepository>(audit)),
         selectedCompanyAt(QStringLiteral("k4")),

@@ -15,15 +15,15 @@
 #include "features/ledger/data/ledger_repositories.h"
 #include "features/stock/data/item_codec.h"
 #include "features/stock/data/item_repositories.h"
+#include "support/failing_repository.h"
 #include "support/fake_supabase.h"
 #include "support/selected_company.h"
-#include "support/switchable_repository.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
 
 using namespace merivane;
-using merivane::testing::Switchable;
+using merivane::testing::FailingRepository;
 using merivane::testing::await;
 
 namespace {
@@ -40,9 +40,9 @@ void PrintTo(Storage storage, std::ostream* os)
 }
 
 template <class T>
-std::shared_ptr<Switchable<T>> switchable(std::shared_ptr<EntityRepository<T>> inner)
+std::shared_ptr<FailingRepository<T>> switchable(std::shared_ptr<EntityRepository<T>> inner)
 {
-    return std::make_shared<Switchable<T>>(std::move(inner));
+    return std::make_shared<FailingRepository<T>>(std::move(inner));
 }
 
 // The demo company's bank accounts, statement lines and invoices on one backend, with the
@@ -128,11 +128,11 @@ public:
     Invoice invoice(const QString& id) { return await(invoices->getById(company, id)).value(); }
     QList<CashMovement> movementList() { return await(firstValueOf(movements->watch(company))); }
 
-    std::shared_ptr<Switchable<BankAccount>> accounts;
-    std::shared_ptr<Switchable<BankTransaction>> lines;
-    std::shared_ptr<Switchable<CashMovement>> movements;
-    std::shared_ptr<Switchable<JournalEntry>> journal;
-    std::shared_ptr<Switchable<Invoice>> invoices;
+    std::shared_ptr<FailingRepository<BankAccount>> accounts;
+    std::shared_ptr<FailingRepository<BankTransaction>> lines;
+    std::shared_ptr<FailingRepository<CashMovement>> movements;
+    std::shared_ptr<FailingRepository<JournalEntry>> journal;
+    std::shared_ptr<FailingRepository<Invoice>> invoices;
     std::shared_ptr<EntityRepository<Item>> items;
     std::shared_ptr<LocalEntityRepository<CompanyAccountMapping>> mappings;
 

@@ -19,7 +19,7 @@
 #include "features/ledger/page_fixture.h"
 #include "routing/app_router.h"
 #include "routing/router.h"
-#include "support/switchable_repository.h"
+#include "support/failing_repository.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -69,9 +69,9 @@ class BankPage : public ::testing::Test {
 protected:
     void open(std::optional<QString> company = trading, int width = 1200)
     {
-        lines = std::make_shared<Switchable<BankTransaction>>(std::make_shared<LocalEntityRepository<BankTransaction>>(
+        lines = std::make_shared<FailingRepository<BankTransaction>>(std::make_shared<LocalEntityRepository<BankTransaction>>(
             std::make_shared<BankTransactionCodec>(), DemoSeed::bankTransactions(now.date())));
-        movements = std::make_shared<Switchable<CashMovement>>(
+        movements = std::make_shared<FailingRepository<CashMovement>>(
             std::make_shared<LocalEntityRepository<CashMovement>>(std::make_shared<CashMovementCodec>()));
         journal = std::make_shared<LocalEntityRepository<JournalEntry>>(std::make_shared<JournalEntryCodec>());
         auto user = std::make_shared<AppUser>();
@@ -137,8 +137,8 @@ protected:
     }
     static void press(QWidget* form, const char* name) { QTest::mouseClick(form->findChild<QPushButton*>(QString::fromLatin1(name)), Qt::LeftButton); }
 
-    std::shared_ptr<Switchable<BankTransaction>> lines;
-    std::shared_ptr<Switchable<CashMovement>> movements;
+    std::shared_ptr<FailingRepository<BankTransaction>> lines;
+    std::shared_ptr<FailingRepository<CashMovement>> movements;
     std::shared_ptr<LocalEntityRepository<JournalEntry>> journal;
     std::shared_ptr<PickedPaths> dialogs = std::make_shared<PickedPaths>();
     std::shared_ptr<GoRouter> router;

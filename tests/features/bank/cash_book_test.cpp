@@ -143,11 +143,8 @@ TEST(CashBook, OrdersByMomentThenByCreation)
 TEST(CashBook, ExportsTheSheetThatASpreadsheetProgramReads)
 {
     const QString python = pythonWith("openpyxl");
-    if (python.isEmpty()) {
-        if (qEnvironmentVariableIsSet("MERIVANE_REQUIRE_READERS"))
-            FAIL() << "python3 with openpyxl not found";
-        GTEST_SKIP() << "python3 with openpyxl not found";
-    }
+    if (python.isEmpty())
+        SKIP_WITHOUT_READER("python3 with openpyxl");
     const QList<Invoice> invoices {
         withCashPayment("b1", InvoiceKind::purchase, InvoiceStatus::paid, QDateTime(QDate(2026, 5, 4), QTime(9, 0)), 45.00),
         withCashPayment("s1", InvoiceKind::sale, InvoiceStatus::paid, QDateTime(QDate(2026, 5, 5), QTime(10, 0)), 118.00),

@@ -3,6 +3,7 @@
 #include "core/async/errors.h"
 #include "features/auth/data/auth_providers.h"
 #include "features/companies/data/company_applications_repository.h"
+#include "features/companies/office_fixture.h"
 #include "features/ledger/page_fixture.h"
 #include "routing/app_router.h"
 #include "routing/router.h"
@@ -21,21 +22,6 @@ namespace {
 
 QString u(const char* text) { return QString::fromUtf8(text); }
 
-class CountingApplications : public LocalCompanyApplicationsRepository {
-public:
-    CountingApplications()
-        : LocalCompanyApplicationsRepository([] { return QDateTime(QDate(2026, 3, 10), QTime(9, 0)); })
-    {
-    }
-    QStringList withdrawn;
-    QCoro::Task<> withdraw(QString id) override
-    {
-        withdrawn.append(id);
-        auto removing = LocalCompanyApplicationsRepository::withdraw(id);
-        co_await std::move(removing);
-    }
-};
-
 CompanyApplication application(const char* id, const char* status, Row company = {{"name", "Bora Caffe"}}, const char* note = "",
                                int day = 10)
 {
@@ -47,15 +33,6 @@ CompanyApplication application(const char* id, const char* status, Row company =
     a.reviewNote = u(note);
     a.createdAt = QDateTime(QDate(2026, 3, day), QTime(9, 0));
     return a;
-}
-
-AppUserPtr signedIn()
-{
-    AppUser user;
-    user.id = "u1";
-    user.email = "arta@example.com";
-    user.teamId = "firm-1";
-    return std::make_shared<const AppUser>(user);
 }
 
 // The page under a demo container signed in to firm-1, whose applications are kept in a store
@@ -74,7 +51,7 @@ struct PendingPage {
         for (const auto& [path, name] : routes)
             config.routes.push_back(RouteNode::page(path, name, [](const RouterState&) { return new QLabel; }));
         router = std::make_shared<GoRouter>(config);
-        std::vector<Override> overrides {currentUserProvider.overrideWithValue(signedIn()),
+        std::vector<Override> overrides {currentUserProvider.overrideWithValue(officeUser()),
                                          companyApplicationsRepositoryProvider.overrideWithValue(
                                              std::shared_ptr<CompanyApplicationsRepository>(applications)),
                                          goRouterProvider.overrideWithValue(router)};

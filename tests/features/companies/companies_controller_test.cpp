@@ -4,6 +4,7 @@
 #include "features/companies/companies_fixture.h"
 #include "features/companies/data/company_applications_repository.h"
 #include "features/companies/data/newest_companies.h"
+#include "features/companies/held_companies.h"
 #include "features/companies/presentation/companies_controller.h"
 
 #include <QDir>
@@ -13,6 +14,7 @@
 using namespace merivane;
 using namespace merivane::companies_fixture;
 using merivane::testing::await;
+using merivane::testing::HeldCompanies;
 
 namespace {
 
@@ -250,47 +252,13 @@ TEST(CompaniesController, ApplyingStoresTheAccountantEmailTrimmedAndInLowerCase)
     }
 }
 
-namespace {
-
-// A company list that, like the hosted one, shows a write only when it fetches again.
-class LaggingCompanies : public CompaniesRepository {
-public:
-    explicit LaggingCompanies(QList<Company> initial)
-        : stored(std::move(initial))
-    {
-    }
-    Stream<QList<Company>> watch(const QString&) override
-    {
-        lists.append(StreamController<QList<Company>>()); // buffers until the list is listened to
-        lists.last().add(stored);
-        return lists.last().stream();
-    }
-    QCoro::Task<> upsert(Company company) override
-    {
-        stored.removeIf([&company](const Company& c) { return c.id == company.id; });
-        stored.append(company);
-        co_return;
-    }
-    QCoro::Task<> delete_(QString) override { co_return; }
-    void dispose() override {}
-    void fetchAgain()
-    {
-        for (StreamController<QList<Company>>& list : lists)
-            list.add(stored);
-    }
-
-    QList<Company> stored;
-    QList<StreamController<QList<Company>>> lists;
-};
-
-} // namespace
-
 // Two changes of different fields saved one after the other, before the list has fetched again:
 // the second must start from the first one's record, or it silently undoes it.
 TEST(CompaniesController, TheNewestRecordIsTheOneWrittenUntilTheListFetchesAgain)
 {
     Company stored = company("c1", "team", "Drini");
-    auto lagging = std::make_shared<LaggingCompanies>(QList<Company> {stored});
+    // Like the hosted list, it shows a write only when it fetches again.
+    auto lagging = std::make_shared<HeldCompanies>(QList<Company> {stored});
     DemoApp app(userWith(QStringLiteral("team")), {}, {companiesRepositoryProvider.overrideWithValue(std::shared_ptr<CompaniesRepository>(lagging))});
     auto keepController = app.container.listen(companiesControllerProvider, [](const auto&) {});
     auto keepNewest = app.container.listen(newestCompaniesProvider, [](const auto&) {});
@@ -314,7 +282,7 @@ TEST(CompaniesController, TheNewestRecordIsTheOneWrittenUntilTheListFetchesAgain
     Company elsewhere = lagging->stored.first();
     elsewhere.city = "Prizren";
     lagging->stored = {elsewhere};
-    lagging->fetchAgain();
+    lagging->deliver();
     drainEvents();
     EXPECT_EQ(controller.newestCompany("c1")->city, "Prizren");
     EXPECT_FALSE(controller.newestCompany("missing").has_value());

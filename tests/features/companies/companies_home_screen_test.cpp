@@ -5,6 +5,7 @@
 #include "core/widgets/page_header.h"
 #include "features/auth/data/auth_providers.h"
 #include "features/companies/data/company_applications_repository.h"
+#include "features/companies/office_fixture.h"
 #include "features/companies/data/firm_settings_repository.h"
 #include "features/companies/domain/company_cards.h"
 #include "features/companies/presentation/new_client_wizard.h"
@@ -34,15 +35,6 @@ Company company(const char* id, const char* name, const char* nui = "", const ch
     c.name = u(name);
     c.nui = nui;
     return c;
-}
-
-AppUserPtr officeUser()
-{
-    AppUser user;
-    user.id = "u1";
-    user.email = "arta@example.com";
-    user.teamId = "firm-1";
-    return std::make_shared<const AppUser>(user);
 }
 
 std::shared_ptr<GoRouter> recordingRouter()
@@ -215,10 +207,10 @@ TEST(CompaniesHomeScreen, TheAddButtonFollowsTheOfficeFlagAndOpensTheWizard)
 
 namespace {
 
-// The demo store of companies, whose writes fail while `failing` is set.
-class FlakyCompanies : public CompaniesRepository {
+// The demo store of companies, whose writes are denied while `failing` is set.
+class DeniedCompanies : public CompaniesRepository {
 public:
-    explicit FlakyCompanies(QList<Company> companies)
+    explicit DeniedCompanies(QList<Company> companies)
         : inner(std::make_shared<LocalCompaniesRepository>(std::move(companies)))
     {
     }
@@ -244,7 +236,7 @@ public:
 
 struct BusinessPage {
     TemporaryPreferences prefs;
-    std::shared_ptr<FlakyCompanies> companies;
+    std::shared_ptr<DeniedCompanies> companies;
     std::shared_ptr<LocalFirmSettingsRepository> firms = std::make_shared<LocalFirmSettingsRepository>();
     std::shared_ptr<GoRouter> router = recordingRouter();
     std::unique_ptr<ProviderContainer> container;
@@ -252,7 +244,7 @@ struct BusinessPage {
     MyBusinessScreen* screen = nullptr;
 
     BusinessPage(QList<Company> list, bool applyMode, std::optional<QString> officeId = std::nullopt, std::vector<Override> extra = {})
-        : companies(std::make_shared<FlakyCompanies>(std::move(list)))
+        : companies(std::make_shared<DeniedCompanies>(std::move(list)))
     {
         if (officeId)
             await(firms->setOfficeCompany("firm-1", *officeId));

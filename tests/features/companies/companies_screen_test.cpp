@@ -8,6 +8,7 @@
 #include "features/auth/data/auth_providers.h"
 #include "features/companies/data/companies_repository.h"
 #include "features/companies/data/firm_settings_repository.h"
+#include "features/companies/office_fixture.h"
 #include "features/companies/presentation/company_import_texts.h"
 #include "features/firm/data/firm_lists.h"
 #include "features/ledger/page_fixture.h"
@@ -41,47 +42,6 @@ Company company(const char* id, const char* name, const char* nui = "", const ch
     c.nui = QString::fromLatin1(nui);
     return c;
 }
-
-AppUserPtr officeUser()
-{
-    AppUser user;
-    user.id = QStringLiteral("u1");
-    user.email = QStringLiteral("arta@example.com");
-    user.teamId = QStringLiteral("firm-1");
-    return std::make_shared<const AppUser>(user);
-}
-
-// The in-memory companies, whose writes fail while `failing` is set.
-class FlakyCompanies : public CompaniesRepository {
-public:
-    explicit FlakyCompanies(QList<Company> companies)
-        : local_(std::make_shared<LocalCompaniesRepository>(std::move(companies)))
-    {
-    }
-    Stream<QList<Company>> watch(const QString& firmId) override { return local_->watch(firmId); }
-    QCoro::Task<> upsert(Company company) override
-    {
-        if (failing)
-            throw AppException(QStringLiteral("the service is unreachable"));
-        QCoro::Task<> writing = local_->upsert(std::move(company));
-        co_await std::move(writing);
-    }
-    QCoro::Task<> delete_(QString id) override
-    {
-        if (failing)
-            throw AppException(QStringLiteral("the service is unreachable"));
-        deleted.append(id);
-        QCoro::Task<> removing = local_->delete_(std::move(id));
-        co_await std::move(removing);
-    }
-    void dispose() override { local_->dispose(); }
-
-    bool failing = false;
-    QStringList deleted;
-
-private:
-    std::shared_ptr<LocalCompaniesRepository> local_;
-};
 
 class AnsweringFileDialogs : public FileDialogs {
 public:

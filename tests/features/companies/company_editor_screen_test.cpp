@@ -16,6 +16,7 @@
 #include "features/bank/data/bank_repositories.h"
 #include "features/business_units/presentation/units_editor.h"
 #include "features/companies/data/company_applications_repository.h"
+#include "features/companies/office_fixture.h"
 #include "features/companies/presentation/companies_controller.h"
 #include "features/companies/presentation/module_picker.h"
 #include "features/invoices/presentation/widgets/invoice_design_panel.h"
@@ -47,46 +48,6 @@ Override followsTheLanguage()
 {
     return appL10nProvider.overrideWith([](Ref& ref) { return lookupAppL10n(ref.watch(localeControllerProvider)); });
 }
-
-AppUserPtr officeUser()
-{
-    AppUser user;
-    user.id = QStringLiteral("u1");
-    user.email = QStringLiteral("arta@example.com");
-    user.teamId = QStringLiteral("firm-1");
-    return std::make_shared<const AppUser>(user);
-}
-
-// The in-memory companies, whose writes fail while `failing` is set.
-class FlakyCompanies : public CompaniesRepository {
-public:
-    explicit FlakyCompanies(QList<Company> companies)
-        : local_(std::make_shared<LocalCompaniesRepository>(std::move(companies)))
-    {
-    }
-    Stream<QList<Company>> watch(const QString& firmId) override { return local_->watch(firmId); }
-    QCoro::Task<> upsert(Company company) override
-    {
-        if (failing)
-            throw AppException(QStringLiteral("the service is unreachable"));
-        ++writes;
-        QCoro::Task<> writing = local_->upsert(std::move(company));
-        co_await std::move(writing);
-    }
-    QCoro::Task<> delete_(QString id) override
-    {
-        QCoro::Task<> removing = local_->delete_(std::move(id));
-        co_await std::move(removing);
-    }
-    void dispose() override { local_->dispose(); }
-    QList<Company> stored() { return await(firstValueOf(local_->watch(QStringLiteral("firm-1")))); }
-
-    bool failing = false;
-    int writes = 0;
-
-private:
-    std::shared_ptr<LocalCompaniesRepository> local_;
-};
 
 Company stored(const char* id, const char* name)
 {

@@ -243,11 +243,8 @@ TEST(CompanyInkPanel, ATextThatIsNoImageShowsTheIconAndTheStoredImagesOpenInPill
     panel->setAddInk(dialog.function());
     ASSERT_TRUE(await(panel->add(InkKind::both)));
     const QString python = merivane::testing::pythonWith("PIL");
-    if (python.isEmpty()) {
-        if (qEnvironmentVariableIsSet("MERIVANE_REQUIRE_READERS"))
-            FAIL() << "python3 with Pillow not found";
-        GTEST_SKIP() << "python3 with Pillow not found";
-    }
+    if (python.isEmpty())
+        SKIP_WITHOUT_READER("python3 with Pillow");
     const Company stored = office.companies->storedCompany("c1");
     QProcess pillow;
     pillow.start(python, {"-c", "import base64, io, sys\nfrom PIL import Image\nfor text in sys.argv[1:]:\n"

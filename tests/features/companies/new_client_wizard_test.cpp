@@ -16,6 +16,7 @@
 #include "features/bank/data/bank_repositories.h"
 #include "features/business_units/presentation/certificate_picker.h"
 #include "features/companies/data/company_applications_repository.h"
+#include "features/companies/office_fixture.h"
 #include "features/ledger/page_fixture.h"
 #include "features/partners/partners_fixture.h"
 #include "features/settings/data/banks_repository.h"
@@ -38,15 +39,6 @@ using namespace merivane::testing;
 namespace {
 
 QString u(const char* text) { return QString::fromUtf8(text); }
-
-AppUserPtr officeUser()
-{
-    AppUser user;
-    user.id = "u1";
-    user.email = "arta@example.com";
-    user.teamId = "firm-1";
-    return std::make_shared<const AppUser>(user);
-}
 
 const ArbkBusiness withoutSeat {QStringLiteral(""), QStringLiteral("Lumi Print SH.A."), QStringLiteral("Shoqëri Aksionare"),
                                 QStringLiteral("Aktiv"), QString()};

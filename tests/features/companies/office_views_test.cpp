@@ -5,6 +5,7 @@
 #include "core/l10n/app_l10n_provider.h"
 #include "features/auth/data/auth_providers.h"
 #include "features/companies/data/company_applications_repository.h"
+#include "features/companies/office_fixture.h"
 #include "features/companies/domain/company.h"
 #include "features/fiscal/domain/fiscal_records.h"
 #include "features/invoices/domain/invoice.h"
@@ -172,22 +173,6 @@ TEST(ModulePicker, TitlesAreTheSystemsOwnInEachLanguage)
 
 namespace {
 
-// The demo store of applications, counting the withdrawals asked of it.
-class CountingApplications : public LocalCompanyApplicationsRepository {
-public:
-    CountingApplications()
-        : LocalCompanyApplicationsRepository([] { return QDateTime(QDate(2026, 3, 10), QTime(9, 0)); })
-    {
-    }
-    QStringList withdrawn;
-    QCoro::Task<> withdraw(QString id) override
-    {
-        withdrawn.append(id);
-        auto removing = LocalCompanyApplicationsRepository::withdraw(id);
-        co_await std::move(removing);
-    }
-};
-
 CompanyApplication application(const char* id, const char* status, Row company, const char* reviewNote = "")
 {
     CompanyApplication a;
@@ -197,15 +182,6 @@ CompanyApplication application(const char* id, const char* status, Row company, 
     a.company = std::move(company);
     a.reviewNote = u(reviewNote);
     return a;
-}
-
-AppUserPtr officeUser()
-{
-    AppUser user;
-    user.id = "u1";
-    user.email = "arta@example.com";
-    user.teamId = "firm-1";
-    return std::make_shared<const AppUser>(user);
 }
 
 struct ApplicationsPage {

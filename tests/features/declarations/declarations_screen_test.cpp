@@ -10,6 +10,7 @@
 #include "features/deadlines/deadline_pages_fixture.h"
 #include "features/firm/data/firm_lists.h"
 #include "support/external_readers.h"
+#include "support/save_into_folder.h"
 
 #include <QDialog>
 #include <QProcess>
@@ -47,21 +48,10 @@ Declaration declaration(const char* companyId, const char* company, DeclarationT
     return d;
 }
 
-class SaveInto : public FileDialogs {
-public:
-    QTemporaryDir dir;
-    QCoro::Task<QString> chooseSaveLocation(QWidget*, QString proposedName, QString) override
-    {
-        QString path = dir.filePath(proposedName);
-        co_return path;
-    }
-    QCoro::Task<QString> chooseFileToOpen(QWidget*, QString) override { co_return QString(); }
-};
-
 class DeclarationsScreenTest : public ::testing::Test {
 protected:
     std::shared_ptr<FailingRepository<Declaration>> repository;
-    std::shared_ptr<SaveInto> files = std::make_shared<SaveInto>();
+    std::shared_ptr<SaveIntoFolder> files = std::make_shared<SaveIntoFolder>();
     std::unique_ptr<DeadlinePage> window;
     DeclarationsScreen* screen = nullptr;
 

@@ -11,6 +11,7 @@
 #include "features/fiscal/documents/fiscal_log_pdf.h"
 #include "features/fiscal/domain/fiscal_log.h"
 #include "support/pdf_probe.h"
+#include "support/save_into_folder.h"
 #include "support/test_support.h"
 
 #include <QDir>
@@ -24,25 +25,6 @@ using namespace merivane;
 using namespace merivane::testing;
 
 namespace {
-
-// Saves every file into a folder under the name offered.
-class FolderDialogs : public FileDialogs {
-public:
-    QTemporaryDir dir;
-    QStringList offered;
-    QCoro::Task<QString> chooseSaveLocation(QWidget*, QString proposedName, QString) override
-    {
-        offered << proposedName;
-        QString path = dir.filePath(proposedName);
-        co_return path;
-    }
-    QCoro::Task<QString> chooseFileToOpen(QWidget*, QString) override { co_return QString(); }
-    QByteArray saved(const QString& name) const
-    {
-        QFile file(dir.filePath(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-};
 
 // An audit log with fixed entries, or one whose read fails.
 class FixedAudit : public AuditRepository {
@@ -83,7 +65,7 @@ FiscalDevice till(QString id, QString companyId, QString operatorId)
 
 class SefLogDialogTest : public ::testing::Test {
 protected:
-    std::shared_ptr<FolderDialogs> dialogs = std::make_shared<FolderDialogs>();
+    std::shared_ptr<SaveIntoFolder> dialogs = std::make_shared<SaveIntoFolder>();
     std::shared_ptr<FixedAudit> audit = std::make_shared<FixedAudit>();
     std::shared_ptr<EntityRepository<FiscalCoupon>> coupons = std::make_shared<LocalEntityRepository<FiscalCoupon>>(
         std::make_shared<FiscalCouponCodec>(std::make_shared<FixedClock>(QDateTime(QDate(2026, 4, 30), QTime(12, 0)))),

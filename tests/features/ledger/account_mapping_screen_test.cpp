@@ -4,7 +4,7 @@
 #include "features/ledger/data/account_mapping_codec.h"
 #include "features/ledger/page_fixture.h"
 #include "core/data/local_entity_repository.h"
-#include "support/switchable_repository.h"
+#include "support/failing_repository.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -14,7 +14,7 @@
 
 using namespace merivane;
 using namespace merivane::testing;
-using merivane::testing::Switchable;
+using merivane::testing::FailingRepository;
 
 namespace {
 void choose(QComboBox* box, const QString& code)
@@ -98,7 +98,7 @@ TEST(AccountMappingScreen, WithoutACompanyNothingCanChange)
 TEST(AccountMappingScreen, ARefusedChoiceIsToldAndTakenBackSoTheNextChoiceStoresOnlyItself)
 {
     auto clock = std::make_shared<FixedClock>(QDateTime(QDate(2026, 3, 14), QTime(9, 0)));
-    auto store = std::make_shared<Switchable<CompanyAccountMapping>>(
+    auto store = std::make_shared<FailingRepository<CompanyAccountMapping>>(
         std::make_shared<LocalEntityRepository<CompanyAccountMapping>>(std::make_shared<AccountMappingCodec>(clock)));
     PageWindow page(QStringLiteral("c1"), QDateTime(QDate(2026, 3, 14), QTime(9, 0)), 1200,
                     {accountMappingRepositoryProvider.overrideWithValue(std::static_pointer_cast<EntityRepository<CompanyAccountMapping>>(store))});

@@ -1,4 +1,5 @@
 #include "features/partners/domain/partner_list.h"
+#include "features/partners/partner_invoices.h"
 
 #include <gtest/gtest.h>
 
@@ -26,25 +27,11 @@ QStringList namesOf(const QList<Partner>& partners)
     return names;
 }
 
+// An invoice whose id is made of its partner, amount and status.
 Invoice invoice(InvoiceKind kind, InvoiceStatus status, const char* partnerId, double net, double paid = 0)
 {
-    Invoice i;
-    i.id = QString::fromLatin1(partnerId) + QString::number(net) + QString::number(int(status));
-    i.companyId = "c1";
-    i.kind = kind;
-    i.status = status;
-    i.partnerId = partnerId;
-    InvoiceLine line;
-    line.quantity = 1;
-    line.unitPrice = net;
-    line.vatRate = VatRate::zero;
-    i.lines = {line};
-    if (paid != 0) {
-        Payment payment;
-        payment.amount = paid;
-        i.payments = {payment};
-    }
-    return i;
+    const QString id = QString::fromLatin1(partnerId) + QString::number(net) + QString::number(int(status));
+    return merivane::testing::partnerInvoice(id, kind, status, partnerId, net, paid);
 }
 } // namespace
 

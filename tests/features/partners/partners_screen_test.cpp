@@ -4,6 +4,7 @@
 #include "features/invoices/data/invoice_repositories.h"
 #include "features/partners/presentation/partner_editor.h"
 #include "features/partners/presentation/partners_screen.h"
+#include "features/partners/partner_invoices.h"
 #include "features/partners/partners_fixture.h"
 
 #include <QListView>
@@ -27,27 +28,6 @@ Partner partnerNamed(const char* id, const char* name, PartnerKind kind = Partne
     p.name = u(name);
     p.kind = kind;
     return p;
-}
-
-Invoice invoiceOf(const char* id, InvoiceKind kind, InvoiceStatus status, const char* partnerId, double gross, double paid = 0)
-{
-    Invoice invoice;
-    invoice.id = id;
-    invoice.companyId = "c1";
-    invoice.kind = kind;
-    invoice.status = status;
-    invoice.partnerId = partnerId;
-    InvoiceLine line;
-    line.quantity = 1;
-    line.unitPrice = gross;
-    line.vatRate = VatRate::zero;
-    invoice.lines = {line};
-    if (paid != 0) {
-        Payment payment;
-        payment.amount = paid;
-        invoice.payments = {payment};
-    }
-    return invoice;
 }
 
 QStringList listedNames(PartnersScreen* screen)
@@ -147,11 +127,11 @@ TEST_F(PartnersScreenTest, ShowsEachPartnersOpenBalance)
     for (const Partner& p : {partnerNamed("settled", "Settled"), partnerNamed("mixed", "Mixed"), partnerNamed("owed", "Owed", PartnerKind::supplier)})
         page->store(p);
     auto invoices = page->container->read(invoicesRepositoryProvider);
-    for (const Invoice& i : {invoiceOf("s1", InvoiceKind::sale, InvoiceStatus::paid, "settled", 90, 90),
-                             invoiceOf("s2", InvoiceKind::sale, InvoiceStatus::draft, "settled", 400),
-                             invoiceOf("m1", InvoiceKind::sale, InvoiceStatus::partiallyPaid, "mixed", 250, 40),
-                             invoiceOf("m2", InvoiceKind::purchase, InvoiceStatus::issued, "mixed", 60),
-                             invoiceOf("o1", InvoiceKind::purchase, InvoiceStatus::issued, "owed", 75)})
+    for (const Invoice& i : {partnerInvoice("s1", InvoiceKind::sale, InvoiceStatus::paid, "settled", 90, 90),
+                             partnerInvoice("s2", InvoiceKind::sale, InvoiceStatus::draft, "settled", 400),
+                             partnerInvoice("m1", InvoiceKind::sale, InvoiceStatus::partiallyPaid, "mixed", 250, 40),
+                             partnerInvoice("m2", InvoiceKind::purchase, InvoiceStatus::issued, "mixed", 60),
+                             partnerInvoice("o1", InvoiceKind::purchase, InvoiceStatus::issued, "owed", 75)})
         await(invoices->upsert(i));
     const auto balanceOf = [&](const char* name) { return rowOf(screen, name).data(PartnerListModel::BalanceRole).toString(); };
     ASSERT_TRUE(runEventsUntil([&] { return balanceOf("Owed") == u("-75,00\u00a0€"); }));

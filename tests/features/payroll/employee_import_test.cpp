@@ -252,11 +252,8 @@ TEST(EmployeeImport, TheTemplateReadsBackAsOneEmployee)
     EXPECT_EQ(e.startDate, QDateTime(QDate(2024, 2, 1), QTime(0, 0)));
 
     const QString python = pythonWith("openpyxl");
-    if (python.isEmpty()) {
-        if (qEnvironmentVariableIsSet("MERIVANE_REQUIRE_READERS"))
-            FAIL() << "python3 with openpyxl not found";
-        GTEST_SKIP() << "python3 with openpyxl not found";
-    }
+    if (python.isEmpty())
+        SKIP_WITHOUT_READER("python3 with openpyxl");
     QTemporaryDir dir;
     const QString path = dir.filePath(EmployeeImport::templateName() + ".xlsx");
     QFile file(path);

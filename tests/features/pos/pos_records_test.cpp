@@ -1,25 +1,12 @@
 #include "core/config/deployment_settings.h"
+#include "features/pos/cart_line.h"
 #include "features/pos/domain/pos_cashier.h"
 #include "features/pos/domain/pos_records.h"
 
 #include <gtest/gtest.h>
 
 using namespace merivane;
-
-namespace {
-
-PosLine cartLine(double quantity, double unitGross, std::optional<QString> itemId = std::nullopt)
-{
-    PosLine line;
-    line.id = QStringLiteral("cart-1");
-    line.itemId = std::move(itemId);
-    line.name = QStringLiteral("Kafe");
-    line.quantity = quantity;
-    line.unitGross = unitGross;
-    return line;
-}
-
-} // namespace
+using merivane::testing::cartLine;
 
 TEST(PosRecords, MethodsTendersAndCartLines)
 {

@@ -1,23 +1,14 @@
 #include "features/invoices/data/invoice_codec.h"
+#include "features/pos/cart_line.h"
 #include "features/pos/domain/pos_checkout_rules.h"
 
 #include <gtest/gtest.h>
 
 using namespace merivane;
+using merivane::testing::cartLine;
 namespace rules = merivane::pos_checkout;
 
 namespace {
-
-PosLine cartLine(double quantity, double unitGross, std::optional<QString> itemId = std::nullopt)
-{
-    PosLine line;
-    line.id = QStringLiteral("cart-1");
-    line.itemId = std::move(itemId);
-    line.name = QStringLiteral("Kafe");
-    line.quantity = quantity;
-    line.unitGross = unitGross;
-    return line;
-}
 
 Company companyOf(bool vatRegistered)
 {

@@ -19,6 +19,7 @@
 #include "features/rentacar/data/rental_repositories.h"
 #include "features/rentacar/presentation/rent_shared.h"
 #include "support/fake_pdf_service.h"
+#include "support/save_into_folder.h"
 #include "support/selected_company.h"
 #include "support/test_support.h"
 
@@ -54,20 +55,6 @@ public:
     QCoro::Task<> onboard(FiscalOnboarding) override { co_return; }
 };
 
-// Save dialogs that answer a path in a temporary folder under the proposed name.
-class SaveIntoFolder : public FileDialogs {
-public:
-    QTemporaryDir dir;
-    QStringList proposed;
-    QCoro::Task<QString> chooseSaveLocation(QWidget*, QString proposedName, QString) override
-    {
-        proposed.append(proposedName);
-        QString chosen = dir.filePath(proposedName);
-        co_return chosen;
-    }
-    QCoro::Task<QString> chooseFileToOpen(QWidget*, QString) override { co_return QString(); }
-};
-
 inline const QDateTime rentNow(QDate(2026, 3, 10), QTime(14, 7));
 
 inline Company rentCompany()
@@ -99,10 +86,26 @@ inline FixedAsset rentCar(const char* id = "car-1", const char* name = "VW Golf"
     return car;
 }
 
+// Contract QV-2026-<id> of `car` to Arben Gashi at 30 a day, from `from` to `to`.
+inline VehicleRental rentContract(const char* id, const char* car, RentalStatus status, QDateTime from, QDateTime to)
+{
+    VehicleRental r;
+    r.id = QString::fromLatin1(id);
+    r.companyId = QStringLiteral("c1");
+    r.number = QStringLiteral("QV-2026-%1").arg(QString::fromLatin1(id));
+    r.assetId = QString::fromLatin1(car);
+    r.partnerName = QStringLiteral("Arben Gashi");
+    r.status = status;
+    r.pickedAt = from;
+    r.dueAt = to;
+    r.dailyRate = 30;
+    return r;
+}
+
 struct RentWindow {
     std::shared_ptr<FakePdfService> pdf = std::make_shared<FakePdfService>();
     std::shared_ptr<FakeTill> till = std::make_shared<FakeTill>();
-    std::shared_ptr<SaveIntoFolder> saves = std::make_shared<SaveIntoFolder>();
+    std::shared_ptr<merivane::testing::SaveIntoFolder> saves = std::make_shared<merivane::testing::SaveIntoFolder>();
     std::shared_ptr<LocalCompaniesRepository> companies;
     std::unique_ptr<ProviderContainer> container;
     std::vector<ProviderSubscription> lists;

@@ -31,21 +31,6 @@ W* child(QWidget* parent, const char* name)
 
 QString plain(QString text) { return text.replace(QChar(0xa0), QLatin1Char(' ')); }
 
-VehicleRental rental(const char* id, const char* car, RentalStatus status, QDateTime from, QDateTime to)
-{
-    VehicleRental r;
-    r.id = QString::fromLatin1(id);
-    r.companyId = QStringLiteral("c1");
-    r.number = QStringLiteral("QV-2026-%1").arg(QString::fromLatin1(id));
-    r.assetId = QString::fromLatin1(car);
-    r.partnerName = QStringLiteral("Arben Gashi");
-    r.status = status;
-    r.pickedAt = from;
-    r.dueAt = to;
-    r.dailyRate = 30;
-    return r;
-}
-
 QDateTime march(int day, int hour, int minute = 0) { return QDateTime(QDate(2026, 3, day), QTime(hour, minute)); }
 
 template <class W>
@@ -113,10 +98,10 @@ TEST(RentDashboard, ShowsWhatNeedsAttentionInItsGroups)
     EXPECT_EQ(groupsOf(dashboard), QStringList{"Free · 4"}) << "cars without rentals are all free";
 
     // Three overdue, one due back today at 18:00 (the clock says 14:07).
-    w.store(rental("01", "car-1", RentalStatus::open, march(5, 9), march(9, 9)));
-    w.store(rental("02", "car-2", RentalStatus::open, march(5, 9), march(10, 14)));
-    w.store(rental("03", "car-3", RentalStatus::open, march(5, 9), march(8, 9)));
-    w.store(rental("04", "car-4", RentalStatus::open, march(9, 9), march(10, 18)));
+    w.store(rentContract("01", "car-1", RentalStatus::open, march(5, 9), march(9, 9)));
+    w.store(rentContract("02", "car-2", RentalStatus::open, march(5, 9), march(10, 14)));
+    w.store(rentContract("03", "car-3", RentalStatus::open, march(5, 9), march(8, 9)));
+    w.store(rentContract("04", "car-4", RentalStatus::open, march(9, 9), march(10, 18)));
     ASSERT_TRUE(runEventsUntil([&] { return child<QWidget>(dashboard, "overdueBanner"); }));
     EXPECT_EQ(child<QLabel>(dashboard, "overdueText")->text(), QStringLiteral("3 cars are not back on time"));
     EXPECT_EQ(groupsOf(dashboard), (QStringList{"Overdue · 3", "Returns today · 1"}));
@@ -137,7 +122,7 @@ TEST(RentDashboard, ACarDueAtSixIsReturnedTodayUntilSixThenOverdue)
         SCOPED_TRACE(clock.toString().toStdString());
         RentWindow w(rentCompany(), 1280, "en", clock);
         w.store(rentCar());
-        w.store(rental("01", "car-1", RentalStatus::open, march(9, 9), march(10, 18)));
+        w.store(rentContract("01", "car-1", RentalStatus::open, march(9, 9), march(10, 18)));
         auto* dashboard = place(w, new RentDashboard({}));
         EXPECT_EQ(groupsOf(dashboard), groups);
         EXPECT_EQ(tileValue(dashboard, "tileToday"), QString::fromLatin1(today));
@@ -151,13 +136,13 @@ TEST(RentSummary, UtilisationAndTheMonthsTakings)
     QList<FixedAsset> cars;
     for (const char* id : {"car-1", "car-2", "car-3", "car-4"})
         cars << rentCar(id);
-    VehicleRental out = rental("01", "car-1", RentalStatus::open, QDateTime(QDate(2026, 12, 30), QTime(9, 0)), QDateTime(QDate(2027, 1, 12), QTime(9, 0)));
-    VehicleRental december = rental("02", "car-2", RentalStatus::closed, QDateTime(QDate(2026, 12, 1), QTime(9, 0)), QDateTime(QDate(2026, 12, 3), QTime(9, 0)));
+    VehicleRental out = rentContract("01", "car-1", RentalStatus::open, QDateTime(QDate(2026, 12, 30), QTime(9, 0)), QDateTime(QDate(2027, 1, 12), QTime(9, 0)));
+    VehicleRental december = rentContract("02", "car-2", RentalStatus::closed, QDateTime(QDate(2026, 12, 1), QTime(9, 0)), QDateTime(QDate(2026, 12, 3), QTime(9, 0)));
     december.returnedAt = QDateTime(QDate(2026, 12, 3), QTime(9, 0));
     december.dailyRate = 33.335; // 2 days
-    VehicleRental january = rental("03", "car-3", RentalStatus::closed, QDateTime(QDate(2027, 1, 2), QTime(9, 0)), QDateTime(QDate(2027, 1, 3), QTime(9, 0)));
+    VehicleRental january = rentContract("03", "car-3", RentalStatus::closed, QDateTime(QDate(2027, 1, 2), QTime(9, 0)), QDateTime(QDate(2027, 1, 3), QTime(9, 0)));
     january.returnedAt.reset(); // counted by its due day
-    VehicleRental cancelled = rental("04", "car-4", RentalStatus::cancelled, QDateTime(QDate(2027, 1, 2), QTime(9, 0)), QDateTime(QDate(2027, 1, 4), QTime(9, 0)));
+    VehicleRental cancelled = rentContract("04", "car-4", RentalStatus::cancelled, QDateTime(QDate(2027, 1, 2), QTime(9, 0)), QDateTime(QDate(2027, 1, 4), QTime(9, 0)));
     const RentSummary s = RentSummary::of(cars, {out, december, january, cancelled}, now);
     EXPECT_EQ(s.utilizationPercent, 30) << "car-1 every day and car-3 on 2 and 3 January: 12 of 40 car-days";
     EXPECT_NEAR(s.thisMonth, 30.00, 0.005);
@@ -191,10 +176,10 @@ TEST(VehicleCard, OffersTheActionsOfItsState)
     service.serviceUntil = QDate(2026, 3, 12);
     for (const FixedAsset& car : {free, out, reservedToday, reservedLater, service})
         w.store(car);
-    w.store(rental("01", "car-2", RentalStatus::open, march(9, 9), march(12, 9)));
-    w.store(rental("02", "car-2", RentalStatus::reserved, march(10, 9), march(11, 9))); // due, but the car is out
-    w.store(rental("03", "car-3", RentalStatus::reserved, march(10, 18), march(12, 18)));
-    w.store(rental("04", "car-4", RentalStatus::reserved, march(11, 10), march(12, 10)));
+    w.store(rentContract("01", "car-2", RentalStatus::open, march(9, 9), march(12, 9)));
+    w.store(rentContract("02", "car-2", RentalStatus::reserved, march(10, 9), march(11, 9))); // due, but the car is out
+    w.store(rentContract("03", "car-3", RentalStatus::reserved, march(10, 18), march(12, 18)));
+    w.store(rentContract("04", "car-4", RentalStatus::reserved, march(11, 10), march(12, 10)));
     auto* board = place(w, new FleetBoard);
     ASSERT_EQ(board->cards().size(), 5);
 

@@ -53,18 +53,11 @@ void chooseCar(QWidget* editor, const QString& id)
 
 void chooseCustomer(QWidget* editor, const QString& name) { choosePartner(child<PartnerPickerField>(editor, "customer"), name); }
 
+// Contract QV-2026-000<id>, as the editor numbers them.
 VehicleRental booked(const char* id, const char* car, RentalStatus status, QDateTime from, QDateTime to)
 {
-    VehicleRental r;
-    r.id = QString::fromLatin1(id);
-    r.companyId = QStringLiteral("c1");
+    VehicleRental r = rentContract(id, car, status, from, to);
     r.number = QStringLiteral("QV-2026-000%1").arg(QString::fromLatin1(id));
-    r.assetId = QString::fromLatin1(car);
-    r.partnerName = QStringLiteral("Arben Gashi");
-    r.status = status;
-    r.pickedAt = from;
-    r.dueAt = to;
-    r.dailyRate = 30;
     return r;
 }
 

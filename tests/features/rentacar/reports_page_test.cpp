@@ -121,7 +121,7 @@ TEST(ReportsPage, MonthsStepAcrossTheYearAndNameTheFiles)
     EXPECT_EQ(page->month(), QDate(2025, 12, 1));
     EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("monthLabel"))->text(), "December 2025");
     exported(w, page, "exportCsv", QStringLiteral("Rent-2025-12.csv"));
-    EXPECT_EQ(w.saves->proposed, (QStringList {"Rent-2026-01.xlsx", "Rent-2025-12.csv"}));
+    EXPECT_EQ(w.saves->offered, (QStringList {"Rent-2026-01.xlsx", "Rent-2025-12.csv"}));
     QTest::mouseClick(page->findChild<QToolButton*>(QStringLiteral("nextMonth")), Qt::LeftButton);
     EXPECT_EQ(page->month(), QDate(2026, 1, 1));
 }
@@ -172,11 +172,8 @@ TEST(ReportsPage, LabelsFollowTheLanguage)
 TEST(ReportsPage, ExportsReadBackInOtherPrograms)
 {
     const QString reader = pythonWith("openpyxl");
-    if (reader.isEmpty()) {
-        if (qEnvironmentVariableIsSet("MERIVANE_REQUIRE_READERS"))
-            FAIL() << "python3 with openpyxl not found";
-        GTEST_SKIP() << "python3 with openpyxl not found";
-    }
+    if (reader.isEmpty())
+        SKIP_WITHOUT_READER("python3 with openpyxl");
     RentWindow w;
     FixedAsset formula = rentCar("car-2", "=1+2");
     formula.plate.clear();

@@ -433,11 +433,8 @@ TEST(CardsScreen, AFailedSaveIsShown)
 TEST(CardsScreen, FilesHoldTheGridRowsWithTextsNeutralised)
 {
     const QString reader = pythonWith("openpyxl");
-    if (reader.isEmpty()) {
-        if (qEnvironmentVariableIsSet("MERIVANE_REQUIRE_READERS"))
-            FAIL() << "python3 with openpyxl not found";
-        GTEST_SKIP() << "python3 with openpyxl not found";
-    }
+    if (reader.isEmpty())
+        SKIP_WITHOUT_READER("python3 with openpyxl");
     CardsPage screen(QStringLiteral("salesDetail"));
     const QList<QStringList> csv = readBack(reader, screen.exportAs(DownloadKind::csv));
     ASSERT_EQ(csv.size(), 1 + 2 + 1); // labels, two lines, total

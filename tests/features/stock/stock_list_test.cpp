@@ -178,11 +178,8 @@ TEST(StockCard, ValuesAndTotalsOfTheMoves)
 TEST(StockList, WorkbookAsASpreadsheetReadsIt)
 {
     const QString python = pythonWith("openpyxl");
-    if (python.isEmpty()) {
-        if (qEnvironmentVariableIsSet("MERIVANE_REQUIRE_READERS"))
-            FAIL() << "python3 with openpyxl not found";
-        GTEST_SKIP() << "python3 with openpyxl not found";
-    }
+    if (python.isEmpty())
+        SKIP_WITHOUT_READER("python3 with openpyxl");
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Lista-e-stokut.xlsx"));
     QFile file(path);

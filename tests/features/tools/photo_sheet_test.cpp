@@ -100,11 +100,8 @@ TEST(PhotoSheet, LinesShownAndTheFileName)
 TEST(PhotoSheet, ASpreadsheetLibraryReadsOneSheetWithBoldHeadersNumbersAndWidths)
 {
     const QString python = pythonWith("openpyxl");
-    if (python.isEmpty()) {
-        if (qEnvironmentVariableIsSet("MERIVANE_REQUIRE_READERS"))
-            FAIL() << "python3 with openpyxl not found";
-        GTEST_SKIP() << "python3 with openpyxl not found";
-    }
+    if (python.isEmpty())
+        SKIP_WITHOUT_READER("python3 with openpyxl");
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("artikuj_2026.xlsx"));
     QFile file(path);

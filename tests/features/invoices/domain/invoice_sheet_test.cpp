@@ -2,27 +2,18 @@
 #include "features/invoices/domain/export_shipment.h"
 #include "features/invoices/domain/import_costing.h"
 #include "features/invoices/domain/invoice_sheet.h"
+#include "features/invoices/invoice_lines.h"
 
 #include <gtest/gtest.h>
 
 using namespace merivane;
+using merivane::testing::line;
 
 namespace {
 
 const auto sq = lookupAppL10n("sq");
 const auto en = lookupAppL10n("en");
 const auto sr = lookupAppL10n("sr");
-
-InvoiceLine line(double quantity, double price, VatRate rate = VatRate::standard, double discount = 0)
-{
-    InvoiceLine l;
-    l.description = QStringLiteral("Artikulli");
-    l.quantity = quantity;
-    l.unitPrice = price;
-    l.vatRate = rate;
-    l.discountPercent = discount;
-    return l;
-}
 
 Invoice invoiceOf(QList<InvoiceLine> lines, InvoiceKind kind = InvoiceKind::sale, std::optional<DocType> type = std::nullopt)
 {

@@ -7,6 +7,7 @@
 #include "core/widgets/controls.h"
 #include "core/widgets/snack_bar.h"
 #include "features/companies/presentation/companies_controller.h"
+#include "features/invoices/presentation/logo_pngs.h"
 #include "features/ledger/page_fixture.h"
 #include "support/external_readers.h"
 
@@ -20,7 +21,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtEndian>
 #include <gtest/gtest.h>
 
 using namespace merivane;
@@ -244,40 +244,6 @@ Company companyWith(const char* name, std::optional<QByteArray> logo = std::null
     if (logo)
         company.logoBase64 = QString::fromLatin1(logo->toBase64());
     return company;
-}
-
-QByteArray pngOf(QSize size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(QColor(20, 90, 160));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
-// The CRC-32 of PNG chunks (ISO 3309), so a rewritten header is still a well-formed chunk.
-quint32 pngCrc(const char* bytes, int length)
-{
-    quint32 crc = 0xFFFFFFFFu;
-    for (int i = 0; i < length; ++i) {
-        crc ^= quint8(bytes[i]);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-// A PNG whose header declares a picture of `side` × `side` pixels over a few bytes of body.
-QByteArray hugePngHeader(quint32 side)
-{
-    QByteArray bytes = pngOf(QSize(2, 2));
-    // The IHDR chunk's width and height follow the 8-byte signature, its length and its type.
-    qToBigEndian(side, bytes.data() + 16);
-    qToBigEndian(side, bytes.data() + 20);
-    qToBigEndian(pngCrc(bytes.constData() + 12, 17), bytes.data() + 29);
-    return bytes;
 }
 
 struct Card {

@@ -2,13 +2,13 @@
 // reader decodes it.
 #include "features/invoices/presentation/widgets/invoice_paper.h"
 
+#include "features/invoices/invoice_lines.h"
+#include "features/invoices/presentation/logo_pngs.h"
 #include "features/ledger/page_fixture.h"
 
-#include <QBuffer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtEndian>
 #include <gtest/gtest.h>
 
 using namespace merivane;
@@ -17,17 +17,6 @@ using namespace merivane::testing;
 namespace {
 
 const QDateTime now(QDate(2027, 3, 10), QTime(9, 30));
-
-InvoiceLine line(double quantity, double price, VatRate rate = VatRate::standard, double discount = 0)
-{
-    InvoiceLine l;
-    l.description = QStringLiteral("Artikulli");
-    l.quantity = quantity;
-    l.unitPrice = price;
-    l.vatRate = rate;
-    l.discountPercent = discount;
-    return l;
-}
 
 Invoice invoiceOf(QList<InvoiceLine> lines)
 {
@@ -40,29 +29,6 @@ Invoice invoiceOf(QList<InvoiceLine> lines)
     i.status = InvoiceStatus::issued;
     i.lines = std::move(lines);
     return i;
-}
-
-QByteArray pngOf(QSize size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(QColor(20, 90, 160));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
-// The CRC-32 of PNG chunks (ISO 3309), so a rewritten header is still a well-formed chunk.
-quint32 pngCrc(const char* bytes, int length)
-{
-    quint32 crc = 0xFFFFFFFFu;
-    for (int i = 0; i < length; ++i) {
-        crc ^= quint8(bytes[i]);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
 }
 
 Company companyOf(const char* layout = "classic", bool vatRegistered = true)
@@ -149,10 +115,7 @@ TEST(InvoicePaper, ColumnsAndTheVatBreakdown)
 TEST(InvoicePaper, LogoCouponAndSignatures)
 {
     // A header declaring 30,000 × 30,000 pixels is no logo: the name stands in its place.
-    QByteArray huge = pngOf(QSize(2, 2));
-    qToBigEndian(quint32(30000), huge.data() + 16);
-    qToBigEndian(quint32(30000), huge.data() + 20);
-    qToBigEndian(pngCrc(huge.constData() + 12, 17), huge.data() + 29);
+    const QByteArray huge = hugePngHeader(30000);
     struct Case {
         const char* name;
         std::optional<QByteArray> logo;

@@ -13,15 +13,15 @@
 #include "features/ledger/data/ledger_repositories.h"
 #include "features/stock/data/item_codec.h"
 #include "features/stock/data/item_repositories.h"
+#include "support/failing_repository.h"
 #include "support/fake_supabase.h"
 #include "support/selected_company.h"
-#include "support/switchable_repository.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
 
 using namespace merivane;
-using merivane::testing::Switchable;
+using merivane::testing::FailingRepository;
 using merivane::testing::await;
 
 namespace {
@@ -111,17 +111,17 @@ public:
     Item item(const QString& id) { return await(items->getById(c1, id)).value_or(Item {}); }
     void put(const Item& item) { await(items->upsert(item)); }
 
-    std::shared_ptr<Switchable<Invoice>> invoices;
-    std::shared_ptr<Switchable<JournalEntry>> journal;
-    std::shared_ptr<Switchable<Item>> items;
+    std::shared_ptr<FailingRepository<Invoice>> invoices;
+    std::shared_ptr<FailingRepository<JournalEntry>> journal;
+    std::shared_ptr<FailingRepository<Item>> items;
     std::shared_ptr<LocalEntityRepository<BankAccount>> accounts;
     std::shared_ptr<LocalEntityRepository<CompanyAccountMapping>> mappings;
 
 private:
     template <class T>
-    static std::shared_ptr<Switchable<T>> wrap(std::shared_ptr<EntityRepository<T>> inner)
+    static std::shared_ptr<FailingRepository<T>> wrap(std::shared_ptr<EntityRepository<T>> inner)
     {
-        return std::make_shared<Switchable<T>>(std::move(inner));
+        return std::make_shared<FailingRepository<T>>(std::move(inner));
     }
     std::unique_ptr<merivane::testing::FakeSupabase> fake_;
     std::shared_ptr<SupabaseClient> client_;
@@ -562,11 +562,10 @@ TEST_P(InvoicesControllerOnBothBackends, AFailedMarkOfTheNoteAnswersNoneAndKeeps
     Shop shop(GetParam());
     const Invoice note = documentOf("dn", DocType::deliveryNote, InvoiceStatus::issued, {{nullptr, 1, 2.00}});
     await(shop.invoices->upsert(note));
-    shop.invoices->writesBeforeFailing = 1;
+    shop.invoices->failFromWrite = shop.invoices->writes + 2; // the invoice is written, the note's mark fails
     EXPECT_EQ(await(shop.controller().invoiceFromDeliveryNote(note, QString(), true)), std::nullopt);
     EXPECT_EQ(shop.state().errorMessage(), QStringLiteral("service unavailable"));
-    shop.invoices->failing = false;
-    shop.invoices->writesBeforeFailing = -1;
+    shop.invoices->failFromWrite = 0;
     shop.listHolds(2);
     EXPECT_FALSE(shop.stored(QStringLiteral("dn"))->extra.contains("invoiceId"));
 }
