@@ -11,6 +11,8 @@
 #include "core/utils/xlsx_writer.h"
 #include "features/ledger/data/journal_entry_codec.h"
 #include "features/ledger/domain/balances.h"
+#include "ledger/bench_journal.h"
+#include "xlsx/bench_sheet.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -31,39 +33,14 @@
 #include <optional>
 
 using namespace merivane;
+using merivane::bench::journalOf;
+using merivane::bench::saleEntryNumber;
+using merivane::bench::sheetRowAt;
 
 namespace {
 
-constexpr int rowCount = 100'000;
-constexpr int columnCount = 10;
-
-// ---- the sheet: columns 0-3 texts (a tenth of them repeated), 4-5 integers, 6-9 amounts --------
-
-QString textAt(int row, int column)
-{
-    return column % 2 == 0 ? QStringLiteral("Klienti %1").arg(row % 10'000) : QStringLiteral("Artikulli %1-%2").arg(row, column);
-}
-
-double amountAt(int row, int column)
-{
-    return (row * 37 + column * 11) % 100'000 / 100.0;
-}
-
-// Row 0 is the header; rows 1..rowCount the data.
-void rowAt(int index, XlsxRow& row)
-{
-    row.resize(columnCount);
-    for (int c = 0; c < columnCount; ++c) {
-        if (index == 0)
-            row[c] = QStringLiteral("Kolona %1").arg(c + 1);
-        else if (c < 4)
-            row[c] = textAt(index - 1, c);
-        else if (c < 6)
-            row[c] = qint64((index - 1) * c);
-        else
-            row[c] = amountAt(index - 1, c);
-    }
-}
+constexpr int rowCount = bench::sheetRows;
+constexpr int columnCount = bench::sheetColumns;
 
 // ---- measuring a child ---------------------------------------------------------------------------
 
@@ -129,7 +106,7 @@ XlsxSheetStream streamedSheet()
     return {QStringLiteral("Të dhënat"), 1, {}, {}, [next](XlsxRow& row) {
                 if (*next > rowCount)
                     return false;
-                rowAt((*next)++, row);
+                sheetRowAt((*next)++, row);
                 return true;
             }};
 }
@@ -148,7 +125,7 @@ void writeWithLibxlsxwriter(const QString& path)
     format_set_num_format(twoDecimals, "0.00");
     XlsxRow row;
     for (int r = 0; r <= rowCount; ++r) {
-        rowAt(r, row);
+        sheetRowAt(r, row);
         for (int c = 0; c < columnCount; ++c) {
             const XlsxCell& cell = row.at(c);
             if (const auto* text = std::get_if<QString>(&cell))
@@ -169,7 +146,7 @@ QByteArray csvOf()
     QByteArray out;
     XlsxRow row;
     for (int r = 0; r <= rowCount; ++r) {
-        rowAt(r, row);
+        sheetRowAt(r, row);
         for (int c = 0; c < columnCount; ++c) {
             if (c > 0)
                 out.append(',');
@@ -253,29 +230,6 @@ void printRow(const char* work, std::optional<Figure> ours, const char* referenc
     std::fflush(stdout);
 }
 
-// A journal of `lineCount` lines in entries of four lines, over a year, on 30 accounts.
-QList<JournalEntry> journalOf(int lineCount)
-{
-    static const char* const codes[] = {"1000", "1100", "1200", "1400", "2000", "2100", "5300", "5900", "7000", "7100",
-                                        "0300", "0900", "1300", "1500", "2050", "2200", "2210", "2220", "2500", "3100",
-                                        "5000", "5100", "5200", "5210", "5400", "5500", "5800", "5950", "7900", "9999"};
-    QList<JournalEntry> journal;
-    journal.reserve(lineCount / 4);
-    const QDate start(2025, 1, 1);
-    for (int i = 0; i < lineCount / 4; ++i) {
-        JournalEntry entry;
-        entry.id = QString::number(i);
-        entry.date = QDateTime(start.addDays(i % 365), QTime(0, 0));
-        const double amount = 0.01 * (i % 100000);
-        for (int j = 0; j < 2; ++j) {
-            entry.lines.append({QString::fromLatin1(codes[(i + j) % 30]), amount, 0, {}, std::nullopt});
-            entry.lines.append({QString::fromLatin1(codes[(i * 7 + j + 3) % 30]), 0, amount, {}, std::nullopt});
-        }
-        journal.append(entry);
-    }
-    return journal;
-}
-
 double bestOf(int runs, const std::function<void()>& work)
 {
     double best = 1e300;
@@ -310,18 +264,6 @@ void balancesRow()
     std::fflush(stdout);
 }
 
-JournalEntry entryNumber(int n, int companies, double amount = 10)
-{
-    JournalEntry entry;
-    entry.id = QStringLiteral("je-%1").arg(n);
-    entry.companyId = QStringLiteral("co-%1").arg(n % companies);
-    entry.date = QDateTime(QDate(2024, 1, 1).addDays(n % 365), QTime(0, 0));
-    entry.description = QStringLiteral("Shitje");
-    entry.source = JournalSource::saleInvoice;
-    entry.lines = {{QStringLiteral("1200"), amount, 0, {}, std::nullopt}, {QStringLiteral("7000"), 0, amount, {}, std::nullopt}};
-    return entry;
-}
-
 // One write to a journal of 100,000 entries of 50 companies, delivered to the open watches (one per
 // company); the mean over many writes.
 double writeWithWatches(int watches)
@@ -331,20 +273,20 @@ double writeWithWatches(int watches)
     QList<JournalEntry> all;
     all.reserve(tableSize);
     for (int n = 0; n < tableSize; ++n)
-        all.append(entryNumber(n, companies));
+        all.append(saleEntryNumber(n, companies));
     LocalEntityRepository<JournalEntry> repo(std::make_shared<JournalEntryCodec>(), all);
     std::vector<Subscription> subscriptions;
     qsizetype seen = 0;
     for (int w = 0; w < watches; ++w)
         subscriptions.push_back(repo.watch(QStringLiteral("co-%1").arg(w % companies))
                                     .listen([&seen](const QList<JournalEntry>& entries) { seen += entries.size(); }));
-    { auto stored = repo.upsert(entryNumber(0, companies)); }
+    { auto stored = repo.upsert(saleEntryNumber(0, companies)); }
     QCoreApplication::processEvents();
     constexpr int writes = 200;
     QElapsedTimer timer;
     timer.start();
     for (int n = 0; n < writes; ++n) {
-        auto stored = repo.upsert(entryNumber((n * 7919) % tableSize, companies, 10 + n % 100));
+        auto stored = repo.upsert(saleEntryNumber((n * 7919) % tableSize, companies, 10 + n % 100));
         QCoreApplication::processEvents();
     }
     const double ms = timer.nsecsElapsed() / 1e6 / writes;

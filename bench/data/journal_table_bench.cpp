@@ -3,6 +3,7 @@
 // may grow with the table or the number of watches.
 #include "core/data/local_entity_repository.h"
 #include "features/ledger/data/journal_entry_codec.h"
+#include "ledger/bench_journal.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
@@ -16,14 +17,7 @@ constexpr int companies = 50;
 
 JournalEntry entryNumber(int n, double amount = 10)
 {
-    JournalEntry entry;
-    entry.id = QStringLiteral("je-%1").arg(n);
-    entry.companyId = QStringLiteral("co-%1").arg(n % companies);
-    entry.date = QDateTime(QDate(2024, 1, 1).addDays(n % 365), QTime(0, 0));
-    entry.description = QStringLiteral("Shitje");
-    entry.source = JournalSource::saleInvoice;
-    entry.lines = {{QStringLiteral("1200"), amount, 0, {}, std::nullopt}, {QStringLiteral("7000"), 0, amount, {}, std::nullopt}};
-    return entry;
+    return bench::saleEntryNumber(n, companies, amount);
 }
 
 QList<JournalEntry> fullJournal()

@@ -2,6 +2,8 @@
 #include "features/fiscal/documents/fiscal_log_pdf.h"
 #include "features/fiscal/domain/fiscal_log.h"
 
+#include "bench_till.h"
+
 #include <benchmark/benchmark.h>
 
 using namespace merivane;
@@ -36,22 +38,11 @@ const QList<FiscalCoupon>& quarter()
     return made;
 }
 
-FiscalDevice till()
-{
-    FiscalDevice d;
-    d.id = QStringLiteral("d1");
-    d.businessId = 123;
-    d.branchId = 2;
-    d.posId = 5;
-    d.operatorId = QStringLiteral("op-1");
-    return d;
-}
-
 const FiscalLogPeriod firstQuarter = FiscalLogPeriod::ofDays(QDate(2026, 1, 1), QDate(2026, 3, 31));
 
 void BM_SefLogPdfOfAQuarter(benchmark::State& state)
 {
-    const FiscalDevice device = till();
+    const FiscalDevice device = bench::benchTill();
     qint64 bytes = 0;
     for (auto _ : state) {
         const ReportTable coupons = FiscalLog::logTable(quarter(), QStringLiteral("Dardania"), device, {device}, firstQuarter);
@@ -65,7 +56,7 @@ BENCHMARK(BM_SefLogPdfOfAQuarter)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_SefLogCsvOfAQuarter(benchmark::State& state)
 {
-    const FiscalDevice device = till();
+    const FiscalDevice device = bench::benchTill();
     qint64 bytes = 0;
     for (auto _ : state) {
         const QByteArray csv = FiscalLog::logTable(quarter(), QStringLiteral("Dardania"), device, {device}, firstQuarter).toCsv();

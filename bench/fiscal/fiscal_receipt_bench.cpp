@@ -2,6 +2,8 @@
 // items (the emblem is read once per run, so only the first receipt pays for it).
 #include "features/fiscal/documents/fiscal_receipt_pdf.h"
 
+#include "bench_till.h"
+
 #include <benchmark/benchmark.h>
 
 using namespace merivane;
@@ -19,17 +21,6 @@ Company shop()
     c.address = QStringLiteral("Rr. Nëna Terezë 12");
     c.city = QStringLiteral("Prishtinë");
     return c;
-}
-
-FiscalDevice till()
-{
-    FiscalDevice d;
-    d.id = QStringLiteral("d1");
-    d.businessId = 123;
-    d.branchId = 2;
-    d.posId = 5;
-    d.operatorId = QStringLiteral("op-1");
-    return d;
 }
 
 FiscalCoupon receiptOf(int items, int number)
@@ -65,7 +56,7 @@ FiscalCoupon receiptOf(int items, int number)
 void BM_ReceiptOf300Items(benchmark::State& state)
 {
     const Company company = shop();
-    const FiscalDevice device = till();
+    const FiscalDevice device = bench::benchTill();
     const FiscalCoupon coupon = receiptOf(300, 1);
     qint64 bytes = 0;
     for (auto _ : state) {
@@ -80,7 +71,7 @@ BENCHMARK(BM_ReceiptOf300Items)->Unit(benchmark::kMillisecond);
 void BM_ThousandReceiptsOf10Items(benchmark::State& state)
 {
     const Company company = shop();
-    const FiscalDevice device = till();
+    const FiscalDevice device = bench::benchTill();
     QList<FiscalCoupon> day;
     for (int i = 0; i < 1000; ++i)
         day.append(receiptOf(10, i));

@@ -5,6 +5,8 @@
 #include "features/invoices/domain/invoice_editor_state.h"
 #include "features/invoices/domain/line_rules.h"
 
+#include "bench_invoice_lines.h"
+
 #include <benchmark/benchmark.h>
 
 using namespace merivane;
@@ -20,15 +22,8 @@ InvoiceEditorState editorWith(int lineCount, DocType type)
     state.loaded = true;
     state.costing.transport = 120;
     state.costing.dutyPercent = 10;
-    const VatRate rates[] = {VatRate::standard, VatRate::reduced, VatRate::exempt};
     for (int i = 0; i < lineCount; ++i) {
-        InvoiceLine line;
-        line.id = QStringLiteral("line-%1").arg(i);
-        line.description = QStringLiteral("Artikulli %1").arg(i);
-        line.quantity = 1 + i % 7;
-        line.unitPrice = 0.35 + (i % 113) * 1.7;
-        line.discountPercent = i % 5 == 0 ? 10 : 0;
-        line.vatRate = rates[i % 3];
+        InvoiceLine line = bench::invoiceLineNumber(i);
         line.account = QStringLiteral("7000");
         state.lines.append(line);
     }

@@ -2,6 +2,8 @@
 // every keystroke, at the largest scale on a wide window.
 #include "features/invoices/presentation/widgets/invoice_paper.h"
 
+#include "bench_invoice_lines.h"
+
 #include <benchmark/benchmark.h>
 
 using namespace merivane;
@@ -16,17 +18,8 @@ Invoice invoiceWith(int lineCount)
     invoice.partnerName = QStringLiteral("Alfa Trade SH.P.K.");
     invoice.date = QDateTime(QDate(2027, 6, 14), QTime(9, 30));
     invoice.dueDate = invoice.date.addDays(30);
-    const VatRate rates[] = {VatRate::standard, VatRate::reduced, VatRate::exempt};
-    for (int i = 0; i < lineCount; ++i) {
-        InvoiceLine line;
-        line.id = QStringLiteral("line-%1").arg(i);
-        line.description = QStringLiteral("Artikulli %1").arg(i);
-        line.quantity = 1 + i % 7;
-        line.unitPrice = 0.35 + (i % 113) * 1.7;
-        line.discountPercent = i % 5 == 0 ? 10 : 0;
-        line.vatRate = rates[i % 3];
-        invoice.lines.append(line);
-    }
+    for (int i = 0; i < lineCount; ++i)
+        invoice.lines.append(bench::invoiceLineNumber(i));
     return invoice;
 }
 

@@ -2,6 +2,7 @@
 // texts repeated), and the same sheet written by libxlsxwriter for comparison.
 #include "core/utils/table_reader.h"
 #include "core/utils/xlsx_writer.h"
+#include "xlsx/bench_sheet.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,41 +18,15 @@ using namespace merivane;
 
 namespace {
 
-constexpr int rowCount = 100'000;
-constexpr int columnCount = 10;
-
-QString textAt(int row, int column)
-{
-    return column % 2 == 0 ? QStringLiteral("Klienti %1").arg(row % 10'000) : QStringLiteral("Artikulli %1-%2").arg(row, column);
-}
-
-double amountAt(int row, int column)
-{
-    return (row * 37 + column * 11) % 100'000 / 100.0;
-}
-
-// Columns 0-3 texts, 4-5 integers, 6-9 amounts.
 const XlsxSheet& bigSheet()
 {
     static const XlsxSheet sheet = [] {
         XlsxSheet s;
         s.name = QStringLiteral("Të dhënat");
         s.headerRows = 1;
-        XlsxRow header;
-        for (int c = 0; c < columnCount; ++c)
-            header.append(QStringLiteral("Kolona %1").arg(c + 1));
-        s.rows.append(header);
-        for (int r = 0; r < rowCount; ++r) {
+        for (int r = 0; r <= bench::sheetRows; ++r) {
             XlsxRow row;
-            row.reserve(columnCount);
-            for (int c = 0; c < columnCount; ++c) {
-                if (c < 4)
-                    row.append(textAt(r, c));
-                else if (c < 6)
-                    row.append(qint64(r * c));
-                else
-                    row.append(amountAt(r, c));
-            }
+            bench::sheetRowAt(r, row);
             s.rows.append(row);
         }
         return s;
