@@ -17,12 +17,14 @@ enum : quint8 {
     nameByte = 4,      // ASCII that may continue a name
     valueByte = 8,     // attribute value bytes taken as they stand: printable ASCII but < &
     spaceByte = 16,
+    literalByte = 32,  // CDATA bytes taken as they stand: printable ASCII, tab and newline
 };
 
 constexpr std::array<quint8, 256> byteClasses()
 {
     std::array<quint8, 256> classes {};
     for (int b = 0x20; b < 0x7F; ++b) {
+        classes[size_t(b)] |= literalByte;
         if (b != '<' && b != '&' && b != ']')
             classes[size_t(b)] |= textByte;
         if (b != '<' && b != '&')
@@ -33,8 +35,8 @@ constexpr std::array<quint8, 256> byteClasses()
         if ((b >= '0' && b <= '9') || b == '-' || b == '.')
             classes[size_t(b)] |= nameByte;
     }
-    classes[size_t('\t')] |= textByte;
-    classes[size_t('\n')] |= textByte;
+    classes[size_t('\t')] |= textByte | literalByte;
+    classes[size_t('\n')] |= textByte | literalByte;
     for (const char b : {' ', '\t', '\n', '\r'})
         classes[size_t(uchar(b))] |= spaceByte;
     return classes;
@@ -79,6 +81,31 @@ int sequenceLength(const char* p, const char* end)
     if (length == 4 && (code < 0x10000 || code > 0x10FFFF))
         return 0;
     return length;
+}
+
+// The end of the run from `p` of bytes of `byteClass` and valid UTF-8 sequences: the first byte
+// that is neither (or the start of a sequence that `end` cuts), or `end`.
+const char* runEnd(const char* p, const char* end, quint8 byteClass)
+{
+    while (p < end) {
+        if (is(*p, byteClass)) {
+            ++p;
+        } else if (uchar(*p) >= 0x80) {
+            const int length = sequenceLength(p, end);
+            if (length <= 0)
+                break;
+            p += length;
+        } else {
+            break;
+        }
+    }
+    return p;
+}
+
+// Past the line end at `p` (its '\r'): "\r\n" and a lone "\r" are both one line end.
+const char* pastLineEnd(const char* p, const char* end)
+{
+    return p + ((p + 1 < end && p[1] == '\n') ? 2 : 1);
 }
 
 bool isXmlCharacter(quint32 code)
@@ -349,18 +376,7 @@ XmlScanner::Step XmlScanner::textRun(const char*& p, const char* end, bool last)
     }
     while (p < end) {
         const char* run = p;
-        while (p < end) {
-            if (is(*p, textByte)) {
-                ++p;
-            } else if (uchar(*p) >= 0x80) {
-                const int length = sequenceLength(p, end);
-                if (length <= 0)
-                    break;
-                p += length;
-            } else {
-                break;
-            }
-        }
+        p = runEnd(p, end, textByte);
         if (p > run)
             handler_.text(run, p - run);
         if (p == end)
@@ -383,7 +399,7 @@ XmlScanner::Step XmlScanner::textRun(const char*& p, const char* end, bool last)
             if (p + 1 == end && !last)
                 return Step::needMore;
             handler_.text("\n", 1);
-            p += (p + 1 < end && p[1] == '\n') ? 2 : 1;
+            p = pastLineEnd(p, end);
             break;
         case ']':
             if (!last && couldStart(p, end, "]]>"))
@@ -407,18 +423,7 @@ void XmlScanner::literalText(const char* p, const char* end)
 {
     while (p < end) {
         const char* run = p;
-        while (p < end) {
-            if (is(*p, textByte) || *p == '<' || *p == '&' || *p == ']') {
-                ++p;
-            } else if (uchar(*p) >= 0x80) {
-                const int length = sequenceLength(p, end);
-                if (length <= 0)
-                    break;
-                p += length;
-            } else {
-                break;
-            }
-        }
+        p = runEnd(p, end, literalByte);
         if (p > run)
             handler_.text(run, p - run);
         if (p == end)
@@ -426,7 +431,7 @@ void XmlScanner::literalText(const char* p, const char* end)
         if (*p != '\r')
             fail(uchar(*p) >= 0x80 ? "invalid UTF-8" : "illegal character");
         handler_.text("\n", 1);
-        p += (p + 1 < end && p[1] == '\n') ? 2 : 1;
+        p = pastLineEnd(p, end);
     }
 }
 
@@ -595,7 +600,7 @@ XmlScanner::Step XmlScanner::startTag(const char*& p, const char* end)
                     ++v;
                 } else if (c == '\r') {
                     values_.push_back(' ');
-                    v += (v + 1 < close && v[1] == '\n') ? 2 : 1;
+                    v = pastLineEnd(v, close);
                 } else if (uchar(c) >= 0x80) {
                     const int length = sequenceLength(v, close);
                     if (length <= 0)
