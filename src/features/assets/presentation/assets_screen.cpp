@@ -26,26 +26,12 @@
 
 namespace merivane {
 
-AssetListModel::AssetListModel(QObject* parent)
-    : QAbstractListModel(parent)
-{
-}
-
-void AssetListModel::setAssets(QList<FixedAsset> assets, std::shared_ptr<const AppL10n> l10n)
-{
-    beginResetModel();
-    assets_ = std::move(assets);
-    l10n_ = std::move(l10n);
-    endResetModel();
-}
-
-int AssetListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(assets_.size()); }
-
 QVariant AssetListModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= assets_.size() || !l10n_)
+    const FixedAsset* row = rowAt(index);
+    if (!row)
         return {};
-    const FixedAsset& asset = assets_.at(index.row());
+    const FixedAsset& asset = *row;
     switch (role) {
     case Qt::DisplayRole:
     case NameRole: return asset.name;

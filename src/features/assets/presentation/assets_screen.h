@@ -3,9 +3,9 @@
 // book value, terms and progress), the asset form, the register import and the forced posting of
 // last month's depreciation.
 #include "core/state/consumer_widget.h"
+#include "core/widgets/row_models.h"
 #include "features/assets/domain/fixed_asset.h"
 
-#include <QAbstractListModel>
 #include <QStyledItemDelegate>
 
 class QListView;
@@ -18,19 +18,14 @@ class AppL10n;
 class PageHeader;
 
 // The register's cards as rows of one list.
-class AssetListModel : public QAbstractListModel {
+class AssetListModel : public RowsModel<FixedAsset> {
     Q_OBJECT
 public:
     enum Role { NameRole = Qt::UserRole + 1, BookValueRole, TermsRole, ProgressRole, ShareRole };
-    explicit AssetListModel(QObject* parent = nullptr);
-    void setAssets(QList<FixedAsset> assets, std::shared_ptr<const AppL10n> l10n);
-    const QList<FixedAsset>& assets() const { return assets_; }
-    int rowCount(const QModelIndex& parent = {}) const override;
+    using RowsModel::RowsModel;
+    void setAssets(QList<FixedAsset> assets, std::shared_ptr<const AppL10n> l10n) { setRows(std::move(assets), std::move(l10n)); }
+    const QList<FixedAsset>& assets() const { return rows(); }
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-
-private:
-    QList<FixedAsset> assets_;
-    std::shared_ptr<const AppL10n> l10n_;
 };
 
 // Paints one asset card: name and book value, the terms, a progress bar and what was posted.

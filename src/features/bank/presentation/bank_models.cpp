@@ -25,26 +25,12 @@ QFont labelFont(const QWidget* widget)
 
 } // namespace
 
-BankLineModel::BankLineModel(QObject* parent)
-    : QAbstractListModel(parent)
-{
-}
-
-void BankLineModel::setRows(QList<BankTransaction> rows, std::shared_ptr<const AppL10n> l10n)
-{
-    beginResetModel();
-    rows_ = std::move(rows);
-    l10n_ = std::move(l10n);
-    endResetModel();
-}
-
-int BankLineModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
-
 QVariant BankLineModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= rows_.size() || !l10n_)
+    const BankTransaction* row = rowAt(index);
+    if (!row)
         return {};
-    const BankTransaction& line = rows_.at(index.row());
+    const BankTransaction& line = *row;
     const bool titledByParty = !line.counterparty.isEmpty();
     switch (role) {
     case DateRole: return formatDate(line.date);
@@ -148,29 +134,22 @@ void BankLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->restore();
 }
 
-CashBookModel::CashBookModel(QObject* parent)
-    : QAbstractTableModel(parent)
-{
-}
-
 void CashBookModel::setRows(QList<CashBookRow> rows, std::shared_ptr<const AppL10n> l10n, QColor inColour, QColor outColour)
 {
-    beginResetModel();
-    rows_ = std::move(rows);
-    l10n_ = std::move(l10n);
+    // The colours change with the rows: the same reset repaints both.
     inColour_ = std::move(inColour);
     outColour_ = std::move(outColour);
-    endResetModel();
+    RowsModel::setRows(std::move(rows), std::move(l10n));
 }
 
-int CashBookModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
 int CashBookModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
 
 QVariant CashBookModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= rows_.size() || !l10n_)
+    const CashBookRow* shown = rowAt(index);
+    if (!shown)
         return {};
-    const CashBookRow& row = rows_.at(index.row());
+    const CashBookRow& row = *shown;
     const int column = index.column();
     switch (role) {
     case Qt::DisplayRole:

@@ -1,11 +1,10 @@
 #pragma once
 // The lists of the bank page: the statement lines of one account as painted cards, and the cash
 // book as a table with a delete button on the rows of till movements.
+#include "core/widgets/row_models.h"
 #include "features/bank/domain/bank_records.h"
 #include "features/bank/domain/cash_book.h"
 
-#include <QAbstractListModel>
-#include <QAbstractTableModel>
 #include <QStyledItemDelegate>
 
 #include <memory>
@@ -14,19 +13,12 @@ namespace merivane {
 
 class AppL10n;
 
-class BankLineModel : public QAbstractListModel {
+class BankLineModel : public RowsModel<BankTransaction> {
     Q_OBJECT
 public:
     enum Role { DateRole = Qt::UserRole + 1, TitleRole, SubtitleRole, AmountRole, IsOutRole, IsMatchedRole, PillRole };
-    explicit BankLineModel(QObject* parent = nullptr);
-    void setRows(QList<BankTransaction> rows, std::shared_ptr<const AppL10n> l10n);
-    const QList<BankTransaction>& rows() const { return rows_; }
-    int rowCount(const QModelIndex& parent = {}) const override;
+    using RowsModel::RowsModel;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-
-private:
-    QList<BankTransaction> rows_;
-    std::shared_ptr<const AppL10n> l10n_;
 };
 
 // One statement line as a card: the date, the title over its description, the amount, and at the
@@ -47,21 +39,17 @@ private:
 
 // The cash book: date, entry, subject, reference, paid via, cashier, in, out, balance, and a last
 // column holding the delete button of a movement row.
-class CashBookModel : public QAbstractTableModel {
+class CashBookModel : public RowsModel<CashBookRow, QAbstractTableModel> {
     Q_OBJECT
 public:
     enum Column { Date, Transaction, Subject, Reference, PaidVia, Cashier, In, Out, Balance, Delete, ColumnCount };
-    explicit CashBookModel(QObject* parent = nullptr);
+    using RowsModel::RowsModel;
     void setRows(QList<CashBookRow> rows, std::shared_ptr<const AppL10n> l10n, QColor inColour, QColor outColour);
-    const QList<CashBookRow>& rows() const { return rows_; }
-    int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
-    QList<CashBookRow> rows_;
-    std::shared_ptr<const AppL10n> l10n_;
     QColor inColour_;
     QColor outColour_;
 };

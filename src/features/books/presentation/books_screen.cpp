@@ -64,35 +64,16 @@ QString bookKindLabel(const AppL10n& t, BookKind kind)
 }
 
 BooksTableModel::BooksTableModel(QObject* parent)
-    : QAbstractTableModel(parent)
-    , l10n_(lookupAppL10n(QStringLiteral("sq")))
+    : RowTableModel(ColumnCount, parent)
 {
 }
-
-void BooksTableModel::setRows(QList<AtkBook> books)
-{
-    beginResetModel();
-    books_ = std::move(books);
-    endResetModel();
-}
-
-void BooksTableModel::setL10n(std::shared_ptr<const AppL10n> l10n)
-{
-    l10n_ = std::move(l10n);
-    if (!books_.isEmpty())
-        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
-    Q_EMIT headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
-}
-
-int BooksTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(books_.size()); }
-
-int BooksTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
 
 QVariant BooksTableModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= books_.size())
+    const AtkBook* row = rowAt(index);
+    if (!row)
         return {};
-    const AtkBook& book = books_.at(index.row());
+    const AtkBook& book = *row;
     if (role == SalesRole)
         return book.kind == BookKind::sales;
     if (role == Qt::TextAlignmentRole)

@@ -3,9 +3,9 @@
 // filtered by kind, newest first; each book downloads again as the workbook for the authority's
 // portal or is deleted, and new books are made in the produce dialog.
 #include "core/state/consumer_widget.h"
+#include "core/widgets/row_models.h"
 #include "features/books/domain/atk_book.h"
 
-#include <QAbstractTableModel>
 #include <QCoro/QCoroTask>
 #include <QStyledItemDelegate>
 
@@ -28,25 +28,15 @@ class PageHeader;
 QString bookKindLabel(const AppL10n& l10n, BookKind kind);
 
 // The shown books, one row each; data() formats the cells.
-class BooksTableModel : public QAbstractTableModel {
+class BooksTableModel : public RowTableModel<AtkBook> {
     Q_OBJECT
 public:
     enum Column { Kind, Client, Period, Rows, Total, Produced, Actions, ColumnCount };
     enum Role { SalesRole = Qt::UserRole + 1 };
 
     explicit BooksTableModel(QObject* parent = nullptr);
-    void setRows(QList<AtkBook> books);
-    void setL10n(std::shared_ptr<const AppL10n> l10n);
-    const QList<AtkBook>& rows() const { return books_; }
-
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-
-private:
-    QList<AtkBook> books_;
-    std::shared_ptr<const AppL10n> l10n_;
 };
 
 // Paints the kind pill, the figures in the monospaced face and the download and delete buttons.

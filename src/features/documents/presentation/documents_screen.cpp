@@ -216,29 +216,21 @@ QCoro::Task<> runUpload(QPointer<DocumentsScreen> screen, QString companyId, std
 
 } // namespace
 
-DocumentListModel::DocumentListModel(QObject* parent)
-    : QAbstractListModel(parent)
-{
-}
-
 void DocumentListModel::setRows(QList<BusinessDocument> rows, QHash<QString, QString> folderTitles,
                                 QHash<QString, QString> invoiceNumbers, std::shared_ptr<const AppL10n> l10n)
 {
-    beginResetModel();
-    rows_ = std::move(rows);
+    // The pills' texts change with the rows: the same reset repaints both.
     folderTitles_ = std::move(folderTitles);
     invoiceNumbers_ = std::move(invoiceNumbers);
-    l10n_ = std::move(l10n);
-    endResetModel();
+    RowsModel::setRows(std::move(rows), std::move(l10n));
 }
-
-int DocumentListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
 
 QVariant DocumentListModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= rows_.size() || !l10n_)
+    const BusinessDocument* row = rowAt(index);
+    if (!row)
         return {};
-    const BusinessDocument& document = rows_.at(index.row());
+    const BusinessDocument& document = *row;
     const AppL10n& t = *l10n_;
     switch (role) {
     case Qt::DisplayRole:

@@ -4,9 +4,9 @@
 // actions; uploading several files with a progress card.
 #include "core/state/consumer_widget.h"
 #include "core/utils/ui/file_picker.h"
+#include "core/widgets/row_models.h"
 #include "features/documents/domain/document_listing.h"
 
-#include <QAbstractListModel>
 #include <QHash>
 #include <QStyledItemDelegate>
 
@@ -32,23 +32,19 @@ class UploadBox;
 
 // The listed documents with what their rows show: the folder pill (search results at the top
 // level) and the number of the linked invoice when the company has that invoice.
-class DocumentListModel : public QAbstractListModel {
+class DocumentListModel : public RowsModel<BusinessDocument> {
     Q_OBJECT
 public:
     enum Role { NameRole = Qt::UserRole + 1, InfoRole, NoteRole, FolderPillRole, InvoicePillRole, ExtensionRole };
-    explicit DocumentListModel(QObject* parent = nullptr);
+    using RowsModel::RowsModel;
     // folderTitles: title by folder key (empty: no folder pills); invoiceNumbers: number by invoice id.
     void setRows(QList<BusinessDocument> rows, QHash<QString, QString> folderTitles, QHash<QString, QString> invoiceNumbers,
                  std::shared_ptr<const AppL10n> l10n);
-    const QList<BusinessDocument>& rows() const { return rows_; }
-    int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:
-    QList<BusinessDocument> rows_;
     QHash<QString, QString> folderTitles_;
     QHash<QString, QString> invoiceNumbers_;
-    std::shared_ptr<const AppL10n> l10n_;
 };
 
 // Paints one file row: the type icon in its colour, the name, the info line, the note (two lines at

@@ -35,26 +35,12 @@ constexpr int avatarSize = 40;
 constexpr int buttonSize = 36;
 } // namespace
 
-PartnerListModel::PartnerListModel(QObject* parent)
-    : QAbstractListModel(parent)
-{
-}
-
-void PartnerListModel::setRows(QList<ListedPartner> rows, std::shared_ptr<const AppL10n> l10n)
-{
-    beginResetModel();
-    rows_ = std::move(rows);
-    l10n_ = std::move(l10n);
-    endResetModel();
-}
-
-int PartnerListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
-
 QVariant PartnerListModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= rows_.size() || !l10n_)
+    const ListedPartner* shown = rowAt(index);
+    if (!shown)
         return {};
-    const ListedPartner& row = rows_.at(index.row());
+    const ListedPartner& row = *shown;
     switch (role) {
     case Qt::DisplayRole:
     case NameRole: return row.partner.name;

@@ -2,10 +2,10 @@
 // PartnersScreen: the selected company's customers and suppliers, searchable and filtered by kind,
 // each with its open balance; a card opens the partner editor, its card button the partner's card.
 #include "core/state/consumer_widget.h"
+#include "core/widgets/row_models.h"
 #include "features/invoices/domain/invoice.h"
 #include "features/partners/domain/partner_list.h"
 
-#include <QAbstractListModel>
 #include <QStyledItemDelegate>
 
 class QLineEdit;
@@ -20,19 +20,12 @@ class FilterChips;
 class PageHeader;
 
 // The listed partners as rows of one list.
-class PartnerListModel : public QAbstractListModel {
+class PartnerListModel : public RowsModel<ListedPartner> {
     Q_OBJECT
 public:
     enum Role { NameRole = Qt::UserRole + 1, LineRole, BalanceRole, NegativeRole, KindRole, InitialRole };
-    explicit PartnerListModel(QObject* parent = nullptr);
-    void setRows(QList<ListedPartner> rows, std::shared_ptr<const AppL10n> l10n);
-    const QList<ListedPartner>& rows() const { return rows_; }
-    int rowCount(const QModelIndex& parent = {}) const override;
+    using RowsModel::RowsModel;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-
-private:
-    QList<ListedPartner> rows_;
-    std::shared_ptr<const AppL10n> l10n_;
 };
 
 // Paints one partner card: avatar, name and numbers, balance, kind pill (wide windows only) and

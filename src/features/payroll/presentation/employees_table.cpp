@@ -71,41 +71,16 @@ QString employmentTypeLabel(const AppL10n& l10n, EmploymentType type)
 }
 
 EmployeesTableModel::EmployeesTableModel(QObject* parent)
-    : QAbstractTableModel(parent)
-    , l10n_(lookupAppL10n(QStringLiteral("sq")))
+    : RowTableModel(ColumnCount, parent)
 {
-}
-
-void EmployeesTableModel::setRows(QList<EmployeeRow> rows)
-{
-    beginResetModel();
-    rows_ = std::move(rows);
-    endResetModel();
-}
-
-void EmployeesTableModel::setL10n(std::shared_ptr<const AppL10n> l10n)
-{
-    l10n_ = std::move(l10n);
-    if (!rows_.isEmpty())
-        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
-    Q_EMIT headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
-}
-
-int EmployeesTableModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : int(rows_.size());
-}
-
-int EmployeesTableModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : ColumnCount;
 }
 
 QVariant EmployeesTableModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= rows_.size())
+    const EmployeeRow* shown = rowAt(index);
+    if (!shown)
         return {};
-    const EmployeeRow& row = rows_[index.row()];
+    const EmployeeRow& row = *shown;
     const Employee& e = row.employee;
     const AppL10n& l10n = *l10n_;
     if (role == Qt::TextAlignmentRole)

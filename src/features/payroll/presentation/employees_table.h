@@ -3,9 +3,9 @@
 // a search field and kind chips, and a table of the employees that pass them with their net pay in
 // the page's month. Each row opens the employee; its menu prints the contract or asks for leave.
 #include "core/state/consumer_widget.h"
+#include "core/widgets/row_models.h"
 #include "features/payroll/domain/employee_directory.h"
 
-#include <QAbstractTableModel>
 #include <QDate>
 #include <QStyledItemDelegate>
 
@@ -23,7 +23,7 @@ class FilterChips;
 class SectionTitle;
 
 // The directory's rows, formatted in data(); the rows are finished values made by directoryRows.
-class EmployeesTableModel : public QAbstractTableModel {
+class EmployeesTableModel : public RowTableModel<EmployeeRow> {
     Q_OBJECT
 public:
     enum Column { Number, Name, Position, Kind, Status, Gross, Net, Start, ContractEnds, Actions, ColumnCount };
@@ -34,18 +34,8 @@ public:
     };
 
     explicit EmployeesTableModel(QObject* parent = nullptr);
-    void setRows(QList<EmployeeRow> rows);
-    void setL10n(std::shared_ptr<const AppL10n> l10n);
-    const QList<EmployeeRow>& rows() const { return rows_; }
-
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-
-private:
-    QList<EmployeeRow> rows_;
-    std::shared_ptr<const AppL10n> l10n_;
 };
 
 // Paints the number muted, the avatar with name and personal number, the status pill, the figures

@@ -70,26 +70,12 @@ QList<Item> listedItems(QList<Item> items)
     return items;
 }
 
-ItemListModel::ItemListModel(QObject* parent)
-    : QAbstractListModel(parent)
-{
-}
-
-void ItemListModel::setRows(QList<Item> rows, std::shared_ptr<const AppL10n> l10n)
-{
-    beginResetModel();
-    rows_ = std::move(rows);
-    l10n_ = std::move(l10n);
-    endResetModel();
-}
-
-int ItemListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
-
 QVariant ItemListModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= rows_.size() || !l10n_)
+    const Item* row = rowAt(index);
+    if (!row)
         return {};
-    const Item& item = rows_.at(index.row());
+    const Item& item = *row;
     const AppL10n& t = *l10n_;
     switch (role) {
     case Qt::DisplayRole:

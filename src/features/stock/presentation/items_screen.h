@@ -3,9 +3,9 @@
 // editor, with the buttons of the item's stock card and of its card on the cards screen; the
 // stock list export and a new item in the header.
 #include "core/state/consumer_widget.h"
+#include "core/widgets/row_models.h"
 #include "features/stock/domain/item.h"
 
-#include <QAbstractListModel>
 #include <QStyledItemDelegate>
 
 class QListView;
@@ -21,19 +21,12 @@ class PageHeader;
 // Not archived, by name in plain code-unit order (capitals before small letters, then accented).
 QList<Item> listedItems(QList<Item> items);
 
-class ItemListModel : public QAbstractListModel {
+class ItemListModel : public RowsModel<Item> {
     Q_OBJECT
 public:
     enum Role { NameRole = Qt::UserRole + 1, LineRole, PriceRole, KindRole, ServiceRole, TracksStockRole };
-    explicit ItemListModel(QObject* parent = nullptr);
-    void setRows(QList<Item> rows, std::shared_ptr<const AppL10n> l10n);
-    const QList<Item>& rows() const { return rows_; }
-    int rowCount(const QModelIndex& parent = {}) const override;
+    using RowsModel::RowsModel;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-
-private:
-    QList<Item> rows_;
-    std::shared_ptr<const AppL10n> l10n_;
 };
 
 // Paints one item card: icon, name over its line, sale price, kind pill (wide windows only), the
