@@ -8,6 +8,7 @@
 #include "core/widgets/app_card.h"
 #include "core/widgets/empty_state.h"
 #include "core/widgets/form_sheet.h"
+#include "core/widgets/list_painting.h"
 #include "core/widgets/page_header.h"
 #include "core/widgets/snack_bar.h"
 #include "core/widgets/text_style.h"
@@ -71,11 +72,7 @@ void AssetCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const AppColors& c = theme.colors();
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    const QRectF card = QRectF(option.rect).adjusted(0.5, 0.5, -0.5, -12.5);
-    const bool hovered = option.state & QStyle::State_MouseOver;
-    painter->setPen(QPen(c.outlineVariant, 1));
-    painter->setBrush(hovered ? theme.hoverColor() : c.surfaceContainerLowest);
-    painter->drawRoundedRect(card, 16, 16);
+    const QRectF card = paintCardFrame(painter, theme, option, option.rect.height() - 12, 16);
 
     const QRect inner = card.toAlignedRect().adjusted(16, 14, -16, -14);
     const QFont title = theme.text().titleMedium.font();

@@ -5,6 +5,7 @@
 #include "core/theme/app_theme.h"
 #include "core/utils/formats.h"
 #include "core/widgets/app_pill.h"
+#include "core/widgets/list_painting.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -70,10 +71,7 @@ void BankLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const AppColors& c = theme.colors();
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    const QRectF card = QRectF(option.rect.left(), option.rect.top(), option.rect.width(), cardHeight).adjusted(0.5, 0.5, -0.5, -0.5);
-    painter->setPen(QPen(c.outlineVariant, 1));
-    painter->setBrush(c.surfaceContainerLowest);
-    painter->drawRoundedRect(card, 14, 14);
+    const QRectF card = paintCardFrame(painter, theme, option, cardHeight, 14, false);
 
     // At the right: the match button of an open line, or the pill of a matched one.
     const bool matched = index.data(BankLineModel::IsMatchedRole).toBool();
@@ -105,32 +103,14 @@ void BankLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->drawText(QRect(inner.left(), inner.top(), dateWidth, cardHeight), Qt::AlignLeft | Qt::AlignVCenter,
                       index.data(BankLineModel::DateRole).toString());
 
-    const QString amount = index.data(BankLineModel::AmountRole).toString();
-    const QFont figures = MonoTextStyle::monoStrong(theme.text()).font();
-    const int amountWidth = QFontMetrics(figures).horizontalAdvance(amount);
     const int amountRight = action.left() - 16;
-    painter->setFont(figures);
-    painter->setPen(index.data(BankLineModel::IsOutRole).toBool() ? c.error : c.primary);
-    painter->drawText(QRect(amountRight - amountWidth, inner.top(), amountWidth, cardHeight), Qt::AlignRight | Qt::AlignVCenter, amount);
+    const QColor amountColour = index.data(BankLineModel::IsOutRole).toBool() ? c.error : c.primary;
+    const int amountWidth = paintCardFigure(painter, theme, index.data(BankLineModel::AmountRole).toString(), amountColour, amountRight,
+                                            inner.top(), cardHeight);
 
     const int textLeft = inner.left() + dateWidth + 8;
-    const int textWidth = qMax(0, amountRight - amountWidth - 16 - textLeft);
-    const QFont title = theme.text().titleSmall.font();
-    const QFont small = theme.text().bodySmall.font();
-    const QString subtitle = index.data(BankLineModel::SubtitleRole).toString();
-    const int titleHeight = QFontMetrics(title).height();
-    const int smallHeight = subtitle.isEmpty() ? 0 : QFontMetrics(small).height() + 2;
-    const int top = inner.top() + (cardHeight - titleHeight - smallHeight) / 2;
-    painter->setFont(title);
-    painter->setPen(c.onSurface);
-    painter->drawText(QRect(textLeft, top, textWidth, titleHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                      QFontMetrics(title).elidedText(index.data(BankLineModel::TitleRole).toString(), Qt::ElideRight, textWidth));
-    if (!subtitle.isEmpty()) {
-        painter->setFont(small);
-        painter->setPen(c.onSurfaceVariant);
-        painter->drawText(QRect(textLeft, top + titleHeight + 2, textWidth, smallHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                          QFontMetrics(small).elidedText(subtitle, Qt::ElideRight, textWidth));
-    }
+    paintCardTexts(painter, theme, textLeft, qMax(0, amountRight - amountWidth - 16 - textLeft), inner.top(), cardHeight,
+                   index.data(BankLineModel::TitleRole).toString(), index.data(BankLineModel::SubtitleRole).toString());
     painter->restore();
 }
 

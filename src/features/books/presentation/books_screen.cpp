@@ -9,9 +9,9 @@
 #include "core/utils/ui/downloads.h"
 #include "core/utils/xlsx_writer.h"
 #include "core/widgets/app_card.h"
-#include "core/widgets/app_pill.h"
 #include "core/widgets/empty_state.h"
 #include "core/widgets/flow_layout.h"
+#include "core/widgets/list_painting.h"
 #include "core/widgets/page_header.h"
 #include "core/widgets/snack_bar.h"
 #include "features/books/domain/book_files.h"
@@ -27,7 +27,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -155,57 +154,35 @@ void BooksTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
 {
     const AppTheme theme = AppTheme::of(option.widget);
     const AppColors& c = theme.colors();
-    const QRect cell = option.rect;
-    const QRect inner = cell.adjusted(12, 0, -12, 0);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    if (option.state & QStyle::State_MouseOver)
-        painter->fillRect(cell, c.surfaceContainerLow);
-    painter->setPen(QPen(c.outlineVariant, 1));
-    painter->drawLine(cell.bottomLeft(), cell.bottomRight());
+    const QRect inner = paintTableCell(painter, theme, option);
     const QString text = index.data().toString();
     switch (index.column()) {
     case BooksTableModel::Kind: {
         const bool sales = index.data(BooksTableModel::SalesRole).toBool();
-        const auto [back, fore] = AppPill::coloursOf(sales ? PillTone::accent : PillTone::neutral, theme);
-        const QFont font = theme.text().labelSmall.withWeight(600).font();
-        const int width = qMin(inner.width(), QFontMetrics(font).horizontalAdvance(text) + 20);
-        const QRectF pill(inner.left(), cell.center().y() - 11, width, 22);
-        QPainterPath path;
-        path.addRoundedRect(pill, 11, 11);
-        painter->fillPath(path, back);
-        painter->setFont(font);
-        painter->setPen(fore);
-        painter->drawText(pill, Qt::AlignCenter, QFontMetrics(font).elidedText(text, Qt::ElideRight, width - 12));
+        paintCellPill(painter, theme, text, sales ? PillTone::accent : PillTone::neutral, inner, inner.width());
         break;
     }
     case BooksTableModel::Period:
     case BooksTableModel::Rows:
-        painter->setFont(MonoTextStyle::mono(theme.text()).font());
-        painter->setPen(c.onSurface);
-        painter->drawText(inner, Qt::AlignVCenter | Qt::AlignLeft, text);
+        paintCellText(painter, inner, text, MonoTextStyle::mono(theme.text()).font(), c.onSurface);
         break;
     case BooksTableModel::Total:
-        painter->setFont(MonoTextStyle::monoStrong(theme.text()).font());
-        painter->setPen(c.onSurface);
-        painter->drawText(inner, Qt::AlignVCenter | Qt::AlignRight, text);
+        paintCellText(painter, inner, text, MonoTextStyle::monoStrong(theme.text()).font(), c.onSurface, Qt::AlignRight);
         break;
     case BooksTableModel::Produced:
-        painter->setFont(theme.text().bodySmall.font());
-        painter->setPen(c.onSurfaceVariant);
-        painter->drawText(inner, Qt::AlignVCenter | Qt::AlignLeft, QFontMetrics(painter->font()).elidedText(text, Qt::ElideRight, inner.width()));
+        paintElidedCellText(painter, inner, text, theme.text().bodySmall.font(), c.onSurfaceVariant);
         break;
     case BooksTableModel::Actions:
         painter->setFont(iconFont(20));
         painter->setPen(c.primary);
-        painter->drawText(downloadButtonIn(cell), Qt::AlignCenter, glyphOf(AppIcon::download));
+        painter->drawText(downloadButtonIn(option.rect), Qt::AlignCenter, glyphOf(AppIcon::download));
         painter->setPen(c.error);
-        painter->drawText(deleteButtonIn(cell), Qt::AlignCenter, glyphOf(AppIcon::delete_));
+        painter->drawText(deleteButtonIn(option.rect), Qt::AlignCenter, glyphOf(AppIcon::delete_));
         break;
     default:
-        painter->setFont(theme.text().bodyMedium.withWeight(600).font());
-        painter->setPen(c.onSurface);
-        painter->drawText(inner, Qt::AlignVCenter | Qt::AlignLeft, QFontMetrics(painter->font()).elidedText(text, Qt::ElideRight, inner.width()));
+        paintElidedCellText(painter, inner, text, theme.text().bodyMedium.withWeight(600).font(), c.onSurface);
         break;
     }
     painter->restore();

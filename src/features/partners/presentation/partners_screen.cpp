@@ -4,10 +4,10 @@
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
 #include "core/widgets/app_card.h"
-#include "core/widgets/app_pill.h"
 #include "core/widgets/controls.h"
 #include "core/widgets/empty_state.h"
 #include "core/widgets/flow_layout.h"
+#include "core/widgets/list_painting.h"
 #include "core/widgets/page_header.h"
 #include "features/invoices/data/invoice_repositories.h"
 #include "features/partners/data/partner_repositories.h"
@@ -86,10 +86,7 @@ void PartnerCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     const AppColors& c = theme.colors();
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    const QRectF card = QRectF(option.rect.left(), option.rect.top(), option.rect.width(), cardHeight).adjusted(0.5, 0.5, -0.5, -0.5);
-    painter->setPen(QPen(c.outlineVariant, 1));
-    painter->setBrush((option.state & QStyle::State_MouseOver) ? theme.hoverColor() : c.surfaceContainerLowest);
-    painter->drawRoundedRect(card, 16, 16);
+    const QRectF card = paintCardFrame(painter, theme, option, cardHeight, 16);
 
     const QRect inner = card.toAlignedRect().adjusted(14, 0, -12, 0);
     const QRectF avatar(inner.left(), inner.top() + (cardHeight - avatarSize) / 2.0, avatarSize, avatarSize);
@@ -107,47 +104,16 @@ void PartnerCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     painter->drawText(button, Qt::AlignCenter, glyphOf(AppIcon::listAlt));
     int right = button.left() - 8;
 
-    if (!ResponsiveContext::isCompact(option.widget)) {
-        const QString kind = index.data(PartnerListModel::KindRole).toString();
-        const QFont pillFont = theme.text().labelMedium.font();
-        const int pillWidth = QFontMetrics(pillFont).horizontalAdvance(kind) + 20;
-        const QRectF pill(right - pillWidth, inner.top() + (cardHeight - 24) / 2.0, pillWidth, 24);
-        const auto [fill, ink] = AppPill::coloursOf(PillTone::neutral, theme);
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(fill);
-        painter->drawRoundedRect(pill, 12, 12);
-        painter->setPen(ink);
-        painter->setFont(pillFont);
-        painter->drawText(pill, Qt::AlignCenter, kind);
-        right = int(pill.left()) - 14;
-    }
+    if (!ResponsiveContext::isCompact(option.widget))
+        right = int(paintCardPill(painter, theme, index.data(PartnerListModel::KindRole).toString(), right, inner.top(), cardHeight)) - 14;
 
-    const QString balance = index.data(PartnerListModel::BalanceRole).toString();
-    const QFont figures = MonoTextStyle::monoStrong(theme.text()).font();
-    const int balanceWidth = QFontMetrics(figures).horizontalAdvance(balance);
-    painter->setFont(figures);
-    painter->setPen(index.data(PartnerListModel::NegativeRole).toBool() ? c.error : c.onSurface);
-    painter->drawText(QRect(right - balanceWidth, inner.top(), balanceWidth, cardHeight), Qt::AlignRight | Qt::AlignVCenter, balance);
-    right -= balanceWidth + 16;
+    const QColor balanceColour = index.data(PartnerListModel::NegativeRole).toBool() ? c.error : c.onSurface;
+    right -= paintCardFigure(painter, theme, index.data(PartnerListModel::BalanceRole).toString(), balanceColour, right, inner.top(), cardHeight)
+             + 16;
 
     const int textLeft = int(avatar.right()) + 14;
-    const QFont title = theme.text().titleSmall.font();
-    const QFont small = theme.text().bodySmall.font();
-    const QString line = index.data(PartnerListModel::LineRole).toString();
-    const int titleHeight = QFontMetrics(title).height();
-    const int smallHeight = line.isEmpty() ? 0 : QFontMetrics(small).height() + 2;
-    const int top = inner.top() + (cardHeight - titleHeight - smallHeight) / 2;
-    const int textWidth = qMax(0, right - textLeft);
-    painter->setFont(title);
-    painter->setPen(c.onSurface);
-    painter->drawText(QRect(textLeft, top, textWidth, titleHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                      QFontMetrics(title).elidedText(index.data(PartnerListModel::NameRole).toString(), Qt::ElideRight, textWidth));
-    if (!line.isEmpty()) {
-        painter->setFont(small);
-        painter->setPen(c.onSurfaceVariant);
-        painter->drawText(QRect(textLeft, top + titleHeight + 2, textWidth, smallHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                          QFontMetrics(small).elidedText(line, Qt::ElideRight, textWidth));
-    }
+    paintCardTexts(painter, theme, textLeft, qMax(0, right - textLeft), inner.top(), cardHeight,
+                   index.data(PartnerListModel::NameRole).toString(), index.data(PartnerListModel::LineRole).toString());
     painter->restore();
 }
 

@@ -5,9 +5,9 @@
 #include "core/theme/app_theme.h"
 #include "core/utils/formats.h"
 #include "core/widgets/app_card.h"
-#include "core/widgets/app_pill.h"
 #include "core/widgets/controls.h"
 #include "core/widgets/flow_layout.h"
+#include "core/widgets/list_painting.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -16,7 +16,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -166,19 +165,13 @@ void EmployeesTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem
     const AppTheme theme = AppTheme::of(option.widget);
     const AppColors& c = theme.colors();
     const QRect cell = option.rect;
-    const QRect inner = cell.adjusted(12, 0, -12, 0);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    if (option.state & QStyle::State_MouseOver)
-        painter->fillRect(cell, c.surfaceContainerLow);
-    painter->setPen(QPen(c.outlineVariant, 1));
-    painter->drawLine(cell.bottomLeft(), cell.bottomRight());
+    const QRect inner = paintTableCell(painter, theme, option);
     const QString text = index.data().toString();
     switch (index.column()) {
     case EmployeesTableModel::Number:
-        painter->setFont(theme.text().bodySmall.font());
-        painter->setPen(c.onSurfaceVariant);
-        painter->drawText(inner, Qt::AlignVCenter | Qt::AlignLeft, text);
+        paintCellText(painter, inner, text, theme.text().bodySmall.font(), c.onSurfaceVariant);
         break;
     case EmployeesTableModel::Name: {
         const QRect avatar(inner.left(), cell.center().y() - 16, 32, 32);
@@ -191,14 +184,11 @@ void EmployeesTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem
         const QRect textRect = inner.adjusted(44, 0, 0, 0);
         const QString number = index.data(EmployeesTableModel::PersonalNumberRole).toString();
         const QFont nameFont = theme.text().bodyMedium.withWeight(600).font();
-        painter->setFont(nameFont);
-        painter->setPen(c.onSurface);
-        const QFontMetrics metrics(nameFont);
         if (number.isEmpty()) {
-            painter->drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft, metrics.elidedText(text, Qt::ElideRight, textRect.width()));
+            paintElidedCellText(painter, textRect, text, nameFont, c.onSurface);
         } else {
             const QRect top(textRect.left(), cell.center().y() - 18, textRect.width(), 20);
-            painter->drawText(top, Qt::AlignVCenter | Qt::AlignLeft, metrics.elidedText(text, Qt::ElideRight, textRect.width()));
+            paintElidedCellText(painter, top, text, nameFont, c.onSurface);
             const QFont mono = MonoTextStyle::mono(theme.text()).withSize(11.5).font();
             painter->setFont(mono);
             painter->setPen(c.onSurfaceVariant);
@@ -208,27 +198,14 @@ void EmployeesTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem
     }
     case EmployeesTableModel::Status: {
         const bool active = index.data(EmployeesTableModel::ActiveRole).toBool();
-        const auto [back, fore] = AppPill::coloursOf(active ? PillTone::success : PillTone::neutral, theme);
-        const QFont font = theme.text().labelSmall.withWeight(600).font();
-        const int width = QFontMetrics(font).horizontalAdvance(text) + 20;
-        const QRectF pill(inner.left(), cell.center().y() - 11, width, 22);
-        QPainterPath path;
-        path.addRoundedRect(pill, 11, 11);
-        painter->fillPath(path, back);
-        painter->setFont(font);
-        painter->setPen(fore);
-        painter->drawText(pill, Qt::AlignCenter, text);
+        paintCellPill(painter, theme, text, active ? PillTone::success : PillTone::neutral, inner);
         break;
     }
     case EmployeesTableModel::Gross:
-        painter->setFont(MonoTextStyle::monoStrong(theme.text()).font());
-        painter->setPen(c.onSurface);
-        painter->drawText(inner, Qt::AlignVCenter | Qt::AlignRight, text);
+        paintCellText(painter, inner, text, MonoTextStyle::monoStrong(theme.text()).font(), c.onSurface, Qt::AlignRight);
         break;
     case EmployeesTableModel::Net:
-        painter->setFont(MonoTextStyle::mono(theme.text()).font());
-        painter->setPen(c.primary);
-        painter->drawText(inner, Qt::AlignVCenter | Qt::AlignRight, text);
+        paintCellText(painter, inner, text, MonoTextStyle::mono(theme.text()).font(), c.primary, Qt::AlignRight);
         break;
     case EmployeesTableModel::Actions:
         painter->setFont(iconFont(20));
@@ -237,9 +214,7 @@ void EmployeesTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem
         painter->drawText(menuButtonIn(cell), Qt::AlignCenter, glyphOf(AppIcon::moreVert));
         break;
     default:
-        painter->setFont(theme.text().bodyMedium.font());
-        painter->setPen(c.onSurface);
-        painter->drawText(inner, Qt::AlignVCenter | Qt::AlignLeft, QFontMetrics(painter->font()).elidedText(text, Qt::ElideRight, inner.width()));
+        paintElidedCellText(painter, inner, text, theme.text().bodyMedium.font(), c.onSurface);
         break;
     }
     painter->restore();

@@ -8,8 +8,8 @@
 #include "core/utils/formats.h"
 #include "core/utils/ui/downloads.h"
 #include "core/widgets/app_card.h"
-#include "core/widgets/app_pill.h"
 #include "core/widgets/empty_state.h"
+#include "core/widgets/list_painting.h"
 #include "core/widgets/page_header.h"
 #include "core/widgets/snack_bar.h"
 #include "features/companies/data/companies_repository.h"
@@ -141,10 +141,7 @@ void ItemCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const AppColors& c = theme.colors();
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    const QRectF card = QRectF(option.rect.left(), option.rect.top(), option.rect.width(), cardHeight).adjusted(0.5, 0.5, -0.5, -0.5);
-    painter->setPen(QPen(c.outlineVariant, 1));
-    painter->setBrush((option.state & QStyle::State_MouseOver) ? theme.hoverColor() : c.surfaceContainerLowest);
-    painter->drawRoundedRect(card, 16, 16);
+    const QRectF card = paintCardFrame(painter, theme, option, cardHeight, 16);
 
     const QRect inner = card.toAlignedRect().adjusted(14, 0, -12, 0);
     const QRectF icon(inner.left(), inner.top() + (cardHeight - iconSize) / 2.0, iconSize, iconSize);
@@ -164,45 +161,15 @@ void ItemCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         painter->drawText(stock, Qt::AlignCenter, glyphOf(stockCardIcon));
     int right = stock.left() - 8;
 
-    if (!ResponsiveContext::isCompact(option.widget)) {
-        const QString kind = index.data(ItemListModel::KindRole).toString();
-        const QFont pillFont = theme.text().labelMedium.font();
-        const int pillWidth = QFontMetrics(pillFont).horizontalAdvance(kind) + 20;
-        const QRectF pill(right - pillWidth, inner.top() + (cardHeight - 24) / 2.0, pillWidth, 24);
-        const auto [fill, ink] = AppPill::coloursOf(PillTone::neutral, theme);
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(fill);
-        painter->drawRoundedRect(pill, 12, 12);
-        painter->setPen(ink);
-        painter->setFont(pillFont);
-        painter->drawText(pill, Qt::AlignCenter, kind);
-        right = int(pill.left()) - 14;
-    }
+    if (!ResponsiveContext::isCompact(option.widget))
+        right = int(paintCardPill(painter, theme, index.data(ItemListModel::KindRole).toString(), right, inner.top(), cardHeight)) - 14;
 
-    const QString price = index.data(ItemListModel::PriceRole).toString();
-    const QFont figures = MonoTextStyle::monoStrong(theme.text()).font();
-    const int priceWidth = QFontMetrics(figures).horizontalAdvance(price);
-    painter->setFont(figures);
-    painter->setPen(c.onSurface);
-    painter->drawText(QRect(right - priceWidth, inner.top(), priceWidth, cardHeight), Qt::AlignRight | Qt::AlignVCenter, price);
-    right -= priceWidth + 16;
+    right -= paintCardFigure(painter, theme, index.data(ItemListModel::PriceRole).toString(), c.onSurface, right, inner.top(), cardHeight) + 16;
 
+    // The line is never empty: it holds at least the unit and the VAT rate.
     const int textLeft = int(icon.right()) + 14;
-    const QFont title = theme.text().titleSmall.font();
-    const QFont small = theme.text().bodySmall.font();
-    const QString line = index.data(ItemListModel::LineRole).toString();
-    const int titleHeight = QFontMetrics(title).height();
-    const int smallHeight = QFontMetrics(small).height() + 2;
-    const int top = inner.top() + (cardHeight - titleHeight - smallHeight) / 2;
-    const int textWidth = qMax(0, right - textLeft);
-    painter->setFont(title);
-    painter->setPen(c.onSurface);
-    painter->drawText(QRect(textLeft, top, textWidth, titleHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                      QFontMetrics(title).elidedText(index.data(ItemListModel::NameRole).toString(), Qt::ElideRight, textWidth));
-    painter->setFont(small);
-    painter->setPen(c.onSurfaceVariant);
-    painter->drawText(QRect(textLeft, top + titleHeight + 2, textWidth, smallHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                      QFontMetrics(small).elidedText(line, Qt::ElideRight, textWidth));
+    paintCardTexts(painter, theme, textLeft, qMax(0, right - textLeft), inner.top(), cardHeight,
+                   index.data(ItemListModel::NameRole).toString(), index.data(ItemListModel::LineRole).toString());
     painter->restore();
 }
 
