@@ -8,6 +8,7 @@
 #include "core/widgets/app_card.h"
 #include "core/widgets/empty_state.h"
 #include "core/widgets/form_sheet.h"
+#include "core/widgets/item_views.h"
 #include "core/widgets/list_painting.h"
 #include "core/widgets/page_header.h"
 #include "core/widgets/snack_bar.h"
@@ -134,20 +135,10 @@ AssetsScreen::AssetsScreen(QWidget* parent)
     column_->setSpacing(12);
     body_ = new QStackedWidget(content);
     model_ = new AssetListModel(this);
-    list_ = new QListView(body_);
-    list_->setObjectName(QStringLiteral("assetList"));
-    list_->setModel(model_);
+    list_ = newCardList(QStringLiteral("assetList"), model_, body_);
     list_->setItemDelegate(new AssetCardDelegate(list_));
-    list_->setUniformItemSizes(true);
     // The cards' height follows the list's width (see AssetCardDelegate::sizeHint).
     list_->setResizeMode(QListView::Adjust);
-    list_->setSelectionMode(QAbstractItemView::NoSelection);
-    list_->setFrameShape(QFrame::NoFrame);
-    list_->setMouseTracking(true);
-    list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list_->setCursor(Qt::PointingHandCursor);
-    list_->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
     connect(list_, &QListView::clicked, this, [this](const QModelIndex& index) {
         if (index.isValid() && index.row() < model_->assets().size())
             edit(model_->assets().at(index.row()));

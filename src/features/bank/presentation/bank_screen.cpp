@@ -12,6 +12,7 @@
 #include "core/widgets/empty_state.h"
 #include "core/widgets/flow_layout.h"
 #include "core/widgets/form_sheet.h"
+#include "core/widgets/item_views.h"
 #include "core/widgets/page_header.h"
 #include "core/widgets/snack_bar.h"
 #include "core/widgets/text_style.h"
@@ -33,7 +34,6 @@
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableView>
@@ -154,15 +154,8 @@ BankScreen::BankScreen(QWidget* parent)
 
     linesStack_ = new QStackedWidget(bankBody);
     lineModel_ = new BankLineModel(this);
-    lines_ = new QListView(linesStack_);
-    lines_->setObjectName(QStringLiteral("bankLines"));
-    lines_->setModel(lineModel_);
-    lines_->setUniformItemSizes(true);
-    lines_->setSelectionMode(QAbstractItemView::NoSelection);
-    lines_->setFrameShape(QFrame::NoFrame);
-    lines_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    lines_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    lines_->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    // Only a card's button answers a click.
+    lines_ = newCardList(QStringLiteral("bankLines"), lineModel_, linesStack_, false);
     lines_->viewport()->installEventFilter(this);
     linesStack_->addWidget(lines_);
     bankColumn->addWidget(linesStack_, 1);
@@ -174,17 +167,9 @@ BankScreen::BankScreen(QWidget* parent)
     book_ = new QTableView;
     book_->setObjectName(QStringLiteral("cashBook"));
     book_->setModel(bookModel_);
-    book_->setSelectionMode(QAbstractItemView::NoSelection);
-    book_->setFrameShape(QFrame::NoFrame);
-    book_->setShowGrid(false);
-    book_->setWordWrap(false);
-    book_->setTextElideMode(Qt::ElideRight);
-    book_->verticalHeader()->hide();
-    book_->verticalHeader()->setDefaultSectionSize(40);
-    book_->horizontalHeader()->setHighlightSections(false);
+    setUpRowTable(book_, 40, TableCells::text);
     book_->horizontalHeader()->setStretchLastSection(false);
     book_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    book_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     const int widths[CashBookModel::ColumnCount] = {96, 124, 220, 104, 128, 124, 96, 96, 104, 40};
     for (int column = 0; column < CashBookModel::ColumnCount; ++column)
         book_->setColumnWidth(column, widths[column]);
@@ -215,22 +200,17 @@ BankScreen::BankScreen(QWidget* parent)
 
 bool BankScreen::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == lines_->viewport() && event->type() == QEvent::MouseButtonRelease) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        const QPoint at = mouse->position().toPoint();
-        const QModelIndex index = lines_->indexAt(at);
-        if (mouse->button() == Qt::LeftButton && index.isValid() && index.row() < lineModel_->rows().size()) {
-            const QRect row = lines_->visualRect(index);
-            const bool matched = index.data(BankLineModel::IsMatchedRole).toBool();
-            const QString label = l10n_->pick("Lidhe me…", "Match to…", "Poveži sa…");
-            if (BankLineDelegate::actionRect(row, label, lines_).contains(at)) {
-                const BankTransaction line = lineModel_->rows().at(index.row());
-                if (matched)
-                    lineMenu(line, lines_->viewport()->mapToGlobal(at));
-                else
-                    openMatchSheet(line);
-                return true;
-            }
+    const std::optional<ItemClick> click = itemClickOf(lines_, watched, event);
+    if (click && click->index.row() < lineModel_->rows().size()) {
+        const bool matched = click->index.data(BankLineModel::IsMatchedRole).toBool();
+        const QString label = l10n_->pick("Lidhe me…", "Match to…", "Poveži sa…");
+        if (BankLineDelegate::actionRect(click->rect, label, lines_).contains(click->at)) {
+            const BankTransaction line = lineModel_->rows().at(click->index.row());
+            if (matched)
+                lineMenu(line, lines_->viewport()->mapToGlobal(click->at));
+            else
+                openMatchSheet(line);
+            return true;
         }
     }
     return ConsumerWidget::eventFilter(watched, event);

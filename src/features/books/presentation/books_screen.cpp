@@ -11,6 +11,7 @@
 #include "core/widgets/app_card.h"
 #include "core/widgets/empty_state.h"
 #include "core/widgets/flow_layout.h"
+#include "core/widgets/item_views.h"
 #include "core/widgets/list_painting.h"
 #include "core/widgets/page_header.h"
 #include "core/widgets/snack_bar.h"
@@ -22,16 +23,13 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableView>
-#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace merivane {
@@ -136,18 +134,10 @@ QSize BooksTableDelegate::sizeHint(const QStyleOptionViewItem& option, const QMo
 bool BooksTableDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                                    const QModelIndex& index)
 {
-    if (event->type() == QEvent::ToolTip && index.column() == BooksTableModel::Actions) {
-        if (downloadButtonIn(option.rect).contains(event->pos())) {
-            QToolTip::showText(event->globalPos(), download_, view);
-            return true;
-        }
-        if (deleteButtonIn(option.rect).contains(event->pos())) {
-            QToolTip::showText(event->globalPos(), remove_, view);
-            return true;
-        }
-    }
-    QToolTip::hideText();
-    return QStyledItemDelegate::helpEvent(event, view, option, index);
+    QList<ButtonTip> buttons;
+    if (index.column() == BooksTableModel::Actions)
+        buttons = {{downloadButtonIn(option.rect), download_}, {deleteButtonIn(option.rect), remove_}};
+    return showButtonTip(event, view, buttons) || QStyledItemDelegate::helpEvent(event, view, option, index);
 }
 
 void BooksTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -203,19 +193,8 @@ BooksScreen::BooksScreen(QWidget* parent)
     view_->setModel(model_);
     delegate_ = new BooksTableDelegate(view_);
     view_->setItemDelegate(delegate_);
-    view_->setShowGrid(false);
-    view_->setSelectionMode(QAbstractItemView::NoSelection);
-    view_->setFocusPolicy(Qt::NoFocus);
-    view_->setMouseTracking(true);
-    view_->setFrameShape(QFrame::NoFrame);
-    view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setUpRowTable(view_, BooksTableDelegate::rowHeight, TableCells::painted);
     view_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    view_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    view_->verticalHeader()->hide();
-    view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    view_->verticalHeader()->setDefaultSectionSize(BooksTableDelegate::rowHeight);
-    view_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    view_->horizontalHeader()->setHighlightSections(false);
     view_->viewport()->installEventFilter(this);
 
     body_ = new QStackedWidget(content);
@@ -345,20 +324,15 @@ bool BooksScreen::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == view_->viewport() && event->type() == QEvent::Resize)
         fitColumns();
-    if (watched == view_->viewport() && event->type() == QEvent::MouseButtonRelease) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        const QPoint at = mouse->position().toPoint();
-        const QModelIndex index = view_->indexAt(at);
-        if (mouse->button() == Qt::LeftButton && index.isValid() && index.column() == BooksTableModel::Actions) {
-            const QRect cell = view_->visualRect(index);
-            if (BooksTableDelegate::downloadButtonIn(cell).contains(at)) {
-                downloadAt(index.row());
-                return true;
-            }
-            if (BooksTableDelegate::deleteButtonIn(cell).contains(at)) {
-                deleteAt(index.row());
-                return true;
-            }
+    const std::optional<ItemClick> click = itemClickOf(view_, watched, event);
+    if (click && click->index.column() == BooksTableModel::Actions) {
+        if (BooksTableDelegate::downloadButtonIn(click->rect).contains(click->at)) {
+            downloadAt(click->index.row());
+            return true;
+        }
+        if (BooksTableDelegate::deleteButtonIn(click->rect).contains(click->at)) {
+            deleteAt(click->index.row());
+            return true;
         }
     }
     return ConsumerWidget::eventFilter(watched, event);

@@ -10,6 +10,7 @@
 #include "core/widgets/controls.h"
 #include "core/widgets/empty_state.h"
 #include "core/widgets/error_view.h"
+#include "core/widgets/item_views.h"
 #include "core/widgets/page_header.h"
 #include "core/widgets/skeleton.h"
 #include "core/widgets/text_style.h"
@@ -23,7 +24,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QProgressBar>
@@ -809,20 +809,16 @@ void DocumentsScreen::showRowMenu(int row, const QPoint& at)
 
 bool DocumentsScreen::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == list_->viewport() && event->type() == QEvent::MouseButtonRelease) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        const QPoint at = mouse->position().toPoint();
-        const QModelIndex index = list_->indexAt(at);
-        if (mouse->button() == Qt::LeftButton && index.isValid() && index.row() < model_->rows().size()) {
-            const QRect row = list_->visualRect(index);
-            if (DocumentRowDelegate::menuRect(row).contains(at)) {
-                showRowMenu(index.row(), list_->viewport()->mapToGlobal(DocumentRowDelegate::menuRect(row).bottomLeft()));
-            } else {
-                QCoro::Task<> opening = openDocument(QPointer<QWidget>(this), model_->rows().at(index.row()));
-                QCoro::connect(std::move(opening), this, [] {});
-            }
-            return true;
+    const std::optional<ItemClick> click = itemClickOf(list_, watched, event);
+    if (click && click->index.row() < model_->rows().size()) {
+        const QRect menu = DocumentRowDelegate::menuRect(click->rect);
+        if (menu.contains(click->at)) {
+            showRowMenu(click->index.row(), list_->viewport()->mapToGlobal(menu.bottomLeft()));
+        } else {
+            QCoro::Task<> opening = openDocument(QPointer<QWidget>(this), model_->rows().at(click->index.row()));
+            QCoro::connect(std::move(opening), this, [] {});
         }
+        return true;
     }
     return ConsumerWidget::eventFilter(watched, event);
 }

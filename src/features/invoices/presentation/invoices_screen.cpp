@@ -9,6 +9,7 @@
 #include "core/widgets/controls.h"
 #include "core/widgets/empty_state.h"
 #include "core/widgets/error_view.h"
+#include "core/widgets/item_views.h"
 #include "core/widgets/page_header.h"
 #include "core/widgets/snack_bar.h"
 #include "features/companies/data/companies_repository.h"
@@ -29,7 +30,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListView>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -84,18 +84,8 @@ InvoicesScreen::InvoicesScreen(InvoiceKind kind, QWidget* parent)
     pages_ = new QStackedWidget(content);
     body_ = new QStackedWidget(pages_);
     model_ = new InvoiceListModel(this);
-    list_ = new QListView(body_);
-    list_->setObjectName(QStringLiteral("invoiceList"));
-    list_->setModel(model_);
+    list_ = newCardList(QStringLiteral("invoiceList"), model_, body_);
     list_->setItemDelegate(new InvoiceRowDelegate(list_));
-    list_->setUniformItemSizes(true);
-    list_->setSelectionMode(QAbstractItemView::NoSelection);
-    list_->setFrameShape(QFrame::NoFrame);
-    list_->setMouseTracking(true);
-    list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list_->setCursor(Qt::PointingHandCursor);
-    list_->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
     list_->viewport()->installEventFilter(this);
     body_->addWidget(list_);
     empty_ = new EmptyState(AppIcon::receipt, QString(), QString(), nullptr, body_);
@@ -123,17 +113,11 @@ bool InvoicesScreen::eventFilter(QObject* watched, QEvent* event)
         if (needed > 0 && chips->minimumHeight() != needed)
             chips->setMinimumHeight(needed);
     }
-    if (watched == list_->viewport() && event->type() == QEvent::MouseButtonRelease) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        const QPoint at = mouse->position().toPoint();
-        const QModelIndex index = list_->indexAt(at);
-        if (mouse->button() == Qt::LeftButton && index.isValid() && index.row() < model_->rows().size()) {
-            const QRect row = list_->visualRect(index);
-            if (at.y() - row.top() < InvoiceRowDelegate::cardHeight(ResponsiveContext::isCompact(this))) {
-                open(model_->rows().at(index.row()));
-                return true;
-            }
-        }
+    const std::optional<ItemClick> click = itemClickOf(list_, watched, event);
+    if (click && click->index.row() < model_->rows().size()
+        && click->at.y() - click->rect.top() < InvoiceRowDelegate::cardHeight(ResponsiveContext::isCompact(this))) {
+        open(model_->rows().at(click->index.row()));
+        return true;
     }
     return ConsumerWidget::eventFilter(watched, event);
 }

@@ -7,6 +7,7 @@
 #include "core/widgets/controls.h"
 #include "core/widgets/empty_state.h"
 #include "core/widgets/flow_layout.h"
+#include "core/widgets/item_views.h"
 #include "core/widgets/list_painting.h"
 #include "core/widgets/page_header.h"
 #include "features/invoices/data/invoice_repositories.h"
@@ -16,14 +17,11 @@
 #include "routing/app_router.h"
 #include "routing/router.h"
 
-#include <QHelpEvent>
 #include <QLineEdit>
 #include <QListView>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace merivane {
@@ -70,12 +68,8 @@ QRect PartnerCardDelegate::cardButtonRect(const QRect& row)
 bool PartnerCardDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                                     const QModelIndex& index)
 {
-    if (event->type() == QEvent::ToolTip && cardButtonRect(option.rect).contains(event->pos())) {
-        QToolTip::showText(event->globalPos(), cardTooltip_, view);
-        return true;
-    }
-    QToolTip::hideText();
-    return QStyledItemDelegate::helpEvent(event, view, option, index);
+    return showButtonTip(event, view, {{cardButtonRect(option.rect), cardTooltip_}})
+           || QStyledItemDelegate::helpEvent(event, view, option, index);
 }
 
 // A card 10 above the next: avatar, name over its numbers, then from the right the card button,
@@ -127,17 +121,7 @@ PartnersScreen::PartnersScreen(QWidget* parent)
     column_->setSpacing(16);
     body_ = new QStackedWidget(content);
     model_ = new PartnerListModel(this);
-    list_ = new QListView(body_);
-    list_->setObjectName(QStringLiteral("partnerList"));
-    list_->setModel(model_);
-    list_->setUniformItemSizes(true);
-    list_->setSelectionMode(QAbstractItemView::NoSelection);
-    list_->setFrameShape(QFrame::NoFrame);
-    list_->setMouseTracking(true);
-    list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list_->setCursor(Qt::PointingHandCursor);
-    list_->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    list_ = newCardList(QStringLiteral("partnerList"), model_, body_);
     list_->viewport()->installEventFilter(this);
     connect(list_, &QListView::activated, this, [this](const QModelIndex& index) {
         if (index.isValid() && index.row() < model_->rows().size())
@@ -154,21 +138,14 @@ PartnersScreen::PartnersScreen(QWidget* parent)
 // A click on a card opens the editor, one on its card button the partner's card.
 bool PartnersScreen::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == list_->viewport() && event->type() == QEvent::MouseButtonRelease) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        const QPoint at = mouse->position().toPoint();
-        const QModelIndex index = list_->indexAt(at);
-        if (mouse->button() == Qt::LeftButton && index.isValid() && index.row() < model_->rows().size()) {
-            const QRect row = list_->visualRect(index);
-            if (at.y() - row.top() < cardHeight) {
-                const Partner partner = model_->rows().at(index.row()).partner;
-                if (PartnerCardDelegate::cardButtonRect(row).contains(at))
-                    openCard(partner);
-                else
-                    edit(partner);
-                return true;
-            }
-        }
+    const std::optional<ItemClick> click = itemClickOf(list_, watched, event);
+    if (click && click->index.row() < model_->rows().size() && click->at.y() - click->rect.top() < cardHeight) {
+        const Partner partner = model_->rows().at(click->index.row()).partner;
+        if (PartnerCardDelegate::cardButtonRect(click->rect).contains(click->at))
+            openCard(partner);
+        else
+            edit(partner);
+        return true;
     }
     return ConsumerWidget::eventFilter(watched, event);
 }

@@ -7,6 +7,7 @@
 #include "core/widgets/app_card.h"
 #include "core/widgets/controls.h"
 #include "core/widgets/flow_layout.h"
+#include "core/widgets/item_views.h"
 #include "core/widgets/list_painting.h"
 
 #include <QAction>
@@ -14,7 +15,6 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTableView>
@@ -254,19 +254,7 @@ EmployeesTable::EmployeesTable(QList<Employee> employees, QDate month, Actions a
     view_->setObjectName(QStringLiteral("employeesView"));
     view_->setModel(model_);
     view_->setItemDelegate(new EmployeesTableDelegate(view_));
-    view_->setShowGrid(false);
-    view_->setSelectionMode(QAbstractItemView::NoSelection);
-    view_->setFocusPolicy(Qt::NoFocus);
-    view_->setMouseTracking(true);
-    view_->setFrameShape(QFrame::NoFrame);
-    view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    view_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    view_->verticalHeader()->hide();
-    view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    view_->verticalHeader()->setDefaultSectionSize(EmployeesTableDelegate::rowHeight);
-    QHeaderView* header = view_->horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::Fixed);
-    header->setHighlightSections(false);
+    setUpRowTable(view_, EmployeesTableDelegate::rowHeight, TableCells::painted);
     view_->viewport()->installEventFilter(this);
     view_->viewport()->setCursor(Qt::PointingHandCursor);
     layout->addWidget(new AppCard(view_, AppCard::Options {0, {}, {}, 16}, this));
@@ -346,19 +334,13 @@ void EmployeesTable::resizeEvent(QResizeEvent* event)
 
 bool EmployeesTable::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != view_->viewport() || event->type() != QEvent::MouseButtonRelease)
+    const std::optional<ItemClick> click = itemClickOf(view_, watched, event);
+    if (!click)
         return ConsumerWidget::eventFilter(watched, event);
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    if (mouse->button() != Qt::LeftButton)
-        return false;
-    const QPoint at = mouse->position().toPoint();
-    const QModelIndex index = view_->indexAt(at);
-    if (!index.isValid())
-        return false;
-    const Employee employee = model_->rows().at(index.row()).employee;
-    const QRect cell = view_->visualRect(index);
-    if (index.column() == EmployeesTableModel::Actions && EmployeesTableDelegate::menuButtonIn(cell).contains(at)) {
-        openMenu(employee, view_->viewport()->mapToGlobal(EmployeesTableDelegate::menuButtonIn(cell).bottomLeft()));
+    const Employee employee = model_->rows().at(click->index.row()).employee;
+    const QRect menu = EmployeesTableDelegate::menuButtonIn(click->rect);
+    if (click->index.column() == EmployeesTableModel::Actions && menu.contains(click->at)) {
+        openMenu(employee, view_->viewport()->mapToGlobal(menu.bottomLeft()));
         return true;
     }
     if (actions_.onEdit)

@@ -10,6 +10,7 @@
 #include "core/utils/xlsx_writer.h"
 #include "core/widgets/app_card.h"
 #include "core/widgets/empty_state.h"
+#include "core/widgets/item_views.h"
 #include "core/widgets/page_header.h"
 #include "core/widgets/snack_bar.h"
 #include "core/widgets/text_style.h"
@@ -203,18 +204,10 @@ AnalysisScreen::AnalysisScreen(QWidget* parent)
     table_ = new QTableView;
     table_->setObjectName(QStringLiteral("analysisTable"));
     table_->setModel(model_);
-    table_->setSelectionMode(QAbstractItemView::NoSelection);
+    setUpRowTable(table_, 44, TableCells::text);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->setShowGrid(false);
-    table_->setFrameShape(QFrame::NoFrame);
-    table_->setWordWrap(false);
-    table_->setTextElideMode(Qt::ElideRight);
-    table_->verticalHeader()->hide();
-    table_->verticalHeader()->setDefaultSectionSize(44);
-    table_->horizontalHeader()->setHighlightSections(false);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    table_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     table_->setStyleSheet(QStringLiteral("QTableView { background: transparent; } QTableView::item { border-bottom: 1px solid palette(midlight); }"));
     table_->viewport()->installEventFilter(this);
     connect(table_, &QTableView::clicked, this, [this](const QModelIndex& index) {

@@ -9,6 +9,7 @@
 #include "core/utils/ui/downloads.h"
 #include "core/widgets/app_card.h"
 #include "core/widgets/empty_state.h"
+#include "core/widgets/item_views.h"
 #include "core/widgets/list_painting.h"
 #include "core/widgets/page_header.h"
 #include "core/widgets/snack_bar.h"
@@ -23,14 +24,11 @@
 #include "routing/router.h"
 
 #include <QFileInfo>
-#include <QHelpEvent>
 #include <QListView>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -121,18 +119,9 @@ QRect ItemCardDelegate::stockCardRect(const QRect& row)
 bool ItemCardDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                                  const QModelIndex& index)
 {
-    if (event->type() == QEvent::ToolTip) {
-        if (openCardRect(option.rect).contains(event->pos())) {
-            QToolTip::showText(event->globalPos(), openCardTip_, view);
-            return true;
-        }
-        if (index.data(ItemListModel::TracksStockRole).toBool() && stockCardRect(option.rect).contains(event->pos())) {
-            QToolTip::showText(event->globalPos(), stockCardTip_, view);
-            return true;
-        }
-    }
-    QToolTip::hideText();
-    return QStyledItemDelegate::helpEvent(event, view, option, index);
+    const QRect stockCard = index.data(ItemListModel::TracksStockRole).toBool() ? stockCardRect(option.rect) : QRect();
+    return showButtonTip(event, view, {{openCardRect(option.rect), openCardTip_}, {stockCard, stockCardTip_}})
+           || QStyledItemDelegate::helpEvent(event, view, option, index);
 }
 
 void ItemCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -183,17 +172,7 @@ ItemsScreen::ItemsScreen(QWidget* parent)
     column_->setSpacing(16);
     body_ = new QStackedWidget(content);
     model_ = new ItemListModel(this);
-    list_ = new QListView(body_);
-    list_->setObjectName(QStringLiteral("itemList"));
-    list_->setModel(model_);
-    list_->setUniformItemSizes(true);
-    list_->setSelectionMode(QAbstractItemView::NoSelection);
-    list_->setFrameShape(QFrame::NoFrame);
-    list_->setMouseTracking(true);
-    list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list_->setCursor(Qt::PointingHandCursor);
-    list_->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    list_ = newCardList(QStringLiteral("itemList"), model_, body_);
     list_->viewport()->installEventFilter(this);
     body_->addWidget(list_);
     column_->addWidget(body_, 1);
@@ -206,23 +185,16 @@ ItemsScreen::ItemsScreen(QWidget* parent)
 // A click on a card opens the editor; on its buttons the stock card or the item's card.
 bool ItemsScreen::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == list_->viewport() && event->type() == QEvent::MouseButtonRelease) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        const QPoint at = mouse->position().toPoint();
-        const QModelIndex index = list_->indexAt(at);
-        if (mouse->button() == Qt::LeftButton && index.isValid() && index.row() < model_->rows().size()) {
-            const QRect row = list_->visualRect(index);
-            if (at.y() - row.top() < cardHeight) {
-                const Item item = model_->rows().at(index.row());
-                if (ItemCardDelegate::openCardRect(row).contains(at))
-                    openCard(item);
-                else if (item.tracksStock && ItemCardDelegate::stockCardRect(row).contains(at))
-                    openStockCard(item);
-                else
-                    edit(item);
-                return true;
-            }
-        }
+    const std::optional<ItemClick> click = itemClickOf(list_, watched, event);
+    if (click && click->index.row() < model_->rows().size() && click->at.y() - click->rect.top() < cardHeight) {
+        const Item item = model_->rows().at(click->index.row());
+        if (ItemCardDelegate::openCardRect(click->rect).contains(click->at))
+            openCard(item);
+        else if (item.tracksStock && ItemCardDelegate::stockCardRect(click->rect).contains(click->at))
+            openStockCard(item);
+        else
+            edit(item);
+        return true;
     }
     return ConsumerWidget::eventFilter(watched, event);
 }
