@@ -9,6 +9,7 @@
 #include "core/widgets/empty_state.h"
 #include "core/widgets/form_sheet.h"
 #include "core/widgets/item_views.h"
+#include "core/widgets/list_or_empty.h"
 #include "core/widgets/list_painting.h"
 #include "core/widgets/page_header.h"
 #include "core/widgets/snack_bar.h"
@@ -23,7 +24,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace merivane {
@@ -133,7 +133,7 @@ AssetsScreen::AssetsScreen(QWidget* parent)
     column_ = new QVBoxLayout(content);
     column_->setContentsMargins(0, 0, 0, 0);
     column_->setSpacing(12);
-    body_ = new QStackedWidget(content);
+    body_ = new ListOrEmpty(content);
     model_ = new AssetListModel(this);
     list_ = newCardList(QStringLiteral("assetList"), model_, body_);
     list_->setItemDelegate(new AssetCardDelegate(list_));
@@ -200,21 +200,15 @@ void AssetsScreen::build(WidgetRef& ref)
         column_->insertWidget(1, note);
     }
 
-    if (t.localeName() != shownLanguage_) {
-        while (body_->count() > 1) {
-            QWidget* old = body_->widget(1);
-            body_->removeWidget(old);
-            delete old;
-        }
-        body_->addWidget(new EmptyState(AppIcon::precisionManufacturing,
-                                        t.pick("Ende asnjë aset", "No fixed assets yet", "Još nema osnovnih sredstava"), QString()));
-    }
+    if (t.localeName() != shownLanguage_)
+        body_->setEmptyState(new EmptyState(AppIcon::precisionManufacturing,
+                                            t.pick("Ende asnjë aset", "No fixed assets yet", "Još nema osnovnih sredstava"), QString()));
     if (listed != shownAssets_ || t.localeName() != shownLanguage_) {
         shownAssets_ = listed;
         shownLanguage_ = t.localeName();
         model_->setAssets(listed, l10n);
     }
-    body_->setCurrentIndex(listed.isEmpty() ? 1 : 0);
+    body_->showEmpty(listed.isEmpty());
 }
 
 void AssetsScreen::edit(std::optional<FixedAsset> asset)

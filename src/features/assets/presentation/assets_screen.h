@@ -9,12 +9,12 @@
 #include <QStyledItemDelegate>
 
 class QListView;
-class QStackedWidget;
 class QVBoxLayout;
 
 namespace merivane {
 
 class AppL10n;
+class ListOrEmpty;
 class PageHeader;
 
 // The register's cards as rows of one list.
@@ -58,7 +58,7 @@ private:
     QVBoxLayout* column_;
     PageHeader* header_ = nullptr;
     QString headerKey_;
-    QStackedWidget* body_;
+    ListOrEmpty* body_;
     AssetListModel* model_;
     QListView* list_;
     QList<FixedAsset> shownAssets_;

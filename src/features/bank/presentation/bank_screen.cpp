@@ -13,6 +13,7 @@
 #include "core/widgets/flow_layout.h"
 #include "core/widgets/form_sheet.h"
 #include "core/widgets/item_views.h"
+#include "core/widgets/list_or_empty.h"
 #include "core/widgets/page_header.h"
 #include "core/widgets/snack_bar.h"
 #include "core/widgets/text_style.h"
@@ -152,7 +153,7 @@ BankScreen::BankScreen(QWidget* parent)
     accountCard_->setObjectName(QStringLiteral("accountCard"));
     bankColumn->addWidget(accountCard_);
 
-    linesStack_ = new QStackedWidget(bankBody);
+    linesStack_ = new ListOrEmpty(bankBody);
     lineModel_ = new BankLineModel(this);
     // Only a card's button answers a click.
     lines_ = newCardList(QStringLiteral("bankLines"), lineModel_, linesStack_, false);
@@ -162,7 +163,7 @@ BankScreen::BankScreen(QWidget* parent)
     bodies_->addWidget(bankBody);
 
     // The cash book: the table in a card, or the empty state.
-    bookStack_ = new QStackedWidget;
+    bookStack_ = new ListOrEmpty;
     bookModel_ = new CashBookModel(this);
     book_ = new QTableView;
     book_->setObjectName(QStringLiteral("cashBook"));
@@ -270,14 +271,12 @@ void BankScreen::buildTexts(const AppL10n& t)
     delete lines_->itemDelegate();
     lineDelegate_ = new BankLineDelegate(t.pick("Lidhe me…", "Match to…", "Poveži sa…"), lines_);
     lines_->setItemDelegate(lineDelegate_);
-    delete noLines_;
-    noLines_ = new EmptyState(bankIcon, t.pick("Ende asnjë rresht ekstrakti", "No statement lines yet", "Još nema stavki izvoda"), QString());
-    noLines_->setObjectName(QStringLiteral("noLines"));
-    linesStack_->addWidget(noLines_);
-    delete noBook_;
-    noBook_ = new EmptyState(tillIcon, t.pick("Ende asnjë rresht ekstrakti", "No statement lines yet", "Još nema stavki izvoda"), QString());
-    noBook_->setObjectName(QStringLiteral("noCashRows"));
-    bookStack_->addWidget(noBook_);
+    auto* noLines = new EmptyState(bankIcon, t.pick("Ende asnjë rresht ekstrakti", "No statement lines yet", "Još nema stavki izvoda"), QString());
+    noLines->setObjectName(QStringLiteral("noLines"));
+    linesStack_->setEmptyState(noLines);
+    auto* noBook = new EmptyState(tillIcon, t.pick("Ende asnjë rresht ekstrakti", "No statement lines yet", "Još nema stavki izvoda"), QString());
+    noBook->setObjectName(QStringLiteral("noCashRows"));
+    bookStack_->setEmptyState(noBook);
     showTab(cashBookShown_);
 }
 
@@ -342,7 +341,7 @@ void BankScreen::refreshBank()
     }
     if (overview.lines != lineModel_->rows() || lineModel_->rowCount() == 0)
         lineModel_->setRows(overview.lines, l10n_);
-    linesStack_->setCurrentIndex(overview.lines.isEmpty() ? 1 : 0);
+    linesStack_->showEmpty(overview.lines.isEmpty());
 }
 
 void BankScreen::refreshCashBook()
@@ -358,7 +357,7 @@ void BankScreen::refreshCashBook()
         const AppColors c = AppTheme::of(this).colors();
         bookModel_->setRows(std::move(rows), l10n_, c.primary, c.error);
     }
-    bookStack_->setCurrentIndex(bookRows_.isEmpty() ? 1 : 0);
+    bookStack_->showEmpty(bookRows_.isEmpty());
 }
 
 QString BankScreen::failureText()

@@ -30,8 +30,8 @@ class BankController;
 class BankLineDelegate;
 class BankLineModel;
 class CashBookModel;
-class EmptyState;
 class FilterChips;
+class ListOrEmpty;
 class PageHeader;
 
 class BankScreen : public ConsumerWidget {
@@ -98,16 +98,14 @@ private:
     QLabel* accountIban_;
     QLabel* balanceLabel_ = nullptr;
     QLabel* balance_;
-    QStackedWidget* linesStack_;
+    ListOrEmpty* linesStack_;
     QListView* lines_;
     BankLineModel* lineModel_;
     BankLineDelegate* lineDelegate_ = nullptr;
-    EmptyState* noLines_ = nullptr;
 
-    QStackedWidget* bookStack_;
+    ListOrEmpty* bookStack_;
     QTableView* book_;
     CashBookModel* bookModel_;
-    EmptyState* noBook_ = nullptr;
 
     std::optional<QString> selectedAccountId_;
     bool unmatchedOnly_ = false;

@@ -12,6 +12,7 @@
 #include "core/widgets/empty_state.h"
 #include "core/widgets/flow_layout.h"
 #include "core/widgets/item_views.h"
+#include "core/widgets/list_or_empty.h"
 #include "core/widgets/list_painting.h"
 #include "core/widgets/page_header.h"
 #include "core/widgets/snack_bar.h"
@@ -28,7 +29,6 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -197,7 +197,7 @@ BooksScreen::BooksScreen(QWidget* parent)
     view_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     view_->viewport()->installEventFilter(this);
 
-    body_ = new QStackedWidget(content);
+    body_ = new ListOrEmpty(content);
     body_->addWidget(new AppCard(view_, AppCard::Options {0, {}, {}, 16}));
     column_->addWidget(body_, 1);
 
@@ -269,10 +269,6 @@ void BooksScreen::buildTexts(const AppL10n& t)
     flow->addWidget(kindBox);
     column_->insertWidget(1, controls_);
 
-    if (emptyCard_) {
-        body_->removeWidget(emptyCard_);
-        emptyCard_->deleteLater();
-    }
     auto* again = new QPushButton(iconOf(AppIcon::add, c.onPrimary, 18), t.pick("Prodho libër", "Produce book", "Napravi knjigu"));
     again->setObjectName(QStringLiteral("produceFromEmpty"));
     again->setProperty("variant", QStringLiteral("filled"));
@@ -282,8 +278,7 @@ void BooksScreen::buildTexts(const AppL10n& t)
                                         "The books you produce are listed here, ready for EDI.", "Napravljene knjige su ovde, spremne za EDI."),
                                  again);
     empty->setObjectName(QStringLiteral("noBooks"));
-    emptyCard_ = new AppCard(empty, AppCard::Options {24, {}, {}, 16});
-    body_->addWidget(emptyCard_);
+    body_->setEmptyState(new AppCard(empty, AppCard::Options {24, {}, {}, 16}));
 
     model_->setL10n(l10n_);
     delegate_->setTooltips(t.pick("Excel për EDI (ATK)", "Excel for EDI (ATK)", "Excel za EDI (PAK)"), t.pick("Fshi", "Delete", "Obriši"));
@@ -294,7 +289,7 @@ void BooksScreen::refresh()
     QList<AtkBook> shown = BookFiles::shown(books_, searchText_, kind_);
     if (shown != model_->rows())
         model_->setRows(std::move(shown));
-    body_->setCurrentIndex(model_->rowCount() == 0 ? 1 : 0);
+    body_->showEmpty(model_->rowCount() == 0);
     fitColumns();
 }
 

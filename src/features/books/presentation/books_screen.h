@@ -14,7 +14,6 @@
 
 class QComboBox;
 class QLineEdit;
-class QStackedWidget;
 class QTableView;
 class QVBoxLayout;
 
@@ -22,6 +21,7 @@ namespace merivane {
 
 class AppL10n;
 class EmptyState;
+class ListOrEmpty;
 class PageHeader;
 
 // "Sales book" or "Purchase book" in the user's language.
@@ -88,8 +88,7 @@ private:
     QWidget* controls_ = nullptr;
     QLineEdit* search_ = nullptr;
     QComboBox* kindFilter_ = nullptr;
-    QStackedWidget* body_ = nullptr;
-    QWidget* emptyCard_ = nullptr;
+    ListOrEmpty* body_ = nullptr;
     BooksTableModel* model_ = nullptr;
     BooksTableDelegate* delegate_ = nullptr;
     QTableView* view_ = nullptr;

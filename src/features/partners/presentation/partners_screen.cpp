@@ -8,6 +8,7 @@
 #include "core/widgets/empty_state.h"
 #include "core/widgets/flow_layout.h"
 #include "core/widgets/item_views.h"
+#include "core/widgets/list_or_empty.h"
 #include "core/widgets/list_painting.h"
 #include "core/widgets/page_header.h"
 #include "features/invoices/data/invoice_repositories.h"
@@ -21,7 +22,6 @@
 #include <QListView>
 #include <QPainter>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace merivane {
@@ -119,7 +119,7 @@ PartnersScreen::PartnersScreen(QWidget* parent)
     column_ = new QVBoxLayout(content);
     column_->setContentsMargins(0, 0, 0, 0);
     column_->setSpacing(16);
-    body_ = new QStackedWidget(content);
+    body_ = new ListOrEmpty(content);
     model_ = new PartnerListModel(this);
     list_ = newCardList(QStringLiteral("partnerList"), model_, body_);
     list_->viewport()->installEventFilter(this);
@@ -208,14 +208,9 @@ void PartnersScreen::buildTexts(const AppL10n& t)
     delete list_->itemDelegate();
     delegate_ = new PartnerCardDelegate(t.pick("Hap kartelën", "Open card", "Otvori karticu"), list_);
     list_->setItemDelegate(delegate_);
-    while (body_->count() > 1) {
-        QWidget* old = body_->widget(1);
-        body_->removeWidget(old);
-        delete old;
-    }
     auto* empty = new EmptyState(AppIcon::people, t.pick("Ende asnjë partner", "No partners yet", "Još nema partnera"), QString());
     empty->setObjectName(QStringLiteral("noPartners"));
-    body_->addWidget(empty);
+    body_->setEmptyState(empty);
 }
 
 void PartnersScreen::refreshList(bool newLanguage)
@@ -223,7 +218,7 @@ void PartnersScreen::refreshList(bool newLanguage)
     QList<ListedPartner> rows = partnerListOf(partners_, balances_, filter_, searchText_);
     if (newLanguage || rows != model_->rows())
         model_->setRows(std::move(rows), l10n_);
-    body_->setCurrentIndex(model_->rowCount() == 0 ? 1 : 0);
+    body_->showEmpty(model_->rowCount() == 0);
 }
 
 void PartnersScreen::edit(std::optional<Partner> partner)

@@ -10,13 +10,13 @@
 
 class QLineEdit;
 class QListView;
-class QStackedWidget;
 class QVBoxLayout;
 
 namespace merivane {
 
 class AppL10n;
 class FilterChips;
+class ListOrEmpty;
 class PageHeader;
 
 // The listed partners as rows of one list.
@@ -66,7 +66,7 @@ private:
     QWidget* controls_ = nullptr;
     QLineEdit* search_ = nullptr;
     FilterChips* chips_ = nullptr;
-    QStackedWidget* body_;
+    ListOrEmpty* body_;
     PartnerListModel* model_;
     QListView* list_;
     PartnerCardDelegate* delegate_ = nullptr;

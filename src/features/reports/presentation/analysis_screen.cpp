@@ -11,6 +11,7 @@
 #include "core/widgets/app_card.h"
 #include "core/widgets/empty_state.h"
 #include "core/widgets/item_views.h"
+#include "core/widgets/list_or_empty.h"
 #include "core/widgets/page_header.h"
 #include "core/widgets/snack_bar.h"
 #include "core/widgets/text_style.h"
@@ -27,7 +28,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -199,7 +199,7 @@ AnalysisScreen::AnalysisScreen(QWidget* parent)
     filters->addStretch(1);
     column->addLayout(filters);
 
-    body_ = new QStackedWidget(content);
+    body_ = new ListOrEmpty(content);
     model_ = new AnalysisTableModel(this);
     table_ = new QTableView;
     table_->setObjectName(QStringLiteral("analysisTable"));
@@ -270,14 +270,12 @@ void AnalysisScreen::rebuildHeader(const AppL10n& t)
     search_->setPlaceholderText(t.pick("Kërko klientë…", "Search clients…", "Pretraži klijente…"));
     search_->addAction(iconOf(AppIcon::search, c.onSurfaceVariant, 18), QLineEdit::LeadingPosition);
 
-    while (body_->count() > 1)
-        delete body_->widget(1);
-    body_->addWidget(new AppCard(new EmptyState(AppIcon::balance,
-                                                t.pick("Ende pa analiza", "No analysis yet", "Još nema analiza"),
-                                                t.pick("Rreshtat shfaqen kur një klient ka regjistrime në vitin e zgjedhur.",
-                                                       "Rows appear once a client has entries in the chosen year.",
-                                                       "Redovi se pojavljuju kada klijent ima knjiženja u izabranoj godini."))));
-    body_->widget(1)->setObjectName(QStringLiteral("emptyAnalysis"));
+    auto* empty = new AppCard(new EmptyState(AppIcon::balance, t.pick("Ende pa analiza", "No analysis yet", "Još nema analiza"),
+                                             t.pick("Rreshtat shfaqen kur një klient ka regjistrime në vitin e zgjedhur.",
+                                                    "Rows appear once a client has entries in the chosen year.",
+                                                    "Redovi se pojavljuju kada klijent ima knjiženja u izabranoj godini.")));
+    empty->setObjectName(QStringLiteral("emptyAnalysis"));
+    body_->setEmptyState(empty);
     rowsStale_ = true;
 }
 
@@ -300,7 +298,7 @@ void AnalysisScreen::showRows()
     model_->setRows(std::move(shown), year_, l10n_, c.error, c.primary);
     if (excel_)
         excel_->setEnabled(any);
-    body_->setCurrentIndex(any ? 0 : 1);
+    body_->showEmpty(!any);
     fitColumns();
 }
 

@@ -10,12 +10,12 @@
 class QComboBox;
 class QLineEdit;
 class QPushButton;
-class QStackedWidget;
 class QTableView;
 
 namespace merivane {
 
 class AppL10n;
+class ListOrEmpty;
 class PageHeader;
 
 // The analysis rows of one year as a table; the last column opens the client's statements.
@@ -64,7 +64,7 @@ private:
     QPushButton* excel_ = nullptr;
     QLineEdit* search_;
     QComboBox* years_;
-    QStackedWidget* body_;
+    ListOrEmpty* body_;
     QTableView* table_;
     AnalysisTableModel* model_;
     std::shared_ptr<const AppL10n> l10n_;

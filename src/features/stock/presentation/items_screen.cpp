@@ -10,6 +10,7 @@
 #include "core/widgets/app_card.h"
 #include "core/widgets/empty_state.h"
 #include "core/widgets/item_views.h"
+#include "core/widgets/list_or_empty.h"
 #include "core/widgets/list_painting.h"
 #include "core/widgets/page_header.h"
 #include "core/widgets/snack_bar.h"
@@ -28,7 +29,6 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -170,7 +170,7 @@ ItemsScreen::ItemsScreen(QWidget* parent)
     column_ = new QVBoxLayout(content);
     column_->setContentsMargins(0, 0, 0, 0);
     column_->setSpacing(16);
-    body_ = new QStackedWidget(content);
+    body_ = new ListOrEmpty(content);
     model_ = new ItemListModel(this);
     list_ = newCardList(QStringLiteral("itemList"), model_, body_);
     list_->viewport()->installEventFilter(this);
@@ -210,7 +210,7 @@ void ItemsScreen::build(WidgetRef& ref)
     QList<Item> rows = listedItems(ref.watch(itemsStreamProvider).valueOr({}));
     if (newLanguage || rows != model_->rows())
         model_->setRows(std::move(rows), l10n_);
-    body_->setCurrentIndex(model_->rowCount() == 0 ? 1 : 0);
+    body_->showEmpty(model_->rowCount() == 0);
     stockList_->setEnabled(model_->rowCount() > 0);
 }
 
@@ -230,14 +230,9 @@ void ItemsScreen::buildTexts(const AppL10n& t)
     delete list_->itemDelegate();
     list_->setItemDelegate(new ItemCardDelegate(t.pick("Kartela e artikullit", "Stock card", "Kartica artikla"),
                                                 t.pick("Hap kartelën", "Open card", "Otvori karticu"), list_));
-    while (body_->count() > 1) {
-        QWidget* old = body_->widget(1);
-        body_->removeWidget(old);
-        delete old;
-    }
     auto* empty = new EmptyState(boxIcon, t.pick("Ende asnjë artikull", "No items yet", "Još nema artikala"), QString());
     empty->setObjectName(QStringLiteral("noItems"));
-    body_->addWidget(empty);
+    body_->setEmptyState(empty);
 }
 
 void ItemsScreen::exportStockList()

@@ -10,12 +10,12 @@
 
 class QListView;
 class QPushButton;
-class QStackedWidget;
 class QVBoxLayout;
 
 namespace merivane {
 
 class AppL10n;
+class ListOrEmpty;
 class PageHeader;
 
 // Not archived, by name in plain code-unit order (capitals before small letters, then accented).
@@ -66,7 +66,7 @@ private:
     QVBoxLayout* column_;
     PageHeader* header_ = nullptr;
     QPushButton* stockList_ = nullptr;
-    QStackedWidget* body_;
+    ListOrEmpty* body_;
     ItemListModel* model_;
     QListView* list_;
     std::shared_ptr<const AppL10n> l10n_;
