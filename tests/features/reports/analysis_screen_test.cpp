@@ -211,3 +211,16 @@ TEST_F(AnalysisPage, ExcelWritesOneSheetOfTheShownRows)
     EXPECT_EQ(sheets[0][1].value(2), "2500");
     EXPECT_EQ(sheets[0][2].value(4), "-300");
 }
+
+TEST_F(AnalysisPage, AChangeOfLanguageKeepsOneSearchIcon)
+{
+    auto* field = page()->findChild<QLineEdit*>("search");
+    const qsizetype shown = field->actions().size(); // the search icon, and the clear button's action
+    ASSERT_GE(shown, 1);
+    for (const char* language : {"en", "sr", "sq"}) {
+        merivane::testing::await(container->notifier(localeControllerProvider).set(QString::fromLatin1(language)));
+        drainEvents();
+        EXPECT_EQ(field->actions().size(), shown) << language;
+    }
+    EXPECT_EQ(field->placeholderText(), QString::fromUtf8("Kërko klientë…"));
+}

@@ -14,6 +14,7 @@
 #include "core/widgets/controls.h"
 #include "core/widgets/empty_state.h"
 #include "core/widgets/page_header.h"
+#include "core/widgets/search_icon.h"
 #include "core/widgets/skeleton.h"
 #include "core/widgets/snack_bar.h"
 #include "features/audit/data/audit_repository.h"
@@ -378,7 +379,7 @@ void AuditScreen::buildUi(const AppL10n& t)
     search_->setObjectName(QStringLiteral("auditSearch"));
     search_->setFixedWidth(240);
     search_->setPlaceholderText(t.pick("Kërko", "Search", "Pretraži"));
-    search_->addAction(iconOf(AppIcon::search, c.onSurfaceVariant, 18), QLineEdit::LeadingPosition);
+    setSearchIcon(search_, c.onSurfaceVariant);
     connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) {
         searchText_ = text.trimmed();
         showEntries();

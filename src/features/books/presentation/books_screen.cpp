@@ -15,6 +15,7 @@
 #include "core/widgets/list_or_empty.h"
 #include "core/widgets/list_painting.h"
 #include "core/widgets/page_header.h"
+#include "core/widgets/search_icon.h"
 #include "core/widgets/snack_bar.h"
 #include "features/books/domain/book_files.h"
 #include "features/books/presentation/book_download.h"
@@ -240,7 +241,7 @@ void BooksScreen::buildTexts(const AppL10n& t)
     search_->setFixedWidth(320);
     search_->setClearButtonEnabled(true);
     search_->setPlaceholderText(t.pick("Kërko librat…", "Search books…", "Pretraži knjige…"));
-    search_->addAction(iconOf(AppIcon::search, c.onSurfaceVariant, 18), QLineEdit::LeadingPosition);
+    setSearchIcon(search_, c.onSurfaceVariant);
     search_->setText(searchText_);
     connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) {
         searchText_ = text;

@@ -9,6 +9,7 @@
 #include "core/widgets/app_pill.h"
 #include "core/widgets/empty_state.h"
 #include "core/widgets/page_header.h"
+#include "core/widgets/search_icon.h"
 #include "core/widgets/skeleton.h"
 #include "core/widgets/text_style.h"
 #include "features/auth/data/auth_providers.h"
@@ -344,7 +345,7 @@ CompaniesHomeScreen::CompaniesHomeScreen(QWidget* parent)
     searchField_->setObjectName(QStringLiteral("search"));
     searchField_->setFixedWidth(360);
     searchField_->setClearButtonEnabled(true);
-    searchField_->addAction(iconOf(AppIcon::search, AppTheme::of(this).colors().onSurfaceVariant, 18), QLineEdit::LeadingPosition);
+    setSearchIcon(searchField_, AppTheme::of(this).colors().onSurfaceVariant);
     connect(searchField_, &QLineEdit::textChanged, this, [this](const QString& text) {
         search_ = text;
         markNeedsBuild();

@@ -11,6 +11,7 @@
 #include "core/widgets/flow_layout.h"
 #include "core/widgets/import_dialog.h"
 #include "core/widgets/page_header.h"
+#include "core/widgets/search_icon.h"
 #include "core/widgets/snack_bar.h"
 #include "core/widgets/text_style.h"
 #include "features/auth/data/auth_providers.h"
@@ -289,7 +290,7 @@ CompaniesScreen::CompaniesScreen(QWidget* parent)
     search_->setObjectName(QStringLiteral("search"));
     search_->setFixedWidth(320);
     search_->setClearButtonEnabled(true);
-    search_->addAction(iconOf(AppIcon::search, AppTheme::of(this).colors().onSurfaceVariant, 18), QLineEdit::LeadingPosition);
+    setSearchIcon(search_, AppTheme::of(this).colors().onSurfaceVariant);
     connect(search_, &QLineEdit::textChanged, this, [this] { refresh(); });
     flow->addWidget(search_);
     legalForms_ = new QComboBox(toolbar);

@@ -12,6 +12,7 @@
 #include "core/widgets/error_view.h"
 #include "core/widgets/item_views.h"
 #include "core/widgets/page_header.h"
+#include "core/widgets/search_icon.h"
 #include "core/widgets/skeleton.h"
 #include "core/widgets/text_style.h"
 #include "features/companies/data/companies_repository.h"
@@ -457,7 +458,7 @@ DocumentsScreen::DocumentsScreen(QWidget* parent)
     search_ = new QLineEdit(content);
     search_->setObjectName(QStringLiteral("search"));
     search_->setClearButtonEnabled(true);
-    search_->addAction(iconOf(AppIcon::search, AppTheme::of(this).colors().onSurfaceVariant, 18), QLineEdit::LeadingPosition);
+    setSearchIcon(search_, AppTheme::of(this).colors().onSurfaceVariant);
     connect(search_, &QLineEdit::textChanged, this, [this] { present(); });
     column_->addWidget(search_);
 

@@ -7,6 +7,7 @@
 #include "core/widgets/app_pill.h"
 #include "core/widgets/controls.h"
 #include "core/widgets/flow_layout.h"
+#include "core/widgets/search_icon.h"
 #include "core/widgets/text_style.h"
 #include "features/companies/data/firm_settings_repository.h"
 #include "features/companies/presentation/application_pending_screen.h"
@@ -351,7 +352,7 @@ ClientCards::ClientCards(std::function<void(const CompanyClosing&)> onClosing, Q
     search_->setObjectName(QStringLiteral("clientSearch"));
     search_->setFixedWidth(240);
     search_->setClearButtonEnabled(true);
-    search_->addAction(iconOf(AppIcon::search, AppTheme::of(this).colors().onSurfaceVariant, 18), QLineEdit::LeadingPosition);
+    setSearchIcon(search_, AppTheme::of(this).colors().onSurfaceVariant);
     connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) {
         filter_.search = text;
         refilter();

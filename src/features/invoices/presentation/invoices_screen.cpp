@@ -11,6 +11,7 @@
 #include "core/widgets/error_view.h"
 #include "core/widgets/item_views.h"
 #include "core/widgets/page_header.h"
+#include "core/widgets/search_icon.h"
 #include "core/widgets/snack_bar.h"
 #include "features/companies/data/companies_repository.h"
 #include "features/invoices/data/invoice_repositories.h"
@@ -224,7 +225,7 @@ QWidget* InvoicesScreen::buildControls(const AppL10n& t)
     search_ = new QLineEdit(controls);
     search_->setObjectName(QStringLiteral("invoiceSearch"));
     search_->setPlaceholderText(t.pick("Kërko", "Search", "Pretraži"));
-    search_->addAction(iconOf(AppIcon::search, c.onSurfaceVariant, 18), QLineEdit::LeadingPosition);
+    setSearchIcon(search_, c.onSurfaceVariant);
     search_->setText(view_.search);
     search_->setMinimumWidth(220);
     connect(search_, &QLineEdit::textEdited, this, [this](const QString& text) { setSearch(text); });

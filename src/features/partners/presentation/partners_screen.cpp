@@ -11,6 +11,7 @@
 #include "core/widgets/list_or_empty.h"
 #include "core/widgets/list_painting.h"
 #include "core/widgets/page_header.h"
+#include "core/widgets/search_icon.h"
 #include "features/invoices/data/invoice_repositories.h"
 #include "features/partners/data/partner_repositories.h"
 #include "features/partners/presentation/partner_editor.h"
@@ -184,7 +185,7 @@ void PartnersScreen::buildTexts(const AppL10n& t)
     search_->setObjectName(QStringLiteral("search"));
     search_->setFixedWidth(260);
     search_->setPlaceholderText(t.pick("Kërko", "Search", "Pretraži"));
-    search_->addAction(iconOf(AppIcon::search, AppTheme::of(this).colors().onSurfaceVariant, 18), QLineEdit::LeadingPosition);
+    setSearchIcon(search_, AppTheme::of(this).colors().onSurfaceVariant);
     search_->setText(searchText_);
     connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) {
         searchText_ = text;

@@ -9,6 +9,7 @@
 #include "core/widgets/flow_layout.h"
 #include "core/widgets/item_views.h"
 #include "core/widgets/list_painting.h"
+#include "core/widgets/search_icon.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -244,7 +245,7 @@ EmployeesTable::EmployeesTable(QList<Employee> employees, QDate month, Actions a
     search_->setObjectName(QStringLiteral("employeeSearch"));
     search_->setFixedWidth(260);
     search_->setClearButtonEnabled(true);
-    search_->addAction(iconOf(AppIcon::search, AppTheme::of(this).colors().onSurfaceVariant, 18), QLineEdit::LeadingPosition);
+    setSearchIcon(search_, AppTheme::of(this).colors().onSurfaceVariant);
     connect(search_, &QLineEdit::textChanged, this, [this] { refresh(); });
     flow->addWidget(search_);
     layout->addWidget(controls);

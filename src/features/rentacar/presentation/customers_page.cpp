@@ -5,6 +5,7 @@
 #include "core/theme/app_theme.h"
 #include "core/utils/formats.h"
 #include "core/widgets/empty_state.h"
+#include "core/widgets/search_icon.h"
 #include "core/widgets/text_form_field.h"
 #include "features/partners/data/partner_repositories.h"
 #include "features/rentacar/data/rental_repositories.h"
@@ -201,8 +202,7 @@ void CustomersPage::build(WidgetRef& ref)
         if (!search_) {
             search_ = new TextFormField(this);
             search_->setObjectName(QStringLiteral("customerSearch"));
-            search_->input()->addAction(iconOf(AppIcon::search, AppTheme::of(this).colors().onSurfaceVariant, 18),
-                                        QLineEdit::LeadingPosition);
+            setSearchIcon(search_->input(), AppTheme::of(this).colors().onSurfaceVariant);
             connect(search_, &TextFormField::textEdited, this, [this](const QString& text) {
                 query_ = text;
                 refresh();

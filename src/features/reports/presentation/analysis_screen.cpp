@@ -13,6 +13,7 @@
 #include "core/widgets/item_views.h"
 #include "core/widgets/list_or_empty.h"
 #include "core/widgets/page_header.h"
+#include "core/widgets/search_icon.h"
 #include "core/widgets/snack_bar.h"
 #include "core/widgets/text_style.h"
 #include "features/companies/data/companies_repository.h"
@@ -268,7 +269,7 @@ void AnalysisScreen::rebuildHeader(const AppL10n& t)
                              {}, {excel_});
     static_cast<QVBoxLayout*>(search_->parentWidget()->layout())->insertWidget(0, header_);
     search_->setPlaceholderText(t.pick("Kërko klientë…", "Search clients…", "Pretraži klijente…"));
-    search_->addAction(iconOf(AppIcon::search, c.onSurfaceVariant, 18), QLineEdit::LeadingPosition);
+    setSearchIcon(search_, c.onSurfaceVariant);
 
     auto* empty = new AppCard(new EmptyState(AppIcon::balance, t.pick("Ende pa analiza", "No analysis yet", "Još nema analiza"),
                                              t.pick("Rreshtat shfaqen kur një klient ka regjistrime në vitin e zgjedhur.",

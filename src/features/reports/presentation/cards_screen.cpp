@@ -13,6 +13,7 @@
 #include "core/widgets/empty_state.h"
 #include "core/widgets/page_header.h"
 #include "core/widgets/report_grid.h"
+#include "core/widgets/search_icon.h"
 #include "core/widgets/snack_bar.h"
 #include "core/widgets/text_style.h"
 #include "features/companies/data/companies_repository.h"
@@ -398,7 +399,7 @@ void CardsScreen::buildFrame(const AppL10n& t)
     search_->setFixedWidth(260);
     search_->setClearButtonEnabled(true);
     search_->setPlaceholderText(t.pick("Kërko", "Search", "Pretraži"));
-    search_->addAction(iconOf(AppIcon::search, c.onSurfaceVariant, 18), QLineEdit::LeadingPosition);
+    setSearchIcon(search_, c.onSurfaceVariant);
     search_->setText(query_);
     connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) {
         const QString query = text.trimmed();

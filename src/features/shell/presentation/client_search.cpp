@@ -8,6 +8,7 @@
 #include "core/state/consumer_widget.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
+#include "core/widgets/search_icon.h"
 #include "core/widgets/text_style.h"
 #include "features/auth/data/auth_providers.h"
 #include "features/companies/data/companies_repository.h"
@@ -93,7 +94,7 @@ ClientSearchDialog::ClientSearchDialog(QList<Company> companies, QWidget* parent
     field_ = new QLineEdit(this);
     field_->setObjectName(QStringLiteral("clientSearchQuery"));
     field_->setPlaceholderText(searchHint(*l10n));
-    field_->addAction(iconOf(AppIcon::search, AppTheme::of(parent).colors().onSurfaceVariant, 18), QLineEdit::LeadingPosition);
+    setSearchIcon(field_, AppTheme::of(parent).colors().onSurfaceVariant);
     field_->setMinimumHeight(40);
     layout->addWidget(field_);
 

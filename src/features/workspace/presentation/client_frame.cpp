@@ -7,6 +7,7 @@
 #include "core/theme/app_theme.h"
 #include "core/widgets/app_pill.h"
 #include "core/widgets/empty_state.h"
+#include "core/widgets/search_icon.h"
 #include "core/widgets/text_style.h"
 #include "features/companies/data/companies_repository.h"
 #include "features/companies/presentation/client_trait_pills.h"
@@ -537,7 +538,7 @@ ClientMenu::ClientMenu(bool inDrawer, OpenTab onOpen, std::function<void()> onTo
     search_ = new QLineEdit(this);
     search_->setObjectName(QStringLiteral("clientMenuSearch"));
     search_->setPlaceholderText(t.pick("Kërko në meny…", "Search the menu…", "Pretraži meni…"));
-    search_->addAction(iconOf(AppIcon::search, c.onSurfaceVariant, 18), QLineEdit::LeadingPosition);
+    setSearchIcon(search_, c.onSurfaceVariant);
     search_->setClearButtonEnabled(true);
     connect(search_, &QLineEdit::textChanged, this, [this] { showEntries(); });
     column->addWidget(search_);

@@ -5,6 +5,7 @@
 #include "core/theme/app_theme.h"
 #include "core/widgets/app_card.h"
 #include "core/widgets/page_header.h"
+#include "core/widgets/search_icon.h"
 #include "core/widgets/text_style.h"
 #include "features/companies/data/companies_repository.h"
 
@@ -184,7 +185,7 @@ void ClientScopedPage::build(WidgetRef& ref)
         search_ = new QLineEdit(previous);
         search_->setObjectName(QStringLiteral("clientSearch"));
         search_->setPlaceholderText(t.pick("Kërko klientë…", "Search clients…", "Pretraži klijente…"));
-        search_->addAction(iconOf(AppIcon::search, AppTheme::of(this).colors().onSurfaceVariant, 18), QLineEdit::LeadingPosition);
+        setSearchIcon(search_, AppTheme::of(this).colors().onSurfaceVariant);
         connect(search_, &QLineEdit::textChanged, this, [this] { showMatches(); });
         connect(search_, &QLineEdit::returnPressed, this, [this] {
             const QList<Company> found = clientMatches(companies_, search_->text());
