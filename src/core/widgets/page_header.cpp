@@ -94,6 +94,47 @@ void PageHeader::resizeEvent(QResizeEvent* event)
         arrange(stacked);
 }
 
+bool PageHeader::event(QEvent* event)
+{
+    // An action whose text, icon or font changes after the header was arranged asks for a new
+    // layout, which reaches the header: its actions are measured again, so none is shown cut.
+    if (event->type() == QEvent::LayoutRequest)
+        fitActions();
+    return QWidget::event(event);
+}
+
+bool PageHeader::eventFilter(QObject* watched, QEvent* event)
+{
+    // The stacked row's strip sits in a scroll area, whose viewport passes no layout request on.
+    if (watched == actionsStrip_ && event->type() == QEvent::LayoutRequest)
+        measureActions();
+    return QWidget::eventFilter(watched, event);
+}
+
+void PageHeader::fitActions()
+{
+    if (isVisible()) {
+        const bool stacked = ResponsiveContext::isCompactWidth(width()) || crowded(width());
+        if (stacked != stacked_) {
+            arrange(stacked);
+            return;
+        }
+    }
+    measureActions();
+}
+
+void PageHeader::measureActions()
+{
+    if (actionsHolder_)
+        actionsHolder_->setMaximumWidth(static_cast<const FlowLayout*>(actionsHolder_->layout())->singleLineWidth());
+    if (actionsScroll_) {
+        int height = 0;
+        for (const QWidget* action : actions_)
+            height = qMax(height, action->sizeHint().height());
+        actionsScroll_->setFixedHeight(height + 12);
+    }
+}
+
 bool PageHeader::crowded(int width) const
 {
     // The actions and the title cannot share one line: the actions go on a row of their own below
@@ -119,6 +160,7 @@ void PageHeader::arrange(bool stacked)
         back_->setParent(this);
     delete actionsScroll_;
     actionsScroll_ = nullptr;
+    actionsStrip_ = nullptr;
     delete actionsHolder_;
     actionsHolder_ = nullptr;
     delete layout();
@@ -140,19 +182,16 @@ void PageHeader::arrange(bool stacked)
             actionsScroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             actionsScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
             actionsScroll_->setWidgetResizable(true);
-            auto* strip = new QWidget(actionsScroll_);
-            auto* row = new QHBoxLayout(strip);
+            actionsStrip_ = new QWidget(actionsScroll_);
+            actionsStrip_->installEventFilter(this);
+            auto* row = new QHBoxLayout(actionsStrip_);
             row->setContentsMargins(0, 0, 0, 0);
             row->setSpacing(8);
-            int height = 0;
-            for (QWidget* action : actions_) {
+            for (QWidget* action : actions_)
                 row->addWidget(action);
-                height = qMax(height, action->sizeHint().height());
-            }
             row->addStretch(1);
-            actionsScroll_->setWidget(strip);
+            actionsScroll_->setWidget(actionsStrip_);
             actionsScroll_->viewport()->setAutoFillBackground(false);
-            actionsScroll_->setFixedHeight(height + 12);
             column->addWidget(actionsScroll_);
         }
     } else {
@@ -174,9 +213,9 @@ void PageHeader::arrange(bool stacked)
             actionsHolder_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
             row->addSpacing(12);
             row->addWidget(actionsHolder_, 1, Qt::AlignTop | Qt::AlignRight);
-            actionsHolder_->setMaximumWidth(flow->singleLineWidth());
         }
     }
+    measureActions();
     for (QWidget* action : actions_)
         action->show();
     titleBlock_->show();

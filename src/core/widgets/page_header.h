@@ -42,10 +42,14 @@ public:
     QSize minimumSizeHint() const override;
 
 protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void arrange(bool stacked);
+    void fitActions();
+    void measureActions();
     bool crowded(int width) const;
     QLabel* title_;
     QLabel* subtitle_;
@@ -54,6 +58,7 @@ private:
     QList<QWidget*> actions_;
     QWidget* actionsHolder_ = nullptr;
     QScrollArea* actionsScroll_ = nullptr;
+    QWidget* actionsStrip_ = nullptr;
     bool stacked_ = false;
     bool arranged_ = false;
 };

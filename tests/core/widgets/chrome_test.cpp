@@ -10,6 +10,7 @@
 #include "core/widgets/skeleton.h"
 #include "support/test_support.h"
 
+#include <QHBoxLayout>
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
@@ -74,6 +75,61 @@ TEST(PageHeader, ActionsThatCannotShareTheTitlesLineGoOnARowOfTheirOwn)
     drainEvents();
     EXPECT_TRUE(header->isStacked());
     EXPECT_NE(header->findChild<QScrollArea*>("actionRow"), nullptr);
+}
+
+// The header measured its actions once, when it arranged them: a button whose text was set later
+// (its data arrived, the language changed) kept the width of its first text and showed cut.
+TEST(PageHeader, MeasuresItsActionsAgainWhenTheirTextsGrowAfterBeingShown)
+{
+    struct Case {
+        const char* name;
+        int headerWidth;
+        bool inHolder; // the button sits in a widget of the page's own, beside a hidden sibling shown later
+        bool stacked;
+    };
+    const QString longer = QStringLiteral("Ruaj kompaninë bashkë me të dhënat fiskale, modulet, bankat dhe pamjen e dokumenteve të saj");
+    for (const Case c : {Case {"beside the title", 1500, false, false}, Case {"inside a holder", 1500, true, false},
+                         Case {"no longer beside the title", 0, false, true}, Case {"on the stacked row", 600, false, true}}) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        window.resize(1600, 300);
+        auto* grows = new QPushButton("Ruaj");
+        QPushButton* sibling = nullptr;
+        QWidget* action = grows;
+        if (c.inHolder) {
+            action = new QWidget;
+            sibling = new QPushButton("Fiskalizimi", action);
+            auto* row = new QHBoxLayout(action);
+            row->setContentsMargins(0, 0, 0, 0);
+            row->addWidget(sibling);
+            row->addWidget(grows);
+            sibling->hide();
+        }
+        const QString title = QStringLiteral("Kompania e re e zyrës së kontabilitetit");
+        auto* header = new PageHeader(title, {}, {}, {action}, &window);
+        window.show();
+        int width = c.headerWidth;
+        if (width == 0) {
+            // Just too narrow for the grown text beside the title.
+            const QPushButton grown(longer);
+            width = header->findChild<QLabel*>("pageTitle")->fontMetrics().horizontalAdvance(title) + 12 + grown.sizeHint().width() - 20;
+            ASSERT_GE(width, 760) << "the case needs a header that is not compact";
+        }
+        header->resize(width, 200);
+        drainEvents();
+        if (width >= 760) {
+            ASSERT_FALSE(header->isStacked()) << "the short text fits beside the title";
+        }
+        grows->setText(longer);
+        if (sibling)
+            sibling->show();
+        drainEvents();
+        EXPECT_EQ(header->isStacked(), c.stacked);
+        EXPECT_GE(grows->width(), grows->sizeHint().width());
+        if (sibling) {
+            EXPECT_GE(sibling->width(), sibling->sizeHint().width());
+        }
+    }
 }
 
 TEST(RaisedButton3D, WithoutAnActionOrWhileBusyIsDimmedAndIgnoresClicks)

@@ -168,13 +168,13 @@ void CompanyEditorScreen::buildForm()
     save_->setIcon(iconOf(saveIcon, onFilled, 18));
     // One action holding both buttons: the header shows its actions itself, so the fiscal button's
     // own visibility is kept inside the holder.
-    headerActions_ = new QWidget;
-    auto* actionsRow = new QHBoxLayout(headerActions_);
+    auto* headerActions = new QWidget;
+    auto* actionsRow = new QHBoxLayout(headerActions);
     actionsRow->setContentsMargins(0, 0, 0, 0);
     actionsRow->setSpacing(8);
     actionsRow->addWidget(fiscal_);
     actionsRow->addWidget(save_);
-    header_ = new PageHeader(QString(), QString(), [this] { goNamed(toName(AppRoute::companies)); }, {headerActions_});
+    header_ = new PageHeader(QString(), QString(), [this] { goNamed(toName(AppRoute::companies)); }, {headerActions});
     column->addWidget(header_);
 
     // Modules.
@@ -463,18 +463,7 @@ void CompanyEditorScreen::build(WidgetRef& ref)
         design_->setDesign(designValue_, current_->hasLogo());
     }
     const QString title = loadedCompany_ ? loadedCompany_->name : l10n->pick("Shto kompani", "Add company", "Dodaj firmu");
-    const QString headerLook = language_ + (loadedCompany_ ? QStringLiteral("/loaded") : QString());
-    if (headerLook != headerLook_) {
-        // The header measures its actions when it arranges them: after their texts or the fiscal
-        // button change, a new header takes them.
-        headerLook_ = headerLook;
-        fiscal_->setVisible(loadedCompany_.has_value());
-        headerActions_->setParent(nullptr);
-        auto* header = new PageHeader(title, QString(), [this] { goNamed(toName(AppRoute::companies)); }, {headerActions_});
-        delete header_->parentWidget()->layout()->replaceWidget(header_, header);
-        delete header_;
-        header_ = header;
-    }
+    fiscal_->setVisible(loadedCompany_.has_value());
     header_->setTitle(title);
     pages_->setCurrentIndex(showsNotInOffice() ? 1 : 0);
     refreshButtons();

@@ -106,8 +106,6 @@ private:
 
     QStackedWidget* pages_ = nullptr;
     PageHeader* header_ = nullptr;
-    QWidget* headerActions_ = nullptr;
-    QString headerLook_; // the language and whether a company is loaded, as the header was made for
     QPushButton* fiscal_ = nullptr;
     QPushButton* save_ = nullptr;
     QPushButton* bottomSave_ = nullptr;
