@@ -14,10 +14,12 @@
 #include "features/declarations/data/declaration_codec.h"
 #include "features/firm/data/firm_lists.h"
 #include "features/ledger/page_fixture.h"
+#include "features/payroll/data/payroll_codecs.h"
 #include "features/payroll/data/payroll_repositories.h"
 #include "routing/app_route.h"
 #include "routing/app_router.h"
 #include "routing/router.h"
+#include "support/failing_repository.h"
 #include "support/fake_supabase.h"
 
 #include <QComboBox>
@@ -384,28 +386,41 @@ QDialog* visibleDialogNamed(const char* name)
 }
 } // namespace
 
-TEST(ClientPage, TheEmployeeImportStoresEveryRowForThisClientWhileAnotherIsSelected)
-{
+// A file of three employees, answered by the file dialog, for the client page's employee import.
+struct EmployeeFile {
     QTemporaryDir dir;
-    QFile file(dir.filePath(QStringLiteral("punetoret.csv")));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("Emri dhe mbiemri;Numri personal;Paga bruto\nArta Krasniqi;1234567890;600\nBesa Gashi;1234567891;550\n"
-               "Dren Hoxha;1234567892;700\n");
-    file.close();
-    auto dialogs = std::make_shared<AnsweringFileDialogs>();
-    dialogs->answer = file.fileName();
-    ClientPage p("c1", false, companiesAre({client("c1"), client("other")}), {},
-                 {fileDialogsProvider.overrideWithValue(std::shared_ptr<FileDialogs>(dialogs))});
-    p.tab()->setPresetsExpanded(true);
-    // Another company is selected when the import starts: the import still files every employee
-    // under this client.
-    await(p.page->container.notifier(selectedCompanyIdProvider).select(QStringLiteral("other")));
+    std::shared_ptr<AnsweringFileDialogs> dialogs = std::make_shared<AnsweringFileDialogs>();
+    EmployeeFile()
+    {
+        QFile file(dir.filePath(QStringLiteral("punetoret.csv")));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Emri dhe mbiemri;Numri personal;Paga bruto\nArta Krasniqi;1234567890;600\nBesa Gashi;1234567891;550\n"
+                   "Dren Hoxha;1234567892;700\n");
+        dialogs->answer = file.fileName();
+    }
+    Override chooser() const { return fileDialogsProvider.overrideWithValue(std::shared_ptr<FileDialogs>(dialogs)); }
+};
+
+// Presses the import, chooses the file and imports every row it holds.
+void importFromFile(const ClientPage& p)
+{
     QTest::mouseClick(p.find<UploadBox>("registerEmployees"), Qt::LeftButton);
     ASSERT_TRUE(runEventsUntil([] { return visibleDialogNamed("importDialog") != nullptr; }));
     QDialog* first = visibleDialogNamed("importDialog");
     QTest::mouseClick(first->findChild<QPushButton*>("chooseFile"), Qt::LeftButton);
     ASSERT_TRUE(runEventsUntil([&] { return visibleDialogNamed("importDialog") && visibleDialogNamed("importDialog") != first; }, 100000));
     QTest::mouseClick(visibleDialogNamed("importDialog")->findChild<QPushButton*>("import"), Qt::LeftButton);
+}
+
+TEST(ClientPage, TheEmployeeImportStoresEveryRowForThisClientWhileAnotherIsSelected)
+{
+    const EmployeeFile file;
+    ClientPage p("c1", false, companiesAre({client("c1"), client("other")}), {}, {file.chooser()});
+    p.tab()->setPresetsExpanded(true);
+    // Another company is selected when the import starts: the import still files every employee
+    // under this client.
+    await(p.page->container.notifier(selectedCompanyIdProvider).select(QStringLiteral("other")));
+    importFromFile(p);
 
     const auto employees = p.page->container.read(employeesRepositoryProvider);
     ASSERT_TRUE(runEventsUntil([&] { return await(firstValueOf(employees->watch("c1"))).size() == 3; }, 100000));
@@ -413,4 +428,20 @@ TEST(ClientPage, TheEmployeeImportStoresEveryRowForThisClientWhileAnotherIsSelec
         EXPECT_EQ(employee.companyId, "c1");
     EXPECT_TRUE(await(firstValueOf(employees->watch("other"))).isEmpty());
     ASSERT_TRUE(runEventsUntil([&] { return currentSnackBarText(p.screen) == "3 rows imported"; }));
+}
+
+// The page once said nothing when the import failed; it tells the store's error as the payroll page does.
+TEST(ClientPage, AFailedEmployeeImportIsTold)
+{
+    const EmployeeFile file;
+    auto employees = std::make_shared<FailingRepository<Employee>>(std::make_shared<LocalEntityRepository<Employee>>(std::make_shared<EmployeeCodec>()));
+    employees->failFromWrite = 2;
+    ClientPage p("c1", false, companiesAre({client("c1")}), {},
+                 {file.chooser(), employeesRepositoryProvider.overrideWithValue(std::shared_ptr<EntityRepository<Employee>>(employees))});
+    p.tab()->setPresetsExpanded(true);
+    importFromFile(p);
+
+    ASSERT_TRUE(runEventsUntil([&] { return !currentSnackBarText(p.screen).isEmpty(); }, 100000));
+    EXPECT_EQ(currentSnackBarText(p.screen), "service unavailable");
+    EXPECT_EQ(employees->writes, 2) << "the import stops at the failed write";
 }

@@ -36,16 +36,18 @@ QCoro::Task<> saveBankList(QPointer<PayrollScreen> page, QByteArray bytes, QStri
     }
 }
 
-} // namespace
-
-void PayrollScreen::reportFailure()
+// The controller's error after a failed action, or a general line when it has none.
+void showPayrollFailure(QWidget* page, const AsyncValue<Void>& state, const AppL10n& t)
 {
-    const AsyncValue<Void> state = ref().read(payrollControllerProvider);
     QString message = state.hasError() ? state.errorMessage() : QString();
     if (message.isEmpty())
-        message = l10n_->pick("Ndryshimi nuk u ruajt.", "The change was not saved.", "Izmena nije sačuvana.");
-    showSnackBar(this, message);
+        message = t.pick("Ndryshimi nuk u ruajt.", "The change was not saved.", "Izmena nije sačuvana.");
+    showSnackBar(page, message);
 }
+
+} // namespace
+
+void PayrollScreen::reportFailure() { showPayrollFailure(this, ref().read(payrollControllerProvider), *l10n_); }
 
 void PayrollScreen::runPayroll()
 {
@@ -118,29 +120,32 @@ QCoro::Task<std::optional<QList<Employee>>> askEmployeeImport(QWidget* context, 
     return showImportDialog<Employee>(context, std::move(texts), parse, describe);
 }
 
+QCoro::Task<> importEmployeeList(QPointer<QWidget> page, std::shared_ptr<const AppL10n> l10n, QString companyId)
+{
+    ProviderContainer* container = page ? providerContainerOf(page) : nullptr;
+    if (!container)
+        co_return;
+    auto asking = askEmployeeImport(page, l10n, companyId);
+    const std::optional<QList<Employee>> imported = co_await std::move(asking);
+    if (!imported || !page)
+        co_return;
+    // The controller lives until the import ends, so its error can be read after a failure.
+    const ProviderSubscription keep = container->listen(payrollControllerProvider, [](const AsyncValue<Void>&) {});
+    auto storing = container->notifier(payrollControllerProvider).importEmployees(companyId, *imported);
+    const bool written = co_await std::move(storing);
+    if (!page)
+        co_return;
+    if (written)
+        showSnackBar(page, l10n->pick("%1 rreshta u importuan", "%1 rows imported", "%1 redova uvezeno").arg(imported->size()));
+    else
+        showPayrollFailure(page, container->read(payrollControllerProvider), *l10n);
+}
+
 void PayrollScreen::importList()
 {
     const std::optional<QString> companyId = ref().read(selectedCompanyIdProvider);
-    if (!companyId)
-        return;
-    const auto l10n = l10n_;
-    const QString company = *companyId;
-    QPointer<PayrollScreen> page(this);
-    QCoro::Task<std::optional<QList<Employee>>> chosen = askEmployeeImport(this, l10n, company);
-    QCoro::connect(std::move(chosen), this, [page, l10n, company](const std::optional<QList<Employee>>& imported) {
-        if (!imported || !page)
-            return;
-        const qsizetype count = imported->size();
-        QCoro::Task<bool> stored = page->ref().notifier(payrollControllerProvider).importEmployees(company, *imported);
-        QCoro::connect(std::move(stored), page.data(), [page, l10n, count](bool written) {
-            if (!page)
-                return;
-            if (written)
-                showSnackBar(page, l10n->pick("%1 rreshta u importuan", "%1 rows imported", "%1 redova uvezeno").arg(count));
-            else
-                page->reportFailure();
-        });
-    });
+    if (companyId)
+        QCoro::connect(importEmployeeList(this, l10n_, *companyId), this, [] {});
 }
 
 } // namespace merivane

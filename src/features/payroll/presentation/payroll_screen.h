@@ -10,6 +10,7 @@
 #include <QCoro/QCoroTask>
 #include <QDate>
 #include <QFont>
+#include <QPointer>
 
 #include <memory>
 #include <optional>
@@ -112,5 +113,9 @@ private:
 // `companyId`, every one of them belonging to it: the employees the user keeps, or nothing when
 // it is closed. Storing them is the caller's.
 QCoro::Task<std::optional<QList<Employee>>> askEmployeeImport(QWidget* context, std::shared_ptr<const AppL10n> l10n, QString companyId);
+
+// A page's employee import: asks for the list, stores it for `companyId` and tells on `page` how
+// many rows came in, or, after a failure, the payroll controller's error.
+QCoro::Task<> importEmployeeList(QPointer<QWidget> page, std::shared_ptr<const AppL10n> l10n, QString companyId);
 
 } // namespace merivane

@@ -521,24 +521,9 @@ void DeclarationsTab::toggleStatus(const Declaration& declaration)
 
 void DeclarationsTab::importEmployees()
 {
-    const auto l10n = l10n_;
-    if (!l10n)
-        return;
     // Every imported employee belongs to this client, whichever company is selected meanwhile.
-    const QString client = company_.id;
-    QPointer<DeclarationsTab> page(this);
-    QCoro::Task<std::optional<QList<Employee>>> chosen = askEmployeeImport(this, l10n, client);
-    QCoro::connect(std::move(chosen), this, [page, l10n, client](const std::optional<QList<Employee>>& imported) {
-        if (!imported || !page)
-            return;
-        const qsizetype count = imported->size();
-        QCoro::Task<bool> stored = page->ref().notifier(payrollControllerProvider).importEmployees(client, *imported);
-        QCoro::connect(std::move(stored), page.data(), [page, l10n, count](bool written) {
-            // A failed import leaves its error in the payroll controller; this page says nothing.
-            if (page && written)
-                showSnackBar(page, l10n->pick("%1 rreshta u importuan", "%1 rows imported", "%1 redova uvezeno").arg(count));
-        });
-    });
+    if (l10n_)
+        QCoro::connect(importEmployeeList(this, l10n_, company_.id), this, [] {});
 }
 
 // ---- books tab
