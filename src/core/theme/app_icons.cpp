@@ -36,4 +36,14 @@ QIcon iconOf(AppIcon icon, const QColor& colour, int pixels)
     return QIcon(pixmap);
 }
 
+void paintCheckDisc(QPainter& painter, const QRectF& disc, const QColor& fill, const QColor& ink, double pixels)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill);
+    painter.drawEllipse(disc);
+    painter.setFont(iconFont(pixels));
+    painter.setPen(ink);
+    painter.drawText(disc, Qt::AlignCenter, glyphOf(AppIcon::check));
+}
+
 } // namespace merivane

@@ -4,6 +4,9 @@
 #include <QFont>
 #include <QIcon>
 
+class QPainter;
+class QRectF;
+
 namespace merivane {
 
 // A glyph of the Material Icons font (its code point).
@@ -74,5 +77,8 @@ QString glyphOf(AppIcon icon);
 QFont iconFont(double pixels);
 // The glyph drawn in a colour on a transparent square of `pixels` (sharp on high-DPI screens).
 QIcon iconOf(AppIcon icon, const QColor& colour, int pixels);
+// A disc of `fill` with the check glyph (`pixels` high, in `ink`) in its middle: a step done, an
+// option chosen.
+void paintCheckDisc(QPainter& painter, const QRectF& disc, const QColor& fill, const QColor& ink, double pixels);
 
 } // namespace merivane

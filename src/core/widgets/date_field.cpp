@@ -41,4 +41,13 @@ void DateField::mousePressEvent(QMouseEvent* event)
     QDateEdit::mousePressEvent(&press);
 }
 
+QLocale calendarLocale(const QString& language)
+{
+    if (language == QLatin1String("sq"))
+        return QLocale(QLocale::Albanian, QLocale::Albania);
+    if (language == QLatin1String("sr"))
+        return QLocale(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia);
+    return QLocale(QLocale::English, QLocale::UnitedKingdom);
+}
+
 } // namespace merivane

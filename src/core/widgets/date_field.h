@@ -3,6 +3,7 @@
 // taken as typed, and Tab leaves the field like any other instead of walking through its day,
 // month and year, so typing after Tab never changes the date by surprise.
 #include <QDateEdit>
+#include <QLocale>
 
 namespace merivane {
 
@@ -18,5 +19,8 @@ protected:
     bool focusNextPrevChild(bool next) override;
     void mousePressEvent(QMouseEvent* event) override;
 };
+
+// The locale a calendar names its months and days in for the app's language ("sq", "sr", else English).
+QLocale calendarLocale(const QString& language);
 
 } // namespace merivane

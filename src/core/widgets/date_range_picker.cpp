@@ -4,6 +4,7 @@
 #include "core/l10n/widget_l10n.h"
 #include "core/theme/app_theme.h"
 #include "core/utils/formats.h"
+#include "core/widgets/date_field.h"
 #include "core/widgets/dialog_end.h"
 
 #include <QCalendarWidget>
@@ -18,15 +19,6 @@
 namespace merivane {
 
 namespace {
-
-QLocale calendarLocale(const QString& language)
-{
-    if (language == QLatin1String("sq"))
-        return QLocale(QLocale::Albanian, QLocale::Albania);
-    if (language == QLatin1String("sr"))
-        return QLocale(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia);
-    return QLocale(QLocale::English, QLocale::UnitedKingdom);
-}
 
 // The picker's state: the start, then the end once the second day is chosen.
 class RangeDialog : public QDialog {

@@ -26,6 +26,16 @@ void FormSheet::close(std::any value)
 
 void FormSheet::dismiss() { dialog_->reject(); }
 
+std::function<void(std::any value)> sheetCloser(FormSheet& sheet)
+{
+    const QPointer<QDialog> dialog(sheet.dialog());
+    FormSheet* open = &sheet;
+    return [open, dialog](std::any value) {
+        if (dialog && dialog->isVisible())
+            open->close(std::move(value));
+    };
+}
+
 namespace {
 
 // The scrim over a window: the theme's scrim colour over all of it, following its size.

@@ -39,6 +39,10 @@ private:
 
 using FormBuilder = std::function<QWidget*(FormSheet& sheet)>;
 
+// What a form calls once its save worked: closes `sheet` with the value, unless the sheet was
+// dismissed (or went with its window) while the save ran, which finished it already.
+std::function<void(std::any value)> sheetCloser(FormSheet& sheet);
+
 // Darkens `dialog`'s parent window with the theme's scrim until the dialog closes, so the page
 // behind a dialog or sheet reads as out of reach.
 void showScrimBehind(QDialog* dialog);

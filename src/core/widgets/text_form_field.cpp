@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -87,6 +88,8 @@ QString TextFormField::errorText() const { return error_.value_or(QString()); }
 
 void TextFormField::addTrailing(QWidget* widget) { trailing_->addWidget(widget); }
 
+void TextFormField::addUnit(const QString& unit) { addTrailing(styledLabel(unit, "bodyMedium", "muted", this)); }
+
 void TextFormField::setInputHeight(int pixels) { input_->setFixedHeight(pixels); }
 
 void TextFormField::refreshLine()
@@ -100,6 +103,40 @@ void TextFormField::refreshLine()
         w->style()->unpolish(w);
         w->style()->polish(w);
     }
+}
+
+TextFormField* textFormField(const QString& objectName, const QString& label, QWidget* parent)
+{
+    auto* field = new TextFormField(parent);
+    field->setObjectName(objectName);
+    field->setLabel(label);
+    return field;
+}
+
+TextFormField* amountFormField(const QString& objectName, const QString& label, QWidget* parent)
+{
+    TextFormField* field = textFormField(objectName, label, parent);
+    field->addUnit(QStringLiteral("€"));
+    return field;
+}
+
+QPlainTextEdit* twoLineField(const QString& objectName, QWidget* parent)
+{
+    auto* field = new QPlainTextEdit(parent);
+    field->setObjectName(objectName);
+    field->setTabChangesFocus(true);
+    field->setFixedHeight(2 * field->fontMetrics().lineSpacing() + 24);
+    return field;
+}
+
+QHBoxLayout* fieldRow(std::initializer_list<std::pair<QWidget*, int>> fields)
+{
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(12);
+    for (const auto& [field, stretch] : fields)
+        row->addWidget(field, stretch, Qt::AlignTop);
+    return row;
 }
 
 bool validateAll(std::initializer_list<TextFormField*> fields)

@@ -7,10 +7,12 @@
 
 #include <initializer_list>
 #include <optional>
+#include <utility>
 
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 
 namespace merivane {
 
@@ -37,6 +39,8 @@ public:
     QString errorText() const;
     // Puts a widget (a button, a progress ring) at the right end of the input.
     void addTrailing(QWidget* widget);
+    // Puts a unit ("€", "%") at the right end of the input, in the muted colour.
+    void addUnit(const QString& unit);
     // Gives the input a fixed height (for a roomier look than the theme's).
     void setInputHeight(int pixels);
 
@@ -55,6 +59,15 @@ private:
     std::optional<QString> error_;
     FieldCheck check_;
 };
+
+// A field as forms make them: named `objectName` (for tests and styles), under `label`.
+TextFormField* textFormField(const QString& objectName, const QString& label, QWidget* parent);
+// A field for an amount in euros: the "€" after the input.
+TextFormField* amountFormField(const QString& objectName, const QString& label, QWidget* parent);
+// A note of a few words: a plain text input two lines high, which Tab leaves like any field.
+QPlainTextEdit* twoLineField(const QString& objectName, QWidget* parent);
+// A form's fields side by side, 12 apart, each at the top of the row with its stretch.
+QHBoxLayout* fieldRow(std::initializer_list<std::pair<QWidget*, int>> fields);
 
 // Checks every field (each shows its own message) and says whether all are valid; the first
 // invalid field takes the focus.

@@ -6,6 +6,7 @@
 #include "core/state/consumer_widget.h"
 #include "core/utils/formats.h"
 #include "core/utils/validators.h"
+#include "core/widgets/form_save.h"
 #include "core/widgets/form_sheet.h"
 #include "core/widgets/snack_bar.h"
 #include "core/widgets/text_form_field.h"
@@ -25,23 +26,6 @@
 namespace merivane {
 
 namespace {
-
-TextFormField* textField(const char* name, const QString& label, QWidget* parent)
-{
-    auto* field = new TextFormField(parent);
-    field->setObjectName(QLatin1String(name));
-    field->setLabel(label);
-    return field;
-}
-
-QHBoxLayout* sideBySide(std::initializer_list<QWidget*> widgets)
-{
-    auto* row = new QHBoxLayout;
-    row->setSpacing(12);
-    for (QWidget* widget : widgets)
-        row->addWidget(widget, 1, Qt::AlignTop);
-    return row;
-}
 
 } // namespace
 
@@ -68,20 +52,20 @@ AgreementForm::AgreementForm(std::optional<TaxAgreement> old, QString companyId,
     title->setObjectName(QStringLiteral("dialogTitle"));
     column->addWidget(title);
 
-    number_ = textField("number", t.pick("Nr. i marrëveshjes", "Agreement no.", "Br. sporazuma"), this);
-    tax_ = textField("taxKind", t.pick("Tatimi (TVSH, TAK, WM…)", "Tax (VAT, CIT, WM…)", "Porez (PDV, PD, WM…)"), this);
-    column->addLayout(sideBySide({number_, tax_}));
+    number_ = textFormField("number", t.pick("Nr. i marrëveshjes", "Agreement no.", "Br. sporazuma"), this);
+    tax_ = textFormField("taxKind", t.pick("Tatimi (TVSH, TAK, WM…)", "Tax (VAT, CIT, WM…)", "Porez (PDV, PD, WM…)"), this);
+    column->addLayout(fieldRow({{number_, 1}, {tax_, 1}}));
 
-    total_ = textField("total", t.pick("Borxhi gjithsej", "Total debt", "Ukupan dug"), this);
+    total_ = textFormField("total", t.pick("Borxhi gjithsej", "Total debt", "Ukupan dug"), this);
     total_->setCheck([validators = Validators(l10n_)](const QString& text) { return validators.amount(text); });
     const int year = today.year();
     const QDate first(year - 3, 1, 1);
     const QDate last(year + 3, 1, 1);
     signedOn_ = new HrDateField(t.pick("Data e marrëveshjes", "Agreement date", "Datum sporazuma"), first, last, false, this);
     signedOn_->setObjectName(QStringLiteral("signedOn"));
-    column->addLayout(sideBySide({total_, signedOn_}));
+    column->addLayout(fieldRow({{total_, 1}, {signedOn_, 1}}));
 
-    down_ = textField("downPercent", t.pick("Paradhënia (%)", "Down payment (%)", "Učešće (%)"), this);
+    down_ = textFormField("downPercent", t.pick("Paradhënia (%)", "Down payment (%)", "Učešće (%)"), this);
     // Blank is no down payment; a share outside 0 to 100 would make the plan add up to more
     // than the debt, or the down payment exceed it.
     down_->setCheck([l10n = l10n_](const QString& text) -> std::optional<QString> {
@@ -89,21 +73,18 @@ AgreementForm::AgreementForm(std::optional<TaxAgreement> old, QString companyId,
             return std::nullopt;
         return l10n->pick("Numër jo i saktë", "Not a valid number", "Neispravan broj");
     });
-    count_ = textField("count", t.pick("Numri i kësteve", "Number of instalments", "Broj rata"), this);
+    count_ = textFormField("count", t.pick("Numri i kësteve", "Number of instalments", "Broj rata"), this);
     firstDue_ = new HrDateField(t.pick("Kësti i parë më", "First instalment due", "Prva rata dospeva"), first, last, false, this);
     firstDue_->setObjectName(QStringLiteral("firstDue"));
-    column->addLayout(sideBySide({down_, count_, firstDue_}));
+    column->addLayout(fieldRow({{down_, 1}, {count_, 1}, {firstDue_, 1}}));
 
     preview_ = styledLabel(QString(), "bodyMedium", "primary", this);
     preview_->setObjectName(QStringLiteral("planPreview"));
     column->addWidget(preview_);
-    note_ = textField("note", t.pick("Shënim", "Note", "Napomena"), this);
+    note_ = textFormField("note", t.pick("Shënim", "Note", "Napomena"), this);
     column->addWidget(note_);
 
-    saveButton_ = new QPushButton(t.pick("Ruaj", "Save", "Sačuvaj"), this);
-    saveButton_->setObjectName(QStringLiteral("save"));
-    saveButton_->setProperty("variant", QStringLiteral("filled"));
-    saveButton_->setAutoDefault(false);
+    saveButton_ = saveButton(t.pick("Ruaj", "Save", "Sačuvaj"), this);
     auto* end = new QHBoxLayout;
     end->addStretch(1);
     end->addWidget(saveButton_);
@@ -132,6 +113,8 @@ AgreementForm::AgreementForm(std::optional<TaxAgreement> old, QString companyId,
     connect(firstDue_, &HrDateField::picked, this, [this] { firstDuePicked_ = true; });
     for (TextFormField* field : {total_, down_, count_})
         connect(field, &TextFormField::textEdited, this, [this] { refreshPreview(); });
+    // A failed save is told in a snack bar over the sheet.
+    formSave_ = new FormSave(this, nullptr, {saveButton_});
     connect(saveButton_, &QPushButton::clicked, this, &AgreementForm::save);
     refreshPreview();
 }
@@ -146,7 +129,7 @@ void AgreementForm::refreshPreview()
 
 void AgreementForm::save()
 {
-    if (saving_ || !validateAll({total_, down_}))
+    if (formSave_->isBusy() || !validateAll({total_, down_}))
         return;
     const int months = instalmentCountOf(count_->text());
     if (months <= 0)
@@ -160,27 +143,12 @@ void AgreementForm::save()
     terms.months = months;
     terms.firstDue = firstDue_->date().value_or(QDate());
     terms.note = note_->text();
-    QCoro::connect(storing(agreementFrom(terms, old_, newId(), companyId_)), this, [] {});
-}
-
-QCoro::Task<> AgreementForm::storing(TaxAgreement agreement)
-{
-    QPointer<AgreementForm> self(this);
-    saving_ = true;
-    saveButton_->setEnabled(false);
-    auto writing = store_(std::move(agreement));
-    const std::optional<QString> error = co_await std::move(writing);
-    if (!self)
-        co_return;
-    saving_ = false;
-    saveButton_->setEnabled(true);
-    if (error) {
-        // The form stays as typed, so the user can try again.
-        showSnackBar(this, l10n_->pick("Marrëveshja nuk u ruajt: ", "The agreement was not saved: ", "Sporazum nije sačuvan: ") + *error);
-        co_return;
-    }
-    if (onSaved_)
-        onSaved_();
+    const TaxAgreement agreement = agreementFrom(terms, old_, newId(), companyId_);
+    const QString notSaved = l10n_->pick("Marrëveshja nuk u ruajt: ", "The agreement was not saved: ", "Sporazum nije sačuvan: ");
+    QCoro::connect(formSave_->run([store = store_, agreement] { return store(agreement); }, notSaved), this, [this](bool saved) {
+        if (saved && onSaved_)
+            onSaved_();
+    });
 }
 
 QCoro::Task<> showAgreementDialog(QWidget* context, std::optional<TaxAgreement> agreement)
@@ -205,11 +173,8 @@ QCoro::Task<> showAgreementDialog(QWidget* context, std::optional<TaxAgreement> 
     };
     const QString owner = agreement ? agreement->companyId : *companyId;
     FormBuilder builder = [agreement, owner, today, l10n, store](FormSheet& sheet) {
-        const QPointer<QDialog> dialog(sheet.dialog());
-        return new AgreementForm(agreement, owner, today, l10n, store, [&sheet, dialog] {
-            if (dialog && dialog->isVisible())
-                sheet.close(true);
-        });
+        const auto closeWith = sheetCloser(sheet);
+        return new AgreementForm(agreement, owner, today, l10n, store, [closeWith] { closeWith(true); });
     };
     auto showing = showFormSheet<bool>(context, 560, std::move(builder));
     co_await std::move(showing);

@@ -17,6 +17,7 @@ class QPushButton;
 namespace merivane {
 
 class AppL10n;
+class FormSave;
 class HrDateField;
 class TextFormField;
 
@@ -38,7 +39,6 @@ public:
 
 private:
     void refreshPreview();
-    QCoro::Task<> storing(TaxAgreement agreement);
 
     std::optional<TaxAgreement> old_;
     QString companyId_;
@@ -56,7 +56,7 @@ private:
     TextFormField* note_;
     QPushButton* saveButton_;
     bool firstDuePicked_ = false;
-    bool saving_ = false;
+    FormSave* formSave_;
 };
 
 // Opens the form for a new agreement (none given) or for the given one; ends when it closes.

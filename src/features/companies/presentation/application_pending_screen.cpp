@@ -156,12 +156,7 @@ protected:
         const QColor error = AppTheme::dark().colors().error;
         switch (stage_) {
         case StepStage::done:
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(accent);
-            painter.drawEllipse(QRectF(0, 0, 22, 22));
-            painter.setFont(iconFont(15));
-            painter.setPen(QColor(0x1A, 0x1A, 0x1A));
-            painter.drawText(QRectF(0, 0, 22, 22), Qt::AlignCenter, glyphOf(AppIcon::check));
+            paintCheckDisc(painter, QRectF(0, 0, 22, 22), accent, QColor(0x1A, 0x1A, 0x1A), 15);
             break;
         case StepStage::now: {
             const double t = pulse_ ? pulse_->currentValue().toDouble() : 0;

@@ -120,12 +120,7 @@ protected:
 
         const QRectF markRect(width() - padding - markSize, (height() - markSize) / 2.0, markSize, markSize);
         if (selected_) {
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(c.primary);
-            painter.drawEllipse(markRect);
-            painter.setFont(iconFont(15));
-            painter.setPen(c.onPrimary);
-            painter.drawText(markRect, Qt::AlignCenter, glyphOf(AppIcon::check));
+            paintCheckDisc(painter, markRect, c.primary, c.onPrimary, 15);
         } else {
             painter.setBrush(Qt::NoBrush);
             painter.setPen(QPen(c.outline, 1.5));

@@ -11,6 +11,7 @@
 #include "core/widgets/snack_bar.h"
 #include "core/widgets/text_form_field.h"
 #include "core/widgets/text_style.h"
+#include "core/widgets/window_overlay.h"
 #include "features/arbk/presentation/arbk_name_field.h"
 #include "features/bank/domain/default_banks.h"
 #include "features/business_units/presentation/certificate_picker.h"
@@ -64,14 +65,6 @@ QString joinedNonEmpty(const QStringList& parts, const QString& separator)
     return kept.join(separator);
 }
 
-TextFormField* field(const char* name, const QString& label, QWidget* parent)
-{
-    auto* f = new TextFormField(parent);
-    f->setObjectName(QString::fromLatin1(name));
-    f->setLabel(label);
-    return f;
-}
-
 QWidget* fieldRow(std::initializer_list<std::pair<QWidget*, int>> fields, QWidget* parent)
 {
     auto* row = new QWidget(parent);
@@ -119,12 +112,7 @@ protected:
         for (int i = 0; i < count; ++i) {
             const QRectF circle(slot * i + slot / 2 - marker / 2, 1, marker - 2, marker - 2);
             if (i < current_) {
-                painter.setPen(Qt::NoPen);
-                painter.setBrush(c.primary);
-                painter.drawEllipse(circle);
-                painter.setFont(iconFont(18));
-                painter.setPen(c.onPrimary);
-                painter.drawText(circle, Qt::AlignCenter, glyphOf(AppIcon::check));
+                paintCheckDisc(painter, circle, c.primary, c.onPrimary, 18);
             } else {
                 painter.setBrush(Qt::NoBrush);
                 painter.setPen(QPen(i == current_ ? c.primary : c.outlineVariant, i == current_ ? 2 : 1.5));
@@ -145,6 +133,15 @@ private:
     int current_ = 0;
 };
 
+// A step's column of parts, clear of the scroll bar at its right.
+QVBoxLayout* stepColumn(QWidget* page, int spacing)
+{
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 4, 0);
+    column->setSpacing(spacing);
+    return column;
+}
+
 QScrollArea* scrolling(QWidget* page)
 {
     auto* scroll = new QScrollArea;
@@ -160,74 +157,30 @@ QScrollArea* scrolling(QWidget* page)
 // The wizard's window: covers the window it opens over, darkened, with the wizard's panel in the
 // middle (at most 820 × 720, 24 inside) or, below 760 of width, over all of it (12 inside). A
 // click on the darkened part closes it.
-class WizardDialog : public QDialog {
+class WizardDialog : public WindowOverlay {
 public:
     explicit WizardDialog(QWidget* window)
-        : QDialog(window, Qt::Dialog | Qt::FramelessWindowHint)
-        , window_(window)
+        : WindowOverlay(window, QStringLiteral("newClientWizardDialog"), QStringLiteral("wizardPanel"))
     {
-        setObjectName(QStringLiteral("newClientWizardDialog"));
-        setAttribute(Qt::WA_TranslucentBackground);
-        setModal(true);
-        panel_ = new QWidget(this);
-        panel_->setObjectName(QStringLiteral("wizardPanel"));
-        window->installEventFilter(this);
     }
-    QWidget* panel() const { return panel_; }
-    void place()
+
+protected:
+    void placePanel() override
     {
-        setGeometry(QRect(window_->mapToGlobal(QPoint(0, 0)), window_->size()));
-        const bool compact = ResponsiveContext::isCompactWidth(window_->width());
-        if (auto* layout = panel_->layout()) {
+        const bool compact = ResponsiveContext::isCompactWidth(hostWindow() ? hostWindow()->width() : width());
+        if (auto* layout = panel()->layout()) {
             const int inside = compact ? 12 : 24;
             layout->setContentsMargins(inside, inside, inside, inside);
         }
         if (compact) {
-            panel_->setGeometry(rect());
+            panel()->setGeometry(rect());
         } else {
             const int w = qMin(820, width() - 48);
             const int h = qMin(720, height() - 48);
-            panel_->setGeometry((width() - w) / 2, (height() - h) / 2, w, h);
+            panel()->setGeometry((width() - w) / 2, (height() - h) / 2, w, h);
         }
-        compact_ = compact;
-        update();
+        setPanelFills(compact);
     }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == window_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
-            place();
-        return false;
-    }
-    void paintEvent(QPaintEvent*) override
-    {
-        const AppTheme theme = AppTheme::of(this);
-        const AppColors& c = theme.colors();
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillRect(rect(), c.scrim);
-        painter.setPen(compact_ ? Qt::NoPen : QPen(c.outline, 1));
-        painter.setBrush(c.surfaceContainerLowest);
-        const QRectF area = QRectF(panel_->geometry()).adjusted(0.5, 0.5, -0.5, -0.5);
-        if (compact_)
-            painter.drawRect(area);
-        else
-            painter.drawRoundedRect(area, 22, 22);
-    }
-    void mousePressEvent(QMouseEvent* event) override
-    {
-        if (!panel_->geometry().contains(event->position().toPoint())) {
-            reject();
-            return;
-        }
-        QDialog::mousePressEvent(event);
-    }
-
-private:
-    QWidget* window_;
-    QWidget* panel_;
-    bool compact_ = false;
 };
 
 } // namespace
@@ -314,9 +267,7 @@ QWidget* NewClientWizard::identityStep()
     const AppL10n& t = *l10n_;
     const Validators validators(l10n_);
     auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 4, 0);
-    column->setSpacing(12);
+    QVBoxLayout* column = stepColumn(page, 12);
     auto* heading = styledLabel(t.pick("Kush është klienti i ri?", "Who is the new client?", "Ko je novi klijent?"), "titleMedium", nullptr, page);
     heading->setAlignment(Qt::AlignCenter);
     column->addWidget(heading);
@@ -337,7 +288,7 @@ QWidget* NewClientWizard::identityStep()
     name_->setObjectName(QStringLiteral("name"));
     column->addWidget(name_);
 
-    nui_ = field("nui", QStringLiteral("NUI"), page);
+    nui_ = textFormField("nui", QStringLiteral("NUI"), page);
     nui_->input()->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,9}")), nui_));
     nui_->input()->setMaxLength(9);
     nui_->input()->setPlaceholderText(QStringLiteral("81•••••••"));
@@ -377,18 +328,16 @@ QWidget* NewClientWizard::contactStep()
     const AppL10n& t = *l10n_;
     const Validators validators(l10n_);
     auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 4, 0);
-    column->setSpacing(12);
-    address_ = field("address", t.pick("Adresa", "Address", "Adresa"), page);
-    city_ = field("city", t.pick("Qyteti", "City", "Grad"), page);
+    QVBoxLayout* column = stepColumn(page, 12);
+    address_ = textFormField("address", t.pick("Adresa", "Address", "Adresa"), page);
+    city_ = textFormField("city", t.pick("Qyteti", "City", "Grad"), page);
     column->addWidget(fieldRow({{address_, 2}, {city_, 1}}, page));
-    email_ = field("email", QStringLiteral("Email"), page);
+    email_ = textFormField("email", QStringLiteral("Email"), page);
     email_->input()->setInputMethodHints(Qt::ImhEmailCharactersOnly | Qt::ImhNoAutoUppercase);
     email_->setCheck([validators](const QString& text) {
         return text.trimmed().isEmpty() ? std::nullopt : validators.email(text);
     });
-    phone_ = field("phone", t.pick("Telefoni", "Phone", "Telefon"), page);
+    phone_ = textFormField("phone", t.pick("Telefoni", "Phone", "Telefon"), page);
     column->addWidget(fieldRow({{email_, 1}, {phone_, 1}}, page));
     column->addStretch(1);
     return page;
@@ -399,9 +348,7 @@ QWidget* NewClientWizard::financeStep()
     const AppL10n& t = *l10n_;
     const Validators validators(l10n_);
     auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 4, 0);
-    column->setSpacing(12);
+    QVBoxLayout* column = stepColumn(page, 12);
     vatRow_ = new AppToggleRow(t.pick("E regjistruar në TVSH", "Registered for VAT", "U sistemu PDV-a"), QString(), false,
                                [this](bool on) {
                                    registeredForVat_ = on;
@@ -410,20 +357,20 @@ QWidget* NewClientWizard::financeStep()
                                false, page);
     vatRow_->setObjectName(QStringLiteral("vatRegistered"));
     column->addWidget(vatRow_);
-    fiscalNumber_ = field("fiscalNumber", t.pick("Numri fiskal", "Fiscal number", "Fiskalni broj"), page);
+    fiscalNumber_ = textFormField("fiscalNumber", t.pick("Numri fiskal", "Fiscal number", "Fiskalni broj"), page);
     fiscalNumber_->setCheck([validators](const QString& text) {
         return text.isEmpty() ? std::nullopt : validators.businessNumber(text);
     });
-    vatNumber_ = field("vatNumber", t.pick("Numri i TVSH-së", "VAT number", "PDV broj"), page);
+    vatNumber_ = textFormField("vatNumber", t.pick("Numri i TVSH-së", "VAT number", "PDV broj"), page);
     column->addWidget(fieldRow({{fiscalNumber_, 1}, {vatNumber_, 1}}, page));
-    bank_ = field("bank", t.pick("Banka", "Bank", "Banka"), page);
+    bank_ = textFormField("bank", t.pick("Banka", "Bank", "Banka"), page);
     bankCompleter_ = new QCompleter(new QStringListModel(bank_), bank_);
     bankCompleter_->setObjectName(QStringLiteral("bankSuggestions"));
     bankCompleter_->setCaseSensitivity(Qt::CaseInsensitive);
     bankCompleter_->setFilterMode(Qt::MatchContains);
     bankCompleter_->setCompletionMode(QCompleter::PopupCompletion);
     bank_->input()->setCompleter(bankCompleter_);
-    iban_ = field("iban", QStringLiteral("IBAN"), page);
+    iban_ = textFormField("iban", QStringLiteral("IBAN"), page);
     column->addWidget(fieldRow({{bank_, 1}, {iban_, 2}}, page));
     column->addStretch(1);
     return page;
@@ -433,9 +380,7 @@ QWidget* NewClientWizard::summaryStep()
 {
     const AppL10n& t = *l10n_;
     auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 4, 0);
-    column->setSpacing(14);
+    QVBoxLayout* column = stepColumn(page, 14);
     summaryRows_ = new QWidget(page);
     summaryRows_->setObjectName(QStringLiteral("summaryRows"));
     auto* grid = new QGridLayout(summaryRows_);
@@ -469,12 +414,9 @@ QWidget* NewClientWizard::summaryStep()
     apply->addWidget(certificatePicker_);
     noteLabel_ = styledLabel(t.pick("Shënim për Merivane", "Note for Merivane", "Napomena za Merivane"), "labelLarge", "muted", applyPart_);
     apply->addWidget(noteLabel_);
-    note_ = new QPlainTextEdit(applyPart_);
-    note_->setObjectName(QStringLiteral("note"));
-    note_->setTabChangesFocus(true);
+    note_ = twoLineField(QStringLiteral("note"), applyPart_);
     note_->setPlaceholderText(t.pick("Diçka që duhet ta dimë: dy njësi, numër i ri TVSH-je…", "Anything we should know: two units, a new VAT number…",
                                      "Nešto što treba da znamo: dve jedinice, novi PDV broj…"));
-    note_->setFixedHeight(2 * note_->fontMetrics().lineSpacing() + 24);
     apply->addWidget(note_);
     reviewLine_ = styledLabel(t.pick("Merivane e shqyrton aplikimin dhe e hap kompaninë, zakonisht brenda ditës. Të njoftojmë me email.",
                                      "Merivane reviews the application and opens the company, usually the same day. We let you know by "

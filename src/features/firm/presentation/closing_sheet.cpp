@@ -6,8 +6,10 @@
 #include "core/state/consumer_widget.h"
 #include "core/theme/app_icons.h"
 #include "core/widgets/controls.h"
+#include "core/widgets/form_save.h"
 #include "core/widgets/form_sheet.h"
 #include "core/widgets/snack_bar.h"
+#include "core/widgets/text_form_field.h"
 #include "core/widgets/text_style.h"
 #include "features/companies/data/companies_repository.h"
 #include "features/firm/data/firm_lists.h"
@@ -107,17 +109,11 @@ public:
         column->addSpacing(4);
 
         column->addWidget(styledLabel(t.pick("Shënim", "Note", "Napomena"), "labelLarge", "muted", this));
-        note_ = new QPlainTextEdit(this);
-        note_->setObjectName(QStringLiteral("note"));
-        note_->setTabChangesFocus(true);
+        note_ = twoLineField(QStringLiteral("note"), this);
         note_->setPlainText(entry_.stored ? entry_.stored->note : QString());
-        note_->setFixedHeight(2 * note_->fontMetrics().lineSpacing() + 24);
         column->addWidget(note_);
 
-        error_ = styledLabel(QString(), "bodySmall", "error", this);
-        error_->setObjectName(QStringLiteral("saveError"));
-        error_->setWordWrap(true);
-        error_->hide();
+        error_ = saveErrorLine(this);
         column->addWidget(error_);
 
         auto* actions = new QHBoxLayout;
@@ -129,10 +125,7 @@ public:
         connect(open, &QPushButton::clicked, this, [this] { openClient(); });
         actions->addWidget(open);
         actions->addStretch(1);
-        save_ = new QPushButton(t.pick("Ruaj", "Save", "Sačuvaj"), this);
-        save_->setObjectName(QStringLiteral("save"));
-        save_->setProperty("variant", QStringLiteral("filled"));
-        save_->setAutoDefault(false);
+        save_ = saveButton(t.pick("Ruaj", "Save", "Sačuvaj"), this);
         connect(save_, &QPushButton::clicked, this, [this] { save(); });
         actions->addWidget(save_);
         column->addSpacing(6);

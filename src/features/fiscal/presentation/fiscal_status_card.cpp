@@ -400,12 +400,7 @@ void FiscalStepRow::paintEvent(QPaintEvent*)
         painter.drawRect(QRectF(13, 30, 2, height() - 32));
     }
     if (done_) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(c.tertiary);
-        painter.drawEllipse(circle);
-        painter.setFont(iconFont(18));
-        painter.setPen(c.onTertiary);
-        painter.drawText(circle, Qt::AlignCenter, glyphOf(AppIcon::check));
+        paintCheckDisc(painter, circle, c.tertiary, c.onTertiary, 18);
         return;
     }
     QFont font = theme.text().labelLarge.font();

@@ -6,6 +6,7 @@
 #include "core/utils/formats.h"
 #include "core/utils/validators.h"
 #include "core/widgets/controls.h"
+#include "core/widgets/form_save.h"
 #include "core/widgets/form_sheet.h"
 #include "core/widgets/text_form_field.h"
 #include "core/widgets/text_style.h"
@@ -27,24 +28,6 @@
 namespace merivane {
 
 namespace {
-
-TextFormField* textField(const QString& objectName, const QString& label, QWidget* parent)
-{
-    auto* field = new TextFormField(parent);
-    field->setObjectName(objectName);
-    field->setLabel(label);
-    return field;
-}
-
-QHBoxLayout* fieldRow(std::initializer_list<std::pair<QWidget*, int>> fields)
-{
-    auto* row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(12);
-    for (const auto& [field, stretch] : fields)
-        row->addWidget(field, stretch, Qt::AlignTop);
-    return row;
-}
 
 } // namespace
 
@@ -110,21 +93,21 @@ PartnerEditor::PartnerEditor(std::optional<Partner> partner, QString companyId, 
 
     numbers_ = new QWidget(this);
     numbers_->setObjectName(QStringLiteral("numbers"));
-    nui_ = textField(QStringLiteral("nui"), QStringLiteral("NUI"), numbers_);
+    nui_ = textFormField(QStringLiteral("nui"), QStringLiteral("NUI"), numbers_);
     nui_->setCheck(businessNumber);
-    fiscalNumber_ = textField(QStringLiteral("fiscalNumber"), t.pick("Numri fiskal", "Fiscal number", "Fiskalni broj"), numbers_);
+    fiscalNumber_ = textFormField(QStringLiteral("fiscalNumber"), t.pick("Numri fiskal", "Fiscal number", "Fiskalni broj"), numbers_);
     fiscalNumber_->setCheck(businessNumber);
-    vatNumber_ = textField(QStringLiteral("vatNumber"), t.pick("Numri i TVSH-së", "VAT number", "PDV broj"), numbers_);
+    vatNumber_ = textFormField(QStringLiteral("vatNumber"), t.pick("Numri i TVSH-së", "VAT number", "PDV broj"), numbers_);
     numbers_->setLayout(fieldRow({{nui_, 1}, {fiscalNumber_, 1}, {vatNumber_, 1}}));
     column->addWidget(numbers_);
 
-    address_ = textField(QStringLiteral("address"), t.pick("Adresa", "Address", "Adresa"), this);
-    city_ = textField(QStringLiteral("city"), t.pick("Qyteti", "City", "Grad"), this);
+    address_ = textFormField(QStringLiteral("address"), t.pick("Adresa", "Address", "Adresa"), this);
+    city_ = textFormField(QStringLiteral("city"), t.pick("Qyteti", "City", "Grad"), this);
     column->addLayout(fieldRow({{address_, 2}, {city_, 1}}));
 
-    email_ = textField(QStringLiteral("email"), QStringLiteral("Email"), this);
-    phone_ = textField(QStringLiteral("phone"), t.pick("Telefoni", "Phone", "Telefon"), this);
-    paymentTerm_ = textField(QStringLiteral("paymentTerm"), t.pick("Afati i pagesës (ditë)", "Payment term (days)", "Rok plaćanja (dana)"), this);
+    email_ = textFormField(QStringLiteral("email"), QStringLiteral("Email"), this);
+    phone_ = textFormField(QStringLiteral("phone"), t.pick("Telefoni", "Phone", "Telefon"), this);
+    paymentTerm_ = textFormField(QStringLiteral("paymentTerm"), t.pick("Afati i pagesës (ditë)", "Payment term (days)", "Rok plaćanja (dana)"), this);
     paymentTerm_->input()->setInputMethodHints(Qt::ImhDigitsOnly);
     paymentTerm_->setMinimumWidth(120);
     column->addLayout(fieldRow({{email_, 1}, {phone_, 1}, {paymentTerm_, 0}}));
@@ -133,8 +116,8 @@ PartnerEditor::PartnerEditor(std::optional<Partner> partner, QString companyId, 
         auto* heading = styledLabel(t.pick("Dokumentet e blerësit", "Buyer's documents", "Dokumenti kupca"), "titleSmall", nullptr, this);
         heading->setObjectName(QStringLiteral("buyerDocuments"));
         column->addWidget(heading);
-        idNumber_ = textField(QStringLiteral("idNumber"), t.pick("Nr. personal", "ID number", "Lični broj"), this);
-        licenseNumber_ = textField(QStringLiteral("licenseNumber"), t.pick("Nr. i lejes", "Licence no.", "Br. dozvole"), this);
+        idNumber_ = textFormField(QStringLiteral("idNumber"), t.pick("Nr. personal", "ID number", "Lični broj"), this);
+        licenseNumber_ = textFormField(QStringLiteral("licenseNumber"), t.pick("Nr. i lejes", "Licence no.", "Br. dozvole"), this);
         column->addLayout(fieldRow({{idNumber_, 1}, {licenseNumber_, 1}}));
         column->addWidget(styledLabel(t.pick("Dokumentet e paraqitura", "Documents shown", "Priloženi dokumenti"), "labelLarge", "muted", this));
         documentNote_ = new QPlainTextEdit(this);
@@ -145,16 +128,11 @@ PartnerEditor::PartnerEditor(std::optional<Partner> partner, QString companyId, 
         column->addWidget(documentNote_);
     }
 
-    error_ = styledLabel(QString(), "bodySmall", "error", this);
-    error_->setObjectName(QStringLiteral("saveError"));
-    error_->setWordWrap(true);
-    error_->hide();
+    error_ = saveErrorLine(this);
     column->addWidget(error_);
 
-    saveButton_ = new QPushButton(t.save(), this);
-    saveButton_->setObjectName(QStringLiteral("save"));
-    saveButton_->setProperty("variant", QStringLiteral("filled"));
-    saveButton_->setAutoDefault(false);
+    saveButton_ = saveButton(t.save(), this);
+    formSave_ = new FormSave(this, error_, {saveButton_});
     connect(saveButton_, &QPushButton::clicked, this, [this] { save(); });
     column->addWidget(saveButton_);
 
@@ -224,9 +202,11 @@ void PartnerEditor::setIndividual(bool individual)
     numbers_->setVisible(!individual);
 }
 
+bool PartnerEditor::isSaving() const { return formSave_->isBusy(); }
+
 void PartnerEditor::save()
 {
-    if (saving_)
+    if (formSave_->isBusy())
         return;
     const bool valid = individual_->toggle()->value() ? validateAll({name_->field()})
                                                        : validateAll({name_->field(), nui_, fiscalNumber_});
@@ -235,28 +215,12 @@ void PartnerEditor::save()
     Partner partner = draft();
     if (partner.id.isEmpty())
         partner.id = newId();
-    QCoro::connect(store(std::move(partner)), this, [] {});
-}
-
-QCoro::Task<> PartnerEditor::store(Partner partner)
-{
-    QPointer<PartnerEditor> self(this);
-    saving_ = true;
-    saveButton_->setEnabled(false);
-    error_->hide();
-    const std::shared_ptr<EntityRepository<Partner>> repository = repository_;
-    QCoro::Task<std::optional<QString>> writing = storePartner(repository, partner);
-    const std::optional<QString> failure = co_await writing;
-    if (!self)
-        co_return;
-    saving_ = false;
-    saveButton_->setEnabled(true);
-    if (failure) {
-        error_->setText(l10n_->pick("Partneri nuk u ruajt: ", "The partner was not saved: ", "Partner nije sačuvan: ") + *failure);
-        error_->show();
-        co_return;
-    }
-    onSaved_(std::move(partner));
+    const QString notSaved = l10n_->pick("Partneri nuk u ruajt: ", "The partner was not saved: ", "Partner nije sačuvan: ");
+    QCoro::connect(formSave_->run([repository = repository_, partner] { return storePartner(repository, partner); }, notSaved), this,
+                   [this, partner](bool saved) {
+                       if (saved)
+                           onSaved_(partner);
+                   });
 }
 
 QCoro::Task<std::optional<Partner>> showPartnerEditor(QWidget* context, std::optional<Partner> partner)
@@ -273,12 +237,8 @@ QCoro::Task<std::optional<Partner>> showPartnerEditor(QWidget* context, std::opt
     const auto repository = container->read(partnersRepositoryProvider);
     const QString id = *companyId;
     FormBuilder builder = [partner, id, weapons, l10n, repository](FormSheet& sheet) {
-        const QPointer<QDialog> dialog(sheet.dialog());
-        return new PartnerEditor(partner, id, weapons, l10n, repository, [&sheet, dialog](Partner saved) {
-            // A sheet dismissed while the save ran is finished already and must not be closed again.
-            if (dialog && dialog->isVisible())
-                sheet.close(std::move(saved));
-        });
+        const auto closeWith = sheetCloser(sheet);
+        return new PartnerEditor(partner, id, weapons, l10n, repository, [closeWith](Partner saved) { closeWith(std::move(saved)); });
     };
     QCoro::Task<std::optional<Partner>> closing = showFormSheet<Partner>(context, 640, std::move(builder));
     co_return co_await closing;

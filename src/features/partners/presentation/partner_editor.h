@@ -22,6 +22,7 @@ namespace merivane {
 class AppL10n;
 class AppToggleRow;
 class ArbkNameField;
+class FormSave;
 class TextFormField;
 struct ArbkBusiness;
 
@@ -37,13 +38,12 @@ public:
     Partner draft() const;
     // Checks the form, stores the partner and hands it to onSaved; nothing happens while a save runs.
     void save();
-    bool isSaving() const { return saving_; }
+    bool isSaving() const;
 
 private:
     void setDraft(const Partner& partner);
     void takeRegisterEntry(const ArbkBusiness& entry);
     void setIndividual(bool individual);
-    QCoro::Task<> store(Partner partner);
 
     std::optional<Partner> partner_;
     QString companyId_;
@@ -51,7 +51,7 @@ private:
     std::shared_ptr<const AppL10n> l10n_;
     std::shared_ptr<EntityRepository<Partner>> repository_;
     std::function<void(Partner)> onSaved_;
-    bool saving_ = false;
+    FormSave* formSave_;
 
     ArbkNameField* name_;
     QButtonGroup* kind_;

@@ -39,14 +39,6 @@ constexpr int dialogWidth = 420;
 constexpr int searchHeight = 380;
 constexpr int rowHeight = 46;
 
-TextFormField* textField(const QString& objectName, const QString& label, QWidget* parent)
-{
-    auto* field = new TextFormField(parent);
-    field->setObjectName(objectName);
-    field->setLabel(label);
-    return field;
-}
-
 QHBoxLayout* pairRow(QWidget* first, QWidget* second)
 {
     auto* row = new QHBoxLayout;
@@ -191,7 +183,7 @@ QWidget* PartnerDialog::buildSearchPage(const AppL10n& t)
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
-    search_ = textField(QStringLiteral("search"), t.pick("Kërko", "Search", "Pretraži"), page);
+    search_ = textFormField(QStringLiteral("search"), t.pick("Kërko", "Search", "Pretraži"), page);
     search_->input()->addAction(iconOf(AppIcon::search, AppTheme::of(this).colors().onSurfaceVariant, 18), QLineEdit::LeadingPosition);
     connect(search_->input(), &QLineEdit::textChanged, this, [this] { refreshMatches(); });
     connect(search_, &TextFormField::submitted, this, [this] {
@@ -262,12 +254,12 @@ QWidget* PartnerDialog::buildCreatePage(const AppL10n& t)
     column->addWidget(individual_);
 
     numbers_ = new QWidget(page);
-    nui_ = textField(QStringLiteral("nui"), QStringLiteral("NUI"), numbers_);
+    nui_ = textFormField(QStringLiteral("nui"), QStringLiteral("NUI"), numbers_);
     nui_->setCheck([validators](const QString& text) { return validators.businessNumber(text); });
-    vatNumber_ = textField(QStringLiteral("vatNumber"), t.pick("Numri i TVSH-së", "VAT number", "PDV broj"), numbers_);
+    vatNumber_ = textFormField(QStringLiteral("vatNumber"), t.pick("Numri i TVSH-së", "VAT number", "PDV broj"), numbers_);
     numbers_->setLayout(pairRow(nui_, vatNumber_));
     column->addWidget(numbers_);
-    city_ = textField(QStringLiteral("city"), t.pick("Qyteti", "City", "Grad"), page);
+    city_ = textFormField(QStringLiteral("city"), t.pick("Qyteti", "City", "Grad"), page);
     connect(city_, &TextFormField::submitted, this, [this] { create(); });
     column->addWidget(city_);
     connect(name_->field(), &TextFormField::submitted, this, [this] {
@@ -278,10 +270,10 @@ QWidget* PartnerDialog::buildCreatePage(const AppL10n& t)
     auto* documentColumn = new QVBoxLayout(documents_);
     documentColumn->setContentsMargins(0, 0, 0, 0);
     documentColumn->setSpacing(10);
-    idNumber_ = textField(QStringLiteral("idNumber"), t.pick("Nr. personal", "ID number", "Lični broj"), documents_);
-    licenseNumber_ = textField(QStringLiteral("licenseNumber"), t.pick("Nr. i lejes", "Licence no.", "Br. dozvole"), documents_);
+    idNumber_ = textFormField(QStringLiteral("idNumber"), t.pick("Nr. personal", "ID number", "Lični broj"), documents_);
+    licenseNumber_ = textFormField(QStringLiteral("licenseNumber"), t.pick("Nr. i lejes", "Licence no.", "Br. dozvole"), documents_);
     documentColumn->addLayout(pairRow(idNumber_, licenseNumber_));
-    documentNote_ = textField(QStringLiteral("documentNote"), t.pick("Dokumentet e paraqitura", "Documents shown", "Priloženi dokumenti"), documents_);
+    documentNote_ = textFormField(QStringLiteral("documentNote"), t.pick("Dokumentet e paraqitura", "Documents shown", "Priloženi dokumenti"), documents_);
     connect(documentNote_, &TextFormField::submitted, this, [this] { create(); });
     documentColumn->addWidget(documentNote_);
     documents_->hide();

@@ -10,6 +10,7 @@
 #include "core/utils/ui/pdf_service.h"
 #include "core/utils/validators.h"
 #include "core/widgets/controls.h"
+#include "core/widgets/form_save.h"
 #include "core/widgets/form_sheet.h"
 #include "core/widgets/snack_bar.h"
 #include "core/widgets/text_form_field.h"
@@ -37,17 +38,9 @@ namespace merivane {
 
 namespace {
 
-TextFormField* textField(const char* objectName, const QString& label, QWidget* parent)
-{
-    auto* field = new TextFormField(parent);
-    field->setObjectName(QString::fromLatin1(objectName));
-    field->setLabel(label);
-    return field;
-}
-
 TextFormField* numberField(const char* objectName, const QString& label, QWidget* parent)
 {
-    TextFormField* field = textField(objectName, label, parent);
+    TextFormField* field = textFormField(objectName, label, parent);
     field->input()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     return field;
 }
@@ -67,16 +60,6 @@ QWidget* labelled(const QString& label, QComboBox* box, QWidget* parent)
     column->addWidget(box);
     column->addStretch(1);
     return holder;
-}
-
-QHBoxLayout* fieldRow(std::initializer_list<std::pair<QWidget*, int>> fields)
-{
-    auto* row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(12);
-    for (const auto& [field, stretch] : fields)
-        row->addWidget(field, stretch, Qt::AlignTop);
-    return row;
 }
 
 // A scroll area that asks for all of its content's height, so it scrolls only when the window
@@ -139,17 +122,17 @@ EmployeeEditor::EmployeeEditor(std::optional<Employee> employee, Setting setting
     title->setWordWrap(true);
     outer->addWidget(title);
 
-    name_ = textField("name", t.pick("Emri i plotë", "Full name", "Ime i prezime"), this);
+    name_ = textFormField("name", t.pick("Emri i plotë", "Full name", "Ime i prezime"), this);
     name_->setCheck([validators](const QString& text) { return validators.required(text); });
     column->addWidget(name_);
-    personalNumber_ = textField("personalNumber", t.pick("Numri personal", "Personal number", "Lični broj"), this);
-    position_ = textField("position", t.pick("Pozita", "Position", "Pozicija"), this);
+    personalNumber_ = textFormField("personalNumber", t.pick("Numri personal", "Personal number", "Lični broj"), this);
+    position_ = textFormField("position", t.pick("Pozita", "Position", "Pozicija"), this);
     column->addLayout(fieldRow({{personalNumber_, 1}, {position_, 1}}));
     gross_ = numberField("grossSalary", t.pick("Paga bruto", "Gross salary", "Bruto plata"), this);
     gross_->setCheck([validators](const QString& text) { return validators.amount(text); });
-    iban_ = textField("iban", QStringLiteral("IBAN"), this);
+    iban_ = textFormField("iban", QStringLiteral("IBAN"), this);
     column->addLayout(fieldRow({{gross_, 1}, {iban_, 1}}));
-    address_ = textField("address", t.pick("Vendbanimi", "Home address", "Prebivalište"), this);
+    address_ = textFormField("address", t.pick("Vendbanimi", "Home address", "Prebivalište"), this);
     column->addWidget(address_);
 
     employer_ = new QComboBox;
@@ -187,7 +170,7 @@ EmployeeEditor::EmployeeEditor(std::optional<Employee> employee, Setting setting
 
     end_ = new HrDateField(t.pick("Data e përfundimit", "End of contract", "Datum isteka"), first, last, true, this);
     end_->setObjectName(QStringLiteral("endDate"));
-    probation_ = textField("probation", t.pick("Puna provuese", "Probation", "Probni rad"), this);
+    probation_ = textFormField("probation", t.pick("Puna provuese", "Probation", "Probni rad"), this);
     annualLeave_ = numberField("annualLeaveDays", t.pick("Pushimi vjetor (ditë pune)", "Annual leave (working days)", "Godišnji odmor (radni dani)"), this);
     terms_ = new QGridLayout;
     terms_->setContentsMargins(0, 0, 0, 0);
@@ -203,7 +186,7 @@ EmployeeEditor::EmployeeEditor(std::optional<Employee> employee, Setting setting
                                   "bodySmall", "muted", this));
 
     weeklyHours_ = numberField("weeklyHours", t.pick("Orë në javë", "Hours per week", "Sati nedeljno"), this);
-    workHours_ = textField("workHours", t.pick("Orari i punës", "Working hours", "Radno vreme"), this);
+    workHours_ = textFormField("workHours", t.pick("Orari i punës", "Working hours", "Radno vreme"), this);
     breakMinutes_ = numberField("breakMinutes", t.pick("Pushimi gjatë orarit (min)", "Break (min)", "Pauza (min)"), this);
     for (TextFormField* field : {weeklyHours_, breakMinutes_, annualLeave_})
         field->setCheck([validators](const QString& text) { return validators.wholeNumberOrBlank(text); });
@@ -211,7 +194,7 @@ EmployeeEditor::EmployeeEditor(std::optional<Employee> employee, Setting setting
 
     signedOn_ = new HrDateField(t.pick("Data e nënshkrimit", "Signed on", "Datum potpisa"), first, last, false, this);
     signedOn_->setObjectName(QStringLiteral("signedOn"));
-    signedIn_ = textField("signedIn", t.pick("Vendi i nënshkrimit", "Signed in", "Mesto potpisa"), this);
+    signedIn_ = textFormField("signedIn", t.pick("Vendi i nënshkrimit", "Signed in", "Mesto potpisa"), this);
     column->addLayout(fieldRow({{signedOn_, 1}, {signedIn_, 1}}));
     // "Signed on" stands for the start of work until it has its own date; the other calendars
     // open on the start of work too.
@@ -220,10 +203,7 @@ EmployeeEditor::EmployeeEditor(std::optional<Employee> employee, Setting setting
         end_->setCalendarStart(day);
     });
 
-    error_ = styledLabel(QString(), "bodySmall", "error", this);
-    error_->setObjectName(QStringLiteral("saveError"));
-    error_->setWordWrap(true);
-    error_->hide();
+    error_ = saveErrorLine(this);
     column->addStretch(1);
     auto* scroll = new FieldsScroll(this);
     scroll->setWidget(fields);
@@ -238,10 +218,8 @@ EmployeeEditor::EmployeeEditor(std::optional<Employee> employee, Setting setting
     savePrint_->setIcon(iconOf(AppIcon::print, AppTheme::of(this).colors().primary, 18));
     savePrint_->setAutoDefault(false);
     connect(savePrint_, &QPushButton::clicked, this, [this] { save(true); });
-    save_ = new QPushButton(t.save(), this);
-    save_->setObjectName(QStringLiteral("save"));
-    save_->setProperty("variant", QStringLiteral("filled"));
-    save_->setAutoDefault(false);
+    save_ = saveButton(t.save(), this);
+    formSave_ = new FormSave(this, error_, {save_, savePrint_});
     connect(save_, &QPushButton::clicked, this, [this] { save(false); });
     buttons->addWidget(savePrint_);
     buttons->addWidget(save_);
@@ -335,37 +313,20 @@ bool EmployeeEditor::validate()
     return validateAll({name_, gross_, annualLeave_, weeklyHours_, breakMinutes_});
 }
 
+bool EmployeeEditor::isSaving() const { return formSave_->isBusy(); }
+
 void EmployeeEditor::save(bool print)
 {
-    if (saving_ || !validate())
+    if (formSave_->isBusy() || !validate())
         return;
     Employee employee = draft();
     if (employee.id.isEmpty())
         employee.id = newId();
-    QCoro::connect(store(std::move(employee), print), this, [] {});
-}
-
-QCoro::Task<> EmployeeEditor::store(Employee employee, bool print)
-{
-    QPointer<EmployeeEditor> self(this);
-    saving_ = true;
-    save_->setEnabled(false);
-    savePrint_->setEnabled(false);
-    error_->hide();
-    const Store storing = store_;
-    QCoro::Task<std::optional<QString>> writing = storing(employee);
-    const std::optional<QString> failure = co_await writing;
-    if (!self)
-        co_return;
-    saving_ = false;
-    save_->setEnabled(true);
-    savePrint_->setEnabled(true);
-    if (failure) {
-        error_->setText(setting_.l10n->pick("Punëtori nuk u ruajt: ", "The employee was not saved: ", "Zaposleni nije sačuvan: ") + *failure);
-        error_->show();
-        co_return;
-    }
-    onSaved_(std::move(employee), print);
+    const QString notSaved = setting_.l10n->pick("Punëtori nuk u ruajt: ", "The employee was not saved: ", "Zaposleni nije sačuvan: ");
+    QCoro::connect(formSave_->run([store = store_, employee] { return store(employee); }, notSaved), this, [this, employee, print](bool saved) {
+        if (saved)
+            onSaved_(employee, print);
+    });
 }
 
 QCoro::Task<> editEmployee(QWidget* context, std::optional<Employee> employee)
@@ -390,11 +351,9 @@ QCoro::Task<> editEmployee(QWidget* context, std::optional<Employee> employee)
     };
     using Outcome = std::pair<Employee, bool>;
     FormBuilder builder = [employee, setting, store](FormSheet& sheet) {
-        const QPointer<QDialog> dialog(sheet.dialog());
-        return new EmployeeEditor(employee, setting, store, [&sheet, dialog](Employee saved, bool print) {
-            // A sheet dismissed while the save ran is finished already and must not be closed again.
-            if (dialog && dialog->isVisible())
-                sheet.close(Outcome {std::move(saved), print});
+        const auto closeWith = sheetCloser(sheet);
+        return new EmployeeEditor(employee, setting, store, [closeWith](Employee saved, bool print) {
+            closeWith(Outcome {std::move(saved), print});
         });
     };
     QPointer<QWidget> caller(context);

@@ -21,6 +21,7 @@ class QPushButton;
 namespace merivane {
 
 class AppToggleRow;
+class FormSave;
 class HrDateField;
 class TextFormField;
 
@@ -44,19 +45,18 @@ public:
     Employee draft() const;
     // Checks the form, stores it and tells onSaved; nothing happens while a save runs.
     void save(bool print);
-    bool isSaving() const { return saving_; }
+    bool isSaving() const;
 
 private:
     void setDraft(const Employee& employee);
     void arrangeTerms();
     bool validate();
-    QCoro::Task<> store(Employee employee, bool print);
 
     std::optional<Employee> employee_;
     Setting setting_;
     Store store_;
     Saved onSaved_;
-    bool saving_ = false;
+    FormSave* formSave_;
 
     TextFormField* name_;
     TextFormField* personalNumber_;

@@ -4,6 +4,7 @@
 #include "core/l10n/widget_l10n.h"
 #include "core/theme/app_icons.h"
 #include "core/utils/formats.h"
+#include "core/widgets/date_field.h"
 #include "core/widgets/dialog_end.h"
 
 #include <QCalendarWidget>
@@ -17,19 +18,6 @@
 #include <QVBoxLayout>
 
 namespace merivane {
-
-namespace {
-
-QLocale calendarLocale(const QString& language)
-{
-    if (language == QLatin1String("sq"))
-        return QLocale(QLocale::Albanian, QLocale::Albania);
-    if (language == QLatin1String("sr"))
-        return QLocale(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia);
-    return QLocale(QLocale::English, QLocale::UnitedKingdom);
-}
-
-} // namespace
 
 HrDateField::HrDateField(const QString& label, QDate first, QDate last, bool clearable, QWidget* parent)
     : TextFormField(parent), first_(first), last_(last)

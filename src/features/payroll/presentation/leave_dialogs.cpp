@@ -9,8 +9,10 @@
 #include "core/utils/formats.h"
 #include "core/utils/ui/pdf_service.h"
 #include "core/widgets/confirm_dialog.h"
+#include "core/widgets/form_save.h"
 #include "core/widgets/form_sheet.h"
 #include "core/widgets/snack_bar.h"
+#include "core/widgets/text_form_field.h"
 #include "core/widgets/text_style.h"
 #include "features/companies/data/companies_repository.h"
 #include "features/payroll/data/payroll_repositories.h"
@@ -55,22 +57,20 @@ QWidget* labelled(const QString& label, QWidget* field, QWidget* parent)
     return holder;
 }
 
-QPlainTextEdit* twoLineField(const char* objectName, QWidget* parent)
+// A start after the end takes the end with it; an end before the start becomes the start. Either
+// pick then refreshes `form`.
+void keepInOrder(QWidget* form, HrDateField* from, HrDateField* to, std::function<void()> refresh)
 {
-    auto* field = new QPlainTextEdit(parent);
-    field->setObjectName(QString::fromLatin1(objectName));
-    field->setTabChangesFocus(true);
-    field->setFixedHeight(2 * field->fontMetrics().lineSpacing() + 24);
-    return field;
-}
-
-QLabel* errorLine(QWidget* parent)
-{
-    QLabel* error = styledLabel(QString(), "bodySmall", "error", parent);
-    error->setObjectName(QStringLiteral("saveError"));
-    error->setWordWrap(true);
-    error->hide();
-    return error;
+    QObject::connect(from, &HrDateField::picked, form, [to, refresh](QDate day) {
+        if (*to->date() < day)
+            to->setDate(day);
+        refresh();
+    });
+    QObject::connect(to, &HrDateField::picked, form, [from, to, refresh](QDate day) {
+        if (day < *from->date())
+            to->setDate(*from->date());
+        refresh();
+    });
 }
 
 // "Save and print" (outlined, printer icon) beside "Save" (filled).
@@ -80,10 +80,7 @@ std::pair<QPushButton*, QPushButton*> saveButtons(const AppL10n& t, QWidget* par
     savePrint->setObjectName(QStringLiteral("savePrint"));
     savePrint->setIcon(iconOf(AppIcon::print, AppTheme::of(parent).colors().primary, 18));
     savePrint->setAutoDefault(false);
-    auto* save = new QPushButton(t.save(), parent);
-    save->setObjectName(QStringLiteral("save"));
-    save->setProperty("variant", QStringLiteral("filled"));
-    save->setAutoDefault(false);
+    auto* save = saveButton(t.save(), parent);
     return {savePrint, save};
 }
 
@@ -179,17 +176,7 @@ LeaveRequestForm::LeaveRequestForm(QList<Employee> employees, std::optional<Empl
     dates->addWidget(from_, 1);
     dates->addWidget(to_, 1);
     column->addLayout(dates);
-    // A start after the end takes the end with it; an end before the start becomes the start.
-    connect(from_, &HrDateField::picked, this, [this](QDate day) {
-        if (*to_->date() < day)
-            to_->setDate(day);
-        refresh();
-    });
-    connect(to_, &HrDateField::picked, this, [this](QDate day) {
-        if (day < *from_->date())
-            to_->setDate(*from_->date());
-        refresh();
-    });
+    keepInOrder(this, from_, to_, [this] { refresh(); });
 
     summary_ = styledLabel(QString(), "bodyMedium", "muted", this);
     summary_->setObjectName(QStringLiteral("summary"));
@@ -198,7 +185,8 @@ LeaveRequestForm::LeaveRequestForm(QList<Employee> employees, std::optional<Empl
 
     reason_ = twoLineField("reason", this);
     column->addWidget(labelled(t.pick("Arsyeja", "Reason", "Razlog"), reason_, this));
-    error_ = errorLine(this);
+    error_ = saveErrorLine(this);
+    formSave_ = new FormSave(this, error_, {});
     column->addWidget(error_);
 
     auto* buttons = new QHBoxLayout;
@@ -240,28 +228,24 @@ void LeaveRequestForm::refresh()
 
 void LeaveRequestForm::save(bool print)
 {
-    if (saving_ || LeaveRequest::workingDays(from(), to()) == 0)
+    if (formSave_->isBusy() || LeaveRequest::workingDays(from(), to()) == 0)
         return;
-    QCoro::connect(store(print), this, [] {});
-}
-
-QCoro::Task<> LeaveRequestForm::store(bool print)
-{
-    QPointer<LeaveRequestForm> self(this);
-    saving_ = true;
-    error_->hide();
     const Store storing = store_;
-    auto writing = storing(employee(), from(), LeaveKind(kind_->currentData().toInt()), reason_->toPlainText().trimmed(), to());
-    const auto [saved, failure] = co_await std::move(writing);
-    if (!self)
-        co_return;
-    saving_ = false;
-    if (!saved) {
-        error_->setText(l10n_->pick("Kërkesa nuk u ruajt: ", "The leave request was not saved: ", "Zahtev nije sačuvan: ") + failure);
-        error_->show();
-        co_return;
-    }
-    onSaved_({*saved, print});
+    auto stored = std::make_shared<LeaveRequest>();
+    const FormSave::Store request = [storing, stored, who = employee(), start = from(), kind = LeaveKind(kind_->currentData().toInt()),
+                                  note = reason_->toPlainText().trimmed(), end = to()]() -> QCoro::Task<std::optional<QString>> {
+        auto writing = storing(who, start, kind, note, end);
+        const auto [saved, failure] = co_await std::move(writing);
+        if (!saved)
+            co_return failure;
+        *stored = *saved;
+        co_return std::nullopt;
+    };
+    const QString notSaved = l10n_->pick("Kërkesa nuk u ruajt: ", "The leave request was not saved: ", "Zahtev nije sačuvan: ");
+    QCoro::connect(formSave_->run(request, notSaved), this, [this, stored, print](bool saved) {
+        if (saved)
+            onSaved_({*stored, print});
+    });
 }
 
 // ---- the decision form
@@ -329,21 +313,13 @@ LeaveDecisionForm::LeaveDecisionForm(LeaveRequest request, QDateTime now, std::s
     otherDays_->setObjectName(QStringLiteral("otherDays"));
     other->addWidget(otherDays_);
     column->addWidget(otherDates_);
-    connect(from_, &HrDateField::picked, this, [this](QDate day) {
-        if (*to_->date() < day)
-            to_->setDate(day);
-        refresh();
-    });
-    connect(to_, &HrDateField::picked, this, [this](QDate day) {
-        if (day < *from_->date())
-            to_->setDate(*from_->date());
-        refresh();
-    });
+    keepInOrder(this, from_, to_, [this] { refresh(); });
 
     remark_ = twoLineField("remark", this);
     remark_->setPlainText(request_.decisionNote);
     column->addWidget(labelled(t.pick("Vërejtje", "Remark", "Napomena"), remark_, this));
-    error_ = errorLine(this);
+    error_ = saveErrorLine(this);
+    formSave_ = new FormSave(this, error_, {});
     column->addWidget(error_);
 
     auto* buttons = new QHBoxLayout;
@@ -393,14 +369,14 @@ LeaveRequest LeaveDecisionForm::decided() const
 
 void LeaveDecisionForm::save(bool print)
 {
-    if (busy_)
+    if (formSave_->isBusy())
         return;
     QCoro::connect(store(decided(), true, print), this, [] {});
 }
 
 QCoro::Task<> LeaveDecisionForm::delete_()
 {
-    if (busy_)
+    if (formSave_->isBusy())
         co_return;
     QPointer<LeaveDecisionForm> self(this);
     const AppL10n& t = *l10n_;
@@ -420,23 +396,13 @@ QCoro::Task<> LeaveDecisionForm::delete_()
 
 QCoro::Task<> LeaveDecisionForm::store(LeaveRequest request, bool keep, bool print)
 {
-    QPointer<LeaveDecisionForm> self(this);
-    busy_ = true;
-    error_->hide();
     const Store storing = store_;
-    QCoro::Task<std::optional<QString>> writing = storing(request, keep);
-    const std::optional<QString> failure = co_await writing;
-    if (!self)
+    // A failed delete stays here too: closing would hide that the request is still there.
+    const QString notDone = keep ? l10n_->pick("Vendimi nuk u ruajt: ", "The decision was not saved: ", "Odluka nije sačuvana: ")
+                                 : l10n_->pick("Kërkesa nuk u fshi: ", "The leave request was not deleted: ", "Zahtev nije obrisan: ");
+    auto running = formSave_->run([storing, request, keep] { return storing(request, keep); }, notDone);
+    if (!co_await std::move(running))
         co_return;
-    busy_ = false;
-    if (failure) {
-        // A failed delete stays here too: closing would hide that the request is still there.
-        error_->setText((keep ? l10n_->pick("Vendimi nuk u ruajt: ", "The decision was not saved: ", "Odluka nije sačuvana: ")
-                              : l10n_->pick("Kërkesa nuk u fshi: ", "The leave request was not deleted: ", "Zahtev nije obrisan: "))
-                        + *failure);
-        error_->show();
-        co_return;
-    }
     onDone_(keep ? std::optional<LeaveFormOutcome>(LeaveFormOutcome {request, print}) : std::nullopt);
 }
 
@@ -485,10 +451,9 @@ QCoro::Task<> showLeaveRequestDialog(QWidget* context, std::optional<Employee> e
         co_return std::pair {saved, saved ? QString() : container->read(payrollControllerProvider).errorMessage()};
     };
     FormBuilder builder = [candidates, employee, requests, now, l10n, store](FormSheet& sheet) {
-        const QPointer<QDialog> dialog(sheet.dialog());
-        return new LeaveRequestForm(candidates, employee, requests, now, l10n, store, [&sheet, dialog](LeaveFormOutcome outcome) {
-            if (dialog && dialog->isVisible())
-                sheet.close(std::move(outcome));
+        const auto closeWith = sheetCloser(sheet);
+        return new LeaveRequestForm(candidates, employee, requests, now, l10n, store, [closeWith](LeaveFormOutcome outcome) {
+            closeWith(std::move(outcome));
         });
     };
     QPointer<QWidget> caller(context);

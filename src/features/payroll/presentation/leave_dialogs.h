@@ -23,6 +23,7 @@ class QToolButton;
 
 namespace merivane {
 
+class FormSave;
 class HrDateField;
 class ProviderContainer;
 
@@ -56,14 +57,13 @@ public:
 
 private:
     void refresh();
-    QCoro::Task<> store(bool print);
 
     QList<Employee> employees_;
     QList<LeaveRequest> requests_;
     std::shared_ptr<const AppL10n> l10n_;
     Store store_;
     std::function<void(LeaveFormOutcome)> onSaved_;
-    bool saving_ = false;
+    FormSave* formSave_;
     QComboBox* employee_;
     QComboBox* kind_;
     HrDateField* from_;
@@ -98,7 +98,7 @@ private:
     std::shared_ptr<const AppL10n> l10n_;
     Store store_;
     std::function<void(std::optional<LeaveFormOutcome>)> onDone_;
-    bool busy_ = false;
+    FormSave* formSave_;
     QButtonGroup* decision_;
     QWidget* otherDates_;
     HrDateField* from_;

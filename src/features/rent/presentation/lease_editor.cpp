@@ -5,6 +5,7 @@
 #include "core/utils/formats.h"
 #include "core/utils/validators.h"
 #include "core/widgets/controls.h"
+#include "core/widgets/form_save.h"
 #include "core/widgets/form_sheet.h"
 #include "core/widgets/text_form_field.h"
 #include "core/widgets/text_style.h"
@@ -23,14 +24,6 @@
 namespace merivane {
 
 namespace {
-
-TextFormField* textField(const char* name, const QString& label, QWidget* parent)
-{
-    auto* field = new TextFormField(parent);
-    field->setObjectName(QLatin1String(name));
-    field->setLabel(label);
-    return field;
-}
 
 QDateTime midnight(QDate day)
 {
@@ -63,7 +56,7 @@ LeaseForm::LeaseForm(std::optional<RentContract> old, QString companyId, QDate t
         // The landlord of a lease never changes.
         partnerId_ = old_->partnerId;
         partnerName_ = old_->partnerName;
-        auto* landlord = textField("landlord", t.pick("Qiradhënësi", "Landlord", "Zakupodavac"), this);
+        auto* landlord = textFormField("landlord", t.pick("Qiradhënësi", "Landlord", "Zakupodavac"), this);
         landlord->setText(old_->partnerName);
         landlord->setEnabled(false);
         column->addWidget(landlord);
@@ -75,11 +68,11 @@ LeaseForm::LeaseForm(std::optional<RentContract> old, QString companyId, QDate t
         }, false, this);
         column->addWidget(picker_);
     }
-    premises_ = textField("premises", t.pick("Lokali ose objekti", "Premises or object", "Prostor ili predmet"), this);
+    premises_ = textFormField("premises", t.pick("Lokali ose objekti", "Premises or object", "Prostor ili predmet"), this);
     column->addWidget(premises_);
-    rent_ = textField("monthlyRent", t.pick("Qiraja mujore", "Monthly rent", "Mesečna zakupnina"), this);
+    rent_ = textFormField("monthlyRent", t.pick("Qiraja mujore", "Monthly rent", "Mesečna zakupnina"), this);
     rent_->setCheck([validators = Validators(l10n_)](const QString& text) { return validators.amount(text); });
-    account_ = textField("account", t.pick("Llogaria", "Account", "Konto"), this);
+    account_ = textFormField("account", t.pick("Llogaria", "Account", "Konto"), this);
     auto* figures = new QHBoxLayout;
     figures->setSpacing(12);
     figures->addWidget(rent_, 1, Qt::AlignTop);
@@ -124,19 +117,14 @@ LeaseForm::LeaseForm(std::optional<RentContract> old, QString companyId, QDate t
         column->addWidget(active_);
     }
 
-    error_ = styledLabel(QString(), "bodySmall", "error", this);
-    error_->setObjectName(QStringLiteral("saveError"));
-    error_->setWordWrap(true);
-    error_->hide();
+    error_ = saveErrorLine(this);
     column->addWidget(error_);
-    saveButton_ = new QPushButton(t.pick("Ruaj", "Save", "Sačuvaj"), this);
-    saveButton_->setObjectName(QStringLiteral("save"));
-    saveButton_->setProperty("variant", QStringLiteral("filled"));
-    saveButton_->setAutoDefault(false);
+    saveButton_ = saveButton(t.pick("Ruaj", "Save", "Sačuvaj"), this);
     auto* end = new QHBoxLayout;
     end->addStretch(1);
     end->addWidget(saveButton_);
     column->addLayout(end);
+    formSave_ = new FormSave(this, error_, {saveButton_});
     connect(saveButton_, &QPushButton::clicked, this, &LeaseForm::save);
 
     if (old_) {
@@ -187,7 +175,7 @@ RentContract LeaseForm::draft() const
 
 void LeaseForm::save()
 {
-    if (saving_)
+    if (formSave_->isBusy())
         return;
     const bool rentValid = rent_->validate();
     const bool landlordValid = !picker_ || picker_->validate();
@@ -195,29 +183,11 @@ void LeaseForm::save()
         return;
     if (id_.isEmpty())
         id_ = newId();
-    QCoro::connect(storing(draft()), this, [] {});
-}
-
-QCoro::Task<> LeaseForm::storing(RentContract lease)
-{
-    QPointer<LeaseForm> self(this);
-    saving_ = true;
-    saveButton_->setEnabled(false);
-    error_->hide();
-    auto writing = save_(std::move(lease));
-    const std::optional<QString> failure = co_await std::move(writing);
-    if (!self)
-        co_return;
-    saving_ = false;
-    saveButton_->setEnabled(true);
-    if (failure) {
-        // The sheet stays open with what was typed, so nothing is lost.
-        error_->setText(l10n_->pick("Kontrata nuk u ruajt: ", "The lease was not saved: ", "Ugovor nije sačuvan: ") + *failure);
-        error_->show();
-        co_return;
-    }
-    if (onSaved_)
-        onSaved_();
+    const QString notSaved = l10n_->pick("Kontrata nuk u ruajt: ", "The lease was not saved: ", "Ugovor nije sačuvan: ");
+    QCoro::connect(formSave_->run([save = save_, lease = draft()] { return save(lease); }, notSaved), this, [this](bool saved) {
+        if (saved && onSaved_)
+            onSaved_();
+    });
 }
 
 QCoro::Task<> showLeaseEditor(QWidget* context, std::optional<RentContract> lease)
@@ -241,11 +211,8 @@ QCoro::Task<> showLeaseEditor(QWidget* context, std::optional<RentContract> leas
     };
     const QString owner = lease ? lease->companyId : *companyId;
     FormBuilder builder = [lease, owner, today, l10n, save](FormSheet& sheet) {
-        const QPointer<QDialog> dialog(sheet.dialog());
-        return new LeaseForm(lease, owner, today, l10n, save, [&sheet, dialog] {
-            if (dialog && dialog->isVisible())
-                sheet.close(true);
-        });
+        const auto closeWith = sheetCloser(sheet);
+        return new LeaseForm(lease, owner, today, l10n, save, [closeWith] { closeWith(true); });
     };
     auto showing = showFormSheet<bool>(context, 600, std::move(builder));
     co_await std::move(showing);

@@ -20,6 +20,7 @@ namespace merivane {
 
 class AppL10n;
 class AppToggleRow;
+class FormSave;
 class HrDateField;
 class PartnerPickerField;
 class TextFormField;
@@ -46,8 +47,6 @@ public:
     QLabel* error() const { return error_; }
 
 private:
-    QCoro::Task<> storing(RentContract lease);
-
     std::optional<RentContract> old_;
     QString companyId_;
     std::shared_ptr<const AppL10n> l10n_;
@@ -68,7 +67,7 @@ private:
     QPushButton* saveButton_;
     bool withholdValue_ = true;
     bool activeValue_ = true;
-    bool saving_ = false;
+    FormSave* formSave_;
 };
 
 // Opens the editor for a new lease (none given) or the given one; ends when it closes. Does

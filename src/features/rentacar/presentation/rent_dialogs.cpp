@@ -6,6 +6,7 @@
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
 #include "core/utils/formats.h"
+#include "core/widgets/form_save.h"
 #include "core/widgets/form_sheet.h"
 #include "core/widgets/snack_bar.h"
 #include "core/widgets/text_form_field.h"
@@ -35,25 +36,6 @@ constexpr AppIcon printIcon = AppIcon(0xe8ad);
 constexpr AppIcon qrIcon = AppIcon(0xef6b);
 constexpr AppIcon carIcon = AppIcon(0xe531);
 constexpr AppIcon walletIcon = AppIcon(0xe850);
-
-TextFormField* textField(const char* name, const QString& label, QWidget* parent, bool money = false)
-{
-    auto* field = new TextFormField(parent);
-    field->setObjectName(QLatin1String(name));
-    field->setLabel(label);
-    if (money)
-        field->addTrailing(styledLabel(QStringLiteral("€"), "bodyMedium", "muted", field));
-    return field;
-}
-
-QPlainTextEdit* twoLines(const char* name, QWidget* parent)
-{
-    auto* edit = new QPlainTextEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    edit->setTabChangesFocus(true);
-    edit->setFixedHeight(2 * edit->fontMetrics().lineSpacing() + 24);
-    return edit;
-}
 
 QWidget* labelled(const QString& label, QWidget* input, QWidget* parent)
 {
@@ -140,17 +122,17 @@ HandoverForm::HandoverForm(VehicleRental rental, FixedAsset car, QDateTime now, 
     }, at_, this);
     time_->setObjectName(QStringLiteral("handoverTime"));
     column->addWidget(time_);
-    km_ = textField("kmOut", t.pick("Km në dorëzim", "Km at handover", "Km pri preuzimanju"), this);
+    km_ = textFormField("kmOut", t.pick("Km në dorëzim", "Km at handover", "Km pri preuzimanju"), this);
     const std::optional<int> km = rental.kmOut ? rental.kmOut : car.odometer;
     km_->setText(km ? QString::number(*km) : QString());
     auto* fuel = choiceField(t.pick("Karburanti në dorëzim", "Fuel at handover", "Gorivo pri preuzimanju"), [this](const QString& level) {
         fuel_ = level;
     }, fuelLevels(), fuel_, this);
     fuel->setObjectName(QStringLiteral("fuelOut"));
-    deposit_ = textField("deposit", t.pick("Depozita", "Deposit", "Depozit"), this, true);
+    deposit_ = amountFormField("deposit", t.pick("Depozita", "Deposit", "Depozit"), this);
     deposit_->setText(formatNumber(rental.deposit));
     column->addLayout(rowOf({km_, fuel, deposit_}));
-    condition_ = twoLines("conditionOut", this);
+    condition_ = twoLineField("conditionOut", this);
     condition_->setPlainText(rental.conditionOut);
     column->addWidget(labelled(t.pick("Gjendja dhe pajisjet në dorëzim", "Condition and equipment at handover", "Stanje i oprema pri preuzimanju"),
                                condition_, this));
@@ -164,8 +146,9 @@ HandoverForm::HandoverForm(VehicleRental rental, FixedAsset car, QDateTime now, 
         if (onCancel)
             onCancel();
     });
+    formSave_ = new FormSave(this, nullptr, {save_});
     connect(save_, &QPushButton::clicked, this, [this] {
-        if (saving_)
+        if (formSave_->isBusy())
             return;
         const Handover handover{at_, condition_->toPlainText().trimmed(), fuel_, wholeNumberOf(km_->text()), parseAmount(deposit_->text())};
         QCoro::connect(run(handover), this, [] {});
@@ -174,17 +157,8 @@ HandoverForm::HandoverForm(VehicleRental rental, FixedAsset car, QDateTime now, 
 
 QCoro::Task<> HandoverForm::run(Handover handover)
 {
-    QPointer<HandoverForm> self(this);
-    saving_ = true;
-    save_->setEnabled(false);
-    auto handing = handOver_(std::move(handover));
-    const bool done = co_await std::move(handing);
-    if (!self)
-        co_return;
-    saving_ = false;
-    save_->setEnabled(true);
-    if (done && onDone_)
-        onDone_();
+    const auto handOver = handOver_;
+    return formSave_->act([handOver, handover] { return handOver(handover); }, onDone_);
 }
 
 // ---- return
@@ -221,7 +195,7 @@ RentalReturnForm::RentalReturnForm(VehicleRental rental, FixedAsset car, QDateTi
         refresh();
     }, at_, this);
     time_->setObjectName(QStringLiteral("returnTime"));
-    km_ = textField("kmIn", t.pick("Km në kthim", "Km at return", "Km pri povratku"), this);
+    km_ = textFormField("kmIn", t.pick("Km në kthim", "Km at return", "Km pri povratku"), this);
     if (rental_.kmOut)
         km_->setHint(t.pick("Km në dorëzim %1", "Km at handover %1", "Km pri preuzimanju %1").arg(*rental_.kmOut));
     connect(km_, &TextFormField::textEdited, this, [this] { refresh(); });
@@ -230,11 +204,11 @@ RentalReturnForm::RentalReturnForm(VehicleRental rental, FixedAsset car, QDateTi
     }, fuelLevels(), fuel_, this);
     fuel->setObjectName(QStringLiteral("fuelIn"));
     column->addLayout(rowOf({time_, km_, fuel}));
-    condition_ = twoLines("conditionIn", this);
+    condition_ = twoLineField("conditionIn", this);
     column->addWidget(labelled(t.pick("Gjendja në kthim", "Condition at return", "Stanje pri povratku"), condition_, this));
-    extras_ = textField("extras", t.pick("Shtesat", "Extras", "Dodaci"), this, true);
+    extras_ = amountFormField("extras", t.pick("Shtesat", "Extras", "Dodaci"), this);
     extras_->setText(formatNumber(0));
-    extrasNote_ = textField("extrasNote", t.pick("Për çka janë shtesat (karburant, dëme, vonesë)", "What the extras are for (fuel, damage, delay)",
+    extrasNote_ = textFormField("extrasNote", t.pick("Për çka janë shtesat (karburant, dëme, vonesë)", "What the extras are for (fuel, damage, delay)",
                                                  "Za šta su dodaci (gorivo, šteta, kašnjenje)"),
                             this);
     for (TextFormField* field : {extras_, extrasNote_})
@@ -287,8 +261,9 @@ RentalReturnForm::RentalReturnForm(VehicleRental rental, FixedAsset car, QDateTi
         if (onCancel)
             onCancel();
     });
+    formSave_ = new FormSave(this, nullptr, {closeButton_}, [this] { return !busy_; });
     connect(closeButton_, &QPushButton::clicked, this, [this] {
-        if (busy_ || closing_)
+        if (busy_ || formSave_->isBusy())
             return;
         const Return back{at_, condition_->toPlainText().trimmed(), extrasNote_->text().trimmed(), fuel_, wholeNumberOf(km_->text()),
                           parseAmount(extras_->text()), payment_};
@@ -311,7 +286,7 @@ VehicleRental RentalReturnForm::preview() const
 void RentalReturnForm::setBusy(bool busy)
 {
     busy_ = busy;
-    closeButton_->setEnabled(!busy_ && !closing_);
+    formSave_->refreshButtons();
 }
 
 void RentalReturnForm::refresh()
@@ -369,22 +344,8 @@ void RentalReturnForm::refresh()
 
 QCoro::Task<> RentalReturnForm::run(Return back)
 {
-    QPointer<RentalReturnForm> self(this);
-    closing_ = true;
-    closeButton_->setEnabled(false);
-    auto closing = close_(std::move(back));
-    const std::optional<PosSale> sale = co_await std::move(closing);
-    if (!self)
-        co_return;
-    closing_ = false;
-    closeButton_->setEnabled(!busy_);
-    if (!sale) {
-        if (onFailed_)
-            onFailed_();
-        co_return;
-    }
-    if (onClosed_)
-        onClosed_(*sale);
+    const auto close = close_;
+    return formSave_->act<PosSale>([close, back] { return close(back); }, onClosed_, onFailed_);
 }
 
 QString closedRentalMessage(const AppL10n& t, const QString& number, const PosSale& sale)
@@ -433,11 +394,8 @@ QCoro::Task<> showHandoverDialog(QWidget* context, VehicleRental rental, FixedAs
         return container->notifier(rentACarControllerProvider).handover(rental, h.at, h.condition, h.fuel, h.km, h.deposit);
     };
     FormBuilder builder = [rental, car, now, l10n, handOver](FormSheet& sheet) {
-        const QPointer<QDialog> dialog(sheet.dialog());
-        return new HandoverForm(rental, car, now, l10n, handOver, [&sheet, dialog] {
-            if (dialog && dialog->isVisible())
-                sheet.close(true);
-        }, [&sheet] { sheet.dismiss(); });
+        const auto closeWith = sheetCloser(sheet);
+        return new HandoverForm(rental, car, now, l10n, handOver, [closeWith] { closeWith(true); }, [&sheet] { sheet.dismiss(); });
     };
     auto showing = showFormSheet<bool>(context, 640, std::move(builder));
     const std::optional<bool> done = co_await std::move(showing);
@@ -470,17 +428,9 @@ QCoro::Task<> showReturnDialog(QWidget* context, VehicleRental rental, FixedAsse
             sheet.close(true);
             if (caller)
                 showSnackBar(caller, closedRentalMessage(*l10n, number, sale));
-        }, [container, dialog] {
-            if (dialog && dialog->isVisible())
-                showSnackBar(dialog, container->read(rentACarControllerProvider).errorMessage());
-        }, [&sheet] { sheet.dismiss(); });
+        }, rentFailureTeller(container, dialog), [&sheet] { sheet.dismiss(); });
         // Closing waits while another rent-a-car change runs.
-        auto subscription = std::make_shared<ProviderSubscription>(container->listen(rentACarControllerProvider,
-            [guard = QPointer<RentalReturnForm>(form)](const AsyncValue<Void>& state) {
-                if (guard)
-                    guard->setBusy(state.isLoading());
-            }));
-        QObject::connect(form, &QObject::destroyed, [subscription]() mutable { subscription.reset(); });
+        waitForRentChanges(container, form, [form](bool busy) { form->setBusy(busy); });
         return form;
     };
     auto showing = showFormSheet<bool>(context, 680, std::move(builder));

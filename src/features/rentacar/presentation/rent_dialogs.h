@@ -24,6 +24,7 @@ namespace merivane {
 class AppL10n;
 class ChoiceField;
 class DateTimeField;
+class FormSave;
 class TextFormField;
 
 class HandoverForm : public QWidget {
@@ -48,7 +49,7 @@ private:
     std::function<void()> onDone_;
     QDateTime at_;
     QString fuel_;
-    bool saving_ = false;
+    FormSave* formSave_;
     DateTimeField* time_;
     TextFormField* km_;
     TextFormField* deposit_;
@@ -91,7 +92,8 @@ private:
     std::function<void()> onFailed_;
     QDateTime at_;
     QString fuel_, payment_;
-    bool busy_ = false, closing_ = false;
+    bool busy_ = false;
+    FormSave* formSave_;
     DateTimeField* time_;
     TextFormField* km_;
     QPlainTextEdit* condition_;

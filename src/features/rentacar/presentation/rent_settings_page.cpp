@@ -37,20 +37,13 @@ constexpr int wideFrom = 1100;
 
 TextFormField* textField(const char* name, const QString& label, const QString& text, QWidget* parent, bool numeric = false)
 {
-    auto* field = new TextFormField(parent);
-    field->setObjectName(QLatin1String(name));
-    field->setLabel(label);
+    TextFormField* field = textFormField(QLatin1String(name), label, parent);
     field->setText(text);
     if (auto* caption = field->findChild<QLabel*>(QStringLiteral("fieldLabel")))
         caption->setWordWrap(true);
     if (numeric)
         field->input()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     return field;
-}
-
-void addEuro(TextFormField* field)
-{
-    field->addTrailing(styledLabel(QStringLiteral("€"), "bodyMedium", "muted", field));
 }
 
 // A button on a soft fill of the secondary colour.
@@ -277,7 +270,7 @@ void RentSettingsPage::buildForm(const AppL10n& t)
     auto* defaults = new QHBoxLayout;
     defaults->setSpacing(12);
     deposit_ = textField("deposit", t.pick("Depozita standarde", "Standard deposit", "Standardni depozit"), depositText_, this, true);
-    addEuro(deposit_);
+    deposit_->addUnit(QStringLiteral("€"));
     km_ = textField("kmPerDay", t.pick("Km të përfshira në ditë (0 = pa kufi)", "Km included per day (0 = unlimited)",
                                        "Uključeni km po danu (0 = bez limita)"),
                     kmText_, this, true);
@@ -346,7 +339,7 @@ void RentSettingsPage::buildForm(const AppL10n& t)
     extraNameField_ = textField("extraName", t.pick("Shto shtesë", "Add extra", "Dodaj dodatak"), extraName_, this);
     connect(extraNameField_, &TextFormField::textEdited, this, [this](const QString& text) { extraName_ = text; });
     extraPriceField_ = textField("extraPrice", t.pick("Çmimi ditor", "Price per day", "Cena po danu"), extraPrice_, this, true);
-    addEuro(extraPriceField_);
+    extraPriceField_->addUnit(QStringLiteral("€"));
     connect(extraPriceField_, &TextFormField::textEdited, this, [this](const QString& text) { extraPrice_ = text; });
     perDay_ = new QPushButton(this);
     perDay_->setObjectName(QStringLiteral("extraPerDay"));
@@ -451,7 +444,7 @@ void RentSettingsPage::buildForm(const AppL10n& t)
     rulePercent_ = textField("rulePercent", t.pick("Zbritja (%)", "Discount (%)", "Popust (%)"), rule_.percentText, this, true);
     connect(rulePercent_, &TextFormField::textEdited, this, [this](const QString& text) { rule_.percentText = text; });
     rulePrice_ = textField("rulePrice", t.pick("Çmimi ditor", "Price per day", "Cena po danu"), rule_.priceText, this, true);
-    addEuro(rulePrice_);
+    rulePrice_->addUnit(QStringLiteral("€"));
     connect(rulePrice_, &TextFormField::textEdited, this, [this](const QString& text) { rule_.priceText = text; });
     rulePercent_->setVisible(rule_.kind == PriceRuleKind::discount);
     rulePrice_->setVisible(rule_.kind == PriceRuleKind::seasonal);

@@ -6,8 +6,10 @@
 #include "core/theme/app_theme.h"
 #include "core/utils/formats.h"
 #include "core/widgets/dialog_end.h"
+#include "core/widgets/snack_bar.h"
 #include "core/widgets/text_form_field.h"
 #include "core/widgets/text_style.h"
+#include "features/rentacar/presentation/rentacar_controller.h"
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>
@@ -431,6 +433,24 @@ QWidget* quoteBox(const AppL10n& t, const VehicleRental& rental, QWidget* parent
     column->addWidget(divider);
     column->addWidget(sumLine(t.pick("Gjithsej", "Total", "Ukupno"), formatMoney(rental.total()), box, true));
     return box;
+}
+
+std::function<void()> rentFailureTeller(ProviderContainer* container, QPointer<QDialog> sheet)
+{
+    return [container, sheet] {
+        if (sheet && sheet->isVisible())
+            showSnackBar(sheet, container->read(rentACarControllerProvider).errorMessage());
+    };
+}
+
+void waitForRentChanges(ProviderContainer* container, QWidget* form, std::function<void(bool busy)> setBusy)
+{
+    auto subscription = std::make_shared<ProviderSubscription>(container->listen(rentACarControllerProvider,
+        [guard = QPointer<QWidget>(form), setBusy](const AsyncValue<Void>& state) {
+            if (guard)
+                setBusy(state.isLoading());
+        }));
+    QObject::connect(form, &QObject::destroyed, [subscription]() mutable { subscription.reset(); });
 }
 
 } // namespace merivane

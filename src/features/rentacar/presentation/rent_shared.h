@@ -9,6 +9,7 @@
 #include <QCoro/QCoroTask>
 #include <QDate>
 #include <QDateTime>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -17,11 +18,13 @@
 #include <optional>
 
 class QComboBox;
+class QDialog;
 class QHBoxLayout;
 class QToolButton;
 
 namespace merivane {
 
+class ProviderContainer;
 class TextFormField;
 
 // A dense drop-down under a label, one entry per option; a value that is no option selects
@@ -126,5 +129,12 @@ std::optional<int> wholeNumberOf(const QString& text);
 
 // The fuel levels a handover or return records.
 QStringList fuelLevels();
+
+// What a rent-a-car sheet does after its action failed: the controller's error in a snack bar
+// over the sheet while it is open.
+std::function<void()> rentFailureTeller(ProviderContainer* container, QPointer<QDialog> sheet);
+// Keeps `form` waiting (`setBusy(true)`) while another rent-a-car change runs, for as long as the
+// form lives.
+void waitForRentChanges(ProviderContainer* container, QWidget* form, std::function<void(bool busy)> setBusy);
 
 } // namespace merivane

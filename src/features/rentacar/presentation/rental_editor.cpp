@@ -7,6 +7,7 @@
 #include "core/utils/validators.h"
 #include "core/widgets/controls.h"
 #include "core/widgets/flow_layout.h"
+#include "core/widgets/form_save.h"
 #include "core/widgets/form_sheet.h"
 #include "core/widgets/text_form_field.h"
 #include "core/widgets/text_style.h"
@@ -35,31 +36,7 @@ using namespace rental_editing;
 
 namespace {
 
-TextFormField* textField(const char* name, const QString& label, QWidget* parent)
-{
-    auto* field = new TextFormField(parent);
-    field->setObjectName(QLatin1String(name));
-    field->setLabel(label);
-    return field;
-}
-
-TextFormField* amountField(const char* name, const QString& label, QWidget* parent)
-{
-    TextFormField* field = textField(name, label, parent);
-    field->addTrailing(styledLabel(QStringLiteral("€"), "bodyMedium", "muted", field));
-    return field;
-}
-
 QString kmText(std::optional<int> km) { return km ? QString::number(*km) : QString(); }
-
-QPlainTextEdit* twoLines(const char* name, QWidget* parent)
-{
-    auto* edit = new QPlainTextEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    edit->setTabChangesFocus(true);
-    edit->setFixedHeight(2 * edit->fontMetrics().lineSpacing() + 24);
-    return edit;
-}
 
 } // namespace
 
@@ -140,7 +117,7 @@ void RentalEditor::buildForm()
     carError_->setObjectName(QStringLiteral("vehicleError"));
     carError_->hide();
     carLayout->addWidget(carError_);
-    price_ = amountField("pricePerDay", t.pick("Çmimi ditor", "Price per day", "Cena po danu"), this);
+    price_ = amountFormField("pricePerDay", t.pick("Çmimi ditor", "Price per day", "Cena po danu"), this);
     price_->setCheck([validators](const QString& text) {
         if (const auto missing = validators.required(text))
             return missing;
@@ -182,14 +159,14 @@ void RentalEditor::buildForm()
     picker_->setObjectName(QStringLiteral("customer"));
     column->addWidget(picker_);
 
-    name_ = textField("customerName", t.pick("Klienti (shoferi)", "Customer (driver)", "Klijent (vozač)"), this);
+    name_ = textFormField("customerName", t.pick("Klienti (shoferi)", "Customer (driver)", "Klijent (vozač)"), this);
     name_->setCheck([validators](const QString& text) { return validators.required(text); });
-    idNumber_ = textField("idNumber", t.pick("Nr. personal", "Personal number", "Lični broj"), this);
+    idNumber_ = textFormField("idNumber", t.pick("Nr. personal", "Personal number", "Lični broj"), this);
     column->addLayout(rowOf({name_, idNumber_}));
-    licence_ = textField("driverLicense", t.pick("Nr. i patentë shoferit", "Driver's licence no.", "Broj vozačke dozvole"), this);
-    phone_ = textField("phone", t.pick("Telefoni", "Phone", "Telefon"), this);
+    licence_ = textFormField("driverLicense", t.pick("Nr. i patentë shoferit", "Driver's licence no.", "Broj vozačke dozvole"), this);
+    phone_ = textFormField("phone", t.pick("Telefoni", "Phone", "Telefon"), this);
     column->addLayout(rowOf({licence_, phone_}));
-    secondDriver_ = textField("secondDriver", t.pick("Shofer i dytë", "Second driver", "Drugi vozač"), this);
+    secondDriver_ = textFormField("secondDriver", t.pick("Shofer i dytë", "Second driver", "Drugi vozač"), this);
     column->addWidget(secondDriver_);
 
     if (!settings_.extras.isEmpty()) {
@@ -217,10 +194,10 @@ void RentalEditor::buildForm()
         column->addWidget(chips);
     }
 
-    deposit_ = amountField("deposit", t.pick("Depozita", "Deposit", "Depozit"), this);
+    deposit_ = amountFormField("deposit", t.pick("Depozita", "Deposit", "Depozit"), this);
     connect(deposit_, &TextFormField::textEdited, this, [this] { refresh(); });
-    kmLimit_ = textField("kmLimit", t.pick("Kufiri i km (bosh = pa kufi)", "Km limit (empty = unlimited)", "Limit km (prazno = bez limita)"), this);
-    kmOut_ = textField("kmOut", t.pick("Km në dorëzim", "Km at handover", "Km pri preuzimanju"), this);
+    kmLimit_ = textFormField("kmLimit", t.pick("Kufiri i km (bosh = pa kufi)", "Km limit (empty = unlimited)", "Limit km (prazno = bez limita)"), this);
+    kmOut_ = textFormField("kmOut", t.pick("Km në dorëzim", "Km at handover", "Km pri preuzimanju"), this);
     fuelField_ = choiceField(t.pick("Karburanti në dorëzim", "Fuel at handover", "Gorivo pri preuzimanju"), [this](const QString& fuel) {
         fuel_ = fuel;
     }, fuelLevels(), {}, this);
@@ -236,7 +213,7 @@ void RentalEditor::buildForm()
     handover->addWidget(styledLabel(t.pick("Gjendja dhe pajisjet në dorëzim", "Condition and equipment at handover",
                                            "Stanje i oprema pri preuzimanju"),
                                     "labelLarge", "muted", handoverPart_));
-    condition_ = twoLines("conditionOut", handoverPart_);
+    condition_ = twoLineField("conditionOut", handoverPart_);
     handover->addWidget(condition_);
     abroadRow_ = new AppToggleRow(t.pick("Lejohet jashtë Kosovës", "May leave Kosovo", "Dozvoljen izlazak iz Kosova"), QString(), false,
                                   [this](bool on) {
@@ -248,7 +225,7 @@ void RentalEditor::buildForm()
     handover->addWidget(abroadRow_);
     column->addWidget(handoverPart_);
 
-    note_ = textField("note", t.pick("Shënim", "Note", "Napomena"), this);
+    note_ = textFormField("note", t.pick("Shënim", "Note", "Napomena"), this);
     column->addWidget(note_);
 
     previewSlot_ = new QVBoxLayout;
@@ -266,10 +243,7 @@ void RentalEditor::buildForm()
 
     column->addStretch(1);
     outer->addWidget(formScroll(body, this), 1);
-    error_ = styledLabel(QString(), "bodySmall", "error", this);
-    error_->setObjectName(QStringLiteral("saveError"));
-    error_->setWordWrap(true);
-    error_->hide();
+    error_ = saveErrorLine(this);
     outer->addWidget(error_);
 
     auto* actions = new QHBoxLayout;
@@ -621,11 +595,9 @@ QCoro::Task<> showRentalEditor(QWidget* context, RentalEditorOpening opening)
         return container->notifier(rentACarControllerProvider).saveRental(std::move(rental));
     };
     FormBuilder builder = [data, opening, l10n, save](FormSheet& sheet) {
-        const QPointer<QDialog> dialog(sheet.dialog());
-        return new RentalEditor(data, opening, l10n, save, [&sheet, dialog](VehicleRental rental, FixedAsset car) {
-            // A sheet dismissed while the save ran is finished already and must not be closed again.
-            if (dialog && dialog->isVisible())
-                sheet.close(SavedRental{std::move(rental), std::move(car)});
+        const auto closeWith = sheetCloser(sheet);
+        return new RentalEditor(data, opening, l10n, save, [closeWith](VehicleRental rental, FixedAsset car) {
+            closeWith(SavedRental{std::move(rental), std::move(car)});
         }, [&sheet] { sheet.dismiss(); });
     };
     auto showing = showFormSheet<SavedRental>(context, 760, std::move(builder));

@@ -6,6 +6,7 @@
 #include "core/theme/app_theme.h"
 #include "core/utils/formats.h"
 #include "core/utils/validators.h"
+#include "core/widgets/form_save.h"
 #include "core/widgets/form_sheet.h"
 #include "core/widgets/snack_bar.h"
 #include "core/widgets/text_form_field.h"
@@ -31,16 +32,6 @@
 namespace merivane {
 
 namespace {
-
-TextFormField* textField(const char* name, const QString& label, QWidget* parent, bool money = false)
-{
-    auto* field = new TextFormField(parent);
-    field->setObjectName(QLatin1String(name));
-    field->setLabel(label);
-    if (money)
-        field->addTrailing(styledLabel(QStringLiteral("€"), "bodyMedium", "muted", field));
-    return field;
-}
 
 QPushButton* button(const char* name, const QString& text, const char* variant, QWidget* parent)
 {
@@ -121,7 +112,7 @@ VehicleSaleForm::VehicleSaleForm(FixedAsset car, QDate today, bool vatRegistered
         dateField_->setValue(date_);
     }, date_, this);
     dateField_->setObjectName(QStringLiteral("saleDate"));
-    price_ = textField("salePrice", t.pick("Çmimi i shitjes (me TVSH)", "Sale price (VAT included)", "Prodajna cena (sa PDV)"), this, true);
+    price_ = amountFormField("salePrice", t.pick("Çmimi i shitjes (me TVSH)", "Sale price (VAT included)", "Prodajna cena (sa PDV)"), this);
     price_->setCheck(amountCheck(l10n_));
     connect(price_, &TextFormField::textEdited, this, [this] { refresh(); });
     column->addLayout(rowOf({dateField_, price_}));
@@ -129,7 +120,7 @@ VehicleSaleForm::VehicleSaleForm(FixedAsset car, QDate today, bool vatRegistered
     picker_ = new PartnerPickerField(std::nullopt, [this](const Partner& partner) { buyer_->setText(partner.name); }, true, this);
     picker_->setObjectName(QStringLiteral("buyerPartner"));
     column->addWidget(picker_);
-    buyer_ = textField("buyer", t.pick("Blerësi", "Buyer", "Kupac"), this);
+    buyer_ = textFormField("buyer", t.pick("Blerësi", "Buyer", "Kupac"), this);
     buyer_->setCheck(requiredCheck(l10n_));
     column->addWidget(buyer_);
 
@@ -195,6 +186,7 @@ VehicleSaleForm::VehicleSaleForm(FixedAsset car, QDate today, bool vatRegistered
         if (onCancel)
             onCancel();
     });
+    formSave_ = new FormSave(this, nullptr, {sellButton_}, [this] { return !busy_; });
     connect(sellButton_, &QPushButton::clicked, this, [this] { this->sell(); });
     focusWhenShown(price_->input());
     refresh();
@@ -208,7 +200,7 @@ double VehicleSaleForm::result() const
 void VehicleSaleForm::setBusy(bool busy)
 {
     busy_ = busy;
-    sellButton_->setEnabled(!busy_ && !selling_);
+    formSave_->refreshButtons();
 }
 
 void VehicleSaleForm::refresh()
@@ -220,7 +212,7 @@ void VehicleSaleForm::refresh()
 
 void VehicleSaleForm::sell()
 {
-    if (busy_ || selling_)
+    if (busy_ || formSave_->isBusy())
         return;
     const bool priceValid = price_->validate();
     const bool partnerChosen = picker_->validate();
@@ -232,22 +224,8 @@ void VehicleSaleForm::sell()
 
 QCoro::Task<> VehicleSaleForm::run(Sale sale)
 {
-    QPointer<VehicleSaleForm> self(this);
-    selling_ = true;
-    sellButton_->setEnabled(false);
-    auto selling = sell_(std::move(sale));
-    const std::optional<Invoice> invoice = co_await std::move(selling);
-    if (!self)
-        co_return;
-    selling_ = false;
-    sellButton_->setEnabled(!busy_);
-    if (!invoice) {
-        if (onFailed_)
-            onFailed_();
-        co_return;
-    }
-    if (onSold_)
-        onSold_(*invoice);
+    const auto sell = sell_;
+    return formSave_->act<Invoice>([sell, sale] { return sell(sale); }, onSold_, onFailed_);
 }
 
 // ---- service
@@ -273,7 +251,7 @@ VehicleServiceForm::VehicleServiceForm(FixedAsset car, QDateTime now, std::share
     }, until_, this);
     untilField_->setObjectName(QStringLiteral("serviceUntil"));
     column->addWidget(untilField_);
-    reason_ = textField("serviceReason", t.pick("Arsyeja (servis, dëm)", "Reason (service, damage)", "Razlog (servis, šteta)"), this);
+    reason_ = textFormField("serviceReason", t.pick("Arsyeja (servis, dëm)", "Reason (service, damage)", "Razlog (servis, šteta)"), this);
     reason_->setText(car.serviceNote);
     column->addWidget(reason_);
 
@@ -281,7 +259,7 @@ VehicleServiceForm::VehicleServiceForm(FixedAsset car, QDateTime now, std::share
     if (car.serviceUntil) {
         auto* back = button("backOnRoad", t.pick("Kthe në punë", "Back on the road", "Vrati u rad"), "text", this);
         connect(back, &QPushButton::clicked, this, [this] {
-            if (!storing_)
+            if (!formSave_->isBusy())
                 QCoro::connect(run(std::nullopt, QString()), this, [] {});
         });
         actions->addWidget(back);
@@ -296,24 +274,18 @@ VehicleServiceForm::VehicleServiceForm(FixedAsset car, QDateTime now, std::share
         if (onCancel)
             onCancel();
     });
+    formSave_ = new FormSave(this, nullptr, {});
     connect(save, &QPushButton::clicked, this, [this] {
-        if (!storing_)
+        if (!formSave_->isBusy())
             QCoro::connect(run(until_, reason_->text().trimmed()), this, [] {});
     });
 }
 
 QCoro::Task<> VehicleServiceForm::run(std::optional<QDate> until, QString note)
 {
-    QPointer<VehicleServiceForm> self(this);
-    storing_ = true;
-    auto storing = store_(until, std::move(note));
-    co_await std::move(storing);
-    if (!self)
-        co_return;
-    storing_ = false;
     // A failed change is told by the controller's state; the dialog closes either way.
-    if (onDone_)
-        onDone_();
+    const auto store = store_;
+    return formSave_->act([store, until, note] { return store(until, note); }, onDone_, onDone_);
 }
 
 // ---- editor
@@ -356,19 +328,19 @@ VehicleEditor::VehicleEditor(std::optional<FixedAsset> asset, Company company, Q
     column->setContentsMargins(0, 0, 12, 0);
     column->setSpacing(10);
 
-    name_ = textField("makeModel", t.pick("Marka dhe modeli", "Make and model", "Marka i model"), this);
+    name_ = textFormField("makeModel", t.pick("Marka dhe modeli", "Make and model", "Marka i model"), this);
     name_->setCheck(requiredCheck(l10n_));
     auto* vehicleClass = choiceField(t.pick("Klasa", "Class", "Klasa"), [this](const QString& chosen) { class_ = chosen; },
                                      company_.rentalSettings.classes, class_, this);
     vehicleClass->setObjectName(QStringLiteral("vehicleClass"));
     column->addLayout(rowOf({name_, vehicleClass}));
 
-    plate_ = textField("plate", t.pick("Targat", "Plate", "Tablice"), this);
+    plate_ = textFormField("plate", t.pick("Targat", "Plate", "Tablice"), this);
     plate_->setCheck(requiredCheck(l10n_));
     typeInCapitals(plate_);
-    vin_ = textField("vin", t.pick("Nr. i shasisë (VIN)", "Chassis no. (VIN)", "Broj šasije (VIN)"), this);
+    vin_ = textFormField("vin", t.pick("Nr. i shasisë (VIN)", "Chassis no. (VIN)", "Broj šasije (VIN)"), this);
     typeInCapitals(vin_);
-    rate_ = textField("dailyRate", t.pick("Çmimi ditor (lista)", "List price per day", "Cenovnik po danu"), this, true);
+    rate_ = amountFormField("dailyRate", t.pick("Çmimi ditor (lista)", "List price per day", "Cenovnik po danu"), this);
     rate_->setCheck(amountCheck(l10n_));
     column->addLayout(rowOf({plate_, vin_, rate_}));
 
@@ -377,8 +349,8 @@ VehicleEditor::VehicleEditor(std::optional<FixedAsset> asset, Company company, Q
     auto* gearbox = choiceField(t.pick("Transmisioni", "Gearbox", "Menjač"), [this](const QString& chosen) { gearbox_ = chosen; }, gearboxes(),
                                 gearbox_, this);
     gearbox->setObjectName(QStringLiteral("gearbox"));
-    seats_ = textField("seats", t.pick("Ulëse", "Seats", "Sedišta"), this);
-    odometer_ = textField("odometer", t.pick("Kilometrazhi (km)", "Odometer (km)", "Kilometraža (km)"), this);
+    seats_ = textFormField("seats", t.pick("Ulëse", "Seats", "Sedišta"), this);
+    odometer_ = textFormField("odometer", t.pick("Kilometrazhi (km)", "Odometer (km)", "Kilometraža (km)"), this);
     column->addLayout(rowOf({fuel, gearbox, seats_, odometer_}));
 
     auto* purchase = dateField(t.pick("Data e blerjes", "Purchase date", "Datum nabavke"), [this](std::optional<QDate> day) {
@@ -387,9 +359,9 @@ VehicleEditor::VehicleEditor(std::optional<FixedAsset> asset, Company company, Q
         findChild<DateOnlyField*>(QStringLiteral("purchaseDate"))->setValue(purchased_);
     }, purchased_, this);
     purchase->setObjectName(QStringLiteral("purchaseDate"));
-    cost_ = textField("cost", t.pick("Kostoja", "Cost", "Nabavna vrednost"), this, true);
+    cost_ = amountFormField("cost", t.pick("Kostoja", "Cost", "Nabavna vrednost"), this);
     cost_->setCheck(amountCheck(l10n_));
-    life_ = textField("usefulLife", t.pick("Jetëgjatësia (vite)", "Useful life (years)", "Vek trajanja (godine)"), this);
+    life_ = textFormField("usefulLife", t.pick("Jetëgjatësia (vite)", "Useful life (years)", "Vek trajanja (godine)"), this);
     life_->setHint(t.pick("20 % në vit", "20 % a year", "20 % godišnje"));
     column->addLayout(rowOf({purchase, cost_, life_}));
 
@@ -398,10 +370,7 @@ VehicleEditor::VehicleEditor(std::optional<FixedAsset> asset, Company company, Q
     noteColumn->setContentsMargins(0, 0, 0, 0);
     noteColumn->setSpacing(6);
     noteColumn->addWidget(styledLabel(t.pick("Shënim", "Note", "Napomena"), "labelLarge", "muted", noteBox));
-    note_ = new QPlainTextEdit(noteBox);
-    note_->setObjectName(QStringLiteral("note"));
-    note_->setTabChangesFocus(true);
-    note_->setFixedHeight(2 * note_->fontMetrics().lineSpacing() + 24);
+    note_ = twoLineField(QStringLiteral("note"), noteBox);
     noteColumn->addWidget(note_);
     column->addWidget(noteBox);
     column->addStretch(1);
@@ -432,6 +401,7 @@ VehicleEditor::VehicleEditor(std::optional<FixedAsset> asset, Company company, Q
         if (onCancel)
             onCancel();
     });
+    formSave_ = new FormSave(this, nullptr, {saveButton_});
     connect(saveButton_, &QPushButton::clicked, this, [this] { this->save(); });
 }
 
@@ -470,7 +440,7 @@ FixedAsset VehicleEditor::draft() const
 
 void VehicleEditor::save()
 {
-    if (saving_)
+    if (formSave_->isBusy())
         return;
     if (!validateAll({name_, plate_, rate_, cost_}))
         return;
@@ -481,18 +451,9 @@ void VehicleEditor::save()
 
 QCoro::Task<> VehicleEditor::store(FixedAsset car)
 {
-    QPointer<VehicleEditor> self(this);
-    saving_ = true;
-    saveButton_->setEnabled(false);
-    auto saving = save_(std::move(car));
-    const bool saved = co_await std::move(saving);
-    if (!self)
-        co_return;
-    saving_ = false;
-    saveButton_->setEnabled(true);
     // A failed save keeps the form as typed; the controller's state carries the error.
-    if (saved && onSaved_)
-        onSaved_();
+    const auto save = save_;
+    return formSave_->act([save, car] { return save(car); }, onSaved_);
 }
 
 // ---- opening them
@@ -520,18 +481,10 @@ QCoro::Task<> showSellDialog(QWidget* context, FixedAsset car)
                 showSnackBar(caller, l10n->pick("Fatura %1 u shkrua; vetura është në arkiv.", "Invoice %1 written; the car is in the archive.",
                                                 "Faktura %1 je napisana; vozilo je u arhivi.")
                                          .arg(invoice.number));
-        }, [container, dialog] {
-            if (dialog && dialog->isVisible())
-                showSnackBar(dialog, container->read(rentACarControllerProvider).errorMessage());
-        }, [&sheet] { sheet.dismiss(); });
+        }, rentFailureTeller(container, dialog), [&sheet] { sheet.dismiss(); });
         // Selling waits while another rent-a-car change runs.
-        auto subscription = std::make_shared<ProviderSubscription>(container->listen(rentACarControllerProvider,
-            [guard = QPointer<VehicleSaleForm>(form)](const AsyncValue<Void>& state) {
-                if (guard)
-                    guard->setBusy(state.isLoading());
-            }));
+        waitForRentChanges(container, form, [form](bool busy) { form->setBusy(busy); });
         form->setBusy(container->read(rentACarControllerProvider).isLoading());
-        QObject::connect(form, &QObject::destroyed, [subscription]() mutable { subscription.reset(); });
         return form;
     };
     auto showing = showFormSheet<bool>(context, 600, std::move(builder));
@@ -549,11 +502,8 @@ QCoro::Task<> showServiceDialog(QWidget* context, FixedAsset car)
         return container->notifier(rentACarControllerProvider).setService(car, until, std::move(note));
     };
     FormBuilder builder = [car, now, l10n, store](FormSheet& sheet) {
-        const QPointer<QDialog> dialog(sheet.dialog());
-        return new VehicleServiceForm(car, now, l10n, store, [&sheet, dialog] {
-            if (dialog && dialog->isVisible())
-                sheet.close(true);
-        }, [&sheet] { sheet.dismiss(); });
+        const auto closeWith = sheetCloser(sheet);
+        return new VehicleServiceForm(car, now, l10n, store, [closeWith] { closeWith(true); }, [&sheet] { sheet.dismiss(); });
     };
     auto showing = showFormSheet<bool>(context, 480, std::move(builder));
     co_await std::move(showing);
@@ -573,11 +523,8 @@ QCoro::Task<> showVehicleEditor(QWidget* context, std::optional<FixedAsset> asse
         return container->notifier(rentACarControllerProvider).saveVehicle(std::move(car));
     };
     FormBuilder builder = [asset, company, today, l10n, save](FormSheet& sheet) {
-        const QPointer<QDialog> dialog(sheet.dialog());
-        return new VehicleEditor(asset, *company, today, l10n, save, [&sheet, dialog] {
-            if (dialog && dialog->isVisible())
-                sheet.close(true);
-        }, [&sheet] { sheet.dismiss(); });
+        const auto closeWith = sheetCloser(sheet);
+        return new VehicleEditor(asset, *company, today, l10n, save, [closeWith] { closeWith(true); }, [&sheet] { sheet.dismiss(); });
     };
     auto showing = showFormSheet<bool>(context, 720, std::move(builder));
     co_await std::move(showing);

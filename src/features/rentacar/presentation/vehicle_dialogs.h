@@ -24,6 +24,7 @@ namespace merivane {
 class AppL10n;
 class ChoiceField;
 class DateOnlyField;
+class FormSave;
 class PartnerPickerField;
 class TextFormField;
 
@@ -61,7 +62,8 @@ private:
     std::function<void()> onFailed_;
     QDate date_;
     QString payment_ = QStringLiteral("bank");
-    bool busy_ = false, selling_ = false;
+    bool busy_ = false;
+    FormSave* formSave_;
     DateOnlyField* dateField_;
     TextFormField* price_;
     PartnerPickerField* picker_;
@@ -88,7 +90,7 @@ private:
     std::function<QCoro::Task<bool>(std::optional<QDate>, QString)> store_;
     std::function<void()> onDone_;
     QDate until_;
-    bool storing_ = false;
+    FormSave* formSave_;
     DateOnlyField* untilField_;
     TextFormField* reason_;
 };
@@ -117,7 +119,7 @@ private:
     QString id_;
     QString class_, fuel_, gearbox_;
     QDate purchased_;
-    bool saving_ = false;
+    FormSave* formSave_;
     TextFormField *name_, *plate_, *vin_, *rate_, *seats_, *odometer_, *cost_, *life_;
     QPlainTextEdit* note_;
     QPushButton* saveButton_;

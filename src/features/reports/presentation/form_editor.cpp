@@ -8,6 +8,7 @@
 #include "core/widgets/flow_layout.h"
 #include "core/widgets/text_form_field.h"
 #include "core/widgets/text_style.h"
+#include "core/widgets/window_overlay.h"
 #include "features/auth/data/auth_providers.h"
 #include "features/reports/data/statement_forms_repository.h"
 #include "features/reports/domain/statement_captions.h"
@@ -507,65 +508,25 @@ namespace {
 
 // The editor over its window: the scrim all around, the panel in the middle. A press on the scrim
 // closes it like the close button.
-class FormEditorOverlay : public QDialog {
+class FormEditorOverlay : public WindowOverlay {
 public:
     FormEditorOverlay(QWidget* window, FormEditor* editor)
-        : QDialog(window, Qt::Dialog | Qt::FramelessWindowHint)
-        , window_(window)
+        : WindowOverlay(window, QStringLiteral("formEditorDialog"), QStringLiteral("formEditorPanel"))
     {
-        setObjectName(QStringLiteral("formEditorDialog"));
-        setAttribute(Qt::WA_TranslucentBackground);
-        setModal(true);
-        panel_ = new QWidget(this);
-        panel_->setObjectName(QStringLiteral("formEditorPanel"));
-        auto* layout = new QVBoxLayout(panel_);
+        auto* layout = new QVBoxLayout(panel());
         layout->setContentsMargins(24, 20, 24, 20);
         layout->addWidget(editor);
-        window->installEventFilter(this);
-        fitWindow();
+        place();
     }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == window_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
-            fitWindow();
-        return false;
-    }
-    void resizeEvent(QResizeEvent*) override { placePanel(); }
-    void paintEvent(QPaintEvent*) override
-    {
-        const AppTheme theme = AppTheme::of(this);
-        const AppColors& c = theme.colors();
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillRect(rect(), c.scrim);
-        painter.setPen(QPen(c.outline, 1));
-        painter.setBrush(c.surfaceContainerLowest);
-        painter.drawRoundedRect(QRectF(panel_->geometry()).adjusted(0.5, 0.5, -0.5, -0.5), 22, 22);
-    }
-    void mousePressEvent(QMouseEvent* event) override
-    {
-        if (!panel_->geometry().contains(event->position().toPoint()))
-            reject();
-    }
-
-private:
-    void fitWindow()
-    {
-        if (window_)
-            setGeometry(QRect(window_->mapToGlobal(QPoint(0, 0)), window_->size()));
-    }
-    void placePanel()
+    void placePanel() override
     {
         const int margin = ResponsiveContext::isCompactWidth(width()) ? 8 : 24;
         const int w = qMin(1100, width() - 2 * margin);
         const int h = qMin(820, height() - 2 * margin);
-        panel_->setGeometry((width() - w) / 2, (height() - h) / 2, w, h);
+        panel()->setGeometry((width() - w) / 2, (height() - h) / 2, w, h);
     }
-
-    QPointer<QWidget> window_;
-    QWidget* panel_;
 };
 
 } // namespace

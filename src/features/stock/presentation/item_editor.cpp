@@ -6,6 +6,7 @@
 #include "core/utils/formats.h"
 #include "core/utils/validators.h"
 #include "core/widgets/controls.h"
+#include "core/widgets/form_save.h"
 #include "core/widgets/form_sheet.h"
 #include "core/widgets/text_form_field.h"
 #include "core/widgets/text_style.h"
@@ -29,24 +30,6 @@
 namespace merivane {
 
 namespace {
-
-TextFormField* textField(const QString& objectName, const QString& label, QWidget* parent)
-{
-    auto* field = new TextFormField(parent);
-    field->setObjectName(objectName);
-    field->setLabel(label);
-    return field;
-}
-
-QHBoxLayout* fieldRow(std::initializer_list<std::pair<QWidget*, int>> fields)
-{
-    auto* row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(12);
-    for (const auto& [field, stretch] : fields)
-        row->addWidget(field, stretch, Qt::AlignTop);
-    return row;
-}
 
 // A labelled drop-down in the form's look.
 QWidget* choice(const QString& label, QComboBox* combo, QWidget* parent, QLabel* note = nullptr)
@@ -104,18 +87,18 @@ ItemEditor::ItemEditor(std::optional<Item> item, QString companyId, std::shared_
     title->setWordWrap(true);
     column->addWidget(title);
 
-    name_ = textField(QStringLiteral("name"), t.pick("Emri", "Name", "Naziv"), this);
+    name_ = textFormField(QStringLiteral("name"), t.pick("Emri", "Name", "Naziv"), this);
     name_->setCheck([validators](const QString& text) { return validators.required(text); });
-    code_ = textField(QStringLiteral("code"), t.pick("Kodi", "Code", "Šifra"), this);
+    code_ = textFormField(QStringLiteral("code"), t.pick("Kodi", "Code", "Šifra"), this);
     column->addLayout(fieldRow({{name_, 3}, {code_, 1}}));
 
-    barcodes_ = textField(QStringLiteral("barcodes"), t.pick("Barkode të tjera", "Other barcodes", "Ostali barkodovi"), this);
+    barcodes_ = textFormField(QStringLiteral("barcodes"), t.pick("Barkode të tjera", "Other barcodes", "Ostali barkodovi"), this);
     barcodes_->setHint(t.pick("Ndaji me presje. Për pako: 6*kodi (skanimi shton 6 copë).",
                               "Separate with commas. For a pack: 6*code (scanning adds 6).",
                               "Odvoji zarezom. Za pakovanje: 6*kod (skeniranje dodaje 6)."));
     column->addWidget(barcodes_);
 
-    category_ = textField(QStringLiteral("category"), t.pick("Grupi në kasë", "Group in the till", "Grupa u kasi"), this);
+    category_ = textFormField(QStringLiteral("category"), t.pick("Grupi në kasë", "Group in the till", "Grupa u kasi"), this);
     category_->setHint(t.pick("Kafe, Pije, Pica… butonat e kasës", "Coffee, Drinks, Pizza… the till's buttons",
                               "Kafa, Pića, Pica… dugmad kase"));
     station_ = new QComboBox(this);
@@ -125,12 +108,12 @@ ItemEditor::ItemEditor(std::optional<Item> item, QString companyId, std::shared_
     station_->addItem(t.pick("Banak", "Bar", "Šank"), QStringLiteral("bar"));
     column->addLayout(fieldRow({{category_, 1}, {choice(t.pick("Përgatitet në", "Prepared at", "Priprema se u"), station_, this), 1}}));
 
-    salePrice_ = textField(QStringLiteral("salePrice"), t.pick("Çmimi i shitjes", "Sale price", "Prodajna cena"), this);
+    salePrice_ = textFormField(QStringLiteral("salePrice"), t.pick("Çmimi i shitjes", "Sale price", "Prodajna cena"), this);
     salePrice_->input()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     salePrice_->setCheck([validators](const QString& text) { return validators.amount(text); });
-    purchasePrice_ = textField(QStringLiteral("purchasePrice"), t.pick("Çmimi i blerjes", "Purchase price", "Nabavna cena"), this);
+    purchasePrice_ = textFormField(QStringLiteral("purchasePrice"), t.pick("Çmimi i blerjes", "Purchase price", "Nabavna cena"), this);
     purchasePrice_->input()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    unit_ = textField(QStringLiteral("unit"), t.pick("Njësia", "Unit", "Jed."), this);
+    unit_ = textFormField(QStringLiteral("unit"), t.pick("Njësia", "Unit", "Jed."), this);
     unit_->setFixedWidth(100);
     connect(unit_, &TextFormField::textEdited, this, [this] { showAtkNote(); });
     column->addLayout(fieldRow({{salePrice_, 1}, {purchasePrice_, 1}, {unit_, 0}}));
@@ -171,20 +154,15 @@ ItemEditor::ItemEditor(std::optional<Item> item, QString companyId, std::shared_
     }, true, this);
     tracksStock_->setObjectName(QStringLiteral("tracksStock"));
     column->addWidget(tracksStock_);
-    stock_ = textField(QStringLiteral("stock"), t.pick("Stoku", "Stock", "Zalihe"), this);
+    stock_ = textFormField(QStringLiteral("stock"), t.pick("Stoku", "Stock", "Zalihe"), this);
     stock_->input()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     column->addWidget(stock_);
 
-    error_ = styledLabel(QString(), "bodySmall", "error", this);
-    error_->setObjectName(QStringLiteral("saveError"));
-    error_->setWordWrap(true);
-    error_->hide();
+    error_ = saveErrorLine(this);
     column->addWidget(error_);
 
-    saveButton_ = new QPushButton(t.pick("Ruaj", "Save", "Sačuvaj"), this);
-    saveButton_->setObjectName(QStringLiteral("save"));
-    saveButton_->setProperty("variant", QStringLiteral("filled"));
-    saveButton_->setAutoDefault(false);
+    saveButton_ = saveButton(t.pick("Ruaj", "Save", "Sačuvaj"), this);
+    formSave_ = new FormSave(this, error_, {saveButton_});
     connect(saveButton_, &QPushButton::clicked, this, [this] { save(); });
     column->addWidget(saveButton_);
 
@@ -265,38 +243,20 @@ Item ItemEditor::draft() const
 
 void ItemEditor::save()
 {
-    if (saving_ || !validateAll({name_, salePrice_}))
+    if (formSave_->isBusy() || !validateAll({name_, salePrice_}))
         return;
     Item item = draft();
     if (item.id.isEmpty())
         item.id = newId();
-    QCoro::connect(store(std::move(item)), this, [] {});
-}
-
-QCoro::Task<> ItemEditor::store(Item item)
-{
-    QPointer<ItemEditor> self(this);
-    saving_ = true;
-    saveButton_->setEnabled(false);
-    error_->hide();
-    const std::shared_ptr<EntityRepository<Item>> repository = repository_;
-    std::optional<QString> failure;
-    try {
+    const FormSave::Store upsert = saveOf([repository = repository_, item]() -> QCoro::Task<> {
         auto writing = repository->upsert(item);
         co_await std::move(writing);
-    } catch (...) {
-        failure = errorMessageOf(std::current_exception());
-    }
-    if (!self)
-        co_return;
-    saving_ = false;
-    saveButton_->setEnabled(true);
-    if (failure) {
-        error_->setText(l10n_->pick("Artikulli nuk u ruajt: ", "The item was not saved: ", "Artikal nije sačuvan: ") + *failure);
-        error_->show();
-        co_return;
-    }
-    onSaved_(std::move(item));
+    });
+    const QString notSaved = l10n_->pick("Artikulli nuk u ruajt: ", "The item was not saved: ", "Artikal nije sačuvan: ");
+    QCoro::connect(formSave_->run(upsert, notSaved), this, [this, item](bool saved) {
+        if (saved)
+            onSaved_(item);
+    });
 }
 
 QCoro::Task<std::optional<Item>> showItemEditor(QWidget* context, std::optional<Item> item)
@@ -321,12 +281,8 @@ QCoro::Task<std::optional<Item>> showItemEditor(QWidget* context, std::optional<
         return std::nullopt;
     };
     FormBuilder builder = [item, id, l10n, repository, currentStock](FormSheet& sheet) {
-        const QPointer<QDialog> dialog(sheet.dialog());
-        return new ItemEditor(item, id, l10n, repository, currentStock, [&sheet, dialog](Item saved) {
-            // A sheet dismissed while the save ran is finished already and must not be closed again.
-            if (dialog && dialog->isVisible())
-                sheet.close(std::move(saved));
-        });
+        const auto closeWith = sheetCloser(sheet);
+        return new ItemEditor(item, id, l10n, repository, currentStock, [closeWith](Item saved) { closeWith(std::move(saved)); });
     };
     QCoro::Task<std::optional<Item>> closing = showFormSheet<Item>(context, 600, std::move(builder));
     co_return co_await closing;

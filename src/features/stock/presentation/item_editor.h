@@ -20,6 +20,7 @@ namespace merivane {
 
 class AppL10n;
 class AppToggleRow;
+class FormSave;
 class TextFormField;
 
 class ItemEditor : public QWidget {
@@ -39,7 +40,6 @@ private:
     void setDraft(const Item& item);
     void showKind();
     void showAtkNote();
-    QCoro::Task<> store(Item item);
 
     std::optional<Item> item_;
     QString companyId_;
@@ -47,7 +47,7 @@ private:
     std::shared_ptr<EntityRepository<Item>> repository_;
     std::function<std::optional<double>(QString)> currentStock_;
     std::function<void(Item)> onSaved_;
-    bool saving_ = false;
+    FormSave* formSave_;
     // The texts the number fields opened with, to tell a change from a redisplay.
     QString shownSalePrice_;
     QString shownPurchasePrice_;

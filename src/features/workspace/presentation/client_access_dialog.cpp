@@ -7,6 +7,7 @@
 #include "core/theme/app_theme.h"
 #include "core/utils/validators.h"
 #include "core/widgets/dialog_end.h"
+#include "core/widgets/form_save.h"
 #include "core/widgets/form_sheet.h"
 #include "core/widgets/snack_bar.h"
 #include "core/widgets/text_form_field.h"
@@ -89,18 +90,14 @@ ClientAccessDialog::ClientAccessDialog(Company company, QWidget* parent)
     statusRow->addWidget(status_, 1);
     column->addWidget(statusBox_);
 
-    email_ = new TextFormField(this);
-    email_->setObjectName(QStringLiteral("ownerEmail"));
-    email_->setLabel(t.pick("Emaili i pronarit", "Owner's email", "Email vlasnika"));
+    email_ = textFormField(QStringLiteral("ownerEmail"), t.pick("Emaili i pronarit", "Owner's email", "Email vlasnika"), this);
     email_->setCheck([validators](const QString& text) { return validators->email(text); });
     email_->input()->setInputMethodHints(Qt::ImhEmailCharactersOnly);
     column->addWidget(email_);
 
     auto* passwordRow = new QHBoxLayout;
     passwordRow->setSpacing(10);
-    password_ = new TextFormField(this);
-    password_->setObjectName(QStringLiteral("ownerPassword"));
-    password_->setLabel(t.pick("Fjalëkalimi", "Password", "Lozinka"));
+    password_ = textFormField(QStringLiteral("ownerPassword"), t.pick("Fjalëkalimi", "Password", "Lozinka"), this);
     password_->setCheck([validators](const QString& text) -> std::optional<QString> {
         if (text.isEmpty())
             return std::nullopt; // empty: generated on save, or the owner keeps his password
@@ -153,6 +150,7 @@ ClientAccessDialog::ClientAccessDialog(Company company, QWidget* parent)
     connect(save_, &QPushButton::clicked, this, [this] { save(); });
     actions->addWidget(save_);
     column->addLayout(actions);
+    formSave_ = new FormSave(this, error_, {save_, remove_}, [this] { return known_; });
 
     setShowPassword(false);
     showAccess(AsyncValue<std::optional<ClientAccess>>::loading());
@@ -196,11 +194,9 @@ void ClientAccessDialog::showAccess(const AsyncValue<std::optional<ClientAccess>
     refreshButtons();
 }
 
-void ClientAccessDialog::refreshButtons()
-{
-    save_->setEnabled(known_ && !busy_);
-    remove_->setEnabled(known_ && !busy_);
-}
+bool ClientAccessDialog::isBusy() const { return formSave_->isBusy(); }
+
+void ClientAccessDialog::refreshButtons() { formSave_->refreshButtons(); }
 
 void ClientAccessDialog::setShowPassword(bool show)
 {
@@ -218,7 +214,7 @@ void ClientAccessDialog::setError(const QString& text)
 
 QCoro::Task<> ClientAccessDialog::save()
 {
-    if (!known_ || busy_ || !container_)
+    if (!known_ || formSave_->isBusy() || !container_)
         co_return;
     if (!validateAll({email_, password_}))
         co_return;
@@ -227,67 +223,41 @@ QCoro::Task<> ClientAccessDialog::save()
         password_->setText(newClientPassword());
         setShowPassword(true);
     }
-    busy_ = true;
-    setError(QString());
-    refreshButtons();
-    const QPointer<ClientAccessDialog> self(this);
     const QPointer<QWidget> caller(parentWidget());
     ProviderContainer* container = container_;
     const QString companyId = company_.id;
     const QString email = email_->text().trimmed();
     const QString password = password_->text();
     const auto l10n = l10nFor(parentWidget());
-    try {
+    auto storing = formSave_->run(saveOf([container, companyId, email, password]() -> QCoro::Task<> {
         const std::shared_ptr<ClientAccessRepository> repository = container->read(clientAccessRepositoryProvider);
         QCoro::Task<ClientAccess> stored = repository->set(companyId, email, password);
         co_await std::move(stored);
-        if (!self)
-            co_return;
-        container->invalidate(clientAccessProvider(companyId));
-        if (caller)
-            showSnackBar(caller, l10n->pick("U ruajt. Jepi pronarit emailin dhe fjalëkalimin.",
-                                            "Saved. Give the owner the email and the password.",
-                                            "Sačuvano. Daj vlasniku email i lozinku."));
-        self->busy_ = false;
-        self->accept();
+    }), QString());
+    if (!co_await std::move(storing))
         co_return;
-    } catch (...) {
-        if (self)
-            self->setError(errorMessageOf(std::current_exception()));
-    }
-    if (self) {
-        self->busy_ = false;
-        self->refreshButtons();
-    }
+    container->invalidate(clientAccessProvider(companyId));
+    if (caller)
+        showSnackBar(caller, l10n->pick("U ruajt. Jepi pronarit emailin dhe fjalëkalimin.", "Saved. Give the owner the email and the password.",
+                                        "Sačuvano. Daj vlasniku email i lozinku."));
+    accept();
 }
 
 QCoro::Task<> ClientAccessDialog::remove()
 {
-    if (!known_ || busy_ || !container_ || !current_)
+    if (!known_ || formSave_->isBusy() || !container_ || !current_)
         co_return;
-    busy_ = true;
-    refreshButtons();
-    const QPointer<ClientAccessDialog> self(this);
     ProviderContainer* container = container_;
     const QString companyId = company_.id;
-    try {
+    auto removing = formSave_->run(saveOf([container, companyId]() -> QCoro::Task<> {
         const std::shared_ptr<ClientAccessRepository> repository = container->read(clientAccessRepositoryProvider);
         QCoro::Task<> removed = repository->remove(companyId);
         co_await std::move(removed);
-        if (!self)
-            co_return;
-        container->invalidate(clientAccessProvider(companyId));
-        self->busy_ = false;
-        self->accept();
+    }), QString());
+    if (!co_await std::move(removing))
         co_return;
-    } catch (...) {
-        if (self)
-            self->setError(errorMessageOf(std::current_exception()));
-    }
-    if (self) {
-        self->busy_ = false;
-        self->refreshButtons();
-    }
+    container->invalidate(clientAccessProvider(companyId));
+    accept();
 }
 
 QCoro::Task<> showClientAccessDialog(QWidget* context, Company company)

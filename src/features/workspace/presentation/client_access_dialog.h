@@ -15,6 +15,7 @@ class QToolButton;
 
 namespace merivane {
 
+class FormSave;
 class TextFormField;
 
 // The characters of generated passwords: Latin letters and the digits 2 to 9, without those that
@@ -35,7 +36,7 @@ public:
     QPushButton* removeButton() const { return remove_; }
     QLabel* statusLabel() const { return status_; }
     QLabel* errorLabel() const { return error_; }
-    bool isBusy() const { return busy_; }
+    bool isBusy() const;
 
 private:
     void showAccess(const AsyncValue<std::optional<ClientAccess>>& value);
@@ -51,7 +52,7 @@ private:
     bool known_ = false;          // the access has loaded (present or none)
     std::optional<ClientAccess> current_;
     bool prefilled_ = false;
-    bool busy_ = false;
+    FormSave* formSave_;
     bool showPassword_ = false;
     QWidget* statusBox_;
     QLabel* statusIcon_;

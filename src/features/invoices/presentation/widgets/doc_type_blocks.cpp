@@ -65,9 +65,7 @@ void place(QGridLayout* grid, QWidget* field)
 
 TextFormField* textField(const QString& name, const QString& label, const QString& text, QWidget* parent)
 {
-    auto* field = new TextFormField(parent);
-    field->setObjectName(name);
-    field->setLabel(label);
+    TextFormField* field = textFormField(name, label, parent);
     field->setText(text);
     return field;
 }

@@ -76,9 +76,7 @@ QString quantityText(double quantity) { return LineRules::stockText(quantity); }
 
 TextFormField* field(const char* name, const QString& label, int width, QWidget* parent)
 {
-    auto* f = new TextFormField(parent);
-    f->setObjectName(QLatin1String(name));
-    f->setLabel(label);
+    TextFormField* f = textFormField(QLatin1String(name), label, parent);
     f->setFixedWidth(width);
     return f;
 }
