@@ -8,6 +8,7 @@
 #include "core/widgets/controls.h"
 #include "core/widgets/dialog_end.h"
 #include "core/widgets/form_sheet.h"
+#include "core/widgets/search_icon.h"
 #include "core/widgets/text_form_field.h"
 #include "core/widgets/text_style.h"
 #include "features/arbk/presentation/arbk_name_field.h"
@@ -184,7 +185,7 @@ QWidget* PartnerDialog::buildSearchPage(const AppL10n& t)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
     search_ = textFormField(QStringLiteral("search"), t.pick("Kërko", "Search", "Pretraži"), page);
-    search_->input()->addAction(iconOf(AppIcon::search, AppTheme::of(this).colors().onSurfaceVariant, 18), QLineEdit::LeadingPosition);
+    setSearchIcon(search_->input(), AppTheme::of(this).colors().onSurfaceVariant);
     connect(search_->input(), &QLineEdit::textChanged, this, [this] { refreshMatches(); });
     connect(search_, &TextFormField::submitted, this, [this] {
         // Enter picks only an unambiguous match.

@@ -9,6 +9,7 @@
 #include "core/widgets/app_card.h"
 #include "core/widgets/controls.h"
 #include "core/widgets/empty_state.h"
+#include "core/widgets/search_icon.h"
 #include "core/widgets/skeleton.h"
 #include "core/widgets/snack_bar.h"
 #include "core/widgets/text_style.h"
@@ -318,7 +319,7 @@ void DeclarationsTab::buildUi(const AppL10n& t)
     searchField_ = new QLineEdit(search_);
     searchField_->setObjectName(QStringLiteral("declarationSearch"));
     searchField_->setPlaceholderText(t.pick("Kërko deklarime…", "Search declarations…", "Pretraži prijave…"));
-    searchField_->addAction(iconOf(AppIcon::search, AppTheme::of(this).colors().onSurfaceVariant, 18), QLineEdit::LeadingPosition);
+    setSearchIcon(searchField_, AppTheme::of(this).colors().onSurfaceVariant);
     connect(searchField_, &QLineEdit::textChanged, this, [this](const QString& text) {
         search_ = text;
         showHistory();
