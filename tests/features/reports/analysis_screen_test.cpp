@@ -86,7 +86,7 @@ protected:
         user.teamId = QStringLiteral("firm-1");
         user.role = QStringLiteral("accountant");
         auth->users.add(std::make_shared<const AppUser>(user));
-        container = std::make_unique<ProviderContainer>(std::vector<Override> {
+        std::vector<Override> overrides {
             sharedPreferencesProvider.overrideWithValue(prefs.store()),
             authRepositoryProvider.overrideWithValue(auth),
             initialLocationProvider.overrideWithValue(QStringLiteral("/analiza")),
@@ -95,9 +95,12 @@ protected:
             companiesStreamProvider.overrideWithValue(companies),
             firmJournalProvider.overrideWithValue(journal),
             merivane::testing::fixedClockAt(QDateTime(QDate(2025, 8, 20), QTime(10, 0))),
-            appL10nProvider.overrideWithValue(lookupAppL10n(QStringLiteral("en"))),
             fileDialogsProvider.overrideWithValue(std::shared_ptr<FileDialogs>(dialogs)),
-        });
+        };
+        // The page in English, unless a test follows the language the user picks.
+        if (!followsLanguage)
+            overrides.push_back(appL10nProvider.overrideWithValue(lookupAppL10n(QStringLiteral("en"))));
+        container = std::make_unique<ProviderContainer>(std::move(overrides));
         router = container->read(goRouterProvider);
         drainEvents();
         router->go(QStringLiteral("/analiza"));
@@ -131,6 +134,7 @@ protected:
     }
     QPushButton* excel() const { return page()->findChild<QPushButton*>("excel"); }
 
+    bool followsLanguage = false;
     merivane::testing::TemporaryPreferences prefs;
     std::shared_ptr<merivane::testing::FakeAuthRepository> auth = std::make_shared<merivane::testing::FakeAuthRepository>();
     std::shared_ptr<SaveTo> dialogs = std::make_shared<SaveTo>();
@@ -212,7 +216,16 @@ TEST_F(AnalysisPage, ExcelWritesOneSheetOfTheShownRows)
     EXPECT_EQ(sheets[0][2].value(4), "-300");
 }
 
-TEST_F(AnalysisPage, AChangeOfLanguageKeepsOneSearchIcon)
+class AnalysisPageInTheChosenLanguage : public AnalysisPage {
+protected:
+    void SetUp() override
+    {
+        followsLanguage = true;
+        AnalysisPage::SetUp();
+    }
+};
+
+TEST_F(AnalysisPageInTheChosenLanguage, AChangeOfLanguageKeepsOneSearchIcon)
 {
     auto* field = page()->findChild<QLineEdit*>("search");
     const qsizetype shown = field->actions().size(); // the search icon, and the clear button's action
