@@ -106,18 +106,18 @@ async function step(name, run) {
 }
 
 await step('select eq in order limit', () => supabase.from('invoices').select('*').eq('company_id', 'c-1')
-  .in('status', ['draft', 'issued, paid']).order('issued_on', { ascending: false, nullsFirst: false }).limit(50));
+  .in('status', ['draft', 'issued, paid']).order('date', { ascending: false, nullsFirst: false }).limit(50));
 await step('select in no order', () => supabase.from('invoices').select('*').in('company_id', ['c-1', 'c-2']));
 await step('select columns', () => supabase.from('companies').select('id,name').order('name', { ascending: true }));
 await step('insert', () => supabase.from('partners').insert({ id: 'p-1', company_id: 'c-1', name: 'Dardania' }));
 await step('upsert merge minimal', () => supabase.from('invoices')
-  .upsert({ id: 'i-1', company_id: 'c-1', total: 12.5, lines: [{ qty: 2 }], note: null }));
+  .upsert({ id: 'i-1', company_id: 'c-1', gross: 12.5, lines: [{ qty: 2 }], note: null }));
 await step('update', () => supabase.from('invoices').update({ status: 'paid' }).eq('id', 'i-1'));
 await step('delete', () => supabase.from('invoices').delete().eq('id', 'i-1'));
 await step('select by id in company', () => supabase.from('invoices').select('*').eq('id', 'i-1').eq('company_id', 'c-1')
   .limit(1));
 await step('delete in company', () => supabase.from('invoices').delete().eq('id', 'i-1').eq('company_id', 'c-1'));
-await step('rpc', () => supabase.rpc('delete_company', { p_company_id: 'c-1' }));
+await step('rpc', () => supabase.rpc('delete_company', { p_id: 'c-1' }));
 await step('function invoke', () => supabase.functions.invoke('client-access', { body: { action: 'list' } }));
 await step('storage upload', () => supabase.storage.from('applications')
   .upload('c-1/vendim.pdf', Buffer.from('%PDF-1.4'), { upsert: true, cacheControl: '3600', contentType: 'application/pdf' }));

@@ -109,7 +109,7 @@ TEST_F(GoldenRequests, TableRequestsMatchTheOfficialClient)
               .select()
               .eq(QStringLiteral("company_id"), "c-1")
               .in(QStringLiteral("status"), {"draft", "issued, paid"})
-              .order(QStringLiteral("issued_on"), {.ascending = false, .nullsFirst = false})
+              .order(QStringLiteral("date"), {.ascending = false, .nullsFirst = false})
               .limit(50)
               .fetch());
     expectSameRequest("select eq in order limit", lastRequest());
@@ -121,7 +121,7 @@ TEST_F(GoldenRequests, TableRequestsMatchTheOfficialClient)
     expectSameRequest("insert", lastRequest());
 
     await(client->from(QStringLiteral("invoices"))
-              .upsert(Row::parse(R"({"id":"i-1","company_id":"c-1","total":12.5,"lines":[{"qty":2}],"note":null})")));
+              .upsert(Row::parse(R"({"id":"i-1","company_id":"c-1","gross":12.5,"lines":[{"qty":2}],"note":null})")));
     expectSameRequest("upsert merge minimal", lastRequest());
 
     await(client->from(QStringLiteral("invoices")).eq(QStringLiteral("id"), "i-1").update(Row {{"status", "paid"}}));
@@ -130,7 +130,7 @@ TEST_F(GoldenRequests, TableRequestsMatchTheOfficialClient)
     await(client->from(QStringLiteral("invoices")).eq(QStringLiteral("id"), "i-1").delete_());
     expectSameRequest("delete", lastRequest());
 
-    await(client->rpc(QStringLiteral("delete_company"), Row {{"p_company_id", "c-1"}}));
+    await(client->rpc(QStringLiteral("delete_company"), Row {{"p_id", "c-1"}}));
     expectSameRequest("rpc", lastRequest());
 }
 
