@@ -60,8 +60,11 @@ QString goldenDescendingNullsLast(const QString& column)
     for (const Row& request : fixture["requests"])
         if (request["name"] == "select eq in order limit")
             for (const Row& item : request["query"])
-                if (item[0] == "order")
-                    return QString::fromStdString(item[1].get<std::string>()).replace(QStringLiteral("issued_on"), column);
+                if (item[0] == "order") {
+                    // The recorded column, then ".desc.nullslast": keep the direction, name ours.
+                    const QString order = QString::fromStdString(item[1].get<std::string>());
+                    return column + order.mid(order.indexOf(QLatin1Char('.')));
+                }
     return {};
 }
 
