@@ -65,12 +65,23 @@ public:
     }
 };
 
+// The demo statement's own lines, without the rent, wages and taxes the demo pays matched to
+// accounts: the cases below count and read the statement's lines.
+QList<BankTransaction> statementLines(QDate day)
+{
+    QList<BankTransaction> lines;
+    for (const BankTransaction& line : DemoSeed::bankTransactions(day))
+        if (!line.matchedAccount)
+            lines.append(line);
+    return lines;
+}
+
 class BankPage : public ::testing::Test {
 protected:
     void open(std::optional<QString> company = trading, int width = 1200)
     {
         lines = std::make_shared<FailingRepository<BankTransaction>>(std::make_shared<LocalEntityRepository<BankTransaction>>(
-            std::make_shared<BankTransactionCodec>(), DemoSeed::bankTransactions(now.date())));
+            std::make_shared<BankTransactionCodec>(), statementLines(now.date())));
         movements = std::make_shared<FailingRepository<CashMovement>>(
             std::make_shared<LocalEntityRepository<CashMovement>>(std::make_shared<CashMovementCodec>()));
         journal = std::make_shared<LocalEntityRepository<JournalEntry>>(std::make_shared<JournalEntryCodec>());

@@ -35,16 +35,21 @@ TEST(DemoBackend, EveryRepositoryStartsWithItsDemoRows)
                                  merivane::testing::fixedClockAt(QDateTime(QDate(2026, 12, 14), QTime(9, 0)))});
     const QString trading = QStringLiteral("co-selvara");
     const QString consulting = QStringLiteral("co-ornelis");
-    EXPECT_EQ(rowsOf(container, invoicesRepositoryProvider, trading), 10);
-    EXPECT_EQ(rowsOf(container, invoicesRepositoryProvider, consulting), 2);
-    // The documents' entries, then each month of depreciation through November: 21 + 30 months of
-    // the trading company's two assets, 126 months of the fleet and 11 of the laptop.
-    EXPECT_EQ(rowsOf(container, journalRepositoryProvider, trading), 20 + 51);
-    EXPECT_EQ(rowsOf(container, journalRepositoryProvider, consulting), 6 + 137);
-    EXPECT_EQ(rowsOf(container, partnersRepositoryProvider, trading), 6);
+    // The ten listed documents, five a month for the nine months before them, the till's four sales
+    // and one return; the consulting company's two, five earlier ones, the car's sale and the two
+    // rentals closed at the till.
+    EXPECT_EQ(rowsOf(container, invoicesRepositoryProvider, trading), 10 + 45 + 5);
+    EXPECT_EQ(rowsOf(container, invoicesRepositoryProvider, consulting), 2 + 5 + 1 + 2);
+    // Each document and its payment; the payroll months; the bank and assets openings of 1 January;
+    // the depreciation months since (11 of each trading asset; 77 of the fleet and the laptop); the
+    // lease's ten months; the statement lines matched to accounts; the consulting company's four
+    // assets bought this year and the sold car's disposal.
+    EXPECT_EQ(rowsOf(container, journalRepositoryProvider, trading), 60 + 56 + 2 + 2 + 1 + 22 + 10 + 24);
+    EXPECT_EQ(rowsOf(container, journalRepositoryProvider, consulting), 10 + 9 + 2 + 1 + 1 + 77 + 4 + 4 + 1);
+    EXPECT_EQ(rowsOf(container, partnersRepositoryProvider, trading), 6 + 1) << "and the walk-in customer";
     EXPECT_EQ(rowsOf(container, itemsRepositoryProvider, trading), 14 + 3 + 52);
     EXPECT_EQ(rowsOf(container, bankAccountsRepositoryProvider, trading), 2);
-    EXPECT_EQ(rowsOf(container, bankTransactionsRepositoryProvider, trading), 6);
+    EXPECT_EQ(rowsOf(container, bankTransactionsRepositoryProvider, trading), 6 + 24) << "and the payments matched to accounts";
     EXPECT_EQ(rowsOf(container, cashMovementsRepositoryProvider, trading), 0);
     EXPECT_EQ(rowsOf(container, employeesRepositoryProvider, trading), 3);
     EXPECT_EQ(rowsOf(container, payslipsRepositoryProvider, trading), 6) << "two months for each employee";

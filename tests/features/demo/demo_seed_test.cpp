@@ -63,8 +63,8 @@ TEST(DemoSeed, PayslipsFollowTheWageTaxInForce)
         double tax;
         double net;
     };
-    for (const Case& c : {Case {0, "ps-e1-2026-10", 42.50, 51.75, 755.75}, Case {1, "ps-e2-2026-10", 24.00, 16.60, 439.40},
-                          Case {2, "ps-e3-2026-10", 20.00, 10.40, 369.60}, Case {7, "ps-e4-2026-11", 60.00, 85.00, 1055.00}}) {
+    for (const Case& c : {Case {0, "ps-e1-2026-10", 42.50, 51.75, 755.75}, Case {1, "ps-e2-2026-10", 28.00, 24.20, 507.80},
+                          Case {2, "ps-e3-2026-10", 26.00, 20.40, 473.60}, Case {7, "ps-e4-2026-11", 60.00, 85.00, 1055.00}}) {
         SCOPED_TRACE(c.id);
         const Payslip& p = payslips[c.index];
         EXPECT_EQ(p.id, QString::fromLatin1(c.id));
@@ -98,14 +98,17 @@ TEST(DemoSeed, JournalIsNumberedByDateWithinEachCompanyAndEveryEntryBalances)
         }
         EXPECT_EQ(ids.size(), journal.size());
         EXPECT_EQ(lastNumber.size(), 2);
-        ASSERT_EQ(documents.size(), 26) << "12 invoices, 7 payments, 4 payroll months, 3 openings";
-        if (today == december) {
-            for (int i = 0; i < 3; ++i)
-                EXPECT_TRUE(documents[i].id.startsWith("je-open-")) << "openings on 1 January come first";
-        } else {
-            // In January the months before lie in the previous year; the openings stay in this one.
-            EXPECT_EQ(documents.first().date.date().year(), 2026);
-            EXPECT_EQ(journal.last().date.date(), QDate(2027, 1, 5));
+        // The books open on 1 January of the year of the oldest month shown, in January too, so no
+        // document comes before the balances it starts from: the three bank accounts and the
+        // assets each company brought into that year.
+        ASSERT_GE(documents.size(), 5);
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(documents[i].source, JournalSource::opening) << documents[i].id.toStdString();
+            EXPECT_EQ(documents[i].date.date(), QDate(2026, 1, 1));
+        }
+        if (today != december) {
+            // The newest entry is this year's: the laptop bought on 15 January.
+            EXPECT_EQ(journal.last().date.date(), QDate(2027, 1, 15));
         }
     }
     const QList<JournalEntry> journal = DemoSeed::journal(december);
@@ -152,8 +155,16 @@ TEST(DemoSeed, FleetRentalsAndTheOtherRecordsHaveTheirShape)
     EXPECT_TRUE(DemoSeed::rents(december).first().isDue(QDateTime(QDate(2026, 11, 1), QTime(0, 0))));
     EXPECT_EQ(DemoSeed::companies(december)[1].rentalSettings.rules.size(), 3);
     EXPECT_EQ(DemoSeed::leaves(QDateTime(december, QTime(9, 0)))[1].from.date(), QDate(2027, 1, 3));
-    EXPECT_EQ(DemoSeed::bankTransactions(december).size(), 7);
-    EXPECT_EQ(DemoSeed::partners().size(), 8);
+    // The statement's seven lines, then the rent, wages and taxes paid without an invoice, each
+    // matched to its account.
+    const QList<BankTransaction> statement = DemoSeed::bankTransactions(december);
+    ASSERT_GT(statement.size(), 7);
+    EXPECT_EQ(statement[6].id, QStringLiteral("bt7"));
+    for (qsizetype i = 7; i < statement.size(); ++i) {
+        EXPECT_TRUE(statement[i].matchedAccount.has_value()) << statement[i].id.toStdString();
+        EXPECT_LE(statement[i].date.date(), december) << statement[i].id.toStdString();
+    }
+    EXPECT_EQ(DemoSeed::partners().size(), 8 + 3) << "the car's buyer and each company's walk-in customer";
 }
 
 // The register once said more than the schedule (cost / 60 x months, unrounded) and the journal
@@ -162,9 +173,12 @@ TEST(DemoSeed, AssetsAgreeWithTheirSchedulesAndWithTheJournal)
 {
     for (const QDate today : {december, QDate(2027, 1, 20)}) {
         SCOPED_TRACE(today.toString(Qt::ISODate).toStdString());
+        // The months since the books opened (1 January 2026 on both days) are posted one by one;
+        // what was charged before is in the opening balance.
+        const QDate opened(2026, 1, 1);
         QHash<QString, double> posted;
         for (const JournalEntry& entry : DemoSeed::journal(today))
-            if (entry.source == JournalSource::depreciation)
+            if (entry.id.startsWith(QLatin1String("je-dep-")))
                 posted[entry.sourceId.value_or(QString())] += entry.totalDebit();
         const QDate lastMonth = QDate(today.year(), today.month(), 1).addMonths(-1);
         for (const FixedAsset& asset : DemoSeed::assets(today)) {
@@ -172,7 +186,8 @@ TEST(DemoSeed, AssetsAgreeWithTheirSchedulesAndWithTheJournal)
             EXPECT_FALSE(asset.hasDrifted());
             EXPECT_TRUE(asset.monthsDue(lastMonth).isEmpty());
             EXPECT_EQ(asset.accumulated, cents(asset.accumulated)) << "whole cents";
-            EXPECT_NEAR(posted.value(asset.id), asset.accumulated, 0.005);
+            const double before = asset.purchaseDate < opened ? asset.accumulatedThrough(opened.addMonths(-1)) : 0.0;
+            EXPECT_NEAR(posted.value(asset.id), cents(asset.accumulated - before), 0.005);
         }
     }
     const QList<FixedAsset> assets = DemoSeed::assets(december);

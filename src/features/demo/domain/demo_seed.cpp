@@ -1,13 +1,17 @@
 #include "features/demo/domain/demo_seed.h"
 
 #include "core/utils/formats.h"
+#include "features/ledger/domain/operations.h"
 #include "features/ledger/domain/posting.h"
+#include "features/pos/domain/pos_checkout_rules.h"
+#include "features/rentacar/domain/rental_sale.h"
 #include "features/stock/domain/starter_menu.h"
 
 #include <QHash>
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 
 namespace merivane {
 
@@ -28,7 +32,7 @@ QDateTime midnight(QDate day)
     return QDateTime(day, QTime(0, 0));
 }
 
-QDateTime at(QDate day, int hour, int minute = 0)
+QDateTime timeOn(QDate day, int hour, int minute = 0)
 {
     return midnight(day).addSecs(hour * 3600 + minute * 60);
 }
@@ -138,17 +142,361 @@ quint32 stableNumberOf(const QString& text)
     return hash % 10000000u;
 }
 
-JournalEntry openingOf(const BankAccount& account, int year)
+// The books open on 1 January of the year of the oldest month the demo's documents hold (M-2), so
+// every document, in January too, is booked after the balances it starts from.
+QDate booksOpenOn(QDate today)
+{
+    return QDate(monthDay(today, -2, 1).year(), 1, 1);
+}
+
+JournalEntry openingOf(const BankAccount& account, QDate opened)
 {
     JournalEntry entry;
     entry.id = QStringLiteral("je-open-") + account.id;
     entry.companyId = account.companyId;
-    entry.date = midnight(QDate(year, 1, 1));
+    entry.date = midnight(opened);
     entry.description = QStringLiteral("Gjendja fillestare ") + account.name;
     entry.source = JournalSource::opening;
     entry.lines = {JournalLine {account.ledgerAccount, account.openingBalance, 0, {}, std::nullopt},
                    JournalLine {QStringLiteral("3000"), 0, account.openingBalance, {}, std::nullopt}};
     return entry;
+}
+
+
+// The months of the books before the two the demo shows in full: from the month the books open
+// through M-3 (none when M-2 is January).
+QList<QDate> earlierMonths(QDate today)
+{
+    QList<QDate> months;
+    for (QDate month = booksOpenOn(today); month < monthDay(today, -2, 1); month = month.addMonths(1))
+        months.append(month);
+    return months;
+}
+
+// The trading company's months before the ones shown, each the same round of business: olive oil
+// and transport for Rinora Group, flour for Velora Market, the goods bought from Dromena (paid after
+// Rinora's money is in), the electricity and the internet; every document paid as the shown months'
+// documents are. The sales
+// take the numbers before "F-2026-041", the suppliers' numbers run up to theirs.
+QList<Invoice> earlierTrading(QDate today, int& lineNumber)
+{
+    const QList<QDate> months = earlierMonths(today);
+    const qsizetype count = months.size();
+    QList<Invoice> documents;
+    const auto paidSale = [&](const QString& id, int number, const QString& partnerId, QDate date, const QList<LineSpec>& lines) {
+        Invoice invoice = sale(id, QStringLiteral("2026-%1").arg(number, 3, 10, QLatin1Char('0')), partnerId, date, lines, std::nullopt, lineNumber);
+        invoice.payments = {bankPayment(invoice, date.addDays(12), cents(invoice.gross()), QStringLiteral("ba-main"))};
+        invoice.status = invoice.derivedStatus();
+        return invoice;
+    };
+    const auto paidPurchase = [&](const QString& id, const QString& supplierNumber, const QString& partnerId, QDate date,
+                                  const QList<LineSpec>& lines) {
+        Invoice invoice = purchase(id, supplierNumber, partnerId, date, lines, std::nullopt, lineNumber);
+        invoice.payments = {bankPayment(invoice, date.addDays(9), cents(invoice.gross()), QStringLiteral("ba-main"))};
+        invoice.status = invoice.derivedStatus();
+        return invoice;
+    };
+    for (qsizetype k = 0; k < count; ++k) {
+        const QDate month = months[k];
+        const qsizetype back = count - k; // months before M-2
+        const QString key = QStringLiteral("%1-%2").arg(month.year()).arg(month.month());
+        const int firstNumber = int(41 - 2 * back);
+        documents << paidPurchase(QStringLiteral("hb-dromena-") + key, QStringLiteral("DV-%1").arg(7781 - 25 * back), "p-dromena",
+                                  monthDay(month, 0, 8),
+                                  {{"i-1", "Vaj ulliri 1 L", 450, "copë", 4.2, VatRate::standard, "5000"},
+                                   {"i-2", "Miell 25 kg", 180, "thes", 10.5, VatRate::reduced, "5000"}});
+        documents << paidSale(QStringLiteral("hs-rinora-") + key, firstNumber, "p-rinora", monthDay(month, 0, 3),
+                              {{"i-1", "Vaj ulliri 1 L", 450, "copë", 6.5, VatRate::standard, "7000"},
+                               {"i-3", "Transport", 2, "rrugë", 25, VatRate::standard, "7100"}});
+        documents << paidPurchase(QStringLiteral("hb-telnora-") + key, QStringLiteral("INV-%1").arg(55021 - 470 * back), "p-telnora",
+                                  monthDay(month, 0, 5), {{std::nullopt, "Internet dhe telefoni", 1, "copë", 59, VatRate::standard, "5500"}});
+        documents << paidPurchase(QStringLiteral("hb-voltera-") + key, QStringLiteral("2026-%1").arg(912 - 80 * back, 5, 10, QLatin1Char('0')),
+                                  "p-voltera", monthDay(month, 0, 10),
+                                  {{std::nullopt, "Energji elektrike", 1, "copë", 184.3, VatRate::reduced, "5400"}});
+        documents << paidSale(QStringLiteral("hs-velora-") + key, firstNumber + 1, "p-velora", monthDay(month, 0, 19),
+                              {{"i-2", "Miell 25 kg", 180, "thes", 14, VatRate::reduced, "7000"}});
+    }
+    return documents;
+}
+
+// The consulting company's studies and hours of the months before the ones shown, numbered before
+// the car's sale ("OC-2026-006"), each paid within its 30 days. Up to five, in the latest months.
+QList<Invoice> earlierConsulting(QDate today, int& lineNumber)
+{
+    struct Work {
+        const char* partnerId;
+        int studies;
+        int hours;
+    };
+    const Work works[] = {{"p-oc1", 1, 30}, {"p-oc2", 0, 60}, {"p-oc1", 2, 0}, {"p-oc2", 0, 55}, {"p-oc1", 1, 40}};
+    const QList<QDate> months = earlierMonths(today);
+    const qsizetype count = std::min<qsizetype>(months.size(), std::size(works));
+    QList<Invoice> documents;
+    for (qsizetype k = 0; k < count; ++k) {
+        const Work& work = works[std::size(works) - count + k];
+        const QDate date = monthDay(months[months.size() - count + k], 0, 12);
+        QList<LineSpec> lines;
+        if (work.studies > 0)
+            lines.append({"i-5", "Studim fizibiliteti", double(work.studies), "copë", 1500, VatRate::exempt, "7100"});
+        if (work.hours > 0)
+            lines.append({"i-4", "Konsulencë (orë)", double(work.hours), "orë", 40, VatRate::exempt, "7100"});
+        const int number = int(6 - count + k);
+        Invoice invoice = invoiceOf(QStringLiteral("hs-oc-%1").arg(number), ornelis, InvoiceKind::sale, work.partnerId, date, lines, lineNumber);
+        invoice.number = QStringLiteral("OC-2026-%1").arg(number, 3, 10, QLatin1Char('0'));
+        invoice.dueDate = midnight(date.addDays(30));
+        invoice.payments = {bankPayment(invoice, date.addDays(24), cents(invoice.gross()), QStringLiteral("ba-oc"))};
+        invoice.status = invoice.derivedStatus();
+        documents.append(invoice);
+    }
+    return documents;
+}
+
+// A statement line matched to a chart account, as the bank page matches it: posted as its own entry.
+BankTransaction accountLine(const QString& id, const QString& companyId, const QString& bankAccountId, QDate date, double amount,
+                            const QString& description, const QString& counterparty, const QString& account)
+{
+    BankTransaction line {id, companyId, bankAccountId, midnight(date), cents(amount), description, counterparty};
+    line.matchedAccount = account;
+    line.journalEntryId = JournalEntryIds::forBankLine(id);
+    return line;
+}
+
+// What the companies paid through the bank without an invoice, up to today: each month's rent of
+// the lease to the landlord (on the 5th of the next month) and its withholding tax to the tax
+// administration (on the 15th), and each payroll month's net wages (on the 5th), wage tax and
+// pension contributions (on the 15th).
+QList<BankTransaction> paymentsMatchedToAccounts(QDate today)
+{
+    QList<BankTransaction> lines;
+    const auto monthText = [](QDate month) { return month.toString(QStringLiteral("MM/yyyy")); };
+    for (const RentContract& lease : DemoSeed::rents(today)) {
+        if (!lease.postedThrough)
+            continue;
+        const double rent = cents(lease.monthlyRent);
+        const double withheld = lease.withholding();
+        for (QDate month(lease.startsOn.date().year(), lease.startsOn.date().month(), 1); month <= lease.postedThrough->date();
+             month = month.addMonths(1)) {
+            const QString key = QStringLiteral("%1-%2").arg(month.year()).arg(month.month());
+            const QDate rentDay = month.addMonths(1).addDays(4);
+            const QDate taxDay = month.addMonths(1).addDays(14);
+            if (rentDay <= today)
+                lines << accountLine(QStringLiteral("bt-rent-") + key, lease.companyId, QStringLiteral("ba-main"), rentDay,
+                                     -cents(rent - withheld), QStringLiteral("Qiraja e lokalit ") + monthText(month),
+                                     QStringLiteral("PRONARI I LOKALIT"), QStringLiteral("2000"));
+            if (taxDay <= today && withheld > 0)
+                lines << accountLine(QStringLiteral("bt-wht-") + key, lease.companyId, QStringLiteral("ba-main"), taxDay, -withheld,
+                                     QStringLiteral("Tatimi në burim për qiranë ") + monthText(month), QStringLiteral("ATK"),
+                                     QStringLiteral("2500"));
+        }
+    }
+    struct Month {
+        double net = 0;
+        double tax = 0;
+        double pension = 0;
+    };
+    std::map<std::tuple<QString, int, int>, Month> payroll;
+    for (const Payslip& payslip : DemoSeed::payslips(today)) {
+        Month& month = payroll[{payslip.companyId, payslip.year, payslip.month}];
+        month.net = cents(month.net + payslip.net);
+        month.tax = cents(month.tax + payslip.incomeTax);
+        month.pension = cents(month.pension + payslip.pensionEmployee + payslip.pensionEmployer);
+    }
+    for (const auto& [key, sums] : payroll) {
+        const auto& [companyId, year, monthNumber] = key;
+        const QDate month(year, monthNumber, 1);
+        const QString bank = companyId == selvara ? QStringLiteral("ba-main") : QStringLiteral("ba-oc");
+        const QString id = QStringLiteral("%1-%2-%3").arg(companyId).arg(year).arg(monthNumber);
+        const QDate payDay = month.addMonths(1).addDays(4);
+        const QDate taxDay = month.addMonths(1).addDays(14);
+        if (payDay <= today)
+            lines << accountLine(QStringLiteral("bt-net-") + id, companyId, bank, payDay, -sums.net,
+                                 QStringLiteral("Pagat neto ") + monthText(month), QStringLiteral("PUNONJËSIT"), QStringLiteral("2200"));
+        if (taxDay <= today) {
+            lines << accountLine(QStringLiteral("bt-tax-") + id, companyId, bank, taxDay, -sums.tax,
+                                 QStringLiteral("Tatimi në paga ") + monthText(month), QStringLiteral("ATK"), QStringLiteral("2210"));
+            lines << accountLine(QStringLiteral("bt-pension-") + id, companyId, bank, taxDay, -sums.pension,
+                                 QStringLiteral("Kontributet pensionale ") + monthText(month), QStringLiteral("TRUSTI"),
+                                 QStringLiteral("2220"));
+        }
+    }
+    return lines;
+}
+
+// Stable ids in place of the new ones the till and the car sale give their documents and lines.
+void renumber(Invoice& invoice, const QString& id, int& lineNumber)
+{
+    invoice.id = id;
+    for (InvoiceLine& line : invoice.lines)
+        line.id = QStringLiteral("l%1").arg(++lineNumber);
+}
+
+// A document of a till, paid whole when it is made: the sale's gross in, a return's gross (negative)
+// paid back, through `bankAccountId` (the till's cash account or the bank of a card) when given.
+void paidAtTill(Invoice& invoice, const QDateTime& at, const QString& method, std::optional<QString> bankAccountId)
+{
+    invoice.payments = {Payment {QStringLiteral("pay-") + invoice.id, at, cents(invoice.gross()), method, std::move(bankAccountId),
+                                 QStringLiteral("POS")}};
+    invoice.status = InvoiceStatus::paid;
+}
+
+QList<Invoice> salesOf(const QList<Invoice>& invoices, const QString& companyId)
+{
+    QList<Invoice> sales;
+    for (const Invoice& invoice : invoices)
+        if (invoice.companyId == companyId && invoice.kind == InvoiceKind::sale)
+            sales.append(invoice);
+    return sales;
+}
+
+const Company& companyById(const QList<Company>& companies, const QString& id)
+{
+    for (const Company& company : companies)
+        if (company.id == id)
+            return company;
+    Q_ASSERT_X(false, "DemoSeed", "unknown demo company");
+    return companies.first();
+}
+
+// The café's till of the trading company in the last month: cash sales to walk-in customers, two
+// to Rinora Group (whose staff's orders one summary invoice can gather), and one return.
+QList<Invoice> tillDocuments(QDate today, const Company& company, QList<Invoice> earlier, int& lineNumber)
+{
+    QHash<QString, Item> cafe;
+    for (const Item& item : DemoSeed::items())
+        cafe.insert(item.id, item);
+    const auto cart = [&](std::initializer_list<std::pair<int, double>> picks) {
+        QList<PosLine> lines;
+        for (const auto& [index, quantity] : picks) {
+            const Item& item = cafe.value(QStringLiteral("i-cafe-%1").arg(index));
+            PosLine line;
+            line.itemId = item.id;
+            line.name = item.name;
+            line.unitGross = cents(item.salePrice * 1.18);
+            line.quantity = quantity;
+            lines.append(line);
+        }
+        return lines;
+    };
+    const Partner walkIn = partnerById(QStringLiteral("p-walkin"));
+    const Partner rinora = partnerById(QStringLiteral("p-rinora"));
+    struct Sale {
+        const char* id;
+        const Partner* customer;
+        int day;
+        int hour;
+        QList<PosLine> lines;
+    };
+    const Sale sales[] = {
+        {"pos1", &walkIn, 8, 9, cart({{0, 2}, {2, 1}, {4, 1}})},
+        {"pos2", &rinora, 15, 13, cart({{1, 4}, {8, 2}, {11, 2}})},
+        {"pos3", &walkIn, 19, 18, cart({{9, 2}, {5, 2}, {13, 1}})},
+        {"pos4", &rinora, 24, 12, cart({{2, 3}, {10, 2}, {12, 1}})},
+    };
+    QList<Invoice> documents;
+    for (const Sale& s : sales) {
+        const QDateTime at = timeOn(monthDay(today, -1, s.day), s.hour);
+        const QString number = pos_checkout::nextNumber(salesOf(earlier + documents, company.id), at, pos_checkout::salePrefix);
+        Invoice invoice = pos_checkout::invoiceFor(at, company, *s.customer, s.lines, QString(), number);
+        renumber(invoice, QString::fromLatin1(s.id), lineNumber);
+        paidAtTill(invoice, at, QStringLiteral("cash"), QStringLiteral("ba-cash"));
+        documents.append(invoice);
+    }
+    // One of the two colas of the third sale came back unopened the same evening.
+    const Invoice& sold = documents[2];
+    const QDateTime back = timeOn(sold.date.date(), 19, 30);
+    const QString number = pos_checkout::nextNumber(salesOf(earlier + documents, company.id), back, pos_checkout::returnPrefix);
+    Invoice refund = pos_checkout::returnInvoiceFor(back, number, {{sold.lines[1].id, 1}}, sold);
+    renumber(refund, QStringLiteral("kth1"), lineNumber);
+    paidAtTill(refund, back, QStringLiteral("cash"), QStringLiteral("ba-cash"));
+    documents.append(refund);
+    return documents;
+}
+
+// The consulting company's other sales: the old car sold through the fleet page (its sale invoice
+// numbered before "OC-2026-007", paid into the bank) and the two rentals closed at the till.
+QList<Invoice> consultingSales(QDate today, const Company& company, QList<Invoice> earlier, int& lineNumber)
+{
+    QList<Invoice> documents;
+    for (const FixedAsset& car : DemoSeed::fleet(today)) {
+        if (!car.isDisposed || !car.soldOn || !car.soldPrice)
+            continue;
+        Invoice sale = rental_sale::carSaleInvoice(company, car, QStringLiteral("p-oc3"), car.soldTo, *car.soldOn,
+                                                   QStringLiteral("bank"), *car.soldPrice, QStringLiteral("OC-2026-006"));
+        renumber(sale, QStringLiteral("s8"), lineNumber);
+        sale.payments.first().id = QStringLiteral("pay-s8");
+        sale.payments.first().bankAccountId = QStringLiteral("ba-oc");
+        documents.append(sale);
+    }
+    QHash<QString, FixedAsset> cars;
+    for (const FixedAsset& car : DemoSeed::fleet(today))
+        cars.insert(car.id, car);
+    QList<VehicleRental> closed;
+    for (const VehicleRental& rental : DemoSeed::rentals(today))
+        if (rental.status == RentalStatus::closed && rental.returnedAt)
+            closed.append(rental);
+    std::stable_sort(closed.begin(), closed.end(), [](const VehicleRental& a, const VehicleRental& b) { return *a.returnedAt < *b.returnedAt; });
+    const Partner walkIn = partnerById(QStringLiteral("p-oc-walkin"));
+    for (const VehicleRental& rental : closed) {
+        const QDateTime at = *rental.returnedAt;
+        const QString number = pos_checkout::nextNumber(salesOf(earlier + documents, company.id), at, pos_checkout::salePrefix);
+        Invoice sale = pos_checkout::invoiceFor(at, company, walkIn, rental_sale::cartOf(rental, cars.value(rental.assetId)),
+                                                rental_sale::saleNote(rental.number), number);
+        renumber(sale, DemoSeed::rentalSaleId(rental.id), lineNumber);
+        const bool cash = rental.paymentMethod == QLatin1String("cash");
+        paidAtTill(sale, at, rental.paymentMethod, cash ? std::nullopt : std::optional<QString>(QStringLiteral("ba-oc")));
+        documents.append(sale);
+    }
+    return documents;
+}
+// The assets a company brought into the year, as the opening operation books them: each account's
+// cost, the depreciation charged before the books opened, and retained earnings for the rest.
+std::optional<JournalEntry> assetsOpeningOf(const QList<FixedAsset>& register_, const QString& companyId, QDate opened)
+{
+    QList<OpeningBalance> balances;
+    const auto add = [&](const QString& account, double debit, double credit) {
+        for (OpeningBalance& balance : balances) {
+            if (balance.account == account) {
+                balance.debit = cents(balance.debit + debit);
+                balance.credit = cents(balance.credit + credit);
+                return;
+            }
+        }
+        balances.append({account, cents(debit), cents(credit)});
+    };
+    const QDate lastMonthBefore = opened.addMonths(-1);
+    for (const FixedAsset& asset : register_) {
+        if (asset.companyId != companyId || asset.purchaseDate >= opened || (asset.soldOn && *asset.soldOn < opened))
+            continue;
+        add(asset.account, asset.cost, 0);
+        const QDate through = asset.depreciatedThrough ? std::min(*asset.depreciatedThrough, lastMonthBefore) : lastMonthBefore;
+        add(QStringLiteral("0900"), 0, asset.accumulatedThrough(through));
+    }
+    const QList<JournalLine> lines = Operations::opening(balances);
+    if (lines.isEmpty())
+        return std::nullopt;
+    JournalEntry entry;
+    entry.id = Operations::openingId(companyId, opened.year());
+    entry.companyId = companyId;
+    entry.date = midnight(opened);
+    entry.description = QStringLiteral("Gjendja fillestare e pasurive afatgjata");
+    entry.lines = lines;
+    entry.source = JournalSource::opening;
+    return requireBalanced(entry);
+}
+
+// An asset bought since the books opened, financed by a bank loan.
+JournalEntry acquisitionOf(const FixedAsset& asset)
+{
+    JournalEntry entry;
+    entry.id = QStringLiteral("je-acq-") + asset.id;
+    entry.companyId = asset.companyId;
+    entry.date = midnight(asset.purchaseDate);
+    entry.description = QStringLiteral("Blerja e asetit ") + asset.title();
+    entry.lines = {JournalLine {asset.account, cents(asset.cost), 0, asset.title(), std::nullopt},
+                   JournalLine {QStringLiteral("2400"), 0, cents(asset.cost), QStringLiteral("Kredi bankare"), std::nullopt}};
+    entry.source = JournalSource::manual;
+    entry.sourceId = asset.id;
+    return requireBalanced(entry);
 }
 
 } // namespace
@@ -203,7 +551,7 @@ QList<BankTransaction> DemoSeed::bankTransactions(QDate today)
         t.matchedInvoiceId = std::move(invoice);
         return t;
     };
-    return {
+    return QList<BankTransaction> {
         line("bt1", selvara, "ba-main", monthDay(today, -2, 16), 979.40, "Pagesë F-2026-041", "RINORA GROUP", "s1"),
         line("bt2", selvara, "ba-main", monthDay(today, -2, 11), -1486.80, "DV-7781", "DROMENA CORPORATION", "b1"),
         line("bt3", selvara, "ba-main", monthDay(today, -1, 2), -12.00, "Provizion mirëmbajtje llogarie", "LUMORA", std::nullopt),
@@ -211,7 +559,7 @@ QList<BankTransaction> DemoSeed::bankTransactions(QDate today)
         line("bt5", selvara, "ba-main", monthDay(today, 0, 4), -450.00, "Qira depo", "PRONARI I LOKALIT", std::nullopt),
         line("bt6", selvara, "ba-main", monthDay(today, 0, 6), 604.80, "F-2026-042", "VELORA MARKET", std::nullopt),
         line("bt7", ornelis, "ba-oc", monthDay(today, 0, 2), 960.00, "OC-2026-007", "LUNDRA TECH", "s6"),
-    };
+    } + paymentsMatchedToAccounts(today);
 }
 
 QList<Partner> DemoSeed::partners()
@@ -228,6 +576,11 @@ QList<Partner> DemoSeed::partners()
         p.city = city;
         return p;
     };
+    const auto walkIn = [](const char* id, const QString& company) {
+        Partner p = pos_checkout::walkInCustomer(company);
+        p.id = id;
+        return p;
+    };
     Partner landlord = partner("p-qira", selvara, "Pronari i lokalit (qiradhënës)", PartnerKind::supplier, "", "", "Prishtinë");
     landlord.isIndividual = true;
     return {
@@ -239,6 +592,11 @@ QList<Partner> DemoSeed::partners()
         landlord,
         partner("p-oc1", ornelis, "Komuna e Shembullit", PartnerKind::customer, "811891234", "", "Prizren"),
         partner("p-oc2", ornelis, "Lundra Tech", PartnerKind::customer, "811912345", "", "Prishtinë"),
+        // The buyer of the sold car and each company's walk-in customer of the till, as selling the
+        // car and the first till sale would have created them.
+        partner("p-oc3", ornelis, "Auto Provaj SH.P.K.", PartnerKind::customer, "811456123", "", "Prishtinë"),
+        walkIn("p-walkin", selvara),
+        walkIn("p-oc-walkin", ornelis),
     };
 }
 
@@ -343,6 +701,11 @@ QList<Invoice> DemoSeed::invoices(QDate today)
     s7.number = QStringLiteral("OC-2026-008");
     s7.dueDate = midnight(s7Date.addDays(45));
     invoices << s6 << s7;
+
+    invoices << earlierTrading(today, n) << earlierConsulting(today, n);
+    const QList<Company> companies = DemoSeed::companies(today);
+    invoices << tillDocuments(today, companyById(companies, selvara), invoices, n);
+    invoices << consultingSales(today, companyById(companies, ornelis), invoices, n);
     return invoices;
 }
 
@@ -361,8 +724,9 @@ QList<Employee> DemoSeed::employees()
     };
     return {
         employee("e1", selvara, "Ema Shembulli", "Menaxhere shitjesh", 850, 0),
-        employee("e2", selvara, "Dren Shembulli", "Shofer", 480, 1),
-        employee("e3", selvara, "Hana Shembulli", "Magazinere", 400, 2),
+        // Both at or above the minimum wage in force since July 2026 (500 €).
+        employee("e2", selvara, "Dren Shembulli", "Shofer", 560, 1),
+        employee("e3", selvara, "Hana Shembulli", "Magazinere", 520, 2),
         employee("e4", ornelis, "Lis Shembulli", "Konsulent", 1200, 3),
     };
 }
@@ -423,6 +787,7 @@ QList<FixedAsset> DemoSeed::fleet(QDate today)
         const char* fuel;
         const char* gearbox;
         int seats;
+        int soldMonthsBack = 0; // sold on day 3 of that month; 0 when still in the fleet
     };
     const Vehicle vehicles[] = {
         {"veh-1", "Kompakte 1.5 benzinë", "01-456-KS", 24000, 48200, 18, "Kompakte", 35, "Benzinë", "Manual", 5},
@@ -431,7 +796,7 @@ QList<FixedAsset> DemoSeed::fleet(QDate today)
         {"veh-4", "SUV 4x4 naftë", "05-331-KS", 31000, 15800, 5, "SUV", 55, "Naftë", "Automatik", 5},
         {"veh-5", "Qytetëse 1.2 benzinë", "06-220-KS", 14500, 32900, 11, "Ekonomike", 28, "Benzinë", "Manual", 5},
         {"veh-6", "Minibus 9 vende", "07-118-KS", 36000, 88000, 26, "Furgon", 75, "Naftë", "Manual", 9},
-        {"veh-old", "Kompakte 1.6 benzinë", "01-002-KS", 11000, 198000, 40, "Kompakte", 25, "Benzinë", "Manual", 5},
+        {"veh-old", "Kompakte 1.6 benzinë", "01-002-KS", 11000, 198000, 40, "Kompakte", 25, "Benzinë", "Manual", 5, 2},
     };
     QList<FixedAsset> fleet;
     for (const Vehicle& v : vehicles) {
@@ -444,9 +809,10 @@ QList<FixedAsset> DemoSeed::fleet(QDate today)
         car.usefulLifeYears = 5;
         car.category = AssetCategory::vehicles;
         car.account = QStringLiteral("0400");
-        car.depreciatedThrough = monthDay(today, -1, 1);
-        // What the schedule has charged through last month, in cents, so the register agrees with
-        // the depreciation entries of the demo journal and nothing needs repair on first display.
+        // Depreciated through last month, or for the car sold two months ago through the month
+        // before its sale; accumulated is what the schedule charged through then, in cents, so the
+        // register agrees with the demo journal and nothing needs repair on first display.
+        car.depreciatedThrough = monthDay(today, v.soldMonthsBack > 0 ? -v.soldMonthsBack - 1 : -1, 1);
         car.accumulated = car.accumulatedThrough(*car.depreciatedThrough);
         car.plate = v.plate;
         car.vin = QStringLiteral("WF0XXXGCD%1").arg(stableNumberOf(car.id));
@@ -460,9 +826,9 @@ QList<FixedAsset> DemoSeed::fleet(QDate today)
             car.serviceUntil = today.addDays(3);
             car.serviceNote = QStringLiteral("Servisi i madh, goma dimërore");
         }
-        if (car.id == u"veh-old") {
+        if (v.soldMonthsBack > 0) {
             car.isDisposed = true;
-            car.soldOn = monthDay(today, -2, 3);
+            car.soldOn = monthDay(today, -v.soldMonthsBack, 3);
             car.soldPrice = 9800;
             car.soldTo = QStringLiteral("Auto Provaj SH.P.K.");
         }
@@ -511,17 +877,17 @@ QList<VehicleRental> DemoSeed::rentals(QDate today)
         std::optional<int> kmIn;
     };
     const Booking bookings[] = {
-        {"rent-1", 1, "veh-1", "Ilir Provaj", at(today.addDays(-4), 10), at(today.addDays(-1), 10), std::nullopt,
+        {"rent-1", 1, "veh-1", "Ilir Provaj", timeOn(today.addDays(-4), 10), timeOn(today.addDays(-1), 10), std::nullopt,
          RentalStatus::open, 35, 0, std::nullopt},
-        {"rent-2", 2, "veh-2", "Greta Provaj", at(today.addDays(-2), 9), at(today, 18), std::nullopt, RentalStatus::open, 42, 0,
+        {"rent-2", 2, "veh-2", "Greta Provaj", timeOn(today.addDays(-2), 9), timeOn(today, 18), std::nullopt, RentalStatus::open, 42, 0,
          std::nullopt},
-        {"rent-3", 3, "veh-3", "Alba Provaj", at(today.addDays(-12), 11), at(today.addDays(-9), 11), at(today.addDays(-9), 12),
+        {"rent-3", 3, "veh-3", "Alba Provaj", timeOn(today.addDays(-12), 11), timeOn(today.addDays(-9), 11), timeOn(today.addDays(-9), 12),
          RentalStatus::closed, 30, 15, 46240},
-        {"rent-5", 5, "veh-5", "Era Provaj", at(today.addDays(2), 9), at(today.addDays(9), 9), std::nullopt,
+        {"rent-5", 5, "veh-5", "Era Provaj", timeOn(today.addDays(2), 9), timeOn(today.addDays(9), 9), std::nullopt,
          RentalStatus::reserved, 28, 0, std::nullopt},
-        {"rent-6", 6, "veh-4", "Valon Provaj", at(today.addDays(5), 10), at(today.addDays(12), 10), std::nullopt,
+        {"rent-6", 6, "veh-4", "Valon Provaj", timeOn(today.addDays(5), 10), timeOn(today.addDays(12), 10), std::nullopt,
          RentalStatus::reserved, 55, 0, std::nullopt},
-        {"rent-4", 4, "veh-4", "Luan Provaj", at(today.addDays(-20), 8), at(today.addDays(-15), 8), at(today.addDays(-15), 7, 30),
+        {"rent-4", 4, "veh-4", "Luan Provaj", timeOn(today.addDays(-20), 8), timeOn(today.addDays(-15), 8), timeOn(today.addDays(-15), 7, 30),
          RentalStatus::closed, 55, 0, 46900},
     };
     QList<VehicleRental> rentals;
@@ -551,6 +917,8 @@ QList<VehicleRental> DemoSeed::rentals(QDate today)
         r.conditionOut = QStringLiteral("Pa gërvishtje, 4 goma verore, triangël dhe kuti ndihme");
         r.status = b.status;
         r.paymentMethod = b.n % 2 == 1 ? QStringLiteral("cash") : QStringLiteral("card");
+        if (b.status == RentalStatus::closed)
+            r.invoiceId = rentalSaleId(r.id);
         rentals.append(r);
     }
     return rentals;
@@ -586,8 +954,10 @@ QList<TaxAgreement> DemoSeed::taxAgreements(QDate today)
     agreement.firstDue = midnight(monthDay(today, -2, 15));
     agreement.instalments =
         TaxAgreement::schedule(agreement.firstDue, agreement.months, agreement.signedOn, agreement.downPercent, agreement.total);
+    // The down payment and the first two instalments, and any other that fell due before today:
+    // the company keeps to its plan.
     for (const Instalment& instalment : QList<Instalment>(agreement.instalments))
-        if (instalment.n <= 2)
+        if (instalment.n <= 2 || instalment.due.date() < today)
             agreement = agreement.markPaid(instalment.n, instalment.due);
     return {agreement};
 }
@@ -598,7 +968,7 @@ QList<FiscalDevice> DemoSeed::fiscalDevices()
                           "FK-2026-000123", QStringLiteral("demo"), "active", 0}};
 }
 
-QList<FiscalCoupon> DemoSeed::fiscalCoupons()
+QList<FiscalCoupon> DemoSeed::fiscalCoupons(QDate today)
 {
     FiscalCoupon c;
     c.id = QStringLiteral("fc-demo-1");
@@ -608,7 +978,8 @@ QList<FiscalCoupon> DemoSeed::fiscalCoupons()
     c.couponId = 1000;
     c.dailyNo = 1;
     c.verificationNo = QStringLiteral("DEMO4K7Q2M9XR3TB");
-    c.issuedAt = QDateTime(QDate(2026, 9, 22), QTime(11, 42));
+    // Issued the day of its sale, s4.
+    c.issuedAt = timeOn(monthDay(today, -1, 22), 11, 42);
     c.total = 93670;
     c.totalTax = 7170;
     c.totalNoTax = 86500;
@@ -631,6 +1002,7 @@ QList<JournalEntry> DemoSeed::journal(QDate today)
                 return account;
         return std::nullopt;
     };
+    const QDate opened = booksOpenOn(today);
 
     QList<JournalEntry> entries;
     for (const Invoice& invoice : invoices(today)) {
@@ -657,17 +1029,40 @@ QList<JournalEntry> DemoSeed::journal(QDate today)
     }
 
     for (const BankAccount& account : accounts)
-        entries.append(openingOf(account, today.year()));
+        entries.append(openingOf(account, opened));
 
-    // The depreciation each asset has accumulated, month by month as the assets page posts it.
-    for (const FixedAsset& asset : assets(today)) {
-        if (!asset.depreciatedThrough)
-            continue;
-        for (QDate month(asset.purchaseDate.year(), asset.purchaseDate.month(), 1); month <= *asset.depreciatedThrough;
-             month = month.addMonths(1)) {
-            if (asset.amountFor(month) > 0.005)
-                entries.append(Posting::forDepreciation(asset, month));
+    const QList<FixedAsset> register_ = assets(today);
+    for (const QString& company : {selvara, ornelis})
+        if (const std::optional<JournalEntry> entry = assetsOpeningOf(register_, company, opened))
+            entries.append(*entry);
+    for (const FixedAsset& asset : register_) {
+        if (asset.purchaseDate >= opened)
+            entries.append(acquisitionOf(asset));
+        // Each month of depreciation charged since the books opened, as the assets page posts it;
+        // the months before are in the opening balance.
+        if (asset.depreciatedThrough) {
+            const QDate first = std::max(QDate(asset.purchaseDate.year(), asset.purchaseDate.month(), 1), opened);
+            for (QDate month = first; month <= *asset.depreciatedThrough; month = month.addMonths(1))
+                if (asset.amountFor(month) > 0.005)
+                    entries.append(Posting::forDepreciation(asset, month));
         }
+        if (asset.isDisposed && asset.soldOn && *asset.soldOn >= opened)
+            entries.append(Posting::forDisposal(asset, *asset.soldOn));
+    }
+
+    // The statement lines matched to an account.
+    for (const BankTransaction& line : bankTransactions(today))
+        if (line.matchedAccount)
+            if (const std::optional<BankAccount> account = accountById(line.bankAccountId))
+                entries.append(Posting::forBankLine(line, *account));
+
+    // The months each lease has been posted through.
+    for (const RentContract& lease : rents(today)) {
+        if (!lease.postedThrough)
+            continue;
+        for (QDate month(lease.startsOn.date().year(), lease.startsOn.date().month(), 1); month <= lease.postedThrough->date();
+             month = month.addMonths(1))
+            entries.append(Posting::forRent(lease, month));
     }
 
     std::stable_sort(entries.begin(), entries.end(), [](const JournalEntry& a, const JournalEntry& b) { return a.date < b.date; });

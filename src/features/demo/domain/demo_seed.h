@@ -41,10 +41,12 @@ public:
     static QList<FixedAsset> assets(QDate today);
     static QList<FixedAsset> fleet(QDate today);
     static QList<VehicleRental> rentals(QDate today);
+    // The id of the till sale a closed rental was settled with.
+    static QString rentalSaleId(const QString& rentalId) { return QStringLiteral("pos-") + rentalId; }
     static QList<RentContract> rents(QDate today);
     static QList<TaxAgreement> taxAgreements(QDate today);
     static QList<FiscalDevice> fiscalDevices();
-    static QList<FiscalCoupon> fiscalCoupons();
+    static QList<FiscalCoupon> fiscalCoupons(QDate today);
     // The entries of the invoices, their payments, the payroll months, the opening balances of the
     // bank accounts and every month of depreciation the assets have accumulated, sorted by date and
     // numbered 1, 2, 3 ... within each company.

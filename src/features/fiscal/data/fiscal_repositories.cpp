@@ -17,7 +17,7 @@ const Provider<std::shared_ptr<EntityRepository<FiscalDevice>>> fiscalDevicesRep
 const Provider<std::shared_ptr<EntityRepository<FiscalCoupon>>> fiscalCouponsRepositoryProvider =
     entityRepositoryProvider<FiscalCoupon>(QStringLiteral("fiscalCouponsRepositoryProvider"), [](Ref& ref) {
         return std::make_shared<FiscalCouponCodec>(ref.read(clockProvider));
-    }, [](Ref&) { return DemoSeed::fiscalCoupons(); });
+    }, [](Ref& ref) { return DemoSeed::fiscalCoupons(ref.read(clockProvider)->today()); });
 
 const StreamProvider<QList<FiscalDevice>> fiscalDevicesStreamProvider =
     selectedCompanyRowsProvider("fiscalDevicesStreamProvider", fiscalDevicesRepositoryProvider);
