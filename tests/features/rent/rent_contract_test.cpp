@@ -32,8 +32,10 @@ TEST(RentContract, WithholdsNinePercentInCents)
 
 TEST(RentContract, CoversAndIsDueByWholeMonths)
 {
-    RentContract postedThroughMarch = leaseOf(450);
-    postedThroughMarch.postedThrough = day(2025, 3);
+    // March's rent is booked; postedThrough says June, which books nothing by itself.
+    RentContract bookedMarch = leaseOf(450);
+    bookedMarch.postedThrough = day(2025, 6);
+    const QSet<QString> booked {QStringLiteral("je-rent-L1-2025-3")};
     RentContract inactive = leaseOf(450);
     inactive.isActive = false;
     RentContract openEnded = leaseOf(450);
@@ -51,13 +53,57 @@ TEST(RentContract, CoversAndIsDueByWholeMonths)
              Case {"end month, after its end day", leaseOf(450), day(2025, 6), true, true},
              Case {"month after the end", leaseOf(450), day(2025, 7), false, false},
              Case {"open-ended, years later", openEnded, day(2030, 1), true, true},
-             Case {"the posted month", postedThroughMarch, day(2025, 3), true, false},
-             Case {"the month after the posted one", postedThroughMarch, day(2025, 4), true, true},
+             Case {"the booked month", bookedMarch, day(2025, 3), true, false},
+             Case {"a month before postedThrough that was never booked", bookedMarch, day(2025, 4), true, true},
              Case {"inactive", inactive, day(2025, 4), true, false},
          }) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.lease.covers(c.month), c.covers);
-        EXPECT_EQ(c.lease.isDue(c.month), c.due);
+        EXPECT_EQ(c.lease.isDue(c.month, booked), c.due);
+    }
+}
+
+// A lease entered late and first posted for a later month books every month it covers from its
+// start; one booked with a gap books the gap; months already booked are never booked again.
+TEST(RentContract, MonthsToPostRunFromTheStartOverEveryMonthNotBooked)
+{
+    RentContract lease = leaseOf(450);
+    lease.startsOn = day(2025, 1, 10);
+    lease.endsOn.reset();
+    RentContract ended = lease;
+    ended.endsOn = day(2025, 4, 30);
+    RentContract inactive = lease;
+    inactive.isActive = false;
+    const auto ids = [](std::initializer_list<int> months) {
+        QSet<QString> set;
+        for (int m : months)
+            set.insert(QStringLiteral("je-rent-L1-2025-%1").arg(m));
+        return set;
+    };
+    const auto monthsOf = [](const QList<QDateTime>& list) {
+        QList<int> months;
+        for (const QDateTime& m : list)
+            months << m.date().month();
+        return months;
+    };
+    struct Case {
+        const char* name;
+        RentContract lease;
+        QDateTime month;
+        QSet<QString> booked;
+        QList<int> months;
+    };
+    for (const Case& c : {
+             Case {"never posted, June chosen", lease, day(2025, 6, 17), {}, {1, 2, 3, 4, 5, 6}},
+             Case {"June booked alone before", lease, day(2025, 6), ids({6}), {1, 2, 3, 4, 5}},
+             Case {"a gap in March", lease, day(2025, 5), ids({1, 2, 4, 5}), {3}},
+             Case {"all booked", lease, day(2025, 3), ids({1, 2, 3}), {}},
+             Case {"ended in April", ended, day(2025, 6), ids({1}), {2, 3, 4}},
+             Case {"month before the start", lease, day(2024, 12), {}, {}},
+             Case {"inactive", inactive, day(2025, 6), {}, {}},
+         }) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(monthsOf(c.lease.monthsToPost(c.month, c.booked)), c.months);
     }
 }
 

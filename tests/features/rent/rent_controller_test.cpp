@@ -1,4 +1,8 @@
 #include "core/config/backend.h"
+#include "core/data/local_entity_repository.h"
+#include "features/ledger/data/journal_entry_codec.h"
+#include "features/rent/data/rent_contract_codec.h"
+#include "support/failing_repository.h"
 #include "features/companies/data/companies_repository.h"
 #include "features/ledger/data/ledger_repositories.h"
 #include "features/rent/data/rent_repositories.h"
@@ -10,6 +14,7 @@
 
 using namespace merivane;
 using merivane::testing::await;
+using merivane::testing::FailingRepository;
 using merivane::testing::runEventsUntil;
 
 namespace {
@@ -47,11 +52,18 @@ QStringList idsOf(const QList<JournalEntry>& entries)
 
 class RentControllerTest : public ::testing::Test {
 protected:
+    std::shared_ptr<FailingRepository<JournalEntry>> journal = std::make_shared<FailingRepository<JournalEntry>>(
+        std::make_shared<LocalEntityRepository<JournalEntry>>(std::make_shared<JournalEntryCodec>()));
+    std::shared_ptr<FailingRepository<RentContract>> rents = std::make_shared<FailingRepository<RentContract>>(
+        std::make_shared<LocalEntityRepository<RentContract>>(
+            std::make_shared<RentContractCodec>(std::make_shared<FixedClock>(QDateTime(QDate(2025, 6, 1), QTime(9, 0))))));
     ProviderContainer container {{backendProvider.overrideWithValue(Backend::local),
                                   merivane::testing::fixedClockAt(QDateTime(QDate(2025, 6, 1), QTime(9, 0))),
                                   selectedCompanyIdProvider.overrideWith([] {
                                       return std::make_shared<merivane::testing::FixedSelectedCompany>(QStringLiteral("c1"));
-                                  })}};
+                                  }),
+                                  journalRepositoryProvider.overrideWithValue(std::shared_ptr<EntityRepository<JournalEntry>>(journal)),
+                                  rentRepositoryProvider.overrideWithValue(std::shared_ptr<EntityRepository<RentContract>>(rents))}};
     ProviderSubscription controllerWatch = container.listen(rentControllerProvider, [](const auto&) {});
     ProviderSubscription leasesWatch = container.listen(rentsStreamProvider, [](const auto&) {});
 
@@ -71,47 +83,100 @@ protected:
             return l && l->postedThrough == QDateTime(month, QTime(0, 0));
         });
     }
+    QStringList entryIds() { return idsOf(rowsOf(container, journalRepositoryProvider)); }
+    void store(const RentContract& l) { await(rents->upsert(l)); }
 };
 
 TEST_F(RentControllerTest, PostsEachDueLeaseOnceAndNeverAnInactiveOne)
 {
-    ASSERT_TRUE(await(controller().save(leaseOf("L1", true))));
+    RentContract l1 = leaseOf("L1", true);
+    l1.startsOn = QDateTime(QDate(2025, 3, 5), QTime(0, 0));
+    ASSERT_TRUE(await(controller().save(l1)));
     ASSERT_TRUE(await(controller().save(leaseOf("L2", false))));
     ASSERT_TRUE(runEventsUntil([&] { return leases().size() == 2; }));
 
     ASSERT_TRUE(await(controller().postMonth(QDate(2025, 3, 17))));
     ASSERT_TRUE(postedThrough("L1", QDate(2025, 3, 1)));
     ASSERT_TRUE(await(controller().postMonth(QDate(2025, 3, 1))));
-    QList<JournalEntry> journal = rowsOf(container, journalRepositoryProvider);
-    ASSERT_EQ(idsOf(journal), QStringList({"je-rent-L1-2025-3"})) << "posted once; the inactive lease never";
-    EXPECT_EQ(journal.first().lines.size(), 3);
-    EXPECT_TRUE(journal.first().isBalanced());
+    QList<JournalEntry> entries = rowsOf(container, journalRepositoryProvider);
+    ASSERT_EQ(idsOf(entries), QStringList({"je-rent-L1-2025-3"})) << "posted once; the inactive lease never";
+    EXPECT_EQ(entries.first().lines.size(), 3);
+    EXPECT_TRUE(entries.first().isBalanced());
     EXPECT_FALSE(container.read(rentControllerProvider).hasError());
 }
 
-// Posting a later month first used to move the lease past the months between, whose rent and
-// withholding were then never booked.
+// A lease from January entered in June and first posted for May books January to May, each month
+// its own entry with its withholding; a lease posted through March books April and May; a month
+// booked before is never booked again.
 TEST_F(RentControllerTest, PostingALaterMonthPostsTheMonthsLeftBetween)
 {
     ASSERT_TRUE(await(controller().save(leaseOf("L1", true))));
+    ASSERT_TRUE(runEventsUntil([&] { return leases().size() == 1; }));
+    ASSERT_TRUE(await(controller().postMonth(QDate(2025, 3, 1))));
+    ASSERT_TRUE(postedThrough("L1", QDate(2025, 3, 1)));
     RentContract fresh = leaseOf("L3", true);
     fresh.startsOn = QDateTime(QDate(2025, 2, 10), QTime(0, 0));
     ASSERT_TRUE(await(controller().save(fresh)));
     ASSERT_TRUE(runEventsUntil([&] { return leases().size() == 2; }));
-    RentContract l1 = *lease(QStringLiteral("L1"));
-    l1.postedThrough = QDateTime(QDate(2025, 3, 1), QTime(0, 0));
-    ASSERT_TRUE(await(controller().save(l1)));
-    ASSERT_TRUE(postedThrough("L1", QDate(2025, 3, 1)));
+    ASSERT_EQ(entryIds(), QStringList({"je-rent-L1-2025-1", "je-rent-L1-2025-2", "je-rent-L1-2025-3"}));
 
     ASSERT_TRUE(await(controller().postMonth(QDate(2025, 5, 20))));
     ASSERT_TRUE(postedThrough("L1", QDate(2025, 5, 1)));
     ASSERT_TRUE(postedThrough("L3", QDate(2025, 5, 1)));
-    EXPECT_EQ(idsOf(rowsOf(container, journalRepositoryProvider)),
-              QStringList({"je-rent-L1-2025-4", "je-rent-L1-2025-5", "je-rent-L3-2025-5"}))
-        << "the lease never posted before posts the month alone";
+    const QList<JournalEntry> entries = rowsOf(container, journalRepositoryProvider);
+    EXPECT_EQ(idsOf(entries), QStringList({"je-rent-L1-2025-1", "je-rent-L1-2025-2", "je-rent-L1-2025-3", "je-rent-L1-2025-4",
+                                           "je-rent-L1-2025-5", "je-rent-L3-2025-2", "je-rent-L3-2025-3", "je-rent-L3-2025-4",
+                                           "je-rent-L3-2025-5"}))
+        << "the lease whose months were never booked books them from its start";
+    for (const JournalEntry& entry : entries) {
+        SCOPED_TRACE(entry.id.toStdString());
+        ASSERT_EQ(entry.lines.size(), 3);
+        EXPECT_DOUBLE_EQ(entry.lines[1].credit, 40.50) << "each month withholds 9 %";
+    }
 
     ASSERT_TRUE(await(controller().postMonth(QDate(2025, 4, 1))));
-    EXPECT_EQ(rowsOf(container, journalRepositoryProvider).size(), 3) << "April is posted already";
+    EXPECT_EQ(rowsOf(container, journalRepositoryProvider).size(), 9) << "April is posted already";
+    EXPECT_TRUE(postedThrough("L1", QDate(2025, 5, 1))) << "posting an earlier month never moves the lease back";
+}
+
+// Each write of a run fails in turn; running it again gives what one clean run gives: every month
+// once, and the leases marked.
+TEST_F(RentControllerTest, ARunThatFailsAtAnyWriteCompletesOnRetryWithoutDoubling)
+{
+    RentContract a = leaseOf("La", true);
+    a.startsOn = QDateTime(QDate(2025, 2, 1), QTime(0, 0));
+    RentContract b = leaseOf("Lb", true);
+    b.startsOn = QDateTime(QDate(2025, 3, 20), QTime(0, 0));
+    const QStringList clean {"je-rent-La-2025-2", "je-rent-La-2025-3", "je-rent-La-2025-4", "je-rent-Lb-2025-3", "je-rent-Lb-2025-4"};
+    // The run writes La's three entries, La, Lb's two entries, Lb: six writes, three to each store.
+    struct Step {
+        const char* name;
+        bool inJournal;
+        int failFrom;
+    };
+    for (const Step& step : {Step {"La's first entry", true, 1}, Step {"La's last entry", true, 3}, Step {"marking La", false, 1},
+                             Step {"Lb's second entry", true, 5}, Step {"marking Lb", false, 2}}) {
+        SCOPED_TRACE(step.name);
+        for (const QString& id : entryIds())
+            await(journal->deleteIn(QStringLiteral("c1"), id));
+        store(a);
+        store(b);
+        ASSERT_TRUE(runEventsUntil([&] { return leases().size() == 2 && !lease("La")->postedThrough && !lease("Lb")->postedThrough; }));
+        journal->writes = 0;
+        rents->writes = 0;
+        if (step.inJournal)
+            journal->failFromWrite = step.failFrom;
+        else
+            rents->failFromWrite = step.failFrom;
+        EXPECT_FALSE(await(controller().postMonth(QDate(2025, 4, 30))));
+        EXPECT_TRUE(container.read(rentControllerProvider).hasError());
+        journal->failFromWrite = 0;
+        rents->failFromWrite = 0;
+        ASSERT_TRUE(await(controller().postMonth(QDate(2025, 4, 30))));
+        EXPECT_EQ(entryIds(), clean);
+        EXPECT_TRUE(postedThrough("La", QDate(2025, 4, 1)));
+        EXPECT_TRUE(postedThrough("Lb", QDate(2025, 4, 1)));
+    }
 }
 
 TEST_F(RentControllerTest, RentIsKeptAndPostedInCents)

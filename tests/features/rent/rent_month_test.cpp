@@ -32,21 +32,23 @@ TEST(RentMonth, TotalsTheLeasesCoveringTheMonth)
     ended.endsOn = day(2026, 5, 31);
     RentContract stopped = lease("stopped", 900, false, day(2025, 1, 1));
     stopped.isActive = false;
-    RentContract office = lease("office", 333.33, false, day(2026, 6, 20));
-    office.postedThrough = day(2026, 6, 1);
+    const RentContract office = lease("office", 333.33, false, day(2026, 6, 20));
+    const QSet<QString> booked {QStringLiteral("je-rent-office-2026-6")};
 
-    const RentMonth june = rentMonthOf({shop, ended, stopped, office}, QDate(2026, 6, 10));
+    const RentMonth june = rentMonthOf({shop, ended, stopped, office}, QDate(2026, 6, 10), booked);
     ASSERT_EQ(june.active.size(), 3) << "an ended lease is still listed while it is active";
     EXPECT_EQ(june.active[1].id, "ended");
     EXPECT_EQ(june.covering, 2);
-    EXPECT_EQ(june.due, 1) << "the office is posted through June";
+    EXPECT_EQ(june.due, 1) << "the office's June is booked";
     EXPECT_DOUBLE_EQ(june.agreed, 953.33);
     EXPECT_DOUBLE_EQ(june.withheld, 55.80);
     EXPECT_DOUBLE_EQ(june.net, 897.53);
     EXPECT_EQ(june.wrDay, QDate(2026, 7, 15));
 
-    const RentMonth december = rentMonthOf({shop}, QDate(2025, 12, 1));
+    const RentMonth december = rentMonthOf({shop}, QDate(2025, 12, 1), {});
     EXPECT_EQ(december.covering, 0);
     EXPECT_DOUBLE_EQ(december.agreed, 0);
     EXPECT_EQ(december.wrDay, QDate(2026, 1, 15));
+    // WR of February is due on 15 March 2026, a Sunday: on the Monday, as every due date moves.
+    EXPECT_EQ(rentMonthOf({shop}, QDate(2026, 2, 1), {}).wrDay, QDate(2026, 3, 16));
 }

@@ -6,6 +6,7 @@
 #include "core/widgets/controls.h"
 #include "core/widgets/text_form_field.h"
 #include "features/deadlines/deadline_pages_fixture.h"
+#include "features/ledger/data/ledger_repositories.h"
 #include "features/partners/presentation/partner_picker.h"
 #include "features/payroll/presentation/hr_date_field.h"
 #include "features/rent/data/rent_contract_codec.h"
@@ -115,6 +116,38 @@ TEST_F(RentScreenTest, OpensOnLastMonthPostsItAndShowsTheWrFigures)
     drainEvents();
     ASSERT_TRUE(part<QPushButton>("postRent"));
     EXPECT_EQ(part<QPushButton>("postRent")->text(), "Post rent for July 2026");
+}
+
+// A lease from January entered in July: stepping back to March shows March to post, never posted;
+// posting June books January to June, and March then reads as posted.
+TEST_F(RentScreenTest, AMonthNeverPostedNeverShowsAsPosted)
+{
+    RentContract shop = lease("shop", 620, midnightOf(2026, 1, 1));
+    shop.postedThrough = midnightOf(2026, 5, 1); // a claim no journal entry backs
+    open({shop});
+    for (int i = 0; i < 3; ++i) {
+        shownChild<QToolButton>(screen, "previousMonth")->click();
+        drainEvents();
+    }
+    ASSERT_EQ(screen->month(), QDate(2026, 3, 1));
+    EXPECT_FALSE(part("rentPosted"));
+    ASSERT_TRUE(part<QPushButton>("postRent"));
+
+    screen->setMonth(QDate(2026, 6, 1));
+    drainEvents();
+    part<QPushButton>("postRent")->click();
+    ASSERT_TRUE(runEventsUntil([&] { return part("rentPosted"); }));
+    QStringList months;
+    for (const JournalEntry& entry : await(firstValueOf(window->page->container.read(journalRepositoryProvider)->watch(QStringLiteral("co-7")))))
+        if (entry.source == JournalSource::rent)
+            months << entry.id;
+    months.sort();
+    EXPECT_EQ(months, QStringList({"je-rent-shop-2026-1", "je-rent-shop-2026-2", "je-rent-shop-2026-3", "je-rent-shop-2026-4",
+                                   "je-rent-shop-2026-5", "je-rent-shop-2026-6"}));
+    screen->setMonth(QDate(2026, 3, 1));
+    drainEvents();
+    EXPECT_TRUE(part("rentPosted"));
+    EXPECT_FALSE(part("postRent"));
 }
 
 TEST_F(RentScreenTest, ALeaseThatEndedIsListedButCountsForNothing)

@@ -73,10 +73,9 @@ QList<Deadline> upcomingDeadlines(const Company& company, const QList<Employee>&
     QList<Deadline> all = calendarDeadlines(month, facts);
     all += calendarDeadlines(month.addMonths(1), facts);
     all += agreementDeadlines(agreements);
-    const QDateTime from = now.addSecs(-24 * 60 * 60);
     QList<Deadline> kept;
     for (const Deadline& deadline : all)
-        if (deadline.due > from)
+        if (deadline.daysLeft(now.date()) >= 0)
             kept.append(deadline);
     std::stable_sort(kept.begin(), kept.end(), [](const Deadline& a, const Deadline& b) { return a.due < b.due; });
     return kept.mid(0, 4);

@@ -72,7 +72,7 @@ DashboardFigures dashboardFiguresOf(const DashboardInputs& inputs);
 void monthlyTotals(const Balances& balances, const QList<QDate>& months, QList<double>& revenue, QList<double>& expenses);
 
 // The next deadlines of the company: this month's and next month's, with its tax agreements', kept
-// when due later than 24 hours before now, soonest first, at most 4.
+// while due today or later (daysUntilDue), soonest first, at most 4.
 QList<Deadline> upcomingDeadlines(const Company& company, const QList<Employee>& employees, const QList<RentContract>& rents,
                                   const QList<TaxAgreement>& agreements, const QDateTime& now);
 

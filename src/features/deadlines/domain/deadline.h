@@ -15,13 +15,20 @@ struct Deadline {
     QString period; // "03/2025", "T1/2025", "2024", or the agreement's number / instalment count
     bool done = false;
 
-    // Whole calendar days from today to the due day: 0 on the day, -1 the day after.
-    int daysLeft(QDate today) const { return static_cast<int>(today.daysTo(due.date())); }
+    // Calendar days from today to the due day (daysUntilDue): 0 on the day, -1 the day after.
+    int daysLeft(QDate today) const;
     // Not overdue on the due day itself.
     bool isOverdue(QDate today) const { return due.date() < today; }
 
     bool operator==(const Deadline&) const = default;
 };
+
+// The one rule every screen that shows a due date follows. A return or payment that falls on a
+// Saturday or a Sunday is due on the following Monday; public holidays do not move it.
+QDate filingDueDate(QDate day);
+// The one day count every screen shows: calendar days from today to the due day, whatever the hour
+// of today; 0 on the due day itself, negative once it has passed.
+int daysUntilDue(QDate today, QDate due);
 
 struct KosovoCalendar {
     // The obligations of the month of `month` for a company with these four facts, earliest first,

@@ -8,18 +8,28 @@
 
 #include <QList>
 
+#include <optional>
+
 namespace merivane {
 
 struct ClientDeadlineFacts {
-    bool paysWages = false;
+    bool paysWages = false; // the wage return is owed every month
     bool withholdsRent = false;
     bool realRegime = false;
     bool vatRegistered = false;
+    // Without paysWages: the first day of the last month an employee who left was employed; the
+    // wage return for that month is still owed in the month after it.
+    std::optional<QDate> lastWageMonth;
+
+    // Whether the wage return falls due in the month of `month`.
+    bool owesWages(QDate month) const;
 
     bool operator==(const ClientDeadlineFacts&) const = default;
 };
 
-// The company's facts: wages while one of its employees is active, rent withholding while one of
+// The company's facts: wages every month while it has an employee, whatever the employee's state,
+// except that an employee who left with an end date stops counting after the month following
+// that date's month (lastWageMonth); rent withholding while one of
 // its leases is active and withholds (whatever months it covers), the real regime by the effective
 // regime, VAT by the registration. Records of other companies in the lists are left out.
 ClientDeadlineFacts deadlineFactsOf(const Company& company, const QList<Employee>& employees, const QList<RentContract>& leases);

@@ -28,7 +28,7 @@ QList<MonthInstalment> instalmentsDueIn(const QList<TaxAgreement>& agreements, Q
 
 DueStatus dueStatusOf(QDate due, QDate today, bool done)
 {
-    const int days = static_cast<int>(today.daysTo(due));
+    const int days = daysUntilDue(today, due);
     if (done)
         return {DueState::done, days};
     if (days == 0)

@@ -11,20 +11,29 @@ QString monthPeriod(int year, int month)
     return QStringLiteral("%1/%2").arg(month, 2, 10, QLatin1Char('0')).arg(year);
 }
 
-// Returns filed on a weekend day are due on the following Monday; public holidays do not move them.
-QDate nextWeekday(QDate day)
-{
-    while (day.dayOfWeek() >= Qt::Saturday)
-        day = day.addDays(1);
-    return day;
-}
-
 Deadline deadline(const char* code, const char* title, QDate due, QString period)
 {
     return Deadline {QString::fromLatin1(code), QString::fromUtf8(title), QDateTime(due, QTime(0, 0)), std::move(period)};
 }
 
 } // namespace
+
+QDate filingDueDate(QDate day)
+{
+    while (day.isValid() && day.dayOfWeek() >= Qt::Saturday)
+        day = day.addDays(1);
+    return day;
+}
+
+int daysUntilDue(QDate today, QDate due)
+{
+    return static_cast<int>(today.daysTo(due));
+}
+
+int Deadline::daysLeft(QDate today) const
+{
+    return daysUntilDue(today, due.date());
+}
 
 QList<Deadline> KosovoCalendar::forMonth(QDate month, bool paysWages, bool withholdsRent, bool realRegime,
                                          bool vatRegistered)
@@ -56,7 +65,7 @@ QList<Deadline> KosovoCalendar::forMonth(QDate month, bool paysWages, bool withh
     }
     std::stable_sort(list.begin(), list.end(), [](const Deadline& a, const Deadline& b) { return a.due < b.due; });
     for (Deadline& d : list)
-        d.due = QDateTime(nextWeekday(d.due.date()), QTime(0, 0));
+        d.due = QDateTime(filingDueDate(d.due.date()), QTime(0, 0));
     return list;
 }
 

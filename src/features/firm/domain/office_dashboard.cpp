@@ -54,12 +54,6 @@ int closingPercent(double fraction)
     return int(std::round(fraction * 100));
 }
 
-int wholeDaysBetween(const QDateTime& from, const QDateTime& to)
-{
-    // Integer division truncates towards zero, so a deadline passed by part of a day still reads 0.
-    return int(from.secsTo(to) / 86400);
-}
-
 QList<Deadline> upcomingOfficeDeadlines(QDate today, const QList<TaxAgreement>& agreements)
 {
     const QDate thisMonth(today.year(), today.month(), 1);

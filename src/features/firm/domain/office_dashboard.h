@@ -1,7 +1,6 @@
 #pragma once
 // The office dashboard's figures apart from its widgets: which client cards a search and a stage
-// leave, the counts of the stage chips, the grid's columns, the day counts towards the month-end
-// deadline and the tax deadlines of the coming week.
+// leave, the counts of the stage chips, the grid's columns and the tax deadlines of the coming week.
 #include "features/agreements/domain/tax_agreement.h"
 #include "features/deadlines/domain/deadline.h"
 #include "features/firm/domain/closing_board.h"
@@ -42,10 +41,6 @@ constexpr int clientGridGap = 12;
 
 // The board's fraction as a whole percent, halves away from zero (0.125 -> 13).
 int closingPercent(double fraction);
-
-// Whole days from one moment to another, truncated towards zero: from 14 July 12:00 to 20 July
-// 00:00 is 5, from 23 July 09:00 back to 20 July is -3.
-int wholeDaysBetween(const QDateTime& from, const QDateTime& to);
 
 // The first three tax deadlines due 0 to 7 calendar days from `today`, earliest first: the calendar
 // of this month and the next with every kind of return, then the agreements' instalments.

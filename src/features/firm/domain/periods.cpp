@@ -1,5 +1,7 @@
 #include "features/firm/domain/periods.h"
 
+#include "features/deadlines/domain/deadline.h"
+
 namespace merivane {
 
 namespace {
@@ -42,7 +44,7 @@ QDate Periods::closingMonth(QDate date)
 
 QDate Periods::closingDeadline(QDate date)
 {
-    return QDate(date.year(), date.month(), 20);
+    return filingDueDate(QDate(date.year(), date.month(), 20));
 }
 
 } // namespace merivane

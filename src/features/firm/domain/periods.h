@@ -19,7 +19,8 @@ public:
     static QString quarterKey(QDate date);
     // The month whose books are closed during the date's month: the 1st of the month before.
     static QDate closingMonth(QDate date);
-    // The day by which that month is closed: the 20th of the date's month.
+    // The day by which that month is closed: the 20th of the date's month, the day its VAT return
+    // is due, moved off a weekend as every due date is (filingDueDate).
     static QDate closingDeadline(QDate date);
 };
 

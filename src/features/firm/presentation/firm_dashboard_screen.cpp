@@ -339,7 +339,7 @@ void FirmDashboardScreen::build(WidgetRef& ref)
 QWidget* FirmDashboardScreen::hero(const AppL10n& l10n, const QString& languageCode)
 {
     const int percent = closingPercent(board_.fraction());
-    const int days = wholeDaysBetween(now_, QDateTime(deadline_, QTime(0, 0)));
+    const int days = daysUntilDue(now_.date(), deadline_);
     const bool urgent = days <= 3;
 
     auto* text = new QWidget;
@@ -434,7 +434,7 @@ QList<TodayRow> FirmDashboardScreen::todayRowsFor(const AppL10n& l10n, const QLi
     const QDate today = now_.date();
     const QString month = formatMonth(closingMonth_, languageCode);
     const QString date = formatDate(deadline_);
-    const int closingDays = int(today.daysTo(deadline_));
+    const int closingDays = daysUntilDue(today, deadline_);
     QList<TodayRow> rows;
     const QString title = closingDays >= 0
         ? l10n.pick("Mbyllja e %1: %2 ditë, deri më %3", "Closing of %1: %2 days, by %3", "Zatvaranje %1: %2 dana, do %3")

@@ -1,6 +1,7 @@
 #include "features/rent/domain/rent_contract.h"
 
 #include "core/utils/formats.h"
+#include "features/ledger/domain/journal_entry.h"
 
 #include <algorithm>
 
@@ -29,21 +30,26 @@ bool RentContract::covers(const QDateTime& month) const
     return !endsOn || day <= monthOf(*endsOn);
 }
 
-bool RentContract::isDue(const QDateTime& month) const
+bool RentContract::isPosted(const QDateTime& month, const QSet<QString>& booked) const
 {
-    return isActive && covers(month) && (!postedThrough || monthOf(*postedThrough) < month.date());
+    const QDate day = month.date();
+    return booked.contains(JournalEntryIds::forRent(id, day.year(), day.month()));
 }
 
-QList<QDateTime> RentContract::monthsToPost(const QDateTime& month) const
+bool RentContract::isDue(const QDateTime& month, const QSet<QString>& booked) const
 {
-    if (!isDue(month))
-        return {};
-    if (!postedThrough)
-        return {month};
+    return isActive && covers(month) && !isPosted(month, booked);
+}
+
+QList<QDateTime> RentContract::monthsToPost(const QDateTime& month, const QSet<QString>& booked) const
+{
     QList<QDateTime> months;
-    for (QDate day = monthOf(*postedThrough).addMonths(1); day <= month.date(); day = day.addMonths(1)) {
-        const QDateTime start = day.startOfDay();
-        if (covers(start))
+    if (!isActive || !startsOn.isValid())
+        return months;
+    const QDate last = startOfMonth(month.date());
+    for (QDate day = monthOf(startsOn); day <= last; day = day.addMonths(1)) {
+        const QDateTime start(day, QTime(0, 0));
+        if (covers(start) && !isPosted(start, booked))
             months.append(start);
     }
     return months;

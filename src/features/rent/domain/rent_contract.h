@@ -3,6 +3,7 @@
 // expense account it is charged to and the 9 % withholding tax when the landlord is a person.
 #include <QDateTime>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -20,7 +21,7 @@ struct RentContract {
     QString description;
     bool withholds = true; // the landlord is a private person
     QString account = QStringLiteral("5300");
-    std::optional<QDateTime> postedThrough; // first day of the last posted month
+    std::optional<QDateTime> postedThrough; // first day of the latest month posted; shown, never trusted for an earlier one
     bool isActive = true;
 
     // The tax withheld from a month's rent: 9 % of it in cents, or 0.
@@ -28,12 +29,15 @@ struct RentContract {
     // Whether the lease runs in the month that begins on `month` (its start month to its end
     // month, both included, whatever the days).
     bool covers(const QDateTime& month) const;
-    // Active, covering the month, and not yet posted through it.
-    bool isDue(const QDateTime& month) const;
-    // The months whose rent posting `month` books, oldest first: none unless the lease is due;
-    // `month` alone for a lease never posted; else every month it covers after the one it was
-    // posted through, up to `month`, so that posting a later month first skips none between.
-    QList<QDateTime> monthsToPost(const QDateTime& month) const;
+    // Whether the rent of the month that begins on `month` is booked: `booked` (rentEntryIdsOf
+    // the company's journal) holds the id of its journal entry, one per lease and month.
+    bool isPosted(const QDateTime& month, const QSet<QString>& booked) const;
+    // Active, covering the month, and its rent not booked.
+    bool isDue(const QDateTime& month, const QSet<QString>& booked) const;
+    // The months whose rent posting `month` books, oldest first: for an active lease, every month
+    // it covers from its start month up to `month` whose rent is not booked, so that neither a
+    // lease entered late nor one posted first for a later month leaves a month out.
+    QList<QDateTime> monthsToPost(const QDateTime& month, const QSet<QString>& booked) const;
 
     bool operator==(const RentContract&) const = default;
 };

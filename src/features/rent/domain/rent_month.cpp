@@ -1,10 +1,11 @@
 #include "features/rent/domain/rent_month.h"
 
 #include "core/utils/formats.h"
+#include "features/deadlines/domain/deadline.h"
 
 namespace merivane {
 
-RentMonth rentMonthOf(const QList<RentContract>& leases, QDate month)
+RentMonth rentMonthOf(const QList<RentContract>& leases, QDate month, const QSet<QString>& booked)
 {
     const QDate first = startOfMonth(month);
     const QDateTime start(first, QTime(0, 0));
@@ -18,15 +19,24 @@ RentMonth rentMonthOf(const QList<RentContract>& leases, QDate month)
         if (!lease.covers(start))
             continue;
         ++m.covering;
-        m.due += lease.isDue(start) ? 1 : 0;
+        m.due += lease.isDue(start, booked) ? 1 : 0;
         agreed += lease.monthlyRent;
         withheld += lease.withholding();
     }
     m.agreed = cents(agreed);
     m.withheld = cents(withheld);
     m.net = cents(m.agreed - m.withheld);
-    m.wrDay = QDate(first.year(), first.month(), 15).addMonths(1);
+    m.wrDay = filingDueDate(QDate(first.year(), first.month(), 15).addMonths(1));
     return m;
+}
+
+QSet<QString> rentEntryIdsOf(const QList<JournalEntry>& journal)
+{
+    QSet<QString> ids;
+    for (const JournalEntry& entry : journal)
+        if (entry.source == JournalSource::rent)
+            ids.insert(entry.id);
+    return ids;
 }
 
 } // namespace merivane

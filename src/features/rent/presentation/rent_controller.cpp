@@ -1,10 +1,14 @@
 #include "features/rent/presentation/rent_controller.h"
 
+#include "core/async/errors.h"
+#include "core/async/stream.h"
 #include "core/state/guarded_action.h"
 #include "core/utils/formats.h"
 #include "features/ledger/data/ledger_repositories.h"
 #include "features/ledger/domain/posting.h"
+#include "features/companies/data/companies_repository.h"
 #include "features/rent/data/rent_repositories.h"
+#include "features/rent/domain/rent_month.h"
 
 namespace merivane {
 
@@ -28,25 +32,41 @@ QCoro::Task<bool> RentController::save(RentContract lease)
 QCoro::Task<bool> RentController::postMonth(QDate month)
 {
     const QDate first = startOfMonth(month);
-    const QList<RentContract> leases = ref().read(rentsStreamProvider).valueOr({});
+    const std::optional<QString> companyId = ref().read(selectedCompanyIdProvider);
     auto journal = ref().read(journalRepositoryProvider);
     auto rents = ref().read(rentRepositoryProvider);
-    // The entry is written before the lease moves on: a failure between the two leaves the month
-    // due, and posting it again rewrites the same entry.
-    const std::function<QCoro::Task<>()> action = [leases, journal, rents, first]() -> QCoro::Task<> {
+    // Everything is read from the store on each attempt: a month whose entry was written before a
+    // failure is booked and is not written again, and each entry's id names its lease and month,
+    // so a retry completes the run without doubling any rent or withholding.
+    const std::function<QCoro::Task<>()> action = [companyId, journal, rents, first]() -> QCoro::Task<> {
+        if (!companyId)
+            fail(QStringLiteral("No company is selected"));
         const QDateTime monthStart(first, QTime(0, 0));
+        Stream<QList<RentContract>> leasesRead = rents->watch(*companyId);
+        auto leasesFirst = firstValueOf(std::move(leasesRead));
+        const QList<RentContract> leases = co_await std::move(leasesFirst);
+        Stream<QList<JournalEntry>> journalRead = journal->watch(*companyId);
+        auto journalFirst = firstValueOf(std::move(journalRead));
+        const QList<JournalEntry> entries = co_await std::move(journalFirst);
+        const QSet<QString> booked = rentEntryIdsOf(entries);
         for (const RentContract& lease : leases) {
-            const QList<QDateTime> months = lease.monthsToPost(monthStart);
+            if (lease.companyId != *companyId)
+                continue;
+            const QList<QDateTime> months = lease.monthsToPost(monthStart, booked);
             if (months.isEmpty())
                 continue;
             // Posting rounds a rent stored with more decimals elsewhere to cents.
-            for (const QDateTime& month : months) {
-                JournalEntry entry = requireBalanced(Posting::forRent(lease, month.date()));
-                co_await journal->upsert(std::move(entry));
+            for (const QDateTime& due : months) {
+                JournalEntry entry = requireBalanced(Posting::forRent(lease, due.date()));
+                auto writing = journal->upsert(std::move(entry));
+                co_await std::move(writing);
             }
+            if (lease.postedThrough && lease.postedThrough->date() >= first)
+                continue;
             RentContract posted = lease;
             posted.postedThrough = monthStart;
-            co_await rents->upsert(std::move(posted));
+            auto marking = rents->upsert(std::move(posted));
+            co_await std::move(marking);
         }
     };
     auto guarded = guardedAction(*this, action);

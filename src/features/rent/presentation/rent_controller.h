@@ -17,10 +17,10 @@ public:
     // Stores the lease with its rent in cents (a lease with an existing id replaces it); says
     // whether it was stored.
     QCoro::Task<bool> save(RentContract lease);
-    // For every lease of the selected company due in the month of `month`, in list order: the
-    // rent entries of that month and of every month it left unposted before it, oldest first, then
-    // the lease marked posted through that month. The first failure stops the
-    // run; leases handled before it stay posted.
+    // For every lease of the selected company, in list order: the rent entry of each month it
+    // covers from its start up to the month of `month` that the journal does not hold yet, oldest
+    // first, then the lease marked posted through that month. The first failure stops the run;
+    // what was written stays, and running it again writes only what is missing.
     QCoro::Task<bool> postMonth(QDate month);
 };
 

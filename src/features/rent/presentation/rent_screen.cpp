@@ -14,6 +14,7 @@
 #include "core/widgets/page_header.h"
 #include "core/widgets/snack_bar.h"
 #include "core/widgets/text_style.h"
+#include "features/ledger/data/ledger_repositories.h"
 #include "features/rent/data/rent_repositories.h"
 #include "features/rent/domain/rent_month.h"
 #include "features/rent/presentation/lease_editor.h"
@@ -65,6 +66,9 @@ void RentScreen::build(WidgetRef& ref)
         month_ = startOfMonth(ref.read(clockProvider)->today()).addMonths(-1); // the month whose rent is usually posted
     const AsyncValue<QList<RentContract>> leases = ref.watch(rentsStreamProvider);
     leases_ = leases.valueOr({});
+    const AsyncValue<QList<JournalEntry>> journal = ref.watch(journalStreamProvider);
+    journalKnown_ = journal.hasValue();
+    booked_ = rentEntryIdsOf(journal.valueOr({}));
     busy_ = ref.watch(rentControllerProvider).isLoading();
     rebuild();
 }
@@ -103,7 +107,7 @@ void RentScreen::rebuild()
     const AppL10n& t = *l10n_;
     const AppColors c = AppTheme::of(this).colors();
     const int scrolled = scroll_->verticalScrollBar()->value();
-    const RentMonth m = rentMonthOf(leases_, month_);
+    const RentMonth m = rentMonthOf(leases_, month_, booked_);
     const QString monthName = formatMonth(month_, t.localeName());
     QPointer<RentScreen> self(this);
 
@@ -134,7 +138,9 @@ void RentScreen::rebuild()
     });
     stepper->setObjectName(QStringLiteral("monthStepper"));
     flow->addWidget(stepper);
-    if (m.due > 0) {
+    if (!journalKnown_) {
+        // Neither posted nor due until the journal says which months are booked.
+    } else if (m.due > 0) {
         auto* postButton = new QPushButton(iconOf(calculateIcon, c.onPrimary, 18),
                                            t.pick("Regjistro qiranë për ", "Post rent for ", "Proknjiži zakup za ") + monthName);
         postButton->setObjectName(QStringLiteral("postRent"));

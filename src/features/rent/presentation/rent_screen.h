@@ -20,7 +20,8 @@ public:
 
     QDate month() const { return month_; }
     void setMonth(QDate month);
-    // Posts the month's rent of every lease due in it and tells how it went.
+    // Posts the month's rent of every lease due in it, with every earlier month of those leases
+    // not booked yet, and tells how it went.
     QCoro::Task<> post();
 
 protected:
@@ -34,6 +35,8 @@ private:
     QScrollArea* scroll_;
     std::shared_ptr<const AppL10n> l10n_;
     QList<RentContract> leases_;
+    QSet<QString> booked_;      // the rent entries of the journal
+    bool journalKnown_ = false; // the journal has been read: only then is a month told posted or due
     QDate month_;
     bool busy_ = false;
 };

@@ -4,15 +4,9 @@
 
 namespace merivane {
 
-int wholeDaysUntil(const QDateTime& due, const QDateTime& now)
-{
-    constexpr qint64 msPerDay = 24LL * 60 * 60 * 1000;
-    return static_cast<int>(now.msecsTo(due) / msPerDay); // integer division truncates toward zero
-}
-
 bool isNear(const Deadline& deadline, const QDateTime& now)
 {
-    const int days = wholeDaysUntil(deadline.due, now);
+    const int days = deadline.daysLeft(now.date());
     return days >= 0 && days <= 5;
 }
 

@@ -8,11 +8,8 @@
 
 namespace merivane {
 
-// Whole days from now to the due moment, the remainder dropped toward zero: 23 hours ahead and
-// 23 hours past are both 0 days, 25 hours past is -1.
-int wholeDaysUntil(const QDateTime& due, const QDateTime& now);
-
-// A deadline is near from five whole days ahead until the end of its due day.
+// A deadline is near from five calendar days before its due day (daysUntilDue) until the end of
+// that day, whatever the hour.
 bool isNear(const Deadline& deadline, const QDateTime& now);
 
 // The distinct obligations due soon: the calendar's returns of this month and the next for every

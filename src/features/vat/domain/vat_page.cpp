@@ -1,6 +1,7 @@
 #include "features/vat/domain/vat_page.h"
 
 #include "core/utils/formats.h"
+#include "features/deadlines/domain/deadline.h"
 
 namespace merivane {
 
@@ -21,7 +22,7 @@ QDate VatPage::lastQuarter(QDate today)
     return q0 != 0 ? QDate(today.year(), q0 * 3 - 2, 1) : QDate(today.year() - 1, 10, 1);
 }
 
-QDate VatPage::dueDate(QDate month) { return QDate(month.year(), month.month(), 20).addMonths(1); }
+QDate VatPage::dueDate(QDate month) { return filingDueDate(QDate(month.year(), month.month(), 20).addMonths(1)); }
 
 QString VatPage::quarterText(QDate first)
 {

@@ -17,7 +17,8 @@ public:
     // The 1st of the last complete quarter: January to March on 15 May, October to December of the
     // year before on 15 January.
     static QDate lastQuarter(QDate today);
-    // The day the return of `month` is due: the 20th of the following month.
+    // The day the return of `month` is due: the 20th of the following month, moved off a weekend
+    // (filingDueDate).
     static QDate dueDate(QDate month);
     // "T1-2025" for a quarter starting on `first`.
     static QString quarterText(QDate first);
