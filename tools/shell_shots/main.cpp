@@ -160,6 +160,7 @@ int main(int argc, char** argv)
                       QStringLiteral("name")});
     parser.addOption({QStringLiteral("replace-question"), QStringLiteral("On /deklarimet: start WM of February for the first client, whose February WM is submitted, and grab the question")});
     parser.addOption({QStringLiteral("boxes"), QStringLiteral("On the declarations page: grab the boxes of the first listed declaration")});
+    parser.addOption({QStringLiteral("not-staff"), QStringLiteral("Show the pages as a user who is not staff (the fiscal page's status layout)")});
     parser.process(app);
 
     QTemporaryDir dir;
@@ -190,6 +191,8 @@ int main(int argc, char** argv)
     if (parser.isSet(QStringLiteral("presets")) || parser.isSet(QStringLiteral("replace-question")))
         overrides.insert(overrides.end(), {firmDeclarationsProvider.overrideWithValue(sampleDeclarations(parser.isSet(QStringLiteral("replace-question")))),
                                            firmBooksProvider.overrideWithValue(sampleBooks())});
+    if (parser.isSet(QStringLiteral("not-staff")) && scenario != QStringLiteral("pending") && scenario != QStringLiteral("rejected"))
+        overrides.push_back(isStaffProvider.overrideWithValue(false));
     if (scenario == QStringLiteral("owner"))
         overrides.push_back(ownerCompanyIdProvider.overrideWithValue(QStringLiteral("c1")));
     if (parser.isSet(QStringLiteral("apply")))

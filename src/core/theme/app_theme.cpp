@@ -368,6 +368,10 @@ QString AppTheme::styleSheet() const
     s += QStringLiteral("QPushButton[variant=\"chip\"]:hover { background: %1; }\n").arg(css(blend(c.surfaceContainerHigh, c.primary, 0.07)));
     s += QStringLiteral("QPushButton[variant=\"chip\"]:checked { background: %1; color: %2; border-color: %3; }\n")
              .arg(css(c.secondaryContainer), css(c.onSecondaryContainer), css(c.primary));
+    // After the chip's own colours, which would otherwise win over the plain button's disabled text.
+    s += QStringLiteral("QPushButton[variant=\"chip\"]:disabled, QPushButton[variant=\"chip\"]:checked:disabled "
+                        "{ background: %1; color: %2; border-color: %3; }\n")
+             .arg(css(disabledFill), css(disabledText), css(disabledFill));
     s += QStringLiteral("QPushButton[variant=\"segment\"] { border-radius: 8px; background: %1; color: %2; }\n")
              .arg(css(c.surfaceContainerLowest), css(c.onSurfaceVariant));
     s += QStringLiteral("QPushButton[variant=\"segment\"]:checked { background: %1; color: %2; }\n")

@@ -230,3 +230,103 @@ TEST(BookImport, OurFourLayoutsReadBackIntoTheirInvoices)
     EXPECT_TRUE(empty.invoices.isEmpty());
     EXPECT_EQ(empty.skipped, 2);
 }
+
+TEST(BookImport, TheNumberColumnTellsBusinessesFromPrivatePersons)
+{
+    struct Case {
+        const char* cell;
+        BookKind kind;
+        const char* nui;
+        const char* fiscal;
+        const char* personal;
+        bool individual;
+    };
+    const BookKind buys = BookKind::purchases;
+    const BookKind sells = BookKind::sales;
+    for (const Case& c : {Case {"810111222", buys, "810111222", "", "", false}, Case {" 811 223 344 ", sells, "811223344", "", "", false},
+                          Case {"600123456", buys, "", "600123456", "", false}, Case {"81234", buys, "", "", "81234", true},
+                          Case {"1234567890", buys, "", "", "1234567890", true}, Case {"8", buys, "", "", "", false},
+                          Case {"11", buys, "", "", "", false}, Case {"1", buys, "", "", "", false}, Case {"1", sells, "", "", "", true},
+                          Case {"3", sells, "", "", "", false}, Case {"", buys, "", "", "", false}}) {
+        SCOPED_TRACE(c.cell);
+        const PartnerNumber number = partnerNumberOf(QString::fromUtf8(c.cell), c.kind);
+        EXPECT_EQ(number.nui, QString::fromUtf8(c.nui));
+        EXPECT_EQ(number.fiscalNumber, QString::fromUtf8(c.fiscal));
+        EXPECT_EQ(number.personalNumber, QString::fromUtf8(c.personal));
+        EXPECT_EQ(number.individual, c.individual);
+    }
+}
+
+// A book our writer wrote, read back into a company that knows none of its partners, gives the
+// same partners: the business by its NUI, the one by its fiscal number, the private supplier by
+// the personal number and the private buyer as a private person. In every layout, as a workbook
+// and as CSV.
+TEST(BookImport, EveryLayoutReadsBackToTheSamePartners)
+{
+    const auto partnerOf = [](const char* id, const char* name) {
+        Partner p;
+        p.id = QString::fromLatin1(id);
+        p.name = QString::fromUtf8(name);
+        return p;
+    };
+    Partner business = partnerOf("alfa", "Alfa Sh.p.k.");
+    business.nui = QStringLiteral("810111222");
+    Partner fiscal = partnerOf("beta", "Beta Tregti");
+    fiscal.fiscalNumber = QStringLiteral("600123456");
+    Partner supplier = partnerOf("drita", "Drita Krasniqi");
+    supplier.isIndividual = true;
+    supplier.idNumber = QStringLiteral("1234567890");
+    Partner buyer = partnerOf("blerim", "Blerim Hoxha");
+    buyer.isIndividual = true;
+    const PartnersById partners {{"alfa", business}, {"beta", fiscal}, {"drita", supplier}, {"blerim", buyer}};
+
+    const auto documentOf = [&partners](InvoiceKind kind, const char* number, const char* partnerId) {
+        Invoice i = invoice(kind, number, partnerId, {line(100, VatRate::standard)});
+        i.partnerName = partners.value(QString::fromLatin1(partnerId)).name;
+        return i;
+    };
+    const QList<Invoice> sales {documentOf(InvoiceKind::sale, "F-1", "alfa"), documentOf(InvoiceKind::sale, "F-2", "beta"),
+                                documentOf(InvoiceKind::sale, "F-3", "blerim")};
+    const QList<Invoice> purchases {documentOf(InvoiceKind::purchase, "B-1", "alfa"), documentOf(InvoiceKind::purchase, "B-2", "beta"),
+                                    documentOf(InvoiceKind::purchase, "B-3", "drita")};
+    // Name, NUI, fiscal number, personal number and whether a private person, per partner.
+    const auto summary = [](const Partner& p) {
+        return QStringList {p.name, p.nui, p.fiscalNumber, p.idNumber, p.isIndividual ? "private" : "business"}.join(u'|');
+    };
+    struct Case {
+        const char* name;
+        XlsxSheet sheet;
+        BookKind kind;
+        QList<Partner> expected;
+    };
+    const Case cases[] = {
+        {"VAT sales book", AtkBooks::salesBook({}, partners, {}, sales), BookKind::sales, {business, fiscal, buyer}},
+        {"VAT purchase book", AtkBooks::purchaseBook(partners, purchases), BookKind::purchases, {business, fiscal, supplier}},
+        {"simple sales book", AtkBooks::salesBookSimple({}, partners, sales), BookKind::sales, {business, fiscal, buyer}},
+        {"simple purchase book", AtkBooks::purchaseBookSimple({}, partners, purchases), BookKind::purchases, {business, fiscal, supplier}},
+    };
+    for (const Case& c : cases) {
+        QStringList expected;
+        for (const Partner& p : c.expected)
+            expected << summary(p);
+        const QList<std::pair<const char*, ImportedTable>> files {
+            {"workbook", throughXlsx(c.sheet)},
+            {"csv", readTable(AtkBooks::toCsv(c.sheet).toUtf8(), QStringLiteral("libri.csv"))},
+        };
+        for (const auto& [form, table] : files) {
+            SCOPED_TRACE(std::string(c.name) + " as " + form);
+            const BookImportResult result = BookImport::parse(table, "c1", {}, {}, c.kind, true, now);
+            QStringList read;
+            for (const Partner& p : result.partners)
+                read << summary(p);
+            EXPECT_EQ(read.join(u'\n').toStdString(), expected.join(u'\n').toStdString());
+            ASSERT_EQ(result.invoices.size(), 3);
+            // Read again into the company that now has them, the rows find the same partners.
+            QSet<QString> none;
+            const BookImportResult again = BookImport::parse(table, "c1", none, result.partners, c.kind, true, now);
+            EXPECT_TRUE(again.partners.isEmpty());
+            for (qsizetype i = 0; i < again.invoices.size(); ++i)
+                EXPECT_EQ(again.invoices[i].partnerId, result.invoices[i].partnerId);
+        }
+    }
+}

@@ -210,7 +210,7 @@ TEST_F(BooksPageTest, SearchAndKindFilterChooseTheBooksNewestFirst)
     auto* body = screen->findChild<QStackedWidget*>();
     ASSERT_NE(body, nullptr);
     EXPECT_NE(body->currentWidget()->findChild<EmptyState*>("noBooks"), nullptr);
-    EXPECT_EQ(body->currentWidget()->findChild<EmptyState*>("noBooks")->title(), "No books for this client yet.");
+    EXPECT_EQ(body->currentWidget()->findChild<EmptyState*>("noBooks")->title(), "No books for the office's clients yet.") << "the page lists every client's books";
 }
 
 TEST_F(BooksPageTest, TheTableScrollsSidewaysOnlyBelowItsNarrowestWidth)

@@ -188,36 +188,47 @@ TEST(DashboardFigures, TodaysCouponsStockAndLastMonthsVatReturn)
     EXPECT_TRUE(dashboardFiguresOf(in).vatSubmitted);
 }
 
-// The wage return is owed while the company has an active employee; the dashboard's deadlines, the
-// deadlines page and bell, and the declarations that apply must all read it that way.
-TEST(DashboardFigures, WagesAreDeclaredOnlyWhileAnEmployeeIsActive)
+// The wage return's deadline stays while the company has employees, whatever their state, up to
+// the month after the last month of an employee who left with an end date: that month's wages are
+// still declared. The dashboard's deadlines, the deadlines page and the bell read it the same way.
+// The declarations offered for a run still ask for an active employee.
+TEST(DashboardFigures, WagesStayDueForTheMonthAfterTheLastEmployeeLeft)
 {
     const Company c = company();
     Employee active;
     active.companyId = c.id;
     Employee left = active;
     left.isActive = false;
+    Employee leftInMarch = left;
+    leftInMarch.endDate = QDateTime(QDate(2026, 3, 10), QTime(0, 0));
+    Employee leftInFebruary = left;
+    leftInFebruary.endDate = QDateTime(QDate(2026, 2, 27), QTime(0, 0));
     Employee elsewhere = active;
     elsewhere.companyId = QStringLiteral("c2");
     struct Case {
         const char* name;
         QList<Employee> employees;
-        bool pays;
+        bool declares; // a wage declaration is offered
+        bool due;      // the April return's deadline is shown
     };
     const Case cases[] = {
-        {"no employees", {}, false},
-        {"only employees who left", {left, left}, false},
-        {"an active employee of another company", {elsewhere}, false},
-        {"one active among those who left", {left, active}, true},
+        {"no employees", {}, false, false},
+        {"employees who left on an unknown day", {left, left}, false, true},
+        {"the last one left in March", {leftInFebruary, leftInMarch}, false, true},
+        {"the last one left in February", {leftInFebruary}, false, false},
+        {"an active employee of another company", {elsewhere}, false, false},
+        {"one active among those who left", {leftInFebruary, active}, true, true},
     };
     const QDateTime now(QDate(2026, 4, 2), QTime(9, 0));
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        EXPECT_EQ(paysWages(c.id, k.employees), k.pays);
-        EXPECT_EQ(deadlineFactsOf(c, k.employees, {}).paysWages, k.pays);
-        EXPECT_EQ(needsForm(DeclarationType::wm, c, k.employees, {}), k.pays);
+        EXPECT_EQ(paysWages(c.id, k.employees), k.declares);
+        EXPECT_EQ(needsForm(DeclarationType::wm, c, k.employees, {}), k.declares);
+        const ClientDeadlineFacts facts = deadlineFactsOf(c, k.employees, {});
+        EXPECT_EQ(facts.owesWages(QDate(2026, 4, 1)), k.due);
         const QList<Deadline> soon = upcomingDeadlines(c, k.employees, {}, {}, now);
         const bool wagesDue = std::any_of(soon.cbegin(), soon.cend(), [](const Deadline& d) { return d.code == "WM"; });
-        EXPECT_EQ(wagesDue, k.pays);
+        EXPECT_EQ(wagesDue, k.due);
     }
+    EXPECT_FALSE(deadlineFactsOf(c, {leftInMarch}, {}).owesWages(QDate(2026, 5, 1))) << "March's wages are declared in April only";
 }

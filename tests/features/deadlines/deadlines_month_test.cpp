@@ -3,6 +3,8 @@
 #include "features/deadlines/domain/deadline_facts.h"
 #include "features/deadlines/domain/deadlines_month.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 using namespace merivane;
@@ -31,7 +33,7 @@ TaxAgreement agreement(const char* id, AgreementStatus status, QDateTime signedO
 
 } // namespace
 
-TEST(DeadlineFacts, ReadOnlyTheCompanysOwnActiveRecords)
+TEST(DeadlineFacts, ReadOnlyTheCompanysOwnRecords)
 {
     Company company;
     company.id = QStringLiteral("co-7");
@@ -39,6 +41,7 @@ TEST(DeadlineFacts, ReadOnlyTheCompanysOwnActiveRecords)
     Employee left;
     left.companyId = QStringLiteral("co-7");
     left.isActive = false;
+    left.endDate = day(2025, 1, 31);
     Employee elsewhere;
     elsewhere.companyId = QStringLiteral("co-8");
     RentContract business;
@@ -49,6 +52,14 @@ TEST(DeadlineFacts, ReadOnlyTheCompanysOwnActiveRecords)
     ended.isActive = false;
     const ClientDeadlineFacts none = deadlineFactsOf(company, {left, elsewhere}, {business, ended});
     EXPECT_FALSE(none.paysWages);
+    EXPECT_EQ(none.lastWageMonth, QDate(2025, 1, 1));
+    const auto wagesDue = [&](QDate month) {
+        const QList<Deadline> list = calendarDeadlines(month, none);
+        return std::any_of(list.cbegin(), list.cend(), [](const Deadline& d) { return d.code == QLatin1String("WM"); });
+    };
+    EXPECT_TRUE(wagesDue(QDate(2025, 1, 1)));
+    EXPECT_TRUE(wagesDue(QDate(2025, 2, 1))) << "January's wages are declared in February";
+    EXPECT_FALSE(wagesDue(QDate(2025, 3, 1)));
     EXPECT_FALSE(none.withholdsRent);
     EXPECT_TRUE(none.realRegime) << "a company of the default legal form is taxed in the real regime";
 

@@ -1,4 +1,11 @@
+#include "features/dashboard/domain/dashboard_figures.h"
 #include "features/deadlines/domain/deadline.h"
+#include "features/deadlines/domain/deadlines_month.h"
+#include "features/firm/domain/office_dashboard.h"
+#include "features/firm/domain/periods.h"
+#include "features/rent/domain/rent_month.h"
+#include "features/shell/domain/near_deadlines.h"
+#include "features/vat/domain/vat_page.h"
 
 #include <gtest/gtest.h>
 
@@ -74,4 +81,64 @@ TEST(Deadline, DaysLeftCountsCalendarDaysWhateverTheHour)
         EXPECT_EQ(due.daysLeft(c.today), c.daysLeft);
         EXPECT_EQ(due.isOverdue(c.today), c.overdue);
     }
+}
+
+TEST(Deadline, ADueDayOnAWeekendMovesToMondayAndDaysAreCalendarDays)
+{
+    struct Case {
+        QDate nominal;
+        QDate due;
+    };
+    for (const Case& c : {Case {QDate(2026, 12, 18), QDate(2026, 12, 18)}, Case {QDate(2026, 12, 19), QDate(2026, 12, 21)},
+                          Case {QDate(2026, 12, 20), QDate(2026, 12, 21)}, Case {QDate(2026, 12, 21), QDate(2026, 12, 21)},
+                          Case {QDate(2027, 1, 2), QDate(2027, 1, 4)}}) {
+        SCOPED_TRACE(c.nominal.toString(Qt::ISODate).toStdString());
+        EXPECT_EQ(filingDueDate(c.nominal), c.due);
+    }
+    EXPECT_EQ(daysUntilDue(QDate(2026, 12, 15), QDate(2026, 12, 21)), 6);
+    EXPECT_EQ(daysUntilDue(QDate(2026, 12, 21), QDate(2026, 12, 21)), 0);
+    EXPECT_EQ(daysUntilDue(QDate(2026, 12, 24), QDate(2026, 12, 21)), -3);
+}
+
+// On Tuesday 15 December 2026 at 18:00 the VAT return of November, nominally due on Sunday the
+// 20th, is due on Monday 21 December, six days ahead, on every screen that shows it: the VAT
+// page, the office board's closing deadline and its coming week, the company dashboard, the
+// deadlines page and the bell.
+TEST(Deadline, EveryScreenReadsTheSameDueDayAndDayCount)
+{
+    const QDateTime now(QDate(2026, 12, 15), QTime(18, 0));
+    const QDate today = now.date();
+    const QDate due(2026, 12, 21);
+    EXPECT_EQ(VatPage::dueDate(QDate(2026, 11, 1)), due);
+    EXPECT_EQ(Periods::closingDeadline(today), due);
+    EXPECT_EQ(daysUntilDue(today, Periods::closingDeadline(today)), 6);
+
+    const auto tvOf = [](const QList<Deadline>& list) {
+        for (const Deadline& d : list)
+            if (d.code == QLatin1String("TV"))
+                return d;
+        return Deadline {};
+    };
+    const Deadline office = tvOf(upcomingOfficeDeadlines(today, {}));
+    EXPECT_EQ(office.due.date(), due);
+    EXPECT_EQ(office.daysLeft(today), 6);
+
+    Company company;
+    company.id = QStringLiteral("co-7");
+    company.isVatRegistered = true;
+    const Deadline dashboard = tvOf(upcomingDeadlines(company, {}, {}, {}, now));
+    EXPECT_EQ(dashboard.due.date(), due);
+    EXPECT_EQ(dashboard.daysLeft(today), 6);
+
+    const Deadline page = tvOf(calendarDeadlines(QDate(2026, 12, 1), deadlineFactsOf(company, {}, {})));
+    EXPECT_EQ(page.due.date(), due);
+    EXPECT_EQ(dueStatusOf(page.due.date(), today, false).days, 6);
+
+    // The bell counts from five calendar days ahead, whatever the hour.
+    const ClientDeadlineFacts vat = deadlineFactsOf(company, {}, {});
+    EXPECT_FALSE(isNear(page, now));
+    EXPECT_TRUE(isNear(page, QDateTime(QDate(2026, 12, 16), QTime(0, 30))));
+    EXPECT_TRUE(isNear(page, QDateTime(QDate(2026, 12, 21), QTime(23, 0))));
+    EXPECT_FALSE(isNear(page, QDateTime(QDate(2026, 12, 22), QTime(0, 30))));
+    EXPECT_EQ(nearDeadlineCount({vat}, {}, QDateTime(QDate(2026, 12, 16), QTime(23, 0))), 1);
 }

@@ -4,6 +4,7 @@
 #include "features/declarations/presentation/declarations_screen.h"
 
 #include "core/data/local_entity_repository.h"
+#include "core/widgets/empty_state.h"
 #include "core/utils/ui/file_dialogs.h"
 #include "features/declarations/data/declaration_codec.h"
 #include "features/declarations/presentation/declaration_download.h"
@@ -16,6 +17,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTableView>
+
 #include <gtest/gtest.h>
 
 using namespace merivane;
@@ -114,6 +116,8 @@ TEST_F(DeclarationsScreenTest, ListsNewestFirstSearchesAndCounts)
     screen->setFilter({QString(), DeclarationType::pd, std::nullopt});
     EXPECT_EQ(countLine(), "0 declarations");
     EXPECT_TRUE(screen->findChild<QWidget*>("noDeclarations")->isVisibleTo(screen));
+    EXPECT_EQ(screen->findChild<EmptyState*>("noDeclarations")->title(), "No declarations for the office's clients yet.")
+        << "the page lists every client's declarations";
     EXPECT_FALSE(screen->findChild<QTableView*>("declarationsView")->isVisibleTo(screen));
 }
 

@@ -152,7 +152,7 @@ TEST(DemoSeed, FleetRentalsAndTheOtherRecordsHaveTheirShape)
     EXPECT_EQ(agreement.status, AgreementStatus::active);
     EXPECT_EQ(agreement.instalments[1].due.date(), QDate(2026, 10, 15));
 
-    EXPECT_TRUE(DemoSeed::rents(december).first().isDue(QDateTime(QDate(2026, 11, 1), QTime(0, 0))));
+    EXPECT_TRUE(DemoSeed::rents(december).first().isDue(QDateTime(QDate(2026, 11, 1), QTime(0, 0)), {}));
     EXPECT_EQ(DemoSeed::companies(december)[1].rentalSettings.rules.size(), 3);
     EXPECT_EQ(DemoSeed::leaves(QDateTime(december, QTime(9, 0)))[1].from.date(), QDate(2027, 1, 3));
     // The statement's seven lines, then the rent, wages and taxes paid without an invoice, each

@@ -145,9 +145,10 @@ QList<Company> clients()
 
 } // namespace
 
-TEST(FirmDashboardScreen, DeadlineCountsOfThePanelAndOfTheTodayCard)
+TEST(FirmDashboardScreen, ThePanelAndTheTodayCardCountTheSameDaysToOneDeadline)
 {
-    // The panel truncates from the moment; the today card counts calendar days from today.
+    // The closing deadline is the day the VAT return is due, moved off a weekend: 20 July 2025 and
+    // 20 December 2026 are Sundays. Both panels count calendar days to it, whatever the hour.
     struct Case {
         QDateTime now;
         QString pill;
@@ -156,16 +157,18 @@ TEST(FirmDashboardScreen, DeadlineCountsOfThePanelAndOfTheTodayCard)
         bool closingInError;
     };
     for (const Case& c : {
-             Case {QDateTime(QDate(2025, 7, 14), QTime(12, 0)), QString::fromUtf8("Deadline: 20 July · 5 days left"), false,
-                   "Closing of June 2025: 6 days, by 20.07.2025", false},
-             Case {QDateTime(QDate(2025, 7, 16), QTime(12, 0)), QString::fromUtf8("Deadline: 20 July · 3 days left"), true,
-                   "Closing of June 2025: 4 days, by 20.07.2025", false},
-             Case {QDateTime(QDate(2025, 7, 18), QTime(9, 0)), QString::fromUtf8("Deadline: 20 July · 1 days left"), true,
-                   "Closing of June 2025: 2 days, by 20.07.2025", true},
-             Case {QDateTime(QDate(2025, 7, 20), QTime(10, 0)), QString::fromUtf8("Deadline: 20 July · Due today"), true,
-                   "Closing of June 2025: 0 days, by 20.07.2025", true},
-             Case {QDateTime(QDate(2025, 7, 23), QTime(9, 0)), QString::fromUtf8("Deadline: 20 July · 3 days past"), true,
-                   "Closing of June 2025: 3 days past the deadline of 20.07.2025", true},
+             Case {QDateTime(QDate(2025, 7, 14), QTime(12, 0)), QString::fromUtf8("Deadline: 21 July · 7 days left"), false,
+                   "Closing of June 2025: 7 days, by 21.07.2025", false},
+             Case {QDateTime(QDate(2025, 7, 17), QTime(23, 0)), QString::fromUtf8("Deadline: 21 July · 4 days left"), false,
+                   "Closing of June 2025: 4 days, by 21.07.2025", false},
+             Case {QDateTime(QDate(2025, 7, 18), QTime(9, 0)), QString::fromUtf8("Deadline: 21 July · 3 days left"), true,
+                   "Closing of June 2025: 3 days, by 21.07.2025", true},
+             Case {QDateTime(QDate(2025, 7, 21), QTime(10, 0)), QString::fromUtf8("Deadline: 21 July · Due today"), true,
+                   "Closing of June 2025: 0 days, by 21.07.2025", true},
+             Case {QDateTime(QDate(2025, 7, 24), QTime(9, 0)), QString::fromUtf8("Deadline: 21 July · 3 days past"), true,
+                   "Closing of June 2025: 3 days past the deadline of 21.07.2025", true},
+             Case {QDateTime(QDate(2026, 12, 15), QTime(16, 0)), QString::fromUtf8("Deadline: 21 December · 6 days left"), false,
+                   "Closing of November 2026: 6 days, by 21.12.2026", false},
          }) {
         SCOPED_TRACE(c.now.toString(Qt::ISODate).toStdString());
         Office setup;
@@ -189,7 +192,7 @@ TEST(FirmDashboardScreen, HeaderAndPanelOfAMonthInProgress)
     Board board(setup);
     const auto labels = board.screen->findChildren<QLabel*>();
     EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](QLabel* l) {
-        return l->text() == QString::fromUtf8("Closing June 2025 · final deadline 20 July");
+        return l->text() == QString::fromUtf8("Closing June 2025 · final deadline 21 July");
     }));
     // Four VAT-registered clients without staff: 3 steps each, one client with all three done.
     EXPECT_EQ(board.text("heroPercent"), "25");
@@ -212,7 +215,7 @@ TEST(FirmDashboardScreen, EverythingDoneTurnsTheRingGreenAndKeepsTheClosingRow)
     EXPECT_EQ(board.text("heroPercent"), "100");
     EXPECT_EQ(board.text("heroSummary"), "Everything is in.");
     EXPECT_EQ(board.find<Ring>("ring")->arcColour(), Ring::doneColour);
-    EXPECT_EQ(board.row("closing")->title, "Closing of June 2025: 6 days, by 20.07.2025");
+    EXPECT_EQ(board.row("closing")->title, "Closing of June 2025: 7 days, by 21.07.2025");
     EXPECT_EQ(board.row("notStarted"), nullptr);
     for (const char* step : {"step_books", "step_vat", "step_submitted"})
         EXPECT_TRUE(board.find(step)->findChild<QLabel*>("count")->property("complete").toBool()) << step;

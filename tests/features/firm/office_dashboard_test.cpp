@@ -1,4 +1,5 @@
 #include "features/firm/domain/office_dashboard.h"
+#include "features/firm/domain/periods.h"
 
 #include <gtest/gtest.h>
 
@@ -110,18 +111,19 @@ TEST(OfficeDashboard, PercentRoundsHalvesAwayFromZero)
     EXPECT_EQ(closingPercent(1), 100);
 }
 
-TEST(OfficeDashboard, DaysToTheDeadlineAreTruncatedFromTheMoment)
+TEST(OfficeDashboard, DaysToTheClosingDeadlineAreCalendarDays)
 {
-    const QDateTime deadline(QDate(2025, 7, 20), QTime(0, 0));
+    // The closing deadline of July 2025 is Monday 21 July: the 20th is a Sunday.
+    const QDate deadline = Periods::closingDeadline(QDate(2025, 7, 14));
+    ASSERT_EQ(deadline, QDate(2025, 7, 21));
     struct Case {
         QDateTime now;
         int days;
     };
-    for (const Case& c : {Case {QDateTime(QDate(2025, 7, 14), QTime(12, 0)), 5}, Case {QDateTime(QDate(2025, 7, 16), QTime(12, 0)), 3},
-                          Case {QDateTime(QDate(2025, 7, 18), QTime(9, 0)), 1}, Case {QDateTime(QDate(2025, 7, 20), QTime(10, 0)), 0},
-                          Case {QDateTime(QDate(2025, 7, 23), QTime(9, 0)), -3}, Case {QDateTime(QDate(2025, 7, 25), QTime(12, 0)), -5}}) {
+    for (const Case& c : {Case {QDateTime(QDate(2025, 7, 14), QTime(12, 0)), 7}, Case {QDateTime(QDate(2025, 7, 18), QTime(23, 0)), 3},
+                          Case {QDateTime(QDate(2025, 7, 21), QTime(10, 0)), 0}, Case {QDateTime(QDate(2025, 7, 24), QTime(9, 0)), -3}}) {
         SCOPED_TRACE(c.now.toString(Qt::ISODate).toStdString());
-        EXPECT_EQ(wholeDaysBetween(c.now, deadline), c.days);
+        EXPECT_EQ(daysUntilDue(c.now.date(), deadline), c.days);
     }
 }
 

@@ -35,7 +35,7 @@ TEST(RentContract, CoversAndIsDueByWholeMonths)
     // March's rent is booked; postedThrough says June, which books nothing by itself.
     RentContract bookedMarch = leaseOf(450);
     bookedMarch.postedThrough = day(2025, 6);
-    const QSet<QString> booked {QStringLiteral("je-rent-L1-2025-3")};
+    const QSet<QString> march {QStringLiteral("je-rent-L1-2025-3")};
     RentContract inactive = leaseOf(450);
     inactive.isActive = false;
     RentContract openEnded = leaseOf(450);
@@ -44,22 +44,23 @@ TEST(RentContract, CoversAndIsDueByWholeMonths)
         const char* name;
         RentContract lease;
         QDateTime month;
+        QSet<QString> booked;
         bool covers;
         bool due;
     };
     for (const Case& c : {
-             Case {"month before the start", leaseOf(450), day(2025, 2), false, false},
-             Case {"start month, before its start day", leaseOf(450), day(2025, 3), true, true},
-             Case {"end month, after its end day", leaseOf(450), day(2025, 6), true, true},
-             Case {"month after the end", leaseOf(450), day(2025, 7), false, false},
-             Case {"open-ended, years later", openEnded, day(2030, 1), true, true},
-             Case {"the booked month", bookedMarch, day(2025, 3), true, false},
-             Case {"a month before postedThrough that was never booked", bookedMarch, day(2025, 4), true, true},
-             Case {"inactive", inactive, day(2025, 4), true, false},
+             Case {"month before the start", leaseOf(450), day(2025, 2), {}, false, false},
+             Case {"start month, before its start day", leaseOf(450), day(2025, 3), {}, true, true},
+             Case {"end month, after its end day", leaseOf(450), day(2025, 6), {}, true, true},
+             Case {"month after the end", leaseOf(450), day(2025, 7), {}, false, false},
+             Case {"open-ended, years later", openEnded, day(2030, 1), {}, true, true},
+             Case {"the booked month", bookedMarch, day(2025, 3), march, true, false},
+             Case {"a month before postedThrough that was never booked", bookedMarch, day(2025, 4), march, true, true},
+             Case {"inactive", inactive, day(2025, 4), {}, true, false},
          }) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.lease.covers(c.month), c.covers);
-        EXPECT_EQ(c.lease.isDue(c.month, booked), c.due);
+        EXPECT_EQ(c.lease.isDue(c.month, c.booked), c.due);
     }
 }
 

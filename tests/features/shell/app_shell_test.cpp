@@ -244,9 +244,11 @@ TEST_F(AppShellTest, TheBellReadsTheClientsEmployeesLeasesAndAgreements)
     companies = {clientCompany("c1", "Dardania Trade")};
     companies[0].isVatRegistered = false;
     const Override now = fixedClockAt(QDateTime(QDate(2025, 6, 12), QTime(9, 0)));
+    // Left in March: the wage return of March was owed in April, none is owed in June.
     Employee inactive;
     inactive.companyId = QStringLiteral("c1");
     inactive.isActive = false;
+    inactive.endDate = QDateTime(QDate(2025, 3, 31), QTime(0, 0));
     RentContract notWithholding;
     notWithholding.companyId = QStringLiteral("c1");
     notWithholding.withholds = false;
@@ -257,6 +259,10 @@ TEST_F(AppShellTest, TheBellReadsTheClientsEmployeesLeasesAndAgreements)
         return find<DeadlineBell>("deadlineBell")->count();
     };
     EXPECT_EQ(countWith({inactive}, {notWithholding}, {}), 0);
+    // Left in May: May's wages are declared by the 16th of June.
+    Employee leftInMay = inactive;
+    leftInMay.endDate = QDateTime(QDate(2025, 5, 20), QTime(0, 0));
+    EXPECT_EQ(countWith({inactive, leftInMay}, {notWithholding}, {}), 1);
 
     Employee active = inactive;
     active.isActive = true;

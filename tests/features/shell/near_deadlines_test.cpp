@@ -17,42 +17,26 @@ Deadline instalment(const char* title, QDate due)
 
 } // namespace
 
-TEST(NearDeadlines, WholeDaysDropTheRemainderTowardZero)
-{
-    const QDateTime now = at(2025, 3, 10, 12);
-    struct Case {
-        const char* name;
-        QDateTime due;
-        int days;
-    };
-    for (const Case& c : {Case {"23 hours ahead", now.addSecs(23 * 3600), 0}, Case {"23 hours past", now.addSecs(-23 * 3600), 0},
-                          Case {"25 hours past", now.addSecs(-25 * 3600), -1}, Case {"5 days 20 hours ahead", now.addSecs((5 * 24 + 20) * 3600), 5},
-                          Case {"6 days ahead", now.addDays(6), 6}}) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(wholeDaysUntil(c.due, now), c.days);
-    }
-}
-
 TEST(NearDeadlines, OneObligationOwedByManyClientsCountsOnce)
 {
     // The VAT return of February is due on Thursday 20 March 2025.
     const QList<ClientDeadlineFacts> tenClients(10, vatOnly);
     EXPECT_EQ(nearDeadlineCount(tenClients, {}, at(2025, 3, 17, 9)), 1);
     // Payroll and rent withholding on Monday 17 March (the 15th is a Saturday) add two more keys.
-    EXPECT_EQ(nearDeadlineCount({vatOnly, {true, true, false, false}}, {}, at(2025, 3, 14, 9)), 3);
+    EXPECT_EQ(nearDeadlineCount({vatOnly, {true, true, false, false}}, {}, at(2025, 3, 15, 9)), 3);
 }
 
-TEST(NearDeadlines, CountsFromFiveWholeDaysAheadToTheEndOfTheDueDay)
+TEST(NearDeadlines, CountsFromFiveCalendarDaysAheadToTheEndOfTheDueDay)
 {
-    // VAT due Thursday 20 March 2025, midnight.
+    // VAT due Thursday 20 March 2025; the hour of the day never matters.
     struct Case {
         const char* name;
         QDateTime now;
         int count;
     };
     const Case cases[] = {
-        {"five days and twenty hours ahead", at(2025, 3, 14, 4), 1},
-        {"six days ahead", at(2025, 3, 14, 0), 0},
+        {"six days ahead, late evening", at(2025, 3, 14, 23, 59), 0},
+        {"five days ahead, just after midnight", at(2025, 3, 15, 0, 1), 1},
         {"on the due day, late evening", at(2025, 3, 20, 23, 59), 1},
         {"from midnight of the next day", at(2025, 3, 21, 0), 0},
     };

@@ -41,7 +41,7 @@ TEST(VatPage, OpensOnTheLastMonthAndTheLastCompleteQuarter)
         EXPECT_EQ(VatPage::lastQuarter(c.today), c.quarter);
     }
     EXPECT_EQ(VatPage::dueDate(QDate(2025, 12, 1)), QDate(2026, 1, 20));
-    EXPECT_EQ(VatPage::dueDate(QDate(2026, 5, 1)), QDate(2026, 6, 20));
+    EXPECT_EQ(VatPage::dueDate(QDate(2026, 5, 1)), QDate(2026, 6, 22)) << "20 June 2026 is a Saturday";
     EXPECT_EQ(VatPage::quarterText(QDate(2025, 10, 1)), "T4-2025");
     EXPECT_EQ(VatPage::quarterEnd(QDate(2025, 10, 1)), QDate(2025, 12, 31));
     EXPECT_EQ(VatPage::monthBookName(BookKind::sales, QDate(2025, 7, 1)), "Libri-i-Shitjes-2025-07");

@@ -112,7 +112,7 @@ TEST_F(VatScreenTest, AnEmptyMonthShowsZerosAndNoInvoices)
     EXPECT_EQ(screen->findChildren<QLabel*>("noInvoices").size(), 2);
 
     screen->setMonth(QDate(2026, 5, 1));
-    EXPECT_EQ(static_cast<QLabel*>(part("dueDate"))->text(), QString::fromUtf8("TV · 20.06.2026"));
+    EXPECT_EQ(static_cast<QLabel*>(part("dueDate"))->text(), QString::fromUtf8("TV · 22.06.2026"));
 }
 
 TEST_F(VatScreenTest, TheReturnShowsACreditCalmlyAndTheReverseChargeOnlyWhenThereIsOne)

@@ -168,6 +168,29 @@ InvoiceLine lineOf(double amount, VatRate rate, bool sales)
 
 } // namespace
 
+PartnerNumber partnerNumberOf(const QString& cell, BookKind kind)
+{
+    PartnerNumber number;
+    const QString text = cell.trimmed();
+    const QString digits = digitsOf(text);
+    if (digits.isEmpty())
+        return number;
+    if (digits.size() == 9) {
+        // A business number begins with 8; any other nine digits are a fiscal number.
+        (digits.startsWith(u'8') ? number.nui : number.fiscalNumber) = digits;
+        return number;
+    }
+    if (digits.size() <= 2) {
+        // The codes the books write in place of a number: 1 a private person, 2 services abroad,
+        // 3 exports on a sale; 8 a foreign supplier, 11 a reverse charge on a purchase.
+        number.individual = kind == BookKind::sales && digits == QLatin1String("1");
+        return number;
+    }
+    number.personalNumber = text;
+    number.individual = true;
+    return number;
+}
+
 QString BookImport::norm(const QString& text)
 {
     QString out;
@@ -259,6 +282,9 @@ BookImportResult BookImport::parse(const ImportedTable& table, const QString& co
         if (!partner.fiscalNumber.isEmpty())
             byNumber.insert(partner.fiscalNumber, partner);
     for (const Partner& partner : partners)
+        if (partner.isIndividual && !digitsOf(partner.idNumber).isEmpty())
+            byNumber.insert(digitsOf(partner.idNumber), partner);
+    for (const Partner& partner : partners)
         byName.insert(norm(partner.name), partner);
     QHash<QString, qsizetype> created; // index into result.partners by name
 
@@ -313,10 +339,12 @@ BookImportResult BookImport::parse(const ImportedTable& table, const QString& co
             partner.companyId = companyId;
             partner.name = name;
             partner.kind = sales ? PartnerKind::customer : PartnerKind::supplier;
-            partner.nui = idDigits.startsWith(u'8') ? idDigits : QString();
-            partner.fiscalNumber = idDigits.startsWith(u'6') ? idDigits : QString();
+            const PartnerNumber id = partnerNumberOf(cellAt(row, idColumn), kind);
+            partner.nui = id.nui;
+            partner.fiscalNumber = id.fiscalNumber;
+            partner.idNumber = id.personalNumber;
             partner.vatNumber = vatDigits;
-            partner.isIndividual = idDigits.isEmpty() && vatDigits.isEmpty();
+            partner.isIndividual = id.individual || (idDigits.isEmpty() && vatDigits.isEmpty());
             created.insert(nameKey, result.partners.size());
             result.partners.append(partner);
         }

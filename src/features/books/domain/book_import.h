@@ -27,6 +27,18 @@ struct BookHeaderRow {
     QList<QString> cells;
 };
 
+// What the number column of a book row says of a new partner: nine digits are a business number
+// (NUI, beginning with 8) or a fiscal number; the one- and two-digit codes the books write in place
+// of a number name no one (on a sale, 1 stands for a private person); any other identifier is a
+// private person's personal number, as written.
+struct PartnerNumber {
+    QString nui;
+    QString fiscalNumber;
+    QString personalNumber;
+    bool individual = false;
+};
+PartnerNumber partnerNumberOf(const QString& cell, BookKind kind);
+
 class BookImport {
 public:
     // Sales or purchases by the file's name ("LSH mars.xlsx", "libri i blerjeve"), else by the

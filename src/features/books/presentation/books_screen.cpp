@@ -274,7 +274,8 @@ void BooksScreen::buildTexts(const AppL10n& t)
     again->setObjectName(QStringLiteral("produceFromEmpty"));
     again->setProperty("variant", QStringLiteral("filled"));
     connect(again, &QPushButton::clicked, this, [this] { this->produce(); });
-    auto* empty = new EmptyState(bookIcon, t.pick("Ende asnjë libër për këtë klient.", "No books for this client yet.", "Još nema knjiga za ovog klijenta."),
+    auto* empty = new EmptyState(bookIcon, t.pick("Ende asnjë libër për klientët e zyrës.", "No books for the office's clients yet.",
+                                                          "Još nema knjiga za klijente kancelarije."),
                                  t.pick("Librat e prodhuar renditen këtu, gati për deklarim në EDI.",
                                         "The books you produce are listed here, ready for EDI.", "Napravljene knjige su ovde, spremne za EDI."),
                                  again);

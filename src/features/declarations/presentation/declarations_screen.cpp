@@ -326,8 +326,9 @@ void DeclarationsScreen::retranslate()
     if (empty_)
         empty_->deleteLater();
     empty_ = new EmptyState(AppIcon::description,
-                            t.pick("Ende asnjë deklaratë për këtë klient.", "No declarations for this client yet.",
-                                   "Još nema prijava za ovog klijenta."),
+                            // The page lists the declarations of every client of the office.
+                            t.pick("Ende asnjë deklaratë për klientët e zyrës.", "No declarations for the office's clients yet.",
+                                   "Još nema prijava za klijente kancelarije."),
                             t.pick("Deklaratat tatimore që përgatit renditen këtu, sipas klientit, llojit dhe periudhës.",
                                    "The tax forms you prepare are listed here, by client, type and period.",
                                    "Poreske prijave koje pripremiš biće ovde, po klijentu, vrsti i periodu."),

@@ -31,6 +31,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTimer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -436,6 +437,18 @@ void FiscalScreen::build(WidgetRef& ref)
         if (company.id == companyId_)
             company_ = company;
 
+    // Opened by a link for another of the user's companies: that company becomes the selected one,
+    // so the frame around the page (breadcrumb, header, active company) names the company shown.
+    if (company_ && !selectionChecked_) {
+        selectionChecked_ = true;
+        QPointer<FiscalScreen> self(this);
+        QTimer::singleShot(0, this, [self] {
+            ProviderContainer* container = self ? providerContainerOf(self) : nullptr;
+            if (!container || container->read(selectedCompanyIdProvider) == self->companyId_)
+                return;
+            QCoro::connect(container->notifier(selectedCompanyIdProvider).select(self->companyId_), self.data(), [] {});
+        });
+    }
     if (company_ && !prefilled_) {
         prefilled_ = true;
         location_->setText(company_->city);

@@ -68,6 +68,7 @@ private:
     Subscription devices_;
     Subscription coupons_;
     bool prefilled_ = false;
+    bool selectionChecked_ = false; // the page's company was made the selected one, once
     bool busy_ = false;
     std::optional<Company> company_;
 
