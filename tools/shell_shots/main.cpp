@@ -160,6 +160,7 @@ int main(int argc, char** argv)
                       QStringLiteral("name")});
     parser.addOption({QStringLiteral("replace-question"), QStringLiteral("On /deklarimet: start WM of February for the first client, whose February WM is submitted, and grab the question")});
     parser.addOption({QStringLiteral("boxes"), QStringLiteral("On the declarations page: grab the boxes of the first listed declaration")});
+    parser.addOption({QStringLiteral("select"), QStringLiteral("Select this company before opening the location"), QStringLiteral("id")});
     parser.addOption({QStringLiteral("not-staff"), QStringLiteral("Show the pages as a user who is not staff (the fiscal page's status layout)")});
     parser.process(app);
 
@@ -228,6 +229,10 @@ int main(int argc, char** argv)
             run.year = today.addMonths(-1).year();
             QCoro::waitFor(BookService::run(Ref(*session->container, {}), run, std::make_shared<int>(0)));
         }
+    }
+    if (parser.isSet(QStringLiteral("select"))) {
+        QCoro::waitFor(session->container->notifier(selectedCompanyIdProvider).select(parser.value(QStringLiteral("select"))));
+        settle(50);
     }
     router->go(parser.value(QStringLiteral("location")));
     settle(200);

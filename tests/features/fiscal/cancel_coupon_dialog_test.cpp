@@ -193,3 +193,35 @@ TEST(CancelCouponDialog, TheBodyStandsOnTheDialogsSurfaceInEitherTheme)
     applyAppTheme(before);
     drainEvents();
 }
+
+// A refused cancellation shows its reasons greyed out: every chip, not only the first, is painted
+// as the disabled chip it is, and unlike the chips of a cancellation that is allowed.
+TEST(CancelCouponDialog, EveryReasonChipOfARefusedCancellationLooksDisabled)
+{
+    const auto fillOf = [](QPushButton* chip) {
+        const QImage shot = chip->grab().toImage();
+        return shot.pixelColor(shot.width() / 2, 3);
+    };
+    QColor enabled;
+    {
+        Asking allowed(QStringLiteral("Arta"), coupon(), sale());
+        ASSERT_NE(allowed.dialog, nullptr);
+        enabled = fillOf(allowed.find<FilterChips>("reasonChips")->chipFor(toName(cancelReasons().last())));
+    }
+    Asking refused(QString(), coupon(), sale(QDateTime(QDate(2026, 3, 4), QTime(18, 0))));
+    ASSERT_NE(refused.dialog, nullptr);
+    const auto* chips = refused.find<FilterChips>("reasonChips");
+    QList<QColor> fills;
+    for (CancelReason reason : cancelReasons()) {
+        QPushButton* chip = chips->chipFor(toName(reason));
+        ASSERT_NE(chip, nullptr);
+        EXPECT_FALSE(chip->isEnabled());
+        fills << fillOf(chip);
+    }
+    ASSERT_GE(fills.size(), 2);
+    for (qsizetype i = 0; i < fills.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(fills[i], fills.first());
+        EXPECT_NE(fills[i], enabled);
+    }
+}

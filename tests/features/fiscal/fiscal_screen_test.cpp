@@ -5,6 +5,7 @@
 #include "core/data/local_entity_repository.h"
 #include "core/l10n/app_l10n_provider.h"
 #include "core/platform/url_launcher.h"
+#include "core/preferences/preferences_providers.h"
 #include "core/widgets/page_header.h"
 #include "core/widgets/text_form_field.h"
 #include "features/companies/data/companies_repository.h"
@@ -97,6 +98,7 @@ protected:
     QList<FiscalDevice> devices;
     QList<FiscalCoupon> coupons;
     StreamController<QList<Company>> pendingCompanies; // never delivers: the companies still load
+    TemporaryPreferences prefs;
     std::unique_ptr<ProviderContainer> container;
     std::unique_ptr<QWidget> host;
     FiscalScreen* screen = nullptr;
@@ -110,6 +112,7 @@ protected:
             isStaffProvider.overrideWithValue(staff),
             companiesOverride ? *companiesOverride : companiesStreamProvider.overrideWithValue(companies),
             selectedCompanyAt(QStringLiteral("A")),
+            sharedPreferencesProvider.overrideWithValue(prefs.store()),
             fiscalServiceProvider.overrideWithValue(std::shared_ptr<FiscalService>(service)),
             companiesRepositoryProvider.overrideWithValue(std::shared_ptr<CompaniesRepository>(companiesRepository)),
             urlLauncherProvider.overrideWithValue(std::shared_ptr<UrlLauncher>(launcher)),
@@ -177,6 +180,32 @@ TEST_F(FiscalScreenTest, ClientsSeeTheStatusAndTheExportOnceATillExists)
     // And a company that is not theirs is not found.
     open(false, QStringLiteral("Z"));
     EXPECT_NE(find(QStringLiteral("fiscalUnknownCompany")), nullptr);
+}
+
+// Opened by a link while another company is selected, the page makes its own company the selected
+// one, so the frame around it names the company it shows; a company that is not the user's is
+// never selected.
+TEST_F(FiscalScreenTest, APageOpenedByLinkSelectsItsCompany)
+{
+    open(false);
+    EXPECT_TRUE(runEventsUntil([this] { return container->read(selectedCompanyIdProvider) == QStringLiteral("B"); }));
+    open(false, QStringLiteral("Z"));
+    drainEvents(10);
+    EXPECT_EQ(container->read(selectedCompanyIdProvider), QStringLiteral("A"));
+}
+
+// In a short window the status layout scrolls: the status card keeps the height its steps need.
+TEST_F(FiscalScreenTest, TheStatusLayoutScrollsInAShortWindow)
+{
+    devices = {till("B", "test")};
+    open(false);
+    host->resize(1100, 320);
+    screen->resize(1100, 320);
+    drainEvents(5);
+    auto* card = find(QStringLiteral("fiscalStatusCard"));
+    ASSERT_NE(card, nullptr);
+    EXPECT_GE(card->height(), card->minimumSizeHint().height());
+    EXPECT_GE(card->height(), card->sizeHint().height());
 }
 
 TEST_F(FiscalScreenTest, StaffWithoutATillGetTheGuideAndAPrefilledForm)

@@ -135,6 +135,8 @@ TEST_F(RentScreenTest, AMonthNeverPostedNeverShowsAsPosted)
 
     screen->setMonth(QDate(2026, 6, 1));
     drainEvents();
+    ASSERT_TRUE(part<QLabel>("earlierMonths"));
+    EXPECT_EQ(part<QLabel>("earlierMonths")->text(), "Also posts 5 earlier months not posted yet, from January 2026.");
     part<QPushButton>("postRent")->click();
     ASSERT_TRUE(runEventsUntil([&] { return part("rentPosted"); }));
     QStringList months;

@@ -144,9 +144,16 @@ void FiscalScreen::buildUi(const AppL10n& t)
     statusExport_ = exportButton(QStringLiteral("fiscalExportStatus"));
     statusColumn->addWidget(statusExport_, 0, Qt::AlignLeft);
     statusColumn->addStretch(1);
+    // Scrolled like the registration layout: a short window never squeezes the status card's steps
+    // into each other.
+    auto* statusScroll = new QScrollArea(stack_);
+    statusScroll->setWidgetResizable(true);
+    statusScroll->setFrameShape(QFrame::NoFrame);
+    statusScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     statusPage_ = new PageBody(statusContent, 720);
     statusPage_->setObjectName(QStringLiteral("fiscalStatusLayout"));
-    stack_->addWidget(statusPage_);
+    statusScroll->setWidget(statusPage_);
+    stack_->addWidget(statusScroll);
 
     // The registration layout.
     auto* content = new QWidget;

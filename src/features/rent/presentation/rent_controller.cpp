@@ -52,19 +52,24 @@ QCoro::Task<bool> RentController::postMonth(QDate month)
         for (const RentContract& lease : leases) {
             if (lease.companyId != *companyId)
                 continue;
-            const QList<QDateTime> months = lease.monthsToPost(monthStart, booked);
-            if (months.isEmpty())
+            if (!lease.isActive || !lease.startsOn.isValid())
                 continue;
             // Posting rounds a rent stored with more decimals elsewhere to cents.
+            const QList<QDateTime> months = lease.monthsToPost(monthStart, booked);
             for (const QDateTime& due : months) {
                 JournalEntry entry = requireBalanced(Posting::forRent(lease, due.date()));
                 auto writing = journal->upsert(std::move(entry));
                 co_await std::move(writing);
             }
-            if (lease.postedThrough && lease.postedThrough->date() >= first)
+            // The lease is marked even when every entry was written by an attempt that failed
+            // before marking it; a lease that ended earlier is marked through its last month.
+            QDate through = first;
+            if (lease.endsOn && startOfMonth(lease.endsOn->date()) < through)
+                through = startOfMonth(lease.endsOn->date());
+            if (through < startOfMonth(lease.startsOn.date()) || (lease.postedThrough && lease.postedThrough->date() >= through))
                 continue;
             RentContract posted = lease;
-            posted.postedThrough = monthStart;
+            posted.postedThrough = QDateTime(through, QTime(0, 0));
             auto marking = rents->upsert(std::move(posted));
             co_await std::move(marking);
         }

@@ -19,7 +19,8 @@ public:
     QCoro::Task<bool> save(RentContract lease);
     // For every lease of the selected company, in list order: the rent entry of each month it
     // covers from its start up to the month of `month` that the journal does not hold yet, oldest
-    // first, then the lease marked posted through that month. The first failure stops the run;
+    // first, then the lease marked posted through that month (through its last month when it ended
+    // earlier); an inactive lease is left alone. The first failure stops the run;
     // what was written stays, and running it again writes only what is missing.
     QCoro::Task<bool> postMonth(QDate month);
 };

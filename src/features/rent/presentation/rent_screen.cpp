@@ -152,6 +152,32 @@ void RentScreen::rebuild()
                 QCoro::connect(self->post(), self.data(), [] {});
         });
         flow->addWidget(postButton);
+        // The run also books every earlier month of these leases that is not booked yet: say so
+        // before the click, with the first of them.
+        int earlier = 0;
+        QDate from;
+        for (const RentContract& lease : m.active)
+            for (const QDateTime& due : lease.monthsToPost(QDateTime(month_, QTime(0, 0)), booked_))
+                if (due.date() < month_) {
+                    ++earlier;
+                    if (!from.isValid() || due.date() < from)
+                        from = due.date();
+                }
+        if (earlier > 0) {
+            const QString first = formatMonth(from, t.localeName());
+            auto* also = styledLabel(earlier == 1 ? t.pick("Regjistron edhe %1, që s'është regjistruar ende.",
+                                                           "Also posts %1, not posted yet.", "Proknjižava i %1, još neproknjižen.")
+                                                        .arg(first)
+                                                  : t.pick("Regjistron edhe %1 muaj të mëparshëm që s'janë regjistruar ende, nga %2.",
+                                                           "Also posts %1 earlier months not posted yet, from %2.",
+                                                           "Proknjižava i %1 ranijih meseci koji još nisu proknjiženi, od %2.")
+                                                        .arg(earlier)
+                                                        .arg(first),
+                                     "bodySmall", "muted");
+            also->setObjectName(QStringLiteral("earlierMonths"));
+            also->setWordWrap(true);
+            flow->addWidget(also);
+        }
     } else if (m.covering > 0) {
         auto* chip = new AppPill(rentPosted(t), PillTone::success, AppIcon::check);
         chip->setObjectName(QStringLiteral("rentPosted"));
