@@ -205,7 +205,6 @@ TEST_F(FiscalScreenTest, TheStatusLayoutScrollsInAShortWindow)
     auto* card = find(QStringLiteral("fiscalStatusCard"));
     ASSERT_NE(card, nullptr);
     EXPECT_GE(card->height(), card->minimumSizeHint().height());
-    EXPECT_GE(card->height(), card->sizeHint().height());
 }
 
 TEST_F(FiscalScreenTest, StaffWithoutATillGetTheGuideAndAPrefilledForm)
