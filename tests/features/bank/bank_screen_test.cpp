@@ -65,13 +65,13 @@ public:
     }
 };
 
-// The demo statement's own lines, without the rent, wages and taxes the demo pays matched to
-// accounts: the cases below count and read the statement's lines.
+// The demo statement's seven lines "bt1" to "bt7", without the payments of the year the demo adds
+// ("bt-..."): the cases below count and read those seven.
 QList<BankTransaction> statementLines(QDate day)
 {
     QList<BankTransaction> lines;
     for (const BankTransaction& line : DemoSeed::bankTransactions(day))
-        if (!line.matchedAccount)
+        if (!line.id.startsWith(QLatin1String("bt-")))
             lines.append(line);
     return lines;
 }

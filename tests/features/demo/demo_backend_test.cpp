@@ -49,7 +49,9 @@ TEST(DemoBackend, EveryRepositoryStartsWithItsDemoRows)
     EXPECT_EQ(rowsOf(container, partnersRepositoryProvider, trading), 6 + 1) << "and the walk-in customer";
     EXPECT_EQ(rowsOf(container, itemsRepositoryProvider, trading), 14 + 3 + 52);
     EXPECT_EQ(rowsOf(container, bankAccountsRepositoryProvider, trading), 2);
-    EXPECT_EQ(rowsOf(container, bankTransactionsRepositoryProvider, trading), 6 + 24) << "and the payments matched to accounts";
+    // The statement's six lines, the rent, wages and taxes matched to accounts, and the bank
+    // payments of the nine earlier months' documents.
+    EXPECT_EQ(rowsOf(container, bankTransactionsRepositoryProvider, trading), 6 + 24 + 45);
     EXPECT_EQ(rowsOf(container, cashMovementsRepositoryProvider, trading), 0);
     EXPECT_EQ(rowsOf(container, employeesRepositoryProvider, trading), 3);
     EXPECT_EQ(rowsOf(container, payslipsRepositoryProvider, trading), 6) << "two months for each employee";

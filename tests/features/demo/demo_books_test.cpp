@@ -1,5 +1,6 @@
 // The demo books as an accountant would read them: the program's own book checks, balance sheet and
 // profit analysis run over the whole demo data set on several days of the year.
+#include "features/bank/domain/bank_overview.h"
 #include "features/companies/domain/kosovo_tax.h"
 #include "features/compliance/domain/compliance_checks.h"
 #include "features/demo/domain/demo_seed.h"
@@ -107,6 +108,12 @@ TEST(DemoBooks, TheProgramsOwnChecksAndReportsFindTheBooksSound)
                         EXPECT_GE(amount, -0.005) << code.toStdString() << " on " << day.toString(Qt::ISODate).toStdString();
                     }
                 }
+            }
+
+            // The bank page's balance of each account: its opening and every statement line.
+            for (const BankAccount& account : ofCompany(DemoSeed::bankAccounts(), company.id)) {
+                const BankOverview page = bankOverviewOf({account}, DemoSeed::bankTransactions(today), account.id, false);
+                EXPECT_GE(page.balance, 0) << account.name.toStdString();
             }
 
             double revenue = 0;

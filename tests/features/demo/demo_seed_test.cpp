@@ -156,12 +156,13 @@ TEST(DemoSeed, FleetRentalsAndTheOtherRecordsHaveTheirShape)
     EXPECT_EQ(DemoSeed::companies(december)[1].rentalSettings.rules.size(), 3);
     EXPECT_EQ(DemoSeed::leaves(QDateTime(december, QTime(9, 0)))[1].from.date(), QDate(2027, 1, 3));
     // The statement's seven lines, then the rent, wages and taxes paid without an invoice, each
-    // matched to its account.
+    // matched to its account, and the bank payments of the added documents, each matched to its
+    // invoice; none after today.
     const QList<BankTransaction> statement = DemoSeed::bankTransactions(december);
     ASSERT_GT(statement.size(), 7);
     EXPECT_EQ(statement[6].id, QStringLiteral("bt7"));
     for (qsizetype i = 7; i < statement.size(); ++i) {
-        EXPECT_TRUE(statement[i].matchedAccount.has_value()) << statement[i].id.toStdString();
+        EXPECT_NE(statement[i].matchedAccount.has_value(), statement[i].matchedInvoiceId.has_value()) << statement[i].id.toStdString();
         EXPECT_LE(statement[i].date.date(), december) << statement[i].id.toStdString();
     }
     EXPECT_EQ(DemoSeed::partners().size(), 8 + 3) << "the car's buyer and each company's walk-in customer";

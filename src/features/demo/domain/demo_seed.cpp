@@ -8,6 +8,7 @@
 #include "features/stock/domain/starter_menu.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <map>
@@ -322,6 +323,30 @@ QList<BankTransaction> paymentsMatchedToAccounts(QDate today)
     return lines;
 }
 
+// The statement lines of the bank payments of the documents added to the listed ones (the months
+// before the two shown, the car's sale, a rental paid by card), each matched to its invoice as the
+// listed lines are, so the bank page's balance is the bank's.
+QList<BankTransaction> paymentsMatchedToInvoices(QDate today)
+{
+    static const QSet<QString> listed {"s1", "s2", "s3", "s4", "s5", "s6", "s7", "b1", "b2", "b3", "b4", "b5"};
+    QList<BankTransaction> lines;
+    for (const Invoice& invoice : DemoSeed::invoices(today)) {
+        if (listed.contains(invoice.id))
+            continue;
+        const bool isSale = invoice.kind == InvoiceKind::sale;
+        for (const Payment& payment : invoice.payments) {
+            if (payment.isCash() || !payment.bankAccountId || payment.date.date() > today)
+                continue;
+            BankTransaction line {QStringLiteral("bt-") + payment.id, invoice.companyId, *payment.bankAccountId, payment.date,
+                                  cents(isSale ? payment.amount : -payment.amount),
+                                  isSale ? invoice.number : invoice.supplierNumber, invoice.partnerName.toUpper()};
+            line.matchedInvoiceId = invoice.id;
+            lines.append(line);
+        }
+    }
+    return lines;
+}
+
 // Stable ids in place of the new ones the till and the car sale give their documents and lines.
 void renumber(Invoice& invoice, const QString& id, int& lineNumber)
 {
@@ -559,7 +584,7 @@ QList<BankTransaction> DemoSeed::bankTransactions(QDate today)
         line("bt5", selvara, "ba-main", monthDay(today, 0, 4), -450.00, "Qira depo", "PRONARI I LOKALIT", std::nullopt),
         line("bt6", selvara, "ba-main", monthDay(today, 0, 6), 604.80, "F-2026-042", "VELORA MARKET", std::nullopt),
         line("bt7", ornelis, "ba-oc", monthDay(today, 0, 2), 960.00, "OC-2026-007", "LUNDRA TECH", "s6"),
-    } + paymentsMatchedToAccounts(today);
+    } + paymentsMatchedToAccounts(today) + paymentsMatchedToInvoices(today);
 }
 
 QList<Partner> DemoSeed::partners()
