@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QTest>
 
@@ -198,6 +199,14 @@ TEST(CancelCouponDialog, TheBodyStandsOnTheDialogsSurfaceInEitherTheme)
 // as the disabled chip it is, and unlike the chips of a cancellation that is allowed.
 TEST(CancelCouponDialog, EveryReasonChipOfARefusedCancellationLooksDisabled)
 {
+    // The chips are painted by the application's theme, which the program applies at start.
+    const Brightness before = appliedBrightness();
+    applyAppTheme(Brightness::light);
+    drainEvents();
+    const auto restore = qScopeGuard([before] {
+        applyAppTheme(before);
+        drainEvents();
+    });
     const auto fillOf = [](QPushButton* chip) {
         const QImage shot = chip->grab().toImage();
         return shot.pixelColor(shot.width() / 2, 3);
