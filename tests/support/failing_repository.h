@@ -40,6 +40,13 @@ public:
         auto writing = inner_->upsert(std::move(item));
         co_await std::move(writing);
     }
+    // An update is one write.
+    QCoro::Task<T> update(T base, T edited) override
+    {
+        countWrite();
+        auto writing = inner_->update(std::move(base), std::move(edited));
+        co_return co_await std::move(writing);
+    }
     QCoro::Task<> delete_(QString id) override
     {
         countWrite();

@@ -88,6 +88,20 @@ bool matchesFilter(const Row& row, const QString& column, const QString& express
     return false;
 }
 
+// The hosted project's "version" column: 1 when a row is inserted without one, one more with every
+// update of a row (its trigger). Only tables that hold the column count it.
+void stampInserted(Row& row)
+{
+    if (!row.contains("version") || row["version"].is_null())
+        row["version"] = 1;
+}
+
+void stampUpdated(Row& row, const Row& old)
+{
+    const Row before = old.value("version", Row());
+    row["version"] = (before.is_number_integer() ? before.get<qint64>() : 1) + 1;
+}
+
 const QStringList notFilters {QStringLiteral("select"), QStringLiteral("order"), QStringLiteral("limit"),
                               QStringLiteral("offset"), QStringLiteral("columns"), QStringLiteral("on_conflict")};
 } // namespace
@@ -157,6 +171,11 @@ void FakeSupabase::setPrimaryKey(const QString& table, const QStringList& column
     tables_[table].key = columns;
 }
 
+bool FakeSupabase::Table::versioned() const
+{
+    return columns.isEmpty() || columns.contains(QStringLiteral("version"));
+}
+
 bool FakeSupabase::Table::sameKey(const Row& a, const Row& b) const
 {
     for (const QString& column : key) {
@@ -176,15 +195,20 @@ void FakeSupabase::putRow(const QString& table, const Row& row)
 {
     Table& stored = tables_[table];
     auto& rows = stored.rows;
+    const bool givesVersion = row.contains("version") && !row["version"].is_null();
     for (auto& existing : rows)
         if (stored.sameKey(existing, row)) {
             const Row old = existing;
             existing = row;
-            broadcastChange(table, QStringLiteral("UPDATE"), row, old);
+            if (stored.versioned() && !givesVersion)
+                stampUpdated(existing, old);
+            broadcastChange(table, QStringLiteral("UPDATE"), existing, old);
             return;
         }
     rows.append(row);
-    broadcastChange(table, QStringLiteral("INSERT"), row, Row::object());
+    if (stored.versioned())
+        stampInserted(rows.last());
+    broadcastChange(table, QStringLiteral("INSERT"), rows.last(), Row::object());
 }
 
 void FakeSupabase::removeRow(const QString& table, const QString& id)
@@ -445,6 +469,7 @@ FakeReply FakeSupabase::rest(const RecordedRequest& request, const QString& name
                     return FakeReply::queryError(400, QStringLiteral("PGRST204"),
                                                  QStringLiteral("Could not find the '%1' column of '%2' in the schema cache")
                                                      .arg(QString::fromStdString(item.key()), name));
+        Row changed = Row::array();
         for (qsizetype i = 0; i < table.rows.size();) {
             if (!selected(table.rows[i])) {
                 ++i;
@@ -457,9 +482,14 @@ FakeReply FakeSupabase::rest(const RecordedRequest& request, const QString& name
                 continue;
             }
             table.rows[i].update(changes);
+            if (table.versioned())
+                stampUpdated(table.rows[i], old);
             broadcastChange(name, QStringLiteral("UPDATE"), table.rows[i], old);
+            changed.push_back(table.rows[i]);
             ++i;
         }
+        if (request.header("prefer").contains("return=representation"))
+            return FakeReply::json(200, changed);
         return FakeReply {204, {}, {}};
     }
     return FakeReply::json(405, Row {{"message", "method not allowed"}});
@@ -480,22 +510,29 @@ FakeReply FakeSupabase::write(const RecordedRequest& request, Table& table, cons
                                                  QStringLiteral("Could not find the '%1' column of '%2' in the schema cache")
                                                      .arg(QString::fromStdString(item.key()), name));
     }
+    Row stored = Row::array();
     for (const Row& row : incoming) {
         auto existing = std::find_if(table.rows.begin(), table.rows.end(), [&](const Row& r) { return table.sameKey(row, r); });
         if (existing == table.rows.end()) {
             table.rows.append(row);
-            broadcastChange(name, QStringLiteral("INSERT"), row, Row::object());
+            if (table.versioned())
+                stampInserted(table.rows.last());
+            broadcastChange(name, QStringLiteral("INSERT"), table.rows.last(), Row::object());
+            stored.push_back(table.rows.last());
         } else if (merge) {
             const Row old = *existing;
             existing->update(row);
+            if (table.versioned())
+                stampUpdated(*existing, old);
             broadcastChange(name, QStringLiteral("UPDATE"), *existing, old);
+            stored.push_back(*existing);
         } else {
             return FakeReply::queryError(409, QStringLiteral("23505"),
                                          QStringLiteral("duplicate key value violates unique constraint \"%1_pkey\"").arg(name));
         }
     }
     if (request.header("prefer").contains("return=representation"))
-        return FakeReply::json(201, incoming);
+        return FakeReply::json(201, stored);
     return FakeReply {201, {}, {}};
 }
 

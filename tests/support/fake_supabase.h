@@ -2,7 +2,9 @@
 // FakeSupabase: an in-process stand-in for the hosted project, speaking real HTTP and WebSocket on
 // 127.0.0.1: the REST table interface over in-memory tables (PGRST204 for a column a table lacks),
 // remote procedures, server functions, storage buckets and the realtime channel protocol with row
-// change events. Tests talk to it through the real client; it records every request it receives.
+// change events. Tables that hold a "version" column count it as the hosted project's trigger does
+// (1 on insert, one more on every update), so an update filtered on a version that moved on finds
+// no row. Tests talk to it through the real client; it records every request it receives.
 #include "core/config/app_config.h"
 #include "core/supabase/table_query.h"
 
@@ -110,6 +112,8 @@ private:
         QList<Row> rows;
         QStringList key {QStringLiteral("id")};
         bool sameKey(const Row& a, const Row& b) const;
+        // Holds the "version" column (any table without a list of columns does).
+        bool versioned() const;
     };
     struct Binding {
         qint64 id = 0;

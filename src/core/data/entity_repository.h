@@ -2,6 +2,7 @@
 // EntityRepository<T>: the per-company store of one kind of record, with live lists. Implemented
 // against the hosted service (SupabaseEntityRepository) and in memory (LocalEntityRepository).
 #include "core/async/stream.h"
+#include "core/data/row_version.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -32,6 +33,20 @@ public:
     // Removes the item with this id only when it belongs to this company. An item of another
     // company stays, and nothing is reported, as for an id that does not exist.
     virtual QCoro::Task<> deleteIn(QString companyId, QString id) = 0;
+    // Stores the changes made to a stored item: the columns in which `edited` differs from `base`
+    // (the item as it was read, with its version), on the stored item of this id and company, and
+    // only while that item is still of base's version; the other columns stay as stored. Answers
+    // the stored item with its new version. When the stored item has changed since `base` was read,
+    // or is gone, it writes nothing and throws StaleRecordError (core/data/versioned_update.h). A
+    // save repeated after it went through (the stored item holds the changes) answers the stored
+    // item, and so does one whose base only lags in its version (no column it holds changed).
+    // Repositories without versions (test doubles) store `edited` as upsert does.
+    virtual QCoro::Task<T> update(T base, T edited)
+    {
+        auto writing = upsert(edited);
+        co_await std::move(writing);
+        co_return edited;
+    }
     // Releases what the repository owns; its provider calls this when it is disposed.
     virtual void dispose() = 0;
 };

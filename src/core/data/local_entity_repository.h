@@ -3,19 +3,67 @@
 #include "core/data/entity_codec.h"
 #include "core/data/entity_repository.h"
 #include "core/data/in_memory_table.h"
+#include "core/data/versioned_update.h"
 
 #include <QSet>
 
+#include <algorithm>
 #include <memory>
 
 namespace merivane {
+
+// The demo backend counts versions as the hosted project does: a record starts at 1, and every
+// write of a stored record (an upsert that replaces it, an update) adds one.
+template <class T>
+QList<T> withFirstVersions(QList<T> items)
+{
+    if constexpr (Versioned<T>)
+        for (T& item : items)
+            if (item.version.value == 0)
+                item.version.value = 1;
+    return items;
+}
+
+// `item` with the version its write gives it: one more than the stored record's, else 1.
+template <class T>
+T withNextVersion(T item, const std::optional<T>& stored)
+{
+    setVersion(item, stored ? std::max<qint64>(versionOf(*stored), 1) + 1 : 1);
+    return item;
+}
+
+// EntityRepository::update over an in-memory table, in one step of the event loop: the stored
+// record is the one of base's id that passes `sameRecord`.
+template <class T>
+T updateInTable(InMemoryTable<T>& table, const EntityCodec<T>& codec, const T& base, const T& edited,
+                const typename InMemoryTable<T>::Test& sameRecord)
+{
+    const std::optional<T> stored = table.findByKey(codec.id(base), sameRecord);
+    if (!stored)
+        throw StaleRecordError(codec.table(), true);
+    const Row baseRow = codec.toRow(base);
+    const Row changes = changedColumns(baseRow, codec.toRow(edited));
+    if (versionOf(base) == 0 || std::max<qint64>(versionOf(*stored), 1) != versionOf(base)) {
+        const Row storedRow = codec.toRow(*stored);
+        if (holdsChanges(storedRow, changes))
+            return *stored;
+        if (!holdsColumnsOf(storedRow, baseRow))
+            throw StaleRecordError(codec.table());
+    }
+    if (changes.empty())
+        return *stored;
+    // The stored record holds base's columns, so `edited` is it with the changes.
+    T next = withNextVersion(edited, stored);
+    table.upsert(next, sameRecord);
+    return next;
+}
 
 template <class T>
 class LocalEntityRepository : public EntityRepository<T> {
 public:
     explicit LocalEntityRepository(std::shared_ptr<const EntityCodec<T>> codec, QList<T> initial = {})
         : codec_(std::move(codec))
-        , table_(std::move(initial), [codec = codec_](const T& item) { return codec->id(item); },
+        , table_(withFirstVersions(std::move(initial)), [codec = codec_](const T& item) { return codec->id(item); },
                  [codec = codec_](const T& item) { return codec->companyId(item); })
     {
     }
@@ -47,8 +95,19 @@ public:
     {
         auto codec = codec_;
         const QString companyId = codec->companyId(item);
-        table_.upsert(std::move(item), [codec, companyId](const T& stored) { return codec->companyId(stored) == companyId; });
+        const auto sameCompany = [codec, companyId](const T& stored) { return codec->companyId(stored) == companyId; };
+        if constexpr (Versioned<T>)
+            item = withNextVersion(std::move(item), table_.findByKey(codec->id(item), sameCompany));
+        table_.upsert(std::move(item), sameCompany);
         co_return;
+    }
+
+    QCoro::Task<T> update(T base, T edited) override
+    {
+        auto codec = codec_;
+        const QString companyId = codec->companyId(base);
+        co_return updateInTable<T>(table_, *codec, base, edited,
+                                   [codec, companyId](const T& stored) { return codec->companyId(stored) == companyId; });
     }
 
     // Through the table's id index; of several items with this id, the first of this company.

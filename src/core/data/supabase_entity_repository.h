@@ -4,6 +4,7 @@
 // of this repository fetches again even when no realtime event arrives.
 #include "core/data/entity_codec.h"
 #include "core/data/entity_repository.h"
+#include "core/data/versioned_update.h"
 #include "core/state/async_value.h"
 #include "core/supabase/live_query.h"
 #include "core/supabase/supabase_client.h"
@@ -58,6 +59,57 @@ public:
             refresh.add(Void {});
     }
 
+    // EntityRepository::update against the hosted service, for this repository and for the tables of
+    // other kinds with a codec (companies): one PATCH of the changed columns, filtered by `key` (the
+    // row's id, and its company where the table has one) and base's version, that answers the row as
+    // stored. No row means the stored row moved on: it is read once to tell a stale save (refused)
+    // from a repeated one (the changes are there) and from a base that only lags in its version
+    // (written again at the stored version).
+    static QCoro::Task<T> updateRow(std::shared_ptr<SupabaseClient> client, std::shared_ptr<const EntityCodec<T>> codec, T base, T edited,
+                                    QList<std::pair<QString, Row>> key)
+    {
+        const Row baseRow = codec->toRow(base);
+        const Row changes = changedColumns(baseRow, codec->toRow(edited));
+        if (changes.empty())
+            co_return base;
+        qint64 version = versionOf(base);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            auto writing = updateAtVersionTolerant(client, codec->table(), key, version, changes);
+            const QList<Row> written = co_await std::move(writing);
+            if (!written.isEmpty())
+                co_return itemOfRow(*codec, written.first());
+            TableQuery query = client->from(codec->table());
+            query.select();
+            for (const auto& [column, value] : key)
+                query.eq(column, value);
+            query.limit(1);
+            auto reading = query.fetch();
+            const QList<Row> stored = co_await std::move(reading);
+            if (stored.isEmpty())
+                throw StaleRecordError(codec->table(), true);
+            const T current = itemOfRow(*codec, stored.first());
+            const Row currentRow = codec->toRow(current);
+            if (holdsChanges(currentRow, changes))
+                co_return current;
+            if (versionOf(current) == version || !holdsColumnsOf(currentRow, baseRow))
+                break;
+            version = versionOf(current);
+        }
+        throw StaleRecordError(codec->table());
+    }
+
+    QCoro::Task<T> update(T base, T edited) override
+    {
+        auto refresh = refresh_;
+        QList<std::pair<QString, Row>> key {{QStringLiteral("id"), jsonOf(codec_->id(base))},
+                                            {companyIdColumn(), jsonOf(codec_->companyId(base))}};
+        auto updating = updateRow(client_, codec_, std::move(base), std::move(edited), std::move(key));
+        T stored = co_await std::move(updating);
+        if (!refresh.isClosed())
+            refresh.add(Void {});
+        co_return stored;
+    }
+
     // One select of every column, filtered on the id and the company, at most one row.
     QCoro::Task<std::optional<T>> getById(QString companyId, QString id) override
     {
@@ -70,7 +122,7 @@ public:
         const QList<Row> rows = co_await std::move(fetching);
         if (rows.isEmpty())
             co_return std::nullopt;
-        co_return codec->fromRow(rows.first());
+        co_return itemOfRow(*codec, rows.first());
     }
 
     QCoro::Task<> delete_(QString id) override
@@ -112,7 +164,7 @@ private:
             QList<T> items;
             items.reserve(rows.size());
             for (const Row& row : rows)
-                items.append(codec->fromRow(row));
+                items.append(itemOfRow(*codec, row));
             co_return items;
         };
     }

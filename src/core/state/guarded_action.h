@@ -1,6 +1,8 @@
 #pragma once
 // The guard of a controller whose state is only the progress of its last action: loading, done, or
 // the error the action ended with.
+#include "core/data/versioned_update.h"
+#include "core/l10n/app_l10n_provider.h"
 #include "core/state/providers.h"
 
 #include <QCoro/QCoroTask>
@@ -12,7 +14,8 @@ namespace merivane {
 // Runs one action of `controller`: its state becomes loading, then done or the error, while the
 // controller is still its provider's (not disposed, not rebuilt with another one meanwhile). The
 // provider stays alive until the action ends, so a screen closed meanwhile only loses the outcome.
-// Answers whether the action ended without error; errors are never thrown on.
+// Answers whether the action ended without error; errors are never thrown on. A save refused as
+// stale ends with its message in the user's language.
 template <class Controller>
 QCoro::Task<bool> guardedAction(Controller& controller, std::function<QCoro::Task<>()> action)
 {
@@ -31,6 +34,8 @@ QCoro::Task<bool> guardedAction(Controller& controller, std::function<QCoro::Tas
     }
     auto element = self.lock();
     if (element && *element->alive && element->container && element->notifier.get() == identity) {
+        if (failure)
+            failure = inUserLanguage(failure, *currentAppL10n(ref));
         auto outcome = failure ? AsyncValue<Void>::error(failure) : AsyncValue<Void>::data(Void {});
         element->container->setState(*element, std::make_shared<AsyncValue<Void>>(std::move(outcome)), failure);
     }

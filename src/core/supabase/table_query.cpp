@@ -224,6 +224,15 @@ QCoro::Task<> TableQuery::update(const Row& changes) const
     return sendWrite(client_, std::move(request));
 }
 
+QCoro::Task<QList<Row>> TableQuery::updateReturning(const Row& changes) const
+{
+    requireFilter(QStringLiteral("update"));
+    HttpRequest request = writeRequest(table_, "PATCH", "return=representation");
+    request.query = queryItems();
+    request.body = bodyOf(changes);
+    return fetchRows(client_, std::move(request));
+}
+
 QCoro::Task<> TableQuery::delete_() const
 {
     requireFilter(QStringLiteral("delete"));

@@ -3,6 +3,7 @@
 //   client->from("invoices").select("*").eq("company_id", id).order("issued_on", {.ascending = false}).fetch()
 //   client->from("invoices").upsert(row)          merged on the primary key, no rows sent back
 //   client->from("invoices").eq("id", id).delete_()
+//   client->from("invoices").eq("id", id).eq("version", 3).updateReturning(changes)   the rows changed
 // Filters apply to fetch, update and delete_ (which refuse to run without one); insert and upsert
 // ignore them.
 #include <QCoro/QCoroTask>
@@ -44,6 +45,9 @@ public:
     QCoro::Task<> insert(const Row& rowOrRows) const;
     QCoro::Task<> upsert(const Row& rowOrRows) const;
     QCoro::Task<> update(const Row& changes) const;
+    // `update` that answers the changed rows as stored (the service's own columns included); an
+    // empty list when no row passed the filters.
+    QCoro::Task<QList<Row>> updateReturning(const Row& changes) const;
     QCoro::Task<> delete_() const;
 
     QString table() const { return table_; }

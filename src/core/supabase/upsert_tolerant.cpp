@@ -59,4 +59,32 @@ QCoro::Task<> upsertTolerant(std::shared_ptr<SupabaseClient> client, QString tab
     }
 }
 
+QCoro::Task<QList<Row>> updateAtVersionTolerant(std::shared_ptr<SupabaseClient> client, QString table,
+                                                QList<std::pair<QString, Row>> filters, qint64 version, Row changes)
+{
+    for (int attempt = 1;; ++attempt) {
+        try {
+            TableQuery query = client->from(table);
+            for (const auto& [column, value] : filters)
+                query.eq(column, value);
+            query.eq(QStringLiteral("version"), Row(version));
+            if (changes.empty()) {
+                // Nothing left to write: whether the row is at that version is read instead.
+                query.select().limit(1);
+                auto reading = query.fetch();
+                co_return co_await std::move(reading);
+            }
+            auto updating = query.updateReturning(changes);
+            co_return co_await std::move(updating);
+        } catch (const PostgrestException& error) {
+            const QString column = missingColumnOf(error.code(), error.message());
+            const std::string key = column.toStdString();
+            if (attempt >= maxUpsertAttempts || column.isEmpty() || isKeyColumn(column) || !changes.contains(key))
+                throw;
+            warnOnceOfMissing(table, column);
+            changes.erase(key);
+        }
+    }
+}
+
 } // namespace merivane

@@ -21,6 +21,13 @@ inline constexpr int maxUpsertAttempts = 12;
 // never reported as stored.
 QCoro::Task<> upsertTolerant(std::shared_ptr<SupabaseClient> client, QString table, Row row);
 
+// Writes `changes` into the row that `filters` select while its "version" column holds `version`;
+// answers the rows as stored afterwards, none when no row matched (the row moved on, or is gone).
+// Columns the service reports as missing are left out as by upsertTolerant; a write left with no
+// column reads the row at that version instead.
+QCoro::Task<QList<Row>> updateAtVersionTolerant(std::shared_ptr<SupabaseClient> client, QString table,
+                                                QList<std::pair<QString, Row>> filters, qint64 version, Row changes);
+
 // The column named by a "PGRST204" error's message "Could not find the 'x' column ...", or empty.
 QString missingColumnOf(const QString& code, const QString& message);
 

@@ -287,3 +287,42 @@ TEST(CompaniesController, TheNewestRecordIsTheOneWrittenUntilTheListFetchesAgain
     EXPECT_EQ(controller.newestCompany("c1")->city, "Prizren");
     EXPECT_FALSE(controller.newestCompany("missing").has_value());
 }
+
+// The newest record of a company is the one of the highest version: a delivery of the list that read
+// the table before this program's last write (a refetch that raced the write) does not make the list's
+// older record the newest, nor forget the written one.
+TEST(NewestCompanies, KeepsTheWrittenRecordUntilTheListDeliversItsVersionOrALaterOne)
+{
+    const auto at = [](const char* name, qint64 version) {
+        Company c = company("c1", "team", name);
+        c.version.value = version;
+        return c;
+    };
+    struct Case {
+        const char* name;
+        qint64 listed;     // the version the list delivers
+        const char* newest; // the name newest() gives afterwards
+        bool forgotten;    // the written record is no longer kept
+    };
+    const QList<Case> cases {
+        {"a refetch older than the write", 2, "Written", false},
+        {"the write itself", 3, "Listed", true},
+        {"a later change by someone else", 4, "Listed", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewestCompanies newest;
+        newest.wrote(at("Written", 3));
+        const QList<Company> listed {at("Listed", c.listed)};
+        newest.delivered(listed);
+        EXPECT_EQ(newest.newest("c1", listed)->name, QString::fromLatin1(c.newest));
+        // Once forgotten, an older list again does not bring the written record back.
+        EXPECT_EQ(newest.newest("c1", {at("Old", 1)})->name, c.forgotten ? QStringLiteral("Old") : QStringLiteral("Written"));
+    }
+    // A record written at an older version than one written before does not replace it.
+    NewestCompanies newest;
+    newest.wrote(at("Later", 5));
+    newest.wrote(at("Earlier", 4));
+    EXPECT_EQ(newest.newest("c1", {})->name, "Later");
+    EXPECT_FALSE(newest.newest("c2", {}).has_value());
+}

@@ -63,7 +63,9 @@ TEST(SupabaseCompaniesRepository, ListsWhatTheServiceReturnsByNameDescendingAndR
     await(repository.upsert(renamed));
     ASSERT_TRUE(runEventsUntil([&]() { return namesOf(latest).contains("Gama"); }, 100000));
     const Row stored = fake.rows(QStringLiteral("companies")).first();
-    EXPECT_EQ(stored.size(), 32u);
+    // The 32 columns written and the service's own version, raised by the write.
+    EXPECT_EQ(stored.size(), 33u);
+    EXPECT_EQ(stored["version"], 2);
     EXPECT_FALSE(stored.contains("logo_path"));
 
     await(repository.delete_(QStringLiteral("c2")));

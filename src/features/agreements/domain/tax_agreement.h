@@ -1,6 +1,7 @@
 #pragma once
 // TaxAgreement: an instalment agreement with the tax authority (ATK): a down payment on the day it
 // is signed and the rest in monthly Instalments, computed once when the agreement is saved.
+#include "core/data/row_version.h"
 #include "features/deadlines/domain/deadline.h"
 
 #include <QDateTime>
@@ -65,6 +66,8 @@ struct TaxAgreement {
     // One "ATK" deadline per unpaid instalment, on its due day, for the period of the agreement's
     // number (or the instalment's place in the plan, "3/13", when it has none).
     QList<Deadline> deadlines() const;
+
+    RowVersion version; // the stored version it was read at (not part of its value)
 
     bool operator==(const TaxAgreement&) const = default;
 };

@@ -2,6 +2,7 @@
 
 #include "core/async/errors.h"
 #include "core/config/clock.h"
+#include "core/data/versioned_update.h"
 #include "core/l10n/app_l10n_provider.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
@@ -108,9 +109,10 @@ QCoro::Task<bool> store(QPointer<QWidget> context, std::function<QCoro::Task<>()
         co_await std::move(writing);
         co_return true;
     } catch (...) {
-        const QString message = errorMessageOf(std::current_exception());
-        if (context && l10n)
+        if (context && l10n) {
+            const QString message = userMessageOf(std::current_exception(), *l10n);
             showSnackBar(context, l10n->pick("Ndryshimi nuk u ruajt: ", "The change was not saved: ", "Izmena nije sačuvana: ") + message);
+        }
         co_return false;
     }
 }
@@ -164,7 +166,10 @@ QCoro::Task<bool> tickInstalment(QPointer<QWidget> context, TaxAgreement agreeme
     auto repository = container->read(taxAgreementsRepositoryProvider);
     const std::optional<QDateTime> day = paid ? std::optional<QDateTime>(QDateTime(now.date(), QTime(0, 0))) : std::nullopt;
     const TaxAgreement changed = agreement.markPaid(n, day);
-    std::function<QCoro::Task<>()> write = [repository, changed]() -> QCoro::Task<> { co_await repository->upsert(changed); };
+    std::function<QCoro::Task<>()> write = [repository, agreement, changed]() -> QCoro::Task<> {
+        auto updating = repository->update(agreement, changed);
+        co_await std::move(updating);
+    };
     auto storing = store(context, std::move(write));
     co_return co_await std::move(storing);
 }
@@ -405,7 +410,10 @@ void AgreementsSection::switchStatus(TaxAgreement agreement)
     auto repository = container->read(taxAgreementsRepositoryProvider);
     // The plan and its ticks stay; a settled agreement that is set active again is not re-checked.
     const TaxAgreement changed = agreement.copyWith(agreement.status == AgreementStatus::broken ? AgreementStatus::active : AgreementStatus::broken);
-    std::function<QCoro::Task<>()> write = [repository, changed]() -> QCoro::Task<> { co_await repository->upsert(changed); };
+    std::function<QCoro::Task<>()> write = [repository, agreement, changed]() -> QCoro::Task<> {
+        auto updating = repository->update(agreement, changed);
+        co_await std::move(updating);
+    };
     QCoro::connect(store(QPointer<QWidget>(this), std::move(write)), this, [](bool) {});
 }
 

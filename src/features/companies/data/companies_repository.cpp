@@ -2,6 +2,8 @@
 
 #include "core/config/backend.h"
 #include "core/config/clock.h"
+#include "core/data/local_entity_repository.h"
+#include "core/data/supabase_entity_repository.h"
 #include "core/preferences/preferences_providers.h"
 #include "core/supabase/live_query.h"
 #include "core/supabase/supabase_client.h"
@@ -33,7 +35,7 @@ Stream<QList<Company>> SupabaseCompaniesRepository::watch(const QString&)
         QList<Company> companies;
         companies.reserve(rows.size());
         for (const Row& row : rows)
-            companies.append(codec.fromRow(row));
+            companies.append(itemOfRow(codec, row));
         co_return companies;
     };
     WatchQueryOptions options;
@@ -49,6 +51,18 @@ QCoro::Task<> SupabaseCompaniesRepository::upsert(Company company)
         refresh.add(Void {});
 }
 
+QCoro::Task<Company> SupabaseCompaniesRepository::update(Company base, Company edited)
+{
+    auto refresh = refresh_;
+    // A company is filed under no other company: its id is its key.
+    QList<std::pair<QString, Row>> key {{QStringLiteral("id"), jsonOf(base.id)}};
+    auto updating = SupabaseEntityRepository<Company>::updateRow(client_, std::make_shared<CompanyCodec>(), std::move(base), std::move(edited), std::move(key));
+    Company stored = co_await std::move(updating);
+    if (!refresh.isClosed())
+        refresh.add(Void {});
+    co_return stored;
+}
+
 QCoro::Task<> SupabaseCompaniesRepository::delete_(QString id)
 {
     auto refresh = refresh_;
@@ -59,8 +73,16 @@ QCoro::Task<> SupabaseCompaniesRepository::delete_(QString id)
         refresh.add(Void {});
 }
 
+namespace {
+// Company ids are unique across firms.
+bool anyCompany(const Company&)
+{
+    return true;
+}
+} // namespace
+
 LocalCompaniesRepository::LocalCompaniesRepository(QList<Company> initial)
-    : table_(std::move(initial), [](const Company& company) { return company.id; })
+    : table_(withFirstVersions(std::move(initial)), [](const Company& company) { return company.id; })
 {
 }
 
@@ -81,8 +103,14 @@ Stream<QList<Company>> LocalCompaniesRepository::watch(const QString& firmId)
 
 QCoro::Task<> LocalCompaniesRepository::upsert(Company company)
 {
-    table_.upsert(std::move(company));
+    const std::optional<Company> stored = table_.findByKey(company.id, anyCompany);
+    table_.upsert(withNextVersion(std::move(company), stored));
     co_return;
+}
+
+QCoro::Task<Company> LocalCompaniesRepository::update(Company base, Company edited)
+{
+    co_return updateInTable<Company>(table_, CompanyCodec(), base, edited, anyCompany);
 }
 
 QCoro::Task<> LocalCompaniesRepository::delete_(QString id)

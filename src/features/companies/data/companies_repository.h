@@ -23,6 +23,17 @@ public:
     // name descending; the in-memory list is the firm's companies by name ascending.
     virtual Stream<QList<Company>> watch(const QString& firmId) = 0;
     virtual QCoro::Task<> upsert(Company company) = 0;
+    // Writes the columns in which `edited` differs from `base` (the company as read, with its
+    // version) while the stored company is of base's version, as EntityRepository::update does;
+    // answers the stored company with its new version. Throws StaleRecordError, writing nothing,
+    // when the stored company changed meanwhile or is gone. Repositories without versions (test
+    // doubles) store `edited` whole.
+    virtual QCoro::Task<Company> update(Company base, Company edited)
+    {
+        auto writing = upsert(edited);
+        co_await std::move(writing);
+        co_return edited;
+    }
     // Removes the company; on the hosted backend together with everything filed under it.
     virtual QCoro::Task<> delete_(QString id) = 0;
     virtual void dispose() = 0;
@@ -34,6 +45,7 @@ public:
                                 StreamController<Void> refresh = StreamController<Void>::broadcast());
     Stream<QList<Company>> watch(const QString& firmId) override;
     QCoro::Task<> upsert(Company company) override;
+    QCoro::Task<Company> update(Company base, Company edited) override;
     QCoro::Task<> delete_(QString id) override;
     void dispose() override { refresh_.close(); }
 
@@ -47,6 +59,7 @@ public:
     explicit LocalCompaniesRepository(QList<Company> initial = {});
     Stream<QList<Company>> watch(const QString& firmId) override;
     QCoro::Task<> upsert(Company company) override;
+    QCoro::Task<Company> update(Company base, Company edited) override;
     QCoro::Task<> delete_(QString id) override;
     void dispose() override { table_.dispose(); }
 

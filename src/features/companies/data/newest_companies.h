@@ -1,8 +1,9 @@
 #pragma once
 // NewestCompanies: the company records this program wrote last, each kept until the live companies
-// list delivers that company again. A screen that copies a company before saving a change starts
-// from here, so that a second change made before the list has caught up (the hosted list refetches
-// a moment after a write) does not undo the first.
+// list delivers that company at the same version or a later one. A screen that copies a company
+// before saving a change starts from here, so that a second change made before the list has caught
+// up (the hosted list refetches a moment after a write, and a refetch may have read the table
+// before the write) starts from the record as written, not from an older one.
 #include "core/state/providers.h"
 #include "features/companies/domain/company.h"
 
@@ -16,12 +17,12 @@ namespace merivane {
 
 class NewestCompanies {
 public:
-    // After a successful write of the whole record.
-    void wrote(const Company& company) { written_.insert(company.id, company); }
-    // The live list delivered these records: they are the newest now.
+    // After a successful write: the company as stored, with its version.
+    void wrote(const Company& company);
+    // The live list delivered these records: each is the newest unless a later version was written.
     void delivered(const QList<Company>& companies);
-    // The record written last for the id while the list has not delivered it again, else the
-    // list's record; none when neither knows the id.
+    // The newer of the record written last for the id and the list's record (by version; the
+    // list's when they are of one version); none when neither knows the id.
     std::optional<Company> newest(const QString& id, const QList<Company>& listed) const;
 
 private:

@@ -6,6 +6,7 @@
 #include "features/companies/domain/declaration_defaults.h"
 #include "features/companies/domain/invoice_design.h"
 #include "features/companies/domain/rent_settings.h"
+#include "core/data/row_version.h"
 
 #include <QByteArray>
 #include <QList>
@@ -81,6 +82,8 @@ struct Company {
     std::optional<QByteArray> logoBytes() const;
     std::optional<QByteArray> stampBytes() const;
     std::optional<QByteArray> signatureBytes() const;
+
+    RowVersion version; // the stored version it was read at (not part of its value)
 
     bool operator==(const Company&) const = default;
 };

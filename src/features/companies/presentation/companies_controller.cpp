@@ -1,10 +1,12 @@
 #include "features/companies/presentation/companies_controller.h"
 
+#include "core/data/versioned_update.h"
 #include "core/state/guarded_action.h"
 #include "core/utils/formats.h"
 #include "features/auth/data/auth_providers.h"
 #include "features/bank/data/bank_repositories.h"
 #include "features/companies/data/companies_repository.h"
+#include "features/companies/data/company_codec.h"
 #include "features/companies/data/company_applications_repository.h"
 #include "features/companies/data/newest_companies.h"
 
@@ -228,11 +230,29 @@ QCoro::Task<bool> CompaniesController::apply(Company company, QString kind, QStr
 
 QCoro::Task<bool> CompaniesController::saveCompany(Company company)
 {
+    const std::optional<Company> base = newestCompany(company.id);
+    if (!base || base->version.value != company.version.value) {
+        // Not copied from the newest record: its changes cannot be told from what it missed.
+        const QString table = CompanyCodec().table();
+        std::function<QCoro::Task<>()> refuse = [table, removed = !base]() -> QCoro::Task<> {
+            throw StaleRecordError(table, removed);
+            co_return;
+        };
+        auto guarded = guardedAction(*this, std::move(refuse));
+        co_return co_await std::move(guarded);
+    }
+    auto updating = updateCompany(*base, std::move(company));
+    co_return co_await std::move(updating);
+}
+
+QCoro::Task<bool> CompaniesController::updateCompany(Company base, Company edited)
+{
     auto companies = ref().read(companiesRepositoryProvider);
     auto newest = ref().read(newestCompaniesProvider);
-    std::function<QCoro::Task<>()> work = [companies, newest, company]() -> QCoro::Task<> {
-        co_await companies->upsert(company);
-        newest->wrote(company);
+    std::function<QCoro::Task<>()> work = [companies, newest, base, edited]() -> QCoro::Task<> {
+        auto updating = companies->update(base, edited);
+        const Company stored = co_await std::move(updating);
+        newest->wrote(stored);
     };
     auto guarded = guardedAction(*this, std::move(work));
     co_return co_await std::move(guarded);
@@ -245,8 +265,10 @@ std::optional<Company> CompaniesController::newestCompany(const QString& id)
 
 QCoro::Task<bool> CompaniesController::setArchived(Company company, bool archived)
 {
-    company.isArchived = archived;
-    co_return co_await saveCompany(std::move(company));
+    Company changed = company;
+    changed.isArchived = archived;
+    auto updating = updateCompany(std::move(company), std::move(changed));
+    co_return co_await std::move(updating);
 }
 
 QCoro::Task<bool> CompaniesController::deleteCompany(QString id)
@@ -295,15 +317,17 @@ QCoro::Task<std::optional<CompanyImportResult>> CompaniesController::importCompa
                 if (changesNothing(completed, *match)) {
                     ++result->skipped;
                 } else {
-                    co_await companies->upsert(completed);
+                    // Only the fields the row completes are written, on the version that was read.
+                    auto updating = companies->update(*match, completed);
+                    const Company stored = co_await std::move(updating);
                     ++result->updated;
                     // Later rows must match the completed company, not the one read before the
                     // import: matching the stale one would write its old values back over this row's.
-                    byName->insert(nameKey(match->name), completed);
+                    byName->insert(nameKey(match->name), stored);
                     if (!match->nui.isEmpty())
-                        byNui->insert(match->nui, completed);
-                    if (!completed.nui.isEmpty())
-                        byNui->insert(completed.nui, completed);
+                        byNui->insert(match->nui, stored);
+                    if (!stored.nui.isEmpty())
+                        byNui->insert(stored.nui, stored);
                 }
                 if (match->firmId == firmId)
                     matchedCompanies.append(completed);

@@ -43,10 +43,18 @@ public:
     QCoro::Task<bool> apply(Company company, QString kind, QString accountantEmail = {},
                             std::optional<QByteArray> certificate = std::nullopt,
                             std::optional<QString> certificateName = std::nullopt, QString note = {});
+    // Stores the fields in which `company` differs from the record it was copied from: the newest
+    // known record of its id (newestCompany), which must be of company's version. A copy of an
+    // older version, or a stored company that moved on meanwhile, is refused as stale and nothing
+    // is written; the other fields stay as stored.
     QCoro::Task<bool> saveCompany(Company company);
+    // Stores the fields in which `edited` differs from `base` (the company as read) while the stored
+    // company is of base's version; refused as stale otherwise.
+    QCoro::Task<bool> updateCompany(Company base, Company edited);
     // The company as this program last wrote it while the live list has not caught up, else as
     // listed: the record a screen copies before saving a change of some fields.
     std::optional<Company> newestCompany(const QString& id);
+    // Archives or restores the company as read, as updateCompany does.
     QCoro::Task<bool> setArchived(Company company, bool archived);
     // Deleting the selected company selects the first other company of the list.
     QCoro::Task<bool> deleteCompany(QString id);

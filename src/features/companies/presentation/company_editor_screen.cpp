@@ -1,6 +1,7 @@
 #include "features/companies/presentation/company_editor_screen.h"
 
 #include "core/async/errors.h"
+#include "core/data/versioned_update.h"
 #include "core/l10n/app_l10n_provider.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
@@ -19,6 +20,7 @@
 #include "features/auth/presentation/auth_controller.h"
 #include "features/business_units/presentation/units_editor.h"
 #include "features/companies/data/companies_repository.h"
+#include "features/companies/data/company_codec.h"
 #include "features/companies/domain/company_import.h"
 #include "features/companies/presentation/companies_controller.h"
 #include "features/companies/presentation/module_picker.h"
@@ -617,10 +619,16 @@ QCoro::Task<bool> CompanyEditorScreen::save()
     bool done = false;
     bool sent = false;
     if (loaded) {
-        // The record as stored now: the logo, stamp, signature, presets, archived flag and the rest
-        // saved since the form was loaded stay as they are.
-        Company record = controller.newestCompany(loaded->id).value_or(*loaded);
-        takeFormFields(record, form);
+        // The fields the user changed in the form, on the record as stored now: the logo, stamp,
+        // signature, presets, archived flag and any field another user saved since the form was
+        // loaded stay as they are.
+        Company typed = *loaded;
+        takeFormFields(typed, form);
+        const Company current = controller.newestCompany(loaded->id).value_or(*loaded);
+        // A field changed both here and elsewhere keeps the form's version, which the save then
+        // refuses as stale.
+        Company record = mergedOnto(CompanyCodec(), *loaded, typed, current).value_or(typed);
+        record.logoPath = current.logoPath; // read and carried, not part of the row written
         QCoro::Task<bool> saving = controller.saveCompany(record);
         done = co_await saving;
     } else if (container->read(applyModeProvider)) {

@@ -1,6 +1,8 @@
 #pragma once
 // Declaration: one tax form prepared for one client and one period (a month, a quarter or a year),
 // with its boxes in the order the form lists them, the amount to pay and whether it was submitted.
+#include "core/data/row_version.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -52,6 +54,8 @@ struct Declaration {
     // without a submission time (`clearSubmitted`).
     Declaration copyWith(DeclarationStatus newStatus, bool clearSubmitted = false,
                          std::optional<QDateTime> newSubmittedAt = std::nullopt) const;
+
+    RowVersion version; // the stored version it was read at (not part of its value)
 
     bool operator==(const Declaration&) const = default;
 };

@@ -2,6 +2,7 @@
 
 #include "core/async/errors.h"
 #include "core/config/clock.h"
+#include "core/data/versioned_update.h"
 #include "core/l10n/app_l10n_provider.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
@@ -431,7 +432,7 @@ void DeclarationsScreen::act(int row, DeclarationsDelegate::Action action)
         const Declaration changed = d.status == DeclarationStatus::draft
             ? d.copyWith(DeclarationStatus::submitted, false, container->read(clockProvider)->now())
             : d.copyWith(DeclarationStatus::draft, true);
-        QCoro::connect(write(changed, false), this, [] {});
+        QCoro::connect(write(changed, false, d), this, [] {});
         return;
     }
     case DeclarationsDelegate::remove:
@@ -442,7 +443,7 @@ void DeclarationsScreen::act(int row, DeclarationsDelegate::Action action)
     }
 }
 
-QCoro::Task<> DeclarationsScreen::write(Declaration declaration, bool deleting)
+QCoro::Task<> DeclarationsScreen::write(Declaration declaration, bool deleting, std::optional<Declaration> listed)
 {
     QPointer<DeclarationsScreen> self(this);
     ProviderContainer* container = providerContainerOf(this);
@@ -456,6 +457,10 @@ QCoro::Task<> DeclarationsScreen::write(Declaration declaration, bool deleting)
             // The delete names the client, so it can only reach a row of that client.
             auto removing = repository->deleteIn(declaration.companyId, declaration.id);
             co_await std::move(removing);
+        } else if (listed) {
+            // Only the changed columns, on the version listed.
+            auto updating = repository->update(*listed, declaration);
+            co_await std::move(updating);
         } else {
             auto storing = repository->upsert(declaration);
             co_await std::move(storing);
@@ -464,7 +469,7 @@ QCoro::Task<> DeclarationsScreen::write(Declaration declaration, bool deleting)
         failure = std::current_exception();
     }
     if (failure && self)
-        showSnackBar(self, l10n->pick("Ndryshimi nuk u ruajt: ", "The change was not saved: ", "Izmena nije sačuvana: ") + errorMessageOf(failure));
+        showSnackBar(self, l10n->pick("Ndryshimi nuk u ruajt: ", "The change was not saved: ", "Izmena nije sačuvana: ") + userMessageOf(failure, *l10n));
 }
 
 QDialog* DeclarationsScreen::showBoxes(const Declaration& declaration)

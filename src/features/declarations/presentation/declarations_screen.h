@@ -78,7 +78,8 @@ private:
     void retranslate();
     void refresh();
     void sizeColumns();
-    QCoro::Task<> write(Declaration declaration, bool deleting);
+    // Deletes the declaration, or stores the change from `listed` (the declaration as listed) to it.
+    QCoro::Task<> write(Declaration declaration, bool deleting, std::optional<Declaration> listed = std::nullopt);
 
     std::shared_ptr<const AppL10n> l10n_;
     QList<Declaration> all_;

@@ -2,6 +2,7 @@
 
 #include "core/async/errors.h"
 #include "core/config/app_config.h"
+#include "core/data/versioned_update.h"
 #include "core/l10n/widget_l10n.h"
 #include "core/platform/url_launcher.h"
 #include "core/state/consumer_widget.h"
@@ -11,6 +12,7 @@
 #include "core/widgets/button_spinner.h"
 #include "core/widgets/text_style.h"
 #include "features/companies/data/companies_repository.h"
+#include "features/companies/data/newest_companies.h"
 #include "features/fiscal/domain/fiscal_registration.h"
 #include "features/fiscal/presentation/fiscal_status_card.h"
 #include "routing/app_router.h"
@@ -265,16 +267,22 @@ QCoro::Task<> FiscalGuideCard::saveCode()
     Company changed = company_;
     changed.fiscalizationCode = code; // an empty code clears it
     std::optional<QString> failure;
+    std::optional<Company> stored;
     try {
+        // Only the code is written, on the company as this card read it.
         const std::shared_ptr<CompaniesRepository> repository = container->read(companiesRepositoryProvider);
-        QCoro::Task<> writing = repository->upsert(changed);
-        co_await std::move(writing);
+        const std::shared_ptr<NewestCompanies> newest = container->read(newestCompaniesProvider);
+        QCoro::Task<Company> writing = repository->update(company_, changed);
+        stored = co_await std::move(writing);
+        newest->wrote(*stored);
     } catch (...) {
-        failure = errorMessageOf(std::current_exception());
+        failure = userMessageOf(std::current_exception(), *l10nFor(self ? self.data() : nullptr));
     }
     if (!self)
         co_return;
     self->saving_ = false;
+    if (stored && stored->id == self->company_.id)
+        self->company_ = *stored; // a second change starts from what this one stored
     self->spinner_->hide();
     self->save_->show();
     // A failed save keeps the typed code and says why.

@@ -4,6 +4,7 @@
 #include "features/companies/domain/vat_rate.h"
 #include "features/invoices/domain/doc_type.h"
 #include "features/invoices/domain/invoice_kind.h"
+#include "core/data/row_version.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -129,6 +130,8 @@ struct Invoice {
     QString createdBy() const;
     std::optional<QString> deliveryNoteId() const;
     std::optional<QString> invoicedAs() const; // the invoice made from this delivery note
+
+    RowVersion version; // the stored version it was read at (not part of its value)
 
     bool operator==(const Invoice&) const = default;
 };

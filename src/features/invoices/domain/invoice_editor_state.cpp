@@ -247,6 +247,8 @@ Invoice InvoiceEditorState::build(const QString& companyId, InvoiceStatus status
         invoice.payments = existing->payments;
     }
     invoice.id = existing ? existing->id : makeId();
+    // The save is refused when the stored document moved on from the version the editor opened.
+    invoice.version = existing ? existing->version : RowVersion {};
     invoice.companyId = companyId;
     invoice.kind = kind;
     invoice.number = number.trimmed();

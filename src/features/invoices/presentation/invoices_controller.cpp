@@ -2,10 +2,12 @@
 
 #include "core/async/stream.h"
 #include "core/config/clock.h"
+#include "core/data/versioned_update.h"
 #include "core/state/guarded_action.h"
 #include "core/utils/formats.h"
 #include "features/bank/data/bank_repositories.h"
 #include "features/companies/data/companies_repository.h"
+#include "features/invoices/data/invoice_codec.h"
 #include "features/invoices/data/invoice_repositories.h"
 #include "features/invoices/domain/summary_invoice.h"
 #include "features/ledger/data/ledger_repositories.h"
@@ -142,8 +144,14 @@ QCoro::Task<> writeItems(ItemRepository items, QString companyId, StockChange de
         co_return;
     auto reading = firstValueOf(items->watch(companyId));
     const QList<Item> current = co_await std::move(reading);
+    QHash<QString, Item> read;
+    for (const Item& item : current)
+        if (!read.contains(item.id))
+            read.insert(item.id, item);
+    // Each item is written on the version read: a stock move made meanwhile by another document
+    // refuses this one instead of being overwritten.
     for (const Item& item : changedItems(current, delta, pricing)) {
-        auto writing = items->upsert(item);
+        auto writing = items->update(read.value(item.id), item);
         co_await std::move(writing);
     }
 }
@@ -154,7 +162,7 @@ QCoro::Task<> saveDocument(Books books, std::shared_ptr<KeyedQueue> queue, Invoi
     const KeyedQueue::Turn turn = co_await entering;
     auto reading = books.invoices->getById(invoice.companyId, invoice.id);
     const std::optional<Invoice> before = co_await std::move(reading);
-
+    const qint64 openedVersion = invoice.version.value;
     Invoice doc = std::move(invoice);
     doc.status = doc.derivedStatus();
     if (infoOf(doc.type()).paidOnIssue && doc.status == InvoiceStatus::issued && doc.payments.isEmpty()
@@ -167,6 +175,14 @@ QCoro::Task<> saveDocument(Books books, std::shared_ptr<KeyedQueue> queue, Invoi
         doc.payments.append(cash);
         doc.status = doc.derivedStatus();
     }
+    // A copy made before the stored document moved on (a payment recorded elsewhere, another
+    // user's save) would take back what it does not know of: refused before anything is written.
+    // A repeated save whose first attempt stored this very document (the stored row is its row) is
+    // no such copy.
+    const InvoiceCodec codec;
+    if (before && openedVersion != 0 && before->version.value != openedVersion
+        && !changedColumns(codec.toRow(*before), codec.toRow(doc)).empty())
+        throw StaleRecordError(codec.table());
     const QString company = doc.companyId;
     auto readingContext = postingContextOf(books, company, namesABankAccount(doc.payments));
     const PostingContext context = co_await std::move(readingContext);
@@ -199,8 +215,14 @@ QCoro::Task<> saveDocument(Books books, std::shared_ptr<KeyedQueue> queue, Invoi
     const StockChange delta = StockMoves::delta(before, doc);
     const std::optional<Invoice> pricing = setsPurchasePrices(doc) ? std::optional<Invoice>(doc) : std::nullopt;
 
-    auto storing = books.invoices->upsert(doc);
-    co_await std::move(storing);
+    // Only the changed columns are written, and only while the stored document is the one read.
+    if (before) {
+        auto updating = books.invoices->update(*before, doc);
+        co_await std::move(updating);
+    } else {
+        auto storing = books.invoices->upsert(doc);
+        co_await std::move(storing);
+    }
     if (entry) {
         auto posting = books.journal->upsert(*entry);
         co_await std::move(posting);
@@ -261,8 +283,13 @@ QCoro::Task<> addPayment(Books books, std::shared_ptr<KeyedQueue> queue, Invoice
     auto readingContext = postingContextOf(books, doc.companyId, payment.bankAccountId.has_value());
     const PostingContext context = co_await std::move(readingContext);
     const JournalEntry entry = paymentEntry(context, doc, payment);
-    auto storing = books.invoices->upsert(doc);
-    co_await std::move(storing);
+    if (stored) {
+        auto updating = books.invoices->update(*stored, doc);
+        co_await std::move(updating);
+    } else {
+        auto storing = books.invoices->upsert(doc);
+        co_await std::move(storing);
+    }
     auto posting = books.journal->upsert(entry);
     co_await std::move(posting);
 }
@@ -280,8 +307,8 @@ QCoro::Task<> takePaymentOff(Books books, std::shared_ptr<KeyedQueue> queue, QSt
     if (removed == 0)
         co_return;
     doc.status = doc.derivedStatus();
-    auto storing = books.invoices->upsert(doc);
-    co_await std::move(storing);
+    auto updating = books.invoices->update(*stored, doc);
+    co_await std::move(updating);
     auto removing = deleteEntry(books.journal, companyId, JournalEntryIds::forPayment(paymentId));
     co_await std::move(removing);
 }
@@ -330,8 +357,13 @@ QCoro::Task<std::optional<Invoice>> invoiceNote(Books books, std::shared_ptr<Key
     co_await std::move(storing);
     Invoice marked = current;
     marked.extra["invoiceId"] = draft.id.toStdString();
-    auto marking = books.invoices->upsert(marked);
-    co_await std::move(marking);
+    if (stored) {
+        auto marking = books.invoices->update(*stored, marked);
+        co_await std::move(marking);
+    } else {
+        auto marking = books.invoices->upsert(marked);
+        co_await std::move(marking);
+    }
     co_return draft;
 }
 

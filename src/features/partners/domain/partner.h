@@ -1,6 +1,7 @@
 #pragma once
 // Partner: a customer or supplier of one company (also a landlord or a rental customer), and
 // PartnerKind, its role.
+#include "core/data/row_version.h"
 #include "core/l10n/app_l10n.h"
 
 #include <QString>
@@ -45,6 +46,8 @@ struct Partner {
     QString documentNote;    // documents the buyer showed
 
     Partner copyWith(const PartnerChange& change) const;
+
+    RowVersion version; // the stored version it was read at (not part of its value)
 
     bool operator==(const Partner&) const = default;
 };

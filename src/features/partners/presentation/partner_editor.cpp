@@ -1,6 +1,7 @@
 #include "features/partners/presentation/partner_editor.h"
 
 #include "core/async/errors.h"
+#include "core/data/versioned_update.h"
 #include "core/l10n/app_l10n_provider.h"
 #include "core/state/consumer_widget.h"
 #include "core/utils/formats.h"
@@ -37,6 +38,19 @@ QCoro::Task<std::optional<QString>> storePartner(std::shared_ptr<EntityRepositor
         co_await repository->upsert(std::move(partner));
     } catch (...) {
         co_return errorMessageOf(std::current_exception());
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<QString>> storePartnerChanges(std::shared_ptr<EntityRepository<Partner>> repository, Partner opened,
+                                                        Partner edited, std::shared_ptr<const AppL10n> l10n,
+                                                        std::shared_ptr<Partner> stored)
+{
+    try {
+        auto writing = repository->update(std::move(opened), std::move(edited));
+        *stored = co_await std::move(writing);
+    } catch (...) {
+        co_return userMessageOf(std::current_exception(), *l10n);
     }
     co_return std::nullopt;
 }
@@ -166,6 +180,8 @@ Partner PartnerEditor::draft() const
 {
     Partner partner;
     partner.id = partner_ ? partner_->id : QString();
+    if (partner_)
+        partner.version = partner_->version;
     partner.companyId = companyId_;
     partner.name = name_->text().trimmed();
     partner.kind = PartnerKind(kind_->checkedId());
@@ -216,11 +232,15 @@ void PartnerEditor::save()
     if (partner.id.isEmpty())
         partner.id = newId();
     const QString notSaved = l10n_->pick("Partneri nuk u ruajt: ", "The partner was not saved: ", "Partner nije sačuvan: ");
-    QCoro::connect(formSave_->run([repository = repository_, partner] { return storePartner(repository, partner); }, notSaved), this,
-                   [this, partner](bool saved) {
-                       if (saved)
-                           onSaved_(partner);
-                   });
+    auto stored = std::make_shared<Partner>(partner);
+    // A partner being edited stores only the fields changed, on the version the editor opened.
+    FormSave::Store store = [repository = repository_, opened = partner_, partner, l10n = l10n_, stored] {
+        return opened ? storePartnerChanges(repository, *opened, partner, l10n, stored) : storePartner(repository, partner);
+    };
+    QCoro::connect(formSave_->run(std::move(store), notSaved), this, [this, stored](bool saved) {
+        if (saved)
+            onSaved_(*stored);
+    });
 }
 
 QCoro::Task<std::optional<Partner>> showPartnerEditor(QWidget* context, std::optional<Partner> partner)

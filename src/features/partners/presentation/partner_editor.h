@@ -75,6 +75,14 @@ private:
 // Stores the partner; nothing when it was written, else the error's text (nothing is thrown).
 QCoro::Task<std::optional<QString>> storePartner(std::shared_ptr<EntityRepository<Partner>> repository, Partner partner);
 
+// Stores the changes made to `opened` (the partner as the editor read it, with its version) as
+// EntityRepository::update does, and sets `stored` to the partner as stored. Nothing when it was
+// written, else the error's text in the language of `l10n`: a partner changed elsewhere meanwhile
+// is refused and nothing is written.
+QCoro::Task<std::optional<QString>> storePartnerChanges(std::shared_ptr<EntityRepository<Partner>> repository, Partner opened,
+                                                        Partner edited, std::shared_ptr<const AppL10n> l10n,
+                                                        std::shared_ptr<Partner> stored);
+
 // Opens the editor for `partner`, or for a new partner, as a dialog (a bottom sheet in a compact
 // window); completes when it closes, with the stored partner or nothing. Does nothing without a
 // selected company.

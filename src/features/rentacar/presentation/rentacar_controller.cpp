@@ -6,6 +6,7 @@
 #include "features/assets/data/assets_repositories.h"
 #include "features/assets/presentation/assets_controller.h"
 #include "features/companies/data/companies_repository.h"
+#include "features/companies/data/newest_companies.h"
 #include "features/invoices/data/invoice_repositories.h"
 #include "features/invoices/presentation/invoices_controller.h"
 #include "features/ledger/data/ledger_repositories.h"
@@ -359,9 +360,16 @@ QCoro::Task<bool> RentACarController::saveSettings(RentSettings settings)
             co_return;
         auto entering = queue->enter(lane);
         const KeyedQueue::Turn turn = co_await entering;
-        Company company = *s.selected;
+        // Only the settings column is written, on the newest record this program knows (a save
+        // just before this one may not have come back through the list yet); a name or number
+        // another user saved meanwhile stays, and a record that moved on refuses the save.
+        const std::shared_ptr<NewestCompanies> newest = s.container->read(newestCompaniesProvider);
+        const Company base = newest->newest(s.selected->id, {*s.selected}).value_or(*s.selected);
+        Company company = base;
         company.rentalSettings = settings;
-        co_await s.companies->upsert(company);
+        auto updating = s.companies->update(base, company);
+        const Company stored = co_await std::move(updating);
+        newest->wrote(stored);
     };
     auto running = guarded(action);
     co_return co_await std::move(running);

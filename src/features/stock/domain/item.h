@@ -2,6 +2,7 @@
 // Item: a good or service a company sells or buys, with prices, VAT treatment, ledger accounts,
 // its place on the till, its barcodes and, for tracked goods, the stock on hand.
 #include "features/companies/domain/vat_rate.h"
+#include "core/data/row_version.h"
 
 #include <QList>
 #include <QString>
@@ -36,6 +37,8 @@ struct Item {
     QList<ItemBarcode> barcodes;
     QString atkUnit;     // the authority's unit code; empty follows from `unit`
     QString atkCategory; // the authority's category code; empty stands for "TT"
+
+    RowVersion version; // the stored version it was read at (not part of its value)
 
     bool operator==(const Item&) const = default;
 };

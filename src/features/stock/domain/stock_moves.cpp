@@ -112,8 +112,11 @@ QCoro::Task<> StockMoves::apply(std::shared_ptr<EntityRepository<Item>> reposito
         co_return;
     auto reading = firstValueOf(repository->watch(companyId));
     const QList<Item> items = co_await std::move(reading);
-    for (const Item& item : moved(items, delta)) {
-        auto writing = repository->upsert(item);
+    QList<Item> working = items;
+    // Each item's stock is written on the version read: a move made meanwhile by another sale
+    // refuses this one instead of being overwritten.
+    for (qsizetype i : move(working, delta)) {
+        auto writing = repository->update(items[i], working[i]);
         co_await std::move(writing);
     }
 }

@@ -1,6 +1,7 @@
 #include "features/stock/presentation/item_editor.h"
 
 #include "core/async/errors.h"
+#include "core/data/merged_update.h"
 #include "core/l10n/app_l10n_provider.h"
 #include "core/state/consumer_widget.h"
 #include "core/utils/formats.h"
@@ -12,6 +13,7 @@
 #include "core/widgets/text_style.h"
 #include "features/companies/data/companies_repository.h"
 #include "features/fiscal/domain/atk_units.h"
+#include "features/stock/data/item_codec.h"
 #include "features/stock/data/item_repositories.h"
 #include "features/stock/domain/item_barcodes.h"
 
@@ -248,14 +250,28 @@ void ItemEditor::save()
     Item item = draft();
     if (item.id.isEmpty())
         item.id = newId();
-    const FormSave::Store upsert = saveOf([repository = repository_, item]() -> QCoro::Task<> {
-        auto writing = repository->upsert(item);
-        co_await std::move(writing);
-    });
+    auto stored = std::make_shared<Item>(item);
+    // An item being edited stores only the fields changed in the form, on the item as stored now:
+    // its stock moves with every sale and purchase, and those moves stay. A field changed both
+    // here and elsewhere refuses the save.
+    const FormSave::Store write = [repository = repository_, opened = item_, item, stored, l10n = l10n_]() -> QCoro::Task<std::optional<QString>> {
+        try {
+            if (opened) {
+                auto updating = updateMerged<Item>(repository, std::make_shared<ItemCodec>(), *opened, item);
+                *stored = co_await std::move(updating);
+            } else {
+                auto writing = repository->upsert(item);
+                co_await std::move(writing);
+            }
+        } catch (...) {
+            co_return userMessageOf(std::current_exception(), *l10n);
+        }
+        co_return std::nullopt;
+    };
     const QString notSaved = l10n_->pick("Artikulli nuk u ruajt: ", "The item was not saved: ", "Artikal nije sačuvan: ");
-    QCoro::connect(formSave_->run(upsert, notSaved), this, [this, item](bool saved) {
+    QCoro::connect(formSave_->run(write, notSaved), this, [this, stored](bool saved) {
         if (saved)
-            onSaved_(item);
+            onSaved_(*stored);
     });
 }
 

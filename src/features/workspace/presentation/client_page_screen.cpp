@@ -101,10 +101,12 @@ QString tooltipOf(const AppL10n& t, HistoryAction action)
 
 // A failed status change leaves the declaration as stored, which the list keeps showing; the page
 // shows no message for it, so the failure only reaches the log.
-QCoro::Task<> storeQuietly(std::shared_ptr<EntityRepository<Declaration>> repository, Declaration declaration)
+QCoro::Task<> storeQuietly(std::shared_ptr<EntityRepository<Declaration>> repository, Declaration listed, Declaration declaration)
 {
     try {
-        co_await repository->upsert(std::move(declaration));
+        // Only the status is written, on the version listed.
+        auto updating = repository->update(std::move(listed), std::move(declaration));
+        co_await std::move(updating);
     } catch (...) {
         qWarning("declaration status not stored: %s", qPrintable(errorMessageOf(std::current_exception())));
     }
@@ -517,7 +519,7 @@ void DeclarationsTab::toggleStatus(const Declaration& declaration)
     const Declaration changed = declaration.status == DeclarationStatus::submitted
                                     ? declaration.copyWith(DeclarationStatus::draft, true)
                                     : declaration.copyWith(DeclarationStatus::submitted, false, ref().read(clockProvider)->now());
-    QCoro::connect(storeQuietly(ref().read(declarationsRepositoryProvider), changed), this, [] {});
+    QCoro::connect(storeQuietly(ref().read(declarationsRepositoryProvider), declaration, changed), this, [] {});
 }
 
 void DeclarationsTab::importEmployees()
