@@ -38,6 +38,7 @@ QByteArray reasonOf(int status)
     case 401: return "Unauthorized";
     case 404: return "Not Found";
     case 409: return "Conflict";
+    case 414: return "URI Too Long";
     default: return "Status";
     }
 }
@@ -59,6 +60,11 @@ bool matchesFilter(const Row& row, const QString& column, const QString& express
             return false;
         // Numbers by value; texts (ISO-8601 moments written alike) by their text.
         return value.is_number() ? value.get<double>() >= operand.toDouble() : textOf(value) >= operand;
+    }
+    if (op == QLatin1String("lt")) {
+        if (value.is_null())
+            return false;
+        return value.is_number() ? value.get<double>() < operand.toDouble() : textOf(value) < operand;
     }
     if (op == QLatin1String("is"))
         return operand == QLatin1String("null") ? value.is_null() : textOf(value) == operand;
@@ -179,8 +185,10 @@ bool FakeSupabase::Table::versioned() const
 bool FakeSupabase::Table::sameKey(const Row& a, const Row& b) const
 {
     for (const QString& column : key) {
-        const Row value = a.value(column.toStdString(), Row());
-        if (value.is_null() || value != b.value(column.toStdString(), Row()))
+        const std::string name = column.toStdString();
+        const auto inA = a.find(name);
+        const auto inB = b.find(name);
+        if (inA == a.end() || inB == b.end() || inA->is_null() || *inA != *inB)
             return false;
     }
     return true;
@@ -314,6 +322,7 @@ void FakeSupabase::onReadable(QTcpSocket* socket)
             return;
         const QList<QByteArray> lines = buffer.left(headEnd).split('\n');
         RecordedRequest request;
+        request.requestLineBytes = int(lines.value(0).trimmed().size());
         const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
         request.method = first.value(0);
         const QByteArray target = first.value(1);
@@ -362,6 +371,8 @@ void FakeSupabase::handle(QTcpSocket* socket, const RecordedRequest& request)
     QByteArray out = "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + reasonOf(answer.status) + "\r\n";
     if (!answer.contentType.isEmpty())
         out += "Content-Type: " + answer.contentType + "\r\n";
+    for (const auto& [name, value] : answer.headers)
+        out += name + ": " + value + "\r\n";
     out += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\nConnection: keep-alive\r\n\r\n";
     out += answer.body;
     socket->write(out);
@@ -377,6 +388,8 @@ FakeReply FakeSupabase::reply(const RecordedRequest& request)
             return answer;
         }
     }
+    if (requestLineLimit_ > 0 && request.requestLineBytes > requestLineLimit_)
+        return FakeReply {414, "<html><body>414 Request-URI Too Large</body></html>", "text/html"};
     for (const auto& [method, prefix, handler] : routes_)
         if (method == request.method && request.path.startsWith(prefix))
             return handler(request);
@@ -444,9 +457,15 @@ FakeReply FakeSupabase::rest(const RecordedRequest& request, const QString& name
                 return descending ? vb < va : va < vb;
             });
         }
+        const qsizetype total = rows.size();
+        const QString offset = request.queryValue(QStringLiteral("offset"));
+        if (!offset.isEmpty())
+            rows = rows.mid(offset.toInt());
         const QString limit = request.queryValue(QStringLiteral("limit"));
         if (!limit.isEmpty())
             rows = rows.mid(0, limit.toInt());
+        if (rowCap_ > 0)
+            rows = rows.mid(0, rowCap_);
         const QString select = request.queryValue(QStringLiteral("select"));
         Row out = Row::array();
         for (const Row& row : std::as_const(rows)) {
@@ -459,7 +478,14 @@ FakeReply FakeSupabase::rest(const RecordedRequest& request, const QString& name
                 picked[column.toStdString()] = row.value(column.toStdString(), Row());
             out.push_back(std::move(picked));
         }
-        return FakeReply::json(200, out);
+        FakeReply answer = FakeReply::json(200, out);
+        if (request.header("prefer").contains("count=exact")) {
+            const qsizetype from = offset.toInt();
+            const QByteArray range = out.empty() ? QByteArray("*")
+                                                 : QByteArray::number(from) + '-' + QByteArray::number(from + qsizetype(out.size()) - 1);
+            answer.headers.append({"Content-Range", range + '/' + QByteArray::number(total)});
+        }
+        return answer;
     }
     if (request.method == "PATCH" || request.method == "DELETE") {
         const Row changes = request.json();

@@ -33,6 +33,7 @@ struct RecordedRequest {
     QList<std::pair<QString, QString>> query; // decoded, in order
     QMap<QByteArray, QByteArray> headers;     // lower-case names
     QByteArray body;
+    int requestLineBytes = 0; // "GET /rest/v1/...?... HTTP/1.1" as it arrived
 
     QByteArray header(const QByteArray& name) const { return headers.value(name.toLower()); }
     QString queryValue(const QString& name) const;
@@ -43,6 +44,7 @@ struct FakeReply {
     int status = 200;
     QByteArray body;
     QByteArray contentType = "application/json";
+    QList<std::pair<QByteArray, QByteArray>> headers; // beside Content-Type and Content-Length
     static FakeReply json(int status, const Row& body);
     // The table service's error object.
     static FakeReply queryError(int status, const QString& code, const QString& message);
@@ -81,6 +83,12 @@ public:
     void failNext(const QByteArray& method, const QString& pathPrefix, FakeReply reply);
     // Milliseconds to wait before answering a request (0: answer at once).
     void setDelay(std::function<int(const RecordedRequest&)> delayMs) { delayMs_ = std::move(delayMs); }
+
+    // At most this many rows in the answer to one read, as the hosted service's "max rows" setting
+    // (0: no cap). Offset and limit apply first.
+    void setRowCap(int rows) { rowCap_ = rows; }
+    // Requests with a longer request line are refused with 414, as gateways do (0: no limit).
+    void setRequestLineLimit(int bytes) { requestLineLimit_ = bytes; }
 
     QList<RecordedRequest> requests() const { return requests_; }
     void clearRequests() { requests_.clear(); }
@@ -164,6 +172,8 @@ private:
     qint64 nextBindingId_ = 1000;
     bool realtimeSilent_ = false;
     int realtimeConnectionsOpened_ = 0;
+    int rowCap_ = 0;
+    int requestLineLimit_ = 0;
 };
 
 } // namespace merivane::testing

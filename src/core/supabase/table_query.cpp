@@ -4,7 +4,10 @@
 #include "core/supabase/supabase_errors.h"
 #include "core/supabase/supabase_transport.h"
 
+#include <QSet>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace merivane {
 
@@ -86,6 +89,25 @@ QCoro::Task<QList<Row>> fetchRows(std::shared_ptr<SupabaseClient> client, HttpRe
     co_return rowsOfAnswer(response.body);
 }
 
+// The bytes a query takes in the request line once encoded, the way the transport encodes it.
+qsizetype encodedBytes(const QString& text)
+{
+    return QUrl::toPercentEncoding(text).size();
+}
+
+qsizetype encodedQueryBytes(const QList<std::pair<QString, QString>>& query)
+{
+    qsizetype bytes = 0;
+    for (const auto& [name, value] : query)
+        bytes += encodedBytes(name) + 1 + encodedBytes(value) + 1;
+    return bytes;
+}
+
+QString inExpression(const QStringList& items)
+{
+    return QStringLiteral("in.(") + items.join(QLatin1Char(',')) + QLatin1Char(')');
+}
+
 QCoro::Task<> sendWrite(std::shared_ptr<SupabaseClient> client, HttpRequest request)
 {
     co_await sendChecked(std::move(client), std::move(request));
@@ -151,12 +173,19 @@ TableQuery& TableQuery::gte(const QString& column, const Row& value)
     return *this;
 }
 
+TableQuery& TableQuery::lt(const QString& column, const Row& value)
+{
+    filters_.append({column, QStringLiteral("lt.") + filterValueText(value)});
+    return *this;
+}
+
 TableQuery& TableQuery::in(const QString& column, const QList<Row>& values)
 {
     QStringList items;
     for (const Row& value : values)
         items.append(listItemText(value));
-    filters_.append({column, QStringLiteral("in.(") + items.join(QLatin1Char(',')) + QLatin1Char(')')});
+    inItems_.insert(int(filters_.size()), items);
+    filters_.append({column, inExpression(items)});
     return *this;
 }
 
@@ -194,9 +223,120 @@ QList<std::pair<QString, QString>> TableQuery::queryItems() const
 
 QCoro::Task<QList<Row>> TableQuery::fetch() const
 {
+    return fetchSplit(*this);
+}
+
+namespace {
+QCoro::Task<qint64> countRows(std::shared_ptr<SupabaseClient> client, HttpRequest request)
+{
+    const HttpResponse response = co_await sendChecked(client, std::move(request));
+    // "0-0/350", or "*/0" when nothing matches; the total follows the slash.
+    const QByteArray range = response.header("Content-Range");
+    bool ok = false;
+    const qint64 total = range.mid(range.lastIndexOf('/') + 1).toLongLong(&ok);
+    if (!ok)
+        throw SupabaseHttpException(response.status, QStringLiteral("The table service sent no count of the rows"));
+    co_return total;
+}
+} // namespace
+
+QCoro::Task<qint64> TableQuery::count() const
+{
     HttpRequest request = readRequest(*this);
-    request.query.prepend({QStringLiteral("select"), columns_});
-    return fetchRows(client_, std::move(request));
+    request.query = filters_;
+    request.query.prepend({QStringLiteral("select"), QStringLiteral("id")});
+    request.query.append({QStringLiteral("limit"), QStringLiteral("1")});
+    request.headers.append({QByteArrayLiteral("Prefer"), QByteArrayLiteral("count=exact")});
+    return countRows(client_, std::move(request));
+}
+
+QCoro::Task<QList<Row>> TableQuery::fetchSplit(TableQuery query)
+{
+    HttpRequest request = readRequest(query);
+    request.query.prepend({QStringLiteral("select"), query.columns_});
+    const qsizetype bytes = encodedQueryBytes(request.query);
+    // The longest "in" list of more than one item is the one to split.
+    int longest = -1;
+    for (auto it = query.inItems_.cbegin(); it != query.inItems_.cend(); ++it)
+        if (it.value().size() > 1
+            && (longest < 0 || encodedBytes(query.filters_[it.key()].second) > encodedBytes(query.filters_[longest].second)))
+            longest = it.key();
+    if (bytes <= tableQueryMaxBytes || longest < 0) {
+        QCoro::Task<QList<Row>> reading = fetchPages(std::move(query));
+        co_return co_await std::move(reading);
+    }
+
+    // Each part keeps every other parameter and as many items of the list as fit beside them.
+    const QStringList items = query.inItems_.value(longest);
+    const qsizetype budget = tableQueryMaxBytes - (bytes - encodedBytes(query.filters_[longest].second));
+    QList<QStringList> parts {QStringList()};
+    qsizetype used = encodedBytes(inExpression({}));
+    for (const QString& item : items) {
+        const qsizetype itemBytes = encodedBytes(item) + encodedBytes(QStringLiteral(","));
+        if (!parts.last().isEmpty() && used + itemBytes > budget) {
+            parts.append(QStringList());
+            used = encodedBytes(inExpression({}));
+        }
+        parts.last().append(item);
+        used += itemBytes;
+    }
+    QList<Row> rows;
+    for (const QStringList& part : std::as_const(parts)) {
+        TableQuery piece = query;
+        piece.filters_[longest].second = inExpression(part);
+        piece.inItems_[longest] = part;
+        QCoro::Task<QList<Row>> reading = fetchSplit(std::move(piece));
+        rows.append(co_await std::move(reading));
+        if (query.limit_ && rows.size() >= *query.limit_)
+            break;
+    }
+    if (query.limit_ && rows.size() > *query.limit_)
+        rows.resize(*query.limit_);
+    co_return rows;
+}
+
+QCoro::Task<QList<Row>> TableQuery::fetchPages(TableQuery query)
+{
+    HttpRequest request = readRequest(query);
+    request.query.prepend({QStringLiteral("select"), query.columns_});
+    QCoro::Task<QList<Row>> reading = fetchRows(query.client_, request);
+    QList<Row> first = co_await std::move(reading);
+    // Fewer rows than a page (or more: the service has no cap), or a limit a page holds: that is all.
+    if (first.size() != tablePageRows || (query.limit_ && *query.limit_ <= tablePageRows))
+        co_return first;
+
+    // A full page may be a list the service cut. Pages only join up in a fixed order: the caller's,
+    // then the id; a row that moved to a later page meanwhile is kept once.
+    TableQuery ordered = query;
+    if (std::none_of(ordered.order_.cbegin(), ordered.order_.cend(),
+                     [](const QString& clause) { return clause.startsWith(QLatin1String("id.")); }))
+        ordered.order_.append(QStringLiteral("id.asc"));
+    ordered.limit_.reset();
+    QList<Row> rows;
+    QSet<QString> seen;
+    for (qsizetype offset = 0;; offset += tablePageRows) {
+        HttpRequest page = readRequest(ordered);
+        page.query.prepend({QStringLiteral("select"), ordered.columns_});
+        page.query.append({QStringLiteral("limit"), QString::number(tablePageRows)});
+        page.query.append({QStringLiteral("offset"), QString::number(offset)});
+        QCoro::Task<QList<Row>> fetching = fetchRows(query.client_, std::move(page));
+        const QList<Row> got = co_await std::move(fetching);
+        for (const Row& row : got) {
+            const Row id = row.is_object() ? row.value("id", Row()) : Row();
+            if (!id.is_null()) {
+                const QString key = filterValueText(id);
+                if (seen.contains(key))
+                    continue;
+                seen.insert(key);
+            }
+            rows.append(row);
+        }
+        if (got.size() < tablePageRows || (query.limit_ && rows.size() >= *query.limit_))
+            break;
+    }
+    if (query.limit_ && rows.size() > *query.limit_)
+        rows.resize(*query.limit_);
+    co_return rows;
 }
 
 QCoro::Task<> TableQuery::insert(const Row& rowOrRows) const

@@ -7,8 +7,10 @@
 // Filters apply to fetch, update and delete_ (which refuse to run without one); insert and upsert
 // ignore them.
 #include <QCoro/QCoroTask>
+#include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <nlohmann/json.hpp>
 
@@ -20,6 +22,14 @@ namespace merivane {
 using Row = nlohmann::ordered_json;
 
 class SupabaseClient;
+
+// Lists are read in pages of this many rows: the most rows the hosted service answers to one request
+// (its "max rows" setting; 1000 is the service's default). A read without a limit that receives a full
+// page reads the list again in pages ordered by the caller's order and then "id", until a short page.
+inline constexpr int tablePageRows = 1000;
+// The longest query a read sends (the request line adds the path, the method and the protocol);
+// gateways refuse request lines over about 8 KB. A longer "in" list is split over several reads.
+inline constexpr int tableQueryMaxBytes = 6000;
 
 struct OrderOptions {
     bool ascending = true;
@@ -36,12 +46,18 @@ public:
     TableQuery& neq(const QString& column, const Row& value);
     // Rows whose column is greater than or equal to the value.
     TableQuery& gte(const QString& column, const Row& value);
+    // Rows whose column is less than the value.
+    TableQuery& lt(const QString& column, const Row& value);
     // Rows whose column is one of the values (no row at all for an empty list).
     TableQuery& in(const QString& column, const QList<Row>& values);
     TableQuery& order(const QString& column, OrderOptions options = {});
     TableQuery& limit(int count);
 
+    // The rows the filters select: every one of them, however many pages and split "in" lists that
+    // takes, or at most the limit's number when a limit was set.
     QCoro::Task<QList<Row>> fetch() const;
+    // How many rows the filters select, as the service counts them; no row is read.
+    QCoro::Task<qint64> count() const;
     QCoro::Task<> insert(const Row& rowOrRows) const;
     QCoro::Task<> upsert(const Row& rowOrRows) const;
     QCoro::Task<> update(const Row& changes) const;
@@ -56,11 +72,14 @@ public:
 
 private:
     void requireFilter(const QString& operation) const;
+    static QCoro::Task<QList<Row>> fetchPages(TableQuery query);
+    static QCoro::Task<QList<Row>> fetchSplit(TableQuery query);
 
     std::shared_ptr<SupabaseClient> client_;
     QString table_;
     QString columns_ = QStringLiteral("*");
     QList<std::pair<QString, QString>> filters_;
+    QHash<int, QStringList> inItems_; // the items of each "in" filter, by its place in filters_
     QStringList order_;
     std::optional<int> limit_;
 };

@@ -5,6 +5,7 @@
 #include "core/widgets/skeleton.h"
 
 #include <QGraphicsOpacityEffect>
+#include <QPushButton>
 #include <QPropertyAnimation>
 
 namespace merivane {
@@ -24,10 +25,29 @@ ErrorView::ErrorView(const QString& message, QWidget* parent)
     layout->addWidget(state_);
 }
 
+ErrorView::ErrorView(const QString& message, std::function<void()> retry, QWidget* parent)
+    : ConsumerWidget(parent)
+{
+    setObjectName(QStringLiteral("errorView"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    retry_ = new QPushButton(QStringLiteral("Try again"));
+    retry_->setObjectName(QStringLiteral("retry"));
+    retry_->setCursor(Qt::PointingHandCursor);
+    QObject::connect(retry_, &QPushButton::clicked, this, [retry = std::move(retry)] {
+        if (retry)
+            retry();
+    });
+    state_ = new EmptyState(AppIcon::cloudOff, QStringLiteral("Something went wrong"), message, retry_, this);
+    layout->addWidget(state_);
+}
+
 void ErrorView::build(WidgetRef& ref)
 {
     const auto l10n = ref.watch(appL10nProvider);
     state_->setTitle(l10n->pick("Diçka shkoi keq", "Something went wrong", "Nešto nije u redu"));
+    if (retry_)
+        retry_->setText(l10n->pick("Provo përsëri", "Try again", "Pokušaj ponovo"));
 }
 
 AsyncValueWidget::AsyncValueWidget(std::function<QWidget*()> loadingView, QWidget* parent)

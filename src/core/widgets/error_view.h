@@ -6,6 +6,10 @@
 
 #include <QStackedLayout>
 
+#include <functional>
+
+class QPushButton;
+
 namespace merivane {
 
 class EmptyState;
@@ -15,13 +19,17 @@ class ErrorView : public ConsumerWidget {
 public:
     explicit ErrorView(std::exception_ptr error, QWidget* parent = nullptr);
     explicit ErrorView(const QString& message, QWidget* parent = nullptr);
+    // With a retry: the state offers "Try again" (named "retry"), which calls it.
+    ErrorView(const QString& message, std::function<void()> retry, QWidget* parent = nullptr);
     EmptyState* state() const { return state_; }
+    QPushButton* retryButton() const { return retry_; }
 
 protected:
     void build(WidgetRef& ref) override;
 
 private:
     EmptyState* state_;
+    QPushButton* retry_ = nullptr;
 };
 
 // Data (also a previous value kept while reloading or after a failed reload): the builder's view;

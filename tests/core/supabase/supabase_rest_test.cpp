@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QSet>
 #include <QTimer>
 #include <QUrlQuery>
 
@@ -77,6 +78,62 @@ TEST_F(SupabaseRest, InListValuesWithSeparatorsAndQuotesMatchExactly)
 
     const QList<Row> rows = await(client->from(QStringLiteral("invoices")).in(QStringLiteral("id"), odd).fetch());
     EXPECT_EQ(rows.size(), odd.size());
+}
+
+// The service answers at most a page of rows and refuses long request lines, as hosted gateways do:
+// a read still gets every row it selects, each once, and no request is refused.
+TEST_F(SupabaseRest, ListsLongerThanThePageCapAndLongInListsArriveWhole)
+{
+    fake.setRowCap(tablePageRows);
+    fake.setRequestLineLimit(8192);
+    const auto idOf = [](int i) { return QStringLiteral("00000000-0000-4000-8000-%1").arg(i, 12, 10, QLatin1Char('0')); };
+    // 2,500 rows, stored newest id first: a company of one short page, one of exactly a full page
+    // and one of the rest.
+    for (int i = 0; i < 2500; ++i) {
+        const char* company = i < tablePageRows - 1 ? "short" : i < 2 * tablePageRows - 1 ? "full" : "rest";
+        fake.putRow(QStringLiteral("invoices"),
+                    Row {{"id", idOf(2500 - i).toStdString()}, {"company_id", company},
+                         {"number", QStringLiteral("F-%1").arg(i, 5, 10, QLatin1Char('0')).toStdString()}});
+    }
+    QList<Row> manyIds;
+    for (int i = 1; i <= 1200; ++i)
+        manyIds.append(idOf(i).toStdString());
+    struct Case {
+        const char* name;
+        std::function<TableQuery(TableQuery)> build;
+        int rows;
+        int requests; // -1: not counted
+    };
+    const QList<Case> cases {
+        {"one short page", [](TableQuery q) { return q.eq(QStringLiteral("company_id"), "short"); }, tablePageRows - 1, 1},
+        {"exactly a full page: an empty page says it is all", [](TableQuery q) { return q.eq(QStringLiteral("company_id"), "full"); },
+         tablePageRows, 3},
+        {"two and a half pages", [](TableQuery q) { return q; }, 2500, 4},
+        {"a limit above the cap", [](TableQuery q) { return q.limit(1500); }, 1500, 3},
+        {"a limit below the cap is one request", [](TableQuery q) { return q.limit(10); }, 10, 1},
+        {"1,200 ids in one list", [&](TableQuery q) { return q.in(QStringLiteral("id"), manyIds); }, 1200, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake.clearRequests();
+        const QStringList ids = idsOf(await(c.build(client->from(QStringLiteral("invoices"))).fetch()));
+        EXPECT_EQ(ids.size(), c.rows);
+        EXPECT_EQ(QSet<QString>(ids.begin(), ids.end()).size(), c.rows) << "each row once";
+        if (c.requests > 0) {
+            EXPECT_EQ(fake.count("GET", QStringLiteral("/rest/v1/invoices")), c.requests);
+        }
+        for (const auto& request : fake.requests())
+            EXPECT_LE(request.requestLineBytes, 8192);
+    }
+
+    // Pages follow the caller's order, then the id.
+    const QList<Row> ordered = await(client->from(QStringLiteral("invoices"))
+                                         .order(QStringLiteral("number"), {.ascending = false})
+                                         .fetch());
+    ASSERT_EQ(ordered.size(), 2500);
+    EXPECT_EQ(ordered.first()["number"], "F-02499");
+    EXPECT_EQ(ordered.last()["number"], "F-00000");
+    EXPECT_EQ(fake.requests().last().queryValue(QStringLiteral("order")), "number.desc,id.asc");
 }
 
 TEST_F(SupabaseRest, WritesReachTheTable)

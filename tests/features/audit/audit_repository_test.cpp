@@ -62,6 +62,33 @@ TEST_F(HostedAuditTest, ListReadsEveryRowOrFailsNamingTheColumn)
     }
 }
 
+// A service that answers at most 1,000 rows: a page older than the last shown entry follows it
+// without a gap, the count covers the span, and a read without a limit holds every entry.
+TEST_F(HostedAuditTest, PagesFollowTheIdAndTheCountAndTheWholeSpanCoverEveryEntry)
+{
+    service.defineTable(QStringLiteral("audit_log"));
+    service.setRowCap(1000);
+    for (int id = 1; id <= 1350; ++id)
+        service.putRow(QStringLiteral("audit_log"), Row {{"id", id}, {"company_id", "k4"}, {"table_name", "invoices"},
+                                                         {"action", "insert"}, {"at", "2026-04-02T10:00:00Z"}});
+    service.putRow(QStringLiteral("audit_log"), Row {{"id", 5000}, {"company_id", "other"}, {"at", "2026-04-02T10:00:00Z"}});
+
+    const QList<AuditEntry> first = await(audit.list(QStringLiteral("k4"), std::nullopt, std::nullopt));
+    ASSERT_EQ(first.size(), auditPageSize);
+    EXPECT_EQ(first.first().id, 1350);
+    const QList<AuditEntry> older = await(audit.list(QStringLiteral("k4"), std::nullopt, std::nullopt, auditPageSize, first.last().id));
+    ASSERT_EQ(older.size(), auditPageSize);
+    EXPECT_EQ(older.first().id, first.last().id - 1);
+    EXPECT_EQ(service.requests().last().queryValue(QStringLiteral("id")), "lt.1051");
+
+    EXPECT_EQ(await(audit.count(QStringLiteral("k4"), std::nullopt, std::nullopt)), 1350);
+    EXPECT_EQ(await(audit.count(QStringLiteral("k4"), std::nullopt, QStringLiteral("payslips"))), 0);
+    const QList<AuditEntry> all = await(audit.list(QStringLiteral("k4"), std::nullopt, std::nullopt, 0));
+    ASSERT_EQ(all.size(), 1350);
+    EXPECT_EQ(all.first().id, 1350);
+    EXPECT_EQ(all.last().id, 1);
+}
+
 TEST_F(HostedAuditTest, VerifyReadsTheFirstRowAndFailsWithoutOne)
 {
     Row answer;

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -30,15 +31,26 @@ public:
     std::optional<QString> lastTable;
     std::optional<QString> listFailure;
     std::optional<AuditVerification> answer;
-    QCoro::Task<QList<AuditEntry>> list(QString, std::optional<QDateTime> since, std::optional<QString> table, int) override
+    // `entries` are newest first, as the service orders them.
+    QCoro::Task<QList<AuditEntry>> list(QString, std::optional<QDateTime> since, std::optional<QString> table, int limit,
+                                        std::optional<qint64> olderThan) override
     {
         ++lists;
         lastSince = since;
         lastTable = table;
         if (listFailure)
             throw AppException(*listFailure);
-        QList<AuditEntry> all = entries;
-        co_return all;
+        QList<AuditEntry> page;
+        for (const AuditEntry& e : std::as_const(entries))
+            if ((!olderThan || e.id < *olderThan) && (limit == 0 || page.size() < limit))
+                page.append(e);
+        co_return page;
+    }
+    QCoro::Task<qint64> count(QString, std::optional<QDateTime>, std::optional<QString>) override
+    {
+        if (listFailure)
+            throw AppException(*listFailure);
+        co_return entries.size();
     }
     QCoro::Task<AuditVerification> verify(QString) override
     {
@@ -187,6 +199,52 @@ TEST_F(AuditScreenTest, VerificationShowsItsAnswerAndFailuresNeverReadAsIntact)
     screen->setSpan(AuditSpan::all);
     ASSERT_TRUE(runEventsUntil([this] { return audit->lists == 2 && shown() == 0 && screen->emptyText().contains("permission"); }));
     EXPECT_EQ(screen->title(), "Audit log");
+}
+
+TEST_F(AuditScreenTest, ALongSpanIsPagedCountedAndExportedWholeAndAFailedLoadIsTriedAgain)
+{
+    QList<AuditEntry> many;
+    for (int id = 350; id >= 1; --id) {
+        AuditEntry e = entry(id, "invoices", id % 2 ? "insert" : "update", "arta@example.com");
+        e.at = QDateTime(QDate(2025, 11, 8), QTime(0, 0)).addSecs(id * 60);
+        many.append(e);
+    }
+    audit->entries = many;
+    screen->setSpan(AuditSpan::all);
+    ASSERT_TRUE(runEventsUntil([this] { return audit->lists == 2 && shown() == 300; }));
+    EXPECT_EQ(screen->title(), QString::fromUtf8("Audit log · 350 changes"));
+    EXPECT_EQ(screen->countText(), "Showing 300 of 350 changes");
+    ASSERT_TRUE(screen->olderButton()->isVisibleTo(screen));
+
+    // The export holds every change of the span, also those not loaded yet.
+    screen->csvButton()->click();
+    const QString path = files->dir.filePath("auditimi-2025-11-09.csv");
+    ASSERT_TRUE(runEventsUntil([&] { return QFile::exists(path); }));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    EXPECT_EQ(lines.size(), 351) << "the labels and 350 changes";
+
+    screen->olderButton()->click();
+    ASSERT_TRUE(runEventsUntil([this] { return shown() == 350; }));
+    EXPECT_EQ(screen->countText(), "Showing 350 of 350 changes");
+    EXPECT_FALSE(screen->olderButton()->isVisibleTo(screen));
+    QSet<qint64> ids;
+    for (int row = 0; row < shown(); ++row)
+        ids.insert(screen->model()->entryAt(row).id);
+    EXPECT_EQ(ids.size(), 350) << "no change twice, none left out";
+
+    // A failed load says so and offers another try, which loads.
+    audit->listFailure = QStringLiteral("The service did not answer");
+    screen->setSpan(AuditSpan::year);
+    ASSERT_TRUE(runEventsUntil([this] { return screen->emptyText().contains("did not answer"); }));
+    ASSERT_TRUE(screen->retryButton()->isVisibleTo(screen));
+    EXPECT_FALSE(screen->olderButton()->isVisibleTo(screen));
+    audit->listFailure.reset();
+    screen->retryButton()->click();
+    ASSERT_TRUE(runEventsUntil([this] { return shown() == 300; }));
+    EXPECT_FALSE(screen->retryButton()->isVisibleTo(screen));
+    EXPECT_TRUE(screen->olderButton()->isVisibleTo(screen));
 }
 
 TEST(AuditDestination, TappedEntriesOpenTheirPage)

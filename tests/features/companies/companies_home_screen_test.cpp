@@ -13,6 +13,9 @@
 #include "routing/app_router.h"
 #include "routing/router.h"
 
+#include <QAccessible>
+#include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -182,6 +185,30 @@ TEST(CompaniesHomeScreen, ACardClickOpensTheClientPageWithoutSelectingIt)
     EXPECT_EQ(page.page->container.read(selectedCompanyIdProvider), std::optional<QString>("selected-before"));
 }
 
+TEST(CompaniesHomeScreen, TheCardsWorkFromTheKeyboardAndEachHasAName)
+{
+    HomePage page({company("c1", "Drini"), company("c2", "Vala"), company("c3", "Besa")});
+    CompanyCardsView* cards = page.screen->cards();
+    EXPECT_EQ(cards->focusPolicy(), Qt::StrongFocus);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(cards);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->childCount(), 3);
+    QStringList named;
+    for (int i = 0; i < 3; ++i)
+        named << list->child(i)->text(QAccessible::Name).section(u',', 0, 0);
+    QStringList shown;
+    for (const Company& c : cards->companies())
+        shown << c.name;
+    EXPECT_EQ(named, shown);
+
+    QTest::keyClick(cards, Qt::Key_End);
+    EXPECT_EQ(cards->currentCard(), 2);
+    QTest::keyClick(cards, Qt::Key_Left);
+    EXPECT_EQ(cards->currentCard(), 1);
+    QTest::keyClick(cards, Qt::Key_Return);
+    EXPECT_EQ(page.router->location(), "/klientet/" + cards->companies().at(1).id);
+}
+
 TEST(CompaniesHomeScreen, TheAddButtonFollowsTheOfficeFlagAndOpensTheWizard)
 {
     for (const bool office : {true, false}) {
@@ -285,16 +312,74 @@ TEST(MyBusinessScreen, OpensTheRecordedOfficeCompanyWithoutWritingAnything)
     EXPECT_EQ(page.companies->writes, 0);
 }
 
-TEST(MyBusinessScreen, RecordsTheOnlyCompanyOrCreatesOneNamedAfterTheFirm)
+namespace {
+
+// The question about the firm's only company, once it is open.
+QDialog* officeQuestion()
 {
-    {
-        BusinessPage only({company("c1", "Alfa")}, false);
-        only.open();
-        ASSERT_TRUE(runEventsUntil([&] { return only.router->location() == "/klienti"; }));
-        EXPECT_EQ(only.selected(), std::optional<QString>("c1"));
-        EXPECT_EQ(only.officeId(), std::optional<QString>("c1"));
-        EXPECT_EQ(only.companies->writes, 0);
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QDialog*>(widget);
+            dialog && dialog->isVisible() && dialog->objectName() == QLatin1String("officeCompanyQuestion"))
+            return dialog;
+    return nullptr;
+}
+
+} // namespace
+
+// The firm's only company becomes its own business only when the user says so; the page asks
+// once, naming it, and a "no" is not asked again.
+TEST(MyBusinessScreen, TheOnlyCompanyIsAskedAboutByNameAndAdoptedOnlyOnYes)
+{
+    struct Case {
+        const char* name;
+        const char* button; // "proceed" (yes), "cancel" (no), or none: closed without an answer
+        std::optional<QString> office;
+        int writes;
+        const char* location;
+    };
+    for (const Case& c : {Case {"yes", "proceed", QStringLiteral("c1"), 0, "/klienti"},
+                          Case {"no: the demo office gets its own company", "cancel", std::nullopt, 1, "/klienti"},
+                          Case {"closed", nullptr, std::nullopt, 0, "/"}}) {
+        SCOPED_TRACE(c.name);
+        BusinessPage page({company("c1", "Alfa")}, false);
+        page.open();
+        ASSERT_TRUE(runEventsUntil([] { return officeQuestion() != nullptr; }));
+        QDialog* question = officeQuestion();
+        QStringList texts;
+        for (QLabel* label : question->findChildren<QLabel*>())
+            texts << label->text();
+        EXPECT_TRUE(texts.contains(QString::fromUtf8("Is “Alfa” your own business?"))) << texts.join('|').toStdString();
+        EXPECT_EQ(page.officeId(), std::nullopt) << "nothing is recorded before the answer";
+        if (c.button)
+            question->findChild<QPushButton*>(QString::fromLatin1(c.button))->click();
+        else
+            question->reject();
+        ASSERT_TRUE(runEventsUntil([&] { return page.router->location() == c.location && officeQuestion() == nullptr; }));
+        drainEvents();
+        EXPECT_EQ(page.companies->writes, c.writes);
+        if (c.office) {
+            EXPECT_EQ(page.officeId(), c.office);
+            EXPECT_EQ(page.selected(), c.office);
+        } else if (c.writes == 0) {
+            EXPECT_EQ(page.officeId(), std::nullopt);
+            // Unanswered: the page says what it waits for and asks again on request.
+            EXPECT_EQ(page.screen->stateMessage(), "Is Alfa your own business, or a client?");
+            auto* ask = page.screen->findChild<QPushButton*>("myBusinessAsk");
+            ASSERT_NE(ask, nullptr);
+            ask->click();
+            ASSERT_TRUE(runEventsUntil([] { return officeQuestion() != nullptr; }));
+            officeQuestion()->reject();
+            drainEvents();
+        } else {
+            EXPECT_NE(page.officeId(), std::optional<QString>("c1"));
+            // A "no" is remembered: the page does not ask again.
+            EXPECT_EQ(await(findOfficeCompany(Ref(*page.container, {}))).candidate, std::nullopt);
+        }
     }
+}
+
+TEST(MyBusinessScreen, CreatesACompanyNamedAfterTheFirmWhenItHasNone)
+{
     BusinessPage none({}, false);
     none.open();
     ASSERT_TRUE(runEventsUntil([&] { return none.router->location() == "/klienti"; }));
@@ -306,15 +391,14 @@ TEST(MyBusinessScreen, RecordsTheOnlyCompanyOrCreatesOneNamedAfterTheFirm)
     EXPECT_EQ(none.officeId(), std::optional<QString>(stored.first().id));
 }
 
-TEST(MyBusinessScreen, InApplyModeThePlaceholderStaysAndNothingIsWritten)
+TEST(MyBusinessScreen, InApplyModeWithoutAnOwnCompanyThePageSaysSoAndWritesNothing)
 {
     BusinessPage page({}, true);
     page.open();
-    ASSERT_TRUE(runEventsUntil([&] { return page.screen->hasStarted(); }));
-    drainEvents(20);
+    ASSERT_TRUE(runEventsUntil([&] { return page.screen->findChild<EmptyState*>("myBusinessError") != nullptr; }));
     EXPECT_EQ(page.router->location(), "/");
     EXPECT_EQ(page.companies->writes, 0);
-    EXPECT_FALSE(page.screen->findChild<EmptyState*>("myBusinessError"));
+    EXPECT_TRUE(page.screen->stateMessage().startsWith("Your own business is not set up yet."));
 }
 
 TEST(MyBusinessScreen, AFailedWriteShowsItsTextAndKeepsTheSelection)

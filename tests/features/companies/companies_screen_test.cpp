@@ -197,6 +197,47 @@ TEST(CompaniesScreen, BeforeTheListArrivesTheEmptyStateShows)
     EXPECT_EQ(screen->findChild<QLabel*>("count")->text(), "0 businesses");
 }
 
+// The list arrives after the page is laid out, at first short and then long enough for a scroll
+// bar: each label stands over its own column of the rows, side by side.
+TEST(CompaniesScreen, TheColumnLabelsStandOverTheirColumnsHoweverLateTheListArrives)
+{
+    TemporaryPreferences prefs;
+    auto companies = std::make_shared<StreamController<QList<Company>>>(StreamController<QList<Company>>::broadcast());
+    PageWindow page(std::nullopt, QDateTime(QDate(2025, 7, 14), QTime(10, 0)), 1300,
+                    {sharedPreferencesProvider.overrideWithValue(prefs.store()), currentUserProvider.overrideWithValue(officeUser()),
+                     companiesStreamProvider.overrideWith([companies](Ref&) { return companies->stream(); }),
+                     officeCompanyIdProvider.overrideWithValue(std::nullopt), firmInvoicesProvider.overrideWithValue({})});
+    auto* screen = page.show(new CompaniesScreen);
+    drainEvents(10);
+    QList<Company> many;
+    for (int i = 0; i < 30; ++i) {
+        const QByteArray id = QByteArray("k") + QByteArray::number(i);
+        many.append(company(id.constData(), "Drini Market", "811111111"));
+    }
+    for (const int count : {2, 30}) {
+        SCOPED_TRACE(count);
+        companies->add(many.mid(0, count));
+        ASSERT_TRUE(runEventsUntil([&] { return screen->model()->rowCount() == count; }));
+        drainEvents(10);
+        auto* header = screen->findChild<QWidget*>("columnHeader");
+        ASSERT_TRUE(header->isVisible());
+        QWidget* rows = screen->view()->viewport();
+        const QList<QRect> columns = CompanyRowDelegate::columnsOf(screen->view()->visualRect(screen->model()->index(0)));
+        int previousRight = -1;
+        for (int i = 0; i < 6; ++i) {
+            auto* label = header->findChild<QLabel*>(QStringLiteral("columnLabel%1").arg(i));
+            ASSERT_NE(label, nullptr);
+            EXPECT_FALSE(label->text().isEmpty());
+            const int left = label->mapTo(screen, QPoint(0, 0)).x();
+            const int columnLeft = rows->mapTo(screen, columns.at(i).topLeft()).x();
+            EXPECT_NEAR(left, columnLeft, 2) << label->text().toStdString();
+            EXPECT_GE(label->width(), columns.at(i).width() - 12) << label->text().toStdString();
+            EXPECT_GE(left, previousRight) << label->text().toStdString() << " overlaps the label before it";
+            previousRight = left + label->width();
+        }
+    }
+}
+
 TEST(CompaniesScreen, RowsOpenTheClientWithOrWithoutSelectingIt)
 {
     Directory directory(office());

@@ -1,6 +1,7 @@
 #include "core/supabase/supabase_client.h"
 #include "features/companies/companies_fixture.h"
 #include "features/companies/data/company_codec.h"
+#include "features/companies/data/company_applications_repository.h"
 #include "features/companies/data/firm_settings_repository.h"
 #include "support/fake_supabase.h"
 
@@ -112,39 +113,76 @@ TEST(EnsureOfficeCompany, DemoFirmGetsANewCompanyNamedAfterItOnceAndKeepsIt)
     EXPECT_EQ(app.companies().size(), 3);
 }
 
-TEST(EnsureOfficeCompany, ChoosesAmongTheCompaniesTheUserSees)
+// A company becomes the office's own only on the user's word: the firm's record, an approved
+// application of kind "own", or a yes to the question about the firm's only company.
+TEST(EnsureOfficeCompany, AdoptsACompanyOnlyOnTheUsersWord)
 {
     Company archived = company("old", "team", "Vjetër");
     archived.isArchived = true;
+    const auto application = [](const char* kind, const char* status, const char* companyId) {
+        CompanyApplication a;
+        a.id = QStringLiteral("app-") + QString::fromLatin1(companyId);
+        a.firmId = QStringLiteral("team");
+        a.kind = QString::fromLatin1(kind);
+        a.status = QString::fromLatin1(status);
+        a.companyId = QString::fromLatin1(companyId);
+        return a;
+    };
     struct Case {
         const char* name;
         QList<Company> seen; // what the backend lets the user read, invited companies included
+        QList<CompanyApplication> applications;
         std::optional<QString> storedOffice;
         bool applyMode;
+        bool declined;  // the user answered that the only company is a client
+        bool adopt;     // the user answered yes to the question
+        std::optional<QString> candidate;  // the company the user is to be asked about
         std::optional<QString> officeName; // none: no office company
         int ownCompaniesAfter;
     };
-    for (const Case& c : {
-             Case {"the only company of the firm is adopted", {company("c1", "team", "Alfa")}, std::nullopt, false,
-                   QStringLiteral("Alfa"), 1},
-             Case {"a stored office company that is archived gives way to the only other one",
-                   {archived, company("c1", "team", "Alfa")}, QStringLiteral("old"), true, QStringLiteral("Alfa"), 2},
-             Case {"an invited company of another firm is never adopted", {company("x", "other", "E huaj")},
-                   std::nullopt, false, QStringLiteral("Zyra demo"), 1},
-             Case {"with applications nothing is created", {company("x", "other", "E huaj")}, std::nullopt, true,
-                   std::nullopt, 0},
-             Case {"several companies and applications", {company("c1", "team", "Alfa"), company("c2", "team", "Beta")},
-                   std::nullopt, true, std::nullopt, 2},
-         }) {
+    const QList<Case> cases {
+        {"the only company of the firm is asked about, never taken silently", {company("c1", "team", "Alfa")}, {},
+         std::nullopt, false, false, false, QStringLiteral("Alfa"), std::nullopt, 1},
+        {"a yes makes it the office's own", {company("c1", "team", "Alfa")}, {}, std::nullopt, false, false, true,
+         QStringLiteral("Alfa"), QStringLiteral("Alfa"), 1},
+        {"a no keeps it a client: the demo office gets a company of its own", {company("c1", "team", "Alfa")}, {},
+         std::nullopt, false, true, false, std::nullopt, QStringLiteral("Zyra demo"), 2},
+        {"an approved own application names the company",
+         {company("c1", "team", "Alfa"), company("c2", "team", "Beta")}, {application("own", "approved", "c2")},
+         std::nullopt, true, false, false, std::nullopt, QStringLiteral("Beta"), 2},
+        {"a client application, or one still pending, names none",
+         {company("c1", "team", "Alfa"), company("c2", "team", "Beta")},
+         {application("client", "approved", "c1"), application("own", "pending", "c2")}, std::nullopt, true, false, false,
+         std::nullopt, std::nullopt, 2},
+        {"a recorded office company that is archived leaves the only other one to ask about",
+         {archived, company("c1", "team", "Alfa")}, {}, QStringLiteral("old"), true, false, false, QStringLiteral("Alfa"),
+         std::nullopt, 2},
+        {"an invited company of another firm is never asked about", {company("x", "other", "E huaj")}, {}, std::nullopt,
+         false, false, false, std::nullopt, QStringLiteral("Zyra demo"), 1},
+        {"with applications nothing is created", {company("x", "other", "E huaj")}, {}, std::nullopt, true, false, false,
+         std::nullopt, std::nullopt, 0},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QList<Company> seen = c.seen;
+        const QList<CompanyApplication> applications = c.applications;
         DemoApp app(userWith(QStringLiteral("team")), seen,
                     {applyModeProvider.overrideWithValue(c.applyMode),
-                     companiesStreamProvider.overrideWith([seen](Ref&) { return Stream<QList<Company>>::value(seen); })});
+                     companiesStreamProvider.overrideWith([seen](Ref&) { return Stream<QList<Company>>::value(seen); }),
+                     myApplicationsProvider.overrideWith(
+                         [applications](Ref&) { return Stream<QList<CompanyApplication>>::value(applications); })});
         auto firm = app.container.read(firmSettingsRepositoryProvider);
         if (c.storedOffice)
             await(firm->setOfficeCompany(QStringLiteral("team"), *c.storedOffice));
-        const auto office = await(ensureOfficeCompany(Ref(app.container, {})));
+        if (c.declined)
+            declineOfficeCompany(Ref(app.container, {}), seen.first().id);
+
+        // Looking writes nothing.
+        const OfficeCompanyLookUp found = await(findOfficeCompany(Ref(app.container, {})));
+        EXPECT_EQ(found.candidate ? std::optional<QString>(found.candidate->name) : std::nullopt, c.candidate);
+        EXPECT_EQ(await(firstValueOf(firm->watchOfficeCompany(QStringLiteral("team")))), c.storedOffice);
+
+        const auto office = await(ensureOfficeCompany(Ref(app.container, {}), c.adopt));
         EXPECT_EQ(office ? std::optional<QString>(office->name) : std::nullopt, c.officeName);
         const auto own = await(firstValueOf(app.container.read(companiesRepositoryProvider)->watch(QStringLiteral("team"))));
         EXPECT_EQ(own.size(), c.ownCompaniesAfter);
@@ -168,12 +206,13 @@ TEST(EnsureOfficeCompany, TheNewCompanyTakesTheTrimmedFirmNameElseTheUsersName)
     }
 }
 
-TEST(EnsureOfficeCompany, HostedFirmAdoptsItsOnlyCompanyAndNeverCreatesOne)
+TEST(EnsureOfficeCompany, HostedFirmAdoptsItsOnlyCompanyOnAYesAndNeverCreatesOne)
 {
     merivane::testing::FakeSupabase fake;
     fake.defineTable(QStringLiteral("companies"));
+    fake.defineTable(QString::fromLatin1(CompanyApplication::table));
     fake.defineTable(QStringLiteral("firms"), {"id", "name", "is_office", "office_company_id", "banks"});
-    fake.putRow(QStringLiteral("firms"), Row::parse(R"({"id":"team","name":"Zyra Arta","is_office":true})"));
+    fake.putRow(QStringLiteral("firms"), Row::parse(R"({"id":"team","name":"Zyra Arta","is_office":true,"office_company_id":null})"));
     const CompanyCodec codec;
     fake.putRow(QStringLiteral("companies"), codec.toRow(company("c1", "team", "Alfa")));
     auto client = std::make_shared<SupabaseClient>(fake.settings());
@@ -183,7 +222,10 @@ TEST(EnsureOfficeCompany, HostedFirmAdoptsItsOnlyCompanyAndNeverCreatesOne)
                                  sharedPreferencesProvider.overrideWithValue(prefs.store()),
                                  currentUserProvider.overrideWithValue(userWith(QStringLiteral("team")))});
 
-    const auto office = await(ensureOfficeCompany(Ref(container, {})));
+    // The only company is not the office's own until the user says so.
+    EXPECT_EQ(await(ensureOfficeCompany(Ref(container, {}))), std::nullopt);
+    EXPECT_TRUE(fake.rows(QStringLiteral("firms")).first()["office_company_id"].is_null());
+    const auto office = await(ensureOfficeCompany(Ref(container, {}), true));
     ASSERT_TRUE(office);
     EXPECT_EQ(office->id, "c1");
     EXPECT_EQ(fake.rows(QStringLiteral("firms")).first()["office_company_id"], "c1");

@@ -13,6 +13,7 @@
 #include "routing/app_router.h"
 #include "routing/router.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -356,6 +357,67 @@ TEST(FirmDashboardScreen, CardsOpenTheClientOrItsClosingSheet)
     EXPECT_EQ(board.router->location(), "/zyra");
 
     QTest::mouseClick(grid, Qt::LeftButton, {}, grid->cardRect(int(vala)).center());
+    drainEvents();
+    EXPECT_EQ(board.router->location(), "/klientet/k3");
+}
+
+// A keyboard user moves between the cards with the arrow keys, opens a client with Enter and its
+// closing sheet with Ctrl+Enter; assistive technology names every card.
+TEST(FirmDashboardScreen, TheCardsWorkFromTheKeyboardAndEachHasAName)
+{
+    Office setup;
+    setup.companies = clients();
+    setup.selected = QStringLiteral("k1");
+    Board board(setup);
+    ClientCardsGrid* grid = board.cards()->grid();
+    const QStringList names = board.shownNames();
+    ASSERT_GE(names.size(), 2);
+    EXPECT_EQ(grid->focusPolicy(), Qt::StrongFocus);
+
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(grid);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::List);
+    ASSERT_EQ(list->childCount(), names.size());
+    for (int i = 0; i < names.size(); ++i) {
+        QAccessibleInterface* card = list->child(i);
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->role(), QAccessible::ListItem);
+        EXPECT_TRUE(card->text(QAccessible::Name).startsWith(names[i] + ", ")) << card->text(QAccessible::Name).toStdString();
+        EXPECT_EQ(card->rect().size(), grid->cardRect(i).size());
+    }
+
+    struct Step {
+        Qt::Key key;
+        int current;
+    };
+    const int last = int(names.size()) - 1;
+    const int columns = grid->columns();
+    for (const Step& step : {Step {Qt::Key_Right, 1}, Step {Qt::Key_Left, 0}, Step {Qt::Key_Left, 0}, Step {Qt::Key_End, last},
+                             Step {Qt::Key_Right, last}, Step {Qt::Key_Home, 0},
+                             Step {Qt::Key_Down, columns <= last ? columns : 0}, Step {Qt::Key_Up, 0}}) {
+        QTest::keyClick(grid, step.key);
+        EXPECT_EQ(grid->currentCard(), step.current) << "after key " << step.key;
+    }
+
+    const int vala = int(names.indexOf("Vala Caffe"));
+    ASSERT_GE(vala, 0);
+    for (int i = 0; i < vala; ++i)
+        QTest::keyClick(grid, Qt::Key_Right);
+    QTest::keyClick(grid, Qt::Key_Return, Qt::ControlModifier);
+    QWidget* sheet = nullptr;
+    ASSERT_TRUE(runEventsUntil([&] { return openDialog() && (sheet = openDialog()->findChild<QWidget*>("closingSheet")); }));
+    const auto labels = sheet->findChildren<QLabel*>();
+    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](QLabel* l) { return l->text().contains("Vala Caffe"); }));
+    openDialog()->reject();
+    drainEvents();
+    EXPECT_EQ(board.router->location(), "/zyra");
+    QTest::keyClick(grid, Qt::Key_Return);
+    drainEvents();
+    EXPECT_EQ(board.router->location(), "/klientet/k3");
+
+    // The press action of a card opens it as a click does.
+    board.router->go(QStringLiteral("/zyra"));
+    list->child(vala)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     drainEvents();
     EXPECT_EQ(board.router->location(), "/klientet/k3");
 }

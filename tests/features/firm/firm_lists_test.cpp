@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QSet>
 
 using namespace merivane;
 using merivane::companies_fixture::company;
@@ -191,6 +192,36 @@ TEST(FirmLists, TheHostedSelectAsksForTheListedCompaniesInOneRequestWithoutOrder
         query.append({QString::fromStdString(pair[0]), QString::fromStdString(pair[1])});
     EXPECT_EQ(ours.query, query);
     EXPECT_EQ(ours.header("accept-profile"), QByteArray::fromStdString(golden["headers"]["accept-profile"]));
+}
+
+// A large office on a service that answers at most 1,000 rows and refuses request lines over 8 KB:
+// the companies list and an office-wide list still hold every row, and no request is refused.
+TEST(FirmLists, AThousandClientsArriveWholeUnderARowCapAndARequestLineLimit)
+{
+    QList<Company> clients;
+    for (int i = 0; i < 1000; ++i) {
+        const QByteArray id = QStringLiteral("00000000-0000-4000-8000-%1").arg(i, 12, 10, QLatin1Char('0')).toLatin1();
+        const QByteArray name = QStringLiteral("Klienti %1").arg(i).toLatin1();
+        clients.append(client(id.constData(), name.constData()));
+    }
+    HostedOffice hosted(userWith(QStringLiteral("team")), clients);
+    hosted.fake.setRowCap(1000);
+    hosted.fake.setRequestLineLimit(8192);
+    for (int i = 0; i < 1500; ++i) {
+        const QByteArray id = QStringLiteral("i%1").arg(i).toLatin1();
+        hosted.putInvoice(invoice(id.constData(), clients[(i * 7) % 1000].id.toLatin1().constData()));
+    }
+    hosted.container->read(firmInvoicesProvider);
+    ASSERT_TRUE(runEventsUntil([&] { return hosted.invoices().size() == 1500; }, 400000));
+    EXPECT_EQ(hosted.container->read(firmCompaniesProvider).size(), 1000);
+    const QList<Invoice> invoices = hosted.invoices();
+    QSet<QString> ids;
+    for (const Invoice& i : invoices)
+        ids.insert(i.id);
+    EXPECT_EQ(ids.size(), 1500) << "each invoice once";
+    for (const auto& request : hosted.fake.requests())
+        EXPECT_LT(request.requestLineBytes, 8192) << request.path.toStdString();
+    EXPECT_TRUE(hosted.log->failed.isEmpty()) << hosted.log->failed.join(u',').toStdString();
 }
 
 TEST(FirmLists, AChangeOfAnyCompanysInvoiceFetchesAgainButKeepsOnlyTheListedCompanies)

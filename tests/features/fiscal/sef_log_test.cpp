@@ -31,12 +31,17 @@ class FixedAudit : public AuditRepository {
 public:
     QList<AuditEntry> entries;
     bool fails = false;
-    QCoro::Task<QList<AuditEntry>> list(QString, std::optional<QDateTime>, std::optional<QString>, int) override
+    QCoro::Task<QList<AuditEntry>> list(QString, std::optional<QDateTime>, std::optional<QString>, int,
+                                        std::optional<qint64>) override
     {
         if (fails)
             throw AppException(QStringLiteral("permission denied for table audit_log"));
         QList<AuditEntry> all = entries;
         co_return all;
+    }
+    QCoro::Task<qint64> count(QString, std::optional<QDateTime>, std::optional<QString>) override
+    {
+        co_return entries.size();
     }
     QCoro::Task<AuditVerification> verify(QString) override { co_return AuditVerification {true, 0, std::nullopt}; }
 };

@@ -85,6 +85,7 @@ std::shared_ptr<GoRouter> recordingRouter()
 struct Options {
     AppUserPtr user = officeUser();
     QList<Company> companies = {ownCompany()};
+    bool recordOwn = true; // the firm's record names the company "own" as the office's
     QString language = QStringLiteral("en");
     int width = 1280;
     QDateTime now = QDateTime(QDate(2026, 6, 30), QTime(10, 0));
@@ -117,6 +118,10 @@ struct Page {
                                          isStaffProvider.overrideWithValue(false)};
         overrides.insert(overrides.end(), options.extra.begin(), options.extra.end());
         container = std::make_unique<ProviderContainer>(overrides);
+        // The office's own company is the one the firm's record names.
+        for (const Company& company : options.companies)
+            if (company.id == ownCompany().id && options.recordOwn)
+                await(firm->setOfficeCompany(QStringLiteral("team"), company.id));
         await(container->notifier(localeControllerProvider).set(options.language));
         setProviderContainer(&window, container.get());
         auto* layout = new QVBoxLayout(&window);
@@ -210,16 +215,35 @@ TEST(SettingsScreen, BelowSevenHundredSixtyPixelsTheSectionsAreChips)
     }
 }
 
-TEST(SettingsScreen, AnOfficeWithoutACompanyWaitsForTheOneMadeForIt)
+TEST(SettingsScreen, TheOfficesOwnCompanyIsShownAsRecordedAndThePageNeverMakesOrAdoptsOne)
 {
-    Page page({.companies = {}});
-    page.screen->select(SettingsSection::company);
-    QWidget* section = page.screen->sectionWidget(SettingsSection::company);
-    ASSERT_TRUE(runEventsUntil([&] { return section->findChild<CompanyProfilePanel*>() != nullptr; }));
-    EXPECT_EQ(section->findChild<QWidget*>("ownCompanyLoading"), nullptr);
-    page.screen->select(SettingsSection::stamp);
-    drainEvents();
-    EXPECT_NE(page.screen->sectionWidget(SettingsSection::stamp)->findChild<CompanyInkPanel*>(), nullptr);
+    {
+        Page page;
+        page.screen->select(SettingsSection::company);
+        QWidget* section = page.screen->sectionWidget(SettingsSection::company);
+        ASSERT_TRUE(runEventsUntil([&] { return section->findChild<CompanyProfilePanel*>() != nullptr; }));
+        EXPECT_EQ(section->findChild<QWidget*>("ownCompanyLoading"), nullptr);
+        page.screen->select(SettingsSection::stamp);
+        drainEvents();
+        EXPECT_NE(page.screen->sectionWidget(SettingsSection::stamp)->findChild<CompanyInkPanel*>(), nullptr);
+    }
+    // A page that only reads: no company is made for an office without one, and the firm's only
+    // company is not taken as its own because it is the only one.
+    struct Case {
+        const char* name;
+        QList<Company> companies;
+    };
+    for (const Case& c : {Case {"no company", {}}, Case {"one company nobody named", {ownCompany()}}}) {
+        SCOPED_TRACE(c.name);
+        Page page({.companies = c.companies, .recordOwn = false});
+        page.screen->select(SettingsSection::company);
+        QWidget* section = page.screen->sectionWidget(SettingsSection::company);
+        ASSERT_TRUE(runEventsUntil([&] { return section->findChild<QLabel*>("noOwnCompany") != nullptr; }));
+        EXPECT_EQ(section->findChild<CompanyProfilePanel*>(), nullptr);
+        const auto stored = await(firstValueOf(page.container->read(companiesRepositoryProvider)->watch(QStringLiteral("team"))));
+        EXPECT_EQ(stored.size(), c.companies.size());
+        EXPECT_EQ(await(firstValueOf(page.firm->watchOfficeCompany(QStringLiteral("team")))), std::nullopt);
+    }
 }
 
 TEST(SettingsScreen, WhileTheLookUpRunsAndWhenNoCompanyCanBeMade)

@@ -24,6 +24,8 @@
 #include "support/fake_supabase.h"
 #include "support/test_support.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -311,9 +313,36 @@ TEST_F(ClientAccessDialogTest, WithoutALoginTheCompanysEmailStartsAndSaveSendsAG
     const QString sent = QString::fromStdString(bodies.first().value("password", std::string()));
     EXPECT_TRUE(isGenerated(sent)) << sent.toStdString();
     EXPECT_EQ(bodies.first().value("email", std::string()), "zyra@dardania.com");
+
+    // The generated password has been seen by nobody: the dialog stays open on its done state,
+    // showing the e-mail and the password to hand over, until "Done".
+    ASSERT_TRUE(runEventsUntil([dialog] { return dialog->donePanel()->isVisibleTo(dialog); }));
+    drainEvents();
+    ASSERT_FALSE(opened.isNull());
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->doneEmail()->text(), "zyra@dardania.com");
+    EXPECT_EQ(dialog->donePassword()->text(), sent);
+    for (QWidget* form : std::initializer_list<QWidget*> {dialog->emailField(), dialog->passwordField(), dialog->saveButton(),
+                                                          dialog->removeButton()})
+        EXPECT_FALSE(form->isVisibleTo(dialog)) << form->objectName().toStdString();
+    dialog->copyButton()->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), sent);
+    dialog->doneButton()->click();
     ASSERT_TRUE(runEventsUntil([this] { return opened.isNull() || !opened->isVisible(); }));
     for (const QString& line : log())
         EXPECT_FALSE(line.contains(sent)) << "a log line holds the password: " << line.toStdString();
+}
+
+// A password the user typed needs no showing: the save closes the dialog.
+TEST_F(ClientAccessDialogTest, ATypedPasswordClosesTheDialogOnSave)
+{
+    ClientAccessDialog* dialog = open();
+    ASSERT_TRUE(loaded());
+    QTest::keyClicks(dialog->passwordField()->input(), QStringLiteral("Tjeter-Fjale-42"));
+    dialog->saveButton()->click();
+    ASSERT_TRUE(runEventsUntil([this] { return opened.isNull() || !opened->isVisible(); }));
+    ASSERT_EQ(bodies.size(), 1);
+    EXPECT_EQ(bodies.first().value("password", std::string()), "Tjeter-Fjale-42");
 }
 
 TEST_F(ClientAccessDialogTest, WithALoginAnEmptyPasswordKeepsTheOwnersAndTypingIsNeverOverwritten)

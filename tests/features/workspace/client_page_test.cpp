@@ -13,7 +13,13 @@
 #include "features/dashboard/presentation/dashboard_screen.h"
 #include "features/declarations/data/declaration_codec.h"
 #include "features/firm/data/firm_lists.h"
+#include "features/companies/companies_fixture.h"
+#include "features/firm/presentation/firm_dashboard_screen.h"
 #include "features/ledger/page_fixture.h"
+#include "features/workspace/presentation/client_settings_screen.h"
+#include "core/widgets/empty_state.h"
+#include "core/widgets/error_view.h"
+#include "core/widgets/page_header.h"
 #include "features/payroll/data/payroll_codecs.h"
 #include "features/payroll/data/payroll_repositories.h"
 #include "routing/app_route.h"
@@ -365,6 +371,54 @@ TEST(ClientPage, WaitsForTheOfficeListAndShowsTheNotInOfficeStateOnlyOnceLoaded)
         EXPECT_EQ(q.page->container.read(selectedCompanyIdProvider), QStringLiteral("other")) << "nothing written";
         QTest::mouseClick(q.find<QPushButton>("toCompanies"), Qt::LeftButton);
         EXPECT_EQ(q.router->location(), "/companies");
+    }
+}
+
+// A companies list that fails before its first delivery: the office board, the client page and the
+// client's settings each show the failure with "Try again", and the retry loads the list.
+TEST(OfficeScreens, ACompaniesListThatFailsBeforeItArrivesShowsTheFailureAndARetry)
+{
+    struct Case {
+        const char* name;
+        std::function<ConsumerWidget*()> make;
+        const char* failed;
+        std::function<bool(ConsumerWidget*)> loaded;
+    };
+    const QList<Case> cases {
+        {"office board", [] { return new FirmDashboardScreen; }, "dashboardFailed",
+         [](ConsumerWidget* screen) { return screen->findChild<PageHeader*>() && screen->findChild<PageHeader*>()->isVisible(); }},
+        {"client page", [] { return new ClientPageScreen(QStringLiteral("c1"), false); }, "clientPageFailed",
+         [](ConsumerWidget* screen) { return static_cast<ClientPageScreen*>(screen)->shown() == ClientPageScreen::Shown::declarations; }},
+        {"client settings", [] { return new ClientSettingsScreen(QStringLiteral("c1")); }, "settingsFailed",
+         [](ConsumerWidget* screen) { return static_cast<ClientSettingsScreen*>(screen)->profilePanel() != nullptr; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TemporaryPreferences prefs;
+        auto attempts = std::make_shared<int>(0);
+        PageWindow page(QStringLiteral("other"), now, 1300,
+                        {sharedPreferencesProvider.overrideWithValue(prefs.store()),
+                         currentUserProvider.overrideWithValue(companies_fixture::userWith(QStringLiteral("team"))),
+                         firmDeclarationsProvider.overrideWithValue({}), firmBooksProvider.overrideWithValue({}),
+                         firmInvoicesProvider.overrideWithValue({}), firmEmployeesProvider.overrideWithValue({}),
+                         companiesStreamProvider.overrideWith([attempts](Ref&) {
+                             if ((*attempts)++ == 0)
+                                 return Stream<QList<Company>>::error(std::make_exception_ptr(AppException(QStringLiteral("The service did not answer"))));
+                             return Stream<QList<Company>>::value({client("c1")});
+                         })});
+        ConsumerWidget* screen = page.show(c.make());
+        ASSERT_TRUE(runEventsUntil([&] {
+            auto* failed = screen->findChild<ErrorView*>(QString::fromLatin1(c.failed));
+            return failed && failed->isVisible();
+        }));
+        auto* failed = screen->findChild<ErrorView*>(QString::fromLatin1(c.failed));
+        EXPECT_TRUE(failed->state()->message().contains("did not answer"));
+        ASSERT_NE(failed->retryButton(), nullptr);
+        EXPECT_EQ(failed->retryButton()->text(), "Try again");
+        failed->retryButton()->click();
+        ASSERT_TRUE(runEventsUntil([&] { return *attempts == 2 && c.loaded(screen); }));
+        auto* still = screen->findChild<ErrorView*>(QString::fromLatin1(c.failed));
+        EXPECT_TRUE(!still || !still->isVisible());
     }
 }
 

@@ -176,9 +176,10 @@ struct AssistantTools::Impl {
 
     static QCoro::Task<std::optional<Company>> clientOf(std::shared_ptr<Impl> self, QString id)
     {
+        // The office's own company as the user has said it; a tool never records or makes one.
         if (id == u"office") {
-            auto ensuring = ensureOfficeCompany(self->ref);
-            co_return co_await ensuring;
+            auto finding = findOfficeCompany(self->ref);
+            co_return (co_await finding).company;
         }
         if (!id.isEmpty()) {
             for (const Company& company : self->ref.read(firmCompaniesProvider)) {
@@ -189,8 +190,8 @@ struct AssistantTools::Impl {
         }
         if (std::optional<Company> selected = self->ref.read(selectedCompanyProvider))
             co_return selected;
-        auto ensuring = ensureOfficeCompany(self->ref);
-        co_return co_await ensuring;
+        auto finding = findOfficeCompany(self->ref);
+        co_return (co_await finding).company;
     }
 
     static QCoro::Task<QList<Partner>> partnersOf(std::shared_ptr<Impl> self, QString companyId)

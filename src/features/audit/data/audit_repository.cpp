@@ -10,16 +10,32 @@ SupabaseAuditRepository::SupabaseAuditRepository(std::shared_ptr<SupabaseClient>
 {
 }
 
-QCoro::Task<QList<AuditEntry>> SupabaseAuditRepository::list(QString companyId, std::optional<QDateTime> since,
-                                                             std::optional<QString> table, int limit)
+namespace {
+TableQuery auditQuery(const std::shared_ptr<SupabaseClient>& client, const QString& companyId,
+                      const std::optional<QDateTime>& since, const std::optional<QString>& table)
 {
-    TableQuery query = client_->from(QStringLiteral("audit_log"));
+    TableQuery query = client->from(QStringLiteral("audit_log"));
     query.select().eq(QStringLiteral("company_id"), jsonOf(companyId));
     if (since)
         query.gte(QStringLiteral("at"), jsonOf(since->toUTC().toString(Qt::ISODateWithMs)));
     if (table)
         query.eq(QStringLiteral("table_name"), jsonOf(*table));
-    query.order(QStringLiteral("id"), OrderOptions {.ascending = false, .nullsFirst = false}).limit(limit);
+    return query;
+}
+} // namespace
+
+QCoro::Task<QList<AuditEntry>> SupabaseAuditRepository::list(QString companyId, std::optional<QDateTime> since,
+                                                             std::optional<QString> table, int limit,
+                                                             std::optional<qint64> olderThan)
+{
+    TableQuery query = auditQuery(client_, companyId, since, table);
+    // Pages go by the id, which only grows: a page that starts below the last one shown neither
+    // repeats nor skips an entry when new ones arrive meanwhile.
+    if (olderThan)
+        query.lt(QStringLiteral("id"), Row(*olderThan));
+    query.order(QStringLiteral("id"), OrderOptions {.ascending = false, .nullsFirst = false});
+    if (limit > 0)
+        query.limit(limit);
     QCoro::Task<QList<Row>> fetching = query.fetch();
     const QList<Row> rows = co_await std::move(fetching);
     QList<AuditEntry> entries;
@@ -27,6 +43,14 @@ QCoro::Task<QList<AuditEntry>> SupabaseAuditRepository::list(QString companyId, 
     for (const Row& row : rows)
         entries.append(AuditEntry::fromRow(row));
     co_return entries;
+}
+
+QCoro::Task<qint64> SupabaseAuditRepository::count(QString companyId, std::optional<QDateTime> since,
+                                                   std::optional<QString> table)
+{
+    const TableQuery query = auditQuery(client_, companyId, since, table);
+    QCoro::Task<qint64> counting = query.count();
+    co_return co_await std::move(counting);
 }
 
 QCoro::Task<AuditVerification> SupabaseAuditRepository::verify(QString companyId)
@@ -51,9 +75,15 @@ QCoro::Task<AuditVerification> SupabaseAuditRepository::verify(QString companyId
     co_return verification;
 }
 
-QCoro::Task<QList<AuditEntry>> LocalAuditRepository::list(QString, std::optional<QDateTime>, std::optional<QString>, int)
+QCoro::Task<QList<AuditEntry>> LocalAuditRepository::list(QString, std::optional<QDateTime>, std::optional<QString>, int,
+                                                          std::optional<qint64>)
 {
     co_return QList<AuditEntry> {};
+}
+
+QCoro::Task<qint64> LocalAuditRepository::count(QString, std::optional<QDateTime>, std::optional<QString>)
+{
+    co_return 0;
 }
 
 QCoro::Task<AuditVerification> LocalAuditRepository::verify(QString)

@@ -13,12 +13,19 @@ namespace merivane {
 
 class SupabaseClient;
 
+// The entries one page of the log shows before "Load older".
+inline constexpr int auditPageSize = 300;
+
 class AuditRepository {
 public:
     virtual ~AuditRepository() = default;
-    // The company's entries, newest first: from `since` on when given, of one table when given.
+    // The company's entries, newest first: from `since` on when given, of one table when given,
+    // older than the entry `olderThan` when given; at most `limit` of them, every one for 0.
     virtual QCoro::Task<QList<AuditEntry>> list(QString companyId, std::optional<QDateTime> since,
-                                                std::optional<QString> table, int limit = 300) = 0;
+                                                std::optional<QString> table, int limit = auditPageSize,
+                                                std::optional<qint64> olderThan = std::nullopt) = 0;
+    // How many entries `list` selects without a limit.
+    virtual QCoro::Task<qint64> count(QString companyId, std::optional<QDateTime> since, std::optional<QString> table) = 0;
     virtual QCoro::Task<AuditVerification> verify(QString companyId) = 0;
 };
 
@@ -26,7 +33,8 @@ class SupabaseAuditRepository : public AuditRepository {
 public:
     explicit SupabaseAuditRepository(std::shared_ptr<SupabaseClient> client);
     QCoro::Task<QList<AuditEntry>> list(QString companyId, std::optional<QDateTime> since, std::optional<QString> table,
-                                        int limit = 300) override;
+                                        int limit = auditPageSize, std::optional<qint64> olderThan = std::nullopt) override;
+    QCoro::Task<qint64> count(QString companyId, std::optional<QDateTime> since, std::optional<QString> table) override;
     // An answer without a row fails.
     QCoro::Task<AuditVerification> verify(QString companyId) override;
 
@@ -38,7 +46,8 @@ private:
 class LocalAuditRepository : public AuditRepository {
 public:
     QCoro::Task<QList<AuditEntry>> list(QString companyId, std::optional<QDateTime> since, std::optional<QString> table,
-                                        int limit = 300) override;
+                                        int limit = auditPageSize, std::optional<qint64> olderThan = std::nullopt) override;
+    QCoro::Task<qint64> count(QString companyId, std::optional<QDateTime> since, std::optional<QString> table) override;
     QCoro::Task<AuditVerification> verify(QString companyId) override;
 };
 

@@ -404,12 +404,32 @@ void AuditScreen::buildUi(const AppL10n& t)
     list_->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
     connect(list_, &QListView::clicked, this, [this](const QModelIndex& index) { open(index); });
     stack_->addWidget(list_);
+    retry_ = new QPushButton(t.pick("Provo përsëri", "Try again", "Pokušaj ponovo"));
+    retry_->setObjectName(QStringLiteral("auditRetry"));
+    connect(retry_, &QPushButton::clicked, this, [this] {
+        loadKey_.clear();
+        markNeedsBuild();
+    });
     empty_ = new EmptyState(historyIcon, t.pick("Asnjë ndryshim i regjistruar në këtë periudhë.", "No change recorded for this period.",
                                                 "Nema zabeleženih promena za ovaj period."),
-                            QString(), nullptr, stack_);
+                            QString(), retry_, stack_);
     empty_->setObjectName(QStringLiteral("auditEmpty"));
     stack_->addWidget(empty_);
     column->addWidget(stack_, 1);
+
+    // How much of the span is loaded, and the next page.
+    auto* footer = new QHBoxLayout;
+    footer->setSpacing(12);
+    count_ = new QLabel(content);
+    count_->setObjectName(QStringLiteral("auditCount"));
+    count_->setStyleSheet(QStringLiteral("color: %1;").arg(c.onSurfaceVariant.name()));
+    footer->addWidget(count_);
+    footer->addStretch(1);
+    older_ = new QPushButton(iconOf(historyIcon, c.primary, 18), t.pick("Ngarko më të vjetrat", "Load older", "Učitaj starije"), content);
+    older_->setObjectName(QStringLiteral("auditOlder"));
+    connect(older_, &QPushButton::clicked, this, [this] { loadOlder(); });
+    footer->addWidget(older_);
+    column->addLayout(footer);
 
     body_ = new PageBody(content, 1400, this);
     layout()->addWidget(body_);
@@ -422,9 +442,27 @@ void AuditScreen::buildUi(const AppL10n& t)
 QString AuditScreen::title() const
 {
     const auto l10n = l10nFor(this);
-    if (entries_.isEmpty())
+    const qint64 total = qMax<qint64>(total_, entries_.size());
+    if (total == 0)
         return l10n->pick("Auditimi", "Audit log", "Revizija");
-    return l10n->pick("Auditimi · %1 ndryshime", "Audit log · %1 changes", "Revizija · %1 promena").arg(entries_.size());
+    return l10n->pick("Auditimi · %1 ndryshime", "Audit log · %1 changes", "Revizija · %1 promena").arg(total);
+}
+
+QString AuditScreen::countText() const
+{
+    if (loading_ || entries_.isEmpty())
+        return {};
+    const auto l10n = l10nFor(this);
+    const qint64 total = qMax<qint64>(total_, entries_.size());
+    if (shown_.size() != entries_.size())
+        return l10n->pick("%1 nga %2 të ngarkuara përputhen · %3 ndryshime gjithsej",
+                          "%1 of %2 loaded match · %3 changes in all", "%1 od %2 učitanih odgovara · ukupno %3 promena")
+            .arg(shown_.size())
+            .arg(entries_.size())
+            .arg(total);
+    return l10n->pick("Shfaqen %1 nga %2 ndryshime", "Showing %1 of %2 changes", "Prikazano %1 od %2 promena")
+        .arg(entries_.size())
+        .arg(total);
 }
 
 QString AuditScreen::emptyText() const { return empty_ ? empty_->title() : QString(); }
@@ -481,7 +519,8 @@ void AuditScreen::build(WidgetRef& ref)
         return;
     loadKey_ = key;
     const QDateTime now = ref.read(clockProvider)->now();
-    load(key, *companyId_, auditSince(span_, now), table_);
+    since_ = auditSince(span_, now);
+    load(key, *companyId_, since_, table_);
 }
 
 QCoro::Task<> AuditScreen::load(QString key, QString companyId, std::optional<QDateTime> since, std::optional<QString> table)
@@ -491,13 +530,18 @@ QCoro::Task<> AuditScreen::load(QString key, QString companyId, std::optional<QD
     loading_ = true;
     loadError_.reset();
     entries_.clear();
+    total_ = 0;
+    more_ = false;
     showEntries();
     const std::shared_ptr<AuditRepository> repository = ref().read(auditRepositoryProvider);
     std::optional<QString> failure;
     QList<AuditEntry> loaded;
+    qint64 total = 0;
     try {
-        QCoro::Task<QList<AuditEntry>> listing = repository->list(companyId, since, table);
+        QCoro::Task<QList<AuditEntry>> listing = repository->list(companyId, since, table, auditPageSize);
         loaded = co_await std::move(listing);
+        QCoro::Task<qint64> counting = repository->count(companyId, since, table);
+        total = co_await std::move(counting);
     } catch (...) {
         failure = errorMessageOf(std::current_exception());
     }
@@ -506,7 +550,41 @@ QCoro::Task<> AuditScreen::load(QString key, QString companyId, std::optional<QD
         co_return;
     self->loading_ = false;
     self->loadError_ = failure;
-    self->entries_ = std::move(loaded);
+    if (!failure) {
+        self->more_ = loaded.size() >= auditPageSize;
+        self->total_ = total;
+        self->entries_ = std::move(loaded);
+    }
+    self->showEntries();
+}
+
+QCoro::Task<> AuditScreen::loadOlder()
+{
+    if (loading_ || loadingOlder_ || !more_ || entries_.isEmpty() || !companyId_)
+        co_return;
+    const QPointer<AuditScreen> self(this);
+    const QString key = loadKey_;
+    loadingOlder_ = true;
+    showEntries();
+    const std::shared_ptr<AuditRepository> repository = ref().read(auditRepositoryProvider);
+    std::optional<QString> failure;
+    QList<AuditEntry> page;
+    try {
+        QCoro::Task<QList<AuditEntry>> listing = repository->list(*companyId_, since_, table_, auditPageSize, entries_.last().id);
+        page = co_await std::move(listing);
+    } catch (...) {
+        failure = errorMessageOf(std::current_exception());
+    }
+    if (!self || self->loadKey_ != key)
+        co_return;
+    self->loadingOlder_ = false;
+    if (failure) {
+        // What was loaded stays; the button stays for another try.
+        showSnackBar(self, *failure);
+    } else {
+        self->more_ = page.size() >= auditPageSize;
+        self->entries_.append(page);
+    }
     self->showEntries();
 }
 
@@ -519,8 +597,15 @@ void AuditScreen::showEntries()
     shown_ = shownAuditEntries(entries_, action_, searchText_);
     model_->setRows(t, shown_);
     header_->setTitle(title());
-    csv_->setEnabled(!shown_.isEmpty());
-    excel_->setEnabled(!shown_.isEmpty());
+    // The export reads the whole span, so older entries may match where the loaded ones do not.
+    const bool exportable = !loading_ && !exporting_ && (!shown_.isEmpty() || (more_ && (action_ || !searchText_.isEmpty())));
+    csv_->setEnabled(exportable);
+    excel_->setEnabled(exportable);
+    count_->setText(countText());
+    count_->setVisible(!count_->text().isEmpty());
+    older_->setVisible(!loading_ && more_);
+    older_->setEnabled(!loadingOlder_);
+    retry_->setVisible(loadError_.has_value());
     if (loading_) {
         stack_->setCurrentIndex(0);
     } else if (!shown_.isEmpty()) {
@@ -603,12 +688,34 @@ QCoro::Task<> AuditScreen::verifyChain()
 
 QCoro::Task<> AuditScreen::exportAs(bool excel)
 {
-    if (shown_.isEmpty())
+    if (loading_ || exporting_ || !companyId_)
         co_return;
-    const auto l10n = l10nFor(this);
-    const ReportTable table = auditExportTable(*l10n, shown_);
-    const QString name = QStringLiteral("auditimi-") + isoDate(ref().read(clockProvider)->today());
     const QPointer<AuditScreen> self(this);
+    const auto l10n = l10nFor(this);
+    const QString name = QStringLiteral("auditimi-") + isoDate(ref().read(clockProvider)->today());
+    // Every entry of the span, not only the pages shown: the loaded ones when they are all.
+    QList<AuditEntry> all = entries_;
+    if (more_) {
+        exporting_ = true;
+        showEntries();
+        const std::shared_ptr<AuditRepository> repository = ref().read(auditRepositoryProvider);
+        std::optional<QString> failure;
+        try {
+            QCoro::Task<QList<AuditEntry>> listing = repository->list(*companyId_, since_, table_, 0);
+            all = co_await std::move(listing);
+        } catch (...) {
+            failure = errorMessageOf(std::current_exception());
+        }
+        if (!self)
+            co_return;
+        self->exporting_ = false;
+        self->showEntries();
+        if (failure) {
+            showSnackBar(self, *failure);
+            co_return;
+        }
+    }
+    const ReportTable table = auditExportTable(*l10n, shownAuditEntries(all, action_, searchText_));
     try {
         QCoro::Task<QString> saving = downloadTable(this, table, name, excel ? DownloadKind::xlsx : DownloadKind::csv);
         co_await std::move(saving);

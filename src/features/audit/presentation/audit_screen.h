@@ -1,8 +1,9 @@
 #pragma once
 // AuditScreen: the selected company's audit log: who changed what in its books and when, filtered
 // by span, table, action and free text, with the backend's check of the log's hash chain and an
-// export of what is shown. A load runs when the company, the span or the table changes; the
-// action filter and the search only filter what was loaded.
+// export. A load runs when the company, the span or the table changes and reads the newest page
+// and the count of the span's entries; "Load older" adds the next page. The action filter and the
+// search filter what was loaded; the export reads every entry of the span and filters those.
 #include "core/state/consumer_widget.h"
 #include "core/utils/report_table.h"
 #include "features/audit/domain/audit_filter.h"
@@ -58,6 +59,10 @@ public:
     QPushButton* verifyButton() const { return verify_; }
     QPushButton* csvButton() const { return csv_; }
     QPushButton* excelButton() const { return excel_; }
+    QPushButton* olderButton() const { return older_; }
+    QPushButton* retryButton() const { return retry_; }
+    // "Showing 300 of 350 changes", or empty while nothing is loaded.
+    QString countText() const;
     QLineEdit* searchField() const { return search_; }
     QListView* list() const { return list_; }
     AuditEntriesModel* model() const { return model_; }
@@ -74,6 +79,7 @@ protected:
 
 private:
     QCoro::Task<> load(QString key, QString companyId, std::optional<QDateTime> since, std::optional<QString> table);
+    QCoro::Task<> loadOlder();
     QCoro::Task<> verifyChain();
     QCoro::Task<> exportAs(bool excel);
     void open(const QModelIndex& index);
@@ -90,7 +96,12 @@ private:
     int loads_ = 0;
     bool loading_ = false;
     std::optional<QString> loadError_;
+    std::optional<QDateTime> since_; // of what was loaded
     QList<AuditEntry> entries_;
+    qint64 total_ = 0;    // entries of the span, loaded or not
+    bool more_ = false;   // the last page was full: older entries may follow
+    bool loadingOlder_ = false;
+    bool exporting_ = false;
     QList<AuditEntry> shown_;
     std::optional<AuditVerification> verification_;
     std::optional<QString> verifyError_;
@@ -111,6 +122,9 @@ private:
     QLineEdit* search_ = nullptr;
     QStackedWidget* stack_ = nullptr;
     QListView* list_ = nullptr;
+    QLabel* count_ = nullptr;
+    QPushButton* older_ = nullptr;
+    QPushButton* retry_ = nullptr;
     AuditEntriesModel* model_;
     EmptyState* empty_ = nullptr;
 };

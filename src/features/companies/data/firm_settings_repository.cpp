@@ -5,7 +5,10 @@
 #include "core/supabase/supabase_client.h"
 #include "core/utils/formats.h"
 #include "features/auth/data/auth_providers.h"
+#include "core/preferences/preferences_providers.h"
+#include "core/preferences/preferences_store.h"
 #include "features/companies/data/companies_repository.h"
+#include "features/companies/data/company_applications_repository.h"
 
 namespace merivane {
 
@@ -199,14 +202,31 @@ QCoro::Task<T> settledValue(Ref ref, const P& provider, std::function<Stream<T>(
 
 } // namespace
 
-QCoro::Task<std::optional<Company>> ensureOfficeCompany(Ref ref)
+namespace {
+
+QString declinedKey(const QString& team)
 {
+    return QStringLiteral("office_company_declined:") + team;
+}
+
+QStringList declinedOf(Ref& ref, const QString& team)
+{
+    const std::shared_ptr<PreferencesStore> store = ref.read(sharedPreferencesProvider);
+    return store ? store->textList(declinedKey(team)).value_or(QStringList {}) : QStringList {};
+}
+
+} // namespace
+
+QCoro::Task<OfficeCompanyLookUp> findOfficeCompany(Ref ref)
+{
+    OfficeCompanyLookUp found;
     const AppUserPtr user = ref.read(currentUserProvider);
     if (!user || !user->teamId)
-        co_return std::nullopt;
+        co_return found;
     const QString team = *user->teamId;
     auto companiesRepository = ref.read(companiesRepositoryProvider);
     auto firmRepository = ref.read(firmSettingsRepositoryProvider);
+    auto applicationsRepository = ref.read(companyApplicationsRepositoryProvider);
 
     std::function<Stream<QList<Company>>()> watchCompanies = [companiesRepository, team]() {
         return companiesRepository->watch(team);
@@ -218,21 +238,77 @@ QCoro::Task<std::optional<Company>> ensureOfficeCompany(Ref ref)
     };
     const std::optional<QString> officeId =
         co_await settledValue<std::optional<QString>>(ref, officeCompanyIdProvider, watchOffice);
+    const auto byId = [&companies](const QString& id) -> std::optional<Company> {
+        for (const Company& company : companies)
+            if (company.id == id)
+                return company;
+        return std::nullopt;
+    };
+    if (officeId)
+        if ((found.company = byId(*officeId)))
+            co_return found;
 
-    if (officeId) {
-        for (const Company& company : companies) {
-            if (company.id == *officeId)
-                co_return company;
+    // The firm applied for this company as its own business.
+    std::function<Stream<QList<CompanyApplication>>()> watchApplications = [applicationsRepository, team]() {
+        return applicationsRepository->watchMine(team);
+    };
+    const QList<CompanyApplication> applications =
+        co_await settledValue<QList<CompanyApplication>>(ref, myApplicationsProvider, watchApplications);
+    for (const CompanyApplication& application : applications) {
+        if (application.kind != QLatin1String("own") || !application.isApproved() || !application.companyId)
+            continue;
+        if ((found.company = byId(*application.companyId))) {
+            found.fromApplication = true;
+            co_return found;
         }
     }
-    // Only the firm's own company may become the office's: a single company the user sees through
-    // an invitation belongs to another firm.
-    if (companies.size() == 1 && companies.first().firmId == team) {
-        const Company only = companies.first();
-        co_await firmRepository->setOfficeCompany(team, only.id);
-        co_return only;
+
+    // A single company the user sees through an invitation belongs to another firm: never asked about.
+    if (companies.size() == 1 && companies.first().firmId == team && !declinedOf(ref, team).contains(companies.first().id))
+        found.candidate = companies.first();
+    co_return found;
+}
+
+void declineOfficeCompany(Ref ref, const QString& companyId)
+{
+    const AppUserPtr user = ref.read(currentUserProvider);
+    const std::shared_ptr<PreferencesStore> store = ref.read(sharedPreferencesProvider);
+    if (!user || !user->teamId || !store)
+        return;
+    QStringList declined = declinedOf(ref, *user->teamId);
+    if (declined.contains(companyId))
+        return;
+    declined.append(companyId);
+    store->setTextList(declinedKey(*user->teamId), declined);
+    try {
+        store->flush();
+    } catch (...) {
+        // The answer holds for this run; the question may come once more after a restart.
     }
-    if (ref.read(applyModeProvider))
+}
+
+QCoro::Task<std::optional<Company>> ensureOfficeCompany(Ref ref, bool adoptCandidate)
+{
+    const AppUserPtr user = ref.read(currentUserProvider);
+    if (!user || !user->teamId)
+        co_return std::nullopt;
+    const QString team = *user->teamId;
+    auto companiesRepository = ref.read(companiesRepositoryProvider);
+    auto firmRepository = ref.read(firmSettingsRepositoryProvider);
+
+    QCoro::Task<OfficeCompanyLookUp> finding = findOfficeCompany(ref);
+    const OfficeCompanyLookUp found = co_await std::move(finding);
+    if (found.company) {
+        if (found.fromApplication)
+            co_await firmRepository->setOfficeCompany(team, found.company->id);
+        co_return found.company;
+    }
+    if (found.candidate && adoptCandidate) {
+        co_await firmRepository->setOfficeCompany(team, found.candidate->id);
+        co_return found.candidate;
+    }
+    // The firm's only company that nobody said is its own stays a client.
+    if (found.candidate || ref.read(applyModeProvider))
         co_return std::nullopt;
 
     std::function<Stream<QString>()> watchName = [firmRepository, team]() { return firmRepository->watchName(team); };

@@ -1,6 +1,7 @@
 #pragma once
 // The office's firm record (one row of "firms" per team): its name, whether it is an accounting
-// office and which company is its own; and ensureOfficeCompany, which finds or makes that company.
+// office and which company is its own; findOfficeCompany, which only reads which company that is,
+// and ensureOfficeCompany, which records or makes it on the user's word.
 #include "core/async/stream.h"
 #include "core/data/row.h"
 #include "core/state/async_value.h"
@@ -75,10 +76,34 @@ extern const StreamProvider<bool> firmIsOfficeProvider;
 // The id of the office's own company, or none; none without a team id.
 extern const StreamProvider<std::optional<QString>> officeCompanyIdProvider;
 
-// The office's own company: the stored one while it is among the firm's companies, else the firm's
-// only company (when it is the firm's own, never one of another firm), else a new company named
-// after the firm, which becomes the office's own. None without a team id, and on the hosted backend
-// when a new company would be needed (companies are made through applications there).
-QCoro::Task<std::optional<Company>> ensureOfficeCompany(Ref ref);
+// What is known of the office's own company without asking the user. A company becomes the
+// office's own only on the user's word: the firm's record names it, or the firm applied for it as
+// its own business ("own"), or the user answered yes when asked about it.
+struct OfficeCompanyLookUp {
+    // The office's own company: the recorded one while it is among the firm's companies that are
+    // not archived, else the company of the firm's approved "own" application.
+    std::optional<Company> company;
+    // The company came from an application and the firm's record does not name it yet.
+    bool fromApplication = false;
+    // Without a company: the firm's only company (of the firm itself, never an invited one), which
+    // the user may be asked about once; none after he answered that it is a client.
+    std::optional<Company> candidate;
+};
+
+// Reads the companies, the firm's record and its applications; writes nothing. None of anything
+// without a team id.
+QCoro::Task<OfficeCompanyLookUp> findOfficeCompany(Ref ref);
+
+// The user's answer that `companyId` is one of the office's clients, not its own business:
+// kept with the preferences so that the question is not asked again.
+void declineOfficeCompany(Ref ref, const QString& companyId);
+
+// The office's own company, recorded as such on the user's word, for "My business": the one that
+// findOfficeCompany finds (recorded when it came from an application); else the candidate
+// when `adoptCandidate` (the user said yes to it); else, without applications, a new company named
+// after the firm, recorded as the office's own. None without a team id, and on the hosted backend
+// when a new company would be needed (companies are made through applications there). The firm's
+// only company is never taken without `adoptCandidate`.
+QCoro::Task<std::optional<Company>> ensureOfficeCompany(Ref ref, bool adoptCandidate = false);
 
 } // namespace merivane

@@ -7,6 +7,9 @@
 #include "core/theme/app_theme.h"
 #include "core/widgets/app_card.h"
 #include "core/widgets/app_pill.h"
+#include "core/widgets/confirm_dialog.h"
+#include "core/widgets/dialog_end.h"
+#include "core/widgets/form_sheet.h"
 #include "core/widgets/empty_state.h"
 #include "core/widgets/page_header.h"
 #include "core/widgets/search_icon.h"
@@ -24,8 +27,11 @@
 #include "routing/router.h"
 
 #include <QHBoxLayout>
+#include <QDialog>
 #include <QLabel>
+#include <QPointer>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -100,6 +106,7 @@ CompanyCardsView::CompanyCardsView(std::function<void(const Company&)> onOpen, Q
 {
     setObjectName(QStringLiteral("companyCards"));
     setMouseTracking(true);
+    enableCardAccess(this);
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
@@ -111,7 +118,43 @@ void CompanyCardsView::setCompanies(QList<Company> companies, QString ownFirm, s
     ownFirm_ = std::move(ownFirm);
     l10n_ = std::move(l10n);
     hovered_ = -1;
+    cardsChanged(this);
     updateGeometry();
+    update();
+}
+
+QString CompanyCardsView::cardName(int index) const
+{
+    if (!l10n_ || index < 0 || index >= companies_.size())
+        return {};
+    const Company& company = companies_.at(index);
+    const QString facts = companyFactsLine(*l10n_, company);
+    return facts.isEmpty() ? company.name : company.name + QStringLiteral(", ") + facts;
+}
+
+void CompanyCardsView::openCard(int index)
+{
+    if (index < 0 || index >= companies_.size() || !onOpen_)
+        return;
+    const Company company = companies_.at(index);
+    onOpen_(company);
+}
+
+void CompanyCardsView::keyPressEvent(QKeyEvent* event)
+{
+    if (!cardKeyPressed(this, event))
+        QWidget::keyPressEvent(event);
+}
+
+void CompanyCardsView::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    cardsFocused(this);
+}
+
+void CompanyCardsView::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
     update();
 }
 
@@ -171,10 +214,10 @@ void CompanyCardsView::paintEvent(QPaintEvent* event)
     for (int row = firstRow; row <= lastRow; ++row)
         for (int column = 0; column < cols; ++column) {
             const int index = row * cols + column;
-            if (index >= companies_.size())
-                return;
-            paintCard(painter, companies_.at(index), cardRect(index), index == hovered_);
+            if (index < companies_.size())
+                paintCard(painter, companies_.at(index), cardRect(index), index == hovered_);
         }
+    paintCardFocus(this, painter, 16);
 }
 
 void CompanyCardsView::paintCard(QPainter& painter, const Company& company, const QRect& rect, bool hovered) const
@@ -253,8 +296,10 @@ void CompanyCardsView::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     const int index = indexAt(event->position().toPoint());
-    if (index >= 0 && onOpen_)
-        onOpen_(companies_.at(index));
+    if (index < 0)
+        return;
+    setCurrentCard(this, index);
+    openCard(index);
 }
 
 FirstCompany::FirstCompany(const AppL10n& t, std::function<void()> onApply, QWidget* parent)
@@ -463,7 +508,8 @@ void MyBusinessScreen::build(WidgetRef& ref)
         started_ = true;
         QTimer::singleShot(0, this, [this] { open(); });
     }
-    if (!error_) {
+    const QString message = stateMessage();
+    if (message.isEmpty()) {
         body_->setCurrentIndex(0);
         return;
     }
@@ -472,55 +518,126 @@ void MyBusinessScreen::build(WidgetRef& ref)
         delete old->widget();
         delete old;
     }
-    auto* state = new EmptyState(HomeIcons::storefront, l10n->pick("Biznesi im", "My business", "Moja firma"), *error_);
+    QPushButton* action = nullptr;
+    if (unanswered_) {
+        action = new QPushButton(l10n->pick("Përgjigju", "Answer", "Odgovori"));
+        action->setObjectName(QStringLiteral("myBusinessAsk"));
+        connect(action, &QPushButton::clicked, this, [this] {
+            unanswered_.reset();
+            markNeedsBuild();
+            open();
+        });
+    } else if (error_) {
+        action = new QPushButton(l10n->pick("Provo përsëri", "Try again", "Pokušaj ponovo"));
+        action->setObjectName(QStringLiteral("myBusinessRetry"));
+        connect(action, &QPushButton::clicked, this, [this] {
+            error_.reset();
+            markNeedsBuild();
+            open();
+        });
+    }
+    auto* state = new EmptyState(HomeIcons::storefront, l10n->pick("Biznesi im", "My business", "Moja firma"), message, action);
     state->setObjectName(QStringLiteral("myBusinessError"));
     // A service's message is long: the message keeps the state's full width so that it wraps into
     // lines the state has room for instead of a narrow column it cuts off.
-    if (auto* message = state->findChild<QLabel*>(QStringLiteral("emptyMessage")))
-        message->setMinimumWidth(320);
+    if (auto* label = state->findChild<QLabel*>(QStringLiteral("emptyMessage"))) {
+        label->setMinimumWidth(320);
+        label->setTextFormat(Qt::PlainText);
+    }
     errorHolder_->layout()->addWidget(new PageBody(new AppCard(state), 720));
     body_->setCurrentWidget(errorHolder_);
 }
 
-namespace {
-
-// Finds or makes the office's company and selects it; the company, none, or the failure's text.
-struct Opening {
-    std::optional<Company> company;
-    std::optional<QString> error;
-};
-
-QCoro::Task<Opening> openOfficeCompany(ProviderContainer* container, Ref ref)
+QString MyBusinessScreen::stateMessage() const
 {
-    Opening opening;
-    try {
-        QCoro::Task<std::optional<Company>> ensuring = ensureOfficeCompany(ref);
-        opening.company = co_await ensuring;
-        if (opening.company) {
-            QCoro::Task<> selecting = container->notifier(selectedCompanyIdProvider).select(opening.company->id);
-            co_await selecting;
-        }
-    } catch (...) {
-        opening.error = errorMessageOf(std::current_exception());
-    }
-    co_return opening;
+    const auto l10n = l10nFor(this);
+    if (error_)
+        return *error_;
+    if (unanswered_)
+        return l10n->pick("A është %1 biznesi juaj, apo një klient?", "Is %1 your own business, or a client?",
+                          "Da li je %1 vaša firma ili klijent?")
+            .arg(unanswered_->name);
+    if (noOwnCompany_)
+        return l10n->pick("Biznesi juaj ende s'është regjistruar. Dërgoni një aplikim për biznesin tuaj; krijohet pasi të miratohet.",
+                          "Your own business is not set up yet. Send an application for your own business; it is created once approved.",
+                          "Vaša firma još nije postavljena. Pošaljite prijavu za svoju firmu; kreira se kada bude odobrena.");
+    return {};
 }
 
-} // namespace
-
-void MyBusinessScreen::open()
+QCoro::Task<int> MyBusinessScreen::askAbout(Company candidate)
 {
+    const auto l10n = l10nFor(this);
+    const AppL10n& t = *l10n;
+    const Question question = questionDialog(
+        this, t,
+        t.pick("A është “%1” biznesi juaj?", "Is “%1” your own business?", "Da li je „%1“ vaša firma?").arg(candidate.name),
+        t.pick("Zyra i mban librat e veta te “Biznesi im”. Nëse %1 është klient, mbetet te klientët.",
+               "The office keeps its own books under “My business”. If %1 is a client, it stays among the clients.",
+               "Kancelarija vodi svoje knjige pod „Moja firma“. Ako je %1 klijent, ostaje među klijentima.")
+            .arg(candidate.name),
+        t.pick("Po, është imi", "Yes, it is mine", "Da, moja je"), 460);
+    question.dialog->setObjectName(QStringLiteral("officeCompanyQuestion"));
+    question.title->setTextFormat(Qt::PlainText);
+    // "No" is an answer of its own, apart from closing the question.
+    QPushButton* no = question.buttons.cancel;
+    no->setText(t.pick("Jo, është klient", "No, it is a client", "Ne, to je klijent"));
+    QObject::disconnect(no, &QPushButton::clicked, nullptr, nullptr);
+    QDialog* dialog = question.dialog;
+    connect(no, &QPushButton::clicked, dialog, [dialog] { dialog->done(2); });
+    const QPointer<QDialog> shown(dialog);
+    showScrimBehind(dialog);
+    dialog->open();
+    DialogEnd ending(dialog);
+    const std::optional<int> answer = co_await ending;
+    if (shown)
+        shown->deleteLater();
+    co_return answer == QDialog::Accepted ? 1 : answer == 2 ? 2 : 0;
+}
+
+QCoro::Task<> MyBusinessScreen::open()
+{
+    const QPointer<MyBusinessScreen> self(this);
     ProviderContainer* container = &ref().container();
-    QCoro::connect(openOfficeCompany(container, Ref(*container, {})), this, [this](const Opening& opening) {
-        if (opening.error) {
-            error_ = opening.error;
-            markNeedsBuild();
-            return;
+    const Ref reader(*container, {});
+    try {
+        QCoro::Task<OfficeCompanyLookUp> finding = findOfficeCompany(reader);
+        const OfficeCompanyLookUp found = co_await std::move(finding);
+        if (!self)
+            co_return;
+        bool adopt = false;
+        if (found.candidate) {
+            QCoro::Task<int> asking = self->askAbout(*found.candidate);
+            const int answer = co_await std::move(asking);
+            if (!self)
+                co_return;
+            if (answer == 0) {
+                self->unanswered_ = found.candidate;
+                self->markNeedsBuild();
+                co_return;
+            }
+            if (answer == 2)
+                declineOfficeCompany(reader, found.candidate->id);
+            adopt = answer == 1;
         }
-        // No company (new companies go through applications): the placeholder stays.
-        if (opening.company)
-            ref().read(goRouterProvider)->goNamed(toName(AppRoute::client));
-    });
+        QCoro::Task<std::optional<Company>> ensuring = ensureOfficeCompany(reader, adopt);
+        const std::optional<Company> company = co_await std::move(ensuring);
+        if (!self)
+            co_return;
+        if (!company) {
+            self->noOwnCompany_ = true;
+            self->markNeedsBuild();
+            co_return;
+        }
+        QCoro::Task<> selecting = container->notifier(selectedCompanyIdProvider).select(company->id);
+        co_await std::move(selecting);
+        if (self)
+            self->ref().read(goRouterProvider)->goNamed(toName(AppRoute::client));
+    } catch (...) {
+        if (self) {
+            self->error_ = errorMessageOf(std::current_exception());
+            self->markNeedsBuild();
+        }
+    }
 }
 
 } // namespace merivane

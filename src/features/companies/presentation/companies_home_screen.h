@@ -5,6 +5,7 @@
 // it and opens its dashboard.
 #include "core/l10n/app_l10n.h"
 #include "core/state/consumer_widget.h"
+#include "core/widgets/card_grid_access.h"
 #include "core/widgets/app_pill.h"
 #include "features/companies/domain/company.h"
 
@@ -29,8 +30,9 @@ QString companyFactsLine(const AppL10n& l10n, const Company& company);
 QList<std::pair<QString, PillTone>> companyCardPills(const AppL10n& l10n, const Company& company, const QString& ownFirm);
 
 // The cards of the shown companies, painted (only those in view) in a grid: columns at most 520
-// wide from a window of 760 on, else one column up to 800; 112 tall, 12 apart.
-class CompanyCardsView : public QWidget {
+// wide from a window of 760 on, else one column up to 800; 112 tall, 12 apart. From the keyboard:
+// the arrow keys move between cards and Enter opens one.
+class CompanyCardsView : public QWidget, public PaintedCards {
     Q_OBJECT
 public:
     static constexpr int cardHeight = 112;
@@ -47,11 +49,20 @@ public:
     int heightForWidth(int width) const override;
     QSize sizeHint() const override;
 
+    int cardCount() const override { return int(companies_.size()); }
+    int cardColumns() const override { return columns(); }
+    QRect cardArea(int index) const override { return cardRect(index); }
+    QString cardName(int index) const override;
+    void openCard(int index) override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     int columnsFor(int width) const;
@@ -104,20 +115,29 @@ private:
 
 // Opens the office's own company once both the company list and the recorded office company
 // have arrived; a failure shows "My business" with the failure's text.
+// "My business": opens the office's own company. The firm's only company becomes the office's own
+// only when the user says so: the page asks once, naming it; "No, it is a client" is remembered.
 class MyBusinessScreen : public ConsumerWidget {
     Q_OBJECT
 public:
     explicit MyBusinessScreen(QWidget* parent = nullptr);
     bool hasStarted() const { return started_; }
+    // The message of the state shown instead of the company (a failure, an unanswered question, no
+    // own business yet); empty while loading.
+    QString stateMessage() const;
 
 protected:
     void build(WidgetRef& ref) override;
 
 private:
-    void open();
+    QCoro::Task<> open();
+    // 1: yes, it is the office's own; 2: no, it is a client; 0: not answered.
+    QCoro::Task<int> askAbout(Company candidate);
 
     bool started_ = false;
     std::optional<QString> error_;
+    std::optional<Company> unanswered_; // the question about it was closed without an answer
+    bool noOwnCompany_ = false;         // none recorded, and none can be made here
     QStackedWidget* body_;
     QWidget* errorHolder_;
 };

@@ -109,6 +109,54 @@ QList<QRect> CompanyRowDelegate::columnsOf(const QRect& row)
     return columns;
 }
 
+namespace {
+
+// The labels over the directory's columns. They are laid out by the header itself, whenever it or
+// the rows it heads change size, over the rows' width and with the rows' own column shares, so
+// they stand over their columns however late the list arrives.
+class DirectoryColumnHeader : public QWidget {
+public:
+    DirectoryColumnHeader(QListView* rows, QWidget* parent)
+        : QWidget(parent)
+        , rows_(rows)
+    {
+        rows_->viewport()->installEventFilter(this);
+    }
+
+    void layOut()
+    {
+        // The rows are as wide as the list's viewport: a vertical scroll bar narrows them.
+        const int width = rows_->isVisible() ? qMin(this->width(), rows_->viewport()->width()) : this->width();
+        const QList<QRect> columns = CompanyRowDelegate::columnsOf(QRect(0, 0, width, height()));
+        const QList<QLabel*> labels = findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+        for (qsizetype i = 0; i < labels.size() && i < columns.size(); ++i)
+            labels[i]->setGeometry(columns.at(i).adjusted(0, 0, -10, 0));
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        layOut();
+    }
+    void showEvent(QShowEvent* event) override
+    {
+        QWidget::showEvent(event);
+        layOut();
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == rows_->viewport() && event->type() == QEvent::Resize)
+            layOut();
+        return QWidget::eventFilter(watched, event);
+    }
+
+private:
+    QListView* rows_;
+};
+
+} // namespace
+
 QRect CompanyRowDelegate::openButtonRect(const QRect& row) const
 {
     const QRect area = compact_ ? row.adjusted(0, 0, -12, 0) : columnsOf(row).last();
@@ -310,18 +358,19 @@ CompaniesScreen::CompaniesScreen(QWidget* parent)
     auto* tableColumn = new QVBoxLayout(table);
     tableColumn->setContentsMargins(0, 0, 0, 0);
     tableColumn->setSpacing(0);
-    columnHeader_ = new QWidget(table);
-    columnHeader_->setObjectName(QStringLiteral("columnHeader"));
-    columnHeader_->setFixedHeight(34);
-    for (int i = 0; i < 6; ++i) {
-        auto* label = styledLabel(QString(), "labelSmall", "muted", columnHeader_);
-        columnLabels_.append(label);
-    }
-    tableColumn->addWidget(columnHeader_);
     body_ = new QStackedWidget(table);
     model_ = new CompanyDirectoryModel(this);
     delegate_ = new CompanyRowDelegate(nullptr, false, this);
     view_ = new CompanyDirectoryView(body_);
+    columnHeader_ = new DirectoryColumnHeader(view_, table);
+    columnHeader_->setObjectName(QStringLiteral("columnHeader"));
+    columnHeader_->setFixedHeight(34);
+    for (int i = 0; i < 6; ++i) {
+        auto* label = styledLabel(QString(), "labelSmall", "muted", columnHeader_);
+        label->setObjectName(QStringLiteral("columnLabel%1").arg(i));
+        columnLabels_.append(label);
+    }
+    tableColumn->addWidget(columnHeader_);
     view_->setModel(model_);
     view_->setItemDelegate(delegate_);
     view_->onRow = [this](const DirectoryRow& row) {
@@ -401,9 +450,6 @@ void CompaniesScreen::resizeEvent(QResizeEvent* event)
     ConsumerWidget::resizeEvent(event);
     if (ResponsiveContext::isCompact(this) != compact_)
         refresh();
-    const QList<QRect> columns = CompanyRowDelegate::columnsOf(QRect(0, 0, columnHeader_->width(), columnHeader_->height()));
-    for (qsizetype i = 0; i < columnLabels_.size(); ++i)
-        columnLabels_[i]->setGeometry(columns.at(i));
 }
 
 void CompaniesScreen::refresh()
@@ -426,6 +472,7 @@ void CompaniesScreen::refresh()
     model_->setRows(std::move(rows));
     body_->setCurrentWidget(any ? static_cast<QWidget*>(view_) : empty_);
     columnHeader_->setVisible(any && !compact_);
+    static_cast<DirectoryColumnHeader*>(columnHeader_)->layOut();
     count_->setText(businessCount(*l10n_, model_->rowCount()));
     view_->viewport()->update();
 }

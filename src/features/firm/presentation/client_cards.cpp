@@ -22,6 +22,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -77,6 +78,7 @@ ClientCardsGrid::ClientCardsGrid(bool ownBusiness, std::function<void(const Comp
 {
     setObjectName(ownBusiness ? QStringLiteral("ownGrid") : QStringLiteral("clientGrid"));
     setMouseTracking(true);
+    enableCardAccess(this);
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
@@ -89,7 +91,60 @@ void ClientCardsGrid::setEntries(QList<CompanyClosing> entries, QHash<QString, C
     profiles_ = std::move(profiles);
     l10n_ = std::move(l10n);
     hovered_ = -1;
+    if (l10n_)
+        setAccessibleDescription(l10n_->pick("Enter hap klientin, Ctrl+Enter fletën e mbylljes.",
+                                             "Enter opens the client, Ctrl+Enter its closing sheet.",
+                                             "Enter otvara klijenta, Ctrl+Enter njegov list zatvaranja."));
+    cardsChanged(this);
     updateGeometry();
+    update();
+}
+
+QString ClientCardsGrid::cardName(int index) const
+{
+    if (!l10n_ || index < 0 || index >= entries_.size())
+        return {};
+    const CompanyClosing& entry = entries_.at(index);
+    const QString steps = l10n_->pick("%1/%2 hapa", "%1/%2 steps", "%1/%2 koraka").arg(entry.doneSteps()).arg(entry.steps());
+    QString name = QStringList {entry.company.name, stageLabel(*l10n_, entry.stage), steps}.join(QStringLiteral(", "));
+    if (own_)
+        name = l10n_->pick("Biznesi im", "My business", "Moja firma") + QStringLiteral(": ") + name;
+    return name;
+}
+
+void ClientCardsGrid::openCard(int index)
+{
+    if (index < 0 || index >= entries_.size() || !onOpen_)
+        return;
+    // Copied: the callback may replace the entries.
+    const CompanyClosing entry = entries_.at(index);
+    onOpen_(entry);
+}
+
+bool ClientCardsGrid::openCardAlternate(int index)
+{
+    if (index < 0 || index >= entries_.size() || !onClosing_)
+        return false;
+    const CompanyClosing entry = entries_.at(index);
+    onClosing_(entry);
+    return true;
+}
+
+void ClientCardsGrid::keyPressEvent(QKeyEvent* event)
+{
+    if (!cardKeyPressed(this, event))
+        QWidget::keyPressEvent(event);
+}
+
+void ClientCardsGrid::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    cardsFocused(this);
+}
+
+void ClientCardsGrid::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
     update();
 }
 
@@ -160,10 +215,10 @@ void ClientCardsGrid::paintEvent(QPaintEvent* event)
     for (int row = firstRow; row <= lastRow; ++row)
         for (int column = 0; column < cols; ++column) {
             const int index = row * cols + column;
-            if (index >= entries_.size())
-                return;
-            paintCard(painter, index);
+            if (index < entries_.size())
+                paintCard(painter, index);
         }
+    paintCardFocus(this, painter, 14);
 }
 
 void ClientCardsGrid::paintCard(QPainter& painter, int index) const
@@ -300,6 +355,7 @@ void ClientCardsGrid::mouseReleaseEvent(QMouseEvent* event)
     if (index < 0)
         return;
     // Copied: the callback may replace the entries.
+    setCurrentCard(this, index);
     const CompanyClosing entry = entries_.at(index);
     if (closingButtonRect(index).contains(at)) {
         if (onClosing_)

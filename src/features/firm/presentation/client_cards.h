@@ -5,6 +5,7 @@
 // while the dashboard is shown.
 #include "core/l10n/app_l10n.h"
 #include "core/state/consumer_widget.h"
+#include "core/widgets/card_grid_access.h"
 #include "features/companies/domain/client_profile.h"
 #include "features/firm/domain/office_dashboard.h"
 
@@ -24,7 +25,9 @@ class FlowLayout;
 
 // The cards of the shown entries, painted (only those in view) in a grid whose columns follow its
 // width; a click on a card opens the client's page, one on its checklist button the closing sheet.
-class ClientCardsGrid : public QWidget {
+// From the keyboard: the arrow keys move between cards, Enter opens the client, Ctrl+Enter its
+// closing sheet.
+class ClientCardsGrid : public QWidget, public PaintedCards {
     Q_OBJECT
 public:
     static constexpr int cardHeight = 144;
@@ -42,6 +45,13 @@ public:
     // else the stage's colour.
     QColor barColour(const CompanyClosing& entry) const;
 
+    int cardCount() const override { return int(entries_.size()); }
+    int cardColumns() const override { return columns(); }
+    QRect cardArea(int index) const override { return cardRect(index); }
+    QString cardName(int index) const override;
+    void openCard(int index) override;
+    bool openCardAlternate(int index) override;
+
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
     QSize sizeHint() const override;
@@ -54,6 +64,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     int indexAt(const QPoint& point) const;

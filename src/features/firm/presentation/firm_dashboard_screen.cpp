@@ -7,6 +7,7 @@
 #include "core/utils/formats.h"
 #include "core/widgets/app_card.h"
 #include "core/widgets/empty_state.h"
+#include "core/widgets/error_view.h"
 #include "core/widgets/flow_layout.h"
 #include "core/widgets/page_header.h"
 #include "core/widgets/skeleton.h"
@@ -292,6 +293,23 @@ void FirmDashboardScreen::build(WidgetRef& ref)
     const bool hasSelected = ref.watch(selectedCompanyIdProvider).has_value();
 
     const AsyncValue<QList<Company>> stream = ref.watch(companiesStreamProvider);
+    // A list that failed before it ever arrived: its failure and another try, not loading for good.
+    if (stream.hasError() && !stream.hasValue() && !stream.isLoading()) {
+        todayRows_.clear();
+        if (auto* old = pages_->findChild<ErrorView*>(QStringLiteral("dashboardFailed"), Qt::FindDirectChildrenOnly)) {
+            pages_->removeWidget(old);
+            old->deleteLater();
+        }
+        ProviderContainer* container = providerContainerOf(this);
+        auto* failed = new ErrorView(stream.errorMessage(), [container] {
+            if (container)
+                container->invalidate(companiesStreamProvider);
+        });
+        failed->setObjectName(QStringLiteral("dashboardFailed"));
+        pages_->addWidget(failed);
+        pages_->setCurrentWidget(failed);
+        return;
+    }
     if (stream.isLoading() || !stream.hasValue()) {
         todayRows_.clear();
         pages_->setCurrentWidget(skeleton_);

@@ -155,9 +155,9 @@ QCoro::Task<> SefLogExportDialog::exportAs(bool pdf)
         QCoro::Task<QList<FiscalDevice>> readingDevices = firstValueOf(std::move(deviceStream));
         const QList<FiscalDevice> devices = co_await std::move(readingDevices);
         // A failed read of the changes stops the export: the log must never claim "no changes"
-        // when they could not be read.
+        // when they could not be read. Every change of the period, however many.
         QCoro::Task<QList<AuditEntry>> readingChanges =
-            container->read(auditRepositoryProvider)->list(companyId, period.from, QStringLiteral("fiscal_devices"), 1000);
+            container->read(auditRepositoryProvider)->list(companyId, period.from, QStringLiteral("fiscal_devices"), 0);
         const QList<AuditEntry> allChanges = co_await std::move(readingChanges);
         if (!self)
             co_return;

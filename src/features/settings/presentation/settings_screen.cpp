@@ -572,8 +572,10 @@ QCoro::Task<OfficeLookUp> lookUpOwnCompany(ProviderContainer* container)
 {
     OfficeLookUp result;
     try {
-        QCoro::Task<std::optional<Company>> ensuring = ensureOfficeCompany(Ref(*container, {}));
-        result.company = co_await std::move(ensuring);
+        // The page only reads: it shows the office's own company as far as the user has said which
+        // it is, and records or makes nothing.
+        QCoro::Task<OfficeCompanyLookUp> finding = findOfficeCompany(Ref(*container, {}));
+        result.company = (co_await std::move(finding)).company;
     } catch (...) {
         // The placeholder stays until the page is opened again; nothing was changed.
         result.failed = true;

@@ -13,6 +13,9 @@
 #include "core/widgets/text_form_field.h"
 #include "core/widgets/text_style.h"
 
+#include <QClipboard>
+#include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -111,14 +114,15 @@ ClientAccessDialog::ClientAccessDialog(Company company, QWidget* parent)
     connect(eye_, &QToolButton::clicked, this, [this] { setShowPassword(!showPassword_); });
     password_->addTrailing(eye_);
     passwordRow->addWidget(password_, 1);
-    auto* generate = new QPushButton(t.pick("Gjenero", "Generate", "Generiši"), this);
-    generate->setObjectName(QStringLiteral("generatePassword"));
-    generate->setCursor(Qt::PointingHandCursor);
-    connect(generate, &QPushButton::clicked, this, [this] {
-        password_->setText(newClientPassword());
+    generate_ = new QPushButton(t.pick("Gjenero", "Generate", "Generiši"), this);
+    generate_->setObjectName(QStringLiteral("generatePassword"));
+    generate_->setCursor(Qt::PointingHandCursor);
+    connect(generate_, &QPushButton::clicked, this, [this] {
+        generated_ = newClientPassword();
+        password_->setText(*generated_);
         setShowPassword(true);
     });
-    passwordRow->addWidget(generate, 0, Qt::AlignTop);
+    passwordRow->addWidget(generate_, 0, Qt::AlignTop);
     column->addLayout(passwordRow);
 
     error_ = new QLabel(this);
@@ -138,17 +142,72 @@ ClientAccessDialog::ClientAccessDialog(Company company, QWidget* parent)
     connect(remove_, &QPushButton::clicked, this, [this] { remove(); });
     actions->addWidget(remove_);
     actions->addStretch(1);
-    auto* cancel = new QPushButton(t.pick("Anulo", "Cancel", "Otkaži"), this);
-    cancel->setObjectName(QStringLiteral("cancel"));
-    cancel->setProperty("variant", QStringLiteral("text"));
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    actions->addWidget(cancel);
+    cancel_ = new QPushButton(t.pick("Anulo", "Cancel", "Otkaži"), this);
+    cancel_->setObjectName(QStringLiteral("cancel"));
+    cancel_->setProperty("variant", QStringLiteral("text"));
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+    actions->addWidget(cancel_);
     save_ = new QPushButton(t.pick("Ruaj", "Save", "Sačuvaj"), this);
     save_->setObjectName(QStringLiteral("save"));
     save_->setProperty("variant", QStringLiteral("filled"));
     save_->setDefault(true);
     connect(save_, &QPushButton::clicked, this, [this] { save(); });
     actions->addWidget(save_);
+
+    // The done state: what to hand to the owner, shown once.
+    done_ = new QWidget(this);
+    done_->setObjectName(QStringLiteral("accessDone"));
+    done_->setAttribute(Qt::WA_StyledBackground);
+    QColor doneTint = c.tertiaryContainer;
+    doneTint.setAlphaF(0.4);
+    done_->setStyleSheet(QStringLiteral("#accessDone { background: %1; border-radius: 8px; }").arg(doneTint.name(QColor::HexArgb)));
+    auto* doneColumn = new QVBoxLayout(done_);
+    doneColumn->setContentsMargins(14, 12, 14, 12);
+    doneColumn->setSpacing(8);
+    auto* doneTitle = styledLabel(t.pick("Qasja u krijua", "Access created", "Pristup je kreiran"), "titleSmall", nullptr, done_);
+    doneColumn->addWidget(doneTitle);
+    auto* doneNote = styledLabel(t.pick("Jepi pronarit këtë email dhe fjalëkalim. Fjalëkalimi shfaqet vetëm tani.",
+                                        "Give the owner this email and password. The password is shown only now.",
+                                        "Daj vlasniku ovaj email i lozinku. Lozinka se prikazuje samo sada."),
+                                 "bodySmall", "muted", done_);
+    doneNote->setWordWrap(true);
+    doneColumn->addWidget(doneNote);
+    auto* doneGrid = new QGridLayout;
+    doneGrid->setHorizontalSpacing(12);
+    doneGrid->setVerticalSpacing(6);
+    doneGrid->addWidget(styledLabel(t.pick("Emaili", "Email", "Email"), "bodySmall", "muted", done_), 0, 0);
+    doneEmail_ = new QLabel(done_);
+    doneEmail_->setObjectName(QStringLiteral("doneEmail"));
+    doneEmail_->setTextFormat(Qt::PlainText);
+    doneEmail_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    doneGrid->addWidget(doneEmail_, 0, 1);
+    doneGrid->addWidget(styledLabel(t.pick("Fjalëkalimi", "Password", "Lozinka"), "bodySmall", "muted", done_), 1, 0);
+    donePassword_ = new QLabel(done_);
+    donePassword_->setObjectName(QStringLiteral("donePassword"));
+    donePassword_->setTextFormat(Qt::PlainText);
+    donePassword_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont mono(monoFamily());
+    mono.setPixelSize(15);
+    donePassword_->setFont(mono);
+    doneGrid->addWidget(donePassword_, 1, 1);
+    copy_ = new QPushButton(iconOf(AppIcon(0xe14d), c.primary, 18), t.pick("Kopjo", "Copy", "Kopiraj"), done_);
+    copy_->setObjectName(QStringLiteral("copyPassword"));
+    copy_->setCursor(Qt::PointingHandCursor);
+    connect(copy_, &QPushButton::clicked, this, [this, l10n] {
+        QGuiApplication::clipboard()->setText(donePassword_->text());
+        copy_->setText(l10n->pick("U kopjua", "Copied", "Kopirano"));
+    });
+    doneGrid->addWidget(copy_, 1, 2);
+    doneGrid->setColumnStretch(1, 1);
+    doneColumn->addLayout(doneGrid);
+    done_->hide();
+    column->addWidget(done_);
+    doneButton_ = new QPushButton(t.pick("U krye", "Done", "Gotovo"), this);
+    doneButton_->setObjectName(QStringLiteral("done"));
+    doneButton_->setProperty("variant", QStringLiteral("filled"));
+    doneButton_->hide();
+    connect(doneButton_, &QPushButton::clicked, this, &QDialog::accept);
+    actions->addWidget(doneButton_);
     column->addLayout(actions);
     formSave_ = new FormSave(this, error_, {save_, remove_}, [this] { return known_; });
 
@@ -167,6 +226,9 @@ ClientAccessDialog::ClientAccessDialog(Company company, QWidget* parent)
 
 void ClientAccessDialog::showAccess(const AsyncValue<std::optional<ClientAccess>>& value)
 {
+    // The done state stays as it is while the stored access reloads behind it.
+    if (!done_->isHidden())
+        return;
     const auto l10n = l10nFor(parentWidget());
     const AppL10n& t = *l10n;
     const AppTheme theme = AppTheme::of(parentWidget());
@@ -220,7 +282,8 @@ QCoro::Task<> ClientAccessDialog::save()
         co_return;
     const bool exists = current_.has_value();
     if (!exists && password_->text().isEmpty()) {
-        password_->setText(newClientPassword());
+        generated_ = newClientPassword();
+        password_->setText(*generated_);
         setShowPassword(true);
     }
     const QPointer<QWidget> caller(parentWidget());
@@ -234,13 +297,34 @@ QCoro::Task<> ClientAccessDialog::save()
         QCoro::Task<ClientAccess> stored = repository->set(companyId, email, password);
         co_await std::move(stored);
     }), QString());
+    const QPointer<ClientAccessDialog> self(this);
     if (!co_await std::move(storing))
         co_return;
     container->invalidate(clientAccessProvider(companyId));
+    if (!self)
+        co_return;
+    // A password the dialog made has been seen by nobody yet: the dialog stays to show it.
+    if (generated_ && *generated_ == password) {
+        showDone(email, password);
+        co_return;
+    }
     if (caller)
         showSnackBar(caller, l10n->pick("U ruajt. Jepi pronarit emailin dhe fjalëkalimin.", "Saved. Give the owner the email and the password.",
                                         "Sačuvano. Daj vlasniku email i lozinku."));
     accept();
+}
+
+void ClientAccessDialog::showDone(const QString& email, const QString& password)
+{
+    for (QWidget* form : std::initializer_list<QWidget*> {statusBox_, email_, password_, generate_, error_, remove_, cancel_, save_})
+        form->hide();
+    doneEmail_->setText(email);
+    donePassword_->setText(password);
+    done_->show();
+    doneButton_->show();
+    doneButton_->setDefault(true);
+    doneButton_->setFocus();
+    adjustSize();
 }
 
 QCoro::Task<> ClientAccessDialog::remove()

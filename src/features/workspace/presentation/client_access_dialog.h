@@ -1,7 +1,9 @@
 #pragma once
 // The client access dialog: gives the owner of a client company a login of his own (his e-mail and
 // a password, typed or generated), changes it or removes it. Nothing is saved or removed before the
-// company's current access is known, so an existing login is never overwritten blindly.
+// company's current access is known, so an existing login is never overwritten blindly. After a
+// save that stored a generated password the dialog stays open on its done state: the e-mail and the
+// password to hand to the owner, with a copy button, until "Done". The password is never logged.
 #include "core/state/provider_container.h"
 #include "features/companies/data/client_access_repository.h"
 #include "features/companies/domain/company.h"
@@ -36,6 +38,12 @@ public:
     QPushButton* removeButton() const { return remove_; }
     QLabel* statusLabel() const { return status_; }
     QLabel* errorLabel() const { return error_; }
+    // The done state: shown after a save that stored a generated password.
+    QWidget* donePanel() const { return done_; }
+    QLabel* doneEmail() const { return doneEmail_; }
+    QLabel* donePassword() const { return donePassword_; }
+    QPushButton* copyButton() const { return copy_; }
+    QPushButton* doneButton() const { return doneButton_; }
     bool isBusy() const;
 
 private:
@@ -43,6 +51,7 @@ private:
     void refreshButtons();
     void setShowPassword(bool show);
     void setError(const QString& text);
+    void showDone(const QString& email, const QString& password);
     QCoro::Task<> save();
     QCoro::Task<> remove();
 
@@ -62,7 +71,15 @@ private:
     QToolButton* eye_;
     QLabel* error_;
     QPushButton* remove_;
+    QPushButton* cancel_;
     QPushButton* save_;
+    QPushButton* generate_;
+    std::optional<QString> generated_; // the last password the dialog made, while the field holds it
+    QWidget* done_;
+    QLabel* doneEmail_;
+    QLabel* donePassword_;
+    QPushButton* copy_;
+    QPushButton* doneButton_;
 };
 
 // Opens the dialog over the context's window; completes when it closes.

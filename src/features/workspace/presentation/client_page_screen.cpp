@@ -9,6 +9,7 @@
 #include "core/widgets/app_card.h"
 #include "core/widgets/controls.h"
 #include "core/widgets/empty_state.h"
+#include "core/widgets/error_view.h"
 #include "core/widgets/search_icon.h"
 #include "core/widgets/skeleton.h"
 #include "core/widgets/snack_bar.h"
@@ -642,17 +643,19 @@ void ClientPageScreen::build(WidgetRef& ref)
             QCoro::connect(container->notifier(selectedCompanyIdProvider).select(companyId_), this, [] {});
         });
     }
-    // The office's list is known once the stream has delivered it (or failed, keeping what it had).
-    const bool loaded = listed.hasValue() || listed.hasError();
+    // The office's list is known once the stream has delivered it; a failure before that is shown
+    // with a retry, never as "not a client" and never as loading for good.
     Shown next = Shown::loading;
     if (client)
         next = books_ ? Shown::books : client->has(CompanyModule::accounting) ? Shown::declarations : Shown::dashboard;
-    else if (loaded)
+    else if (listed.hasValue())
         next = Shown::notInOffice;
+    else if (listed.hasError() && !listed.isLoading())
+        next = Shown::failed;
 
     const bool languageChanged = language_ != l10n->localeName();
     language_ = l10n->localeName();
-    if (placed_ && next == shown_ && !(languageChanged && next == Shown::notInOffice)) {
+    if (placed_ && next == shown_ && !(languageChanged && next == Shown::notInOffice) && next != Shown::failed) {
         if (DeclarationsTab* tab = declarationsTab())
             tab->setCompany(*client);
         if (BooksTab* tab = booksTab())
@@ -666,6 +669,16 @@ void ClientPageScreen::build(WidgetRef& ref)
     case Shown::loading: {
         body = new SkeletonPage(0);
         body->setObjectName(QStringLiteral("clientPageLoading"));
+        break;
+    }
+    case Shown::failed: {
+        ProviderContainer* container = providerContainerOf(this);
+        auto* failed = new ErrorView(listed.errorMessage(), [container] {
+            if (container)
+                container->invalidate(companiesStreamProvider);
+        });
+        failed->setObjectName(QStringLiteral("clientPageFailed"));
+        body = new PageBody(failed, 1180);
         break;
     }
     case Shown::notInOffice: {

@@ -126,7 +126,7 @@ private:
 class ClientPageScreen : public ConsumerWidget {
     Q_OBJECT
 public:
-    enum class Shown { loading, notInOffice, dashboard, declarations, books };
+    enum class Shown { loading, failed, notInOffice, dashboard, declarations, books };
 
     ClientPageScreen(QString companyId, bool books, QWidget* parent = nullptr);
     const QString& companyId() const { return companyId_; }

@@ -9,6 +9,7 @@
 #include "core/widgets/snack_bar.h"
 #include "core/widgets/text_style.h"
 #include "features/companies/data/accountant_invites_repository.h"
+#include "core/widgets/error_view.h"
 #include "features/companies/data/companies_repository.h"
 #include "features/companies/presentation/companies_controller.h"
 #include "features/companies/presentation/company_ink_panel.h"
@@ -82,12 +83,25 @@ void ClientSettingsScreen::build(WidgetRef& ref)
             break;
         }
     // An id that is not an active client of the office keeps the placeholder, and is never selected.
+    // A list that failed before it arrived says so and offers another try.
     if (!client) {
-        if (!loading_) {
+        const AsyncValue<QList<Company>> listed = ref.watch(companiesStreamProvider);
+        const bool failed = listed.hasError() && !listed.hasValue() && !listed.isLoading();
+        const QString shown = failed ? QStringLiteral("settingsFailed") : QStringLiteral("settingsLoading");
+        if (!loading_ || loading_->objectName() != shown || failed) {
             delete sections_;
             sections_ = nullptr;
-            loading_ = new SkeletonPage(0);
-            loading_->setObjectName(QStringLiteral("settingsLoading"));
+            delete loading_;
+            if (failed) {
+                ProviderContainer* container = providerContainerOf(this);
+                loading_ = new ErrorView(listed.errorMessage(), [container] {
+                    if (container)
+                        container->invalidate(companiesStreamProvider);
+                });
+            } else {
+                loading_ = new SkeletonPage(0);
+            }
+            loading_->setObjectName(shown);
             layout_->addWidget(loading_);
         }
         return;
