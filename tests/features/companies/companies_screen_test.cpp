@@ -218,6 +218,10 @@ TEST(CompaniesScreen, TheColumnLabelsStandOverTheirColumnsHoweverLateTheListArri
         SCOPED_TRACE(count);
         companies->add(many.mid(0, count));
         ASSERT_TRUE(runEventsUntil([&] { return screen->model()->rowCount() == count; }));
+        // The rows follow the viewport, which a scroll bar narrows.
+        ASSERT_TRUE(runEventsUntil([&] {
+            return screen->view()->visualRect(screen->model()->index(0)).width() == screen->view()->viewport()->width();
+        }));
         drainEvents(10);
         auto* header = screen->findChild<QWidget*>("columnHeader");
         ASSERT_TRUE(header->isVisible());

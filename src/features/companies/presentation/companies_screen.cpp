@@ -125,7 +125,7 @@ public:
 
     void layOut()
     {
-        // The rows are as wide as the list's viewport: a vertical scroll bar narrows them.
+        // The rows are as wide as the list's viewport (they follow it): a vertical scroll bar narrows them.
         const int width = rows_->isVisible() ? qMin(this->width(), rows_->viewport()->width()) : this->width();
         const QList<QRect> columns = CompanyRowDelegate::columnsOf(QRect(0, 0, width, height()));
         const QList<QLabel*> labels = findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
@@ -172,9 +172,10 @@ QRect CompanyRowDelegate::menuButtonRect(const QRect& row) const
     return {area.right() - 32 + 1, row.top() + (row.height() - 32) / 2, 32, 32};
 }
 
-QSize CompanyRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const
+QSize CompanyRowDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const
 {
-    return {option.rect.width(), rowHeight};
+    // No width of its own: the list makes each row as wide as its viewport, which a scroll bar narrows.
+    return {1, rowHeight};
 }
 
 void CompanyRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -267,6 +268,9 @@ CompanyDirectoryView::CompanyDirectoryView(QWidget* parent)
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // The rows follow the viewport's width, so a scroll bar that comes narrows them and their
+    // last column is never under it.
+    setResizeMode(QListView::Adjust);
     viewport()->setAttribute(Qt::WA_Hover);
     setCursor(Qt::PointingHandCursor);
 }
