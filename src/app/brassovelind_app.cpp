@@ -4,6 +4,7 @@
 #include "core/preferences/preferences_providers.h"
 #include "core/theme/app_theme.h"
 #include "core/utils/formats.h"
+#include "core/widgets/menu_placement.h"
 #include "routing/app_router.h"
 #include "routing/router_view.h"
 
@@ -19,6 +20,10 @@ BrassovelindApp::BrassovelindApp(QWidget* parent)
     setObjectName(QStringLiteral("rootView"));
     resize(1280, 800);
     pages_ = new QStackedLayout(this);
+    // The window keeps the size the user gave it: a page that needs more scrolls or lays itself
+    // out anew, it never makes the window grow.
+    pages_->setSizeConstraint(QLayout::SetNoConstraint);
+    keepMenusInside(this);
 }
 
 void BrassovelindApp::build(WidgetRef& ref)

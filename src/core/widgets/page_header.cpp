@@ -158,10 +158,17 @@ void PageHeader::arrange(bool stacked)
     titleBlock_->setParent(this);
     if (back_)
         back_->setParent(this);
-    delete actionsScroll_;
+    // The old holders go on the next turn: a header arranges itself again from inside a resize,
+    // which can come from the very holder's first show (a queued show of a widget added to a shown
+    // layout), and deleting that widget under its own show crashed.
+    for (QWidget* old : {static_cast<QWidget*>(actionsScroll_), actionsHolder_}) {
+        if (old) {
+            old->hide();
+            old->deleteLater();
+        }
+    }
     actionsScroll_ = nullptr;
     actionsStrip_ = nullptr;
-    delete actionsHolder_;
     actionsHolder_ = nullptr;
     delete layout();
 

@@ -209,6 +209,9 @@ ReportGrid::ReportGrid(const ReportTable& table, std::function<void(int)> onRowT
     rows_->setObjectName(QStringLiteral("reportRows"));
     rows_->setHorizontalHeader(new ReportHeaderView(rows_));
     rows_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // The columns share the width the rows' viewport has once it is laid out: a grid first shown
+    // in a tab that was hidden meets its final width only there.
+    rows_->viewport()->installEventFilter(this);
     total_ = makeView(totalModel_, true, inside);
     total_->setObjectName(QStringLiteral("reportTotal"));
     total_->horizontalHeader()->hide();
@@ -272,6 +275,13 @@ void ReportGrid::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     applyWidths();
+}
+
+bool ReportGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == rows_->viewport() && event->type() == QEvent::Resize)
+        applyWidths();
+    return QWidget::eventFilter(watched, event);
 }
 
 void ReportGrid::changeEvent(QEvent* event)

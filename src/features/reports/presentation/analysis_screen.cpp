@@ -208,7 +208,8 @@ AnalysisScreen::AnalysisScreen(QWidget* parent)
     setUpRowTable(table_, 44, TableCells::text);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Narrow windows scroll sideways to net profit and the statements button.
+    table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     table_->setStyleSheet(QStringLiteral("QTableView { background: transparent; } QTableView::item { border-bottom: 1px solid palette(midlight); }"));
     table_->viewport()->installEventFilter(this);
     connect(table_, &QTableView::clicked, this, [this](const QModelIndex& index) {

@@ -216,7 +216,7 @@ public:
         setFrameShape(QFrame::NoFrame);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
-    void present(const TrialBalance& trial)
+    void present(const TrialBalance& trial, const AppL10n& t)
     {
         auto* body = new QWidget;
         auto* grid = new QGridLayout(body);
@@ -224,6 +224,20 @@ public:
         grid->setHorizontalSpacing(16);
         grid->setColumnStretch(1, 1);
         int r = 0;
+        // The heads of the columns: which amount is the debit and which the credit.
+        const std::pair<const char*, QString> heads[] = {{"codeHead", t.pick("Konto", "Account", "Konto")},
+                                                         {"nameHead", t.pick("Emri", "Name", "Naziv")},
+                                                         {"debitHead", t.debit()},
+                                                         {"creditHead", t.credit()}};
+        for (int column = 0; column < 4; ++column) {
+            auto* head = styledLabel(heads[column].second.toUpper(), "labelSmall", "muted");
+            head->setObjectName(QString::fromLatin1(heads[column].first));
+            if (column >= 2)
+                head->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            grid->addWidget(head, r, column);
+        }
+        ++r;
+        grid->addWidget(rule(1), r++, 0, 1, 4);
         for (const TrialBalanceRow& row : trial.rows) {
             auto* code = styledLabel(row.code, "mono");
             code->setObjectName(QStringLiteral("code"));
@@ -672,7 +686,7 @@ void ReportsScreen::refresh()
         static_cast<StatementCard*>(views_->widget(tab_))
             ->present(statementTitle(t, tab_), companyLine, isNotComplete(lines), t, currentLabel, previousLabel, comparing_, rows, footer);
     } else if (tab_ == trialBalanceTab) {
-        static_cast<TrialBalanceView*>(views_->widget(tab_))->present(trialBalanceOf(balances_, current.to));
+        static_cast<TrialBalanceView*>(views_->widget(tab_))->present(trialBalanceOf(balances_, current.to), t);
     } else if (tab_ == openItemsTab) {
         static_cast<OpenItemsView*>(views_->widget(tab_))
             ->present(t, openItemsOf(invoices_, InvoiceKind::sale), openItemsOf(invoices_, InvoiceKind::purchase), today_);

@@ -1,0 +1,152 @@
+#include "layout/layout_probe.h"
+
+#include "support/test_support.h"
+
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace merivane::testing;
+
+namespace {
+
+const QString longText = QStringLiteral("Transaksionet bankare të muajit");
+
+QWidget* floatingButton(QWidget* window)
+{
+    auto* fab = new QPushButton(QStringLiteral("Pyet"), window);
+    fab->setObjectName(QStringLiteral("assistantFab"));
+    fab->setGeometry(window->width() - 110, window->height() - 60, 100, 50);
+    return fab;
+}
+
+struct Case {
+    const char* name;
+    std::function<void(QWidget* window)> build;
+    QString expected; // the kind of the one fault, or empty
+};
+
+} // namespace
+
+TEST(LayoutProbe, FindsEachKindOfBrokenScreenAndPassesTheSoundForms)
+{
+    const Case cases[] = {
+        {"a label narrower than its text", [](QWidget* w) { (new QLabel(longText, w))->setGeometry(10, 10, 60, 20); }, "cut"},
+        {"a label elided by its owner",
+         [](QWidget* w) { (new QLabel(QStringLiteral("Transaksionet b\u2026"), w))->setGeometry(10, 10, 200, 20); }, ""},
+        {"a wrapped label too low for its lines",
+         [](QWidget* w) {
+             auto* label = new QLabel(longText + u' ' + longText + u' ' + longText, w);
+             label->setWordWrap(true);
+             label->setGeometry(10, 10, 120, 20);
+         },
+         "cut"},
+        {"a button narrower than its text", [](QWidget* w) { (new QPushButton(longText, w))->setGeometry(10, 10, 50, 30); }, "cut"},
+        {"a button past the window's right edge",
+         [](QWidget* w) { (new QPushButton(QStringLiteral("OK"), w))->setGeometry(w->width() - 40, 10, 80, 30); }, "past"},
+        {"a wide content in a scroll area that does not scroll sideways",
+         [](QWidget* w) {
+             auto* area = new QScrollArea(w);
+             area->setGeometry(0, 0, 300, 200);
+             area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+             auto* content = new QWidget;
+             content->setMinimumSize(600, 100);
+             area->setWidget(content);
+         },
+         "scroll"},
+        {"the same content where a scroll bar reaches it",
+         [](QWidget* w) {
+             auto* area = new QScrollArea(w);
+             area->setGeometry(0, 0, 300, 200);
+             auto* content = new QWidget;
+             content->setMinimumSize(600, 100);
+             area->setWidget(content);
+         },
+         ""},
+        {"two siblings of one layout drawn over each other",
+         [](QWidget* w) {
+             auto* grid = new QGridLayout(w);
+             grid->addWidget(new QWidget(w), 0, 0);
+             grid->addWidget(new QWidget(w), 0, 0);
+         },
+         "overlap"},
+        {"a table whose columns leave most of it empty",
+         [](QWidget* w) {
+             auto* view = new QTableView(w);
+             view->setGeometry(0, 0, 380, 280);
+             view->setModel(new QStandardItemModel(3, 2, view));
+             view->setColumnWidth(0, 60);
+             view->setColumnWidth(1, 60);
+         },
+         "columns"},
+        {"an amount cut in its cell",
+         [](QWidget* w) {
+             auto* view = new QTableView(w);
+             view->setGeometry(0, 0, 380, 280);
+             auto* model = new QStandardItemModel(1, 2, view);
+             model->setItem(0, 0, new QStandardItem(QStringLiteral("1 234 567,89 €")));
+             view->setModel(model);
+             view->horizontalHeader()->setStretchLastSection(true);
+             view->setColumnWidth(0, 30);
+         },
+         "cell"},
+        {"the floating button over a button",
+         [](QWidget* w) {
+             (new QPushButton(QStringLiteral("Ruaj"), w))->setGeometry(w->width() - 100, w->height() - 50, 80, 30);
+             floatingButton(w);
+         },
+         "covered"},
+        {"the floating button over a button that scrolls out from under it",
+         [](QWidget* w) {
+             auto* area = new QScrollArea(w);
+             area->setGeometry(w->rect());
+             auto* content = new QWidget;
+             content->setFixedSize(w->width() - 30, 2000);
+             (new QPushButton(QStringLiteral("Ruaj"), content))->setGeometry(w->width() - 130, w->height() - 50, 80, 30);
+             area->setWidget(content);
+             floatingButton(w);
+         },
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto window = std::make_unique<QWidget>();
+        window->resize(400, 300);
+        c.build(window.get());
+        window->show();
+        drainEvents();
+        QStringList found;
+        for (const LayoutFault& fault : layoutFaults(window.get(), QSize(400, 300)))
+            found << fault.toString();
+        if (c.expected.isEmpty()) {
+            EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
+        } else {
+            ASSERT_EQ(found.size(), 1) << found.join(u'\n').toStdString();
+            EXPECT_TRUE(found.first().startsWith(c.expected + u':')) << found.first().toStdString();
+        }
+    }
+}
+
+TEST(LayoutProbe, AWindowThatChangedItsSizeIsAFault)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* tall = new QWidget;
+    tall->setMinimumHeight(500);
+    layout->addWidget(tall);
+    window.resize(400, 300);
+    window.show();
+    drainEvents();
+    const QList<LayoutFault> faults = layoutFaults(&window, QSize(400, 300));
+    ASSERT_FALSE(faults.isEmpty());
+    EXPECT_EQ(faults.first().kind, QStringLiteral("window"));
+}
