@@ -5,6 +5,7 @@
 #include "core/theme/app_theme.h"
 #include "core/utils/formats.h"
 #include "core/widgets/menu_placement.h"
+#include "features/auth/presentation/session_end_watcher.h"
 #include "routing/app_router.h"
 #include "routing/router_view.h"
 
@@ -37,6 +38,9 @@ void BrassovelindApp::build(WidgetRef& ref)
     setLocale(locale);
     setWindowTitle(title());
 
+    // Nothing of a session stays open after it ends.
+    if (!sessionEnd_)
+        sessionEnd_ = new SessionEndWatcher(this, ref.container());
     // The router is made once per run; should it ever be replaced, its view goes with it.
     std::shared_ptr<GoRouter> router = ref.watch(goRouterProvider);
     if (router != router_) {

@@ -31,6 +31,7 @@ private:
     QStackedLayout* pages_ = nullptr;
     std::shared_ptr<GoRouter> router_;
     RouterView* routerView_ = nullptr;
+    class SessionEndWatcher* sessionEnd_ = nullptr;
 };
 
 } // namespace merivane

@@ -13,6 +13,7 @@
 #include "core/supabase/auth_client.h"
 #include "core/supabase/supabase_client.h"
 #include "core/widgets/form_sheet.h"
+#include "core/widgets/text_style.h"
 #include "features/shell/presentation/client_search.h"
 #include "routing/app_router.h"
 #include "routing/deep_links.h"
@@ -154,7 +155,11 @@ int runMerivane(int argc, char** argv)
     try {
         session = startMerivane({});
     } catch (...) {
-        QMessageBox::critical(nullptr, QStringLiteral("Merivane"), errorMessageOf(std::current_exception()));
+        // Before the event loop runs: this box's own loop is the only one.
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Merivane"), QString(), QMessageBox::Ok);
+        box.setTextFormat(Qt::PlainText);
+        box.setText(errorMessageOf(std::current_exception()));
+        box.exec();
         return 1;
     }
     const std::shared_ptr<DeepLinks> links = session->container->read(deepLinksProvider);
@@ -165,10 +170,7 @@ int runMerivane(int argc, char** argv)
     installFirstFrameProbe(session->window.get());
     session->window->show();
     if (!session->startNotice.isEmpty()) {
-        auto* notice = new QMessageBox(QMessageBox::Information, QStringLiteral("Merivane"), session->startNotice,
-                                       QMessageBox::Ok, session->window.get());
-        notice->setAttribute(Qt::WA_DeleteOnClose);
-        notice->open();
+        plainMessageBox(QMessageBox::Information, QStringLiteral("Merivane"), session->startNotice, session->window.get())->open();
     }
     if (!startLink.isEmpty())
         links->open(QUrl(startLink));

@@ -2,8 +2,10 @@
 //
 //   merivane_gallery [--out gallery.png] [--theme dark|light] [--lang sq|en|sr] [--size 1280x1900]
 //                    [--import choose|preview] [--range-picker] [--scene <fiscal, partner, stock, payroll or rent-a-car scene>]
+//                    [--add-ink stamp|signature|both]
 //
-// Without --out it opens the page in a window; with --out it writes a PNG and quits. --import opens
+// Without --out it opens the page in a window; with --out it writes a PNG and quits. --add-ink shows
+// the choose step of the add stamp/signature dialog alone, at --size. --import opens
 // a step of the import dialog over the page (the PNG is then taken of the screen, dialog included).
 #include "core/l10n/app_l10n_provider.h"
 #include "core/preferences/preferences_providers.h"
@@ -22,6 +24,7 @@
 #include "core/widgets/page_header.h"
 #include "core/widgets/raised_button_3d.h"
 #include "core/widgets/skeleton.h"
+#include "features/settings/presentation/add_ink_dialog.h"
 #include "features/settings/presentation/auto_logout.h"
 #include "features/settings/presentation/banks_section.h"
 #include "features/settings/presentation/signature_pad.h"
@@ -200,6 +203,23 @@ void openImportStep(QWidget* window, const QString& step)
     import_dialog::confirmPreview(window, 12, 3, lines);
 }
 
+// The add stamp/signature dialog's first step, as the sheet shows it.
+int runAddInk(const QString& kind, const QString& theme, const QString& lang, const QString& size, const QString& out)
+{
+    applySceneTheme(theme);
+    QWidget window;
+    makeBackdrop(window);
+    auto* layout = new QVBoxLayout(&window);
+    const InkKind ink = kind == u"both" ? InkKind::both : kind == u"signature" ? InkKind::signature : InkKind::stamp;
+    layout->addWidget(new AddInkPanel(ink, nullptr, lookupAppL10n(lang), {}));
+    resizeTo(window, size);
+    window.show();
+    if (out.isEmpty())
+        return QApplication::exec();
+    settle(200);
+    return writeShot(window.grab(), out);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -213,6 +233,7 @@ int main(int argc, char** argv)
     parser.addOption({"size", "Window size WxH", "size", "1280x1900"});
     parser.addOption({"import", "Open a step of the import dialog: choose or preview", "step"});
     parser.addOption({"range-picker", "Open the date-range picker over the page"});
+    parser.addOption({"add-ink", "Show the add stamp/signature dialog for stamp, signature or both", "kind"});
     parser.addOption({"scene", "A fiscal scene: " + fiscalSceneNames().join(", ") + "; a partner scene: " + partnerSceneNames().join(", ")
                                    + "; a stock scene: " + stockSceneNames().join(", ")
                                    + "; a payroll scene: " + payrollSceneNames().join(", ")
@@ -223,6 +244,8 @@ int main(int argc, char** argv)
                                    + "; a documents scene: " + documentsSceneNames().join(", "),
                       "name"});
     parser.process(app);
+    if (parser.isSet("add-ink"))
+        return runAddInk(parser.value("add-ink"), parser.value("theme"), parser.value("lang"), parser.value("size"), parser.value("out"));
     if (parser.isSet("scene") && invoiceSceneNames().contains(parser.value("scene")))
         return runInvoiceScene(parser.value("scene"), parser.value("theme"), parser.value("lang"), parser.value("size"), parser.value("out"));
     if (parser.isSet("scene") && documentsSceneNames().contains(parser.value("scene")))

@@ -107,6 +107,11 @@ std::optional<QDateTime> dateOf(const Row& value)
     auto parsed = parseIso(qstringOf(value.get<std::string>()));
     if (!parsed)
         throw CodecError({}, {}, QStringLiteral("not a date: ") + describe(value));
+    // isoOf writes four-digit years only, and the service's own date columns hold no other: a year
+    // before 1 or after 9999 (as read here, in local time) would be written back in a form no reader
+    // accepts, and every later read of the table would fail on it.
+    if (parsed->date().year() < firstStoredYear || parsed->date().year() > lastStoredYear)
+        throw CodecError({}, {}, QStringLiteral("year out of range: ") + describe(value));
     return parsed;
 }
 

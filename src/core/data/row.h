@@ -34,9 +34,14 @@ private:
 // A number (integer or real) as a double; null is 0. Any other value throws CodecError.
 double numOf(const Row& value);
 
+// The years a stored date may have (as isoOf writes them: four digits).
+inline constexpr int firstStoredYear = 1;
+inline constexpr int lastStoredYear = 9999;
+
 // Null is none. A text is read as an ISO-8601 date or date-time: one with "Z" or an offset is that
 // instant in local time, one without a zone is the local time as written (a bare date is local
-// midnight). A text that does not parse, or a value that is not text, throws CodecError.
+// midnight). A text that does not parse, a year outside firstStoredYear..lastStoredYear, or a value
+// that is not text, throws CodecError.
 std::optional<QDateTime> dateOf(const Row& value);
 
 // None stays none. Local midnight is written as the day alone ("2024-03-05"); every other moment

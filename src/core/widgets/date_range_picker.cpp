@@ -62,9 +62,11 @@ public:
         }
 
         summary_ = new QLabel(this);
+        summary_->setTextFormat(Qt::PlainText);
         summary_->setObjectName(QStringLiteral("rangeSummary"));
         summary_->setProperty("textStyle", QStringLiteral("titleSmall"));
         hint_ = new QLabel(this);
+        hint_->setTextFormat(Qt::PlainText);
         hint_->setProperty("textColor", QStringLiteral("muted"));
         hintStart_ = l10n->pick("Zgjidh ditën e parë", "Choose the first day", "Izaberite prvi dan");
         hintEnd_ = l10n->pick("Zgjidh ditën e fundit", "Choose the last day", "Izaberite poslednji dan");

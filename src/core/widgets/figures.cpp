@@ -27,7 +27,9 @@ QWidget* statContent(const QString& label, const QString& value, AppIcon icon, c
     setTextStyle(caption, "labelSmall", "muted");
     top->addWidget(caption, 1);
     column->addLayout(top);
-    auto* figure = new QLabel(value, content);
+    auto* figure = new QLabel(content);
+    figure->setTextFormat(Qt::PlainText);
+    figure->setText(value);
     figure->setObjectName(QStringLiteral("statValue"));
     setTextStyle(figure, "monoStrong");
     // The figure style at 20: the sheet sets the family and colour, the size and a chosen colour follow here.

@@ -67,7 +67,17 @@ PageHeader::PageHeader(const QString& title, const QString& subtitle, std::funct
     arrange(false);
 }
 
-void PageHeader::setTitle(const QString& title) { title_->setText(title); }
+void PageHeader::setTitle(const QString& title)
+{
+    title_->setTextFormat(Qt::PlainText);
+    title_->setText(title);
+}
+
+void PageHeader::setRichTitle(const QString& markup)
+{
+    title_->setTextFormat(Qt::RichText);
+    title_->setText(markup);
+}
 
 void PageHeader::setSubtitle(const QString& subtitle)
 {

@@ -30,7 +30,10 @@ class PageHeader : public QWidget {
 public:
     PageHeader(const QString& title, const QString& subtitle = {}, std::function<void()> onBack = {},
                QList<QWidget*> actions = {}, QWidget* parent = nullptr);
+    // The title as plain text (the default)...
     void setTitle(const QString& title);
+    // ...or as markup the caller built itself, every outside part of it escaped.
+    void setRichTitle(const QString& markup);
     void setSubtitle(const QString& subtitle);
     // Whether the parts are stacked (the compact form).
     bool isStacked() const { return stacked_; }

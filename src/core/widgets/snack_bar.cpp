@@ -23,7 +23,9 @@ public:
         setObjectName(QStringLiteral("snackBar"));
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(16, 12, 16, 12);
-        label_ = new QLabel(message, this);
+        label_ = new QLabel(this);
+        label_->setTextFormat(Qt::PlainText);
+        label_->setText(message);
         label_->setObjectName(QStringLiteral("snackBarText"));
         label_->setWordWrap(true);
         layout->addWidget(label_);

@@ -66,6 +66,23 @@ TEST(RowConversions, DateOfRejectsWhatIsNotAnIsoDate)
     }
 }
 
+TEST(RowConversions, DateOfTakesOnlyTheYearsIsoOfCanWriteBack)
+{
+    const LocalZone zone("Europe/Tirane"); // UTC+1 in winter
+    for (const char* bad : {"-0001-03-05", "-2024-03-05T10:00:00Z", "10000-01-01", "+12024-03-05",
+                            // the last hour of 9999 in UTC is already 10000 here
+                            "9999-12-31T23:30:00Z"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(dateOf(Row(bad)), CodecError);
+    }
+    for (const char* edge : {"0001-01-01", "9999-12-31", "9999-12-31T22:59:59Z"}) {
+        SCOPED_TRACE(edge);
+        const auto read = dateOf(Row(edge));
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(dateOf(Row(isoOf(read)->toStdString())), read);
+    }
+}
+
 TEST(RowConversions, IsoOfWritesLocalMidnightAsTheDayAndEverythingElseAsUtc)
 {
     const LocalZone zone("Europe/Tirane");

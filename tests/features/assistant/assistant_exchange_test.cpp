@@ -4,6 +4,7 @@
 #include "core/config/clock.h"
 #include "core/preferences/preferences_providers.h"
 #include "core/supabase/supabase_client.h"
+#include "core/supabase/supabase_errors.h"
 #include "features/assistant/data/assistant_repository.h"
 #include "features/assistant/data/chats_repository.h"
 #include "features/auth/data/auth_providers.h"
@@ -235,8 +236,22 @@ TEST_F(AssistantExchangeTest, ErrorLineTextsByTheKindOfFailure)
          "The monthly message limit is reached (300/300)."},
         {"model key missing", std::make_exception_ptr(AssistantException("Missing ANTHROPIC_API_KEY secret", false, 1, 2)),
          "The model key is not set yet (ANTHROPIC_API_KEY)."},
-        {"other refusal", std::make_exception_ptr(AssistantException("HTTP 502", false, std::nullopt, std::nullopt)), "HTTP 502"},
-        {"transport", std::make_exception_ptr(std::runtime_error("Connection refused")), "Connection refused"},
+        {"no such function", std::make_exception_ptr(AssistantException("Requested function was not found", false, {}, {})),
+         "The assistant is not set up on this service yet."},
+        {"no such function, status only", std::make_exception_ptr(AssistantException("HTTP 404", false, {}, {})),
+         "The assistant is not set up on this service yet."},
+        {"other refusal", std::make_exception_ptr(AssistantException("HTTP 502", false, std::nullopt, std::nullopt)),
+         "The assistant did not answer this time. Try again in a moment."},
+        {"service unreachable",
+         std::make_exception_ptr(SupabaseHttpException(0, "The request to http://127.0.0.1:1/functions/v1/assistant failed: Connection refused")),
+         "The assistant's service cannot be reached. Check the connection and try again."},
+        {"unreadable answer", std::make_exception_ptr(CodecError("assistant", "content", "tool_use block without a text \"id\"")),
+         "The assistant's answer could not be read. Try again."},
+        {"saved while signed out", std::make_exception_ptr(ChatsSignedOutError(ChatsSignedOutError::Action::save)),
+         "You are signed out: sign in again to keep this conversation."},
+        {"deleted while signed out", std::make_exception_ptr(ChatsSignedOutError(ChatsSignedOutError::Action::delete_)),
+         "You are signed out: sign in again to delete this conversation."},
+        {"anything else", std::make_exception_ptr(std::runtime_error("Connection refused")), "Something went wrong. Try again."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -290,7 +305,7 @@ TEST_F(AssistantExchangeTest, AFailedFirstSaveEndsTheExchangeAndTheNextSendStore
     send(QStringLiteral("Përshëndetje"));
 
     EXPECT_TRUE(model->calls.isEmpty());
-    EXPECT_EQ(exchange->state().error, "The connection was lost");
+    EXPECT_EQ(exchange->state().error, "Diçka nuk shkoi. Provo përsëri.") << "the user reads what happened, in his language";
     EXPECT_FALSE(exchange->state().busy);
     EXPECT_EQ(shown().size(), 1);
     EXPECT_TRUE(chats->stored().isEmpty());

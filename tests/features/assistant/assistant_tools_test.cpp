@@ -6,6 +6,7 @@
 #include "core/utils/formats.h"
 #include "features/auth/data/auth_providers.h"
 #include "features/companies/data/companies_repository.h"
+#include "features/companies/data/firm_settings_repository.h"
 #include "features/firm/data/firm_lists.h"
 #include "features/invoices/data/invoice_mail.h"
 #include "features/invoices/data/invoice_repositories.h"
@@ -279,6 +280,25 @@ TEST_F(AssistantToolsTest, CreateInvoiceAsksThenStoresCustomerInvoiceAndEntryOnT
     ASSERT_NE(debit, entries.first().lines.end());
     EXPECT_EQ(debit->account, "1210") << "the client's mapped receivables, as the editor posts";
     EXPECT_NEAR(debit->debit, 106.20, 0.005);
+}
+
+// The office's own company is not recorded and the firm has many companies: a tool for "office" (or
+// for no client while none is selected) finds none, asks nothing and writes nothing, neither a
+// company nor the office's mark; only the user makes his own business his, on the companies page.
+TEST_F(AssistantToolsTest, ToolsForTheOfficeWithoutItsOwnCompanyWriteNothing)
+{
+    auto firm = container.read(firmSettingsRepositoryProvider);
+    const auto companiesNow = [this] { return await(firstValueOf(container.read(companiesRepositoryProvider)->watch("firm-1"))); };
+    const auto officeNow = [&] { return await(firstValueOf(firm->watchOfficeCompany("firm-1"))); };
+    for (const char* tool : {"create_invoice", "produce_atk_book", "prepare_declaration"}) {
+        SCOPED_TRACE(tool);
+        const Row answer = run(tool, Row {{"client_id", "office"}, {"customer_name", "Gama"}, {"type", "TV"},
+                                          {"lines", Row::array({line(50, 1, false)})}});
+        EXPECT_EQ(answer, (Row {{"error", "client not found; call find_client first"}}));
+    }
+    EXPECT_TRUE(host->asked.isEmpty());
+    EXPECT_EQ(companiesNow().size(), office().size()) << "no company was made";
+    EXPECT_EQ(officeNow(), std::nullopt) << "none became the office's own";
 }
 
 TEST_F(AssistantToolsTest, CreateInvoiceReadsLinesAndCustomersAsTheUserWouldMeanThem)

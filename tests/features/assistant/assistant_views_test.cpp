@@ -38,7 +38,12 @@ TEST(ToolCards, ShowTitleDetailAndButtonsByTool)
     const Case cases[] = {
         {"an error answer draws only its error, whatever the tool",
          resultOf("create_invoice", R"({"error": "the user declined", "number": "F-1"})", true),
-         {true, "Not done: the user declined", {}, false, false}},
+         {true, "Not done: you declined it", {}, false, false}},
+        {"a dialog closed before the tool asked", resultOf("send_invoice_email", R"({"error": "closed"})", true),
+         {true, "Not done: the assistant was closed", {}, false, false}},
+        // Written for the model, which explains it in its reply.
+        {"an error of the tool itself", resultOf("create_invoice", R"({"error": "client not found; call find_client first"})", true),
+         {true, "Not done", {}, false, false}},
         {"invoice", resultOf("create_invoice", R"({"invoice_id": "i1", "number": "F-2026-004", "customer": "Blerja", "proforma": false, "gross": "118,00 €"})"),
          {false, "Invoice created", "F-2026-004 · Blerja · 118,00 €", true, true}},
         {"pro-forma", resultOf("create_invoice", R"({"number": "PF-1", "customer": "Blerja", "proforma": true, "gross": "5,00 €"})"),
@@ -64,8 +69,8 @@ TEST(ToolCards, ShowTitleDetailAndButtonsByTool)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(toolCardOf(c.result, *english()), c.card);
     }
-    EXPECT_EQ(toolCardOf(cases[0].result, *lookupAppL10n(QStringLiteral("sq"))).title, "Nuk u krye: the user declined");
-    EXPECT_EQ(toolCardOf(cases[4].result, *lookupAppL10n(QStringLiteral("sr"))).detail,
+    EXPECT_EQ(toolCardOf(cases[0].result, *lookupAppL10n(QStringLiteral("sq"))).title, "Nuk u krye: e refuzove ti");
+    EXPECT_EQ(toolCardOf(cases[6].result, *lookupAppL10n(QStringLiteral("sr"))).detail,
               "Knjiga prodaje 2026-02: 12 Redova, 1.180,00 € · Knjiga nabavke 2026-02: 3 Redova, 472,00 €");
 }
 

@@ -152,9 +152,9 @@ TEST_F(HostedChatsTest, WithoutASignedInUserNothingIsWrittenOrListed)
     putChat(QStringLiteral("c1"), QStringLiteral("u1"), march5);
     signedIn.reset();
     service.clearRequests();
-    const QString expected = QStringLiteral("No user is signed in, so the conversation cannot be saved");
-    EXPECT_EQ(failureOf(repository.save(chatWith(QStringLiteral("c2"), march5))), expected);
-    EXPECT_EQ(failureOf(repository.delete_(QStringLiteral("c1"))), expected);
+    EXPECT_EQ(failureOf(repository.save(chatWith(QStringLiteral("c2"), march5))),
+              "No user is signed in, so the conversation cannot be saved");
+    EXPECT_EQ(failureOf(repository.delete_(QStringLiteral("c1"))), "No user is signed in, so the conversation cannot be deleted");
     EXPECT_EQ(service.count("POST", "/rest/v1/assistant_chats") + service.count("DELETE", "/rest/v1/assistant_chats"), 0);
 
     Lists lists(repository.watch());

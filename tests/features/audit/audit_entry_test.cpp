@@ -100,6 +100,10 @@ TEST(AuditEntry, ReadsTheBackendsRowsAndRefusesBadOnes)
     struct Bad { const char* row; const char* column; };
     for (const Bad& bad : {Bad {R"({"id": "x", "at": "2025-11-09T08:15:30Z"})", "id"},
                            Bad {R"({"at": "2025-11-09T08:15:30Z"})", "id"},
+                           // beyond what a qint64 holds, or not whole
+                           Bad {R"({"id": 2.2e22, "at": "2025-11-09T08:15:30Z"})", "id"},
+                           Bad {R"({"id": 18446744073709551615, "at": "2025-11-09T08:15:30Z"})", "id"},
+                           Bad {R"({"id": 1.5, "at": "2025-11-09T08:15:30Z"})", "id"},
                            Bad {R"({"id": 1})", "at"},
                            Bad {R"({"id": 1, "at": "yesterday"})", "at"}}) {
         SCOPED_TRACE(bad.row);

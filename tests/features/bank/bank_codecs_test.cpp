@@ -97,6 +97,13 @@ TEST(BankCodecs, RowsWithoutTheirRequiredColumnsFailTheRead)
              Case {"line without a date",
                    [] { BankTransactionCodec().fromRow(Row::parse(R"({"id":"t","company_id":"c","bank_account_id":"b"})")); },
                    "date"},
+             // isoOf could not write these back in a form any reader takes.
+             Case {"line dated in a five-digit year",
+                   [] { BankTransactionCodec().fromRow(Row::parse(R"({"id":"t","company_id":"c","bank_account_id":"b","date":"12026-03-05"})")); },
+                   "date"},
+             Case {"line dated before the year 1",
+                   [] { BankTransactionCodec().fromRow(Row::parse(R"({"id":"t","company_id":"c","bank_account_id":"b","date":"-2026-03-05"})")); },
+                   "date"},
              Case {"movement with a text amount",
                    [] { CashMovementCodec().fromRow(Row::parse(R"({"id":"m","company_id":"c","date":"2026-03-05","amount":"5"})")); },
                    "amount"},

@@ -45,9 +45,12 @@ public:
     int failingUpload = 0; // 1-based; 0: none fails
     int uploads = 0;
     int updates = 0;
+    std::function<void(const DocumentUpload&)> onUpload; // called as each upload starts
 
     QCoro::Task<BusinessDocument> upload(DocumentUpload upload) override
     {
+        if (onUpload)
+            onUpload(upload);
         if (++uploads == failingUpload)
             fail(QStringLiteral("disk full"));
         auto storing = LocalDocumentsRepository::upload(std::move(upload));
@@ -203,6 +206,30 @@ TEST_F(DocumentsPage, UploadStopsAtTheFirstFailingFileAndCountsTheFilesUploaded)
     EXPECT_EQ(screen->progress(), std::nullopt);
     EXPECT_FALSE(screen->findChild<QWidget*>(QStringLiteral("progressCard"))->isVisible());
     EXPECT_EQ(screen->model()->rowCount(), 2);
+}
+
+// Picked files are read one at a time as their uploads come, not all before the first: the progress
+// shows from the first file, and a file changed while an earlier one uploads goes up as it is then.
+TEST_F(DocumentsPage, EachPickedFileIsReadWhenItsUploadComes)
+{
+    open();
+    screen->openFolderWithKey(QStringLiteral("tjera"));
+    for (const char* name : {"1.pdf", "2.pdf", "3.pdf"})
+        dialogs->answer.append(source(QString::fromLatin1(name), "%PDF-old"));
+    QList<std::optional<std::pair<int, int>>> progressAtUpload;
+    store->onUpload = [&](const DocumentUpload& upload) {
+        progressAtUpload.append(screen->progress());
+        if (upload.name == u"1.pdf")
+            source(QStringLiteral("3.pdf"), "%PDF-new");
+    };
+    QTest::mouseClick(button("upload"), Qt::LeftButton);
+    ASSERT_TRUE(runEventsUntil([&] { return stored().size() == 3 && button("upload")->isEnabled(); }));
+    const QList<BusinessDocument> documents = stored();
+    ASSERT_EQ(namesOf(documents), (QStringList {"1.pdf", "2.pdf", "3.pdf"}));
+    EXPECT_EQ(await(store->download(documents.at(0))), "%PDF-old");
+    EXPECT_EQ(await(store->download(documents.at(2))), "%PDF-new") << "read after the first upload, not before it";
+    ASSERT_EQ(progressAtUpload.size(), 3);
+    EXPECT_EQ(progressAtUpload.first(), (std::optional<std::pair<int, int>>(std::pair {0, 3})));
 }
 
 TEST_F(DocumentsPage, ACancelledPickerShowsNothingAndTheTopLevelAsksForTheFolder)

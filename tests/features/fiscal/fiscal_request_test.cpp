@@ -35,6 +35,14 @@ TEST(FiscalRequest, FromRowReadsTableRowsAndStaffListElements)
         "requested_by_email":"o@alfa.com","has_device":true})"));
     EXPECT_TRUE(listed.isApproved());
     EXPECT_EQ(listed.posId(), 3);
+    // Numbers a till's id cannot be count as none, whatever form they came in.
+    for (const char* details : {R"({"pos_id":1e19})", R"({"pos_id":18446744073709551615})", R"({"pos_id":"2.2e22"})",
+                                R"({"pos_id":"-1e300"})"}) {
+        SCOPED_TRACE(details);
+        FiscalRequest odd = minimal;
+        odd.details = Row::parse(details);
+        EXPECT_EQ(odd.posId(), 1);
+    }
     EXPECT_EQ(listed.detail("name"), "Arka");
     EXPECT_EQ(listed.createdAt, QDateTime(QDate(2026, 3, 1), QTime(8, 0), QTimeZone::utc()).toLocalTime());
     EXPECT_EQ(listed.companyName, "Alfa");

@@ -1,13 +1,16 @@
 // The add stamp/signature dialog, driven step by step over a capture store of the test's own.
 #include "core/l10n/app_l10n_provider.h"
+#include "core/widgets/snack_bar.h"
 #include "features/settings/data/capture_repository.h"
 #include "features/settings/domain/ink_image.h"
 #include "features/settings/presentation/add_ink_dialog.h"
+#include "features/settings/presentation/camera_view.h"
 #include "features/settings/presentation/signature_pad.h"
 #include "support/test_support.h"
 
 #include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -76,7 +79,8 @@ struct Dialog {
     QByteArray file = stampPhoto();
     std::unique_ptr<AddInkPanel> panel;
 
-    explicit Dialog(InkKind kind, std::function<void(FakeCaptures&)> prepare = {})
+    explicit Dialog(InkKind kind, std::function<void(FakeCaptures&)> prepare = {}, bool hasCamera = false,
+                    std::shared_ptr<const AppL10n> l10n = english, int width = 640)
     {
         if (prepare)
             prepare(*captures);
@@ -88,8 +92,9 @@ struct Dialog {
             const QByteArray chosen = file; // a local: GCC 12 moves a co_returned member away
             co_return chosen;
         };
-        panel = std::make_unique<AddInkPanel>(kind, captures, english, std::move(hooks));
-        panel->resize(640, 600);
+        hooks.hasCamera = hasCamera;
+        panel = std::make_unique<AddInkPanel>(kind, captures, l10n, std::move(hooks));
+        panel->resize(width, 600);
         panel->show();
     }
     QStringList sources() const
@@ -167,14 +172,33 @@ TEST(AddInkDialog, ADrawnSignatureIsTakenAsItIs)
     EXPECT_EQ(dialog.child<QLabel>("stampPreview"), nullptr);
 }
 
-TEST(AddInkDialog, AFileThatIsNoImageSendsBackToChoose)
+TEST(AddInkDialog, AFileItCannotTakeSendsBackToChooseSayingWhy)
 {
-    Dialog dialog(InkKind::stamp);
-    dialog.file = QByteArray("plain text, not a picture");
-    dialog.panel->chooseUpload();
-    ASSERT_TRUE(runEventsUntil([&] { return !dialog.panel->error().isEmpty(); }, 5000));
-    EXPECT_EQ(dialog.panel->error(), "That file is not an image.");
-    EXPECT_EQ(dialog.panel->step(), AddInkPanel::Step::choose);
+    // A few kilobytes of JPEG whose frame header declares 20,000 × 20,000 pixels.
+    QImage small(16, 16, QImage::Format_RGB32);
+    small.fill(Qt::white);
+    QByteArray huge;
+    QBuffer buffer(&huge);
+    buffer.open(QIODevice::WriteOnly);
+    small.save(&buffer, "JPEG");
+    const qsizetype frame = huge.indexOf(QByteArray::fromHex("FFC0"));
+    ASSERT_GE(frame, 0);
+    huge.replace(frame + 5, 4, QByteArray::fromHex("4E204E20"));
+    struct Case {
+        const char* name;
+        QByteArray file;
+        const char* error;
+    };
+    for (const Case& c : {Case {"no picture", QByteArray("plain text, not a picture"), "That file is not an image."},
+                          Case {"a picture too large", huge, "This picture is too large to process. Choose a smaller photo or scan."}}) {
+        SCOPED_TRACE(c.name);
+        Dialog dialog(InkKind::stamp);
+        dialog.file = c.file;
+        dialog.panel->chooseUpload();
+        ASSERT_TRUE(runEventsUntil([&] { return !dialog.panel->error().isEmpty(); }, 5000));
+        EXPECT_EQ(dialog.panel->error(), c.error);
+        EXPECT_EQ(dialog.panel->step(), AddInkPanel::Step::choose);
+    }
 }
 
 TEST(AddInkDialog, BackWhileProcessingStillEndsInThePreview)
@@ -202,6 +226,84 @@ TEST(AddInkDialog, WithoutACameraAFileIsChosen)
     dialog.panel->chooseCamera();
     ASSERT_TRUE(dialog.waitFor(AddInkPanel::Step::preview));
     EXPECT_EQ(dialog.filesAsked, 1);
+}
+
+TEST(AddInkDialog, APhotoFromTheCameraIsProcessedLikeAnyOtherPicture)
+{
+    Dialog dialog(InkKind::stamp, {}, true);
+    dialog.panel->chooseCamera();
+    EXPECT_EQ(dialog.panel->step(), AddInkPanel::Step::camera);
+    auto* camera = dialog.child<CameraView>("cameraView");
+    ASSERT_NE(camera, nullptr);
+    EXPECT_NE(dialog.child<QWidget>("cameraViewfinder"), nullptr);
+    EXPECT_EQ(dialog.child<QPushButton>("takePicture")->text(), "Take the picture");
+    QImage photo;
+    photo.loadFromData(stampPhoto(), "PNG");
+    Q_EMIT camera->photoTaken(CameraView::photoBytes(photo));
+    ASSERT_TRUE(dialog.waitFor(AddInkPanel::Step::preview));
+    EXPECT_EQ(dialog.filesAsked, 0);
+    ASSERT_TRUE(dialog.panel->result().has_value());
+    EXPECT_TRUE(dialog.panel->result()->stamp.has_value());
+    EXPECT_TRUE(runEventsUntil([&] { return dialog.child<CameraView>("cameraView") == nullptr; })) << "the camera is let go";
+}
+
+TEST(AddInkDialog, ACameraPictureIsAJpegAtMost1800Wide)
+{
+    struct Case {
+        QSize taken;
+        QSize kept;
+    };
+    for (const Case& c : {Case {{4000, 3000}, {1800, 1350}}, Case {{1280, 720}, {1280, 720}}}) {
+        QImage picture(c.taken, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        const QByteArray bytes = CameraView::photoBytes(picture);
+        QBuffer buffer;
+        buffer.setData(bytes);
+        QImageReader reader(&buffer);
+        EXPECT_EQ(reader.format(), "jpeg");
+        EXPECT_EQ(reader.size(), c.kept);
+    }
+}
+
+// Where the machine has no camera, the camera step tells so and a file is chosen instead.
+TEST(AddInkDialog, WithoutACameraOnTheMachineTheCameraTellsSoAndAFileIsChosen)
+{
+    if (CameraView::available())
+        GTEST_SKIP() << "this machine has a camera";
+    Dialog dialog(InkKind::stamp, {}, true);
+    dialog.panel->chooseCamera();
+    ASSERT_TRUE(dialog.waitFor(AddInkPanel::Step::preview));
+    EXPECT_EQ(dialog.filesAsked, 1);
+    EXPECT_EQ(currentSnackBarText(dialog.panel.get()), "No camera on this device; choose a file instead.");
+}
+
+// Each tile of the choose step shows its icon, its title and its description whole, in every
+// language and down to a narrow dialog.
+TEST(AddInkDialog, TheChooseStepShowsEveryTileWhole)
+{
+    for (const char* language : {"sq", "en", "sr"}) {
+        for (const int width : {640, 360}) {
+            SCOPED_TRACE(std::string(language) + " at " + std::to_string(width));
+            Dialog dialog(InkKind::signature, {}, false, lookupAppL10n(QString::fromLatin1(language)), width);
+            merivane::testing::drainEvents();
+            const QList<QPushButton*> tiles = {dialog.child<QPushButton>("sourceUpload"), dialog.child<QPushButton>("sourcePhone"),
+                                               dialog.child<QPushButton>("sourceCamera"), dialog.child<QPushButton>("sourceDraw")};
+            for (QPushButton* tile : tiles) {
+                ASSERT_NE(tile, nullptr);
+                SCOPED_TRACE(tile->objectName().toStdString());
+                auto* icon = tile->findChild<QLabel*>("tileIcon");
+                auto* title = tile->findChild<QLabel*>("tileTitle");
+                auto* subtitle = tile->findChild<QLabel*>("tileSubtitle");
+                EXPECT_TRUE(tile->rect().contains(icon->geometry())) << "the icon is not cut";
+                EXPECT_EQ(icon->size(), QSize(44, 44));
+                EXPECT_LE(title->geometry().bottom(), subtitle->geometry().top()) << "the title stands over the subtitle, not on it";
+                for (QLabel* text : {title, subtitle}) {
+                    EXPECT_TRUE(tile->rect().contains(text->geometry()));
+                    EXPECT_GE(text->height(), text->heightForWidth(text->width())) << text->text().toStdString() << " is cut";
+                }
+            }
+        }
+    }
 }
 
 TEST(AddInkDialog, PhoneStepShowsTheCodeOrWhereItIsAvailable)

@@ -325,7 +325,6 @@ TEST(InkImage, BadInputIsNoImage)
         QByteArray bytes;
     };
     const Case cases[] = {
-        {"a PNG declaring 60,000 × 60,000", pngHeaderOnly(60000, 60000)},
         {"a truncated JPEG", whole.left(whole.size() / 2)},
         {"random bytes", noise},
         {"nothing", QByteArray()},
@@ -343,6 +342,71 @@ TEST(InkImage, BadInputIsNoImage)
         EXPECT_EQ(error.message(), "not an image");
     }
     EXPECT_TRUE(InkImage::decode(whole).has_value());
+}
+
+// A small JPEG whose frame header (SOF0) is made to declare `width` × `height`: a few kilobytes
+// that ask the decoder for a huge picture.
+QByteArray jpegDeclaring(int width, int height)
+{
+    QImage small(16, 16, QImage::Format_RGB32);
+    small.fill(Qt::white);
+    QByteArray bytes = jpeg(small);
+    const qsizetype frame = bytes.indexOf(QByteArray::fromHex("FFC0"));
+    EXPECT_GE(frame, 0);
+    bytes[frame + 5] = char(height >> 8);
+    bytes[frame + 6] = char(height & 0xFF);
+    bytes[frame + 7] = char(width >> 8);
+    bytes[frame + 8] = char(width & 0xFF);
+    return bytes;
+}
+
+TEST(InkImage, TheHeaderDecidesTheSizeOfTheDecodingBeforeAnyPixel)
+{
+    using ink_detail::decideDecoding;
+    using Verdict = ink_detail::Decoding::Verdict;
+    struct Case {
+        const char* name;
+        QSize declared;
+        bool jpeg;
+        int side;
+        Verdict verdict;
+        QSize scaled;
+    };
+    const Case cases[] = {
+        {"a large JPEG comes at the size the step needs", {10000, 10000}, true, 1600, Verdict::decode, {1600, 1600}},
+        {"a long one keeps its shape", {12000, 3000}, true, 720, Verdict::decode, {720, 180}},
+        {"a small JPEG comes whole", {800, 600}, true, 1600, Verdict::decode, {}},
+        {"a JPEG wanted whole within the budget", {6000, 4000}, true, 0, Verdict::decode, {}},
+        {"a JPEG wanted whole beyond it", {10000, 10000}, true, 0, Verdict::tooLarge, {}},
+        {"a picture that cannot be decoded smaller, within the budget", {6000, 4000}, false, 1600, Verdict::decode, {}},
+        {"one beyond it", {10000, 10000}, false, 1600, Verdict::tooLarge, {}},
+        {"more than any picture taken", {60000, 60000}, true, 1600, Verdict::tooLarge, {}},
+        {"no size in the header", {}, false, 1600, Verdict::decode, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ink_detail::Decoding decoding = decideDecoding(c.declared, c.jpeg, c.side);
+        EXPECT_EQ(decoding.verdict, c.verdict);
+        EXPECT_EQ(decoding.scaledSize, c.scaled);
+    }
+}
+
+TEST(InkImage, AHugeDeclaredPictureIsDecodedSmallOrRefusedAsTooLarge)
+{
+    // 1.6 KB that declare 100 megapixels: decoded at the cleaning's working size, never whole.
+    const QByteArray declaring = jpegDeclaring(10000, 10000);
+    ASSERT_LT(declaring.size(), 4096);
+    const std::optional<QImage> working = InkImage::decode(declaring, ink_detail::workingSide);
+    ASSERT_TRUE(working.has_value());
+    EXPECT_EQ(working->size(), QSize(1600, 1600));
+    EXPECT_EQ(InkImage::decode(declaring), std::nullopt) << "whole it would be too large";
+    EXPECT_LE(read(InkImage::normalize(declaring)).width(), ink_detail::outputSide);
+
+    for (const QByteArray& huge : {pngHeaderOnly(10000, 10000), pngHeaderOnly(60000, 60000), jpegDeclaring(20000, 20000)}) {
+        EXPECT_EQ(InkImage::decode(huge, ink_detail::workingSide), std::nullopt);
+        EXPECT_THROW(InkImage::clean(huge), InkTooLargeError);
+        EXPECT_THROW(InkImage::splitSheet(huge), InkTooLargeError);
+    }
 }
 
 TEST(InkImage, CleaningOnManyThreadsGivesTheSameBytes)

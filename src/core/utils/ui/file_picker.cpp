@@ -110,7 +110,22 @@ QCoro::Task<QList<PickedFile>> readPickedFiles(QStringList paths, qint64 limitBy
     co_return files;
 }
 
-QCoro::Task<QList<PickedFile>> FilePicker::pick(QWidget* parent, QStringList extensions, bool multiple, qint64 limitBytes)
+QCoro::Task<PickedFile> readPendingFile(PickedFile file, std::shared_ptr<const AppL10n> l10n, ReadBytes readBytes)
+{
+    if (!file.pending)
+        co_return file;
+    const QString path = file.path;
+    const qint64 limitBytes = file.limitBytes;
+    auto reading = QtConcurrent::run([path, limitBytes, readBytes] { return readPickedFile(path, limitBytes, readBytes); });
+    PickedFile read = co_await std::move(reading);
+    read.message = pickedFileMessage(read, limitBytes, *l10n);
+    co_return read;
+}
+
+namespace {
+
+// The paths the user chooses in the dialog; none when he cancels or the parent went meanwhile.
+QCoro::Task<QStringList> choosePaths(QWidget* parent, QStringList extensions, bool multiple)
 {
     QPointer<QWidget> guard(parent);
     const std::shared_ptr<const AppL10n> l10n = l10nFor(parent);
@@ -126,6 +141,55 @@ QCoro::Task<QList<PickedFile>> FilePicker::pick(QWidget* parent, QStringList ext
         if (!path.isEmpty())
             paths << path;
     }
+    if (parent && !guard)
+        co_return QStringList();
+    co_return paths;
+}
+
+} // namespace
+
+QCoro::Task<QList<PickedFile>> FilePicker::pickUnread(QWidget* parent, QStringList extensions, bool multiple, qint64 limitBytes)
+{
+    QPointer<QWidget> guard(parent);
+    const std::shared_ptr<const AppL10n> l10n = l10nFor(parent);
+    auto choosing = choosePaths(parent, std::move(extensions), multiple);
+    const QStringList paths = co_await std::move(choosing);
+    if (paths.isEmpty() || (parent && !guard))
+        co_return QList<PickedFile>();
+    // Only the sizes are looked at here (away from the UI thread: a folder on the network can be slow).
+    auto looking = QtConcurrent::run([paths, limitBytes] {
+        QList<PickedFile> files;
+        files.reserve(paths.size());
+        for (const QString& path : paths) {
+            const QFileInfo info(path);
+            PickedFile file;
+            file.name = info.fileName();
+            file.path = path;
+            file.limitBytes = limitBytes;
+            if (!info.isFile()) {
+                file.failure = PickedFileFailure::unreadable;
+                file.detail = QStringLiteral("not a file");
+            } else if (info.size() > limitBytes) {
+                file.failure = PickedFileFailure::tooLarge;
+            } else {
+                file.pending = true;
+            }
+            files.append(file);
+        }
+        return files;
+    });
+    QList<PickedFile> files = co_await std::move(looking);
+    for (PickedFile& file : files)
+        file.message = pickedFileMessage(file, limitBytes, *l10n);
+    co_return files;
+}
+
+QCoro::Task<QList<PickedFile>> FilePicker::pick(QWidget* parent, QStringList extensions, bool multiple, qint64 limitBytes)
+{
+    QPointer<QWidget> guard(parent);
+    const std::shared_ptr<const AppL10n> l10n = l10nFor(parent);
+    auto choosing = choosePaths(parent, std::move(extensions), multiple);
+    const QStringList paths = co_await std::move(choosing);
     if (paths.isEmpty() || (parent && !guard))
         co_return QList<PickedFile>();
     auto reading = readPickedFiles(paths, limitBytes, l10n);

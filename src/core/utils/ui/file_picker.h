@@ -27,14 +27,19 @@ enum class PickedFileFailure {
     refusedKind,  // dropped with an extension the caller does not take
 };
 
-// One file the user chose: its name (without folder) and bytes, or why it was not read.
+// One file the user chose: its name (without folder) and bytes, or why it was not read. A pending
+// file (FilePicker::pickUnread) is not read yet: it keeps its path and is read by readPendingFile
+// when its turn comes, so a long list of files never sits in memory at once.
 struct PickedFile {
     QString name;
     QByteArray bytes;
     PickedFileFailure failure = PickedFileFailure::none;
     QString message; // the failure in the user's language; empty for a file read
     QString detail;  // the system's reason why an unreadable file was not read
-    bool isRead() const { return failure == PickedFileFailure::none; }
+    QString path;    // where a pending file is
+    qint64 limitBytes = 0; // the limit a pending file is read under
+    bool pending = false;
+    bool isRead() const { return failure == PickedFileFailure::none && !pending; }
 };
 
 inline constexpr qint64 megabyte = 1024 * 1024;
@@ -52,6 +57,10 @@ QString pickedFileMessage(const PickedFile& file, qint64 limitBytes, const AppL1
 // Reads the files on a worker thread, in order, each with its message when it failed.
 QCoro::Task<QList<PickedFile>> readPickedFiles(QStringList paths, qint64 limitBytes,
                                                std::shared_ptr<const AppL10n> l10n, ReadBytes readBytes = {});
+
+// A pending file read now, on a worker thread, under its limit (with its message when it fails);
+// any other file is given back as it is.
+QCoro::Task<PickedFile> readPendingFile(PickedFile file, std::shared_ptr<const AppL10n> l10n, ReadBytes readBytes = {});
 
 // Emits dragActiveChanged while local files are dragged over the widget it filters, and hands the
 // dropped files, read, to its callback. Made by FilePicker::acceptDrops.
@@ -95,6 +104,10 @@ public:
     // file), one or several, and answers the chosen files in order, read; nothing when cancelled.
     static QCoro::Task<QList<PickedFile>> pick(QWidget* parent, QStringList extensions, bool multiple,
                                                qint64 limitBytes = 50 * megabyte);
+    // The same choice, with the files not read yet: each is pending (read by readPendingFile), or
+    // refused up front by its size or for not being a file, with its message.
+    static QCoro::Task<QList<PickedFile>> pickUnread(QWidget* parent, QStringList extensions, bool multiple,
+                                                     qint64 limitBytes = 50 * megabyte);
 
     // Lets files be dropped on the widget under the same rules; `onFiles` receives each drop's
     // files, read, those refused by extension or size with their message.

@@ -7,6 +7,7 @@
 #include "core/utils/ui/downloads.h"
 #include "core/utils/ui/pdf_pages.h"
 #include "core/widgets/dialog_end.h"
+#include "core/widgets/text_style.h"
 
 #include <QAbstractListModel>
 #include <QCache>
@@ -229,8 +230,10 @@ private:
             error = errorMessageOf(std::current_exception());
         }
         if (!error.isEmpty() && dialog)
-            QMessageBox::warning(dialog, name,
-                l10n->pick("Skedari nuk u ruajt: %1", "The file was not saved: %1", "Datoteka nije sačuvana: %1").arg(error));
+            plainMessageBox(QMessageBox::Warning, name,
+                            l10n->pick("Skedari nuk u ruajt: %1", "The file was not saved: %1", "Datoteka nije sačuvana: %1").arg(error),
+                            dialog)
+                ->open();
     }
 };
 

@@ -9,6 +9,8 @@
 #include <QCoro/QCoroFuture>
 #include <QFile>
 #include <QFileInfo>
+#include "core/widgets/text_style.h"
+
 #include <QMessageBox>
 #include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
@@ -77,9 +79,7 @@ QCoro::Task<std::optional<ImportedTable>> pickTable(QWidget* parent, ShowMessage
     if (showMessage) {
         showMessage(message);
     } else if (!parent || guard) {
-        auto* box = new QMessageBox(QMessageBox::Warning, QString(), message, QMessageBox::Ok, guard);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->open();
+        plainMessageBox(QMessageBox::Warning, QString(), message, guard)->open();
     }
     co_return std::nullopt;
 }

@@ -81,11 +81,18 @@ Stream<QList<Chat>> SupabaseChatsRepository::watch()
     return watchQuery<QList<Chat>>(client_, fetch, {chatsTable}, std::move(options));
 }
 
-QString SupabaseChatsRepository::requireUserId() const
+ChatsSignedOutError::ChatsSignedOutError(Action action)
+    : AppException(action == Action::save ? QStringLiteral("No user is signed in, so the conversation cannot be saved")
+                                          : QStringLiteral("No user is signed in, so the conversation cannot be deleted"))
+    , action_(action)
+{
+}
+
+QString SupabaseChatsRepository::requireUserId(ChatsSignedOutError::Action action) const
 {
     const std::optional<QString> userId = authUserId_();
     if (!userId || userId->isEmpty())
-        fail(QStringLiteral("No user is signed in, so the conversation cannot be saved"));
+        throw ChatsSignedOutError(action);
     return *userId;
 }
 
@@ -95,7 +102,7 @@ QCoro::Task<> SupabaseChatsRepository::save(Chat chat)
     auto refresh = refresh_;
     Row row {{"id", chat.id.toStdString()},
              {"firm_id", firmId_.toStdString()},
-             {"user_id", requireUserId().toStdString()},
+             {"user_id", requireUserId(ChatsSignedOutError::Action::save).toStdString()},
              {"title", chat.title.toStdString()},
              {"messages", messagesToJson(chat.messages)},
              {"updated_at", chatTimeText(clock_->now()).toStdString()}};
@@ -109,7 +116,7 @@ QCoro::Task<> SupabaseChatsRepository::delete_(QString id)
     auto client = client_;
     auto refresh = refresh_;
     TableQuery query = client->from(chatsTable);
-    query.eq(QStringLiteral("id"), jsonOf(id)).eq(QStringLiteral("user_id"), jsonOf(requireUserId()));
+    query.eq(QStringLiteral("id"), jsonOf(id)).eq(QStringLiteral("user_id"), jsonOf(requireUserId(ChatsSignedOutError::Action::delete_)));
     co_await query.delete_();
     if (!refresh.isClosed())
         refresh.add(Void {});

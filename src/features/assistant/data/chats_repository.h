@@ -1,6 +1,7 @@
 #pragma once
 // Where the assistant's conversations are kept: the signed-in user's rows of "assistant_chats" on
 // the hosted backend, or memory for the run on the demo backend.
+#include "core/async/errors.h"
 #include "core/async/stream.h"
 #include "core/config/clock.h"
 #include "core/state/async_value.h"
@@ -17,6 +18,18 @@
 namespace merivane {
 
 class SupabaseClient;
+
+// A conversation saved or deleted while nobody is signed in. The message (for the log) names the
+// action; the screen tells the user in his language.
+class ChatsSignedOutError : public AppException {
+public:
+    enum class Action { save, delete_ };
+    explicit ChatsSignedOutError(Action action);
+    Action action() const { return action_; }
+
+private:
+    Action action_;
+};
 
 class ChatsRepository {
 public:
@@ -49,7 +62,7 @@ public:
     void dispose() override { refresh_.close(); }
 
 private:
-    QString requireUserId() const;
+    QString requireUserId(ChatsSignedOutError::Action action) const;
 
     std::shared_ptr<SupabaseClient> client_;
     QString firmId_;

@@ -2,6 +2,7 @@
 
 #include "core/config/clock.h"
 #include "core/l10n/app_l10n_provider.h"
+#include "core/supabase/supabase_errors.h"
 #include "core/utils/formats.h"
 #include "features/assistant/data/assistant_repository.h"
 #include "features/assistant/data/chats_repository.h"
@@ -9,12 +10,48 @@
 #include "routing/app_router.h"
 #include "routing/router.h"
 
+#include <QLoggingCategory>
 #include <QObject>
 
 namespace merivane {
 
+Q_LOGGING_CATEGORY(lcAssistant, "merivane.assistant")
+
+namespace {
+
+QString notSetUpText(const AppL10n& l10n)
+{
+    return l10n.pick("Asistenti nuk është vendosur ende në këtë shërbim.", "The assistant is not set up on this service yet.",
+                     "Asistent još nije podešen na ovom servisu.");
+}
+
+QString unreachableText(const AppL10n& l10n)
+{
+    return l10n.pick("Shërbimi i asistentit nuk arrihet. Kontrollo lidhjen dhe provo përsëri.",
+                     "The assistant's service cannot be reached. Check the connection and try again.",
+                     "Servis asistenta nije dostupan. Proverite vezu i pokušajte ponovo.");
+}
+
+QString notAnsweredText(const AppL10n& l10n)
+{
+    return l10n.pick("Asistenti nuk u përgjigj këtë herë. Provo përsëri pas pak.",
+                     "The assistant did not answer this time. Try again in a moment.",
+                     "Asistent ovaj put nije odgovorio. Pokušajte ponovo za trenutak.");
+}
+
+// The service's refusal of a function it does not have, as the service words it or as a bare status.
+bool isMissingFunction(const QString& error)
+{
+    return error.contains(QLatin1String("Requested function was not found"), Qt::CaseInsensitive) || error == u"HTTP 404";
+}
+
+} // namespace
+
 QString assistantErrorText(const std::exception_ptr& error, const AppL10n& l10n)
 {
+    // The error's own text is for whoever looks after the service, in the log; the user reads what
+    // happened, in his language.
+    qCWarning(lcAssistant).noquote() << "an assistant step failed:" << errorMessageOf(error);
     try {
         std::rethrow_exception(error);
     } catch (const AssistantException& refused) {
@@ -29,9 +66,26 @@ QString assistantErrorText(const std::exception_ptr& error, const AppL10n& l10n)
                              "The model key is not set yet (ANTHROPIC_API_KEY).",
                              "Ključ modela još nije postavljen (ANTHROPIC_API_KEY).");
         }
-        return refused.error();
+        if (isMissingFunction(refused.error()))
+            return notSetUpText(l10n);
+        return notAnsweredText(l10n);
+    } catch (const ChatsSignedOutError& signedOut) {
+        return signedOut.action() == ChatsSignedOutError::Action::save
+            ? l10n.pick("Je jashtë llogarisë: hyr përsëri që biseda të ruhet.", "You are signed out: sign in again to keep this conversation.",
+                        "Odjavljeni ste: prijavite se ponovo da bi se razgovor sačuvao.")
+            : l10n.pick("Je jashtë llogarisë: hyr përsëri për ta fshirë bisedën.", "You are signed out: sign in again to delete this conversation.",
+                        "Odjavljeni ste: prijavite se ponovo da biste obrisali razgovor.");
+    } catch (const CodecError&) {
+        return l10n.pick("Përgjigja e asistentit nuk u lexua dot. Provo përsëri.", "The assistant's answer could not be read. Try again.",
+                         "Odgovor asistenta nije mogao da se pročita. Pokušajte ponovo.");
+    } catch (const SupabaseHttpException& failed) {
+        if (failed.httpStatus() == 0)
+            return unreachableText(l10n);
+        if (failed.httpStatus() == 404)
+            return notSetUpText(l10n);
+        return notAnsweredText(l10n);
     } catch (...) {
-        return errorMessageOf(std::current_exception());
+        return l10n.pick("Diçka nuk shkoi. Provo përsëri.", "Something went wrong. Try again.", "Nešto nije uspelo. Pokušajte ponovo.");
     }
 }
 

@@ -41,7 +41,9 @@ public:
     virtual QCoro::Task<ConfirmAnswer> confirmAction(ToolAction action) = 0;
 };
 
-// The text the error line shows for a failed step.
+// The text the error line shows for a failed step: one sentence in the user's language saying what
+// happened (the monthly limit, the service not set up or not reachable, an answer it could not read,
+// the user signed out); the error's own text goes to the log.
 QString assistantErrorText(const std::exception_ptr& error, const AppL10n& l10n);
 
 class AssistantExchange : public ToolHost, public std::enable_shared_from_this<AssistantExchange> {

@@ -696,9 +696,10 @@ QCoro::Task<> AssistantPanel::downloadPdf(ToolResultPart result)
         co_return;
     if (missing)
         showSnackBar(self, l10n->pick("Nuk u krye", "Not done", "Nije urađeno"));
-    else if (failure)
-        showSnackBar(self, l10n->pick("Skedari nuk u ruajt dot. ", "The file could not be saved. ", "Datoteka nije sačuvana. ")
-                               + errorMessageOf(failure));
+    else if (failure) {
+        qWarning("an invoice from the assistant was not saved: %s", qPrintable(errorMessageOf(failure)));
+        showSnackBar(self, l10n->pick("Skedari nuk u ruajt dot.", "The file could not be saved.", "Datoteka nije sačuvana."));
+    }
 }
 
 // ---- the frame

@@ -271,7 +271,14 @@ ToolCardContent toolCardOf(const ToolResultPart& part, const AppL10n& t)
     const Row& answer = part.result;
     if (part.isError) {
         card.isError = true;
-        card.title = t.pick("Nuk u krye", "Not done", "Nije urađeno") + QStringLiteral(": ") + valueOf(answer, "error");
+        // The error is written for the model (which explains it in its reply); the card says in the
+        // user's language only what the user did or saw himself.
+        const QString error = valueOf(answer, "error");
+        card.title = t.pick("Nuk u krye", "Not done", "Nije urađeno");
+        if (error == u"the user declined")
+            card.title += t.pick(": e refuzove ti", ": you declined it", ": vi ste odbili");
+        else if (error == u"closed")
+            card.title += t.pick(": asistenti u mbyll", ": the assistant was closed", ": asistent je zatvoren");
         return card;
     }
     const QString& tool = part.name;

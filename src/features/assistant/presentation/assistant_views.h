@@ -58,7 +58,7 @@ private:
 // What the card of one tool result shows.
 struct ToolCardContent {
     bool isError = false;
-    QString title;  // an error card: "Not done: <error>"
+    QString title;  // an error card: "Not done", with the reason when the user declined or closed
     QString detail; // empty: no detail line
     bool hasPdf = false;
     bool hasOpen = false;

@@ -1,5 +1,7 @@
 #include "features/audit/domain/audit_entry.h"
 
+#include "core/utils/whole_number.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -102,9 +104,10 @@ AuditEntry AuditEntry::fromRow(const Row& row)
     const RowReader reader(row, QString::fromLatin1(auditTable));
     AuditEntry entry;
     const Row& id = reader.value("id");
-    if (!id.is_number())
-        reader.failAt("id", QStringLiteral("not a number"));
-    entry.id = id.is_number_float() ? qint64(id.get<double>()) : id.get<qint64>();
+    const std::optional<qint64> whole = wholeOf<qint64>(id);
+    if (!whole)
+        reader.failAt("id", id.is_number() ? QStringLiteral("not a whole number in range") : QStringLiteral("not a number"));
+    entry.id = *whole;
     entry.tableName = reader.text("table_name");
     entry.rowId = reader.text("row_id");
     entry.action = reader.text("action");

@@ -37,6 +37,7 @@ QLabel* groupLabel(const QString& word, const QString& hint)
     auto* label = new QLabel(QStringLiteral("<span style=\"letter-spacing:0.6px; font-weight:600;\">%1</span>"
                                             "<span style=\"font-size:12px;\">&nbsp;&nbsp;·&nbsp;&nbsp;%2</span>")
                                  .arg(word.toUpper().toHtmlEscaped(), hint.toHtmlEscaped()));
+    label->setTextFormat(Qt::RichText);
     setTextStyle(label, "labelMedium", "muted");
     return label;
 }

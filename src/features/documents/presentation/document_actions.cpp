@@ -94,7 +94,8 @@ QCoro::Task<QList<BusinessDocument>> pickAndUploadDocuments(QPointer<QWidget> co
 {
     if (!context)
         co_return {};
-    auto picking = FilePicker::pick(context, {}, true);
+    // Read one by one as their uploads come: a long list never sits in memory whole.
+    auto picking = FilePicker::pickUnread(context, {}, true);
     QList<PickedFile> files = co_await std::move(picking);
     if (files.isEmpty() || !context)
         co_return {};
@@ -115,8 +116,11 @@ QCoro::Task<QList<BusinessDocument>> uploadDocuments(QPointer<QWidget> context, 
     const int total = int(files.size());
     if (onProgress)
         onProgress(0, total);
-    for (const PickedFile& file : files) {
+    for (const PickedFile& chosen : files) {
         QString failure;
+        // A pending file is read now, when its turn comes, and leaves memory with this turn.
+        auto reading = readPendingFile(chosen, t);
+        const PickedFile file = co_await std::move(reading);
         if (!file.isRead()) {
             failure = file.message.isEmpty() ? file.detail : file.message;
         } else {

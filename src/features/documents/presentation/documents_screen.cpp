@@ -657,7 +657,9 @@ void DocumentsScreen::rebuildHeader()
     // Later, not inside the chip's own click: leaving the folder replaces the header that holds it.
     if (folder)
         back = [this] { QTimer::singleShot(0, this, [this] { openFolderWithKey(std::nullopt); }); };
-    header_ = new PageHeader(title, subtitle, back, actions);
+    header_ = new PageHeader(folder ? QString() : title, subtitle, back, actions);
+    if (folder)
+        header_->setRichTitle(title);
     header_->setObjectName(QStringLiteral("header"));
     column_->insertWidget(0, header_);
 }

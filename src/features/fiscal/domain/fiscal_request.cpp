@@ -1,22 +1,20 @@
 #include "features/fiscal/domain/fiscal_request.h"
 
-#include <cmath>
+#include "core/utils/whole_number.h"
 
 namespace merivane {
 
 qint64 FiscalRequest::posId() const
 {
+    // The details come from whoever filed the request: a number beyond qint64 counts as none.
     const Row value = details.is_object() ? details.value("pos_id", Row()) : Row();
-    if (value.is_number()) {
-        const double d = value.get<double>();
-        if (std::isfinite(d))
-            return static_cast<qint64>(d);
-    }
+    if (const auto whole = wholeOf<qint64>(value, Fraction::cut))
+        return *whole;
     if (value.is_string()) {
         bool ok = false;
         const double d = qstringOf(value.get<std::string>()).trimmed().toDouble(&ok);
-        if (ok && std::isfinite(d))
-            return static_cast<qint64>(d);
+        if (const auto whole = ok ? wholeOf<qint64>(d, Fraction::cut) : std::nullopt)
+            return *whole;
     }
     return 1;
 }

@@ -8,6 +8,7 @@
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
 #include "core/utils/formats.h"
+#include "core/utils/whole_number.h"
 #include "core/utils/ui/pdf_pages.h"
 #include "core/utils/ui/pdf_service.h"
 #include "core/widgets/app_card.h"
@@ -80,6 +81,8 @@ QString replyText(const Row& reply, const char* key)
     const Row& value = reply[key];
     if (value.is_string())
         return QString::fromStdString(value.get<std::string>());
+    if (value.is_number_unsigned())
+        return QString::number(value.get<quint64>());
     if (value.is_number_integer())
         return QString::number(value.get<qint64>());
     if (value.is_number())
@@ -152,9 +155,11 @@ QList<Fact> atkVerifyFacts(const Row& reply, const AppL10n& l10n)
                        {l10n.pick("Kupon fiskal", "Fiscal coupon", "Fiskalni račun"), replyText(reply, "CouponID")},
                        {l10n.pick("Gjithsej", "Total", "Ukupno"), replyMoney(reply, "Total")},
                        {QStringLiteral("TVSH"), replyMoney(reply, "TotalTax")}};
-    if (reply.is_object() && reply.contains("Time") && reply["Time"].is_number())
-        facts.append({l10n.pick("Koha", "Time", "Vreme"),
-                      formatDateTime(QDateTime::fromSecsSinceEpoch(reply["Time"].get<qint64>()).toLocalTime())});
+    // The authority's answer: a time that is no whole number of seconds within range is left out.
+    const std::optional<qint64> seconds = reply.is_object() && reply.contains("Time") ? wholeOf<qint64>(reply["Time"]) : std::nullopt;
+    const QDateTime time = seconds ? QDateTime::fromSecsSinceEpoch(*seconds) : QDateTime();
+    if (time.isValid())
+        facts.append({l10n.pick("Koha", "Time", "Vreme"), formatDateTime(time.toLocalTime())});
     return facts;
 }
 

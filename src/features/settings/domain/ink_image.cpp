@@ -15,6 +15,11 @@ InkFormatError::InkFormatError()
 {
 }
 
+InkTooLargeError::InkTooLargeError()
+    : AppException(QStringLiteral("the picture is too large"))
+{
+}
+
 namespace ink_detail {
 
 namespace {
@@ -193,6 +198,26 @@ QByteArray encodePng(const QImage& image)
     return bytes;
 }
 
+Decoding decideDecoding(QSize declared, bool scalable, int longestSide)
+{
+    Decoding decoding;
+    if (!declared.isValid())
+        return decoding;
+    const qint64 pixels = qint64(declared.width()) * declared.height();
+    if (pixels > maxPixels) {
+        decoding.verdict = Decoding::Verdict::tooLarge;
+        return decoding;
+    }
+    const bool larger = longestSide > 0 && std::max(declared.width(), declared.height()) > longestSide;
+    if (larger && scalable) {
+        decoding.scaledSize = declared.scaled(longestSide, longestSide, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+        return decoding;
+    }
+    if (pixels > maxWholePixels)
+        decoding.verdict = Decoding::Verdict::tooLarge;
+    return decoding;
+}
+
 } // namespace ink_detail
 
 using namespace ink_detail;
@@ -206,20 +231,11 @@ bool endsLikeJpeg(const QByteArray& bytes)
     return end >= 0;
 }
 
-QImage decodeOrFail(const QByteArray& bytes)
+// The picture at most `longestSide` long (0: whole), or InkFormatError / InkTooLargeError.
+QImage decodeOrFail(const QByteArray& bytes, int longestSide)
 {
-    std::optional<QImage> image = InkImage::decode(bytes);
-    if (!image)
-        throw InkFormatError();
-    return std::move(*image);
-}
-
-} // namespace
-
-std::optional<QImage> InkImage::decode(const QByteArray& bytes)
-{
-    // Enough for the largest picture taken (100 megapixels in four bytes each), set once for the
-    // whole program before any reader runs.
+    // Enough for the largest picture decoded whole (40 megapixels in four bytes each) with a copy,
+    // set once for the whole program before any reader runs.
     static std::once_flag limitSet;
     std::call_once(limitSet, [] { QImageReader::setAllocationLimit(512); });
     QBuffer buffer;
@@ -229,26 +245,43 @@ std::optional<QImage> InkImage::decode(const QByteArray& bytes)
     reader.setAutoTransform(true);
     const QByteArray format = reader.format();
     if (format.isEmpty())
-        return std::nullopt;
-    const QSize declared = reader.size();
-    if (declared.isValid() && qint64(declared.width()) * declared.height() > maxPixels)
-        return std::nullopt;
+        throw InkFormatError();
+    // Decided from the header, before a single pixel is decoded: a few bytes may declare a huge picture.
+    const Decoding decoding = decideDecoding(reader.size(), format == "jpeg", longestSide);
+    if (decoding.verdict == Decoding::Verdict::tooLarge)
+        throw InkTooLargeError();
     if (format == "jpeg" && !endsLikeJpeg(bytes))
-        return std::nullopt;
+        throw InkFormatError();
+    if (decoding.scaledSize.isValid())
+        reader.setScaledSize(decoding.scaledSize);
     QImage image;
-    if (!reader.read(&image) || image.isNull() || qint64(image.width()) * image.height() > maxPixels)
-        return std::nullopt;
+    if (!reader.read(&image) || image.isNull())
+        throw InkFormatError();
+    // A header that gave no size is judged by what came out.
+    if (qint64(image.width()) * image.height() > maxWholePixels)
+        throw InkTooLargeError();
     return toRgba(image);
+}
+
+} // namespace
+
+std::optional<QImage> InkImage::decode(const QByteArray& bytes, int longestSide)
+{
+    try {
+        return decodeOrFail(bytes, longestSide);
+    } catch (const AppException&) {
+        return std::nullopt;
+    }
 }
 
 QByteArray InkImage::normalize(const QByteArray& bytes)
 {
-    return encodePng(downscale(decodeOrFail(bytes), outputSide));
+    return encodePng(downscale(decodeOrFail(bytes, outputSide), outputSide));
 }
 
 QByteArray InkImage::clean(const QByteArray& bytes, bool keepColor)
 {
-    return encodePng(cleanImage(decodeOrFail(bytes), keepColor));
+    return encodePng(cleanImage(decodeOrFail(bytes, workingSide), keepColor));
 }
 
 QImage InkImage::cleanImage(const QImage& image, bool keepColor)
@@ -284,7 +317,7 @@ QImage InkImage::cleanImage(const QImage& image, bool keepColor)
 
 SheetSplit InkImage::splitSheet(const QByteArray& bytes)
 {
-    const QImage sheet = cleanImage(decodeOrFail(bytes));
+    const QImage sheet = cleanImage(decodeOrFail(bytes, workingSide));
     const int width = sheet.width(), height = sheet.height();
     QRect first, second;
     if (const std::optional<Gap> gap = widestGap(sheet)) {

@@ -19,6 +19,13 @@ public:
     InkFormatError();
 };
 
+// What they throw for a picture whose header declares more pixels than they decode (see
+// ink_detail::maxPixels and maxWholePixels); nothing of it is decoded.
+class InkTooLargeError : public AppException {
+public:
+    InkTooLargeError();
+};
+
 // A rectangle inside an image: left column, top row, width and height.
 struct ContentBox {
     int left = 0, top = 0, width = 0, height = 0;
@@ -33,8 +40,9 @@ struct SheetSplit {
 class InkImage {
 public:
     // The picture in 8-bit RGBA, or none for bytes that do not decode: an unknown format, a
-    // truncated file, or one that declares more than 100 megapixels (checked before decoding).
-    static std::optional<QImage> decode(const QByteArray& bytes);
+    // truncated file, or one too large (decideDecoding). With `longestSide`, a larger picture comes
+    // at most that long on its longer side, a JPEG decoded straight at that size.
+    static std::optional<QImage> decode(const QByteArray& bytes, int longestSide = 0);
     // Scaled down to at most 720 on the longer side and written as PNG; nothing else changes.
     static QByteArray normalize(const QByteArray& bytes);
     // The ink on transparency as a four-channel PNG; without `keepColor` all ink is one dark grey.
@@ -70,7 +78,22 @@ inline constexpr double emptyLineShare = 0.004;
 inline constexpr double gapZoneFrom = 0.12, gapZoneTo = 0.88;
 inline constexpr double leastGapShare = 0.03;
 inline constexpr double squarenessWeight = 2;
+// The most pixels a header may declare at all; a JPEG up to this is decoded scaled down to what the
+// step needs (its decoder scales while it decodes).
 inline constexpr qint64 maxPixels = 100'000'000;
+// The most pixels decoded whole: a format that cannot decode scaled, or a JPEG wanted at full size
+// (160 MB in four bytes a pixel).
+inline constexpr qint64 maxWholePixels = 40'000'000;
+
+// How a picture is decoded, decided from its header alone: at which size, or not at all.
+struct Decoding {
+    enum class Verdict { decode, tooLarge };
+    Verdict verdict = Verdict::decode;
+    QSize scaledSize; // invalid: the picture's own size
+};
+// `declared`: the size the header gives (invalid when it gives none); `scalable`: whether the
+// format decodes straight at a smaller size; `longestSide`: the size the step needs (0: whole).
+Decoding decideDecoding(QSize declared, bool scalable, int longestSide);
 
 struct Gap {
     int line = 0;

@@ -12,6 +12,7 @@
 #include "core/widgets/snack_bar.h"
 #include "core/widgets/text_style.h"
 #include "features/settings/data/capture_repository.h"
+#include "features/settings/presentation/camera_view.h"
 #include "features/settings/presentation/qr_code_view.h"
 #include "features/settings/presentation/signature_pad.h"
 
@@ -40,28 +41,60 @@ inline constexpr AppIcon missingIcon = AppIcon(0xe3f4);
 
 QString notAnImage(const AppL10n& t) { return t.pick("Ai skedar nuk është imazh.", "That file is not an image.", "Ta datoteka nije slika."); }
 
-// A tile of the choose step: icon in a rounded square, title, subtitle, chevron.
+QString tooLargeImage(const AppL10n& t)
+{
+    return t.pick("Kjo fotografi është shumë e madhe për t'u përpunuar. Zgjidh një fotografi ose skanim më të vogël.",
+                  "This picture is too large to process. Choose a smaller photo or scan.",
+                  "Ova slika je prevelika za obradu. Izaberite manju fotografiju ili sken.");
+}
+
+// A tile of the choose step: icon in a rounded square, title, subtitle, chevron. A button sizes
+// itself by its own text, of which a tile has none: this one takes the size its row of parts needs,
+// the subtitle wrapped to the width it is given, so nothing is cut or drawn over another part.
+class SourceTile : public QPushButton {
+public:
+    SourceTile()
+    {
+        // The buttons' padding and least height of the theme are for a line of text; the tile's
+        // own layout keeps its margins.
+        setStyleSheet(QStringLiteral("QPushButton { padding: 0px; min-height: 0px; text-align: left; }"));
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    }
+    QSize sizeHint() const override { return layout() ? layout()->sizeHint() : QPushButton::sizeHint(); }
+    QSize minimumSizeHint() const override { return layout() ? layout()->minimumSize() : QPushButton::minimumSizeHint(); }
+    bool hasHeightForWidth() const override { return layout() && layout()->hasHeightForWidth(); }
+    int heightForWidth(int width) const override
+    {
+        return layout() ? layout()->totalHeightForWidth(width) : QPushButton::heightForWidth(width);
+    }
+};
+
 QPushButton* sourceTile(const char* name, AppIcon icon, const QString& title, const QString& subtitle, QWidget* context)
 {
     const AppColors c = AppTheme::of(context).colors();
-    auto* tile = new QPushButton;
+    auto* tile = new SourceTile;
     tile->setObjectName(QString::fromLatin1(name));
     tile->setCursor(Qt::PointingHandCursor);
     tile->setProperty("variant", QStringLiteral("tile"));
-    tile->setMinimumHeight(72);
+    tile->setAccessibleName(title);
+    tile->setAccessibleDescription(subtitle);
     auto* row = new QHBoxLayout(tile);
     row->setContentsMargins(14, 12, 14, 12);
     row->setSpacing(14);
     auto* badge = new QLabel;
+    badge->setObjectName(QStringLiteral("tileIcon"));
     badge->setFixedSize(44, 44);
     badge->setAlignment(Qt::AlignCenter);
     badge->setPixmap(iconOf(icon, c.primary, 22).pixmap(22, 22));
     badge->setStyleSheet(QStringLiteral("background: %1; border-radius: 12px;").arg(c.primaryContainer.name()));
-    row->addWidget(badge);
+    row->addWidget(badge, 0, Qt::AlignVCenter);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
     auto* heading = styledLabel(title, "titleSmall");
+    heading->setObjectName(QStringLiteral("tileTitle"));
+    heading->setWordWrap(true);
     auto* detail = styledLabel(subtitle, "bodySmall", "muted");
+    detail->setObjectName(QStringLiteral("tileSubtitle"));
     detail->setWordWrap(true);
     for (QLabel* label : {heading, detail})
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -70,7 +103,7 @@ QPushButton* sourceTile(const char* name, AppIcon icon, const QString& title, co
     row->addLayout(texts, 1);
     auto* chevron = new QLabel;
     chevron->setPixmap(iconOf(AppIcon::chevronRight, c.onSurfaceVariant, 20).pixmap(20, 20));
-    row->addWidget(chevron);
+    row->addWidget(chevron, 0, Qt::AlignVCenter);
     for (QLabel* label : {badge, chevron})
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return tile;
@@ -193,6 +226,10 @@ AddInkPanel::AddInkPanel(InkKind kind, std::shared_ptr<CaptureRepository> captur
     preview_ = new QWidget;
     new QVBoxLayout(preview_);
     steps_->addWidget(scrolled(preview_));
+    cameraPage_ = new QWidget;
+    new QVBoxLayout(cameraPage_);
+    cameraPage_->layout()->setContentsMargins(0, 0, 0, 0);
+    steps_->addWidget(cameraPage_);
     steps_->setMinimumHeight(360);
     column->addWidget(steps_, 1);
     showStep(Step::choose);
@@ -307,13 +344,56 @@ QCoro::Task<> AddInkPanel::upload()
 
 void AddInkPanel::chooseCamera()
 {
-    // Photos from a camera come through the same processing; a device without one falls back to a file.
+    // Photos from the camera come through the same processing; a device without one falls back to a file.
     if (!hooks_.hasCamera) {
-        showSnackBar(this, l10n_->pick("Kjo pajisje nuk ka kamerë; zgjidh një skedar.", "No camera on this device; choose a file instead.",
-                                       "Ovaj uređaj nema kameru; izaberi datoteku."));
-        chooseUpload();
+        cameraFailed();
         return;
     }
+    setError(QString());
+    showCamera();
+    showStep(Step::camera);
+}
+
+void AddInkPanel::showCamera()
+{
+    stopCamera();
+    const AppL10n& t = *l10n_;
+    const QString what = kind_ == InkKind::both        ? t.pick("vulën dhe nënshkrimin", "the stamp and the signature", "pečat i potpis")
+                         : kind_ == InkKind::signature ? t.pick("nënshkrimin", "the signature", "potpis")
+                                                       : t.pick("vulën", "the stamp", "pečat");
+    camera_ = new CameraView(t, what);
+    cameraPage_->layout()->addWidget(camera_);
+    connect(camera_, &CameraView::photoTaken, this, [this](const QByteArray& jpeg) {
+        // Later, not inside the camera's own signal: the view goes with the step.
+        QTimer::singleShot(0, this, [this, jpeg] {
+            stopCamera();
+            source_ = Source::camera;
+            process(jpeg, clean_);
+        });
+    });
+    connect(camera_, &CameraView::failed, this, [this](const QString& detail) {
+        qWarning("the camera could not be used: %s", qPrintable(detail));
+        QTimer::singleShot(0, this, [this] {
+            if (step_ != Step::camera)
+                return;
+            stopCamera();
+            showStep(Step::choose);
+            cameraFailed();
+        });
+    });
+}
+
+void AddInkPanel::stopCamera()
+{
+    if (camera_)
+        camera_->deleteLater();
+    camera_.clear();
+}
+
+void AddInkPanel::cameraFailed()
+{
+    showSnackBar(this, l10n_->pick("Kjo pajisje nuk ka kamerë; zgjidh një skedar.", "No camera on this device; choose a file instead.",
+                                   "Ovaj uređaj nema kameru; izaberi datoteku."));
     chooseUpload();
 }
 
@@ -356,7 +436,7 @@ void AddInkPanel::process(QByteArray bytes, bool clean)
             showPreview();
             return;
         }
-        setError(outcome.notAnImage ? notAnImage(*l10n_) : outcome.error);
+        setError(outcome.notAnImage ? notAnImage(*l10n_) : outcome.tooLarge ? tooLargeImage(*l10n_) : outcome.error);
         showStep(Step::choose);
     });
     watcher->setFuture(QtConcurrent::run(processInkSafely, InkInput {std::move(bytes), clean, kind_}));
@@ -525,7 +605,9 @@ void AddInkPanel::showPreview()
 
 void AddInkPanel::back()
 {
-    // Leaving the phone step ends its capture: no row waits for a photo nobody will take.
+    // Leaving the camera step lets the camera go; leaving the phone step ends its capture: no row
+    // waits for a photo nobody will take.
+    stopCamera();
     watching_.reset();
     finishCaptures();
     setError(QString());
@@ -541,6 +623,7 @@ QCoro::Task<std::optional<InkResult>> showAddInkDialog(QWidget* context, InkKind
     std::shared_ptr<const AppL10n> l10n = container->read(appL10nProvider);
     FormBuilder builder = [kind, captures, l10n](FormSheet& sheet) -> QWidget* {
         AddInkPanel::Hooks hooks;
+        hooks.hasCamera = CameraView::available();
         hooks.onSave = [&sheet](InkResult result) { sheet.close(std::move(result)); };
         hooks.onClose = [&sheet] { sheet.dismiss(); };
         return new AddInkPanel(kind, captures, l10n, std::move(hooks));

@@ -28,14 +28,14 @@ class Subscription;
 class AddInkPanel : public QWidget {
     Q_OBJECT
 public:
-    enum class Step { choose, phone, draw, busy, preview };
+    enum class Step { choose, phone, draw, busy, preview, camera };
     enum class Source { upload, phone, camera, draw };
     struct Hooks {
         std::function<void(InkResult)> onSave;
         std::function<void()> onClose;
         // Asks the user for a picture file: its bytes, or none when cancelled.
         std::function<QCoro::Task<std::optional<QByteArray>>(QPointer<QWidget>)> pickFile;
-        // Whether this device has a camera the dialog can use.
+        // Whether this device has a camera the dialog can use (showAddInkDialog asks the system).
         bool hasCamera = false;
     };
     AddInkPanel(InkKind kind, std::shared_ptr<CaptureRepository> captures, std::shared_ptr<const AppL10n> l10n, Hooks hooks,
@@ -64,6 +64,9 @@ private:
     QWidget* buildChoose();
     QWidget* buildDraw();
     void showPhone();
+    void showCamera();
+    void stopCamera();
+    void cameraFailed();
     void showPreview();
     void finishCaptures();
     QCoro::Task<> openCapture();
@@ -89,6 +92,8 @@ private:
     QStackedWidget* steps_;
     QWidget* phone_;
     QWidget* preview_;
+    QWidget* cameraPage_;
+    QPointer<class CameraView> camera_;
 };
 
 // Opens the dialog for `kind`: the images once "Save" is pressed, none when it is closed.

@@ -32,11 +32,13 @@ InkOutcome processInkSafely(InkInput input)
 {
     // Only values cross back from the worker thread: exceptions other than QException would not.
     try {
-        return {processInk(input), false, {}};
+        return {processInk(input), false, false, {}};
     } catch (const InkFormatError&) {
-        return {std::nullopt, true, {}};
+        return {std::nullopt, true, false, {}};
+    } catch (const InkTooLargeError&) {
+        return {std::nullopt, false, true, {}};
     } catch (...) {
-        return {std::nullopt, false, errorMessageOf(std::current_exception())};
+        return {std::nullopt, false, false, errorMessageOf(std::current_exception())};
     }
 }
 

@@ -26,13 +26,14 @@ struct InkInput {
 
 // A sheet of both is always cleaned and split; a signature is cleaned to dark ink, a stamp keeps its
 // colours; without cleaning a picture is only brought to a storable size. Throws InkFormatError for
-// bytes that are no picture.
+// bytes that are no picture, InkTooLargeError for a picture too large to decode.
 InkResult processInk(const InkInput& input);
 
 // processInk made safe to run on a worker: every error comes back as a value.
 struct InkOutcome {
     std::optional<InkResult> result;
     bool notAnImage = false;
+    bool tooLarge = false; // a picture larger than the cleaning takes
     QString error; // any other failure
 };
 InkOutcome processInkSafely(InkInput input);

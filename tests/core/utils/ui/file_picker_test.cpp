@@ -121,6 +121,37 @@ TEST(FilePicker, AFileOverTheLimitIsNeverRead)
     EXPECT_EQ(files[1].failure, PickedFileFailure::tooLarge);
 }
 
+// Chosen unread: nothing is read until each file's turn, and what is too large then is refused all the same.
+TEST(FilePicker, UnreadFilesAreReadOnlyWhenTheirTurnComes)
+{
+    Picker p;
+    p.dialogs->answer = {p.file("a.pdf", 3), p.file("big.pdf", 2 * megabyte), p.file("grows.pdf", 4)};
+    QStringList read;
+    ReadBytes counting = [&read](const QString& path) -> std::optional<QByteArray> {
+        read << QFileInfo(path).fileName();
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? std::optional(file.readAll()) : std::nullopt;
+    };
+    const QList<PickedFile> files = await(FilePicker::pickUnread(&p.widget, {"pdf"}, true, megabyte));
+    ASSERT_EQ(files.size(), 3);
+    EXPECT_TRUE(files[0].pending);
+    EXPECT_FALSE(files[0].isRead());
+    EXPECT_TRUE(files[0].bytes.isEmpty());
+    EXPECT_EQ(files[1].failure, PickedFileFailure::tooLarge) << "refused by its size before any reading";
+    EXPECT_EQ(files[1].message, "big.pdf is larger than 1 MB.");
+
+    const PickedFile first = await(readPendingFile(files[0], lookupAppL10n("en"), counting));
+    EXPECT_TRUE(first.isRead());
+    EXPECT_EQ(first.bytes, "aaa");
+    EXPECT_EQ(read, QStringList {"a.pdf"});
+    EXPECT_EQ(await(readPendingFile(files[1], lookupAppL10n("en"), counting)).failure, PickedFileFailure::tooLarge);
+    p.file("grows.pdf", 2 * megabyte);
+    const PickedFile grown = await(readPendingFile(files[2], lookupAppL10n("en"), counting));
+    EXPECT_EQ(grown.failure, PickedFileFailure::tooLarge);
+    EXPECT_EQ(grown.message, "grows.pdf is larger than 1 MB.");
+    EXPECT_EQ(read, QStringList {"a.pdf"}) << "neither the refused nor the grown file was read";
+}
+
 TEST(FilePicker, CancellingTheDialogGivesNothing)
 {
     Picker p;
