@@ -94,6 +94,18 @@ QString staleRecordText(const AppL10n& l10n, const StaleRecordError& error)
                      "Ovaj zapis je izmenjen otkad ste ga otvorili. Učitajte ga ponovo da vidite izmene.");
 }
 
+bool isStaleRecord(const std::exception_ptr& error)
+{
+    try {
+        if (error)
+            std::rethrow_exception(error);
+    } catch (const StaleRecordError&) {
+        return true;
+    } catch (...) {
+    }
+    return false;
+}
+
 QString userMessageOf(const std::exception_ptr& error, const AppL10n& l10n)
 {
     try {

@@ -99,6 +99,9 @@ private:
 // `l10n`, naming the kind of record the table holds.
 QString staleRecordText(const AppL10n& l10n, const StaleRecordError& error);
 
+// Whether the error is a StaleRecordError.
+bool isStaleRecord(const std::exception_ptr& error);
+
 // The message a user reads for an error: staleRecordText for a stale save, else errorMessageOf.
 QString userMessageOf(const std::exception_ptr& error, const AppL10n& l10n);
 

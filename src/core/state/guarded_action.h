@@ -34,7 +34,7 @@ QCoro::Task<bool> guardedAction(Controller& controller, std::function<QCoro::Tas
     }
     auto element = self.lock();
     if (element && *element->alive && element->container && element->notifier.get() == identity) {
-        if (failure)
+        if (failure && isStaleRecord(failure))
             failure = inUserLanguage(failure, *currentAppL10n(ref));
         auto outcome = failure ? AsyncValue<Void>::error(failure) : AsyncValue<Void>::data(Void {});
         element->container->setState(*element, std::make_shared<AsyncValue<Void>>(std::move(outcome)), failure);
