@@ -85,7 +85,8 @@ public:
         : intact_(intact)
     {
     }
-    QCoro::Task<QList<AuditEntry>> list(QString, std::optional<QDateTime>, std::optional<QString>, int) override
+    QCoro::Task<QList<AuditEntry>> list(QString, std::optional<QDateTime>, std::optional<QString>, int,
+                                        std::optional<qint64> olderThan) override
     {
         const auto at = [](int day, int hour, int minute) { return QDateTime(QDate(2026, 12, day), QTime(hour, minute)); };
         QList<AuditEntry> entries;
@@ -111,7 +112,14 @@ public:
         add(45, "invoices", "delete", "B-2026-0090", "burim@zyra.com", at(11, 11, 30), Row {{"kind", "purchase"}}, std::nullopt);
         add(44, "journal_entries", "update", "je-inv-s4", "burim@zyra.com", at(10, 8, 15),
             Row {{"lines", Row::array({1, 2})}, {"note", ""}}, Row {{"lines", Row::array({1, 2, 3})}, {"note", "Korrigjim"}});
+        if (olderThan)
+            entries.removeIf([&olderThan](const AuditEntry& e) { return e.id >= *olderThan; });
         co_return entries;
+    }
+    QCoro::Task<qint64> count(QString companyId, std::optional<QDateTime> since, std::optional<QString> table) override
+    {
+        QCoro::Task<QList<AuditEntry>> listing = list(companyId, since, table, 0, std::nullopt);
+        co_return (co_await std::move(listing)).size();
     }
     QCoro::Task<AuditVerification> verify(QString) override
     {
