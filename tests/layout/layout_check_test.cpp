@@ -40,13 +40,11 @@ const QList<LayoutAllowance> allowed {
 // Faults this check found that are not mended yet. Each one mended leaves this list; a fault that
 // is on neither list fails the check.
 const QList<LayoutAllowance> stillOpen {
-    {"cut", "clientTabLabel", "the client menu is narrower than its longest entries"},
     {"cut", "step_payroll", "the office board's step card cuts its caption"},
     {"cut", "reportTabs", "the report tabs scroll in narrow windows"},
     {"cut", "vatDeductibleChoice", "the purchase editor's deduction buttons in Serbian"},
     {"cut", "columnHeader", "the companies directory's column heads at 1000 px"},
     {"past", "columnHeader", "the companies directory's column heads at 1000 px"},
-    {"cut", "employeesView", "the employee table's date heads"},
     {"overlap", "auditTable", "the audit filters at narrow widths"},
     {"past", "auditSearch", "the audit filters at narrow widths"},
     {"past", "typeChips", "the invoice list's second row of type chips"},

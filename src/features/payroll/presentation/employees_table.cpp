@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -27,14 +28,6 @@ namespace {
 
 // The columns' widths; a wider table gives the rest to the name, a narrower one scrolls sideways.
 constexpr int columnWidths[EmployeesTableModel::ColumnCount] = {48, 240, 150, 190, 100, 120, 110, 170, 150, 84};
-
-int tableWidth()
-{
-    int width = 0;
-    for (int column : columnWidths)
-        width += column;
-    return width;
-}
 
 const QString dash = QStringLiteral("—");
 // The table keeps its own scrolling beyond this many rows, so a long directory never stretches the page.
@@ -318,11 +311,21 @@ void EmployeesTable::refresh()
 void EmployeesTable::fitToWidth()
 {
     const int available = view_->width() - 2;
-    const int extra = std::max(0, available - tableWidth());
+    // A column is never narrower than its head in the language of the moment.
+    QHeaderView* header = view_->horizontalHeader();
+    const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 8;
+    int widths[EmployeesTableModel::ColumnCount];
+    int total = 0;
+    for (int column = 0; column < EmployeesTableModel::ColumnCount; ++column) {
+        const QString head = model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        widths[column] = std::max(columnWidths[column], head.isEmpty() ? 0 : header->fontMetrics().horizontalAdvance(head) + margin);
+        total += widths[column];
+    }
+    const int extra = std::max(0, available - total);
     for (int column = 0; column < EmployeesTableModel::ColumnCount; ++column)
-        view_->horizontalHeader()->resizeSection(column, columnWidths[column] + (column == EmployeesTableModel::Name ? extra : 0));
+        header->resizeSection(column, widths[column] + (column == EmployeesTableModel::Name ? extra : 0));
     const int shown = std::min<int>(std::max<int>(model_->rowCount(), 1), rowsShownAtMost);
-    const bool scrollsSideways = available < tableWidth();
+    const bool scrollsSideways = available < total;
     const int scrollBar = scrollsSideways ? view_->horizontalScrollBar()->sizeHint().height() : 0;
     view_->setFixedHeight(view_->horizontalHeader()->sizeHint().height() + shown * EmployeesTableDelegate::rowHeight + scrollBar + 2);
 }

@@ -23,7 +23,8 @@ public:
     ClientMenu(bool inDrawer, OpenTab onOpen, std::function<void()> onToggleRail, QWidget* parent = nullptr);
     void setEntries(const QList<ClientTab>& tabs, const QString& location, const Company& company);
     QLineEdit* searchField() const { return search_; }
-    static constexpr int width = 248;
+    // Wide enough for the longest entries ("Transaksionet bankare", "Customers & suppliers") in every language.
+    static constexpr int width = 276;
 
 private:
     void showEntries();
