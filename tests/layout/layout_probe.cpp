@@ -116,7 +116,8 @@ QRect shownRect(const QWidget* widget, const QWidget* window)
 void checkCut(const QWidget* widget, QList<LayoutFault>& faults)
 {
     const QString text = textOf(widget);
-    if (text.isEmpty() || text.contains(ellipsis))
+    // An eliding label shows its whole text, or a shortened one with an ellipsis: never a cut one.
+    if (text.isEmpty() || text.contains(ellipsis) || widget->inherits("merivane::ElidedLabel"))
         return;
     const QString where = describeWidget(widget);
     if (auto* label = qobject_cast<const QLabel*>(widget)) {
