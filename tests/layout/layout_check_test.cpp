@@ -40,7 +40,6 @@ const QList<LayoutAllowance> allowed {
 // Faults this check found that are not mended yet. Each one mended leaves this list; a fault that
 // is on neither list fails the check.
 const QList<LayoutAllowance> stillOpen {
-    {"cut", "step_payroll", "the office board's step card cuts its caption"},
     {"cut", "reportTabs", "the report tabs scroll in narrow windows"},
     {"cut", "vatDeductibleChoice", "the purchase editor's deduction buttons in Serbian"},
     {"cut", "columnHeader", "the companies directory's column heads at 1000 px"},
