@@ -199,3 +199,24 @@ TEST(AssetFormWidget, KeepsABadCostWithItsMessageAndSetsTermsByCategory)
     QTest::mouseClick(form->findChild<QPushButton*>("cancel"), Qt::LeftButton);
     EXPECT_TRUE(cancelled);
 }
+
+// A card once read "5 jetëgjatësia" and "5 vek": the useful life is counted in years, the singular for one.
+TEST(AssetTerms, TheUsefulLifeIsCountedInYearsInEachLanguage)
+{
+    struct Case {
+        const char* language;
+        int years;
+        const char* expected;
+    };
+    for (const Case& c : {Case {"sq", 1, "1 vit"}, Case {"sq", 5, "5 vjet"}, Case {"en", 1, "1 year"}, Case {"en", 5, "5 years"},
+                          Case {"sr", 1, "1 godina"}, Case {"sr", 3, "3 godine"}, Case {"sr", 5, "5 godina"},
+                          Case {"sr", 12, "12 godina"}}) {
+        SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.years));
+        FixedAsset asset;
+        asset.purchaseDate = QDate(2025, 1, 15);
+        asset.cost = 1200;
+        asset.usefulLifeYears = c.years;
+        const QStringList pieces = assetTermsLine(*lookupAppL10n(QString::fromLatin1(c.language)), asset).split(QStringLiteral(" · "));
+        EXPECT_TRUE(pieces.contains(QString::fromUtf8(c.expected))) << pieces.join(u'|').toStdString();
+    }
+}

@@ -44,14 +44,24 @@ QString categoryLabel(const AppL10n& t, AssetCategory category)
     return {};
 }
 
+// "1 vit", "5 vjet"; "1 year", "5 years"; "1 godina", "3 godine", "5 godina".
+static QString yearsText(const AppL10n& t, int years)
+{
+    const bool one = years == 1;
+    const int last = years % 10;
+    const int lastTwo = years % 100;
+    const bool serbianFew = last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14);
+    return QString::number(years) + QLatin1Char(' ')
+        + t.pick(one ? "vit" : "vjet", one ? "year" : "years", serbianFew ? "godine" : "godina");
+}
+
 QString assetTermsLine(const AppL10n& t, const FixedAsset& asset)
 {
-    const QString lifeText = t.pick("Jetëgjatësia (vite)", "Useful life (years)", "Vek trajanja (godine)");
     const QStringList pieces {
         formatDate(asset.purchaseDate),
         t.pick("Kostoja", "Cost", "Nabavna vrednost") + QLatin1Char(' ') + formatMoney(asset.cost),
         categoryLabel(t, asset.category),
-        QString::number(asset.usefulLifeYears) + QLatin1Char(' ') + lifeText.section(QLatin1Char(' '), 0, 0).toLower(),
+        yearsText(t, asset.usefulLifeYears),
         QString::number(yearlyRatePercent(asset)) + t.pick(" % në vit", " % a year", " % godišnje"),
         t.pick("Mujore", "Monthly", "Mesečno").toLower() + QLatin1Char(' ') + formatMoney(asset.monthly()),
         t.pick("Llogaria", "Account", "Konto") + QLatin1Char(' ') + asset.account,
