@@ -77,7 +77,7 @@ TEST(AssetRegister, CardShowsRateMonthlyAndBookValue)
     FixedAsset laptop = assetNamed("Laptop");
     EXPECT_EQ(yearlyRatePercent(laptop), 20);
     EXPECT_EQ(assetTermsLine(*english, laptop),
-              "02.09.2025 · Cost 1.200,00\u00a0€ · Computers and equipment (20 %) · 5 useful · 20 % a year · monthly 20,00\u00a0€ · Account 0500");
+              "02.09.2025 · Cost 1.200,00\u00a0€ · Computers and equipment (20 %) · 5 years · 20 % a year · monthly 20,00\u00a0€ · Account 0500");
     EXPECT_EQ(assetProgressLine(*english, laptop), "Accumulated 0,00\u00a0€");
     laptop.depreciatedThrough = QDate(2026, 2, 1);
     laptop.accumulated = 120;
