@@ -307,8 +307,12 @@ TEST(CompanyEditorScreen, AnEditKeepsWhatOtherPanelsStoredMeanwhile)
     ASSERT_NE(screen->letterhead(), nullptr);
     EXPECT_TRUE(screen->fiscalButton()->isVisible());
 
-    // Another panel stores a logo, a stamp, the archived flag and the presets after the form loaded.
-    Company meanwhile = stored;
+    // Another panel stores a logo, a stamp, the archived flag and the presets after the form loaded,
+    // on the company as it is stored (with its version).
+    const QList<Company> before = editor.repository->stored();
+    const auto known = std::find_if(before.begin(), before.end(), [](const Company& c) { return c.id == "k1"; });
+    ASSERT_NE(known, before.end());
+    Company meanwhile = *known;
     meanwhile.logoBase64 = QStringLiteral("bG9nbw==");
     meanwhile.stampBase64 = QStringLiteral("c3RhbXA=");
     meanwhile.isArchived = true;

@@ -67,27 +67,6 @@ QImage sheetWithout(int width, int height, std::pair<int, int> emptyColumns, std
     return image;
 }
 
-// A bare PNG header declaring the size, with a correct checksum and no picture data.
-QByteArray pngHeaderOnly(quint32 width, quint32 height)
-{
-    QByteArray chunk = QByteArrayLiteral("IHDR");
-    for (quint32 value : {width, height})
-        for (int shift : {24, 16, 8, 0})
-            chunk.append(char((value >> shift) & 0xFF));
-    chunk.append(QByteArray::fromHex("0806000000")); // 8 bits, RGBA, no interlace
-    quint32 crc = 0xFFFFFFFF;
-    for (char byte : chunk) {
-        crc ^= quint8(byte);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    crc ^= 0xFFFFFFFF;
-    QByteArray bytes = QByteArray::fromHex("89504E470D0A1A0A0000000D") + chunk;
-    for (int shift : {24, 16, 8, 0})
-        bytes.append(char((crc >> shift) & 0xFF));
-    return bytes;
-}
-
 } // namespace
 
 TEST(InkImage, InkAlphaFollowsTheLevelsOfPaperAndInk)

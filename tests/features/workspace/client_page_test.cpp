@@ -265,7 +265,12 @@ TEST(ClientPage, TheStatusSwitchWritesOnlyThisClientsDeclarationAtOnce)
 
 TEST(ClientPage, TheZeroPresetIsOneFlagShownOnBothCards)
 {
-    ClientPage p("c1", false, companiesAre({client("c1")}));
+    // The client as stored (at its first version) and as listed.
+    Company listed = client("c1");
+    listed.version.value = 1;
+    ClientPage p("c1", false, companiesAre({listed}), {},
+                 {companiesRepositoryProvider.overrideWithValue(
+                     std::shared_ptr<CompaniesRepository>(std::make_shared<LocalCompaniesRepository>(QList<Company> {client("c1")})))});
     auto keep = p.page->container.listen(newestCompaniesProvider, [](const auto&) {});
     EXPECT_FALSE(p.find<QWidget>("presetsBody")->isVisible()) << "collapsed at first";
     QTest::mouseClick(p.find<QWidget>("presetsHeader"), Qt::LeftButton);

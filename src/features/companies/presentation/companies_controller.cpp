@@ -2,6 +2,7 @@
 
 #include "core/data/versioned_update.h"
 #include "core/state/guarded_action.h"
+#include "core/state/loaded_value.h"
 #include "core/utils/formats.h"
 #include "features/auth/data/auth_providers.h"
 #include "features/bank/data/bank_repositories.h"
@@ -230,19 +231,25 @@ QCoro::Task<bool> CompaniesController::apply(Company company, QString kind, QStr
 
 QCoro::Task<bool> CompaniesController::saveCompany(Company company)
 {
-    const std::optional<Company> base = newestCompany(company.id);
-    if (!base || base->version.value != company.version.value) {
-        // Not copied from the newest record: its changes cannot be told from what it missed.
-        const QString table = CompanyCodec().table();
-        std::function<QCoro::Task<>()> refuse = [table, removed = !base]() -> QCoro::Task<> {
-            throw StaleRecordError(table, removed);
-            co_return;
-        };
-        auto guarded = guardedAction(*this, std::move(refuse));
-        co_return co_await std::move(guarded);
-    }
-    auto updating = updateCompany(*base, std::move(company));
-    co_return co_await std::move(updating);
+    ProviderContainer* container = &ref().container();
+    auto newest = ref().read(newestCompaniesProvider);
+    auto companies = ref().read(companiesRepositoryProvider);
+    std::function<QCoro::Task<>()> work = [container, newest, companies, company]() -> QCoro::Task<> {
+        // The list as loaded: a save started before anything showed the list must not take it
+        // for empty.
+        auto loading = loadedValueOf(*container, companiesStreamProvider);
+        const QList<Company> listed = co_await std::move(loading);
+        const std::optional<Company> base = newest->newest(company.id, listed);
+        if (!base || base->version.value != company.version.value) {
+            // Not copied from the newest record: its changes cannot be told from what it missed.
+            throw StaleRecordError(CompanyCodec().table(), !base);
+        }
+        auto updating = companies->update(*base, company);
+        const Company stored = co_await std::move(updating);
+        newest->wrote(stored);
+    };
+    auto guarded = guardedAction(*this, std::move(work));
+    co_return co_await std::move(guarded);
 }
 
 QCoro::Task<bool> CompaniesController::updateCompany(Company base, Company edited)

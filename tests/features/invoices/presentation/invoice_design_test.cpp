@@ -8,6 +8,7 @@
 #include "core/widgets/snack_bar.h"
 #include "features/companies/presentation/companies_controller.h"
 #include "features/invoices/presentation/logo_pngs.h"
+#include "features/invoices/presentation/recording_companies.h"
 #include "features/ledger/page_fixture.h"
 #include "support/external_readers.h"
 
@@ -209,24 +210,6 @@ TEST(InvoiceDesignPanel, LogoSizeStopsAtThreeSizes)
 
 namespace {
 
-class RecordingCompanies : public CompaniesRepository {
-public:
-    QList<Company> written;
-    std::optional<StreamController<int>> gate; // when set, a store waits for its first value
-    Stream<QList<Company>> watch(const QString&) override { return Stream<QList<Company>>::value({}); }
-    QCoro::Task<> upsert(Company company) override
-    {
-        if (gate) {
-            QCoro::Task<int> opening = firstValueOf(gate->stream());
-            co_await opening;
-        }
-        written.append(company);
-        co_return;
-    }
-    QCoro::Task<> delete_(QString) override { co_return; }
-    void dispose() override {}
-};
-
 class OneFile : public FileDialogs {
 public:
     QString path;
@@ -248,14 +231,16 @@ Company companyWith(const char* name, std::optional<QByteArray> logo = std::null
 
 struct Card {
     QTemporaryDir dir;
-    std::shared_ptr<RecordingCompanies> companies = std::make_shared<RecordingCompanies>();
+    std::shared_ptr<RecordingCompanies> companies;
     std::shared_ptr<OneFile> dialogs = std::make_shared<OneFile>();
     PageWindow page;
     LetterheadCard* card = nullptr;
 
     explicit Card(Company company)
-        : page(QStringLiteral("c1"), now, 900,
+        : companies(listing(company))
+        , page(QStringLiteral("c1"), now, 900,
                {companiesRepositoryProvider.overrideWithValue(std::shared_ptr<CompaniesRepository>(companies)),
+                companiesStreamProvider.overrideWithValue(companies->listed),
                 fileDialogsProvider.overrideWithValue(std::shared_ptr<FileDialogs>(dialogs)),
                 appL10nProvider.overrideWithValue(lookupAppL10n(QStringLiteral("sq")))})
     {

@@ -11,6 +11,7 @@
 #include "features/invoices/data/invoice_codec.h"
 #include "features/invoices/data/invoice_repositories.h"
 #include "features/invoices/presentation/invoices_controller.h"
+#include "features/invoices/presentation/recording_companies.h"
 #include "features/invoices/presentation/widgets/doc_type_blocks.h"
 #include "features/invoices/presentation/widgets/invoice_design_panel.h"
 #include "features/invoices/presentation/widgets/invoice_paper.h"
@@ -39,19 +40,6 @@ namespace {
 
 const QString c1 = QStringLiteral("c1");
 const QDateTime march10(QDate(2027, 3, 10), QTime(9, 30));
-
-class RecordingCompanies : public CompaniesRepository {
-public:
-    QList<Company> written;
-    Stream<QList<Company>> watch(const QString&) override { return Stream<QList<Company>>::value({}); }
-    QCoro::Task<> upsert(Company company) override
-    {
-        written.append(company);
-        co_return;
-    }
-    QCoro::Task<> delete_(QString) override { co_return; }
-    void dispose() override {}
-};
 
 Company companyOf(bool vatRegistered = true)
 {
@@ -109,6 +97,8 @@ struct Editor {
 
     Editor(std::optional<Company> company, int width = 1300, const char* language = "sq", QList<Invoice> stored = {})
     {
+        if (company)
+            companies->listed = {*company};
         for (const Invoice& invoice : stored)
             await(invoices->upsert(invoice));
         Partner buyer;
