@@ -10,6 +10,15 @@
 
 namespace merivane::testing {
 
+// The writes of one action counted across several repositories, so that its k-th write fails
+// whichever table it goes to. Shared by the FailingRepository of each table the action writes.
+struct WriteSteps {
+    // Writes asked for, failed ones included.
+    int writes = 0;
+    // Counting from 1, the write of this number and every later one fail; 0: none fails.
+    int failFromWrite = 0;
+};
+
 template <class T>
 class FailingRepository : public EntityRepository<T> {
 public:
@@ -24,6 +33,8 @@ public:
     int failFromWrite = 0;
     // Writes asked for, failed ones included.
     int writes = 0;
+    // When set, this repository's writes also count, and fail, as steps of this shared sequence.
+    std::shared_ptr<WriteSteps> steps;
     // When set, answers watch() in place of the inner repository.
     std::function<Stream<QList<T>>(const QString& companyId)> watching;
 
@@ -47,6 +58,17 @@ public:
         auto writing = inner_->update(std::move(base), std::move(edited));
         co_return co_await std::move(writing);
     }
+
+    // Each chunk of `bulkChunkRows` items is one write: a failure from write k keeps the chunks
+    // before it, as the hosted service does.
+    QCoro::Task<> upsertMany(QList<T> items) override
+    {
+        for (qsizetype start = 0; start < items.size(); start += bulkChunkRows) {
+            countWrite();
+            auto writing = inner_->upsertMany(items.mid(start, bulkChunkRows));
+            co_await std::move(writing);
+        }
+    }
     QCoro::Task<> delete_(QString id) override
     {
         countWrite();
@@ -66,6 +88,8 @@ private:
     {
         ++writes;
         if (failing || (failFromWrite > 0 && writes >= failFromWrite))
+            fail(QStringLiteral("service unavailable"));
+        if (steps && (++steps->writes, steps->failFromWrite > 0 && steps->writes >= steps->failFromWrite))
             fail(QStringLiteral("service unavailable"));
     }
     std::shared_ptr<EntityRepository<T>> inner_;

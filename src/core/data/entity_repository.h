@@ -12,6 +12,9 @@
 
 namespace merivane {
 
+// Rows a bulk write sends in one request to the hosted service.
+inline constexpr qsizetype bulkChunkRows = 500;
+
 template <class T>
 class EntityRepository {
 public:
@@ -24,6 +27,16 @@ public:
     virtual Stream<QList<T>> watchMany(const QList<QString>& companyIds) = 0;
     // Stores the item: inserts it, or replaces the stored item with the same id.
     virtual QCoro::Task<> upsert(T item) = 0;
+    // Stores many items as upsert stores one, in list order. The hosted backend sends them in
+    // chunks of `bulkChunkRows`, one request each, so a failure keeps the chunks before it and
+    // none of its own chunk: a retry with the same ids completes the list without doubling a row.
+    virtual QCoro::Task<> upsertMany(QList<T> items)
+    {
+        for (T& item : items) {
+            auto writing = upsert(std::move(item));
+            co_await std::move(writing);
+        }
+    }
     // The stored item with this id when it belongs to this company, read from the backend rather
     // than from a live list, so it is the version of the latest write. None for an unknown or empty
     // id and for an id of another company.

@@ -110,6 +110,17 @@ public:
                                    [codec, companyId](const T& stored) { return codec->companyId(stored) == companyId; });
     }
 
+    // All in one turn: the watches see the list once, whole.
+    QCoro::Task<> upsertMany(QList<T> items) override
+    {
+        auto codec = codec_;
+        for (T& item : items) {
+            const QString companyId = codec->companyId(item);
+            table_.upsert(std::move(item), [codec, companyId](const T& stored) { return codec->companyId(stored) == companyId; });
+        }
+        co_return;
+    }
+
     // Through the table's id index; of several items with this id, the first of this company.
     QCoro::Task<std::optional<T>> getById(QString companyId, QString id) override
     {

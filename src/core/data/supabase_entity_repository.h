@@ -10,6 +10,8 @@
 #include "core/supabase/supabase_client.h"
 #include "core/supabase/upsert_tolerant.h"
 
+#include <algorithm>
+#include <exception>
 #include <memory>
 
 namespace merivane {
@@ -108,6 +110,32 @@ public:
         if (!refresh.isClosed())
             refresh.add(Void {});
         co_return stored;
+    }
+
+    // One request per chunk of `bulkChunkRows` rows (a JSON array merged on the primary key), in
+    // order; the open watches fetch again once, after the last chunk or the failed one.
+    QCoro::Task<> upsertMany(QList<T> items) override
+    {
+        auto refresh = refresh_;
+        auto client = client_;
+        auto codec = codec_;
+        std::exception_ptr failure;
+        try {
+            for (qsizetype start = 0; start < items.size(); start += bulkChunkRows) {
+                Row rows = Row::array();
+                const qsizetype end = std::min(items.size(), start + bulkChunkRows);
+                for (qsizetype i = start; i < end; ++i)
+                    rows.push_back(codec->toRow(items[i]));
+                auto writing = upsertTolerant(client, codec->table(), std::move(rows));
+                co_await std::move(writing);
+            }
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (!refresh.isClosed())
+            refresh.add(Void {});
+        if (failure)
+            std::rethrow_exception(failure);
     }
 
     // One select of every column, filtered on the id and the company, at most one row.

@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
+
 namespace merivane {
 
 Q_LOGGING_CATEGORY(lcUpsert, "merivane.supabase.upsert")
@@ -29,6 +31,15 @@ bool isKeyColumn(const QString& column)
 {
     return column == QLatin1String("id") || column == QLatin1String("company_id") || column == QLatin1String("firm_id");
 }
+// Whether the row, or a row of the list, names the column.
+bool holdsColumn(const Row& row, const std::string& key)
+{
+    if (row.is_object())
+        return row.contains(key);
+    if (row.is_array())
+        return std::any_of(row.begin(), row.end(), [&](const Row& one) { return one.is_object() && one.contains(key); });
+    return false;
+}
 } // namespace
 
 QString missingColumnOf(const QString& code, const QString& message)
@@ -50,11 +61,14 @@ QCoro::Task<> upsertTolerant(std::shared_ptr<SupabaseClient> client, QString tab
         } catch (const PostgrestException& error) {
             const QString column = missingColumnOf(error.code(), error.message());
             const std::string key = column.toStdString();
-            if (attempt >= maxUpsertAttempts || column.isEmpty() || isKeyColumn(column) || !row.is_object()
-                || !row.contains(key))
+            if (attempt >= maxUpsertAttempts || column.isEmpty() || isKeyColumn(column) || !holdsColumn(row, key))
                 throw;
             warnOnceOfMissing(table, column);
-            row.erase(key);
+            if (row.is_array())
+                for (Row& one : row)
+                    one.erase(key);
+            else
+                row.erase(key);
         }
     }
 }

@@ -1,5 +1,5 @@
 #pragma once
-// upsertTolerant: writes one row (insert, or merge into the row with the same primary key) and
+// upsertTolerant: writes one row, or a list of rows in one request (insert, or merge into the row with the same primary key) and
 // survives a table that lacks some of the columns the application writes, by leaving out each column
 // the service reports as missing and trying again. Each column left out is logged once per run.
 #include "core/supabase/table_query.h"
@@ -15,7 +15,7 @@ class SupabaseClient;
 // At most this many upsert requests are sent for one row.
 inline constexpr int maxUpsertAttempts = 12;
 
-// Completes when the row is stored. Raises every other error unchanged, a missing-column error for
+// Completes when the row (every row of a list) is stored; a missing column is left out of each row. Raises every other error unchanged, a missing-column error for
 // a column the row does not hold (or a key column: "id", "company_id", "firm_id", which are never left
 // out), and the last error when the last allowed attempt still fails: a row that was not stored is
 // never reported as stored.

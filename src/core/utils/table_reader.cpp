@@ -780,6 +780,11 @@ std::optional<double> parseImportedNumber(const QString& text)
     return value;
 }
 
+QString decodedText(const QByteArray& bytes)
+{
+    return QString::fromUtf8(utf8TextOf(bytes));
+}
+
 std::optional<QDate> parseImportedDate(const QString& text)
 {
     // No book, invoice or asset of a business today carries an earlier date.

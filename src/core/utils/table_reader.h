@@ -43,6 +43,11 @@ QList<QList<QList<QString>>> readXlsxSheets(const QByteArray& bytes, const Table
 // line holds one, else a tab when it holds one, else ","; double quotes around cells.
 QList<QList<QString>> readDelimitedText(const QByteArray& bytes, const TableReadLimits& limits = {});
 
+// The text of a delimited text file as readDelimitedText decodes it: UTF-16 (by its byte-order mark
+// or its zero bytes) or UTF-8 (malformed sequences replaced), without a byte-order mark. Throws
+// TableReadError for binary bytes.
+QString decodedText(const QByteArray& bytes);
+
 // A number as spreadsheets and their exports write it: "1.234,56 €", "1,234.56", "12,5", "1e3".
 std::optional<double> parseImportedNumber(const QString& text);
 // A date as "d.m.yyyy", "d/m/yy", ISO 8601 or a spreadsheet day number; impossible dates give none.

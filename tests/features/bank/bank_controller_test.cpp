@@ -1,6 +1,7 @@
 // The bank controller over the in-memory repositories and, for the cases that write rows, over
 // the hosted repositories talking to the in-process fake service.
 #include "core/config/backend.h"
+#include "core/l10n/app_l10n.h"
 #include "core/data/local_entity_repository.h"
 #include "core/data/supabase_entity_repository.h"
 #include "features/bank/data/bank_codecs.h"
@@ -225,13 +226,14 @@ TEST_P(BankControllerOnBothBackends, ImportsAStatementInFileOrderAsNewUnmatchedL
                                            "14.04.2026;Komision mujor;-3,75\r\n"
                                            "2026-04-16;x;n/a\r\n"
                                            "2026-04-14;Pagesë;F-2026-052;KLIENTI A;2.480,00\r\n"
+                                           "2026-04-16;x;7.25\r\n"
                                            "2026-04-16;x;7.25\r\n");
     ASSERT_TRUE(await(bank.controller().importCsv(text, QStringLiteral("ba-cash"), company))) << bank.error().toStdString();
-    // Imported twice, the file's lines are stored twice.
+    // Imported twice, the file's lines are stored once.
     ASSERT_TRUE(await(bank.controller().importCsv(text, QStringLiteral("ba-cash"), company)));
 
     QList<BankTransaction> stored = bank.linesOf(QStringLiteral("ba-cash"));
-    ASSERT_EQ(stored.size(), 6);
+    ASSERT_EQ(stored.size(), 4);
     // Each line has its own id; the order of writing shows in a stable order of the texts.
     QSet<QString> ids;
     for (const BankTransaction& line : stored) {
@@ -242,14 +244,84 @@ TEST_P(BankControllerOnBothBackends, ImportsAStatementInFileOrderAsNewUnmatchedL
         EXPECT_FALSE(line.isMatched());
         EXPECT_EQ(line.journalEntryId, std::nullopt);
     }
-    EXPECT_EQ(ids.size(), 6);
+    EXPECT_EQ(ids.size(), 4);
     std::stable_sort(stored.begin(), stored.end(), [](const auto& a, const auto& b) { return a.amount < b.amount; });
     EXPECT_EQ(stored[0].description, "Komision mujor");
     EXPECT_NEAR(stored[0].amount, -3.75, 0.005);
     EXPECT_EQ(stored[0].date, QDate(2026, 4, 14).startOfDay());
+    EXPECT_NEAR(stored[1].amount, 7.25, 0.005);
     EXPECT_NEAR(stored[2].amount, 7.25, 0.005);
-    EXPECT_EQ(stored[4].description, QString::fromUtf8("Pagesë F-2026-052 KLIENTI A"));
-    EXPECT_NEAR(stored[4].amount, 2480.00, 0.005);
+    EXPECT_EQ(stored[3].description, QString::fromUtf8("Pagesë F-2026-052 KLIENTI A"));
+    EXPECT_NEAR(stored[3].amount, 2480.00, 0.005);
+}
+
+// A statement of 1,200 lines is three bulk writes of 500, 500 and 200. The service fails at each of
+// them in turn: the lines of the chunks before are kept and said to be kept, the service's own text
+// is never shown, and importing the same file again stores exactly the lines of one clean import.
+TEST_P(BankControllerOnBothBackends, AStatementImportThatFailsAtAnyChunkIsCompletedByImportingTheFileAgain)
+{
+    QString text = QStringLiteral("Data;Përshkrimi;Shuma\n");
+    for (int i = 0; i < 1200; ++i)
+        text += QStringLiteral("%1.5.2026;Pagesa %2;%3,00\n").arg(1 + i % 28).arg(i).arg(10 + i);
+    text += QStringLiteral("31.5.2026;pa shumë;\n");
+    const StagedStatement staged = StatementStaging::stage(text.toUtf8(), QStringLiteral("maj.csv"), company, QStringLiteral("ba-main"));
+    const auto importedIds = [](Bank& bank) {
+        QStringList ids;
+        for (const BankTransaction& line : bank.linesOf(QStringLiteral("ba-main")))
+            if (line.description.startsWith(QStringLiteral("Pagesa ")))
+                ids << line.id;
+        ids.sort();
+        return ids;
+    };
+    QStringList clean;
+    {
+        Bank bank(GetParam());
+        const int seeded = bank.lines->writes;
+        const std::optional<StatementImportReport> report = await(bank.controller().importStatement(staged));
+        ASSERT_TRUE(report) << bank.error().toStdString();
+        EXPECT_EQ(report->stored, 1200);
+        EXPECT_EQ(report->skipped, 1);
+        EXPECT_EQ(bank.lines->writes - seeded, 3);
+        EXPECT_EQ(statementReportText(*report, AppL10nEn()),
+                  QStringLiteral("1200 lines stored; 1 skipped (line 1202: its amount cannot be read)."));
+        clean = importedIds(bank);
+        ASSERT_EQ(clean.size(), 1200);
+    }
+    for (int failing = 1; failing <= 3; ++failing) {
+        SCOPED_TRACE(failing);
+        Bank bank(GetParam());
+        bank.lines->failFromWrite = bank.lines->writes + failing;
+        EXPECT_FALSE(await(bank.controller().importStatement(staged)));
+        const int kept = (failing - 1) * 500;
+        EXPECT_EQ(importedIds(bank).size(), kept);
+        const QString error = bank.error();
+        EXPECT_FALSE(error.contains(QStringLiteral("service unavailable"))) << error.toStdString();
+        EXPECT_TRUE(error.contains(kept == 0 ? QStringLiteral("Asgjë nuk u ruajt") : QStringLiteral("%1 nga 1200 rreshta janë ruajtur").arg(kept)))
+            << error.toStdString();
+
+        bank.lines->failFromWrite = 0;
+        const std::optional<StatementImportReport> retried = await(bank.controller().importStatement(staged));
+        ASSERT_TRUE(retried) << bank.error().toStdString();
+        EXPECT_EQ(retried->stored, 1200 - kept);
+        EXPECT_EQ(retried->alreadyStored, kept);
+        EXPECT_EQ(importedIds(bank), clean);
+    }
+}
+
+// Importing a statement again leaves its stored lines as they are: a line matched meanwhile keeps
+// its match.
+TEST_P(BankControllerOnBothBackends, ImportingAStatementAgainKeepsTheMatchesOfItsStoredLines)
+{
+    Bank bank(GetParam());
+    const QString text = QStringLiteral("Data;Përshkrimi;Shuma\n12.06.2026;Qiraja;-450\n");
+    const StagedStatement staged = StatementStaging::stage(text.toUtf8(), QStringLiteral("qershor.csv"), company, QStringLiteral("ba-main"));
+    ASSERT_TRUE(await(bank.controller().importStatement(staged)));
+    ASSERT_TRUE(await(bank.controller().matchAccount(bank.line(staged.lines[0].id), QStringLiteral("5300")))) << bank.error().toStdString();
+    const std::optional<StatementImportReport> again = await(bank.controller().importStatement(staged));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->stored, 0);
+    EXPECT_EQ(again->alreadyStored, 1);
+    EXPECT_EQ(bank.line(staged.lines[0].id).matchedAccount, QStringLiteral("5300"));
 }
 
 TEST_P(BankControllerOnBothBackends, MatchingToAnAccountPostsTheLineAndUnmatchingTakesTheEntryBack)
@@ -484,6 +556,7 @@ TEST(BankController, AnImportOverTheLimitsOrIntoAnotherCompanysAccountWritesNoth
         {"over 100,000 lines", manyLines, QStringLiteral("ba-main"), company},
         {"another company's account", fine, QStringLiteral("ba-oc"), company},
         {"an account that is not there", fine, QStringLiteral("ba-none"), company},
+        {"no readable line", QStringLiteral("h\n2026-04-16;x;abc\n"), QStringLiteral("ba-main"), company},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

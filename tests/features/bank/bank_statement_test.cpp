@@ -1,6 +1,10 @@
 // The statement format: which lines become bookings, with which date, text and amount.
 #include "features/bank/domain/bank_match.h"
 #include "features/bank/domain/bank_statement.h"
+#include "core/utils/xlsx_writer.h"
+
+#include <QSet>
+#include <QStringEncoder>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +35,8 @@ TEST(BankStatement, ReadsEachLineAfterTheHeader)
         {"2026-04-15\tPOS terminal\t-64", localDay(2026, 4, 15), "POS terminal", -64},
         {"2026-04-16;Qira, prill;-600", localDay(2026, 4, 16), "Qira, prill", -600},
         {"9.4.2026;x;15", localDay(2026, 4, 9), "x", 15},
+        {"14/04/2026;x;15", localDay(2026, 4, 14), "x", 15},
+        {"9/4/2026;x;15", localDay(2026, 4, 9), "x", 15},
         {"2026-04-16T09:45:00;x;7", QDateTime(QDate(2026, 4, 16), QTime(9, 45)), "x", 7},
         // A decimal point is a decimal point: the amount is not a hundred times larger.
         {"2026-04-16;x;7.25", localDay(2026, 4, 16), "x", 7.25},
@@ -52,15 +58,108 @@ TEST(BankStatement, ReadsEachLineAfterTheHeader)
     }
 }
 
-TEST(BankStatement, SkipsLinesWithoutThreeFieldsAReadableDateOrAnAmount)
+TEST(BankStatement, SkipsLinesWithoutThreeFieldsAReadableDateOrAnAmountAndSaysWhy)
 {
-    for (const char* line : {"2026-04-16;x", "16/4/2026;x;10", "2026-04-16;x;n/a", "31.04.2026;x;10", "31.02.2026;x;10",
-                             "1.13.2026;x;10", "2026-02-30;x;10", "14.04.26;x;10", "x;y;10", "2026-04-16;x;"}) {
-        SCOPED_TRACE(line);
-        const ParsedStatement parsed = BankStatement::parse(header + QString::fromLatin1(line));
-        EXPECT_TRUE(parsed.lines.isEmpty());
+    struct Case {
+        const char* line;
+        StatementSkip reason;
+    };
+    const Case cases[] = {
+        {"2026-04-16;x", StatementSkip::fewFields}, {"16/4.2026;x;10", StatementSkip::date},
+        {"2026-04-16;x;n/a", StatementSkip::amount}, {"31.04.2026;x;10", StatementSkip::date},
+        {"31/02/2026;x;10", StatementSkip::date},   {"1.13.2026;x;10", StatementSkip::date},
+        {"2026-02-30;x;10", StatementSkip::date},   {"14.04.26;x;10", StatementSkip::date},
+        {"x;y;10", StatementSkip::date},            {"2026-04-16;x;", StatementSkip::amount},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        // A readable line before it: the skipped one is the file's third line.
+        const ParsedStatement parsed = BankStatement::parse(header + QStringLiteral("2026-04-15;ok;1\n") + QString::fromLatin1(c.line));
+        EXPECT_EQ(parsed.lines.size(), 1);
         EXPECT_EQ(parsed.skipped, 1);
+        EXPECT_EQ(parsed.firstSkipped, (SkippedLine {3, c.reason}));
     }
+}
+
+// A header naming a balance, or debit and credit, is read by its columns: the last column of such
+// a statement is the balance, which is no booking's amount.
+TEST(BankStatement, ReadsAStatementWithDebitCreditAndBalanceColumnsByItsHeader)
+{
+    const QString text = QString::fromUtf8("Data e valutës;Përshkrimi;Debi;Kredi;Gjendja\n"
+                                           "14/04/2026;Komision;3,75;;996,25\n"
+                                           "15.4.2026;Pagesë F-7;;2.480,00;3.476,25\n"
+                                           "16.4.2026;Asgjë;;;3.476,25\n");
+    const ParsedStatement parsed = BankStatement::parse(text);
+    ASSERT_EQ(parsed.lines.size(), 2);
+    EXPECT_EQ(parsed.lines[0], (StatementBooking {localDay(2026, 4, 14), -3.75, QStringLiteral("Komision")}));
+    EXPECT_EQ(parsed.lines[1], (StatementBooking {localDay(2026, 4, 15), 2480.00, QString::fromUtf8("Pagesë F-7")}));
+    EXPECT_EQ(parsed.firstSkipped, (SkippedLine {4, StatementSkip::amount}));
+
+    const ParsedStatement withAmount = BankStatement::parse(QStringLiteral("Date;Description;Amount;Balance\n2026-04-14;Fee;-2,50;97,50\n"));
+    ASSERT_EQ(withAmount.lines.size(), 1);
+    EXPECT_NEAR(withAmount.lines[0].amount, -2.5, 0.005);
+}
+
+// The ids of staged lines follow from what the lines hold: the same file staged again, or a
+// statement that overlaps it, gives the lines it shares the same ids, so nothing is stored twice.
+TEST(StatementStaging, GivesEachBookingOfAnAccountOneIdWhateverFileItComesIn)
+{
+    const QString march = header + QStringLiteral("2026-03-30;Fee;-2,50\n2026-03-31;Fee;-2,50\n2026-03-31;Fee;-2,50\n");
+    const QString overlap = header + QStringLiteral("2026-03-31;Fee;-2,50\n2026-03-31;Fee;-2,50\n2026-04-01;Rent;-450\n");
+    const auto ids = [](const StagedStatement& staged) {
+        QStringList out;
+        for (const BankTransaction& line : staged.lines)
+            out << line.id;
+        return out;
+    };
+    const StagedStatement first = StatementStaging::stage(march.toUtf8(), QStringLiteral("mars.csv"), QStringLiteral("c1"), QStringLiteral("a1"));
+    const StagedStatement again = StatementStaging::stage(march.toUtf8(), QStringLiteral("mars.csv"), QStringLiteral("c1"), QStringLiteral("a1"));
+    const StagedStatement next = StatementStaging::stage(overlap.toUtf8(), QStringLiteral("prill.csv"), QStringLiteral("c1"), QStringLiteral("a1"));
+    const StagedStatement elsewhere = StatementStaging::stage(march.toUtf8(), QStringLiteral("mars.csv"), QStringLiteral("c1"), QStringLiteral("a2"));
+    ASSERT_EQ(first.lines.size(), 3);
+    EXPECT_EQ(ids(first), ids(again));
+    // Two equal fees of one day are two bookings.
+    const QStringList firstIds = ids(first);
+    EXPECT_EQ(QSet<QString>(firstIds.begin(), firstIds.end()).size(), 3);
+    EXPECT_EQ(ids(next).mid(0, 2), ids(first).mid(1, 2));
+    EXPECT_FALSE(ids(first).contains(ids(next).at(2)));
+    for (const QString& id : ids(elsewhere))
+        EXPECT_FALSE(ids(first).contains(id));
+    for (const BankTransaction& line : first.lines) {
+        EXPECT_EQ(line.companyId, QStringLiteral("c1"));
+        EXPECT_EQ(line.bankAccountId, QStringLiteral("a1"));
+        EXPECT_FALSE(line.isMatched());
+    }
+}
+
+// What the table reader reads: text saved as UTF-16 (with or without a byte-order mark) and a
+// workbook, whose dates may be day numbers.
+TEST(StatementStaging, ReadsUtf16TextAndWorkbooks)
+{
+    const QString text = QString::fromUtf8("Data;Përshkrimi;Shuma\r\n14/04/2026;Pagesë qiraje;-300,00\r\n");
+    QStringEncoder littleEndian(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+    QStringEncoder bigEndian(QStringConverter::Utf16BE);
+    for (const QByteArray& bytes : {QByteArray(littleEndian.encode(text)), QByteArray(bigEndian.encode(text))}) {
+        const StagedStatement staged = StatementStaging::stage(bytes, QStringLiteral("ekstrakt.csv"), QStringLiteral("c1"), QStringLiteral("a1"));
+        ASSERT_EQ(staged.lines.size(), 1);
+        EXPECT_EQ(staged.lines[0].description, QString::fromUtf8("Pagesë qiraje"));
+        EXPECT_NEAR(staged.lines[0].amount, -300, 0.005);
+        EXPECT_EQ(staged.lines[0].date, localDay(2026, 4, 14));
+    }
+
+    XlsxSheet sheet;
+    sheet.name = QStringLiteral("Ekstrakti");
+    sheet.rows = {{QStringLiteral("Data"), QStringLiteral("Përshkrimi"), QStringLiteral("Debi"), QStringLiteral("Kredi"), QStringLiteral("Gjendja")},
+                  {QStringLiteral("14.04.2026"), QStringLiteral("Komision"), 3.75, std::monostate {}, 996.25},
+                  {qint64(46127), QStringLiteral("Pagesë"), std::monostate {}, 2480.0, 3476.25},
+                  {QStringLiteral("nesër"), QStringLiteral("x"), 1.0, std::monostate {}, 1.0}};
+    const StagedStatement staged = StatementStaging::stage(buildXlsx({sheet}), QStringLiteral("Ekstrakt.XLSX"), QStringLiteral("c1"), QStringLiteral("a1"));
+    ASSERT_EQ(staged.lines.size(), 2);
+    EXPECT_NEAR(staged.lines[0].amount, -3.75, 0.005);
+    EXPECT_EQ(staged.lines[1].date, localDay(2026, 4, 15));
+    EXPECT_NEAR(staged.lines[1].amount, 2480, 0.005);
+    EXPECT_EQ(staged.skipped, 1);
+    EXPECT_EQ(staged.firstSkipped, (SkippedLine {4, StatementSkip::date}));
 }
 
 TEST(BankStatement, TheFirstLineIsAlwaysTheHeader)

@@ -117,6 +117,40 @@ TEST_F(HostedDocumentsTest, AFailedFileUploadWritesNoRow)
     EXPECT_TRUE(service.rows(QStringLiteral("documents")).isEmpty());
 }
 
+// An upload under the id its caller fixed, failed at the file, at its record, and at its record with
+// the clean-up of the file failing too, then uploaded again: one file and one record, as after one
+// upload that went through.
+TEST_F(HostedDocumentsTest, AnUploadFailedAtAnyStepAndDoneAgainUnderItsIdStoresOneFileAndOneRecord)
+{
+    const QString objects = QStringLiteral("/storage/v1/object/documents/");
+    const QString rest = QStringLiteral("/rest/v1/documents");
+    struct Case {
+        const char* name;
+        QList<std::pair<QByteArray, QString>> failing;
+    };
+    const Case cases[] = {
+        {"the file", {{"POST", objects}}},
+        {"the record", {{"POST", rest}}},
+        {"the record and the clean-up", {{"POST", rest}, {"DELETE", QStringLiteral("/storage/v1/object/documents")}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString id = QStringLiteral("doc-") + QString::fromLatin1(c.name).replace(u' ', u'-');
+        DocumentUpload upload = fileOf("Kontrata.pdf", "%PDF-1.7");
+        upload.id = id;
+        for (const auto& [method, path] : c.failing)
+            service.failNext(method, path, FakeReply::json(503, Row {{"message", "upstream connect error"}}));
+        EXPECT_ANY_THROW(await(repository->upload(upload)));
+        const BusinessDocument document = await(repository->upload(upload));
+        EXPECT_EQ(document.id, id);
+        EXPECT_EQ(service.storedFile(QStringLiteral("documents"), document.path), QByteArray("%PDF-1.7"));
+        int records = 0;
+        for (const Row& row : service.rows(QStringLiteral("documents")))
+            records += row["id"] == id.toStdString() ? 1 : 0;
+        EXPECT_EQ(records, 1);
+    }
+}
+
 TEST_F(HostedDocumentsTest, DeletesFilterOnTheCompanyAndRemoveTheFile)
 {
     const BusinessDocument own = await(repository->upload(fileOf("a.pdf", "a")));

@@ -250,30 +250,49 @@ TEST_P(PayrollControllerOnBothBackends, ReRunsAndAdditionsKeepTheEntryCoveringEv
     EXPECT_EQ(books.entriesOf().size(), 1) << "the month's entry is replaced, never doubled";
 }
 
-TEST_P(PayrollControllerOnBothBackends, EveryPayslipMarkedPostedIsInTheLedger)
+// The month's close writes its entry, then its payslips in one bulk write. Failed at either and run
+// again, it leaves the books of one run; a payslip marked posted is never without its entry, and
+// the failure says what was kept, never the service's text.
+TEST_P(PayrollControllerOnBothBackends, AMonthCloseFailedAtAnyWriteAndRunAgainLeavesTheBooksOfOneRun)
 {
-    Books books(GetParam());
-    hireThree(books);
-    books.journal->failFromWrite = 1;
-    EXPECT_FALSE(await(books.controller().runPayroll(k2, 10, 2025)));
-    EXPECT_TRUE(books.state().hasError());
-    EXPECT_EQ(books.payslips->writes, 0) << "no payslip without its entry";
-    EXPECT_TRUE(books.payslipsOf().isEmpty());
-
-    books.journal->failFromWrite = 0;
-    books.payslips->failFromWrite = 2;
-    EXPECT_FALSE(await(books.controller().runPayroll(k2, 10, 2025)));
-    EXPECT_TRUE(books.state().hasError());
-    const auto entry = books.entry("je-pay-2025-10-k2");
-    ASSERT_TRUE(entry.has_value()) << "the entry of the whole month stays";
-    EXPECT_NEAR(entry->totalDebit(), 2677.50, 0.001);
-    EXPECT_EQ(idsOf(books.payslipsOf()), QStringList({"ps-e1-2025-10"}));
-    EXPECT_EQ(books.payslips->writes, 2) << "nothing is written after the failure";
-
-    books.payslips->failFromWrite = 0;
-    EXPECT_TRUE(await(books.controller().runPayroll(k2, 10, 2025)));
-    EXPECT_FALSE(books.state().hasError());
-    EXPECT_EQ(idsOf(books.payslipsOf()), QStringList({"ps-e1-2025-10", "ps-e2-2025-10", "ps-e3-2025-10"}));
+    const auto booksText = [](Books& books) {
+        QStringList out = idsOf(books.payslipsOf());
+        for (const JournalEntry& entry : books.entriesOf())
+            out << QStringLiteral("%1 %2").arg(entry.id).arg(entry.totalDebit(), 0, 'f', 2);
+        return out;
+    };
+    QStringList clean;
+    {
+        Books books(GetParam());
+        hireThree(books);
+        ASSERT_TRUE(await(books.controller().runPayroll(k2, 10, 2025)));
+        clean = booksText(books);
+        EXPECT_EQ(books.journal->writes + books.payslips->writes, 2);
+    }
+    EXPECT_EQ(clean, (QStringList {"ps-e1-2025-10", "ps-e2-2025-10", "ps-e3-2025-10", "je-pay-2025-10-k2 2677.50"}));
+    struct Case {
+        const char* step;
+        bool entryFails;
+        const char* kept;
+    };
+    for (const Case& c : {Case {"entry", true, "asgjë nuk u ruajt"}, Case {"payslips", false, "fletëpagesat jo të gjitha"}}) {
+        SCOPED_TRACE(c.step);
+        Books books(GetParam());
+        hireThree(books);
+        if (c.entryFails)
+            books.journal->failFromWrite = 1;
+        else
+            books.payslips->failFromWrite = 1;
+        EXPECT_FALSE(await(books.controller().runPayroll(k2, 10, 2025)));
+        EXPECT_TRUE(books.payslipsOf().isEmpty()) << "no payslip without its entry";
+        EXPECT_EQ(books.entry("je-pay-2025-10-k2").has_value(), !c.entryFails);
+        EXPECT_TRUE(books.state().errorMessage().contains(QString::fromUtf8(c.kept))) << books.state().errorMessage().toStdString();
+        EXPECT_FALSE(books.state().errorMessage().contains(QStringLiteral("service unavailable")));
+        books.journal->failFromWrite = 0;
+        books.payslips->failFromWrite = 0;
+        ASSERT_TRUE(await(books.controller().runPayroll(k2, 10, 2025)));
+        EXPECT_EQ(booksText(books), clean);
+    }
 }
 
 TEST(PayrollController, RefusesToPostForAnotherCompanyThanTheSelectedOne)

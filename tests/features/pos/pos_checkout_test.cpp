@@ -1,13 +1,20 @@
 #include "core/config/backend.h"
+#include "core/data/local_entity_repository.h"
+#include "core/data/supabase_entity_repository.h"
 #include "core/utils/formats.h"
 #include "features/fiscal/data/fiscal_repositories.h"
 #include "features/fiscal/data/fiscal_service.h"
 #include "features/invoices/data/invoice_codec.h"
 #include "features/invoices/data/invoice_repositories.h"
+#include "features/ledger/data/journal_entry_codec.h"
 #include "features/ledger/data/ledger_repositories.h"
 #include "features/partners/data/partner_repositories.h"
 #include "features/pos/data/pos_checkout.h"
+#include "features/pos/domain/pos_checkout_rules.h"
+#include "features/stock/data/item_codec.h"
 #include "features/stock/data/item_repositories.h"
+#include "support/failing_repository.h"
+#include "support/fake_supabase.h"
 #include "support/selected_company.h"
 #include "support/test_support.h"
 
@@ -364,3 +371,140 @@ TEST(PosCheckoutDemo, TheDemoReceiptOfAGrossPricedSaleTotalsWhatWasCharged)
     EXPECT_EQ(coupon->total, 1000);
     EXPECT_EQ(coupon->payments, (QList<FiscalPayment> {{2, 1000}}));
 }
+
+namespace {
+
+enum class TillStorage { inMemory, hosted };
+
+// The till's documents, journal and items behind FailingRepository, on one backend, with their
+// writes counted as one sequence.
+class FailingTill {
+public:
+    explicit FailingTill(TillStorage storage)
+    {
+        if (storage == TillStorage::hosted) {
+            fake_ = std::make_unique<FakeSupabase>();
+            for (const char* table : {"invoices", "journal_entries", "items"})
+                fake_->defineTable(QString::fromLatin1(table));
+            auto client = std::make_shared<SupabaseClient>(fake_->settings());
+            invoices = wrap<Invoice>(std::make_shared<SupabaseEntityRepository<Invoice>>(client, std::make_shared<InvoiceCodec>()));
+            journal = wrap<JournalEntry>(std::make_shared<SupabaseEntityRepository<JournalEntry>>(client, std::make_shared<JournalEntryCodec>()));
+            items = wrap<Item>(std::make_shared<SupabaseEntityRepository<Item>>(client, std::make_shared<ItemCodec>()));
+        } else {
+            invoices = wrap<Invoice>(std::make_shared<LocalEntityRepository<Invoice>>(std::make_shared<InvoiceCodec>()));
+            journal = wrap<JournalEntry>(std::make_shared<LocalEntityRepository<JournalEntry>>(std::make_shared<JournalEntryCodec>()));
+            items = wrap<Item>(std::make_shared<LocalEntityRepository<Item>>(std::make_shared<ItemCodec>()));
+        }
+        await(items->upsert(itemOf("flour", true, 10)));
+        await(items->upsert(itemOf("salt", true, 4)));
+        container = std::make_unique<ProviderContainer>(std::vector<Override> {
+            backendProvider.overrideWithValue(Backend::local), fixedClockAt(saleMoment), selectedCompanyAt(QStringLiteral("c1")),
+            fiscalServiceProvider.overrideWithValue(std::shared_ptr<FiscalService>(fiscal)),
+            invoicesRepositoryProvider.overrideWithValue(std::shared_ptr<EntityRepository<Invoice>>(invoices)),
+            journalRepositoryProvider.overrideWithValue(std::shared_ptr<EntityRepository<JournalEntry>>(journal)),
+            itemsRepositoryProvider.overrideWithValue(std::shared_ptr<EntityRepository<Item>>(items))});
+        FiscalDevice device;
+        device.id = QStringLiteral("fd-c1");
+        device.companyId = QStringLiteral("c1");
+        device.status = QStringLiteral("active");
+        await(container->read(fiscalDevicesRepositoryProvider)->upsert(device));
+        // The walk-in customer is there before the writes are counted.
+        await(container->read(partnersRepositoryProvider)->upsert(pos_checkout::walkInCustomer(QStringLiteral("c1"))));
+        steps = std::make_shared<WriteSteps>();
+        invoices->steps = steps;
+        journal->steps = steps;
+        items->steps = steps;
+    }
+    ~FailingTill()
+    {
+        container.reset();
+        invoices->dispose();
+        journal->dispose();
+        items->dispose();
+    }
+
+    QCoro::Task<PosSale> pay()
+    {
+        return PosCheckout::pay(*container, saleMoment, companyOf(), std::nullopt,
+                                {cartLine(2, 1.50, QStringLiteral("flour")), cartLine(1, 0.80, QStringLiteral("salt"))},
+                                QStringLiteral("cash"), 5.0, QString(), QStringLiteral("9d1b7c3e-0000-4000-8000-00000000a001"));
+    }
+
+    // The sale, its entries and the stock, as text.
+    QString books()
+    {
+        QStringList out;
+        for (const Invoice& invoice : await(firstValueOf(invoices->watch(QStringLiteral("c1")))))
+            out << QStringLiteral("%1 %2 %3 %4 %5").arg(invoice.id, invoice.number).arg(invoice.gross(), 0, 'f', 2).arg(invoice.payments.size())
+                       .arg(QString::fromStdString(invoice.extra.dump()));
+        QList<JournalEntry> entries = await(firstValueOf(journal->watch(QStringLiteral("c1"))));
+        std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
+        for (const JournalEntry& entry : entries)
+            out << QStringLiteral("%1 %2").arg(entry.id).arg(entry.totalDebit(), 0, 'f', 2);
+        for (const Item& item : await(firstValueOf(items->watch(QStringLiteral("c1")))))
+            out << QStringLiteral("%1 %2").arg(item.id).arg(item.stock);
+        return out.join(u'\n');
+    }
+
+    std::shared_ptr<RecordingFiscalService> fiscal = std::make_shared<RecordingFiscalService>();
+    std::shared_ptr<FailingRepository<Invoice>> invoices;
+    std::shared_ptr<FailingRepository<JournalEntry>> journal;
+    std::shared_ptr<FailingRepository<Item>> items;
+    std::shared_ptr<WriteSteps> steps;
+    std::unique_ptr<ProviderContainer> container;
+
+private:
+    template <class T>
+    static std::shared_ptr<FailingRepository<T>> wrap(std::shared_ptr<EntityRepository<T>> inner)
+    {
+        return std::make_shared<FailingRepository<T>>(std::move(inner));
+    }
+    std::unique_ptr<FakeSupabase> fake_;
+};
+
+class TillCheckoutOnBothBackends : public ::testing::TestWithParam<TillStorage> {};
+
+} // namespace
+
+// A checkout under the id the till fixed for the cart, failed at each of its writes and paid again:
+// one sale with its number, its payment, its entries and its stock, and one receipt.
+TEST_P(TillCheckoutOnBothBackends, ACheckoutFailedAtAnyWriteAndPaidAgainSellsOnce)
+{
+    QString clean;
+    int writes = 0;
+    {
+        FailingTill till(GetParam());
+        const PosSale sale = await(till.pay());
+        EXPECT_EQ(sale.couponId, std::optional<QString>("fc-1"));
+        clean = till.books();
+        writes = till.steps->writes;
+        // Paid again once complete: the stored sale, no second receipt.
+        const PosSale again = await(till.pay());
+        EXPECT_EQ(again.invoice.number, sale.invoice.number);
+        EXPECT_EQ(till.fiscal->calls.size(), 1);
+        EXPECT_EQ(till.books(), clean);
+    }
+    EXPECT_TRUE(clean.contains(QStringLiteral("flour 8")));
+    EXPECT_TRUE(clean.contains(QStringLiteral("salt 3")));
+    ASSERT_GE(writes, 4);
+    for (int failing = 1; failing <= writes; ++failing) {
+        SCOPED_TRACE(failing);
+        FailingTill till(GetParam());
+        till.steps->failFromWrite = failing;
+        bool failed = false;
+        try {
+            await(till.pay());
+        } catch (const std::exception&) {
+            failed = true;
+        }
+        EXPECT_TRUE(failed);
+        EXPECT_TRUE(till.fiscal->calls.isEmpty()) << "no receipt for a sale not stored whole";
+        till.steps->failFromWrite = 0;
+        await(till.pay());
+        EXPECT_EQ(till.books(), clean);
+        EXPECT_EQ(till.fiscal->calls.size(), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PosCheckout, TillCheckoutOnBothBackends, ::testing::Values(TillStorage::inMemory, TillStorage::hosted),
+                         [](const auto& info) { return std::string(info.param == TillStorage::hosted ? "hosted" : "inMemory"); });

@@ -14,6 +14,10 @@
 #include "features/rentacar/data/rental_repositories.h"
 #include "features/rentacar/data/vehicle_rental_codec.h"
 #include "features/rentacar/presentation/rentacar_controller.h"
+#include "features/invoices/data/invoice_codec.h"
+#include "features/ledger/data/journal_entry_codec.h"
+#include "features/pos/domain/pos_checkout_rules.h"
+#include "support/failing_repository.h"
 #include "support/fake_supabase.h"
 #include "support/selected_company.h"
 #include "support/test_support.h"
@@ -123,6 +127,7 @@ protected:
         overrides.push_back(companiesRepositoryProvider.overrideWithValue(std::shared_ptr<CompaniesRepository>(companies)));
         overrides.push_back(rentalsRepositoryProvider.overrideWithValue(rentalRows));
         overrides.push_back(partnersRepositoryProvider.overrideWithValue(std::shared_ptr<EntityRepository<Partner>>(partners)));
+        overrides.insert(overrides.end(), extra.begin(), extra.end());
         container = std::make_unique<ProviderContainer>(std::move(overrides));
         subscription = container->listen(rentACarControllerProvider, [](const AsyncValue<Void>&) {});
     }
@@ -170,6 +175,8 @@ protected:
                                               extras, QStringLiteral("cash"), QDateTime(QDate(2026, 3, 10), QTime(9, 0)), car()));
     }
 
+    // Overrides a test adds to those of start().
+    std::vector<Override> extra;
     std::unique_ptr<FakeSupabase> fake;
     std::shared_ptr<SupabaseEntityRepository<VehicleRental>> hostedRentals;
     std::shared_ptr<SupabaseEntityRepository<FixedAsset>> hostedCars;
@@ -333,6 +340,66 @@ TEST_F(RentACarControllerTest, ClosingNeverSellsTwice)
     EXPECT_EQ(sales().size(), 2);
     EXPECT_EQ(storedRental("r2").invoiceId, retried->invoice.id);
     EXPECT_EQ(storedRental("r2").status, RentalStatus::closed);
+}
+
+// Closing a rental writes its sale (the sale, its entries, the sale again complete), the car's
+// odometer and the closed rental. Failed at each write and closed again: one sale under the id the
+// rental fixes, its entries once, the rental closed with it, and a message that says what was kept.
+TEST_F(RentACarControllerTest, AClosingFailedAtAnyWriteAndClosedAgainSellsOnce)
+{
+    const auto books = [this]() {
+        QStringList out;
+        for (const Invoice& sale : sales())
+            out << QStringLiteral("%1 %2 %3 %4").arg(sale.id, sale.number).arg(sale.gross(), 0, 'f', 2).arg(QString::fromStdString(sale.extra.dump()));
+        QList<JournalEntry> entries = rowsOf(journalRepositoryProvider);
+        std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
+        for (const JournalEntry& entry : entries)
+            out << QStringLiteral("%1 %2").arg(entry.id).arg(entry.totalDebit(), 0, 'f', 2);
+        const VehicleRental closed = storedRental();
+        out << QStringLiteral("%1 %2 %3").arg(toName(closed.status), closed.invoiceId.value_or(QString())).arg(closed.kmIn.value_or(0));
+        out << QString::number(rowsOf(assetsRepositoryProvider).value(0).odometer.value_or(0));
+        return out;
+    };
+    const auto startFailing = [this](std::shared_ptr<WriteSteps> steps) {
+        auto invoices = std::make_shared<FailingRepository<Invoice>>(std::make_shared<LocalEntityRepository<Invoice>>(std::make_shared<InvoiceCodec>()));
+        auto journal = std::make_shared<FailingRepository<JournalEntry>>(
+            std::make_shared<LocalEntityRepository<JournalEntry>>(std::make_shared<JournalEntryCodec>()));
+        auto cars = std::make_shared<FailingRepository<FixedAsset>>(std::make_shared<LocalEntityRepository<FixedAsset>>(std::make_shared<FixedAssetCodec>()));
+        extra = {invoicesRepositoryProvider.overrideWithValue(std::shared_ptr<EntityRepository<Invoice>>(invoices)),
+                 journalRepositoryProvider.overrideWithValue(std::shared_ptr<EntityRepository<JournalEntry>>(journal)),
+                 assetsRepositoryProvider.overrideWithValue(std::shared_ptr<EntityRepository<FixedAsset>>(cars))};
+        start(companyOf(false));
+        store(assetsRepositoryProvider, car());
+        store(rentalsRepositoryProvider, rental(RentalStatus::open));
+        store(partnersRepositoryProvider, pos_checkout::walkInCustomer(QStringLiteral("c1")));
+        invoices->steps = steps;
+        journal->steps = steps;
+        cars->steps = steps;
+        return std::make_shared<int>(rentals->writes);
+    };
+    auto steps = std::make_shared<WriteSteps>();
+    auto rentalWritesBefore = startFailing(steps);
+    ASSERT_TRUE(close(rental(RentalStatus::open))) << state().errorMessage().toStdString();
+    const QStringList clean = books();
+    const int writes = steps->writes + (rentals->writes - *rentalWritesBefore);
+    ASSERT_EQ(sales().size(), 1);
+    for (int failing = 1; failing <= writes; ++failing) {
+        SCOPED_TRACE(failing);
+        steps = std::make_shared<WriteSteps>();
+        rentalWritesBefore = startFailing(steps);
+        // The rental's own write comes last; the other writes are counted in `steps`.
+        if (failing < writes)
+            steps->failFromWrite = failing;
+        else
+            rentals->failures = 1;
+        EXPECT_FALSE(close(rental(RentalStatus::open)));
+        EXPECT_FALSE(state().errorMessage().contains(QStringLiteral("service unavailable"))) << state().errorMessage().toStdString();
+        EXPECT_FALSE(state().errorMessage().contains(QStringLiteral("connection lost"))) << state().errorMessage().toStdString();
+        steps->failFromWrite = 0;
+        ASSERT_TRUE(close(rental(RentalStatus::open))) << state().errorMessage().toStdString();
+        EXPECT_EQ(books(), clean);
+    }
+    extra.clear();
 }
 
 TEST_F(RentACarControllerTest, CancelOnlyWhileLive)

@@ -4,6 +4,7 @@
 #include "core/data/local_entity_repository.h"
 #include "core/preferences/preferences_providers.h"
 #include "core/preferences/preferences_store.h"
+#include "core/utils/xlsx_writer.h"
 #include "core/widgets/app_card.h"
 #include "features/assets/data/assets_repositories.h"
 #include "features/assets/data/fixed_asset_codec.h"
@@ -31,6 +32,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QStringEncoder>
+
 #include <gtest/gtest.h>
 
 using namespace merivane;
@@ -286,7 +289,7 @@ TEST_F(ImportHub, ABankStatementGoesIntoTheFirstBankAccountElseTheCashAccount)
     const char* statement = "Data;Nr;Përshkrimi;Ref;Debit;Shuma\n02.05.2026;1;Pagesa nga Berisha;R1;x;120,50\n";
     add({csv("ekstrakt.csv", statement)});
     run();
-    EXPECT_EQ(lineOf(0), QStringLiteral("Statement imported into Arka"));
+    EXPECT_EQ(lineOf(0), QStringLiteral("Statement imported into Arka: 1 lines stored."));
     EXPECT_EQ(stored(bankTransactionsRepositoryProvider, clientA).size(), 1);
 
     // A client without any account: the hub's own failure.
@@ -344,7 +347,7 @@ TEST_F(ImportHub, ImportsTheFilesOtherProgramsWrite)
     EXPECT_EQ(lineOf(1), QStringLiteral("2 rows imported"));
     // The book's buyer came in with the partner list just before: no new partner, the total line skipped.
     EXPECT_EQ(lineOf(2), QStringLiteral("2 invoices from the book, 0 new partners, 1 lines skipped (totals, repeats)."));
-    EXPECT_EQ(lineOf(3), QStringLiteral("Statement imported into Banka Ekonomike"));
+    EXPECT_EQ(lineOf(3), QStringLiteral("Statement imported into Banka Ekonomike: 3 lines stored."));
     double total = 0;
     for (const BankTransaction& line : stored(bankTransactionsRepositoryProvider, clientA)) {
         EXPECT_EQ(line.bankAccountId, QStringLiteral("bek"));
@@ -352,12 +355,46 @@ TEST_F(ImportHub, ImportsTheFilesOtherProgramsWrite)
     }
     EXPECT_NEAR(total, -234.50, 0.005);
 
-    // A workbook saved as a statement is not the bank's CSV export: refused rather than read as text.
+    // A workbook of items taken for a statement has no line to read: nothing is imported, and the
+    // hub does not say it was.
     add({PickedFile {QStringLiteral("ekstrakt.xlsx"), fixture("artikujt_openpyxl.xlsx").bytes}});
     screen->setKind(4, ImportKind::bankStatement);
     run();
     EXPECT_FALSE(screen->files().at(4).done);
-    EXPECT_TRUE(lineOf(4).startsWith(QStringLiteral("The file could not be read. Exception: "))) << lineOf(4).toStdString();
+    EXPECT_TRUE(lineOf(4).contains(QStringLiteral("No line of the statement could be read; nothing was imported."))) << lineOf(4).toStdString();
+}
+
+// What Kosovo banks export: a workbook with debit, credit and balance columns, text saved as UTF-16
+// with dates as 14/04/2026. Each is imported with its count; imported again, nothing is added.
+TEST_F(ImportHub, ImportsStatementWorkbooksAndUtf16TextAndTellsStoredAndSkippedLines)
+{
+    open();
+    await(window->container.read(bankAccountsRepositoryProvider)->upsert(accountOf("bek", clientA, "Banka Ekonomike", false)));
+    XlsxSheet sheet;
+    sheet.name = QStringLiteral("Ekstrakti");
+    sheet.rows = {{QStringLiteral("Data"), QStringLiteral("Përshkrimi"), QStringLiteral("Debi"), QStringLiteral("Kredi"), QStringLiteral("Gjendja")},
+                  {QStringLiteral("14.04.2026"), QStringLiteral("Komision"), 3.75, std::monostate {}, 996.25},
+                  {QStringLiteral("15.04.2026"), QStringLiteral("Pagesë F-7"), std::monostate {}, 2480.0, 3476.25},
+                  {QStringLiteral("pa datë"), QStringLiteral("x"), 1.0, std::monostate {}, 1.0}};
+    QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+    const QByteArray text = utf16.encode(QString::fromUtf8("Data;Përshkrimi;Shuma\r\n16/04/2026;Qiraja;-450,00\r\n"));
+    add({PickedFile {QStringLiteral("ekstrakt_prill.xlsx"), buildXlsx({sheet})}, PickedFile {QStringLiteral("ekstrakt_unicode.csv"), text}});
+    screen->setKind(0, ImportKind::bankStatement);
+    screen->setKind(1, ImportKind::bankStatement);
+    run();
+    EXPECT_EQ(lineOf(0), QStringLiteral("Statement imported into Banka Ekonomike: 2 lines stored; 1 skipped (line 4: its date cannot be read)."));
+    EXPECT_EQ(lineOf(1), QStringLiteral("Statement imported into Banka Ekonomike: 1 lines stored."));
+    double total = 0;
+    for (const BankTransaction& line : stored(bankTransactionsRepositoryProvider, clientA))
+        total += line.amount;
+    EXPECT_NEAR(total, -3.75 + 2480 - 450, 0.005);
+
+    screen->clearFiles();
+    add({PickedFile {QStringLiteral("ekstrakt_prill.xlsx"), buildXlsx({sheet})}});
+    screen->setKind(0, ImportKind::bankStatement);
+    run();
+    EXPECT_EQ(lineOf(0), QStringLiteral("Nothing new in Banka Ekonomike: 0 lines stored; 2 were stored before; 1 skipped (line 4: its date cannot be read)."));
+    EXPECT_EQ(stored(bankTransactionsRepositoryProvider, clientA).size(), 3);
 }
 
 // The controllers of employees and assets answer false and keep their failure: the file must not

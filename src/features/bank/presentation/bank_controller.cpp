@@ -13,6 +13,8 @@
 #include "features/ledger/data/stored_mapping.h"
 #include "features/ledger/domain/posting.h"
 
+#include <QSet>
+
 #include <cmath>
 
 namespace merivane {
@@ -134,6 +136,36 @@ QCoro::Task<> removeLinePayment(ProviderContainer* container, std::shared_ptr<co
 
 } // namespace
 
+QString skippedLineText(const SkippedLine& line, const AppL10n& l10n)
+{
+    QString why;
+    switch (line.reason) {
+    case StatementSkip::fewFields:
+        why = l10n.pick("ka më pak se tri fusha", "it has fewer than three fields", "ima manje od tri polja");
+        break;
+    case StatementSkip::date:
+        why = l10n.pick("data nuk lexohet", "its date cannot be read", "datum se ne može pročitati");
+        break;
+    case StatementSkip::amount:
+        why = l10n.pick("shuma nuk lexohet", "its amount cannot be read", "iznos se ne može pročitati");
+        break;
+    }
+    return l10n.pick("rreshti %1: %2", "line %1: %2", "red %1: %2").arg(line.line).arg(why);
+}
+
+QString statementReportText(const StatementImportReport& report, const AppL10n& l10n)
+{
+    QString text = l10n.pick("%1 rreshta u ruajtën", "%1 lines stored", "%1 redova sačuvano").arg(report.stored);
+    if (report.alreadyStored > 0)
+        text += l10n.pick("; %1 ishin ruajtur më parë", "; %1 were stored before", "; %1 je sačuvano ranije").arg(report.alreadyStored);
+    if (report.skipped > 0) {
+        text += l10n.pick("; %1 u anashkaluan", "; %1 skipped", "; %1 preskočeno").arg(report.skipped);
+        if (report.firstSkipped)
+            text += QStringLiteral(" (") + skippedLineText(*report.firstSkipped, l10n) + u')';
+    }
+    return text + u'.';
+}
+
 QCoro::Task<bool> BankController::saveAccount(BankAccount account)
 {
     auto guarding = guarded(storing(booksOf(ref()).accounts, account));
@@ -148,11 +180,28 @@ QCoro::Task<bool> BankController::addTransaction(BankTransaction line)
 
 QCoro::Task<bool> BankController::importCsv(QString text, QString bankAccountId, QString companyId)
 {
+    StagedStatement staged;
+    if (const std::optional<StatementLimit> over = BankStatement::limitExceeded(text)) {
+        staged.companyId = companyId;
+        staged.bankAccountId = bankAccountId;
+        staged.over = over;
+    } else {
+        staged = StatementStaging::stage(BankStatement::parse(text), companyId, bankAccountId);
+    }
+    auto importing = importStatement(std::move(staged));
+    const std::optional<StatementImportReport> report = co_await std::move(importing);
+    co_return report.has_value();
+}
+
+QCoro::Task<std::optional<StatementImportReport>> BankController::importStatement(StagedStatement staged)
+{
     const Books books = booksOf(ref());
     const std::shared_ptr<const AppL10n> l10n = currentAppL10n(ref());
-    const std::function<QCoro::Task<>()> action = [books, l10n, text, bankAccountId, companyId]() -> QCoro::Task<> {
-        if (const std::optional<StatementLimit> over = BankStatement::limitExceeded(text)) {
-            if (*over == StatementLimit::bytes)
+    auto report = std::make_shared<StatementImportReport>();
+    const std::function<QCoro::Task<>()> action = [books, l10n, staged, report]() -> QCoro::Task<> {
+        const QString companyId = staged.companyId;
+        if (staged.over) {
+            if (*staged.over == StatementLimit::bytes)
                 fail(l10n->pick("Ekstrakti është më i madh se 5 MB; asgjë nuk u importua.",
                                 "The statement is larger than 5 MB; nothing was imported.",
                                 "Izvod je veći od 5 MB; ništa nije uvezeno."));
@@ -160,28 +209,72 @@ QCoro::Task<bool> BankController::importCsv(QString text, QString bankAccountId,
                             "The statement has more than 100,000 lines; nothing was imported.",
                             "Izvod ima više od 100.000 redova; ništa nije uvezeno."));
         }
-        auto readingAccount = books.accounts->getById(companyId, bankAccountId);
-        const std::optional<BankAccount> account = co_await std::move(readingAccount);
+        if (staged.lines.isEmpty()) {
+            const QString none = l10n->pick("Asnjë rresht i ekstraktit nuk u lexua; asgjë nuk u importua.",
+                                            "No line of the statement could be read; nothing was imported.",
+                                            "Nijedan red izvoda nije pročitan; ništa nije uvezeno.");
+            fail(staged.firstSkipped ? none + u' ' + skippedLineText(*staged.firstSkipped, *l10n) + u'.' : none);
+        }
+        report->skipped = staged.skipped;
+        report->firstSkipped = staged.firstSkipped;
+        const int total = int(staged.lines.size());
+        const QString unreached = l10n->pick("Ekstrakti nuk u importua: shërbimi nuk u arrit. Asgjë nuk u ruajt.",
+                                             "The statement was not imported: the service could not be reached. Nothing was stored.",
+                                             "Izvod nije uvezen: servis nije dostupan. Ništa nije sačuvano.");
+        std::optional<BankAccount> account;
+        QList<BankTransaction> stored;
+        try {
+            auto readingAccount = books.accounts->getById(companyId, staged.bankAccountId);
+            account = co_await std::move(readingAccount);
+            // A line stored already (by an earlier attempt, or an overlapping statement) stays as
+            // it is: writing it again would take back a match made meanwhile.
+            auto readingLines = firstValueOf(books.lines->watch(companyId));
+            stored = co_await std::move(readingLines);
+        } catch (...) {
+            fail(unreached);
+        }
         if (companyId.isEmpty() || !account || account->companyId != companyId)
             fail(l10n->pick("Llogaria bankare nuk është e kësaj kompanie; asgjë nuk u importua.",
                             "The bank account is not this company's; nothing was imported.",
                             "Bankovni račun ne pripada ovoj firmi; ništa nije uvezeno."));
-        // Every line is read before the first one is stored.
-        const ParsedStatement statement = BankStatement::parse(text);
-        for (const StatementBooking& booking : statement.lines) {
-            BankTransaction line;
-            line.id = newId();
-            line.companyId = companyId;
-            line.bankAccountId = bankAccountId;
-            line.date = booking.date;
-            line.amount = booking.amount;
-            line.description = booking.description;
-            auto storing = books.lines->upsert(line);
-            co_await std::move(storing);
+        QSet<QString> storedIds;
+        for (const BankTransaction& line : stored)
+            storedIds.insert(line.id);
+        QList<BankTransaction> missing;
+        for (const BankTransaction& line : staged.lines)
+            if (!storedIds.contains(line.id))
+                missing.append(line);
+        report->alreadyStored = total - int(missing.size());
+        // One request per chunk; what a failure keeps is whole chunks, counted here.
+        bool failed = false;
+        for (qsizetype start = 0; start < missing.size(); start += bulkChunkRows) {
+            const QList<BankTransaction> chunk = missing.mid(start, bulkChunkRows);
+            try {
+                auto storing = books.lines->upsertMany(chunk);
+                co_await std::move(storing);
+            } catch (...) {
+                failed = true;
+            }
+            if (failed)
+                break;
+            report->stored += int(chunk.size());
+        }
+        if (failed) {
+            const int kept = report->stored + report->alreadyStored;
+            fail(kept == 0 ? unreached
+                           : l10n->pick("Importi u ndërpre: %1 nga %2 rreshta janë ruajtur, të tjerët jo. Importoni të njëjtin "
+                                        "skedar sërish: rreshtat e ruajtur nuk ruhen dy herë.",
+                                        "The import stopped: %1 of %2 lines are stored, the others are not. Import the same file "
+                                        "again: the stored lines are not stored twice.",
+                                        "Uvoz je prekinut: %1 od %2 redova je sačuvano, ostali nisu. Uvezite istu datoteku "
+                                        "ponovo: sačuvani redovi se ne čuvaju dvaput.")
+                                 .arg(kept)
+                                 .arg(total));
         }
     };
     auto guarding = guarded(action);
-    co_return co_await std::move(guarding);
+    const bool done = co_await std::move(guarding);
+    co_return done ? std::optional<StatementImportReport>(*report) : std::nullopt;
 }
 
 QCoro::Task<bool> BankController::matchInvoice(BankTransaction line, Invoice invoice)

@@ -7,6 +7,7 @@
 #include "core/async/keyed_queue.h"
 #include "core/state/action_controller.h"
 #include "features/bank/domain/bank_records.h"
+#include "features/bank/domain/bank_statement.h"
 #include "features/invoices/domain/invoice.h"
 
 #include <memory>
@@ -29,6 +30,19 @@ private:
 // bank's own, else the error's message.
 QString bankErrorText(const std::exception_ptr& error, const AppL10n& l10n);
 
+// What a statement import did.
+struct StatementImportReport {
+    int stored = 0;        // lines this import wrote
+    int alreadyStored = 0; // lines of the file that an earlier import or attempt had stored
+    int skipped = 0;       // lines that could not be read
+    std::optional<SkippedLine> firstSkipped;
+};
+
+// "998 lines stored; 2 skipped (line 14: no date that can be read)." in the user's language.
+QString statementReportText(const StatementImportReport& report, const AppL10n& l10n);
+// Why a line was skipped, as "line 14: no date that can be read".
+QString skippedLineText(const SkippedLine& line, const AppL10n& l10n);
+
 class BankController : public ActionController {
 public:
     // Every action answers whether it worked and never throws: a failure is the answer false and
@@ -39,9 +53,15 @@ public:
     QCoro::Task<bool> saveAccount(BankAccount account);
     QCoro::Task<bool> addTransaction(BankTransaction line);
     // Stores the bookings of a statement text (BankStatement) as new unmatched lines of the
-    // company's account, in file order. Refused, with nothing written, when the text is over the
-    // statement limits or the account is not the company's.
+    // company's account, in file order: importStatement of the text staged.
     QCoro::Task<bool> importCsv(QString text, QString bankAccountId, QString companyId);
+    // Stores the staged lines that are not stored yet, in bulk (chunks of bulkChunkRows), under
+    // the ids they were staged with: importing the same file again after a failure, or at all,
+    // adds only what is missing and leaves the stored lines (and their matches) as they are.
+    // Refused, with nothing written, when the file is over the statement limits, no line of it
+    // can be read, or the account is not the company's. A failure says how many lines were kept.
+    // None on failure.
+    QCoro::Task<std::optional<StatementImportReport>> importStatement(StagedStatement staged);
     // Records the line as a payment "bank-<line id>" of the invoice through the line's bank account
     // and marks the line matched. Refused when the invoice is another company's or the line is
     // matched to something else; fails with PaymentFailedError when the payment is not recorded.

@@ -5,6 +5,7 @@
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
 #include "core/utils/formats.h"
+#include "core/utils/table_read_error.h"
 #include "core/utils/ui/downloads.h"
 #include "core/utils/ui/file_picker.h"
 #include "core/widgets/app_card.h"
@@ -30,7 +31,9 @@
 #include "routing/app_router.h"
 #include "routing/router.h"
 
+#include <QCoro/QCoroFuture>
 #include <QHBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListView>
@@ -39,6 +42,7 @@
 #include <QStackedWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <variant>
 
 namespace merivane {
 
@@ -486,7 +490,8 @@ void BankScreen::deleteMovement(const QString& movementId)
 QCoro::Task<> BankScreen::importInto(QPointer<BankScreen> page, QString accountId, QString companyId)
 {
     // The size is checked before the file is read: a statement over the limit is never loaded.
-    auto picking = FilePicker::pick(page, {QStringLiteral("csv"), QStringLiteral("txt")}, false, BankStatement::maxBytes);
+    auto picking = FilePicker::pick(page, {QStringLiteral("csv"), QStringLiteral("txt"), QStringLiteral("xlsx")}, false,
+                                    BankStatement::maxBytes);
     const QList<PickedFile> files = co_await std::move(picking);
     if (!page || files.isEmpty())
         co_return;
@@ -497,9 +502,28 @@ QCoro::Task<> BankScreen::importInto(QPointer<BankScreen> page, QString accountI
     }
     if (file.bytes.isEmpty())
         co_return;
-    // Bytes that are no UTF-8 become replacement characters instead of failing the import.
-    const QString text = QString::fromUtf8(file.bytes);
-    page->runAction(page->ref().notifier(bankControllerProvider).importCsv(text, accountId, companyId));
+    const std::shared_ptr<const AppL10n> l10n = page->l10n_;
+    // Read away from the UI thread. The lines get their ids here, from what they hold: picking the
+    // same file again after a failed import stores only what is missing.
+    auto staging = QtConcurrent::run([bytes = file.bytes, name = file.name, companyId, accountId]() -> std::variant<StagedStatement, QString> {
+        try {
+            return StatementStaging::stage(bytes, name, companyId, accountId);
+        } catch (const TableReadError& error) {
+            return QString::number(int(error.failure()));
+        }
+    });
+    const std::variant<StagedStatement, QString> staged = co_await std::move(staging);
+    if (!page)
+        co_return;
+    if (const QString* failure = std::get_if<QString>(&staged)) {
+        showSnackBar(page, tableReadMessage(TableReadFailure(failure->toInt()), *l10n));
+        co_return;
+    }
+    auto importing = page->ref().notifier(bankControllerProvider).importStatement(std::get<StagedStatement>(staged));
+    const std::optional<StatementImportReport> report = co_await std::move(importing);
+    if (!page)
+        co_return;
+    showSnackBar(page, report ? statementReportText(*report, *l10n) : page->failureText());
 }
 
 void BankScreen::importStatement()

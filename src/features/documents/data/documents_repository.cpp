@@ -25,7 +25,7 @@ namespace {
 BusinessDocument newDocument(const DocumentUpload& upload, const QDateTime& now)
 {
     BusinessDocument document;
-    document.id = newId();
+    document.id = upload.id.isEmpty() ? newId() : upload.id;
     document.companyId = upload.companyId;
     document.folder = upload.folder;
     document.name = upload.name;
@@ -107,7 +107,9 @@ QCoro::Task<BusinessDocument> SupabaseDocumentsRepository::upload(DocumentUpload
     UploadOptions options;
     options.contentType = upload.mime.isEmpty() ? QStringLiteral("application/octet-stream") : upload.mime;
     options.cacheControlSeconds = cacheControlSeconds;
-    options.upsert = false;
+    // A path under a fresh id is never another document's; under an id the caller fixed it may hold
+    // the bytes of this upload's own earlier attempt, which are replaced.
+    options.upsert = !upload.id.isEmpty();
     const StorageBucket files = client->storage(bucket);
     auto uploading = files.upload(document.path, upload.bytes, options);
     co_await std::move(uploading);

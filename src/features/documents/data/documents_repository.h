@@ -23,6 +23,9 @@ class SupabaseClient;
 
 // One file to store: its bytes, where it goes and who uploads it.
 struct DocumentUpload {
+    // Fixed by the caller before the first attempt (empty: a new id for each attempt). Uploading
+    // again under the same id after a failure stores one file and one record.
+    QString id;
     QByteArray bytes;
     QString companyId;
     QString folder; // key

@@ -1,6 +1,7 @@
 #include "features/documents/presentation/document_actions.h"
 
 #include "core/async/errors.h"
+#include "core/data/write_failure.h"
 #include "core/l10n/app_l10n.h"
 #include "core/l10n/app_l10n_provider.h"
 #include "core/platform/downloads_saver.h"
@@ -125,6 +126,7 @@ QCoro::Task<QList<BusinessDocument>> uploadDocuments(QPointer<QWidget> context, 
             failure = file.message.isEmpty() ? file.detail : file.message;
         } else {
             DocumentUpload upload;
+            upload.id = newId();
             upload.bytes = file.bytes;
             upload.companyId = companyId;
             upload.folder = folder;
@@ -136,7 +138,12 @@ QCoro::Task<QList<BusinessDocument>> uploadDocuments(QPointer<QWidget> context, 
                 auto storing = repository->upload(std::move(upload));
                 uploaded.append(co_await std::move(storing));
             } catch (...) {
-                failure = errorMessageOf(std::current_exception());
+                // What was kept, not the service's words: the file and its record go together.
+                failure = isServiceFailure(std::current_exception())
+                    ? t->pick("%1 nuk u ruajt; nga ky skedar nuk mbeti asgjë.", "%1 was not stored; nothing of it was kept.",
+                              "%1 nije sačuvan; ništa od njega nije zadržano.")
+                          .arg(file.name)
+                    : errorMessageOf(std::current_exception());
             }
         }
         if (!failure.isNull()) {

@@ -54,6 +54,7 @@ PaymentForm::PaymentForm(Invoice invoice, QList<BankAccount> accounts, QDateTime
                          std::function<void()> onRecorded, std::function<void()> onCancel, QWidget* parent)
     : QWidget(parent)
     , invoice_(std::move(invoice))
+    , paymentId_(newId())
     , accounts_(std::move(accounts))
     , date_(std::move(now))
     , l10n_(std::move(l10n))
@@ -122,10 +123,19 @@ QCoro::Task<> PaymentForm::recording(double amount, QDateTime date, QString meth
     ProviderContainer* container = providerContainerOf(this);
     if (!container)
         co_return;
-    QCoro::Task<bool> storing =
-        container->notifier(invoicesControllerProvider).recordPayment(invoice_, amount, date, method, accountId, reference);
+    // Held while it runs, so that its failure can still be read afterwards.
+    const ProviderSubscription holding = container->listen(invoicesControllerProvider, [](const AsyncValue<Void>&) {});
+    QCoro::Task<bool> storing = container->notifier(invoicesControllerProvider)
+                                    .recordPayment(invoice_, amount, date, method, accountId, reference, paymentId_);
     const bool recorded = co_await storing;
-    if (recorded && self && self->onRecorded_)
+    if (!self)
+        co_return;
+    if (!recorded) {
+        // The form stays open with what was typed; saving again records the same payment.
+        showSnackBar(self, container->read(invoicesControllerProvider).errorMessage());
+        co_return;
+    }
+    if (self->onRecorded_)
         self->onRecorded_();
 }
 

@@ -29,11 +29,15 @@ public:
     PaymentForm(Invoice invoice, QList<BankAccount> accounts, QDateTime now, std::shared_ptr<const AppL10n> l10n,
                 std::function<void()> onRecorded, std::function<void()> onCancel, QWidget* parent = nullptr);
     void save();
+    // The id the payment is recorded under, fixed as the form opens: saving again after a failure
+    // records this one payment, never a second.
+    QString paymentId() const { return paymentId_; }
 
 private:
     QCoro::Task<> recording(double amount, QDateTime date, QString method, std::optional<QString> accountId, QString reference);
 
     Invoice invoice_;
+    QString paymentId_;
     QList<BankAccount> accounts_;
     QDateTime date_;
     std::shared_ptr<const AppL10n> l10n_;

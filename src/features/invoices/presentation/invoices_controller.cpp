@@ -3,6 +3,8 @@
 #include "core/async/stream.h"
 #include "core/config/clock.h"
 #include "core/data/versioned_update.h"
+#include "core/data/write_failure.h"
+#include "core/l10n/app_l10n_provider.h"
 #include "core/state/guarded_action.h"
 #include "core/utils/formats.h"
 #include "features/bank/data/bank_repositories.h"
@@ -14,6 +16,7 @@
 #include "features/ledger/data/stored_mapping.h"
 #include "features/ledger/domain/posting.h"
 #include "features/stock/data/item_repositories.h"
+#include "features/stock/domain/document_stock.h"
 #include "features/stock/domain/stock_moves.h"
 
 #include <QHash>
@@ -38,6 +41,7 @@ struct Books {
     ItemRepository items;
     std::shared_ptr<EntityRepository<CompanyAccountMapping>> mappings;
     std::shared_ptr<EntityRepository<BankAccount>> bankAccounts;
+    std::shared_ptr<const AppL10n> l10n;
 };
 
 // What postings need of the document's company, read when the action runs (the live lists of the
@@ -78,13 +82,6 @@ std::optional<BankAccount> accountOf(const QList<BankAccount>& accounts, const s
 JournalEntry paymentEntry(const PostingContext& context, const Invoice& doc, const Payment& payment)
 {
     return Posting::forPayment(doc, payment, context.mapping, accountOf(context.bankAccounts, payment.bankAccountId));
-}
-
-// Whether the payment's entry must be written again: its figures or its money account differ.
-bool postsDifferently(const Payment& stored, const Payment& now)
-{
-    return std::abs(stored.amount - now.amount) >= 0.005 || stored.date != now.date || stored.method != now.method
-        || stored.bankAccountId != now.bankAccountId;
 }
 
 // A stocked purchase that is in force and not a return sets its items' purchase prices, unless
@@ -136,26 +133,87 @@ QCoro::Task<> deleteEntry(JournalRepository journal, QString companyId, QString 
     co_await std::move(deleting);
 }
 
-// Moves stock by `delta` and sets the purchase prices of `pricing` on the company's items as they
-// are now, read once; each changed item is written once.
-QCoro::Task<> writeItems(ItemRepository items, QString companyId, StockChange delta, std::optional<Invoice> pricing)
+// Journal entries a save stopped using and has not deleted yet, kept on the document until they
+// are gone, so that a save repeated after a failure (or any later one) still deletes them.
+const char* const entriesToRemoveKey = "entriesToRemove";
+
+QStringList entriesToRemoveOf(const std::optional<Invoice>& stored)
 {
-    if (delta.isEmpty() && !pricing)
-        co_return;
-    auto reading = firstValueOf(items->watch(companyId));
-    const QList<Item> current = co_await std::move(reading);
-    QHash<QString, Item> read;
-    for (const Item& item : current)
-        if (!read.contains(item.id))
-            read.insert(item.id, item);
-    // Each item is written on the version read: a stock move made meanwhile by another document
-    // refuses this one instead of being overwritten.
-    for (const Item& item : changedItems(current, delta, pricing)) {
-        auto writing = items->update(read.value(item.id), item);
-        co_await std::move(writing);
-    }
+    QStringList ids;
+    if (!stored || !stored->extra.is_object() || !stored->extra.contains(entriesToRemoveKey))
+        return ids;
+    for (const auto& id : stored->extra[entriesToRemoveKey])
+        if (id.is_string())
+            ids << QString::fromStdString(id.get<std::string>());
+    return ids;
 }
 
+void setEntriesToRemove(Invoice& doc, const QStringList& ids)
+{
+    if (!doc.extra.is_object())
+        doc.extra = nlohmann::ordered_json::object();
+    if (ids.isEmpty()) {
+        doc.extra.erase(entriesToRemoveKey);
+        return;
+    }
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const QString& id : ids)
+        list.push_back(id.toStdString());
+    doc.extra[entriesToRemoveKey] = std::move(list);
+}
+
+// The company's items, read once.
+QCoro::Task<QList<Item>> itemsOf(ItemRepository items, QString companyId)
+{
+    auto reading = firstValueOf(items->watch(companyId));
+    co_return co_await std::move(reading);
+}
+
+// The stock effect a save must still bring about: from what the items carry of the stored
+// version (resolving a move an earlier attempt left pending) to the effect of `doc`.
+struct StockPlan {
+    StockChange moved;       // what the items carry now
+    StockChange target;      // the effect of the document being stored
+    StockChange delta;       // target - moved
+    QList<Item> movedItems;  // the items whose stock the delta changes, with their new stock
+    QList<Item> writtenItems; // those and the items whose purchase price changes
+};
+
+QCoro::Task<StockPlan> stockPlanOf(ItemRepository items, QString companyId, std::optional<Invoice> stored, std::optional<Invoice> doc,
+                                   std::optional<Invoice> pricing)
+{
+    StockPlan plan;
+    QList<Item> current;
+    bool read = false;
+    if (DocumentStock::hasPending(stored)) {
+        auto reading = itemsOf(items, companyId);
+        current = co_await std::move(reading);
+        read = true;
+    }
+    plan.moved = DocumentStock::moved(stored, current);
+    plan.target = StockMoves::effect(doc);
+    plan.delta = DocumentStock::change(plan.moved, plan.target);
+    if (plan.delta.isEmpty() && !pricing)
+        co_return plan;
+    if (!read) {
+        auto reading = itemsOf(items, companyId);
+        current = co_await std::move(reading);
+    }
+    plan.movedItems = StockMoves::moved(current, plan.delta);
+    plan.writtenItems = changedItems(current, plan.delta, pricing);
+    co_return plan;
+}
+
+// Stores the document and then its consequences, each write keyed by the document (its entry
+// "je-inv-<id>", its payments' entries "je-pay-<payment id>", its stock marks), so that repeating
+// the save after a failure at any write leaves what one save that went through leaves:
+//  1. the document, with the stock move and the entry deletions it is about to make marked on it;
+//  2. its entry and the entries of all its payments (upserts: a missing one is posted again);
+//  3. the deletions of entries it no longer has;
+//  4. its items' new stock and purchase prices, in one bulk write;
+//  5. the document again without the marks, when it had any.
+// What the items carry of the stored version is read from the stored version's marks (and the
+// items' stock, for a move left pending), never from what an earlier attempt believed.
 QCoro::Task<> saveDocument(Books books, std::shared_ptr<KeyedQueue> queue, Invoice invoice)
 {
     auto entering = queue->enter(invoice.id);
@@ -168,7 +226,8 @@ QCoro::Task<> saveDocument(Books books, std::shared_ptr<KeyedQueue> queue, Invoi
     if (infoOf(doc.type()).paidOnIssue && doc.status == InvoiceStatus::issued && doc.payments.isEmpty()
         && std::abs(doc.gross()) >= 0.005) {
         Payment cash;
-        cash.id = newId();
+        // One id per document: a save repeated after a failure pays it once.
+        cash.id = QStringLiteral("cash-") + doc.id;
         cash.date = doc.date;
         cash.amount = doc.gross();
         cash.method = QStringLiteral("cash");
@@ -180,8 +239,17 @@ QCoro::Task<> saveDocument(Books books, std::shared_ptr<KeyedQueue> queue, Invoi
     // A repeated save whose first attempt stored this very document (the stored row is its row) is
     // no such copy.
     const InvoiceCodec codec;
+    // The marks of a save left half-done are no change of another user's: compared without them.
+    std::optional<Invoice> unmarked = before;
+    if (unmarked) {
+        DocumentStock::clear(*unmarked);
+        setEntriesToRemove(*unmarked, {});
+    }
+    Invoice comparable = doc;
+    DocumentStock::clear(comparable);
+    setEntriesToRemove(comparable, {});
     if (before && openedVersion != 0 && before->version.value != openedVersion
-        && !changedColumns(codec.toRow(*before), codec.toRow(doc)).empty())
+        && !changedColumns(codec.toRow(*unmarked), codec.toRow(comparable)).empty())
         throw StaleRecordError(codec.table());
     const QString company = doc.companyId;
     auto readingContext = postingContextOf(books, company, namesABankAccount(doc.payments));
@@ -190,58 +258,90 @@ QCoro::Task<> saveDocument(Books books, std::shared_ptr<KeyedQueue> queue, Invoi
     // stock change (which reads the document's data).
     const std::optional<JournalEntry> entry = Posting::forInvoice(doc, context.mapping);
     const bool cancelled = doc.status == InvoiceStatus::cancelled;
-    // The stored version's payments that have entries: none once it was cancelled.
-    QHash<QString, Payment> posted;
+    QList<JournalEntry> paymentEntries;
+    QSet<QString> posted;
+    if (entry)
+        posted.insert(entry->id);
+    if (!cancelled)
+        for (const Payment& payment : doc.payments) {
+            paymentEntries.append(paymentEntry(context, doc, payment));
+            posted.insert(paymentEntries.last().id);
+        }
+    QStringList removals = entriesToRemoveOf(before);
+    const auto remove = [&](const QString& id) {
+        if (!posted.contains(id) && !removals.contains(id))
+            removals.append(id);
+    };
+    // The stored version's entries that this version no longer has: its own, when it posted one,
+    // and those of its payments, unless it was cancelled (which took them already).
+    if (before && Posting::forInvoice(*before, context.mapping))
+        remove(JournalEntryIds::forInvoice(doc.id));
     if (before && before->status != InvoiceStatus::cancelled)
         for (const Payment& payment : before->payments)
-            posted.insert(payment.id, payment);
-    QList<JournalEntry> paymentEntries;
-    QStringList removedPayments;
-    QSet<QString> kept;
-    for (const Payment& payment : doc.payments) {
-        kept.insert(payment.id);
-        if (cancelled) {
-            removedPayments.append(payment.id);
-            continue;
-        }
-        const auto stored = posted.constFind(payment.id);
-        if (stored == posted.cend() || postsDifferently(*stored, payment))
-            paymentEntries.append(paymentEntry(context, doc, payment));
-    }
-    if (before)
-        for (const Payment& payment : before->payments)
-            if (!kept.contains(payment.id))
-                removedPayments.append(payment.id);
-    const StockChange delta = StockMoves::delta(before, doc);
+            remove(JournalEntryIds::forPayment(payment.id));
     const std::optional<Invoice> pricing = setsPurchasePrices(doc) ? std::optional<Invoice>(doc) : std::nullopt;
+    auto planning = stockPlanOf(books.items, company, before, doc, pricing);
+    const StockPlan stock = co_await std::move(planning);
 
-    // Only the changed columns are written, and only while the stored document is the one read.
-    if (before) {
-        auto updating = books.invoices->update(*before, doc);
-        co_await std::move(updating);
-    } else {
-        auto storing = books.invoices->upsert(doc);
-        co_await std::move(storing);
+    DocumentStock::clear(doc);
+    setEntriesToRemove(doc, {});
+    const bool marked = !stock.delta.isEmpty() || !removals.isEmpty();
+    if (!stock.delta.isEmpty())
+        DocumentStock::setPending(doc, stock.moved, stock.target, stock.movedItems);
+    setEntriesToRemove(doc, removals);
+    Invoice written = doc;
+    try {
+        // Only the changed columns are written, and only while the stored document is the one read.
+        if (before) {
+            auto updating = books.invoices->update(*before, doc);
+            written = co_await std::move(updating);
+        } else {
+            auto storing = books.invoices->upsert(doc);
+            co_await std::move(storing);
+        }
+    } catch (...) {
+        failKeeping(std::current_exception(), books.l10n->pick("Dokumenti nuk u ruajt; asgjë nuk ndryshoi.",
+                                                               "The document was not saved; nothing was changed.",
+                                                               "Dokument nije sačuvan; ništa nije promenjeno."));
     }
-    if (entry) {
-        auto posting = books.journal->upsert(*entry);
-        co_await std::move(posting);
-    } else {
-        auto removing = deleteEntry(books.journal, company, JournalEntryIds::forInvoice(doc.id));
-        co_await std::move(removing);
+    try {
+        if (entry) {
+            auto posting = books.journal->upsert(*entry);
+            co_await std::move(posting);
+        }
+        for (const JournalEntry& paid : paymentEntries) {
+            auto posting = books.journal->upsert(paid);
+            co_await std::move(posting);
+        }
+        for (const QString& entryId : removals) {
+            auto removing = deleteEntry(books.journal, company, entryId);
+            co_await std::move(removing);
+        }
+        if (!stock.writtenItems.isEmpty()) {
+            auto moving = books.items->upsertMany(stock.writtenItems);
+            co_await std::move(moving);
+        }
+        if (marked) {
+            Invoice finished = written;
+            DocumentStock::clear(finished);
+            setEntriesToRemove(finished, {});
+            auto finishing = books.invoices->update(written, finished);
+            co_await std::move(finishing);
+        }
+    } catch (...) {
+        failKeeping(std::current_exception(),
+                    books.l10n->pick("Dokumenti u ruajt, por regjistrimet në libër ose stoku nuk u përditësuan të gjitha. Ruajeni "
+                                     "sërish për t'i përfunduar: asgjë nuk regjistrohet apo lëviz dy herë.",
+                                     "The document is saved, but its journal entries or stock are not all up to date. Save it "
+                                     "again to finish: nothing is booked or moved twice.",
+                                     "Dokument je sačuvan, ali knjiženja ili zalihe nisu sve ažurirane. Sačuvajte ga ponovo da "
+                                     "se završi: ništa se ne knjiži niti pomera dvaput."));
     }
-    for (const JournalEntry& paid : paymentEntries) {
-        auto posting = books.journal->upsert(paid);
-        co_await std::move(posting);
-    }
-    for (const QString& paymentId : removedPayments) {
-        auto removing = deleteEntry(books.journal, company, JournalEntryIds::forPayment(paymentId));
-        co_await std::move(removing);
-    }
-    auto moving = writeItems(books.items, company, delta, pricing);
-    co_await std::move(moving);
 }
 
+// Deletes the entries, brings the items back (marking the move on the document first, as a save
+// does), then the document: repeated after a failure, it deletes what is left and moves nothing
+// twice.
 QCoro::Task<> deleteDocument(Books books, std::shared_ptr<KeyedQueue> queue, Invoice invoice)
 {
     auto entering = queue->enter(invoice.id);
@@ -251,21 +351,44 @@ QCoro::Task<> deleteDocument(Books books, std::shared_ptr<KeyedQueue> queue, Inv
     const std::optional<Invoice> stored = co_await std::move(reading);
     // Nothing stored has no stock effect left to take back: a document deleted twice restores
     // its goods once.
-    const StockChange delta = StockMoves::delta(stored);
+    auto planning = stockPlanOf(books.items, company, stored, std::nullopt, std::nullopt);
+    const StockPlan stock = co_await std::move(planning);
     const Invoice& last = stored ? *stored : invoice;
+    QStringList removals = entriesToRemoveOf(stored);
+    removals << JournalEntryIds::forInvoice(invoice.id);
+    for (const Payment& payment : last.payments)
+        removals << JournalEntryIds::forPayment(payment.id);
+    removals.removeDuplicates();
 
-    auto removing = books.invoices->deleteIn(company, invoice.id);
-    co_await std::move(removing);
-    auto removingEntry = deleteEntry(books.journal, company, JournalEntryIds::forInvoice(invoice.id));
-    co_await std::move(removingEntry);
-    for (const Payment& payment : last.payments) {
-        auto removingPayment = deleteEntry(books.journal, company, JournalEntryIds::forPayment(payment.id));
-        co_await std::move(removingPayment);
+    try {
+        if (stored && !stock.delta.isEmpty()) {
+            Invoice marked = *stored;
+            DocumentStock::setPending(marked, stock.moved, stock.target, stock.movedItems);
+            auto marking = books.invoices->upsert(marked);
+            co_await std::move(marking);
+        }
+        for (const QString& entryId : removals) {
+            auto removing = deleteEntry(books.journal, company, entryId);
+            co_await std::move(removing);
+        }
+        if (!stock.writtenItems.isEmpty()) {
+            auto moving = books.items->upsertMany(stock.writtenItems);
+            co_await std::move(moving);
+        }
+        auto removing = books.invoices->deleteIn(company, invoice.id);
+        co_await std::move(removing);
+    } catch (...) {
+        failKeeping(std::current_exception(),
+                    books.l10n->pick("Dokumenti nuk u fshi plotësisht. Fshijeni sërish për ta përfunduar: stoku nuk kthehet dy herë.",
+                                     "The document was not deleted completely. Delete it again to finish: its stock is not given "
+                                     "back twice.",
+                                     "Dokument nije potpuno obrisan. Obrišite ga ponovo da se završi: zalihe se ne vraćaju dvaput."));
     }
-    auto moving = StockMoves::apply(books.items, company, delta);
-    co_await std::move(moving);
 }
 
+// The payment keeps the id it was given (the payment dialog fixes it when it opens; a bank line's
+// match derives it from the line): recording it again after a failed entry replaces the payment
+// and posts its entry, once.
 QCoro::Task<> addPayment(Books books, std::shared_ptr<KeyedQueue> queue, Invoice invoice, Payment payment)
 {
     auto entering = queue->enter(invoice.id);
@@ -283,17 +406,35 @@ QCoro::Task<> addPayment(Books books, std::shared_ptr<KeyedQueue> queue, Invoice
     auto readingContext = postingContextOf(books, doc.companyId, payment.bankAccountId.has_value());
     const PostingContext context = co_await std::move(readingContext);
     const JournalEntry entry = paymentEntry(context, doc, payment);
-    if (stored) {
-        auto updating = books.invoices->update(*stored, doc);
-        co_await std::move(updating);
-    } else {
-        auto storing = books.invoices->upsert(doc);
-        co_await std::move(storing);
+    try {
+        if (stored) {
+            auto updating = books.invoices->update(*stored, doc);
+            co_await std::move(updating);
+        } else {
+            auto storing = books.invoices->upsert(doc);
+            co_await std::move(storing);
+        }
+    } catch (...) {
+        failKeeping(std::current_exception(), books.l10n->pick("Pagesa nuk u regjistrua; asgjë nuk u ruajt.",
+                                                               "The payment was not recorded; nothing was stored.",
+                                                               "Uplata nije evidentirana; ništa nije sačuvano."));
     }
-    auto posting = books.journal->upsert(entry);
-    co_await std::move(posting);
+    try {
+        auto posting = books.journal->upsert(entry);
+        co_await std::move(posting);
+    } catch (...) {
+        failKeeping(std::current_exception(),
+                    books.l10n->pick("Pagesa u regjistrua në faturë, por regjistrimi i saj në libër jo. Regjistrojeni sërish: "
+                                     "pagesa nuk dyfishohet.",
+                                     "The payment is recorded on the invoice, but its journal entry was not written. Record it "
+                                     "again: the payment is not doubled.",
+                                     "Uplata je evidentirana na fakturi, ali njeno knjiženje nije upisano. Evidentirajte je "
+                                     "ponovo: uplata se ne udvostručuje."));
+    }
 }
 
+// The entry goes first: when the document cannot be stored after it, the payment is still on it
+// and taking it off again deletes what is left; a later save posts the entry again.
 QCoro::Task<> takePaymentOff(Books books, std::shared_ptr<KeyedQueue> queue, QString companyId, QString invoiceId, QString paymentId)
 {
     auto entering = queue->enter(invoiceId);
@@ -307,10 +448,17 @@ QCoro::Task<> takePaymentOff(Books books, std::shared_ptr<KeyedQueue> queue, QSt
     if (removed == 0)
         co_return;
     doc.status = doc.derivedStatus();
-    auto updating = books.invoices->update(*stored, doc);
-    co_await std::move(updating);
-    auto removing = deleteEntry(books.journal, companyId, JournalEntryIds::forPayment(paymentId));
-    co_await std::move(removing);
+    try {
+        auto removing = deleteEntry(books.journal, companyId, JournalEntryIds::forPayment(paymentId));
+        co_await std::move(removing);
+        auto updating = books.invoices->update(*stored, doc);
+        co_await std::move(updating);
+    } catch (...) {
+        failKeeping(std::current_exception(),
+                    books.l10n->pick("Pagesa nuk u hoq plotësisht nga fatura. Hiqeni sërish për ta përfunduar.",
+                                     "The payment was not taken off the invoice completely. Take it off again to finish.",
+                                     "Uplata nije potpuno uklonjena sa fakture. Uklonite je ponovo da se završi."));
+    }
 }
 
 // The invoice line a delivery note's line becomes, priced and accounted from its item when it
@@ -381,7 +529,7 @@ QCoro::Task<> storeSummary(Books books, Invoice summary, QList<Invoice> sources)
 Books booksOf(Ref& ref)
 {
     return Books {ref.read(invoicesRepositoryProvider), ref.read(journalRepositoryProvider), ref.read(itemsRepositoryProvider),
-                  ref.read(accountMappingRepositoryProvider), ref.read(bankAccountsRepositoryProvider)};
+                  ref.read(accountMappingRepositoryProvider), ref.read(bankAccountsRepositoryProvider), currentAppL10n(ref)};
 }
 
 } // namespace

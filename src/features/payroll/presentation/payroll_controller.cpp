@@ -2,6 +2,8 @@
 
 #include "core/async/errors.h"
 #include "core/async/stream.h"
+#include "core/data/write_failure.h"
+#include "core/l10n/app_l10n_provider.h"
 #include "features/companies/data/companies_repository.h"
 #include "features/ledger/data/ledger_repositories.h"
 #include "features/ledger/data/stored_mapping.h"
@@ -26,12 +28,13 @@ struct Books {
     Repository<LeaveRequest> leaves;
     Repository<JournalEntry> journal;
     Repository<CompanyAccountMapping> mappings;
+    std::shared_ptr<const AppL10n> l10n;
 };
 
 Books booksOf(Ref& ref)
 {
     return Books {ref.read(employeesRepositoryProvider), ref.read(payslipsRepositoryProvider), ref.read(leavesRepositoryProvider),
-                  ref.read(journalRepositoryProvider), ref.read(accountMappingRepositoryProvider)};
+                  ref.read(journalRepositoryProvider), ref.read(accountMappingRepositoryProvider), currentAppL10n(ref)};
 }
 
 // The month's employees, payslips and mapping are read for the selected company; posting them
@@ -59,8 +62,9 @@ QString employeesKey(const QString& companyId)
 }
 
 // Writes the month's entry over the stored payslips it keeps and the fresh ones, then the fresh
-// payslips. The entry comes first: a payslip marked posted is never missing from the ledger, and
-// a failure after it leaves the rest of the month to be added.
+// payslips in one bulk write. The entry comes first: a payslip marked posted is never missing from
+// the ledger. Both are keyed by the month (the entry) and by employee and month (the payslips), so
+// running the month again after a failure at either write stores what one run stores.
 QCoro::Task<> postMonth(Books books, QString companyId, QList<Payslip> fresh, int month, int year)
 {
     auto readingStored = firstValueOf(books.payslips->watch(companyId));
@@ -68,11 +72,25 @@ QCoro::Task<> postMonth(Books books, QString companyId, QList<Payslip> fresh, in
     auto readingMapping = storedMappingOf(books.mappings, companyId);
     const AccountMapping mapping = co_await std::move(readingMapping);
     const JournalEntry entry = Posting::forPayroll(payslipsOfEntry(stored, fresh, month, year), companyId, mapping);
-    auto posting = books.journal->upsert(entry);
-    co_await std::move(posting);
-    for (const Payslip& payslip : fresh) {
-        auto storing = books.payslips->upsert(payslip);
+    try {
+        auto posting = books.journal->upsert(entry);
+        co_await std::move(posting);
+    } catch (...) {
+        failKeeping(std::current_exception(), books.l10n->pick("Pagat e muajit nuk u regjistruan; asgjë nuk u ruajt.",
+                                                               "The month's payroll was not posted; nothing was stored.",
+                                                               "Plate za mesec nisu proknjižene; ništa nije sačuvano."));
+    }
+    try {
+        auto storing = books.payslips->upsertMany(fresh);
         co_await std::move(storing);
+    } catch (...) {
+        failKeeping(std::current_exception(),
+                    books.l10n->pick("Regjistrimi i pagave të muajit u shkrua, por fletëpagesat jo të gjitha. Ekzekutojeni muajin "
+                                     "sërish për ta përfunduar: asgjë nuk paguhet apo regjistrohet dy herë.",
+                                     "The month's payroll entry is written, but not all payslips are stored. Run the month again "
+                                     "to finish: nothing is paid or booked twice.",
+                                     "Knjiženje plata za mesec je upisano, ali nisu svi platni listići sačuvani. Pokrenite mesec "
+                                     "ponovo da se završi: ništa se ne isplaćuje niti knjiži dvaput."));
     }
 }
 

@@ -13,6 +13,8 @@
 #include "features/partners/data/partner_repositories.h"
 #include "features/pos/domain/pos_checkout_rules.h"
 #include "features/stock/data/item_repositories.h"
+#include "features/stock/domain/document_stock.h"
+#include "features/stock/domain/stock_moves.h"
 
 #include <QHash>
 
@@ -177,10 +179,45 @@ QCoro::Task<Invoice> recordPaid(Stores stores, Invoice invoice, QString method, 
     co_return invoice;
 }
 
+// A till sale not yet complete: stored, but perhaps not posted or its stock not moved.
+const char* const checkoutPendingKey = "checkoutPending";
+
+// Stores a paid till sale and its consequences so that calling it again for the stored sale after a
+// failure at any write finishes what is missing: the sale with its marks (the stock move it is
+// about to make, and that it is not complete), its entries (upserts keyed by the sale and its
+// payment), its items in one bulk write, then the sale without the marks.
+QCoro::Task<Invoice> completeSale(Stores stores, Invoice invoice, std::optional<Invoice> stored)
+{
+    const QString companyId = invoice.companyId;
+    QList<Item> items;
+    if (DocumentStock::hasPending(stored) || StockMoves::counts(invoice))
+        items = co_await storedItemsOf(stores.items, companyId);
+    // A sale not stored yet carries nothing; a stored one what its marks say.
+    const StockChange moved = stored ? DocumentStock::moved(stored, items) : StockChange {};
+    const StockChange target = StockMoves::effect(invoice);
+    const StockChange delta = DocumentStock::change(moved, target);
+    const QList<Item> movedItems = StockMoves::moved(items, delta);
+    auto readingMapping = storedMappingOf(stores.mappings, companyId);
+    const AccountMapping mapping = co_await std::move(readingMapping);
+
+    DocumentStock::clear(invoice);
+    if (!delta.isEmpty())
+        DocumentStock::setPending(invoice, moved, target, movedItems);
+    invoice.extra[checkoutPendingKey] = true;
+    co_await stores.invoices->upsert(invoice);
+    co_await post(stores.journal, invoice, mapping);
+    if (!movedItems.isEmpty())
+        co_await stores.items->upsertMany(movedItems);
+    DocumentStock::clear(invoice);
+    invoice.extra.erase(checkoutPendingKey);
+    co_await stores.invoices->upsert(invoice);
+    co_return invoice;
+}
+
 } // namespace
 
 QCoro::Task<PosSale> PosCheckout::pay(ProviderContainer& read, QDateTime at, Company company, std::optional<Partner> customer,
-                                      QList<PosLine> lines, QString method, double, QString note)
+                                      QList<PosLine> lines, QString method, double, QString note, std::optional<QString> saleId)
 {
     const Stores stores = Stores::of(read);
     if (customer && customer->companyId != company.id)
@@ -189,18 +226,41 @@ QCoro::Task<PosSale> PosCheckout::pay(ProviderContainer& read, QDateTime at, Com
     co_await turns.begin();
     TurnHeld held {&turns};
 
-    Partner buyer;
-    if (customer) {
-        buyer = *customer;
-    } else {
-        QCoro::Task<Partner> walkIn = walkInOf(stores.partners, company.id);
-        buyer = co_await std::move(walkIn);
+    std::optional<Invoice> stored;
+    if (saleId) {
+        QCoro::Task<std::optional<Invoice>> readingSale = stores.invoices->getById(company.id, *saleId);
+        stored = co_await std::move(readingSale);
     }
-    const QList<Invoice> invoices = co_await storedItemsOf(stores.invoices, company.id);
-    const QString number = pos_checkout::nextNumber(salesOf(invoices), at, pos_checkout::salePrefix);
-    Invoice invoice = pos_checkout::invoiceFor(at, company, buyer, lines, note, number);
-    const PosPayment tender {posPayMethodOf(method), invoice.gross()};
-    QCoro::Task<Invoice> recording = recordPaid(stores, std::move(invoice), codeOf(tender.method), at);
+    // A sale stored complete by an earlier call: nothing is written again, no second receipt.
+    if (stored && !stored->extra.contains(checkoutPendingKey))
+        co_return PosSale {*stored, std::nullopt, std::nullopt};
+    Invoice invoice;
+    if (stored) {
+        invoice = *stored;
+    } else {
+        Partner buyer;
+        if (customer) {
+            buyer = *customer;
+        } else {
+            QCoro::Task<Partner> walkIn = walkInOf(stores.partners, company.id);
+            buyer = co_await std::move(walkIn);
+        }
+        const QList<Invoice> invoices = co_await storedItemsOf(stores.invoices, company.id);
+        const QString number = pos_checkout::nextNumber(salesOf(invoices), at, pos_checkout::salePrefix);
+        invoice = pos_checkout::invoiceFor(at, company, buyer, lines, note, number);
+        if (saleId)
+            invoice.id = *saleId;
+        Payment payment;
+        payment.id = invoice.id + QStringLiteral("-pay");
+        payment.date = at;
+        payment.amount = invoice.gross();
+        payment.method = codeOf(posPayMethodOf(method));
+        payment.reference = QStringLiteral("POS");
+        invoice.payments = {payment};
+        invoice.status = InvoiceStatus::paid;
+    }
+    const PosPayment tender {posPayMethodOf(invoice.payments.isEmpty() ? method : invoice.payments.first().method), invoice.gross()};
+    QCoro::Task<Invoice> recording = completeSale(stores, std::move(invoice), stored);
     invoice = co_await std::move(recording);
 
     PosSale sale {invoice, std::nullopt, std::nullopt};

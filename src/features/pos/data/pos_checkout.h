@@ -19,8 +19,16 @@ public:
     // entries through the company's account mapping, the stock, then the receipt. A receipt that
     // fails leaves the sale stored and comes back as the sale's error. Fails, writing nothing,
     // for a customer of another company.
+    //
+    // `saleId`, fixed by the caller before the first attempt, makes the checkout one that can be
+    // repeated: the sale is stored under it first, marked as not yet complete, then posted, its
+    // stock moved and the mark taken off. Paying again under the same id after a failure at any
+    // of these writes finishes what is missing (the stored sale keeps its number, its payment and
+    // its lines; nothing is posted or moved twice) and issues the receipt once; paying again a
+    // sale that is complete answers it as stored, without a second receipt.
     static QCoro::Task<PosSale> pay(ProviderContainer& read, QDateTime at, Company company, std::optional<Partner> customer,
-                                    QList<PosLine> lines, QString method, double tendered, QString note);
+                                    QList<PosLine> lines, QString method, double tendered, QString note,
+                                    std::optional<QString> saleId = std::nullopt);
 
     // Returns the quantities chosen (by line id of the sale) as a "KTH" invoice paid back by
     // `method`, posted, restocked and, with an active till, with its return receipt. Fails before

@@ -2,6 +2,8 @@
 
 #include "core/config/clock.h"
 #include "core/data/stored_items.h"
+#include "core/data/write_failure.h"
+#include "core/l10n/app_l10n_provider.h"
 #include "core/utils/formats.h"
 #include "features/assets/data/assets_repositories.h"
 #include "features/assets/presentation/assets_controller.h"
@@ -17,6 +19,8 @@
 #include "features/rentacar/data/rental_repositories.h"
 #include "features/rentacar/domain/rent_pricing.h"
 #include "features/rentacar/domain/rental_sale.h"
+
+#include <QUuid>
 
 namespace merivane {
 
@@ -41,10 +45,12 @@ struct Stores {
     std::shared_ptr<const Clock> clock;
     std::optional<QString> selectedId;
     std::optional<Company> selected;
+    std::shared_ptr<const AppL10n> l10n;
 
     static Stores of(Ref& ref)
     {
         Stores s;
+        s.l10n = currentAppL10n(ref);
         s.container = &ref.container();
         s.rentals = ref.read(rentalsRepositoryProvider);
         s.partners = ref.read(partnersRepositoryProvider);
@@ -103,6 +109,13 @@ std::optional<Invoice> earlierSaleOf(const QList<Invoice>& invoices, const QStri
             return invoice;
     }
     return std::nullopt;
+}
+
+// The id of the till sale that closes the rental: the same for every attempt at closing it.
+QString rentalSaleIdOf(const VehicleRental& rental)
+{
+    static const QUuid space(QStringLiteral("{0b8e5c1d-7a42-4f3e-9c6b-5d2a1e8f4c70}"));
+    return QUuid::createUuidV5(space, QStringLiteral("rental-sale|") + rental.companyId + u'|' + rental.id).toString(QUuid::WithoutBraces);
 }
 
 QCoro::Task<QString> buyerIdOf(std::shared_ptr<EntityRepository<Partner>> partners, QString companyId, QString buyer)
@@ -231,30 +244,49 @@ QCoro::Task<std::optional<PosSale>> RentACarController::closeRental(VehicleRenta
 
         auto readingSales = storedItemsOf(s.invoices, company.id);
         const QList<Invoice> invoices = co_await std::move(readingSales);
+        // The sale's id is fixed by the rental (or is the one an earlier closing stored), so that
+        // closing again after a failure finishes that sale instead of selling the rental twice.
+        const std::optional<Invoice> earlier = earlierSaleOf(invoices, closing.number);
+        const QString saleId = earlier ? earlier->id : rentalSaleIdOf(closing);
+        auto readingCustomer = s.partners->getById(company.id, closing.partnerId);
+        const std::optional<Partner> customer = co_await std::move(readingCustomer);
         PosSale sale;
-        if (const std::optional<Invoice> earlier = earlierSaleOf(invoices, closing.number)) {
-            sale.invoice = *earlier;
-        } else {
-            auto readingCustomer = s.partners->getById(company.id, closing.partnerId);
-            const std::optional<Partner> customer = co_await std::move(readingCustomer);
+        try {
             QCoro::Task<PosSale> paying = PosCheckout::pay(*s.container, returnedAt, company, customer,
                                                            rental_sale::cartOf(closing, vehicle), paymentMethod, closing.total(),
-                                                           rental_sale::saleNote(closing.number));
+                                                           rental_sale::saleNote(closing.number), saleId);
             sale = co_await std::move(paying);
+        } catch (...) {
+            failKeeping(std::current_exception(),
+                        s.l10n->pick("Qiraja nuk u mbyll: shitja nuk u ruajt e plotë. Mbylleni sërish: shitja nuk dyfishohet.",
+                                     "The rental was not closed: its sale was not stored in full. Close it again: the sale is "
+                                     "not made twice.",
+                                     "Najam nije zatvoren: prodaja nije u potpunosti sačuvana. Zatvorite ga ponovo: prodaja se "
+                                     "ne pravi dvaput."));
         }
-        RentalChange sold;
-        sold.invoiceId = sale.invoice.id;
-        sold.status = RentalStatus::closed;
-        const VehicleRental closed = closing.copyWith(sold);
-        co_await s.rentals->upsert(closed);
-
-        if (kmIn) {
-            auto readingCar = s.assets->getById(company.id, vehicle.id);
-            FixedAsset car = (co_await std::move(readingCar)).value_or(vehicle);
-            if (car.odometer.value_or(0) < *kmIn) {
-                car.odometer = kmIn;
-                co_await s.assets->upsert(car);
+        try {
+            // The odometer before the rental: a closed rental is the last write, so a closing
+            // that failed before it can be repeated whole.
+            if (kmIn) {
+                auto readingCar = s.assets->getById(company.id, vehicle.id);
+                FixedAsset car = (co_await std::move(readingCar)).value_or(vehicle);
+                if (car.odometer.value_or(0) < *kmIn) {
+                    car.odometer = kmIn;
+                    co_await s.assets->upsert(car);
+                }
             }
+            RentalChange sold;
+            sold.invoiceId = sale.invoice.id;
+            sold.status = RentalStatus::closed;
+            const VehicleRental closed = closing.copyWith(sold);
+            co_await s.rentals->upsert(closed);
+        } catch (...) {
+            failKeeping(std::current_exception(),
+                        s.l10n->pick("Shitja u ruajt, por qiraja nuk u shënua e mbyllur. Mbylleni sërish: shitja nuk dyfishohet.",
+                                     "The sale is stored, but the rental was not marked closed. Close it again: the sale is not "
+                                     "made twice.",
+                                     "Prodaja je sačuvana, ali najam nije označen kao zatvoren. Zatvorite ga ponovo: prodaja se "
+                                     "ne pravi dvaput."));
         }
         *answer = sale;
     };

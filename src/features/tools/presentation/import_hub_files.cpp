@@ -133,11 +133,6 @@ QCoro::Task<QString> importAssets(ProviderContainer* container, StagedFile file,
 
 QCoro::Task<QString> importStatement(ProviderContainer* container, StagedFile file, QString companyId, std::shared_ptr<const AppL10n> t)
 {
-    // The statement importer reads the bank's delimited text export; a workbook's bytes read as text
-    // would store nothing and still look imported.
-    if (!readsAsTable(file.name) || file.name.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))
-        failInHub(t->pick("Ekstrakti importohet nga skedari CSV i bankës.", "A bank statement is imported from the bank's CSV file.",
-                          "Izvod se uvozi iz CSV datoteke banke."));
     auto reading = firstValueOf(container->read(bankAccountsRepositoryProvider)->watch(companyId));
     const QList<BankAccount> accounts = co_await std::move(reading);
     std::optional<BankAccount> account;
@@ -153,14 +148,19 @@ QCoro::Task<QString> importStatement(ProviderContainer* container, StagedFile fi
         failInHub(t->pick("Klienti ende s'ka llogari bankare; shtoje te Banka & arka.",
                           "The client has no bank account yet; add one under Bank & cash.",
                           "Klijent još nema bankovni račun; dodaj ga u Banka i kasa."));
-    // Malformed UTF-8 becomes replacement characters: a statement with one odd byte still imports.
-    const QString text = QString::fromUtf8(file.bytes);
+    // A workbook is read as its rows, a text file in the encoding the table reader found; each line
+    // gets the id its booking gives it, so importing the file again stores only what is missing.
+    const StagedStatement staged = StatementStaging::stage(file.bytes, file.name, companyId, account->id);
     const ProviderSubscription holding = container->listen(bankControllerProvider, [](const AsyncValue<Void>&) {});
-    auto importing = container->notifier(bankControllerProvider).importCsv(text, account->id, companyId);
-    const bool stored = co_await std::move(importing);
-    if (!stored)
+    auto importing = container->notifier(bankControllerProvider).importStatement(staged);
+    const std::optional<StatementImportReport> report = co_await std::move(importing);
+    if (!report)
         failWithStateOf(container, bankControllerProvider, *t);
-    co_return t->pick("Ekstrakti u importua te %1", "Statement imported into %1", "Izvod uvezen u %1").arg(account->name);
+    if (report->stored == 0)
+        co_return t->pick("Asgjë e re te %1: ", "Nothing new in %1: ", "Ništa novo u %1: ").arg(account->name)
+            + statementReportText(*report, *t);
+    co_return t->pick("Ekstrakti u importua te %1: ", "Statement imported into %1: ", "Izvod uvezen u %1: ").arg(account->name)
+        + statementReportText(*report, *t);
 }
 
 QCoro::Task<QString> readInvoice(ProviderContainer* container, StagedFile file, QString companyId, std::shared_ptr<const AppL10n> t,

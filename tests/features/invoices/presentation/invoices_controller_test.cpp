@@ -111,6 +111,48 @@ public:
     Item item(const QString& id) { return await(items->getById(c1, id)).value_or(Item {}); }
     void put(const Item& item) { await(items->upsert(item)); }
 
+    // From now on the writes to documents, journal and items count as one sequence of steps.
+    std::shared_ptr<merivane::testing::WriteSteps> countSteps()
+    {
+        auto steps = std::make_shared<merivane::testing::WriteSteps>();
+        invoices->steps = steps;
+        journal->steps = steps;
+        items->steps = steps;
+        return steps;
+    }
+
+    // What the books hold: every document of c1 (its status, payments and marks), every entry with
+    // its lines, every item's stock. Two runs that leave the same text leave the same books.
+    QString books()
+    {
+        QStringList out;
+        QList<Invoice> docs = await(firstValueOf(invoices->watch(c1)));
+        std::sort(docs.begin(), docs.end(), [](const Invoice& a, const Invoice& b) { return a.id < b.id; });
+        for (const Invoice& doc : docs) {
+            QStringList paid;
+            for (const Payment& payment : doc.payments)
+                paid << QStringLiteral("%1=%2").arg(payment.id).arg(payment.amount, 0, 'f', 2);
+            QStringList lines;
+            for (const InvoiceLine& line : doc.lines)
+                lines << QStringLiteral("%1x%2").arg(line.itemId.value_or(QString())).arg(line.quantity);
+            out << QStringLiteral("doc %1 %2 [%3] [%4] %5")
+                       .arg(doc.id, toName(doc.status), lines.join(u','), paid.join(u','), QString::fromStdString(doc.extra.dump()));
+        }
+        QList<JournalEntry> entries = await(firstValueOf(journal->watch(c1)));
+        std::sort(entries.begin(), entries.end(), [](const JournalEntry& a, const JournalEntry& b) { return a.id < b.id; });
+        for (const JournalEntry& entry : entries) {
+            QStringList sides;
+            for (const JournalLine& line : entry.lines)
+                sides << QStringLiteral("%1 %2/%3").arg(line.account).arg(line.debit, 0, 'f', 2).arg(line.credit, 0, 'f', 2);
+            out << QStringLiteral("entry %1 %2").arg(entry.id, sides.join(u','));
+        }
+        QList<Item> stock = await(firstValueOf(items->watch(c1)));
+        std::sort(stock.begin(), stock.end(), [](const Item& a, const Item& b) { return a.id < b.id; });
+        for (const Item& item : stock)
+            out << QStringLiteral("item %1 %2 %3").arg(item.id).arg(item.stock).arg(item.purchasePrice, 0, 'f', 2);
+        return out.join(u'\n');
+    }
+
     std::shared_ptr<FailingRepository<Invoice>> invoices;
     std::shared_ptr<FailingRepository<JournalEntry>> journal;
     std::shared_ptr<FailingRepository<Item>> items;
@@ -321,6 +363,98 @@ TEST_P(InvoicesControllerOnBothBackends, PaymentsRecordedOneAfterTheOtherOnTheSa
     EXPECT_EQ(shop.entryIds().size(), 3);
 }
 
+// Each compound action of the controller, failed at every one of its writes in turn and then done
+// again: the books equal those of one run that went through, and the failure never shows the
+// service's own text. The setup is stored before the writes are counted.
+struct CompoundCase {
+    const char* name;
+    std::function<void(Shop&)> setup;
+    std::function<QCoro::Task<bool>(Shop&)> action;
+};
+
+TEST_P(InvoicesControllerOnBothBackends, EveryCompoundActionFailedAtAnyWriteAndDoneAgainLeavesTheBooksOfOneRun)
+{
+    const auto withStock = [](Shop& shop) {
+        shop.put(stocked("a", 10));
+        shop.put(stocked("b", 5));
+    };
+    Invoice sale = issuedSale("s1", {{"a", 3, 10.00}, {"b", 1, 20.00}, {nullptr, 1, 5.00}});
+    sale.payments = {paymentOf("p1", 20.00, QStringLiteral("ba-main"))};
+    Invoice draft = sale;
+    draft.status = InvoiceStatus::draft;
+    draft.payments.clear();
+    Invoice edited = sale;
+    edited.lines[0].quantity = 1;
+    edited.lines.removeAt(1);
+    edited.payments = {paymentOf("p2", 5.00)};
+    Invoice purchase = documentOf("b1", DocType::purchaseLocal, InvoiceStatus::issued, {{"a", 4, 6.50}, {"b", 2, 9.00}});
+    const CompoundCase cases[] = {
+        {"a draft issued with stock items and a payment", [=](Shop& shop) { withStock(shop); await(shop.controller().save(draft)); },
+         [=](Shop& shop) { return shop.controller().issue(sale); }},
+        {"an issued sale edited: fewer goods, another payment", [=](Shop& shop) { withStock(shop); await(shop.controller().save(sale)); },
+         [=](Shop& shop) { return shop.controller().save(edited); }},
+        {"an issued sale cancelled", [=](Shop& shop) { withStock(shop); await(shop.controller().save(sale)); },
+         [=](Shop& shop) { return shop.controller().cancel(sale); }},
+        {"an issued sale deleted", [=](Shop& shop) { withStock(shop); await(shop.controller().save(sale)); },
+         [=](Shop& shop) { return shop.controller().delete_(sale); }},
+        {"a purchase that moves stock and sets prices", withStock, [=](Shop& shop) { return shop.controller().save(purchase); }},
+        {"a payment recorded under the id its dialog fixed", [=](Shop& shop) { await(shop.controller().save(edited)); },
+         [=](Shop& shop) {
+             return shop.controller().recordPayment(edited, 7.00, day, QStringLiteral("bank"), QStringLiteral("ba-main"), QStringLiteral("ref"),
+                                                    QStringLiteral("pay-dialog-1"));
+         }},
+        {"a payment taken off", [=](Shop& shop) { await(shop.controller().save(sale)); },
+         [=](Shop& shop) { return shop.controller().removePayment(QStringLiteral("s1"), QStringLiteral("p1")); }},
+    };
+    for (const CompoundCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString clean;
+        int writes = 0;
+        {
+            Shop shop(GetParam());
+            c.setup(shop);
+            const auto steps = shop.countSteps();
+            ASSERT_TRUE(await(c.action(shop))) << shop.state().errorMessage().toStdString();
+            clean = shop.books();
+            writes = steps->writes;
+        }
+        ASSERT_GT(writes, 1);
+        EXPECT_FALSE(clean.contains(QStringLiteral("stockPending")));
+        EXPECT_FALSE(clean.contains(QStringLiteral("entriesToRemove")));
+        for (int failing = 1; failing <= writes; ++failing) {
+            SCOPED_TRACE(failing);
+            Shop shop(GetParam());
+            c.setup(shop);
+            const auto steps = shop.countSteps();
+            steps->failFromWrite = failing;
+            EXPECT_FALSE(await(c.action(shop)));
+            const QString error = shop.state().errorMessage();
+            EXPECT_FALSE(error.isEmpty());
+            EXPECT_FALSE(error.contains(QStringLiteral("service unavailable"))) << error.toStdString();
+            steps->failFromWrite = 0;
+            ASSERT_TRUE(await(c.action(shop))) << shop.state().errorMessage().toStdString();
+            EXPECT_EQ(shop.books(), clean);
+        }
+    }
+}
+
+// A payment whose entry failed is on the document; the next save of the document posts its entry.
+TEST_P(InvoicesControllerOnBothBackends, ASaveAfterAPaymentWithoutItsEntryPostsTheEntry)
+{
+    Shop shop(GetParam());
+    const Invoice sale = issuedSale("s1", {{nullptr, 1, 100.00, VatRate::exempt}});
+    ASSERT_TRUE(await(shop.controller().save(sale)));
+    shop.journal->failing = true;
+    EXPECT_FALSE(await(shop.controller().recordPayment(sale, 30.00, day, QStringLiteral("cash"), std::nullopt, QString(),
+                                                       QStringLiteral("pay-1"))));
+    EXPECT_TRUE(shop.state().errorMessage().contains(QString::fromUtf8("u regjistrua në faturë"))) << shop.state().errorMessage().toStdString();
+    shop.journal->failing = false;
+    EXPECT_EQ(shop.entry(QStringLiteral("je-pay-pay-1")), std::nullopt);
+    ASSERT_TRUE(await(shop.controller().save(shop.stored(QStringLiteral("s1")).value())));
+    EXPECT_NEAR(debitOn(shop.entry(QStringLiteral("je-pay-pay-1")).value(), cashAccount), 30.00, 0.005);
+    EXPECT_EQ(shop.stored(QStringLiteral("s1"))->payments.size(), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(InvoicesController, InvoicesControllerOnBothBackends, ::testing::Values(Storage::inMemory, Storage::hosted),
                          [](const auto& info) { return std::string(info.param == Storage::hosted ? "hosted" : "inMemory"); });
 
@@ -470,7 +604,7 @@ TEST(InvoicesController, FailuresAnswerFalseKeepWhatWasWrittenAndLeaveTheErrorIn
         Shop shop;
         shop.journal->failing = true;
         EXPECT_FALSE(await(shop.controller().save(issuedSale("s", {{nullptr, 1, 10}}))));
-        EXPECT_EQ(shop.state().errorMessage(), QStringLiteral("service unavailable"));
+        EXPECT_TRUE(shop.state().errorMessage().startsWith(QString::fromUtf8("Dokumenti u ruajt, por regjistrimet në libër"))) << shop.state().errorMessage().toStdString();
         EXPECT_TRUE(shop.stored(QStringLiteral("s")).has_value());
         shop.journal->failing = false;
         EXPECT_TRUE(await(shop.controller().save(issuedSale("s", {{nullptr, 1, 10}}))));
@@ -483,7 +617,7 @@ TEST(InvoicesController, FailuresAnswerFalseKeepWhatWasWrittenAndLeaveTheErrorIn
         shop.put(stocked("a", 10));
         shop.items->failing = true;
         EXPECT_FALSE(await(shop.controller().save(issuedSale("s", {{"a", 1, 10}}))));
-        EXPECT_EQ(shop.state().errorMessage(), QStringLiteral("service unavailable"));
+        EXPECT_TRUE(shop.state().errorMessage().startsWith(QStringLiteral("Dokumenti u ruajt"))) << shop.state().errorMessage().toStdString();
         EXPECT_TRUE(shop.stored(QStringLiteral("s")).has_value());
         EXPECT_TRUE(shop.entry(QStringLiteral("je-inv-s")).has_value());
     }
