@@ -201,7 +201,8 @@ TEST_F(DocumentsPage, UploadStopsAtTheFirstFailingFileAndCountsTheFilesUploaded)
         EXPECT_EQ(document.uploadedBy, std::optional<QString>(QStringLiteral("u1")));
         EXPECT_EQ(document.uploadedByName, QStringLiteral("Arta Krasniqi"));
     }
-    EXPECT_EQ(currentSnackBarText(screen), QStringLiteral("Upload failed: disk full"));
+    // What was kept, not the store's own words.
+    EXPECT_EQ(currentSnackBarText(screen), QStringLiteral("Upload failed: 3.pdf was not stored; nothing of it was kept."));
     EXPECT_EQ(queuedSnackBarTexts(screen), (QStringList {"2 files uploaded"}));
     EXPECT_EQ(screen->progress(), std::nullopt);
     EXPECT_FALSE(screen->findChild<QWidget*>(QStringLiteral("progressCard"))->isVisible());

@@ -397,6 +397,36 @@ TEST_F(ImportHub, ImportsStatementWorkbooksAndUtf16TextAndTellsStoredAndSkippedL
     EXPECT_EQ(stored(bankTransactionsRepositoryProvider, clientA).size(), 3);
 }
 
+// A statement of 700 lines is two bulk writes. The service fails at each in turn: the line says how
+// many lines are kept, never the service's text, and running the file again stores what is missing.
+TEST_F(ImportHub, AStatementImportFailedAtAnyChunkTellsWhatWasKeptAndTheRetryCompletesIt)
+{
+    QByteArray text = "Data;Përshkrimi;Shuma\n";
+    for (int i = 0; i < 700; ++i)
+        text += QStringLiteral("%1.5.2026;Pagesa %2;%3,00\n").arg(1 + i % 28).arg(i).arg(10 + i).toUtf8();
+    for (int failing = 1; failing <= 2; ++failing) {
+        SCOPED_TRACE(failing);
+        auto lines = std::make_shared<FailingRepository<BankTransaction>>(
+            std::make_shared<LocalEntityRepository<BankTransaction>>(std::make_shared<BankTransactionCodec>()));
+        extra = {bankTransactionsRepositoryProvider.overrideWithValue(std::shared_ptr<EntityRepository<BankTransaction>>(lines))};
+        open();
+        await(window->container.read(bankAccountsRepositoryProvider)->upsert(accountOf("bek", clientA, "Banka Ekonomike", false)));
+        lines->failFromWrite = failing;
+        add({PickedFile {QStringLiteral("ekstrakt_maj.csv"), text}});
+        run();
+        EXPECT_FALSE(screen->files().first().done);
+        EXPECT_FALSE(lineOf(0).contains(QStringLiteral("service unavailable"))) << lineOf(0).toStdString();
+        EXPECT_TRUE(lineOf(0).contains(failing == 1 ? QStringLiteral("Nothing was stored") : QStringLiteral("500 of 700 lines are stored")))
+            << lineOf(0).toStdString();
+        lines->failFromWrite = 0;
+        run();
+        EXPECT_TRUE(screen->files().first().done);
+        EXPECT_EQ(stored(bankTransactionsRepositoryProvider, clientA).size(), 700);
+        if (failing == 2)
+            EXPECT_EQ(lineOf(0), QStringLiteral("Statement imported into Banka Ekonomike: 200 lines stored; 500 were stored before."));
+    }
+}
+
 // The controllers of employees and assets answer false and keep their failure: the file must not
 // be reported as imported, or it would never be tried again.
 TEST_F(ImportHub, AFileWhoseControllerAnswersFalseFailsWithTheControllersError)

@@ -179,12 +179,16 @@ TEST(InvoiceDetailScreen, ThePaymentDialogStartsWithWhatIsOutstandingAndRecordsW
         EXPECT_NE(openDialog(), nullptr) << nothing;
     }
     amount->setText(QStringLiteral("37.25"));
+    // Fixed as the form opened, so that saving again after a failure records this one payment.
+    const QString paymentId = form->paymentId();
+    EXPECT_FALSE(paymentId.isEmpty());
     form->save();
     ASSERT_TRUE(runEventsUntil([&] { return openDialog() == nullptr; }));
     const std::optional<Invoice> stored = await(page.store->getById(QStringLiteral("c1"), QStringLiteral("s")));
     ASSERT_TRUE(stored);
     ASSERT_EQ(stored->payments.size(), 2);
     EXPECT_NEAR(stored->payments.last().amount, 37.25, 0.001);
+    EXPECT_EQ(stored->payments.last().id, paymentId);
     EXPECT_EQ(stored->payments.last().method, "bank") << "no account: bank";
 }
 
