@@ -422,8 +422,9 @@ TEST_F(ImportHub, AStatementImportFailedAtAnyChunkTellsWhatWasKeptAndTheRetryCom
         run();
         EXPECT_TRUE(screen->files().first().done);
         EXPECT_EQ(stored(bankTransactionsRepositoryProvider, clientA).size(), 700);
-        if (failing == 2)
+        if (failing == 2) {
             EXPECT_EQ(lineOf(0), QStringLiteral("Statement imported into Banka Ekonomike: 200 lines stored; 500 were stored before."));
+        }
     }
 }
 
