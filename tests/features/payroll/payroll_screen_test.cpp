@@ -214,18 +214,21 @@ TEST(PayrollScreen, EmployeesMissingFromARunMonthAreTintedAndAdded)
 
 TEST(PayrollScreen, AFailedRunIsToldAndTheMonthCanBeCompleted)
 {
-    // The entry is written first and the payslips after it: a run that stops at the second
-    // payslip leaves one stored, and the page then offers to add the others.
+    // The entry is written first and the payslips after it, in one bulk write: a run whose payslips
+    // fail stores none of them, says what was kept, and the month can be run again.
     PayrollPage p(three);
-    p.payslips->failFromWrite = 2;
+    p.payslips->failFromWrite = p.payslips->writes + 1;
     p.click("runPayroll");
     runEventsUntil([&] { return !currentSnackBarText(&p.window->window).isEmpty(); });
     EXPECT_NE(currentSnackBarText(&p.window->window), "Payroll posted to the ledger");
-    EXPECT_FALSE(currentSnackBarText(&p.window->window).isEmpty());
+    EXPECT_FALSE(currentSnackBarText(&p.window->window).contains(QStringLiteral("service unavailable")));
     p.settle();
-    ASSERT_EQ(p.stored().size(), 1);
-    EXPECT_EQ(p.button("addToPayroll")->text(), "Add 2 to the payroll of October 2025");
-    EXPECT_TRUE(p.button("addToPayroll")->isEnabled());
+    ASSERT_EQ(p.stored().size(), 0);
+    p.payslips->failFromWrite = 0;
+    ASSERT_TRUE(p.button("runPayroll")->isEnabled());
+    p.click("runPayroll");
+    runEventsUntil([&] { return p.stored().size() == 3; });
+    EXPECT_EQ(p.stored().size(), 3);
 }
 
 TEST(PayrollScreen, PayslipsWithoutActiveEmployeesShowTheChipAndNoTable)
