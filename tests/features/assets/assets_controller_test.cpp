@@ -420,3 +420,25 @@ TEST(AutoDepreciation, AFreshDemoNeedsNoWorkOnFirstDisplay)
         }
     }
 }
+
+// Posting from a page that does not show the asset list: the stored assets are posted all the same.
+TEST(AssetsController, PostingReadsTheStoredAssetsWithNothingWatchingTheList)
+{
+    for (const bool pending : {false, true}) {
+        SCOPED_TRACE(pending ? "postPending" : "postMonth");
+        auto journal = std::make_shared<FlakyJournal>();
+        ProviderContainer container({backendProvider.overrideWithValue(Backend::local),
+                                     merivane::testing::fixedClockAt(QDateTime(QDate(2025, 7, 20), QTime(10, 0))),
+                                     merivane::testing::selectedCompanyAt(company), journalRepositoryProvider.overrideWithValue(journal)});
+        await(container.read(assetsRepositoryProvider)->upsert(assetOf("van", 1200, 5, QDate(2025, 5, 1))));
+        auto keep = container.listen(assetsControllerProvider, [](const AsyncValue<Void>&) {});
+        AssetsController& controller = container.notifier(assetsControllerProvider);
+        ASSERT_TRUE(await(pending ? controller.postPending(QDate(2025, 6, 1)) : controller.postMonth(QDate(2025, 6, 1))));
+        drainEvents(50);
+        QStringList ids;
+        for (const JournalEntry& entry : journal->table().rows())
+            ids << entry.id;
+        ids.sort();
+        EXPECT_EQ(ids, (QStringList {"je-dep-van-2025-5", "je-dep-van-2025-6"}));
+    }
+}

@@ -7,6 +7,7 @@
 #include "features/invoices/data/invoice_codec.h"
 #include "features/invoices/data/invoice_repositories.h"
 #include "features/ledger/data/journal_entry_codec.h"
+#include "features/invoices/presentation/invoices_controller.h"
 #include "features/ledger/data/ledger_repositories.h"
 #include "features/partners/data/partner_repositories.h"
 #include "features/pos/data/pos_checkout.h"
@@ -17,6 +18,7 @@
 #include "support/fake_supabase.h"
 #include "support/selected_company.h"
 #include "support/test_support.h"
+#include "features/invoices/domain/return_credit.h"
 
 #include <gtest/gtest.h>
 
@@ -298,6 +300,10 @@ TEST_F(PosCheckoutTest, RefundsReturnWhatIsLeftAtTheSalesPrices)
     line.unitPrice = 25;
     line.vatRate = VatRate::reduced;
     sale.lines = {line};
+    Payment paid;
+    paid.id = QStringLiteral("p1");
+    paid.amount = 108.00;
+    sale.payments = {paid};
     await(container.read(invoicesRepositoryProvider)->upsert(sale));
 
     EXPECT_THROW(await(PosCheckout::refund(container, companyOf(false), "cash", {{"l1", 4.5}}, sale)), AppException);
@@ -343,6 +349,73 @@ TEST_F(PosCheckoutTest, RefundsReturnWhatIsLeftAtTheSalesPrices)
     // One more than is left fails; the one left passes.
     EXPECT_THROW(await(PosCheckout::refund(container, companyOf(false), "cash", {{"l1", 2}}, sale)), AppException);
     EXPECT_EQ(await(PosCheckout::refund(container, companyOf(false), "cash", {{"l1", 1}}, sale)).invoice.number, "KTH-2027-00006");
+}
+
+// A return of a sale not paid in full lowers what the buyer owes first and pays back only the
+// rest; cancelling the return makes the sale owe that part again.
+TEST_F(PosCheckoutTest, AReturnOfASaleNotPaidInFullIsACreditBeforeItIsMoney)
+{
+    struct Case {
+        const char* name;
+        double paid;   // of the sale's 118.00
+        double credit; // of the return's 59.00
+        double refund;
+    };
+    const std::vector<Case> cases = {{"unpaid", 0, 59.00, 0}, {"partly paid", 80.00, 38.00, 21.00}, {"paid", 118.00, 0, 59.00}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString id = QStringLiteral("s-") + QString::fromLatin1(c.name).replace(u' ', u'-');
+        Invoice sale;
+        sale.id = id;
+        sale.companyId = QStringLiteral("c1");
+        sale.number = QStringLiteral("F-") + id;
+        InvoiceLine line;
+        line.id = QStringLiteral("l1");
+        line.description = QStringLiteral("Karrige");
+        line.quantity = 2;
+        line.unitPrice = 50;
+        sale.lines = {line};
+        if (c.paid > 0) {
+            Payment payment;
+            payment.id = id + QStringLiteral("-paid");
+            payment.amount = c.paid;
+            payment.method = QStringLiteral("cash");
+            sale.payments = {payment};
+        }
+        sale.status = sale.derivedStatus();
+        await(container.read(invoicesRepositoryProvider)->upsert(sale));
+        const int entriesBefore = int(rowsOf(journalRepositoryProvider).size());
+
+        const PosSale back = await(PosCheckout::refund(container, companyOf(), "cash", {{"l1", 1}}, sale));
+        const Invoice returned = *await(container.read(invoicesRepositoryProvider)->getById("c1", back.invoice.id));
+        EXPECT_EQ(returned.status, InvoiceStatus::paid);
+        EXPECT_NEAR(returned.gross(), -59.00, 0.005);
+        double credit = 0;
+        double refund = 0;
+        for (const Payment& payment : returned.payments)
+            (isReturnCredit(payment) ? credit : refund) -= payment.amount;
+        EXPECT_NEAR(credit, c.credit, 0.005);
+        EXPECT_NEAR(refund, c.refund, 0.005);
+
+        const Invoice original = *await(container.read(invoicesRepositoryProvider)->getById("c1", id));
+        EXPECT_NEAR(original.outstanding(), std::max(0.0, 118.00 - c.paid - 59.00), 0.005) << "the original shows the return";
+        EXPECT_NEAR(returnCreditOf(original), c.credit, 0.005);
+
+        // The books: the return's entry and a money entry only for money that moved.
+        const QList<JournalEntry> entries = rowsOf(journalRepositoryProvider);
+        EXPECT_EQ(int(entries.size()) - entriesBefore, c.refund > 0 ? 2 : 1);
+        double cashMoved = 0;
+        for (const Payment& payment : returned.payments)
+            if (!isReturnCredit(payment))
+                cashMoved += debitOn(entry(QStringLiteral("je-pay-") + payment.id), "1000");
+        EXPECT_NEAR(cashMoved, -c.refund, 0.005);
+
+        // Cancelling the return: the sale owes its part again.
+        ASSERT_TRUE(await(container.notifier(invoicesControllerProvider).cancel(returned)));
+        const Invoice owing = *await(container.read(invoicesRepositoryProvider)->getById("c1", id));
+        EXPECT_NEAR(owing.outstanding(), 118.00 - c.paid, 0.005);
+        EXPECT_EQ(owing.status, sale.status);
+    }
 }
 
 TEST_F(PosCheckoutTest, ReturningPartOfAGrossPricedSalePaysBackWhatWasCharged)

@@ -1,6 +1,7 @@
 #include "features/invoices/data/invoice_codec.h"
 #include "features/pos/cart_line.h"
 #include "features/pos/domain/pos_checkout_rules.h"
+#include "features/invoices/domain/return_credit.h"
 
 #include <gtest/gtest.h>
 
@@ -168,4 +169,75 @@ TEST(PosCheckoutRules, ReturnInvoiceMirrorsTheChosenLines)
     EXPECT_NE(back.lines[0].id, "a");
     EXPECT_DOUBLE_EQ(back.net(), -75.00);
     EXPECT_DOUBLE_EQ(back.vat(), -6.00);
+}
+
+TEST(PosCheckoutRules, AReturnFirstLowersWhatIsOwedAndRefundsOnlyWhatWasPaid)
+{
+    // A sale of 108.00 (4 × 25.00 at 8 %), paid as given; the return is worth 54.00.
+    struct Case {
+        const char* name;
+        double paid;
+        double returned;
+        double credit;
+        double refund;
+    };
+    const std::vector<Case> cases = {
+        {"unpaid", 0, 54.00, 54.00, 0},
+        {"partly paid, more owed than returned", 40.00, 54.00, 54.00, 0},
+        {"partly paid, less owed than returned", 80.00, 54.00, 28.00, 26.00},
+        {"paid in full", 108.00, 54.00, 0, 54.00},
+        {"overpaid", 120.00, 54.00, 0, 54.00},
+        {"nothing returned", 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Invoice sale;
+        sale.lines = {soldLine("l1", 4, std::nullopt)};
+        if (c.paid > 0) {
+            Payment payment;
+            payment.id = QStringLiteral("p");
+            payment.amount = c.paid;
+            sale.payments = {payment};
+        }
+        const rules::ReturnSettlement settled = rules::settlementOf(sale, c.returned);
+        EXPECT_NEAR(settled.credit, c.credit, 0.005);
+        EXPECT_NEAR(settled.refund, c.refund, 0.005);
+    }
+}
+
+TEST(PosCheckoutRules, TheSaleCarriesTheCreditsOfItsReturnsInForce)
+{
+    Invoice sale;
+    sale.id = QStringLiteral("s1");
+    sale.number = QStringLiteral("F-2027-009");
+    sale.status = InvoiceStatus::issued;
+    sale.lines = {soldLine("l1", 4, std::nullopt)};
+    const QDateTime at(QDate(2027, 3, 2), QTime(10, 0));
+
+    QMap<QString, double> two;
+    two.insert(QStringLiteral("l1"), 2);
+    Invoice back = rules::returnInvoiceFor(at, QStringLiteral("KTH-2027-00001"), two, sale);
+    back = rules::settledReturn(back, sale, rules::settlementOf(sale, -back.gross()), QStringLiteral("cash"), at, QStringLiteral("cr"),
+                                QStringLiteral("rf"));
+    ASSERT_EQ(back.payments.size(), 1) << "an unpaid sale refunds no money";
+    EXPECT_TRUE(isReturnCredit(back.payments[0]));
+    EXPECT_NEAR(back.payments[0].amount, -54.00, 0.005);
+    EXPECT_EQ(back.payments[0].reference, sale.number);
+    EXPECT_EQ(back.status, InvoiceStatus::paid);
+
+    const Invoice credited = rules::withReturnCredits(sale, {sale, back});
+    ASSERT_EQ(credited.payments.size(), 1);
+    EXPECT_EQ(credited.payments[0].id, QStringLiteral("cr"));
+    EXPECT_NEAR(credited.payments[0].amount, 54.00, 0.005);
+    EXPECT_EQ(credited.payments[0].reference, QStringLiteral("KTH-2027-00001"));
+    EXPECT_NEAR(credited.outstanding(), 54.00, 0.005);
+    EXPECT_NEAR(returnCreditOf(credited), 54.00, 0.005);
+    EXPECT_EQ(credited.status, InvoiceStatus::partiallyPaid);
+    EXPECT_EQ(rules::withReturnCredits(credited, {credited, back}), credited) << "a credit it carries is not added twice";
+
+    Invoice cancelled = back;
+    cancelled.status = InvoiceStatus::cancelled;
+    const Invoice owing = rules::withReturnCredits(credited, {credited, cancelled});
+    EXPECT_TRUE(owing.payments.isEmpty()) << "a cancelled return's credit comes off the sale";
+    EXPECT_EQ(owing.status, InvoiceStatus::issued);
 }

@@ -1,9 +1,12 @@
 // The items list, the item editor and the stock card, driven offscreen in a window with the demo
 // store of items.
 #include "core/data/local_entity_repository.h"
+#include "core/utils/table_reader.h"
+#include "core/utils/ui/file_dialogs.h"
 #include "core/widgets/controls.h"
 #include "core/widgets/text_form_field.h"
 #include "features/fiscal/domain/atk_units.h"
+#include "features/invoices/data/invoice_codec.h"
 #include "features/invoices/data/invoice_repositories.h"
 #include "features/ledger/page_fixture.h"
 #include "features/stock/data/item_codec.h"
@@ -11,6 +14,7 @@
 #include "features/stock/presentation/item_editor.h"
 #include "features/stock/presentation/items_screen.h"
 #include "features/stock/presentation/stock_card_sheet.h"
+#include "support/save_into_folder.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -234,4 +238,39 @@ TEST(StockCardSheet, ShowsMovesOrTheEmptyMessage)
     EXPECT_EQ(empty->findChild<QStackedWidget*>()->currentIndex(), 1);
     EXPECT_EQ(empty->findChild<QLabel*>("noMoves")->text(), "No movement in this period.");
     EXPECT_EQ(empty->findChild<QLabel*>("stockHeading")->text(), "Bosh · Stock: 5 copë");
+}
+
+// The stock list carries each item's last purchase although the items page does not watch the
+// company's invoices: the export waits for them.
+TEST(ItemsScreen, TheStockListCarriesTheLastPurchasesOfInvoicesNotYetLoaded)
+{
+    auto dialogs = std::make_shared<SaveIntoFolder>();
+    Invoice bought = sale("B-1", "k", 5, QDate(2026, 4, 2));
+    bought.kind = InvoiceKind::purchase;
+    bought.partnerName = QStringLiteral("Furnitori Sh.p.k.");
+    bought.lines[0].unitPrice = 3.75;
+    auto invoices = std::make_shared<LocalEntityRepository<Invoice>>(std::make_shared<InvoiceCodec>(), QList<Invoice> {bought});
+    auto items = std::make_shared<LocalEntityRepository<Item>>(std::make_shared<ItemCodec>(), QList<Item> {good("k", "Kafe", 5, 5)});
+    PageWindow page(QStringLiteral("c1"), QDateTime(QDate(2026, 4, 10), QTime(9, 0)), 1200,
+                    {itemsRepositoryProvider.overrideWithValue(std::shared_ptr<EntityRepository<Item>>(items)),
+                     invoicesRepositoryProvider.overrideWithValue(std::shared_ptr<EntityRepository<Invoice>>(invoices)),
+                     fileDialogsProvider.overrideWithValue(std::shared_ptr<FileDialogs>(dialogs))});
+    auto* screen = page.show(new ItemsScreen);
+    auto* export_ = screen->findChild<QPushButton*>("stockList");
+    ASSERT_TRUE(runEventsUntil([&] { return export_->isEnabled(); }));
+    QTest::mouseClick(export_, Qt::LeftButton);
+    ASSERT_TRUE(runEventsUntil([&] { return !dialogs->offered.isEmpty() && !dialogs->saved(dialogs->offered.first()).isEmpty(); }));
+    const QList<QList<QList<QString>>> sheets = readXlsxSheets(dialogs->saved(dialogs->offered.first()));
+    ASSERT_FALSE(sheets.isEmpty());
+    const QString workbook = [&] {
+        QStringList cells;
+        for (const QList<QString>& row : sheets.first())
+            cells << row;
+        return cells.join(u'|');
+    }();
+    EXPECT_TRUE(workbook.contains(QStringLiteral("Furnitori Sh.p.k."))) << workbook.toStdString();
+    page.window.close();
+    drainEvents();
+    invoices->dispose();
+    items->dispose();
 }

@@ -4,9 +4,11 @@
 #include "core/async/event_loop.h"
 #include "core/async/stream.h"
 #include "core/config/clock.h"
+#include "core/data/stored_items.h"
 #include "core/l10n/app_l10n_provider.h"
 #include "core/state/guarded_action.h"
 #include "features/assets/data/assets_repositories.h"
+#include "features/companies/data/companies_repository.h"
 #include "features/ledger/data/ledger_repositories.h"
 #include "features/ledger/domain/posting.h"
 
@@ -122,11 +124,6 @@ AsyncValue<Void> AssetsController::build()
     return AsyncValue<Void>::data(Void {});
 }
 
-QList<FixedAsset> AssetsController::currentAssets()
-{
-    return ref().read(assetsStreamProvider).valueOr({});
-}
-
 QCoro::Task<bool> AssetsController::save(FixedAsset asset)
 {
     AssetRepository assets = ref().read(assetsRepositoryProvider);
@@ -190,9 +187,15 @@ QCoro::Task<bool> AssetsController::postMonth(QDate month)
 {
     AssetRepository assets = ref().read(assetsRepositoryProvider);
     JournalRepository journal = ref().read(journalRepositoryProvider);
-    const QList<FixedAsset> list = currentAssets();
+    const std::optional<QString> company = ref().read(selectedCompanyIdProvider);
     const QDate m = firstOfMonth(month);
-    const std::function<QCoro::Task<>()> action = [assets, journal, list, m]() -> QCoro::Task<> {
+    const std::function<QCoro::Task<>()> action = [assets, journal, company, m]() -> QCoro::Task<> {
+        // The assets as stored: a list the page may still be loading would post nothing.
+        QList<FixedAsset> list;
+        if (company) {
+            auto reading = storedItemsOf(assets, *company);
+            list = co_await std::move(reading);
+        }
         for (const FixedAsset& asset : list) {
             if (asset.isDueFor(m))
                 co_await postThrough(assets, journal, asset, m);
@@ -206,8 +209,13 @@ QCoro::Task<bool> AssetsController::postPending(QDate lastMonth)
 {
     AssetRepository assets = ref().read(assetsRepositoryProvider);
     JournalRepository journal = ref().read(journalRepositoryProvider);
-    const QList<FixedAsset> list = currentAssets();
-    const std::function<QCoro::Task<>()> action = [assets, journal, list, lastMonth]() -> QCoro::Task<> {
+    const std::optional<QString> company = ref().read(selectedCompanyIdProvider);
+    const std::function<QCoro::Task<>()> action = [assets, journal, company, lastMonth]() -> QCoro::Task<> {
+        QList<FixedAsset> list;
+        if (company) {
+            auto reading = storedItemsOf(assets, *company);
+            list = co_await std::move(reading);
+        }
         for (const FixedAsset& asset : list)
             co_await postDue(assets, journal, asset, lastMonth);
     };

@@ -25,17 +25,14 @@ public:
     // the stored ones are added as new assets. When a write fails after others succeeded, the error
     // tells how many rows were written.
     QCoro::Task<bool> importAssets(QList<FixedAsset> imported);
-    // Posts every asset through `month`: each month not yet posted up to it, and always that month
-    // itself (an entry of 0 for an asset without depreciation).
+    // Posts every stored asset of the selected company through `month`: each month not yet posted
+    // up to it, and always that month itself (an entry of 0 for an asset without depreciation).
     QCoro::Task<bool> postMonth(QDate month);
-    // Posts every month still due up to `lastMonth`.
+    // Posts every month still due up to `lastMonth`, of the stored assets.
     QCoro::Task<bool> postPending(QDate lastMonth);
     // Moves each drifted asset's accumulated amount back onto its schedule and re-posts the months
     // it has posted, so that the journal holds exactly the schedule through depreciatedThrough.
     QCoro::Task<bool> repair(QList<FixedAsset> assets);
-
-private:
-    QList<FixedAsset> currentAssets();
 };
 
 // Disposed when nothing watches it; a running action keeps it until the action ends.

@@ -5,6 +5,7 @@
 #include "core/config/app_config.h"
 #include "core/config/clock.h"
 #include "core/platform/url_launcher.h"
+#include "core/state/loaded_value.h"
 #include "core/utils/formats.h"
 #include "features/books/data/book_service.h"
 #include "features/companies/data/companies_repository.h"
@@ -221,12 +222,13 @@ struct AssistantTools::Impl {
         }
     };
 
-    // The invoice among the office-wide list as it stands (none while it loads), with its company
-    // and its customer.
+    // The invoice among the office-wide list once it has loaded, with its company and its customer.
     static QCoro::Task<std::optional<InvoiceAndParties>> invoiceOf(std::shared_ptr<Impl> self, QString invoiceId)
     {
+        auto loading = loadedValueOf(self->ref.container(), firmInvoicesProvider);
+        const QList<Invoice> invoices = co_await std::move(loading);
         std::optional<Invoice> invoice;
-        for (const Invoice& candidate : self->ref.read(firmInvoicesProvider).valueOr({})) {
+        for (const Invoice& candidate : invoices) {
             if (candidate.id == invoiceId) {
                 invoice = candidate;
                 break;

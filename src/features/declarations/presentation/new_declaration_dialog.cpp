@@ -3,6 +3,7 @@
 #include "core/async/errors.h"
 #include "core/config/clock.h"
 #include "core/l10n/app_l10n_provider.h"
+#include "core/state/loaded_value.h"
 #include "core/theme/app_theme.h"
 #include "core/utils/formats.h"
 #include "core/widgets/confirm_dialog.h"
@@ -492,9 +493,50 @@ QCoro::Task<> NewDeclarationForm::start()
         if (selected_.contains(c.id))
             chosen.append(c);
 
+    // Every office-wide list as loaded: a list still loading would prepare declarations of nothing.
+    running_ = true;
+    refreshCount();
+    QList<Declaration> declarations;
+    QList<Invoice> invoices;
+    QList<Payslip> payslips;
+    QList<Employee> employees;
+    QList<RentContract> rents;
+    QList<JournalEntry> journal;
+    try {
+        auto loadingDeclarations = loadedValueOf(*container, firmDeclarationsProvider);
+        declarations = co_await std::move(loadingDeclarations);
+        auto loadingInvoices = loadedValueOf(*container, firmInvoicesProvider);
+        invoices = co_await std::move(loadingInvoices);
+        auto loadingPayslips = loadedValueOf(*container, firmPayslipsProvider);
+        payslips = co_await std::move(loadingPayslips);
+        auto loadingEmployees = loadedValueOf(*container, firmEmployeesProvider);
+        employees = co_await std::move(loadingEmployees);
+        auto loadingRents = loadedValueOf(*container, firmRentsProvider);
+        rents = co_await std::move(loadingRents);
+        auto loadingJournal = loadedValueOf(*container, firmJournalProvider);
+        journal = co_await std::move(loadingJournal);
+    } catch (...) {
+        if (!self)
+            co_return;
+        running_ = false;
+        failure_->setText(l10n->pick("Të dhënat e klientëve nuk u lexuan: ", "The clients' records could not be read: ",
+                                     "Podaci klijenata nisu pročitani: ")
+                          + errorMessageOf(std::current_exception()));
+        failure_->show();
+        refreshCount();
+        co_return;
+    }
+    if (!self)
+        co_return;
+    running_ = false;
+    refreshCount();
+    container = providerContainerOf(this);
+    if (!container)
+        co_return;
+
     // A submitted declaration is what was filed with the authority: it is replaced only when the
     // user agrees, after reading which ones.
-    const QList<Declaration> replaced = submittedToReplace(chosen, container->read(firmDeclarationsProvider).valueOr({}), choice);
+    const QList<Declaration> replaced = submittedToReplace(chosen, declarations, choice);
     if (!replaced.isEmpty()) {
         QStringList names;
         for (const Declaration& d : replaced)
@@ -517,9 +559,7 @@ QCoro::Task<> NewDeclarationForm::start()
     failure_->hide();
     refreshCount();
     // Each office-wide list is split by client once for the whole run.
-    const ClientRecords records(container->read(firmInvoicesProvider).valueOr({}), container->read(firmPayslipsProvider).valueOr({}),
-                                container->read(firmEmployeesProvider).valueOr({}), container->read(firmRentsProvider).valueOr({}),
-                                container->read(firmJournalProvider).valueOr({}));
+    const ClientRecords records(invoices, payslips, employees, rents, journal);
     auto repository = container->read(declarationsRepositoryProvider);
     const QDateTime now = container->read(clockProvider)->now();
     int prepared = 0;

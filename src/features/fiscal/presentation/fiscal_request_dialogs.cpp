@@ -1,7 +1,9 @@
 #include "features/fiscal/presentation/fiscal_request_dialogs.h"
 
+#include "core/async/errors.h"
 #include "core/l10n/app_l10n_provider.h"
 #include "core/state/consumer_widget.h"
+#include "core/state/loaded_value.h"
 #include "core/utils/formats.h"
 #include "core/utils/validators.h"
 #include "core/widgets/form_sheet.h"
@@ -140,8 +142,21 @@ QCoro::Task<> showFiscalPosRequestDialog(QWidget* context, Company company)
     const auto l10n = container->read(appL10nProvider);
     auto repository = container->read(fiscalRequestsRepositoryProvider);
     const QString requester = signedInEmail(*container);
+    // The requests as loaded: a list still loading would number this till as the first again.
+    QList<FiscalRequest> requests;
+    try {
+        auto loading = loadedValueOf(*container, fiscalRequestsProvider);
+        requests = co_await std::move(loading);
+    } catch (...) {
+        if (caller)
+            showSnackBar(caller, errorMessageOf(std::current_exception()));
+        co_return;
+    }
+    if (!caller)
+        co_return;
+    context = caller;
     QList<FiscalRequest> mine;
-    for (const FiscalRequest& request : container->read(fiscalRequestsProvider).valueOr({}))
+    for (const FiscalRequest& request : requests)
         if (request.companyId == company.id)
             mine.append(request);
     const qint64 n = nextTillNumber(mine);

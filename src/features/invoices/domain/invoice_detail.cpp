@@ -2,6 +2,7 @@
 
 #include "core/utils/formats.h"
 #include "features/pos/domain/pos_checkout_rules.h"
+#include "features/invoices/domain/return_credit.h"
 
 #include <QUrlQuery>
 
@@ -80,6 +81,10 @@ InvoiceDetail invoiceDetailOf(const Invoice& invoice, const QList<Invoice>& invo
     if (detail.isSale && !invoice.returnOf && isLiveStatus(invoice.status))
         detail.returnable = pos_checkout::returnable(invoice, invoices);
     detail.returnedSale = findIn(invoices, invoice.returnOf);
+    if (detail.isSale && !invoice.returnOf)
+        for (const Invoice& other : invoices)
+            if (other.returnOf == invoice.id && other.status != InvoiceStatus::cancelled)
+                detail.returns.append(other);
     const std::optional<QString> invoicedAs = tolerant([&invoice] { return invoice.invoicedAs(); });
     const std::optional<QString> fromNote = tolerant([&invoice] { return invoice.deliveryNoteId(); });
     detail.linked = findIn(invoices, invoicedAs ? invoicedAs : fromNote);
@@ -94,8 +99,12 @@ QList<DetailTotal> detailTotals(const AppL10n& l10n, const Invoice& invoice)
         if (rate.rate == VatRate::standard || rate.rate == VatRate::reduced)
             lines.append({l10n.pick("TVSH", "VAT", "PDV") + QLatin1Char(' ') + labelOf(rate.rate), rate.vat, false});
     lines.append({l10n.pick("Gjithsej", "Total", "Ukupno"), invoice.gross(), true});
-    if (invoice.paid() > 0)
-        lines.append({l10n.pick("Paguar", "Paid", "Plaćeno"), invoice.paid(), false});
+    const double credited = returnCreditOf(invoice);
+    const double paidMoney = cents(invoice.paid() - credited);
+    if (paidMoney > 0)
+        lines.append({l10n.pick("Paguar", "Paid", "Plaćeno"), paidMoney, false});
+    if (credited > 0)
+        lines.append({l10n.pick("Kthyer", "Returned", "Vraćeno"), credited, false});
     if (isOpenStatus(invoice.status))
         lines.append({l10n.pick("Mbetur", "Outstanding", "Preostalo"), invoice.outstanding(), true});
     return lines;

@@ -22,6 +22,7 @@ struct InvoiceDetail {
     bool hasCancelCoupon = false;
     QMap<QString, double> returnable; // line id → quantity still returnable
     std::optional<Invoice> returnedSale; // the sale this return takes back
+    QList<Invoice> returns;              // the returns of this sale in force, in list order
     std::optional<Invoice> linked;       // the invoice made from this note, or the note it was made from
     bool linkedIsInvoice = false;        // true: this is a delivery note invoiced as `linked`
 
@@ -45,7 +46,8 @@ InvoiceDetail invoiceDetailOf(const Invoice& invoice, const QList<Invoice>& invo
                               bool hasCompany);
 
 // The net and VAT of the totals card: "Neto", one "TVSH <rate>" per 18 % and 8 % rate present,
-// "Gjithsej", "Paguar" when something is paid, "Mbetur" while open.
+// "Gjithsej", "Paguar" when money was paid, "Kthyer" when returns lowered what is owed (their
+// credits, which are no money paid), "Mbetur" while open.
 struct DetailTotal {
     QString label;
     double amount = 0;

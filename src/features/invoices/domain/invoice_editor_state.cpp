@@ -1,6 +1,7 @@
 #include "features/invoices/domain/invoice_editor_state.h"
 
 #include "core/utils/formats.h"
+#include "features/invoices/domain/line_rules.h"
 
 #include <cmath>
 
@@ -162,8 +163,10 @@ void InvoiceEditorState::setDocType(DocType type, const QString& newNumber)
     for (InvoiceLine& line : lines) {
         if (line.account == leftAccount)
             line.account = account;
-        if (info.fixedVat)
+        if (info.fixedVat && line.vatRate != *info.fixedVat) {
+            line = LineRules::netPriced(line);
             line.vatRate = *info.fixedVat;
+        }
     }
 }
 

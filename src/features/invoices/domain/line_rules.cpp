@@ -55,8 +55,18 @@ InvoiceLine LineRules::linked(InvoiceLine line, const Item& item, bool sale, con
     line.description = item.name;
     line.unit = item.unit;
     line.unitPrice = sale ? item.salePrice : item.purchasePrice;
+    line.unitGross.reset();
     line.vatRate = fixedVat ? *fixedVat : item.vatRate;
     line.account = sale ? item.revenueAccount : item.expenseAccount;
+    return line;
+}
+
+InvoiceLine LineRules::netPriced(InvoiceLine line)
+{
+    if (!line.unitGross)
+        return line;
+    line.unitGross.reset();
+    line.unitPrice = cents(line.unitPrice);
     return line;
 }
 

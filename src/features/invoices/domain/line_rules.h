@@ -29,9 +29,17 @@ std::optional<Item> linkedItem(const InvoiceLine& line, const QList<Item>& items
 // linked item's name; typing the name again does not link again.
 InvoiceLine withDescription(InvoiceLine line, const QString& text, const std::optional<Item>& linked);
 
-// The line linked to the item: its id, name, unit, the sale or purchase price, its VAT treatment
-// (unless the document type forces one) and its revenue or expense account.
+// The line linked to the item: its id, name, unit, the sale or purchase price (net: a gross price
+// the line had is dropped), its VAT treatment (unless the document type forces one) and its revenue
+// or expense account.
 InvoiceLine linked(InvoiceLine line, const Item& item, bool sale, const std::optional<VatRate>& fixedVat);
+
+// The line about to have its price, quantity, discount or VAT changed in the editor. A line sold at
+// a gross price (a till sale, a rent-a-car closing) becomes a line priced net like any other: its
+// gross price is dropped and its unit price is taken as the editor shows it, to the cent, so that
+// quantity × price × (1 − discount) is its net on screen, in storage and on the printed sheet.
+// Every other line comes back unchanged.
+InvoiceLine netPriced(InvoiceLine line);
 
 // The item a purchase line creates under `name`: tracked, no stock yet, bought at the line's price.
 Item quickItem(const QString& name, const InvoiceLine& line, const QString& companyId, const QString& id);

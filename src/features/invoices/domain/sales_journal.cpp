@@ -1,6 +1,7 @@
 #include "features/invoices/domain/sales_journal.h"
 
 #include "core/utils/formats.h"
+#include "features/invoices/domain/return_credit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,7 +55,8 @@ SalesJournalRow rowOf(const QDate& day, const std::vector<const Invoice*>& docum
         gross += invoice->gross();
         // A payment belongs to its document's day, even when it came in days later.
         for (const Payment& payment : invoice->payments)
-            (payment.isCash() ? cash : bank) += payment.amount;
+            if (!isReturnCredit(payment)) // a return settled against the sale moved no money
+                (payment.isCash() ? cash : bank) += payment.amount;
     }
     row.gross = cents(gross);
     row.cash = cents(cash);

@@ -26,6 +26,16 @@ QString mergeKey(const InvoiceLine& line)
         .join(u'|');
 }
 
+// Whether `number` belongs to the series of `prefix`: it starts with the prefix (in any case)
+// followed by a digit, or it carries no letters at all (a bare number typed or imported without a
+// prefix). Till sales ("POS-"), returns ("KTH-") and numbers of a former prefix run their own series.
+bool inSeries(const QString& number, const QString& prefix)
+{
+    if (number.size() > prefix.size() && number.startsWith(prefix, Qt::CaseInsensitive) && number.at(prefix.size()).isDigit())
+        return true;
+    return std::none_of(number.begin(), number.end(), [](QChar c) { return c.isLetter(); });
+}
+
 } // namespace
 
 QList<Invoice> SummaryInvoice::candidates(const QList<Invoice>& invoices, QDate from, const QString& partnerId, QDate to)
@@ -144,6 +154,8 @@ QString nextDocumentNumber(const QList<Invoice>& invoices, InvoiceKind kind, con
     qint64 maximum = 0;
     for (const Invoice& invoice : invoices) {
         if (invoice.kind != kind || invoice.type() != wanted || invoice.number.isEmpty() || !invoice.number.back().isDigit())
+            continue;
+        if (!inSeries(invoice.number, prefix))
             continue;
         QStringList groups;
         for (auto it = digitGroups.globalMatch(invoice.number); it.hasNext();)

@@ -24,8 +24,12 @@ public:
 
 // The next free number of a new document among `invoices`: the type's prefix (for a local sale the
 // company's prefix, "F-" when it is empty), the year, "-" and one more than the largest number of
-// that kind, type and year, at least three digits. A number counts for the year when one of its
-// digit groups before the last is the year, or its only digit group is; its value is its last group.
+// that kind, type, prefix and year, at least three digits. Each prefix is a series of its own: a
+// number counts only when it starts with the prefix followed by a digit, or has no letters at all;
+// till sales ("POS-"), their returns ("KTH-") and the numbers of a company's former prefix never
+// count, so a renamed prefix starts again at 001 while the old numbers stay unique under theirs.
+// A number counts for the year when one of its digit groups before the last is the year, or its
+// only digit group is; its value is its last group.
 QString nextDocumentNumber(const QList<Invoice>& invoices, InvoiceKind kind, const QString& companyPrefix,
                            std::optional<DocType> type, int year);
 

@@ -2,7 +2,9 @@
 
 #include "core/config/clock.h"
 #include "core/l10n/app_l10n_provider.h"
+#include "core/async/errors.h"
 #include "core/state/consumer_widget.h"
+#include "core/state/loaded_value.h"
 #include "core/utils/formats.h"
 #include "core/widgets/form_sheet.h"
 #include "core/widgets/snack_bar.h"
@@ -145,9 +147,22 @@ QCoro::Task<bool> showPaymentDialog(QWidget* context, Invoice invoice)
     if (!container)
         co_return false;
     const auto l10n = container->read(appL10nProvider);
-    const QList<BankAccount> accounts = container->read(bankAccountsStreamProvider).valueOr({});
     const QDateTime now = container->read(clockProvider)->now();
     QPointer<QWidget> caller(context);
+    // The money accounts as loaded, so that "Paguar përmes" offers them on the first opening too.
+    QList<BankAccount> accounts;
+    try {
+        auto loading = loadedValueOf(*container, bankAccountsStreamProvider);
+        accounts = co_await std::move(loading);
+    } catch (...) {
+        if (caller)
+            showSnackBar(caller, l10n->pick("Llogaritë nuk u lexuan: ", "The accounts could not be read: ", "Računi nisu pročitani: ")
+                                     + errorMessageOf(std::current_exception()));
+        co_return false;
+    }
+    if (!caller)
+        co_return false;
+    context = caller;
     FormBuilder builder = [=](FormSheet& sheet) -> QWidget* {
         const QPointer<QDialog> dialog(sheet.dialog());
         return new PaymentForm(invoice, accounts, now, l10n, [&sheet, dialog, caller, l10n] {

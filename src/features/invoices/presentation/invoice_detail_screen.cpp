@@ -8,6 +8,7 @@
 #include "core/utils/formats.h"
 #include "core/utils/ui/pdf_service.h"
 #include "core/widgets/app_card.h"
+#include "core/widgets/confirm_dialog.h"
 #include "core/widgets/empty_state.h"
 #include "core/widgets/figures.h"
 #include "core/widgets/page_header.h"
@@ -37,7 +38,9 @@
 #include "routing/app_route.h"
 #include "routing/app_router.h"
 #include "routing/router.h"
+#include "features/invoices/domain/return_credit.h"
 
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -62,6 +65,7 @@ constexpr AppIcon qrIcon = AppIcon(0xef6b);
 constexpr AppIcon searchOffIcon = AppIcon(0xea76);
 
 constexpr int expenseMs = 8000;
+constexpr int failureMs = 8000;
 
 QPushButton* actionButton(const char* name, const QString& text, AppIcon icon, const char* variant, const QColor& ink, QWidget* parent)
 {
@@ -329,6 +333,8 @@ QWidget* InvoiceDetailScreen::buildHeader(const AppL10n& t)
     facts->addWidget(dates, 1);
     if (d.returnedSale)
         link("returnedSale", t.pick("Kthim i ", "Return of ", "Povraćaj za ") + d.returnedSale->number, d.returnedSale->id);
+    for (const Invoice& back : d.returns)
+        link("returnLink", t.pick("Kthyer me ", "Returned with ", "Vraćeno sa ") + back.number, back.id);
     column->addLayout(facts);
     return header;
 }
@@ -382,8 +388,10 @@ QWidget* InvoiceDetailScreen::buildBody(const AppL10n& t)
     if (!invoice.payments.isEmpty()) {
         QList<Fact> payments;
         for (const Payment& payment : invoice.payments) {
-            QString value = formatMoney(payment.amount) + QStringLiteral(" · ")
-                            + (payment.isCash() ? t.pick("Arka", "Cash", "Gotovina") : t.pick("Banka", "Bank", "Banka"));
+            const QString via = isReturnCredit(payment) ? t.pick("Kthim", "Return", "Povraćaj")
+                                : payment.isCash()   ? t.pick("Arka", "Cash", "Gotovina")
+                                                     : t.pick("Banka", "Bank", "Banka");
+            QString value = formatMoney(payment.amount) + QStringLiteral(" · ") + via;
             if (!payment.reference.isEmpty())
                 value += QStringLiteral(" · ") + payment.reference;
             payments.append({payment.date.toString(QStringLiteral("dd.MM.yyyy")), value});
@@ -454,9 +462,15 @@ QCoro::Task<> InvoiceDetailScreen::issuing(Invoice invoice)
     }
     QCoro::Task<bool> saving = container->notifier(invoicesControllerProvider).issue(invoice);
     const bool saved = co_await saving;
-    if (!saved || !self)
+    if (!self)
         co_return;
     const auto l10n = container->read(appL10nProvider);
+    if (!saved) {
+        showSnackBarFor(self, l10n->pick("Fatura nuk u lëshua: ", "The invoice was not issued: ", "Faktura nije izdata: ")
+                                  + container->read(invoicesControllerProvider).errorMessage(),
+                        failureMs);
+        co_return;
+    }
     if (!assetLines.isEmpty()) {
         try {
             QCoro::Task<> storing = storeFixedAssets(container, invoice, assetLines, invoice.companyId, IssueRules::purchaseWords(*l10n));
@@ -497,8 +511,18 @@ QCoro::Task<> InvoiceDetailScreen::makingInvoice(Invoice note, Company company)
     QCoro::Task<std::optional<Invoice>> making =
         container->notifier(invoicesControllerProvider).invoiceFromDeliveryNote(note, company.invoicePrefix, company.isVatRegistered);
     const std::optional<Invoice> made = co_await making;
-    if (made && self)
+    if (!self)
+        co_return;
+    if (made) {
         self->goTo(toName(AppRoute::saleDetail) + QStringLiteral("Edit"), made->id);
+        co_return;
+    }
+    const AsyncValue<Void> state = container->read(invoicesControllerProvider);
+    if (state.hasError()) {
+        const auto l10n = container->read(appL10nProvider);
+        showSnackBarFor(self, l10n->pick("Fatura nuk u krijua: ", "The invoice was not made: ", "Faktura nije napravljena: ") + state.errorMessage(),
+                        failureMs);
+    }
 }
 
 void InvoiceDetailScreen::returnGoods()
@@ -530,13 +554,32 @@ QCoro::Task<> InvoiceDetailScreen::returning(Invoice sale, Company company, QMap
     }
     if (!self)
         co_return;
+    double credit = 0;
+    double refund = 0;
+    for (const Payment& payment : done.invoice.payments)
+        (isReturnCredit(payment) ? credit : refund) -= payment.amount;
+    const QString recorded = l10n->pick("Kthimi ", "Return ", "Povraćaj ") + done.invoice.number;
     if (done.error)
         showSnackBar(self, notSaved + *done.error);
-    else
-        showSnackBar(self, l10n->pick("Kthimi ", "Return ", "Povraćaj ") + done.invoice.number
+    else if (credit < 0.005)
+        showSnackBar(self, recorded
                                + l10n->pick(" u regjistrua: malli u kthye në stok dhe paratë dolën nga arka.",
                                             " recorded: the goods are back in stock and the money left the till.",
                                             " zabeležen: roba je vraćena na zalihe, a novac je izašao iz kase."));
+    else if (refund < 0.005)
+        showSnackBar(self, recorded
+                               + l10n->pick(" u regjistrua: malli u kthye në stok dhe borxhi i blerësit u ul me ",
+                                            " recorded: the goods are back in stock and what the customer owes is lowered by ",
+                                            " zabeležen: roba je vraćena na zalihe, a dug kupca umanjen za ")
+                               + formatMoney(cents(credit)) + u'.');
+    else
+        showSnackBar(self, recorded
+                               + l10n->pick(" u regjistrua: malli u kthye në stok, borxhi i blerësit u ul me ",
+                                            " recorded: the goods are back in stock, what the customer owes is lowered by ",
+                                            " zabeležen: roba je vraćena na zalihe, dug kupca umanjen za ")
+                               + formatMoney(cents(credit))
+                               + l10n->pick(" dhe ", " and ", " i ") + formatMoney(cents(refund))
+                               + l10n->pick(" dolën nga arka.", " left the till.", " je izašlo iz kase."));
     self->goTo(toName(AppRoute::saleDetail), done.invoice.id);
 }
 
@@ -610,7 +653,7 @@ void InvoiceDetailScreen::cancel()
     if (!detail_ || !detail_->canCancel())
         return;
     if (!detail_->isSale) {
-        QCoro::connect(ref().notifier(invoicesControllerProvider).cancel(detail_->invoice), this, [](bool) {});
+        QCoro::connect(cancellingInvoice(detail_->invoice), this, [] {});
         return;
     }
     const std::optional<FiscalCoupon> receipt = detail_->hasCancelCoupon ? std::nullopt : detail_->saleCoupon;
@@ -634,12 +677,63 @@ QCoro::Task<> InvoiceDetailScreen::cancelling(Invoice invoice, std::optional<Fis
     if (receipt) {
         QCoro::Task<bool> cancellingCoupon = container->notifier(fiscalControllerProvider).cancel(invoice, *reason);
         const bool cancelled = co_await cancellingCoupon;
-        if (!cancelled || !self)
+        if (!self)
             co_return;
+        if (!cancelled) {
+            showSnackBarFor(self, l10n->pick("Kuponi nuk u anulua te ATK, as fatura: ", "The coupon was not cancelled at ATK, nor the invoice: ",
+                                             "Kupon nije storniran kod ATK, ni faktura: ")
+                                      + container->read(fiscalControllerProvider).errorMessage(),
+                            failureMs);
+            co_return;
+        }
     }
     invoice.note = cancelledNote(invoice.note, *reason);
-    QCoro::Task<bool> storing = container->notifier(invoicesControllerProvider).cancel(invoice);
-    co_await storing;
+    auto storing = cancellingInvoice(invoice, receipt.has_value());
+    co_await std::move(storing);
+}
+
+// Cancels the invoice and tells a failure. After its coupon was cancelled at the authority the
+// failure is a question that says so and offers to cancel the invoice again, until that works or
+// the user closes it.
+QCoro::Task<> InvoiceDetailScreen::cancellingInvoice(Invoice invoice, bool couponCancelled)
+{
+    QPointer<InvoiceDetailScreen> self(this);
+    for (;;) {
+        ProviderContainer* container = self ? providerContainerOf(self) : nullptr;
+        if (!container)
+            co_return;
+        QCoro::Task<bool> storing = container->notifier(invoicesControllerProvider).cancel(invoice);
+        const bool cancelled = co_await storing;
+        if (cancelled || !self)
+            co_return;
+        const auto l10n = container->read(appL10nProvider);
+        const QString reason = container->read(invoicesControllerProvider).errorMessage();
+        if (!couponCancelled) {
+            showSnackBarFor(self, l10n->pick("Fatura nuk u anulua: ", "The invoice was not cancelled: ", "Faktura nije stornirana: ") + reason,
+                            failureMs);
+            co_return;
+        }
+        const Question question = questionDialog(
+            self->window(), *l10n, l10n->pick("Kuponi u anulua, fatura jo", "The coupon was cancelled, the invoice was not", "Kupon je storniran, faktura nije"),
+            l10n->pick("Kuponi fiskal u anulua te ATK, por fatura nuk u anulua këtu. Anuloje faturën sërish që librat të përputhen me ATK-në.",
+                       "The fiscal coupon was cancelled at ATK, but the invoice was not cancelled here. Cancel the invoice again so the books "
+                       "match ATK.",
+                       "Fiskalni kupon je storniran kod ATK, ali faktura ovde nije stornirana. Ponovo stornirajte fakturu da bi se knjige "
+                       "slagale sa ATK."),
+            l10n->pick("Anulo faturën sërish", "Cancel the invoice again", "Ponovo storniraj fakturu"), 460);
+        question.dialog->setObjectName(QStringLiteral("invoiceCancelFailed"));
+        question.buttons.cancel->setText(l10n->pick("Mbyll", "Close", "Zatvori"));
+        question.buttons.proceed->setObjectName(QStringLiteral("retryInvoiceCancel"));
+        auto* why = styledLabel(reason, "bodySmall", "error", question.dialog);
+        why->setObjectName(QStringLiteral("invoiceCancelReason"));
+        why->setTextFormat(Qt::PlainText);
+        why->setWordWrap(true);
+        question.body->addWidget(why);
+        QCoro::Task<bool> asking = askToConfirm(QPointer<QWidget>(self), question.dialog);
+        const bool again = co_await asking;
+        if (!again || !self)
+            co_return;
+    }
 }
 
 void InvoiceDetailScreen::delete_()

@@ -58,6 +58,7 @@ private:
     QCoro::Task<> printing(Company company, Invoice invoice, std::optional<Partner> partner, std::optional<FiscalCoupon> coupon);
     QCoro::Task<> fiscalizing(Invoice invoice, bool hasDevice);
     QCoro::Task<> cancelling(Invoice invoice, std::optional<FiscalCoupon> receipt);
+    QCoro::Task<> cancellingInvoice(Invoice invoice, bool couponCancelled = false);
     QCoro::Task<> deleting(Invoice invoice);
 
     InvoiceKind kind_;

@@ -3,6 +3,7 @@
 #include "core/config/clock.h"
 #include "core/l10n/app_l10n_provider.h"
 #include "core/state/consumer_widget.h"
+#include "core/state/loaded_value.h"
 #include "core/utils/formats.h"
 #include "core/widgets/snack_bar.h"
 #include "core/widgets/snack_bar_queue.h"
@@ -38,7 +39,8 @@ QList<Invoice> withSaved(QList<Invoice> invoices, Invoice saved)
     return invoices;
 }
 
-void tellAndOpen(QWidget* screen, ProviderContainer* container, const Invoice& saved, bool issue, bool becameExpense)
+void tellAndOpen(QWidget* screen, ProviderContainer* container, const QList<Invoice>& invoices, const Invoice& saved, bool issue,
+                 bool becameExpense)
 {
     const auto l10n = container->read(appL10nProvider);
     if (becameExpense)
@@ -46,8 +48,7 @@ void tellAndOpen(QWidget* screen, ProviderContainer* container, const Invoice& s
     std::optional<QString> alert;
     const std::optional<Company> company = container->read(selectedCompanyProvider);
     if (issue && company) {
-        const QList<Invoice> invoices = withSaved(container->read(invoicesStreamProvider).valueOr({}), saved);
-        alert = InvoiceAlerts::text(*l10n, *company, invoices, saved.date.date());
+        alert = InvoiceAlerts::text(*l10n, *company, withSaved(invoices, saved), saved.date.date());
     }
     if (issue) {
         const QString issued = l10n->pick("Fatura u lëshua dhe u regjistrua", "Invoice issued and posted", "Faktura izdata i proknjižena");
@@ -120,7 +121,19 @@ QCoro::Task<EditorSaveResult> saveFromEditor(QPointer<QWidget> screen, InvoiceEd
         if (!screen)
             co_return EditorSaveResult::stopped;
     }
-    tellAndOpen(screen, container, invoice, issue, becameExpense);
+    // The turnover alert counts the company's invoices as loaded, not a list still loading.
+    QList<Invoice> invoices;
+    if (issue) {
+        try {
+            auto loading = loadedValueOf(*container, invoicesStreamProvider);
+            invoices = co_await std::move(loading);
+        } catch (const std::exception& error) {
+            qCWarning(editorLog) << "invoices not read for the turnover alert:" << error.what();
+        }
+        if (!screen)
+            co_return EditorSaveResult::stopped;
+    }
+    tellAndOpen(screen, container, invoices, invoice, issue, becameExpense);
     co_return EditorSaveResult::saved;
 }
 

@@ -46,6 +46,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -288,6 +289,24 @@ void InvoiceEditorScreen::makePage()
     columns->addWidget(previewColumn_, 5);
     previewColumn_->hide();
     stack_->addWidget(editor);
+
+    // The keys of every form: Ctrl+S saves the draft, Ctrl+Enter issues where issuing is offered;
+    // each does what its button does, and only while that button is offered and enabled (a button
+    // the header keeps in its overflow menu counts as offered).
+    auto* saveKey = new QShortcut(QKeySequence(QKeySequence::Save), editor);
+    saveKey->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(saveKey, &QShortcut::activated, this, [this] {
+        if (!saveButtons_.isEmpty() && saveButtons_.first()->isEnabled())
+            QCoro::connect(save(false), this, [] {});
+    });
+    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
+        auto* issueKey = new QShortcut(keys, editor);
+        issueKey->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(issueKey, &QShortcut::activated, this, [this] {
+            if (issuable_ && !issueButtons_.isEmpty() && issueButtons_.first()->isEnabled())
+                QCoro::connect(save(true), this, [] {});
+        });
+    }
 }
 
 QWidget* InvoiceEditorScreen::makeFieldsCard()
@@ -412,11 +431,11 @@ void InvoiceEditorScreen::build(WidgetRef& ref)
     // A stored invoice is looked for once its company's invoices and partners are read; until it
     // is found, each change of the list builds the page again.
     // A new document's number follows the company's invoices, so those are read first too.
+    // They stay watched after that: a later change of the document type numbers from them.
     bool listsRead = partners.hasValue() || partners.hasError();
-    if (!state_.loaded) {
-        const AsyncValue<QList<Invoice>> invoices = ref.watch(invoicesStreamProvider);
+    const AsyncValue<QList<Invoice>> invoices = ref.watch(invoicesStreamProvider);
+    if (!state_.loaded)
         listsRead = listsRead && (invoices.hasValue() || invoices.hasError() || !company_);
-    }
     if (!state_.loaded && listsRead) {
         state_.date = ref.read(clockProvider)->now();
         const EditorOpened opened = openEditor(ref.container(), state_, invoiceId_);
@@ -536,6 +555,7 @@ void InvoiceEditorScreen::refreshHeader()
     header_->setTitle(title);
 
     const bool issuable = !existing || existing->status != InvoiceStatus::issued;
+    issuable_ = issuable;
     fillButton_->setVisible(issuable);
     fillButton_->setEnabled(!busy_ && !state_.reading);
     fillSpinner_->setVisible(state_.reading);

@@ -101,6 +101,7 @@ private:
     QPushButton* previewButton_ = nullptr;
     QList<QPushButton*> saveButtons_;
     QList<QPushButton*> issueButtons_;
+    bool issuable_ = false; // whether issuing is offered, as the buttons last showed it
     QWidget* toggle_ = nullptr;
     QPushButton* contentSegment_ = nullptr;
     QPushButton* designSegment_ = nullptr;

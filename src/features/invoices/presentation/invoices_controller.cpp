@@ -5,6 +5,7 @@
 #include "core/data/versioned_update.h"
 #include "core/data/write_failure.h"
 #include "core/l10n/app_l10n_provider.h"
+#include "core/data/stored_items.h"
 #include "core/state/guarded_action.h"
 #include "core/utils/formats.h"
 #include "features/bank/data/bank_repositories.h"
@@ -18,6 +19,7 @@
 #include "features/stock/data/item_repositories.h"
 #include "features/stock/domain/document_stock.h"
 #include "features/stock/domain/stock_moves.h"
+#include "features/invoices/domain/return_credit.h"
 
 #include <QHash>
 #include <QSet>
@@ -148,6 +150,72 @@ QStringList entriesToRemoveOf(const std::optional<Invoice>& stored)
     return ids;
 }
 
+// The text under `key` of the document's extra facts; empty when it is missing or not text.
+std::string textMarkOf(const Invoice& invoice, const char* key)
+{
+    if (!invoice.extra.is_object())
+        return {};
+    const auto found = invoice.extra.find(key);
+    return found != invoice.extra.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+// Takes the mark `key` off the stored document `id` when it names `markedBy`; a mark that names
+// another document, or a document that is gone, is left alone.
+QCoro::Task<> unmark(InvoiceRepository invoices, QString companyId, QString id, const char* key, QString markedBy)
+{
+    auto reading = invoices->getById(companyId, id);
+    const std::optional<Invoice> stored = co_await std::move(reading);
+    if (!stored || markedBy.isEmpty())
+        co_return;
+    if (textMarkOf(*stored, key) != markedBy.toStdString())
+        co_return;
+    Invoice freed = *stored;
+    freed.extra.erase(key);
+    auto writing = invoices->upsert(freed);
+    co_await std::move(writing);
+}
+
+// Frees what `doc`, being cancelled or deleted, held: the sale a return lowered owes that part
+// again, the delivery note it invoices can be invoiced again, and the till sales a summary invoice
+// gathered can be gathered again. Each mark is taken off only while it names `doc`, so running
+// this again after a failure changes nothing more.
+QCoro::Task<> releaseMarks(InvoiceRepository invoices, Invoice doc)
+{
+    // A return takes its credit off the sale it lowered: the sale owes that part again.
+    QSet<QString> credits;
+    for (const Payment& payment : doc.payments)
+        if (isReturnCredit(payment))
+            credits.insert(payment.id);
+    if (doc.returnOf && !credits.isEmpty()) {
+        auto reading = invoices->getById(doc.companyId, *doc.returnOf);
+        const std::optional<Invoice> sale = co_await std::move(reading);
+        if (sale) {
+            Invoice owing = *sale;
+            if (owing.payments.removeIf([&credits](const Payment& p) { return isReturnCredit(p) && credits.contains(p.id); }) > 0) {
+                owing.status = owing.derivedStatus();
+                auto writing = invoices->upsert(owing);
+                co_await std::move(writing);
+            }
+        }
+    }
+    if (const std::string noteId = textMarkOf(doc, "deliveryNoteId"); !noteId.empty()) {
+        auto freeing = unmark(invoices, doc.companyId, QString::fromStdString(noteId), "invoiceId", doc.id);
+        co_await std::move(freeing);
+    }
+    if (doc.type() != DocType::summaryInvoice || !doc.extra.is_object())
+        co_return;
+    const auto sources = doc.extra.find("sourceInvoiceIds");
+    if (sources == doc.extra.end() || !sources->is_array())
+        co_return;
+    for (const auto& source : *sources) {
+        if (!source.is_string())
+            continue;
+        auto freeing = unmark(invoices, doc.companyId, QString::fromStdString(source.get<std::string>()), "summaryInvoiceId", doc.id);
+        co_await std::move(freeing);
+    }
+}
+
+
 void setEntriesToRemove(Invoice& doc, const QStringList& ids)
 {
     if (!doc.extra.is_object())
@@ -264,6 +332,8 @@ QCoro::Task<> saveDocument(Books books, std::shared_ptr<KeyedQueue> queue, Invoi
         posted.insert(entry->id);
     if (!cancelled)
         for (const Payment& payment : doc.payments) {
+            if (isReturnCredit(payment))
+                continue; // a return's credit moves no money: the return's own entry lowers the claim
             paymentEntries.append(paymentEntry(context, doc, payment));
             posted.insert(paymentEntries.last().id);
         }
@@ -283,6 +353,16 @@ QCoro::Task<> saveDocument(Books books, std::shared_ptr<KeyedQueue> queue, Invoi
     auto planning = stockPlanOf(books.items, company, before, doc, pricing);
     const StockPlan stock = co_await std::move(planning);
 
+    if (cancelled) {
+        try {
+            auto releasing = releaseMarks(books.invoices, doc);
+            co_await std::move(releasing);
+        } catch (...) {
+            failKeeping(std::current_exception(), books.l10n->pick("Dokumenti nuk u anulua; anulojeni sërish.",
+                                                                   "The document was not cancelled; cancel it again.",
+                                                                   "Dokument nije storniran; stornirajte ga ponovo."));
+        }
+    }
     DocumentStock::clear(doc);
     setEntriesToRemove(doc, {});
     const bool marked = !stock.delta.isEmpty() || !removals.isEmpty();
@@ -361,6 +441,9 @@ QCoro::Task<> deleteDocument(Books books, std::shared_ptr<KeyedQueue> queue, Inv
     removals.removeDuplicates();
 
     try {
+        // The marks go first: a failure after them leaves the document on its page to delete again.
+        auto releasing = releaseMarks(books.invoices, last);
+        co_await std::move(releasing);
         if (stored && !stock.delta.isEmpty()) {
             Invoice marked = *stored;
             DocumentStock::setPending(marked, stock.moved, stock.target, stock.movedItems);
@@ -484,7 +567,8 @@ InvoiceLine invoicedLine(const InvoiceLine& noteLine, const QHash<QString, const
 
 // Stores the invoice made from the note, then marks the stored note with it; none when the stored
 // note is not there any more or has been invoiced meanwhile.
-QCoro::Task<std::optional<Invoice>> invoiceNote(Books books, std::shared_ptr<KeyedQueue> queue, Invoice note, Invoice draft, bool chargesVat)
+QCoro::Task<std::optional<Invoice>> invoiceNote(Books books, std::shared_ptr<KeyedQueue> queue, Invoice note, Invoice draft, bool chargesVat,
+                                                QString companyPrefix, int year)
 {
     auto entering = queue->enter(note.id);
     const KeyedQueue::Turn turn = co_await entering;
@@ -493,16 +577,28 @@ QCoro::Task<std::optional<Invoice>> invoiceNote(Books books, std::shared_ptr<Key
     if (stored && stored->extra.contains("invoiceId"))
         co_return std::nullopt;
     const Invoice current = stored.value_or(note);
-    auto readingItems = firstValueOf(books.items->watch(current.companyId));
-    const QList<Item> items = co_await std::move(readingItems);
-    QHash<QString, const Item*> byId;
-    for (const Item& item : items)
-        if (!byId.contains(item.id))
-            byId.insert(item.id, &item);
-    for (const InvoiceLine& noteLine : current.lines)
-        draft.lines.append(invoicedLine(noteLine, byId, chargesVat));
-    auto storing = books.invoices->upsert(draft);
-    co_await std::move(storing);
+    auto readingInvoices = storedItemsOf(books.invoices, current.companyId);
+    const QList<Invoice> invoices = co_await std::move(readingInvoices);
+    // A draft that an earlier, failed attempt stored for this note is the one the note gets.
+    const std::string noteId = current.id.toStdString();
+    const auto earlier = std::find_if(invoices.begin(), invoices.end(), [&noteId](const Invoice& invoice) {
+        return invoice.status != InvoiceStatus::cancelled && textMarkOf(invoice, "deliveryNoteId") == noteId;
+    });
+    if (earlier != invoices.end()) {
+        draft = *earlier;
+    } else {
+        draft.number = nextDocumentNumber(invoices, InvoiceKind::sale, companyPrefix, DocType::saleLocal, year);
+        auto readingItems = firstValueOf(books.items->watch(current.companyId));
+        const QList<Item> items = co_await std::move(readingItems);
+        QHash<QString, const Item*> byId;
+        for (const Item& item : items)
+            if (!byId.contains(item.id))
+                byId.insert(item.id, &item);
+        for (const InvoiceLine& noteLine : current.lines)
+            draft.lines.append(invoicedLine(noteLine, byId, chargesVat));
+        auto storing = books.invoices->upsert(draft);
+        co_await std::move(storing);
+    }
     Invoice marked = current;
     marked.extra["invoiceId"] = draft.id.toStdString();
     if (stored) {
@@ -524,6 +620,70 @@ QCoro::Task<> storeSummary(Books books, Invoice summary, QList<Invoice> sources)
         auto marking = books.invoices->upsert(source);
         co_await std::move(marking);
     }
+}
+
+// What a summary of the period needs, read from the store when the action runs.
+struct SummaryRequest {
+    QString companyId;
+    QDate from;
+    QDate to;
+    QString partnerId;
+    QString partnerName;
+    QString companyPrefix;
+    QString id;
+    QDateTime now;
+};
+
+// The sales of `invoices` that the stored summary invoice in force `summary` lists but that do not
+// carry its mark: an earlier attempt stored the summary and failed before marking them all.
+QList<Invoice> unmarkedSourcesOf(const Invoice& summary, const QList<Invoice>& invoices)
+{
+    QList<Invoice> out;
+    const auto ids = summary.extra.is_object() ? summary.extra.find("sourceInvoiceIds") : summary.extra.end();
+    if (ids == summary.extra.end() || !ids->is_array())
+        return out;
+    for (const auto& id : *ids) {
+        if (!id.is_string())
+            continue;
+        const QString sourceId = QString::fromStdString(id.get<std::string>());
+        for (const Invoice& invoice : invoices)
+            if (invoice.id == sourceId && !invoice.extra.contains("summaryInvoiceId"))
+                out.append(invoice);
+    }
+    return out;
+}
+
+// Gathers the period's till sales as they are stored into one summary invoice and marks them; none
+// when there is nothing to gather. A summary that an earlier attempt stored for the same customer
+// and period, with sales left unmarked, is finished instead of making a second one.
+QCoro::Task<std::optional<Invoice>> summarise(Books books, SummaryRequest request)
+{
+    auto reading = storedItemsOf(books.invoices, request.companyId);
+    const QList<Invoice> invoices = co_await std::move(reading);
+    const QString from = request.from.toString(Qt::ISODate);
+    const QString to = request.to.toString(Qt::ISODate);
+    for (const Invoice& invoice : invoices) {
+        if (invoice.type() != DocType::summaryInvoice || invoice.status == InvoiceStatus::cancelled || invoice.partnerId != request.partnerId
+            || textMarkOf(invoice, "from") != from.toStdString() || textMarkOf(invoice, "to") != to.toStdString())
+            continue;
+        const QList<Invoice> unmarked = unmarkedSourcesOf(invoice, invoices);
+        if (unmarked.isEmpty())
+            continue;
+        auto finishing = storeSummary(books, invoice, unmarked);
+        co_await std::move(finishing);
+        co_return invoice;
+    }
+    const QList<Invoice> sources = SummaryInvoice::candidates(invoices, request.from, request.partnerId, request.to);
+    if (sources.isEmpty())
+        co_return std::nullopt;
+    const int year = request.now.date().year();
+    const QString number = nextDocumentNumber(invoices, InvoiceKind::sale, request.companyPrefix, DocType::summaryInvoice, year);
+    Invoice summary = SummaryInvoice::build(sources, request.from, request.id, number, request.partnerId, request.partnerName, request.to,
+                                            request.now);
+    summary.status = summary.derivedStatus();
+    auto storing = storeSummary(books, summary, sources);
+    co_await std::move(storing);
+    co_return summary;
 }
 
 Books booksOf(Ref& ref)
@@ -634,7 +794,6 @@ QCoro::Task<std::optional<Invoice>> InvoicesController::invoiceFromDeliveryNote(
     draft.id = newId();
     draft.companyId = note.companyId;
     draft.kind = InvoiceKind::sale;
-    draft.number = nextNumber(InvoiceKind::sale, companyPrefix, DocType::saleLocal);
     draft.partnerId = note.partnerId;
     draft.partnerName = note.partnerName;
     draft.date = now;
@@ -651,8 +810,9 @@ QCoro::Task<std::optional<Invoice>> InvoicesController::invoiceFromDeliveryNote(
     const Books books = booksOf(ref());
     auto queue = queue_;
     auto made = std::make_shared<std::optional<Invoice>>();
-    const std::function<QCoro::Task<>()> action = [books, queue, note, draft, chargesVat, made]() -> QCoro::Task<> {
-        auto making = invoiceNote(books, queue, note, draft, chargesVat);
+    const int year = ref().read(clockProvider)->today().year();
+    const std::function<QCoro::Task<>()> action = [books, queue, note, draft, chargesVat, made, companyPrefix, year]() -> QCoro::Task<> {
+        auto making = invoiceNote(books, queue, note, draft, chargesVat, companyPrefix, year);
         *made = co_await std::move(making);
     };
     auto guarded = guardedAction(*this, action);
@@ -663,20 +823,19 @@ QCoro::Task<std::optional<Invoice>> InvoicesController::invoiceFromDeliveryNote(
 QCoro::Task<std::optional<Invoice>> InvoicesController::createSummaryInvoice(QDate from, QString partnerId, QString partnerName,
                                                                             QString companyPrefix, QDate to)
 {
-    const QList<Invoice> sources = SummaryInvoice::candidates(ref().read(invoicesStreamProvider).valueOr({}), from, partnerId, to);
-    if (sources.isEmpty())
+    const std::optional<QString> companyId = ref().read(selectedCompanyIdProvider);
+    if (!companyId)
         co_return std::nullopt;
-    const QString number = nextNumber(InvoiceKind::sale, companyPrefix, DocType::summaryInvoice);
-    Invoice summary = SummaryInvoice::build(sources, from, newId(), number, partnerId, partnerName, to, ref().read(clockProvider)->now());
-    summary.status = summary.derivedStatus();
+    const SummaryRequest request {*companyId, from, to, partnerId, partnerName, companyPrefix, newId(), ref().read(clockProvider)->now()};
     const Books books = booksOf(ref());
-    const std::function<QCoro::Task<>()> action = [books, summary, sources]() -> QCoro::Task<> {
-        auto storing = storeSummary(books, summary, sources);
-        co_await std::move(storing);
+    auto made = std::make_shared<std::optional<Invoice>>();
+    const std::function<QCoro::Task<>()> action = [books, request, made]() -> QCoro::Task<> {
+        auto summarising = summarise(books, request);
+        *made = co_await std::move(summarising);
     };
     auto guarded = guardedAction(*this, action);
     const bool done = co_await std::move(guarded);
-    co_return done ? std::optional<Invoice>(summary) : std::nullopt;
+    co_return done ? *made : std::nullopt;
 }
 
 } // namespace merivane

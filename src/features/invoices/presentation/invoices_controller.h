@@ -26,13 +26,15 @@ public:
     // written, or deleted when it no longer posts; the entry of every payment that is new or changed
     // is written on its own money account and the entries of payments it no longer has (all of them,
     // once cancelled) are deleted; stock moves by the difference from the stored version; a purchase
-    // sets its items' purchase prices.
+    // sets its items' purchase prices. A document cancelled frees what it held (see delete_).
     QCoro::Task<bool> save(Invoice invoice);
     // `save` with status issued, or cancelled.
     QCoro::Task<bool> issue(Invoice invoice);
     QCoro::Task<bool> cancel(Invoice invoice);
     // Removes the document of its company with its entry and its payments' entries, and takes back
-    // the stock effect of the stored version.
+    // the stock effect of the stored version. First it frees what it held: the delivery note it was
+    // made from loses its "invoiceId", the till sales a summary invoice gathered their
+    // "summaryInvoiceId" (only marks that name this document).
     QCoro::Task<bool> delete_(Invoice invoice);
     // Adds a payment (under `paymentId` when given, replacing a payment of that id, else under a
     // new id) to the stored version of the document, or to `invoice` when none is stored, and
@@ -46,17 +48,19 @@ public:
     QCoro::Task<bool> removePayment(QString invoiceId, QString paymentId);
 
     // The next free number of a new document of the selected company, at once: from its latest
-    // invoice list (empty while loading) and the current year. Not reserved until a document
-    // with it is saved.
+    // invoice list (empty while loading) and the current year, for a screen that watches that
+    // list. Not reserved until a document with it is saved. Actions number from the stored list.
     QString nextNumber(InvoiceKind kind, const QString& companyPrefix, std::optional<DocType> type = std::nullopt);
     static QString nextNumberAmong(const QList<Invoice>& invoices, InvoiceKind kind, const QString& companyPrefix,
                                    std::optional<DocType> type, int year);
-    // A draft sales invoice made from a delivery note, stored, and the note marked with it. None for
-    // anything but a delivery note not yet invoiced (as stored), and on failure; a draft stored
-    // before a failure stays.
+    // A draft sales invoice made from a delivery note, numbered from the stored invoices, stored,
+    // and the note marked with it. None for anything but a delivery note not yet invoiced (as
+    // stored), and on failure; a draft stored before a failure stays and is the one a retry marks.
     QCoro::Task<std::optional<Invoice>> invoiceFromDeliveryNote(Invoice note, QString companyPrefix, bool chargesVat);
-    // The summary invoice of a customer's till sales of the period, stored, and each sale marked
-    // with it. None when there is nothing to gather (nothing is written) and on failure.
+    // The summary invoice of a customer's till sales of the period, as stored, numbered from the
+    // stored invoices, stored, and each sale marked with it. None when there is nothing to gather
+    // (nothing is written) and on failure. A retry after a failure finishes the summary stored
+    // before it rather than making a second one.
     QCoro::Task<std::optional<Invoice>> createSummaryInvoice(QDate from, QString partnerId, QString partnerName, QString companyPrefix,
                                                              QDate to);
 

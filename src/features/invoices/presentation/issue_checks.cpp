@@ -1,7 +1,9 @@
 #include "features/invoices/presentation/issue_checks.h"
 
 #include "core/l10n/app_l10n_provider.h"
+#include "core/async/errors.h"
 #include "core/state/consumer_widget.h"
+#include "core/state/loaded_value.h"
 #include "core/widgets/confirm_dialog.h"
 #include "core/widgets/form_sheet.h"
 #include "core/widgets/snack_bar.h"
@@ -68,8 +70,24 @@ QCoro::Task<bool> stockAllows(QPointer<QWidget> context, Invoice invoice, std::o
     if (!container)
         co_return false;
     const auto l10n = container->read(appL10nProvider);
-    const QList<Item> items = container->read(itemsStreamProvider).valueOr({});
     const std::optional<Company> company = container->read(selectedCompanyProvider);
+    // The items as loaded: the page that issues need not watch them.
+    QList<Item> items;
+    try {
+        auto loading = loadedValueOf(*container, itemsStreamProvider);
+        items = co_await std::move(loading);
+    } catch (...) {
+        if (context)
+            showSnackBarFor(context,
+                            l10n->pick("Stoku nuk u lexua, fatura nuk u lëshua: ", "The stock could not be read, the invoice was not issued: ",
+                                       "Zalihe nisu pročitane, faktura nije izdata: ")
+                                + errorMessageOf(std::current_exception()),
+                            refusalMs);
+        co_return false;
+    }
+    container = context ? providerContainerOf(context) : nullptr;
+    if (!container)
+        co_return false;
     const bool allowNegative = company && company->allowNegativeStock;
     const StockVerdict verdict = IssueRules::stockVerdict(*l10n, invoice, items, before, allowNegative);
     switch (verdict.outcome) {

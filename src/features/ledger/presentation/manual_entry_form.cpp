@@ -1,11 +1,14 @@
 #include "features/ledger/presentation/manual_entry_form.h"
 
+#include "core/async/errors.h"
 #include "core/l10n/app_l10n.h"
+#include "core/state/loaded_value.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
 #include "core/utils/formats.h"
 #include "core/widgets/date_field.h"
 #include "core/widgets/form_sheet.h"
+#include "core/widgets/snack_bar.h"
 #include "core/widgets/text_style.h"
 #include "features/ledger/data/ledger_repositories.h"
 #include "features/ledger/domain/operations.h"
@@ -17,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStringListModel>
 #include <QVBoxLayout>
@@ -222,21 +226,38 @@ void ManualEntryForm::save()
 {
     if (posting_ || !totalsOf(lineInputs()).canSave())
         return;
-    WidgetRef& widgetRef = ref();
-    const QList<JournalEntry> journal = widgetRef.read(journalStreamProvider).valueOr({});
-    const JournalEntry entry = manualEntryOf(newId(), companyId_, date_, description_->text(), lineInputs(),
-                                             nextEntryNumber(journal));
     posting_ = true;
     refreshTotals();
-    QCoro::Task<bool> posted = widgetRef.notifier(ledgerControllerProvider).post(entry);
-    QCoro::connect(std::move(posted), this, [this](bool written) {
-        posting_ = false;
-        if (written) {
-            sheet_.close(true);
-            return;
-        }
-        refreshTotals();
-    });
+    QCoro::connect(posting(), this, [] {});
+}
+
+// The entry takes the number after the journal as loaded: a journal still loading would give it
+// the number of an entry that is already there.
+QCoro::Task<> ManualEntryForm::posting()
+{
+    QPointer<ManualEntryForm> self(this);
+    bool written = false;
+    try {
+        auto loading = loadedValueOf(ref().container(), journalStreamProvider);
+        const QList<JournalEntry> journal = co_await std::move(loading);
+        if (!self)
+            co_return;
+        const JournalEntry entry = manualEntryOf(newId(), companyId_, date_, description_->text(), lineInputs(), nextEntryNumber(journal));
+        QCoro::Task<bool> posted = ref().notifier(ledgerControllerProvider).post(entry);
+        written = co_await std::move(posted);
+    } catch (...) {
+        if (self)
+            showSnackBar(self, l10n_->pick("Ditari nuk u lexua: ", "The journal could not be read: ", "Dnevnik nije pročitan: ")
+                                   + errorMessageOf(std::current_exception()));
+    }
+    if (!self)
+        co_return;
+    posting_ = false;
+    if (written) {
+        sheet_.close(true);
+        co_return;
+    }
+    refreshTotals();
 }
 
 } // namespace merivane

@@ -5,6 +5,7 @@
 #include "features/ledger/domain/account.h"
 #include "features/ledger/domain/journal_entry.h"
 
+#include <QCoro/QCoroTask>
 #include <QDateTime>
 
 class QLabel;
@@ -63,6 +64,7 @@ private:
     void addLine();
     void refreshTotals();
     void save();
+    QCoro::Task<> posting();
 
     FormSheet& sheet_;
     QString companyId_;

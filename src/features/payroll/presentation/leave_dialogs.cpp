@@ -4,6 +4,7 @@
 #include "core/config/clock.h"
 #include "core/l10n/app_l10n_provider.h"
 #include "core/state/consumer_widget.h"
+#include "core/state/loaded_value.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
 #include "core/utils/formats.h"
@@ -436,10 +437,29 @@ QCoro::Task<> showLeaveRequestDialog(QWidget* context, std::optional<Employee> e
     const std::optional<QString> companyId = container->read(selectedCompanyIdProvider);
     if (!companyId)
         co_return;
-    const QList<Employee> candidates = leaveCandidates(container->read(employeesStreamProvider).valueOr({}));
+    // The employees and their leaves as loaded: the page that opens this need not show them.
+    QPointer<QWidget> opener(context);
+    QList<Employee> employees;
+    QList<LeaveRequest> requests;
+    try {
+        auto loadingEmployees = loadedValueOf(*container, employeesStreamProvider);
+        employees = co_await std::move(loadingEmployees);
+        auto loadingLeaves = loadedValueOf(*container, leavesStreamProvider);
+        requests = co_await std::move(loadingLeaves);
+    } catch (...) {
+        if (opener)
+            showSnackBar(opener, errorMessageOf(std::current_exception()));
+        co_return;
+    }
+    if (!opener)
+        co_return;
+    context = opener;
+    container = providerContainerOf(context);
+    if (!container)
+        co_return;
+    const QList<Employee> candidates = leaveCandidates(employees);
     if (candidates.isEmpty())
         co_return;
-    const QList<LeaveRequest> requests = container->read(leavesStreamProvider).valueOr({});
     const QDateTime now = container->read(clockProvider)->now();
     const auto l10n = container->read(appL10nProvider);
     const auto keep = keepController(container);
@@ -474,8 +494,24 @@ QCoro::Task<> showLeaveDecisionDialog(QWidget* context, LeaveRequest request)
     ProviderContainer* container = context ? providerContainerOf(context) : nullptr;
     if (!container)
         co_return;
+    QPointer<QWidget> opener(context);
+    QList<Employee> employees;
+    try {
+        auto loading = loadedValueOf(*container, employeesStreamProvider);
+        employees = co_await std::move(loading);
+    } catch (...) {
+        if (opener)
+            showSnackBar(opener, errorMessageOf(std::current_exception()));
+        co_return;
+    }
+    if (!opener)
+        co_return;
+    context = opener;
+    container = providerContainerOf(context);
+    if (!container)
+        co_return;
     std::optional<Employee> employee;
-    for (const Employee& candidate : container->read(employeesStreamProvider).valueOr({}))
+    for (const Employee& candidate : employees)
         if (candidate.id == request.employeeId)
             employee = candidate;
     const QDateTime now = container->read(clockProvider)->now();

@@ -7,6 +7,7 @@
 #include "features/fiscal/data/fiscal_service.h"
 #include "features/fiscal/domain/coupon_lines.h"
 #include "features/invoices/data/invoice_repositories.h"
+#include "features/invoices/domain/return_credit.h"
 #include "features/ledger/data/ledger_repositories.h"
 #include "features/ledger/data/stored_mapping.h"
 #include "features/ledger/domain/posting.h"
@@ -18,6 +19,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <deque>
 
 namespace merivane {
@@ -130,7 +132,8 @@ QCoro::Task<> post(std::shared_ptr<EntityRepository<JournalEntry>> journal, Invo
     if (std::optional<JournalEntry> entry = Posting::forInvoice(invoice, mapping))
         co_await journal->upsert(requireBalanced(std::move(*entry)));
     for (const Payment& payment : invoice.payments)
-        co_await journal->upsert(requireBalanced(Posting::forPayment(invoice, payment, mapping)));
+        if (!isReturnCredit(payment))
+            co_await journal->upsert(requireBalanced(Posting::forPayment(invoice, payment, mapping)));
 }
 
 // Moves the stock of the lines' tracked items by sign × quantity; lines of one item add up.
@@ -157,27 +160,6 @@ QCoro::Task<bool> hasActiveDevice(std::shared_ptr<EntityRepository<FiscalDevice>
     co_return std::any_of(tills.begin(), tills.end(), [](const FiscalDevice& d) { return d.isActive(); });
 }
 
-
-// Stores a till document as paid in full by one payment of the till, posts it through the company's
-// account mapping and moves its stock; answers the stored document.
-QCoro::Task<Invoice> recordPaid(Stores stores, Invoice invoice, QString method, QDateTime at)
-{
-    Payment payment;
-    payment.id = newId();
-    payment.date = at;
-    payment.amount = invoice.gross();
-    payment.method = method;
-    payment.reference = QStringLiteral("POS");
-    invoice.payments = {payment};
-    invoice.status = InvoiceStatus::paid;
-    co_await stores.invoices->upsert(invoice);
-
-    auto readingMapping = storedMappingOf(stores.mappings, invoice.companyId);
-    const AccountMapping mapping = co_await std::move(readingMapping);
-    co_await post(stores.journal, invoice, mapping);
-    co_await restock(stores.items, invoice.companyId, invoice.lines, -1);
-    co_return invoice;
-}
 
 // A till sale not yet complete: stored, but perhaps not posted or its stock not moved.
 const char* const checkoutPendingKey = "checkoutPending";
@@ -300,8 +282,22 @@ QCoro::Task<PosSale> PosCheckout::refund(ProviderContainer& read, Company compan
     Invoice back = pos_checkout::returnInvoiceFor(now, number, quantities, sale);
     if (back.lines.isEmpty())
         fail(QStringLiteral("nothing to return"));
-    QCoro::Task<Invoice> recording = recordPaid(stores, std::move(back), method, now);
-    back = co_await std::move(recording);
+    // The sale as stored, with the credits of earlier returns it may still lack (a return stored
+    // before a failure): what the buyer owes on it now.
+    const auto storedSale = std::find_if(invoices.begin(), invoices.end(), [&sale](const Invoice& i) { return i.id == sale.id; });
+    const Invoice owing = pos_checkout::withReturnCredits(storedSale != invoices.end() ? *storedSale : sale, invoices);
+    const pos_checkout::ReturnSettlement settlement = pos_checkout::settlementOf(owing, -back.gross());
+    back = pos_checkout::settledReturn(std::move(back), owing, settlement, method, now, newId(), newId());
+    co_await stores.invoices->upsert(back);
+    QList<Invoice> withBack = invoices;
+    withBack.append(back);
+    const Invoice credited = pos_checkout::withReturnCredits(owing, withBack);
+    if (storedSale != invoices.end() && credited != *storedSale)
+        co_await stores.invoices->upsert(credited);
+    auto readingMapping = storedMappingOf(stores.mappings, back.companyId);
+    const AccountMapping mapping = co_await std::move(readingMapping);
+    co_await post(stores.journal, back, mapping);
+    co_await restock(stores.items, back.companyId, back.lines, -1);
 
     PosSale answer {back, std::nullopt, std::nullopt};
     QCoro::Task<bool> active = hasActiveDevice(stores.devices, company.id);

@@ -30,10 +30,12 @@ public:
                                     QList<PosLine> lines, QString method, double tendered, QString note,
                                     std::optional<QString> saleId = std::nullopt);
 
-    // Returns the quantities chosen (by line id of the sale) as a "KTH" invoice paid back by
-    // `method`, posted, restocked and, with an active till, with its return receipt. Fails before
-    // writing anything with "more than was sold", "nothing to return", or for a sale of another
-    // company.
+    // Returns the quantities chosen (by line id of the sale) as a "KTH" invoice, posted, restocked
+    // and, with an active till, with its return receipt. The return first lowers what the buyer
+    // still owes on the sale (a credit on both documents, never posted: the return's own entry
+    // lowers the claim), and only the rest is paid back by `method`; the stored sale shows the
+    // credit. Fails before writing anything with "more than was sold", "nothing to return", or for
+    // a sale of another company.
     static QCoro::Task<PosSale> refund(ProviderContainer& read, Company company, QString method, QMap<QString, double> quantities,
                                        Invoice sale);
 };

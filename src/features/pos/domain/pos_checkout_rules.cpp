@@ -1,9 +1,13 @@
 #include "features/pos/domain/pos_checkout_rules.h"
 
 #include "core/utils/formats.h"
+#include "features/invoices/domain/return_credit.h"
 
+#include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 
+#include <algorithm>
 #include <cmath>
 
 namespace merivane::pos_checkout {
@@ -149,6 +153,77 @@ Invoice returnInvoiceFor(const QDateTime& at, const QString& number, const QMap<
         back.lines.append(line);
     }
     return back;
+}
+
+ReturnSettlement settlementOf(const Invoice& sale, double returned)
+{
+    ReturnSettlement settled;
+    const double worth = cents(std::max(0.0, returned));
+    settled.credit = cents(std::clamp(sale.outstanding(), 0.0, worth));
+    settled.refund = cents(worth - settled.credit);
+    return settled;
+}
+
+Invoice settledReturn(Invoice back, const Invoice& sale, const ReturnSettlement& settlement, const QString& method, const QDateTime& at,
+                      const QString& creditId, const QString& refundId)
+{
+    back.payments.clear();
+    if (settlement.credit > 0) {
+        Payment credit;
+        credit.id = creditId;
+        credit.date = at;
+        credit.amount = -settlement.credit;
+        credit.method = returnCreditMethod;
+        credit.reference = sale.number;
+        back.payments.append(credit);
+    }
+    if (settlement.refund > 0) {
+        Payment refund;
+        refund.id = refundId;
+        refund.date = at;
+        refund.amount = -settlement.refund;
+        refund.method = method;
+        refund.reference = QStringLiteral("POS");
+        back.payments.append(refund);
+    }
+    back.status = back.derivedStatus();
+    return back;
+}
+
+Invoice withReturnCredits(Invoice sale, const QList<Invoice>& invoices)
+{
+    QHash<QString, Payment> owed; // by id: the credits the sale's returns in force give it
+    QSet<QString> ofCancelled;
+    for (const Invoice& invoice : invoices) {
+        if (invoice.returnOf != sale.id)
+            continue;
+        for (const Payment& payment : invoice.payments) {
+            if (!isReturnCredit(payment))
+                continue;
+            if (invoice.status == InvoiceStatus::cancelled) {
+                ofCancelled.insert(payment.id);
+                continue;
+            }
+            Payment credit = payment;
+            credit.amount = -payment.amount;
+            credit.reference = invoice.number;
+            owed.insert(payment.id, credit);
+        }
+    }
+    const qsizetype taken = sale.payments.removeIf([&](const Payment& p) { return isReturnCredit(p) && ofCancelled.contains(p.id); });
+    bool added = false;
+    for (const Payment& payment : sale.payments)
+        owed.remove(payment.id);
+    for (const Invoice& invoice : invoices) // in the order the returns are listed
+        for (const Payment& payment : invoice.payments)
+            if (const auto missing = owed.constFind(payment.id); missing != owed.cend() && invoice.returnOf == sale.id) {
+                sale.payments.append(*missing);
+                owed.remove(payment.id);
+                added = true;
+            }
+    if (taken > 0 || added)
+        sale.status = sale.derivedStatus();
+    return sale;
 }
 
 } // namespace merivane::pos_checkout

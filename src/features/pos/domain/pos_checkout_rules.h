@@ -39,4 +39,25 @@ QMap<QString, double> returnable(const Invoice& sale, const QList<Invoice>& invo
 // with negative quantities, dated the local midnight of the day of `at`.
 Invoice returnInvoiceFor(const QDateTime& at, const QString& number, const QMap<QString, double>& quantities, const Invoice& sale);
 
+// How a return worth `returned` (its gross, 0 or more) is settled with the buyer: first it lowers
+// what is still owed on the sale (`credit`, at most its outstanding amount), and only the rest goes
+// back as money (`refund`). A sale paid in full refunds everything; an unpaid one refunds nothing.
+struct ReturnSettlement {
+    double credit = 0;
+    double refund = 0;
+};
+ReturnSettlement settlementOf(const Invoice& sale, double returned);
+
+// The return `back` (built by returnInvoiceFor) settled as `settlement`: a credit payment of
+// −credit (reference: the sale's number) and a refund payment of −refund by `method` (reference
+// "POS"), each only when above zero, dated `at`; its status follows. `creditId` and `refundId` are
+// the payments' ids; the sale's matching credit carries `creditId` too.
+Invoice settledReturn(Invoice back, const Invoice& sale, const ReturnSettlement& settlement, const QString& method, const QDateTime& at,
+                      const QString& creditId, const QString& refundId);
+
+// The sale with the credits of its stored returns (`invoices`, the cancelled ones left out) that it
+// does not carry yet, each under the id it has on its return, dated and referenced with the return;
+// credits of cancelled returns taken off again. Unchanged when it already matches.
+Invoice withReturnCredits(Invoice sale, const QList<Invoice>& invoices);
+
 } // namespace merivane::pos_checkout

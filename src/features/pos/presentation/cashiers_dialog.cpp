@@ -1,11 +1,15 @@
 #include "features/pos/presentation/cashiers_dialog.h"
 
+#include "core/async/errors.h"
 #include "core/l10n/app_l10n_provider.h"
+#include "core/state/consumer_widget.h"
+#include "core/state/loaded_value.h"
 #include "core/theme/app_theme.h"
 #include "core/utils/formats.h"
 #include "core/widgets/app_card.h"
 #include "core/widgets/controls.h"
 #include "core/widgets/form_sheet.h"
+#include "core/widgets/snack_bar.h"
 #include "core/widgets/text_form_field.h"
 #include "core/widgets/text_style.h"
 #include "features/fiscal/presentation/fiscal_icons.h"
@@ -326,8 +330,22 @@ QCoro::Task<> showCashierEditor(QWidget* context, Company company, std::optional
         co_return;
     const auto l10n = container->read(appL10nProvider);
     auto repository = container->read(posCashiersRepositoryProvider);
+    // The staff as loaded, so that the first opening offers them too.
+    QPointer<QWidget> opener(context);
+    QList<Employee> staff;
+    try {
+        auto loading = loadedValueOf(*container, employeesStreamProvider);
+        staff = co_await std::move(loading);
+    } catch (...) {
+        if (opener)
+            showSnackBar(opener, errorMessageOf(std::current_exception()));
+        co_return;
+    }
+    if (!opener)
+        co_return;
+    context = opener;
     QList<Employee> employees;
-    for (const Employee& employee : container->read(employeesStreamProvider).valueOr({}))
+    for (const Employee& employee : staff)
         if (employee.isActive)
             employees.append(employee);
     const FormBuilder builder = [company, cashier, employees, l10n](FormSheet& sheet) -> QWidget* {

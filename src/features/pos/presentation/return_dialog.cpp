@@ -7,6 +7,7 @@
 #include "core/widgets/form_sheet.h"
 #include "core/widgets/text_style.h"
 #include "features/fiscal/presentation/fiscal_icons.h"
+#include "features/pos/domain/pos_checkout_rules.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -111,9 +112,13 @@ ReturnDialog::ReturnDialog(Invoice sale, QMap<QString, double> returnable, std::
         methods->addWidget(segment);
     }
     methods->addStretch(1);
+    credit_ = styledLabel(QString(), "bodyMedium", nullptr, this);
+    credit_->setObjectName(QStringLiteral("creditLine"));
+    credit_->setWordWrap(true);
     connect(cash_, &QPushButton::clicked, this, [this] { method_ = QStringLiteral("cash"); refresh(); });
     connect(bank_, &QPushButton::clicked, this, [this] { method_ = QStringLiteral("bank"); refresh(); });
     column->addLayout(methods);
+    column->addWidget(credit_);
 
     auto* band = new QWidget(this);
     band->setObjectName(QStringLiteral("refundBand"));
@@ -208,7 +213,15 @@ void ReturnDialog::refresh()
     cash_->setChecked(method_ == QLatin1String("cash"));
     bank_->setChecked(method_ == QLatin1String("bank"));
     const double sum = total();
-    total_->setText(formatMoney(sum));
+    // What the buyer still owes on the sale is lowered first; only the rest goes back as money.
+    const pos_checkout::ReturnSettlement settled = pos_checkout::settlementOf(sale_, sum);
+    total_->setText(formatMoney(settled.refund));
+    credit_->setText(t.pick("Zbritet nga borxhi i blerësit për këtë faturë: ", "Taken off what the customer owes on this invoice: ",
+                            "Umanjuje dug kupca po ovoj fakturi: ")
+                     + formatMoney(settled.credit));
+    credit_->setVisible(settled.credit > 0);
+    cash_->setEnabled(settled.refund > 0 || sum <= 0);
+    bank_->setEnabled(settled.refund > 0 || sum <= 0);
     confirm_->setText(t.pick("Kthe artikuj", "Return items", "Vrati artikle") + QStringLiteral(" · ") + formatMoney(sum));
     confirm_->setEnabled(sum > 0);
 }

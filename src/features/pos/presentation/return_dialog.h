@@ -29,7 +29,7 @@ public:
     ReturnDialog(Invoice sale, QMap<QString, double> returnable, std::shared_ptr<const AppL10n> l10n,
                  std::function<void(ReturnChoice)> onConfirm, std::function<void()> onCancel, QWidget* parent = nullptr);
 
-    // The refund: the rows' amounts summed as they stand, rounded to cents once.
+    // The worth of the goods chosen: the rows' amounts summed as they stand, rounded to cents once.
     double total() const;
 
 private:
@@ -52,6 +52,7 @@ private:
     QList<Row> rows_;
     QString method_ = QStringLiteral("cash");
     QLabel* total_;
+    QLabel* credit_; // the part that lowers what the buyer still owes, shown while there is one
     QPushButton* confirm_;
     QPushButton* cash_;
     QPushButton* bank_;

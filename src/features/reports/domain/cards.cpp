@@ -1,6 +1,7 @@
 #include "features/reports/domain/cards.h"
 
 #include "core/utils/formats.h"
+#include "features/invoices/domain/return_credit.h"
 
 #include <QHash>
 
@@ -239,6 +240,10 @@ CardStatement Cards::partner(const QList<Invoice>& invoices, const QString& part
         }
 
         for (const Payment& payment : invoice.payments) {
+            // A return's credit sits on the sale and, negated, on the return: the two cancel out
+            // on the card, where the return itself already lowers the balance.
+            if (isReturnCredit(payment))
+                continue;
             const auto [payDebit, payCredit] = sides(payment.amount, !isSale);
             const Place place = placeOf(payment.date, from, to);
             if (place == Place::before) {

@@ -3,6 +3,7 @@
 #include "core/async/errors.h"
 #include "core/config/clock.h"
 #include "core/l10n/app_l10n_provider.h"
+#include "core/state/loaded_value.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
 #include "core/utils/formats.h"
@@ -45,9 +46,17 @@ constexpr AppIcon boxIcon = AppIcon(0xe1a1);
 constexpr AppIcon serviceIcon = AppIcon(0xe869);
 constexpr AppIcon stockCardIcon = AppIcon(0xe85d);
 
-QCoro::Task<> saveStockList(QPointer<ItemsScreen> page, QByteArray bytes, QString baseName, std::shared_ptr<const AppL10n> l10n)
+// Builds the stock list once the company's invoices (the last purchase of each item) are loaded:
+// the page itself does not watch them, so they may still be loading when the button is pressed.
+QCoro::Task<> saveStockList(QPointer<ItemsScreen> page, ProviderContainer* container, Company company, QList<Item> items,
+                            QString baseName, std::shared_ptr<const AppL10n> l10n)
 {
     try {
+        auto loading = loadedValueOf(*container, invoicesStreamProvider);
+        const QList<Invoice> invoices = co_await std::move(loading);
+        if (!page)
+            co_return;
+        const QByteArray bytes = buildXlsx({StockList::sheet(company, invoices, items)});
         auto saving = downloadFile(page, bytes, DownloadKind::xlsx, baseName);
         const QString path = co_await std::move(saving);
         if (page && !path.isEmpty())
@@ -240,10 +249,10 @@ void ItemsScreen::exportStockList()
     const std::optional<Company> company = ref().read(selectedCompanyProvider);
     if (!company || !l10n_)
         return;
-    const QList<Invoice> invoices = ref().read(invoicesStreamProvider).valueOr({});
-    const QByteArray bytes = buildXlsx({StockList::sheet(*company, invoices, model_->rows())});
     const QString today = ref().read(clockProvider)->now().toString(QStringLiteral("yyyy-MM-dd"));
-    QCoro::connect(saveStockList(QPointer<ItemsScreen>(this), bytes, QStringLiteral("Lista-e-stokut-") + today, l10n_), this, [] {});
+    QCoro::connect(saveStockList(QPointer<ItemsScreen>(this), &ref().container(), *company, model_->rows(),
+                                 QStringLiteral("Lista-e-stokut-") + today, l10n_),
+                   this, [] {});
 }
 
 void ItemsScreen::edit(std::optional<Item> item)

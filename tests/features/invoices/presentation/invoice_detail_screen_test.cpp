@@ -4,12 +4,21 @@
 #include "core/data/local_entity_repository.h"
 #include "core/widgets/empty_state.h"
 #include "core/widgets/text_form_field.h"
+#include "core/widgets/controls.h"
+#include "core/widgets/snack_bar.h"
+#include "features/bank/data/bank_codecs.h"
+#include "features/bank/data/bank_repositories.h"
+#include "features/fiscal/data/fiscal_repositories.h"
+#include "features/fiscal/data/fiscal_service.h"
+#include "features/fiscal/domain/cancel_reason.h"
 #include "features/invoices/data/invoice_codec.h"
 #include "features/invoices/data/invoice_repositories.h"
 #include "features/invoices/presentation/invoice_detail_dialogs.h"
 #include "features/invoices/presentation/invoice_detail_screen.h"
 #include "features/ledger/page_fixture.h"
 #include "features/partners/data/partner_repositories.h"
+#include "features/stock/data/item_codec.h"
+#include "features/stock/data/item_repositories.h"
 #include "routing/app_route.h"
 #include "routing/app_router.h"
 #include "routing/router.h"
@@ -70,22 +79,59 @@ std::optional<Company> company()
     return c;
 }
 
+// The authority as the page meets it: cancelling a coupon works, or fails with `failure`.
+class FakeFiscalService : public FiscalService {
+public:
+    QString failure;
+    int cancels = 0;
+
+    QCoro::Task<QString> fiscalize(Invoice, QString, std::optional<QList<FiscalPayment>>) override { co_return QString(); }
+    QCoro::Task<QString> cancel(Invoice, QString) override
+    {
+        ++cancels;
+        if (!failure.isEmpty())
+            throw FiscalException(failure);
+        co_return QStringLiteral("fc-cancel");
+    }
+    QCoro::Task<QString> refund(Invoice, Invoice, QString) override { co_return QString(); }
+    QCoro::Task<> retry(FiscalCoupon) override { co_return; }
+    QCoro::Task<Row> verifyAtAtk(FiscalCoupon) override { co_return Row::object(); }
+    QCoro::Task<> onboard(FiscalOnboarding) override { co_return; }
+};
+
+// What a page may be given beside its invoices; each list is the only thing the page reads of it.
+struct PageExtras {
+    QList<Item> items;
+    QList<BankAccount> accounts;
+    QList<FiscalCoupon> coupons;
+    std::shared_ptr<FakeFiscalService> fiscal = std::make_shared<FakeFiscalService>();
+};
+
 struct DetailPage {
     std::shared_ptr<LocalEntityRepository<Invoice>> store;
     std::shared_ptr<FailingRepository<Invoice>> invoices;
     std::shared_ptr<GoRouter> router = recordingRouter();
+    std::shared_ptr<FakeFiscalService> fiscal;
     std::unique_ptr<PageWindow> window;
     InvoiceDetailScreen* screen = nullptr;
 
-    DetailPage(QList<Invoice> stored, InvoiceKind kind, const char* id)
+    DetailPage(QList<Invoice> stored, InvoiceKind kind, const char* id, PageExtras extras = {})
         : store(std::make_shared<LocalEntityRepository<Invoice>>(std::make_shared<InvoiceCodec>(), std::move(stored)))
         , invoices(std::make_shared<FailingRepository<Invoice>>(store))
+        , fiscal(extras.fiscal)
     {
         window = std::make_unique<PageWindow>(
             QStringLiteral("c1"), now, 1200,
             std::vector<Override> {invoicesRepositoryProvider.overrideWithValue(std::shared_ptr<EntityRepository<Invoice>>(invoices)),
                                    selectedCompanyProvider.overrideWithValue(company()), partnersStreamProvider.overrideWithValue({}),
-                                   goRouterProvider.overrideWithValue(router)});
+                                   goRouterProvider.overrideWithValue(router),
+                                   itemsRepositoryProvider.overrideWithValue(std::shared_ptr<EntityRepository<Item>>(
+                                       std::make_shared<LocalEntityRepository<Item>>(std::make_shared<ItemCodec>(), extras.items))),
+                                   bankAccountsRepositoryProvider.overrideWithValue(std::shared_ptr<EntityRepository<BankAccount>>(
+                                       std::make_shared<LocalEntityRepository<BankAccount>>(std::make_shared<BankAccountCodec>(),
+                                                                                            extras.accounts))),
+                                   fiscalCouponsStreamProvider.overrideWithValue(extras.coupons),
+                                   fiscalServiceProvider.overrideWithValue(std::shared_ptr<FiscalService>(fiscal))});
         screen = window->show(new InvoiceDetailScreen(kind, QString::fromLatin1(id)));
         runEventsUntil([this] { return screen->detail().has_value() || screen->findChild<EmptyState*>("invoiceNotFound"); });
     }
@@ -212,4 +258,160 @@ TEST(PaymentMethod, IsCashOnlyForATill)
     EXPECT_EQ(paymentMethodFor(till), "cash");
     EXPECT_EQ(paymentMethodFor(bank), "bank");
     EXPECT_EQ(paymentMethodFor(std::nullopt), "bank");
+}
+
+// Issuing on the invoice page checks the stock although nothing on the page watches the items.
+TEST(InvoiceDetailScreen, IssuingASaleChecksTheStockItHasNotLoaded)
+{
+    Invoice sale = document("d", InvoiceStatus::draft);
+    sale.lines[0].itemId = QStringLiteral("k");
+    sale.lines[0].description = QStringLiteral("Kafe");
+    Item coffee;
+    coffee.id = QStringLiteral("k");
+    coffee.companyId = QStringLiteral("c1");
+    coffee.name = QStringLiteral("Kafe");
+    coffee.tracksStock = true;
+    coffee.stock = 1;
+    PageExtras extras;
+    extras.items = {coffee};
+    DetailPage page({sale}, InvoiceKind::sale, "d", extras);
+    page.screen->issue();
+    ASSERT_TRUE(runEventsUntil([&] { return currentSnackBarText(page.screen).startsWith("Not in stock"); }))
+        << currentSnackBarText(page.screen).toStdString();
+    drainEvents(20);
+    EXPECT_EQ(await(page.store->getById(QStringLiteral("c1"), QStringLiteral("d")))->status, InvoiceStatus::draft);
+}
+
+// The payment dialog offers the company's money accounts on its first opening, with nothing else
+// on the page having loaded them.
+TEST(InvoiceDetailScreen, ThePaymentDialogOffersTheAccountsOnItsFirstOpening)
+{
+    BankAccount till;
+    till.id = QStringLiteral("till");
+    till.companyId = QStringLiteral("c1");
+    till.name = QStringLiteral("Arka");
+    till.isCash = true;
+    BankAccount bank = till;
+    bank.id = QStringLiteral("bank");
+    bank.name = QStringLiteral("Banka");
+    bank.isCash = false;
+    PageExtras extras;
+    extras.accounts = {till, bank};
+    DetailPage page({document("s", InvoiceStatus::issued)}, InvoiceKind::sale, "s", extras);
+    page.screen->recordPayment();
+    PaymentForm* form = nullptr;
+    ASSERT_TRUE(runEventsUntil([&] { return openDialog() && (form = openDialog()->findChild<PaymentForm*>()); }));
+    auto* via = form->findChild<QComboBox*>("paymentAccount");
+    ASSERT_EQ(via->count(), 2);
+    EXPECT_EQ(via->itemText(0), "Arka");
+    form->save();
+    ASSERT_TRUE(runEventsUntil([&] { return openDialog() == nullptr; }));
+    const std::optional<Invoice> stored = await(page.store->getById(QStringLiteral("c1"), QStringLiteral("s")));
+    ASSERT_EQ(stored->payments.size(), 1);
+    EXPECT_EQ(stored->payments[0].method, "cash") << "paid into the till";
+    EXPECT_EQ(stored->payments[0].bankAccountId, std::optional<QString>("till"));
+}
+
+// A failed issue or cancel on the page tells why.
+TEST(InvoiceDetailScreen, AFailedIssueOrCancelTellsWhy)
+{
+    struct Case {
+        const char* name;
+        InvoiceStatus status;
+        bool cancel;
+        const char* told;
+    };
+    const std::vector<Case> cases = {{"issue", InvoiceStatus::draft, false, "The invoice was not issued: service unavailable"},
+                                     {"cancel", InvoiceStatus::issued, true, "The invoice was not cancelled: service unavailable"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DetailPage page({document("b", c.status, InvoiceKind::purchase)}, InvoiceKind::purchase, "b");
+        page.invoices->failing = true;
+        if (c.cancel)
+            page.screen->cancel();
+        else
+            page.screen->issue();
+        EXPECT_TRUE(runEventsUntil([&] { return currentSnackBarText(page.screen) == QString::fromLatin1(c.told); }))
+            << currentSnackBarText(page.screen).toStdString();
+        EXPECT_EQ(await(page.store->getById(QStringLiteral("c1"), QStringLiteral("b")))->status, c.status);
+    }
+}
+
+namespace {
+
+// A fiscalised sale whose cancel is asked for on its page and confirmed in the coupon dialog.
+struct FiscalisedSale {
+    DetailPage page;
+
+    static PageExtras extrasWith(const QString& failure)
+    {
+        FiscalCoupon coupon;
+        coupon.id = QStringLiteral("cp-1");
+        coupon.companyId = QStringLiteral("c1");
+        coupon.invoiceId = QStringLiteral("s");
+        coupon.couponId = 4521;
+        coupon.issuedAt = now;
+        coupon.status = QStringLiteral("fiscalized");
+        PageExtras extras;
+        extras.coupons = {coupon};
+        extras.fiscal->failure = failure;
+        return extras;
+    }
+    explicit FiscalisedSale(const QString& authorityFailure = {})
+        : page({document("s", InvoiceStatus::issued)}, InvoiceKind::sale, "s", extrasWith(authorityFailure))
+    {
+    }
+    void cancelAndConfirm()
+    {
+        page.screen->cancel();
+        QDialog* asking = nullptr;
+        ASSERT_TRUE(runEventsUntil([&] { return (asking = openDialog()) && asking->objectName() == "cancelCouponDialog"; }));
+        auto* chips = asking->findChild<FilterChips*>("reasonChips");
+        QWidget* chip = chips->chipFor(toName(CancelReason::wrongPrice));
+        QTest::mouseClick(chip, Qt::LeftButton, {}, chip->rect().center());
+        drainEvents();
+        auto* confirm = asking->findChild<QPushButton*>("confirmCancel");
+        ASSERT_TRUE(confirm->isEnabled());
+        QTest::mouseClick(confirm, Qt::LeftButton, {}, confirm->rect().center());
+    }
+    InvoiceStatus stored() { return await(page.store->getById(QStringLiteral("c1"), QStringLiteral("s")))->status; }
+};
+
+} // namespace
+
+TEST(InvoiceDetailScreen, ACouponTheAuthorityRefusesToCancelIsToldAndTheInvoiceStays)
+{
+    FiscalisedSale sale(QStringLiteral("ATK is not answering"));
+    sale.cancelAndConfirm();
+    EXPECT_TRUE(runEventsUntil([&] { return currentSnackBarText(sale.page.screen).contains("ATK is not answering"); }))
+        << currentSnackBarText(sale.page.screen).toStdString();
+    EXPECT_TRUE(currentSnackBarText(sale.page.screen).startsWith("The coupon was not cancelled at ATK, nor the invoice"));
+    EXPECT_EQ(sale.stored(), InvoiceStatus::issued);
+}
+
+// The coupon is cancelled at the authority but the invoice cannot be stored: the page says so
+// plainly and its button cancels the invoice again, without a second cancel at the authority.
+TEST(InvoiceDetailScreen, ACouponCancelledWhoseInvoiceWasNotStoredOffersToCancelTheInvoiceAgain)
+{
+    FiscalisedSale sale;
+    sale.page.invoices->failing = true;
+    sale.cancelAndConfirm();
+    QDialog* told = nullptr;
+    ASSERT_TRUE(runEventsUntil([&] { return (told = openDialog()) && told->objectName() == "invoiceCancelFailed"; }));
+    EXPECT_EQ(told->windowTitle(), "The coupon was cancelled, the invoice was not");
+    EXPECT_EQ(told->findChild<QLabel*>("invoiceCancelReason")->text(), "service unavailable");
+    EXPECT_EQ(sale.stored(), InvoiceStatus::issued);
+
+    // Still failing: asked again.
+    auto* again = told->findChild<QPushButton*>("retryInvoiceCancel");
+    QTest::mouseClick(again, Qt::LeftButton, {}, again->rect().center());
+    drainEvents(20);
+    ASSERT_TRUE(runEventsUntil([&] { return (told = openDialog()) && told->objectName() == "invoiceCancelFailed"; }));
+    sale.page.invoices->failing = false;
+    again = told->findChild<QPushButton*>("retryInvoiceCancel");
+    QTest::mouseClick(again, Qt::LeftButton, {}, again->rect().center());
+    ASSERT_TRUE(runEventsUntil([&] { return openDialog() == nullptr; }));
+    drainEvents(20);
+    EXPECT_EQ(sale.stored(), InvoiceStatus::cancelled);
+    EXPECT_EQ(sale.page.fiscal->cancels, 1);
 }

@@ -429,3 +429,41 @@ TEST(InvoiceEditorScreen, RefusingTheClientQuestionOnACompactWindowClosesTheEdit
     EXPECT_TRUE(await(firstValueOf(e.invoices->watch(c1))).isEmpty());
     EXPECT_TRUE(e.companies->written.isEmpty());
 }
+
+// Ctrl+S saves the draft and Ctrl+Enter issues, typed anywhere in the form; Ctrl+Enter does
+// nothing where issuing is not offered.
+TEST(InvoiceEditorScreen, CtrlSSavesTheDraftAndCtrlEnterIssuesWhereOffered)
+{
+    struct Case {
+        const char* name;
+        InvoiceStatus stored;
+        QKeyCombination keys;
+        std::optional<InvoiceStatus> saved; // none: nothing is saved
+    };
+    const std::vector<Case> cases = {
+        {"Ctrl+S on a draft", InvoiceStatus::draft, QKeyCombination(Qt::ControlModifier, Qt::Key_S), InvoiceStatus::draft},
+        {"Ctrl+Enter on a draft", InvoiceStatus::draft, QKeyCombination(Qt::ControlModifier, Qt::Key_Return), InvoiceStatus::issued},
+        {"Ctrl+Enter on the keypad", InvoiceStatus::draft, QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Enter),
+         InvoiceStatus::issued},
+        {"Ctrl+Enter on an issued invoice", InvoiceStatus::issued, QKeyCombination(Qt::ControlModifier, Qt::Key_Return), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Editor e(companyOf(), 1300, "sq", {storedSale("s1", c.stored)});
+        e.open(InvoiceKind::sale, QStringLiteral("s1"));
+        auto* intro = e.find<TextFormField>("introField");
+        ASSERT_NE(intro, nullptr);
+        e.type(intro->input(), QStringLiteral("Sipas porosise"));
+        QTest::keyClick(intro->input(), c.keys.key(), c.keys.keyboardModifiers());
+        if (c.saved) {
+            ASSERT_TRUE(runEventsUntil([&] { return e.router->location().startsWith(QStringLiteral("/sales/s1")); }));
+            const QList<Invoice> stored = await(firstValueOf(e.invoices->watch(c1)));
+            ASSERT_EQ(stored.size(), 1);
+            EXPECT_EQ(stored.first().status, *c.saved);
+            EXPECT_EQ(stored.first().intro, QStringLiteral("Sipas porosise")) << "what was typed last is saved";
+        } else {
+            drainEvents(30);
+            EXPECT_EQ(e.router->location(), QStringLiteral("/sales/new"));
+        }
+    }
+}

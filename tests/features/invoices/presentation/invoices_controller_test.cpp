@@ -677,9 +677,9 @@ TEST_P(InvoicesControllerOnBothBackends, ADeliveryNoteBecomesADraftInvoiceOnce)
         const int writes = shop.invoices->writes;
         EXPECT_EQ(await(shop.controller().invoiceFromDeliveryNote(note, QString(), chargesVat)), std::nullopt);
         EXPECT_EQ(shop.invoices->writes, writes);
-        Invoice fresh = note;
-        fresh.extra.erase("invoiceId");
-        await(shop.invoices->upsert(fresh)); // back to a note not yet invoiced, for the next round
+        // Cancelling the invoice frees the note for the next round; the cancelled one keeps its number.
+        ASSERT_TRUE(await(shop.controller().cancel(draft)));
+        EXPECT_FALSE(shop.stored(QStringLiteral("dn"))->extra.contains("invoiceId"));
         shop.listHolds(chargesVat ? 2 : 3);
     }
 
@@ -702,6 +702,127 @@ TEST_P(InvoicesControllerOnBothBackends, AFailedMarkOfTheNoteAnswersNoneAndKeeps
     shop.invoices->failFromWrite = 0;
     shop.listHolds(2);
     EXPECT_FALSE(shop.stored(QStringLiteral("dn"))->extra.contains("invoiceId"));
+
+    // Asked again, the draft stored before the failure is the one the note gets: no second draft.
+    const std::optional<Invoice> made = await(shop.controller().invoiceFromDeliveryNote(note, QString(), true));
+    ASSERT_TRUE(made.has_value()) << shop.state().errorMessage().toStdString();
+    shop.listHolds(2);
+    EXPECT_EQ(shop.stored(QStringLiteral("dn"))->invoicedAs(), made->id);
+    EXPECT_EQ(made->number, QStringLiteral("F-2027-001"));
+}
+
+TEST_P(InvoicesControllerOnBothBackends, ANoteInvoicedFromAnotherPageIsNumberedFromTheStoredInvoices)
+{
+    // Only the controller: no live list of the company's invoices is watched.
+    Shop shop(GetParam());
+    for (const char* number : {"F-2027-004", "POS-2027-00450"}) {
+        Invoice sale = issuedSale("x", {});
+        sale.id = sale.number = QString::fromLatin1(number);
+        await(shop.invoices->upsert(sale));
+    }
+    const Invoice note = documentOf("dn", DocType::deliveryNote, InvoiceStatus::issued, {{nullptr, 1, 2.00}});
+    await(shop.invoices->upsert(note));
+    const std::optional<Invoice> made = await(shop.controller().invoiceFromDeliveryNote(note, QStringLiteral("F-"), true));
+    ASSERT_TRUE(made.has_value()) << shop.state().errorMessage().toStdString();
+    EXPECT_EQ(made->number, QStringLiteral("F-2027-005"));
+}
+
+// Cancelling or deleting a document frees the delivery note it was made from, or the till sales
+// its summary gathered, with a write failing at each step and the action then asked again.
+TEST_P(InvoicesControllerOnBothBackends, CancellingOrDeletingFreesTheNoteAndTheTillSalesItHeld)
+{
+    enum class Holder { noteInvoice, summary };
+    enum class Action { cancel, delete_ };
+    for (const Holder holder : {Holder::noteInvoice, Holder::summary}) {
+        for (const Action action : {Action::cancel, Action::delete_}) {
+            for (int failAt = 0; failAt <= 4; ++failAt) {
+                SCOPED_TRACE(std::string(holder == Holder::summary ? "summary, " : "note invoice, ")
+                             + (action == Action::cancel ? "cancel" : "delete") + ", failing write " + std::to_string(failAt));
+                Shop shop(GetParam());
+                QStringList held;
+                Invoice doc;
+                if (holder == Holder::noteInvoice) {
+                    const Invoice note = documentOf("dn", DocType::deliveryNote, InvoiceStatus::issued, {{nullptr, 1, 2.00}});
+                    await(shop.invoices->upsert(note));
+                    const std::optional<Invoice> made = await(shop.controller().invoiceFromDeliveryNote(note, QString(), true));
+                    ASSERT_TRUE(made.has_value());
+                    doc = *made;
+                    doc.status = InvoiceStatus::issued;
+                    ASSERT_TRUE(await(shop.controller().save(doc)));
+                    held << QStringLiteral("dn");
+                } else {
+                    for (const char* id : {"POS-2027-00001", "POS-2027-00002"}) {
+                        Invoice sale = issuedSale("x", {{nullptr, 1, 4.00}});
+                        sale.id = sale.number = QString::fromLatin1(id);
+                        sale.partnerId = QStringLiteral("P");
+                        await(shop.invoices->upsert(sale));
+                        held << sale.id;
+                    }
+                    // Another summary's mark stays whatever happens to this one.
+                    Invoice other = issuedSale("POS-2027-00003", {{nullptr, 1, 4.00}});
+                    other.number = other.id;
+                    other.extra["summaryInvoiceId"] = "another";
+                    await(shop.invoices->upsert(other));
+                    const std::optional<Invoice> summary = await(shop.controller().createSummaryInvoice(
+                        QDate(2027, 3, 1), QStringLiteral("P"), QStringLiteral("Partner"), QString(), QDate(2027, 3, 31)));
+                    ASSERT_TRUE(summary.has_value()) << shop.state().errorMessage().toStdString();
+                    doc = *summary;
+                }
+                const QString key = holder == Holder::noteInvoice ? QStringLiteral("invoiceId") : QStringLiteral("summaryInvoiceId");
+                for (const QString& id : held)
+                    ASSERT_TRUE(shop.stored(id)->extra.contains(key.toStdString()));
+
+                const auto run = [&] {
+                    return action == Action::cancel ? await(shop.controller().cancel(doc)) : await(shop.controller().delete_(doc));
+                };
+                if (failAt > 0) {
+                    shop.invoices->failFromWrite = shop.invoices->writes + failAt;
+                    const bool done = run();
+                    shop.invoices->failFromWrite = 0;
+                    if (!done) {
+                        EXPECT_TRUE(shop.state().hasError());
+                    }
+                }
+                ASSERT_TRUE(run()) << shop.state().errorMessage().toStdString();
+                for (const QString& id : held)
+                    EXPECT_FALSE(shop.stored(id)->extra.contains(key.toStdString())) << id.toStdString();
+                const std::optional<Invoice> after = shop.stored(doc.id);
+                if (action == Action::cancel) {
+                    EXPECT_EQ(after.value().status, InvoiceStatus::cancelled);
+                } else {
+                    EXPECT_EQ(after, std::nullopt);
+                }
+                if (holder == Holder::summary) {
+                    EXPECT_EQ(shop.stored(QStringLiteral("POS-2027-00003"))->extra.value("summaryInvoiceId", ""), "another");
+                }
+            }
+        }
+    }
+}
+
+TEST_P(InvoicesControllerOnBothBackends, ASummaryAskedAgainAfterAFailedMarkIsFinishedNotMadeTwice)
+{
+    Shop shop(GetParam());
+    QStringList ids;
+    for (const char* id : {"POS-2027-00001", "POS-2027-00002", "POS-2027-00003"}) {
+        Invoice sale = issuedSale("x", {{nullptr, 1, 4.00}});
+        sale.id = sale.number = QString::fromLatin1(id);
+        sale.partnerId = QStringLiteral("P");
+        await(shop.invoices->upsert(sale));
+        ids << sale.id;
+    }
+    shop.invoices->failFromWrite = shop.invoices->writes + 3; // the summary and one mark are written
+    EXPECT_EQ(await(shop.controller().createSummaryInvoice(QDate(2027, 3, 1), QStringLiteral("P"), QStringLiteral("Partner"), QString(),
+                                                           QDate(2027, 3, 31))),
+              std::nullopt);
+    shop.invoices->failFromWrite = 0;
+    const std::optional<Invoice> summary = await(shop.controller().createSummaryInvoice(
+        QDate(2027, 3, 1), QStringLiteral("P"), QStringLiteral("Partner"), QString(), QDate(2027, 3, 31)));
+    ASSERT_TRUE(summary.has_value()) << shop.state().errorMessage().toStdString();
+    shop.listHolds(4);
+    for (const QString& id : ids)
+        EXPECT_EQ(QString::fromStdString(shop.stored(id)->extra.value("summaryInvoiceId", "")), summary->id);
+    EXPECT_EQ(summary->number, QStringLiteral("FP-2027-001"));
 }
 
 TEST_P(InvoicesControllerOnBothBackends, ASummaryInvoiceGathersTheTillSalesAndMarksThem)

@@ -2,6 +2,9 @@
 #include "features/invoices/presentation/widgets/line_editor.h"
 
 #include "core/widgets/text_form_field.h"
+#include "core/l10n/app_l10n.h"
+#include "core/utils/formats.h"
+#include "features/invoices/domain/invoice_sheet.h"
 #include "features/ledger/page_fixture.h"
 
 #include <QComboBox>
@@ -173,4 +176,67 @@ TEST(LineEditor, SectorFieldsShowOnlyWhereTheyBelong)
     EXPECT_TRUE(sold.has("serial"));
     EXPECT_TRUE(sold.has("category"));
     EXPECT_FALSE(sold.has("expiry"));
+}
+
+// A till line (sold at a gross price) opened in the editor: whatever of its figures is edited, the
+// row adds up to the cent on screen, in the stored line and on the printed sheet.
+TEST(LineEditor, EditingATillLinesFiguresPricesItNetAndTheRowAddsUp)
+{
+    struct Case {
+        const char* name;
+        const char* field; // nullptr: the VAT rate is changed
+        const char* typed;
+        double quantity;
+        double price;
+        double discount;
+        VatRate rate;
+    };
+    const std::vector<Case> cases = {
+        {"price", "unitPrice", "6", 2, 6.00, 0, VatRate::standard},
+        {"quantity", "quantity", "3", 3, 4.24, 0, VatRate::standard},
+        {"discount", "discount", "10", 2, 4.24, 10, VatRate::standard},
+        {"VAT", nullptr, nullptr, 2, 4.24, 0, VatRate::reduced},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InvoiceLine till = blankLine();
+        till.description = QStringLiteral("Kafe");
+        till.quantity = 2;
+        till.unitGross = 5.00;
+        till.unitPrice = 5.00 / 1.18;
+        Row row(LineEditorInputs {}, till);
+        if (c.field) {
+            row.type(c.field, QString::fromLatin1(c.typed));
+        } else {
+            auto* vat = row.editor->findChild<QComboBox*>("vatRate");
+            vat->setCurrentIndex(vat->findData(static_cast<int>(c.rate)));
+            Q_EMIT vat->activated(vat->currentIndex());
+        }
+        ASSERT_TRUE(row.handed.has_value());
+        const InvoiceLine& line = *row.handed;
+        EXPECT_FALSE(line.unitGross.has_value()) << "the charged gross no longer decides the line";
+        EXPECT_DOUBLE_EQ(line.quantity, c.quantity);
+        EXPECT_NEAR(line.unitPrice, c.price, 1e-9);
+        EXPECT_DOUBLE_EQ(line.discountPercent, c.discount);
+        EXPECT_EQ(line.vatRate, c.rate);
+        const double net = cents(c.quantity * c.price * (1 - c.discount / 100));
+        EXPECT_NEAR(line.net(), net, 1e-9);
+        EXPECT_EQ(row.editor->findChild<QLabel*>("lineTotal")->text(), formatMoney(cents(line.net() + line.vat())));
+
+        Invoice invoice;
+        invoice.lines = {line};
+        const InvoiceSheet sheet(invoice, Company {}, std::nullopt, lookupAppL10n(QStringLiteral("sq")));
+        const QStringList printed = sheet.rows().value(0);
+        ASSERT_FALSE(printed.isEmpty());
+        EXPECT_TRUE(printed.contains(formatMoney(c.price, false))) << printed.join(u'|').toStdString();
+        EXPECT_EQ(printed.last(), formatMoney(net, false));
+    }
+}
+
+TEST(LineEditor, ALineWithoutAGrossPriceKeepsItsTypedPriceExact)
+{
+    Row row(LineEditorInputs {});
+    row.type("unitPrice", QStringLiteral("4,2375"));
+    ASSERT_TRUE(row.handed.has_value());
+    EXPECT_DOUBLE_EQ(row.handed->unitPrice, 4.2375);
 }

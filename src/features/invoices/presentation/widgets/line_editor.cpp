@@ -138,7 +138,7 @@ LineEditor::LineEditor(InvoiceLine line, LineEditorInputs inputs, QWidget* paren
     for (TextFormField* numeric : {quantity_, price_, discount_})
         numeric->input()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     connect(quantity_, &TextFormField::textEdited, this, [this](const QString& text) {
-        InvoiceLine next = line_;
+        InvoiceLine next = LineRules::netPriced(line_);
         next.quantity = parseAmount(text);
         hand(next);
     });
@@ -148,12 +148,12 @@ LineEditor::LineEditor(InvoiceLine line, LineEditorInputs inputs, QWidget* paren
         hand(next);
     });
     connect(price_, &TextFormField::textEdited, this, [this](const QString& text) {
-        InvoiceLine next = line_;
+        InvoiceLine next = LineRules::netPriced(line_);
         next.unitPrice = parseAmount(text);
         hand(next);
     });
     connect(discount_, &TextFormField::textEdited, this, [this](const QString& text) {
-        InvoiceLine next = line_;
+        InvoiceLine next = LineRules::netPriced(line_);
         next.discountPercent = parseAmount(text);
         hand(next);
     });
@@ -169,7 +169,7 @@ LineEditor::LineEditor(InvoiceLine line, LineEditorInputs inputs, QWidget* paren
         vat_->addItem(labelOf(rate), static_cast<int>(rate));
     vatColumn->addWidget(vat_);
     connect(vat_, qOverload<int>(&QComboBox::activated), this, [this](int index) {
-        InvoiceLine next = line_;
+        InvoiceLine next = LineRules::netPriced(line_);
         next.vatRate = static_cast<VatRate>(vat_->itemData(index).toInt());
         hand(next);
     });
