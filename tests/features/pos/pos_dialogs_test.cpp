@@ -97,6 +97,38 @@ TEST(ReturnDialogForm, StepsQuantitiesAndTotalsTheRefund)
     EXPECT_EQ(chosen->quantities, (QMap<QString, double> {{"a", 3}})) << "only the quantities above zero";
 }
 
+// A sale not paid in full: the dialog shows what comes off the debt and the money that goes back.
+TEST(ReturnDialogForm, ShowsTheCreditBeforeTheMoneyForASaleNotPaidInFull)
+{
+    struct Case {
+        const char* name;
+        double paid; // of 108,00
+        const char* credit; // none: no credit line
+        const char* refund;
+    };
+    const std::vector<Case> cases = {{"unpaid", 0, "54,00", "0,00"}, {"partly paid", 80, "28,00", "26,00"}, {"paid", 108, nullptr, "54,00"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Invoice sale = saleOf({lineOf("a", 4, 25.00)});
+        if (c.paid > 0) {
+            Payment payment;
+            payment.id = QStringLiteral("p");
+            payment.amount = c.paid;
+            sale.payments = {payment};
+        }
+        ReturnDialog dialog(sale, {{"a", 4}}, albanian, [](ReturnChoice) {}, [] {});
+        for (int i = 0; i < 2; ++i)
+            dialog.findChild<QPushButton*>("plus-a")->click();
+        EXPECT_EQ(textOf(&dialog, "total"), QString::fromUtf8(c.refund) + QStringLiteral("\u00a0€"));
+        auto* credit = dialog.findChild<QLabel*>("creditLine");
+        EXPECT_EQ(!credit->isHidden(), c.credit != nullptr);
+        if (c.credit) {
+            EXPECT_TRUE(credit->text().endsWith(QString::fromUtf8(c.credit) + QStringLiteral("\u00a0€"))) << credit->text().toStdString();
+        }
+        EXPECT_EQ(dialog.findChild<QPushButton*>("return-confirm")->text(), QStringLiteral("Kthe artikuj · 54,00\u00a0€"));
+    }
+}
+
 TEST(CashierFormWidget, PinAndNameRulesAndWhatIsSaved)
 {
     Company company;

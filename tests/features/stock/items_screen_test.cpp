@@ -251,8 +251,13 @@ TEST(ItemsScreen, TheStockListCarriesTheLastPurchasesOfInvoicesNotYetLoaded)
     bought.lines[0].unitPrice = 3.75;
     auto invoices = std::make_shared<LocalEntityRepository<Invoice>>(std::make_shared<InvoiceCodec>(), QList<Invoice> {bought});
     auto items = std::make_shared<LocalEntityRepository<Item>>(std::make_shared<ItemCodec>(), QList<Item> {good("k", "Kafe", 5, 5)});
+    Company company;
+    company.id = QStringLiteral("c1");
+    company.name = QStringLiteral("Dyqani");
+    const std::optional<Company> shop = company;
     PageWindow page(QStringLiteral("c1"), QDateTime(QDate(2026, 4, 10), QTime(9, 0)), 1200,
-                    {itemsRepositoryProvider.overrideWithValue(std::shared_ptr<EntityRepository<Item>>(items)),
+                    {selectedCompanyProvider.overrideWithValue(shop),
+                     itemsRepositoryProvider.overrideWithValue(std::shared_ptr<EntityRepository<Item>>(items)),
                      invoicesRepositoryProvider.overrideWithValue(std::shared_ptr<EntityRepository<Invoice>>(invoices)),
                      fileDialogsProvider.overrideWithValue(std::shared_ptr<FileDialogs>(dialogs))});
     auto* screen = page.show(new ItemsScreen);

@@ -220,8 +220,6 @@ void ReturnDialog::refresh()
                             "Umanjuje dug kupca po ovoj fakturi: ")
                      + formatMoney(settled.credit));
     credit_->setVisible(settled.credit > 0);
-    cash_->setEnabled(settled.refund > 0 || sum <= 0);
-    bank_->setEnabled(settled.refund > 0 || sum <= 0);
     confirm_->setText(t.pick("Kthe artikuj", "Return items", "Vrati artikle") + QStringLiteral(" · ") + formatMoney(sum));
     confirm_->setEnabled(sum > 0);
 }

@@ -24,6 +24,7 @@
 #include "routing/router.h"
 #include "support/failing_repository.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
