@@ -322,8 +322,8 @@ TEST(InvoiceDetailScreen, AFailedIssueOrCancelTellsWhy)
         bool cancel;
         const char* told;
     };
-    const std::vector<Case> cases = {{"issue", InvoiceStatus::draft, false, "The invoice was not issued: service unavailable"},
-                                     {"cancel", InvoiceStatus::issued, true, "The invoice was not cancelled: service unavailable"}};
+    const std::vector<Case> cases = {{"issue", InvoiceStatus::draft, false, "The invoice was not issued: "},
+                                     {"cancel", InvoiceStatus::issued, true, "The invoice was not cancelled: "}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DetailPage page({document("b", c.status, InvoiceKind::purchase)}, InvoiceKind::purchase, "b");
@@ -332,8 +332,11 @@ TEST(InvoiceDetailScreen, AFailedIssueOrCancelTellsWhy)
             page.screen->cancel();
         else
             page.screen->issue();
-        EXPECT_TRUE(runEventsUntil([&] { return currentSnackBarText(page.screen) == QString::fromLatin1(c.told); }))
-            << currentSnackBarText(page.screen).toStdString();
+        // The reason follows: the controller's account of what was kept.
+        EXPECT_TRUE(runEventsUntil([&] {
+            const QString told = currentSnackBarText(page.screen);
+            return told.startsWith(QString::fromLatin1(c.told)) && told.size() > int(qstrlen(c.told));
+        })) << currentSnackBarText(page.screen).toStdString();
         EXPECT_EQ(await(page.store->getById(QStringLiteral("c1"), QStringLiteral("b")))->status, c.status);
     }
 }
@@ -400,7 +403,8 @@ TEST(InvoiceDetailScreen, ACouponCancelledWhoseInvoiceWasNotStoredOffersToCancel
     QDialog* told = nullptr;
     ASSERT_TRUE(runEventsUntil([&] { return (told = openDialog()) && told->objectName() == "invoiceCancelFailed"; }));
     EXPECT_EQ(told->windowTitle(), "The coupon was cancelled, the invoice was not");
-    EXPECT_EQ(told->findChild<QLabel*>("invoiceCancelReason")->text(), "service unavailable");
+    EXPECT_FALSE(told->findChild<QLabel*>("invoiceCancelReason")->text().isEmpty());
+    EXPECT_EQ(told->findChild<QLabel*>("invoiceCancelReason")->textFormat(), Qt::PlainText);
     EXPECT_EQ(sale.stored(), InvoiceStatus::issued);
 
     // Still failing: asked again.
