@@ -1,12 +1,14 @@
 // Side-by-side figures for the heavy paths: each row of the table is measured against a reference
-// in the same run, and the ratio is what counts (the machine may be shared). The spreadsheet and
-// CSV rows run every side in a fresh process of its own (this program with a child command, or
+// in the same run, and the ratio is what counts (the machine may be shared). The spreadsheet, CSV
+// and PDF rows run every side in a fresh process of its own (this program with a child command, or
 // Python), which reports the best time of three runs and how much its peak resident memory grew
 // during the first. Balances and journal watches are measured in this process.
 //
 //   merivane_compare            prints the table
 //   merivane_compare <command>  one child measurement (used by the table)
 #include "core/data/local_entity_repository.h"
+#include "core/pdf/pdf_document.h"
+#include "core/pdf/pdf_table.h"
 #include "core/utils/table_reader.h"
 #include "core/utils/xlsx_writer.h"
 #include "features/ledger/data/journal_entry_codec.h"
@@ -18,6 +20,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QGuiApplication>
+#include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -163,9 +169,112 @@ QByteArray csvOf()
     return out;
 }
 
-int runChild(const QString& command, const QString& path)
+// ---- the PDF documents (bench/compare/reportlab_pdf.py builds the same ones) --------------------
+
+// A 10,000-row, 13-column report on landscape pages: the head again on every page, "n/N" below.
+PdfDocument reportDocument()
 {
+    PdfDocument doc(PdfPageSetup::a4(true));
+    doc.setTitle(QStringLiteral("Kartela"));
+    doc.setFooter(QStringLiteral("Merivane · gjeneruar më 14.12.2026 10:00"), PdfTextStyle {}.withSize(7.5));
+    PdfTable table;
+    table.style = PdfTextStyle {}.withSize(8.5);
+    table.repeatHead = true;
+    for (int c = 0; c < 13; ++c)
+        table.columns.push_back(PdfColumn {c < 3 ? 24.0 : 13.0, 0, c < 3 ? PdfAlign::left : PdfAlign::right});
+    PdfTableRow head;
+    for (int c = 0; c < 13; ++c)
+        head.cells.push_back(QStringLiteral("Kolona %1").arg(c + 1));
+    head.bold = true;
+    head.bottomRule = PdfLine {0.8, Qt::black};
+    table.head = head;
+    table.rows.reserve(10000);
+    for (int r = 0; r < 10000; ++r) {
+        PdfTableRow row;
+        row.cells.push_back(QStringLiteral("%1.03.2026").arg(r % 28 + 1, 2, 10, QLatin1Char('0')));
+        row.cells.push_back(QStringLiteral("Partneri %1 SH.P.K.").arg(r % 97));
+        row.cells.push_back(QStringLiteral("Fatura F-%1").arg(r));
+        for (int c = 3; c < 13; ++c)
+            row.cells.push_back(QStringLiteral("%1,%2 €").arg(r * c).arg(c * 7 % 100, 2, 10, QLatin1Char('0')));
+        row.bottomRule = PdfLine {0.4, Qt::black};
+        table.rows.push_back(std::move(row));
+    }
+    doc.addTable(table);
+    return doc;
+}
+
+// A one-page invoice: the logo beside the title, seller and buyer, twelve lines and the totals,
+// and the QR code that verifies it.
+PdfDocument invoiceDocument(const QByteArray& logo)
+{
+    const PdfTextStyle text;
+    PdfDocument doc;
+    doc.setTitle(QStringLiteral("Fatura F-2026-0042"));
+    doc.setFooter(QStringLiteral("Merivane"), PdfTextStyle {}.withSize(7.5));
+    auto title = std::make_shared<PdfStack>(std::vector<PdfBlockPtr> {pdfText(QStringLiteral("FATURË"), text.withSize(18).bold(), PdfAlign::right),
+        pdfText(QStringLiteral("F-2026-0042"), PdfTextStyle {PdfFamily::mono}, PdfAlign::right)});
+    doc.add(std::make_shared<PdfRowBlock>(std::vector<PdfRowCell> {{std::make_shared<PdfImage>(logo, QSizeF(120, 48))}, {title}}));
+    doc.addGap(16);
+    const auto party = [&](const char* role, const char* name, const char* line) {
+        return std::make_shared<PdfStack>(std::vector<PdfBlockPtr> {pdfText(QString::fromUtf8(role), text.bold()),
+            pdfText(QString::fromUtf8(name), text), pdfText(QString::fromUtf8(line), text)});
+    };
+    doc.add(std::make_shared<PdfRowBlock>(std::vector<PdfRowCell> {{party("Shitësi", "Dardania Tregti SH.P.K.", "NUI 811000001 · Prishtinë")},
+        {party("Blerësi", "Alfa Trade SH.P.K.", "NUI 811234567 · Prizren")}}));
+    doc.addGap(16);
+    PdfTable lines;
+    lines.style = text;
+    lines.columns = {{40}, {8, 0, PdfAlign::right}, {11, 0, PdfAlign::right}, {9, 0, PdfAlign::right}, {11, 0, PdfAlign::right}};
+    PdfTableRow head;
+    head.cells = {QStringLiteral("Përshkrimi"), QStringLiteral("Sasia"), QStringLiteral("Çmimi"), QStringLiteral("TVSH"), QStringLiteral("Totali")};
+    head.bold = true;
+    head.bottomRule = PdfLine {0.8, Qt::black};
+    lines.head = head;
+    for (int l = 0; l < 12; ++l) {
+        PdfTableRow row;
+        row.cells = {QStringLiteral("Artikulli %1 me përshkrim").arg(l + 1), QString::number(l + 1), QStringLiteral("%1,00 €").arg(l * 3 + 10),
+            QStringLiteral("18%"), QStringLiteral("%1,00 €").arg((l + 1) * (l * 3 + 10))};
+        row.bottomRule = PdfLine {0.4, Qt::black};
+        lines.rows.push_back(std::move(row));
+    }
+    const std::pair<const char*, const char*> totals[] = {{"Pa TVSH", "1.040,00 €"}, {"TVSH", "187,20 €"}, {"Gjithsej", "1.227,20 €"}};
+    for (const auto& [label, amount] : totals) {
+        PdfTableRow row;
+        row.cells = {QString(), QString(), QString(), QString::fromUtf8(label), QString::fromUtf8(amount)};
+        row.bold = QByteArray(label) == "Gjithsej";
+        lines.rows.push_back(std::move(row));
+    }
+    doc.addTable(lines);
+    doc.addGap(16);
+    doc.add(std::make_shared<PdfQrCode>(QStringLiteral("https://example.com/verify?iic=0F3A2C9D1B7E4A6C8D0E2F4A6B8C0D2E&tin=811000001"
+                                                       "&crtd=2026-03-05T10:00:00+01:00&ord=42&prc=1227.20"),
+        90));
+    return doc;
+}
+
+// The logo both sides place on the invoice: a 600 × 240 PNG.
+void writeLogo(const QString& path)
+{
+    QImage logo(600, 240, QImage::Format_RGB32);
+    logo.fill(QColor(20, 90, 160));
+    if (!logo.save(path, "PNG"))
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+int runChild(const QString& command, const QString& path, const QStringList& rest)
+{
+    if (command == QLatin1String("pdf-table"))
+        return measureChild([&] {
+            writeFile(path, reportDocument().render());
+            return 0;
+        });
+    if (command == QLatin1String("pdf-invoice"))
+        return measureChild([&] {
+            writeFile(path, invoiceDocument(fileBytes(rest.value(0))).render());
+            return 0;
+        });
     if (command == QLatin1String("make-inputs")) {
+        writeLogo(path + QStringLiteral("/logo.png"));
 #ifdef MERIVANE_BENCH_LIBXLSXWRITER
         writeWithLibxlsxwriter(path + QStringLiteral("/lxw.xlsx"));
 #else
@@ -242,6 +351,41 @@ double bestOf(int runs, const std::function<void()>& work)
     return best;
 }
 
+// A PDF row: the time, memory and file size of each side, and the ratios of time and size.
+void printPdfRow(const char* work, std::optional<Figure> ours, const QString& ourFile, std::optional<Figure> theirs,
+    const QString& theirFile, const char* goal)
+{
+    const double ourKib = QFileInfo(ourFile).size() / 1024.0;
+    const double theirKib = QFileInfo(theirFile).size() / 1024.0;
+    if (!ours || !theirs || ourKib <= 0 || theirKib <= 0) {
+        std::printf("| %s | %s | %s | – | %s |\n", work, ours ? "ok" : "failed", theirs ? "ok" : "failed", goal);
+        return;
+    }
+    std::printf("| %s | %.0f ms, %.1f MiB, file %.0f KiB | reportlab %.0f ms, %.1f MiB, file %.0f KiB | %.2f time, %.2f file | %s |\n", work,
+        ours->ms, ours->mib, ourKib, theirs->ms, theirs->mib, theirKib, ours->ms / theirs->ms, ourKib / theirKib, goal);
+    std::fflush(stdout);
+}
+
+void pdfRows(const QTemporaryDir& dir)
+{
+    const QString fonts = dir.filePath(QStringLiteral("fonts"));
+    const QString script = scripts + QStringLiteral("/reportlab_pdf.py");
+    QDir().mkpath(fonts);
+    if (QProcess::execute(python, {script, QStringLiteral("fonts"), fonts}) != 0) {
+        std::printf("| PDF rows | – | reportlab or fontTools missing (scripts/install-deps) | – | – |\n");
+        return;
+    }
+    const auto file = [&](const char* name) { return dir.filePath(QString::fromLatin1(name)); };
+    const QString logo = file("logo.png");
+    printPdfRow("PDF report, 10,000 rows × 13 columns, head on every page, footer n/N",
+        runMeasured(self, {QStringLiteral("pdf-table"), file("ours-table.pdf")}), file("ours-table.pdf"),
+        runMeasured(python, {script, QStringLiteral("table"), fonts, file("theirs-table.pdf")}), file("theirs-table.pdf"),
+        "≤ 0.5 time, file ≤ 1.0");
+    printPdfRow("PDF one-page invoice with logo and QR code", runMeasured(self, {QStringLiteral("pdf-invoice"), file("ours-invoice.pdf"), logo}),
+        file("ours-invoice.pdf"), runMeasured(python, {script, QStringLiteral("invoice"), fonts, logo, file("theirs-invoice.pdf")}),
+        file("theirs-invoice.pdf"), "≤ 0.5 time, file ≤ 1.0");
+}
+
 void balancesRow()
 {
     QList<JournalEntry> journal = journalOf(1'000'000);
@@ -308,14 +452,19 @@ void watchesRow()
 
 // ---- start to first painted frame ---------------------------------------------------------------
 
+// One start: the time from just before the process is started to its first painted frame, the
+// peak resident memory then, the resident memory three seconds after the start, and the moments of
+// its steps (the program's own code begins, the application is made, the first page is built), in
+// milliseconds from the start.
 struct StartFigure {
     double ms = 0;
     double mib = 0;
+    double settledMib = 0;
     int moved = 0;
+    QHash<QString, double> steps;
 };
 
-// Starts `program` with the first-frame probe; the time runs from just before the start to the first
-// painted frame, the memory is the process's peak resident memory then. Preferences live in `home`.
+// Starts `program` with the first-frame probe; preferences live in `home`.
 std::optional<StartFigure> startOnce(const QString& program, const QString& home, const QString& report)
 {
     QFile::remove(report);
@@ -338,45 +487,84 @@ std::optional<StartFigure> startOnce(const QString& program, const QString& home
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     const QList<QByteArray> parts = file.readAll().trimmed().split(' ');
-    if (parts.size() != 3)
+    if (parts.size() < 4)
         return std::nullopt;
-    return StartFigure {(parts[0].toLongLong() - start) / 1e6, parts[1].toDouble() / 1024, parts[2].toInt()};
+    StartFigure figure {(parts[0].toLongLong() - start) / 1e6, parts[1].toDouble() / 1024, parts[3].toDouble() / 1024, parts[2].toInt(), {}};
+    for (const QByteArray& step : parts.mid(4)) {
+        const QList<QByteArray> named = step.split('=');
+        if (named.size() == 2)
+            figure.steps.insert(QString::fromLatin1(named[0]), (named[1].toLongLong() - start) / 1e6);
+    }
+    return figure;
 }
 
-// The median of five starts after one start that warms the file cache.
-std::optional<StartFigure> startMedian(const QString& program)
+// The medians of five starts of each program, taken in turns (one of each, then again), after one
+// start of each that warms the file cache; so a burst of load on the machine falls on both alike.
+std::optional<std::pair<StartFigure, StartFigure>> startMedians(const QString& ours, const QString& theirs)
 {
     QTemporaryDir home;
     const QString report = home.filePath(QStringLiteral("report"));
-    if (!startOnce(program, home.path(), report))
+    if (!startOnce(ours, home.path(), report) || !startOnce(theirs, home.path(), report))
         return std::nullopt;
-    QList<StartFigure> figures;
+    QList<StartFigure> figures[2];
     for (int run = 0; run < 5; ++run) {
-        const auto figure = startOnce(program, home.path(), report);
-        if (!figure)
-            return std::nullopt;
-        figures.append(*figure);
+        for (int side = 0; side < 2; ++side) {
+            const auto figure = startOnce(side == 0 ? ours : theirs, home.path(), report);
+            if (!figure)
+                return std::nullopt;
+            figures[side].append(*figure);
+        }
     }
-    std::sort(figures.begin(), figures.end(), [](const StartFigure& a, const StartFigure& b) { return a.ms < b.ms; });
-    StartFigure median = figures.at(2);
-    for (const StartFigure& f : figures)
-        median.moved = std::max(median.moved, f.moved);
-    return median;
+    StartFigure medians[2];
+    for (int side = 0; side < 2; ++side) {
+        QList<StartFigure>& list = figures[side];
+        const auto median = [&list](const std::function<double(const StartFigure&)>& of) {
+            QList<double> values;
+            for (const StartFigure& f : list)
+                values.append(of(f));
+            std::sort(values.begin(), values.end());
+            return values.at(values.size() / 2);
+        };
+        StartFigure& m = medians[side];
+        m.ms = median([](const StartFigure& f) { return f.ms; });
+        m.mib = median([](const StartFigure& f) { return f.mib; });
+        m.settledMib = median([](const StartFigure& f) { return f.settledMib; });
+        for (const StartFigure& f : list)
+            m.moved = std::max(m.moved, f.moved);
+        for (const QString& step : list.first().steps.keys())
+            m.steps.insert(step, median([&step](const StartFigure& f) { return f.steps.value(step); }));
+    }
+    return std::pair {medians[0], medians[1]};
+}
+
+// The parts of a start: to the program's own code (process start and loading the libraries), the
+// application object, the first page built, the first frame painted.
+QString splitOf(const StartFigure& f)
+{
+    const double main = f.steps.value(QStringLiteral("main")), application = f.steps.value(QStringLiteral("application")),
+                 built = f.steps.value(QStringLiteral("built"));
+    return QStringLiteral("process start %1 ms, application %2 ms, first page built %3 ms, first paint %4 ms")
+        .arg(main, 0, 'f', 0)
+        .arg(application - main, 0, 'f', 0)
+        .arg(built - application, 0, 'f', 0)
+        .arg(f.ms - built, 0, 'f', 0);
 }
 
 void startupRow()
 {
     const bool offscreen = qEnvironmentVariable("DISPLAY").isEmpty();
-    const auto ours = startMedian(QStringLiteral(MERIVANE_COMPARE_APP));
-    const auto theirs = startMedian(QStringLiteral(MERIVANE_COMPARE_MINIMAL_WINDOW));
+    const auto figures = startMedians(QStringLiteral(MERIVANE_COMPARE_APP), QStringLiteral(MERIVANE_COMPARE_MINIMAL_WINDOW));
     const char* work = offscreen ? "start to first painted frame (demo backend, offscreen)" : "start to first painted frame (demo backend, X display)";
-    if (!ours || !theirs) {
-        std::printf("| %s | %s | %s | – | ≤ 1.5, and the first frame already in its final layout |\n", work,
-            ours ? "ok" : "failed", theirs ? "ok" : "failed");
+    const char* goal = "≤ 1.4 time, ≤ 1.4 memory after 3 s, and the first frame already in its final layout";
+    if (!figures) {
+        std::printf("| %s | failed | – | – | %s |\n", work, goal);
         return;
     }
-    std::printf("| %s | %.0f ms, %.1f MiB, %d widgets moved after the first frame | a minimal Qt Widgets window %.0f ms, %.1f MiB | %.2f | ≤ 1.5, and the first frame already in its final layout |\n",
-        work, ours->ms, ours->mib, ours->moved, theirs->ms, theirs->mib, ours->ms / theirs->ms);
+    const auto& [ours, theirs] = *figures;
+    std::printf("| %s | %.0f ms, %.1f MiB at the first frame, %.1f MiB after 3 s, %d widgets moved after the first frame (%s) "
+                "| a minimal Qt Widgets window %.0f ms, %.1f MiB, %.1f MiB after 3 s (%s) | %.2f time, %.2f memory after 3 s | %s |\n",
+        work, ours.ms, ours.mib, ours.settledMib, ours.moved, qPrintable(splitOf(ours)), theirs.ms, theirs.mib, theirs.settledMib,
+        qPrintable(splitOf(theirs)), ours.ms / theirs.ms, theirs.settledMib > 0 ? ours.settledMib / theirs.settledMib : 0.0, goal);
     std::fflush(stdout);
 }
 
@@ -397,12 +585,14 @@ int runTable()
 #endif
     printRow("read a 100,000 × 10 CSV", runMeasured(self, {QStringLiteral("read-csv"), csv}), "Python's csv module",
         runMeasured(python, {scripts + QStringLiteral("/csv_read.py"), csv}), "≤ 0.5 time, ≤ 1.0 memory");
+    pdfRows(dir);
     startupRow();
     balancesRow();
     watchesRow();
     std::printf("\nTimes are the best of three runs (balances: of five; watches: the mean of 200 writes); memory is how\n"
                 "much the peak resident memory of a fresh process grew during the work, the result included.\n"
-                "Start-up: the median of five starts; memory is the whole process's peak resident memory at the first frame.\n");
+                "Start-up: the medians of five starts of each program taken in turns; memory is the whole process's resident memory.\n"
+                "PDF: the file each side wrote; reportlab draws Inter from the same font files, its outlines redrawn as TrueType.\n");
     return 0;
 }
 
@@ -410,17 +600,31 @@ int runTable()
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // The PDF kit lays text out with the GUI's fonts; the other children and the table need no GUI.
+    const bool pdf = argc >= 2 && QByteArray(argv[1]).startsWith("pdf-");
+    if (pdf && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QCoreApplication> application =
+        pdf ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+    QCoreApplication& app = *application;
     self = QCoreApplication::applicationFilePath();
     if (const QString p = qEnvironmentVariable("MERIVANE_COMPARE_PYTHON"); !p.isEmpty())
         python = p;
     const QStringList arguments = app.arguments();
-    // "startup" alone measures only the start-up row, the one that changes with every screen.
+    // "startup" alone measures only the start-up row, the one that changes with every screen;
+    // "pdf" only the PDF rows.
     if (arguments.size() == 2 && arguments.at(1) == QLatin1String("startup")) {
         startupRow();
         return 0;
     }
+    if (arguments.size() == 2 && arguments.at(1) == QLatin1String("pdf")) {
+        QTemporaryDir dir;
+        QProcess::execute(self, {QStringLiteral("make-inputs"), dir.path()});
+        std::printf("| work | Merivane | reference in the same run | ratio | goal |\n|---|---|---|---|---|\n");
+        pdfRows(dir);
+        return 0;
+    }
     if (arguments.size() >= 3)
-        return runChild(arguments.at(1), arguments.at(2));
+        return runChild(arguments.at(1), arguments.at(2), arguments.mid(3));
     return runTable();
 }

@@ -10,12 +10,15 @@
 
 int main(int argc, char** argv)
 {
+    merivane::markStartStep("main");
     QApplication app(argc, argv);
+    merivane::markStartStep("application");
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
     layout->addWidget(new QLabel(QStringLiteral("Minimal window")));
     layout->addWidget(new QLineEdit);
     window.resize(1280, 800);
+    merivane::markStartStep("built");
     merivane::installFirstFrameProbe(&window);
     window.show();
     return QApplication::exec();

@@ -10,20 +10,33 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
+#include <vector>
 
 namespace merivane {
 
 namespace {
 
-qint64 peakResidentKib()
+qint64 statusKib(const char* field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
+        if (line.startsWith(field))
+            return line.mid(qstrlen(field)).trimmed().split(' ').first().toLongLong();
     return 0;
+}
+
+qint64 monotonicNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+std::vector<std::pair<const char*, qint64>>& startSteps()
+{
+    static std::vector<std::pair<const char*, qint64>> steps;
+    return steps;
 }
 
 struct Placed {
@@ -83,17 +96,24 @@ private:
     void firstFrameDrawn()
     {
         qApp->removeEventFilter(this);
-        const qint64 ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                              std::chrono::steady_clock::now().time_since_epoch())
-                              .count();
-        const qint64 kib = peakResidentKib();
+        const qint64 ns = monotonicNs();
+        const qint64 kib = statusKib("VmHWM:");
         firstLayout_ = layoutOf(window_);
         QTimer::singleShot(500, this, [this, ns, kib] {
-            QFile report(reportPath_);
-            if (report.open(QIODevice::WriteOnly | QIODevice::Truncate))
-                report.write(QByteArray::number(ns) + ' ' + QByteArray::number(kib) + ' '
-                             + QByteArray::number(movedBetween(firstLayout_, layoutOf(window_))) + '\n');
-            QApplication::exit(0);
+            const int moved = movedBetween(firstLayout_, layoutOf(window_));
+            // The resident memory once the start has settled: three seconds after it.
+            const qint64 started = startSteps().empty() ? ns : startSteps().front().second;
+            const qint64 wait = std::max<qint64>(0, (started + 3'000'000'000LL - monotonicNs()) / 1'000'000);
+            QTimer::singleShot(int(wait), this, [this, ns, kib, moved] {
+                QByteArray line = QByteArray::number(ns) + ' ' + QByteArray::number(kib) + ' ' + QByteArray::number(moved) + ' '
+                                  + QByteArray::number(statusKib("VmRSS:"));
+                for (const auto& [step, at] : startSteps())
+                    line += ' ' + QByteArray(step) + '=' + QByteArray::number(at);
+                QFile report(reportPath_);
+                if (report.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                    report.write(line + '\n');
+                QApplication::exit(0);
+            });
         });
     }
 
@@ -111,6 +131,13 @@ void installFirstFrameProbe(QWidget* window)
     if (path.isEmpty())
         return;
     qApp->installEventFilter(new FirstFrameProbe(window, path));
+}
+
+void markStartStep(const char* step)
+{
+    static const bool asked = !qEnvironmentVariableIsEmpty("MERIVANE_FIRST_FRAME_REPORT");
+    if (asked)
+        startSteps().emplace_back(step, monotonicNs());
 }
 
 } // namespace merivane

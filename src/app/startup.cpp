@@ -137,8 +137,10 @@ void installTestHooks(AppSession& session)
 
 int runMerivane(int argc, char** argv)
 {
+    markStartStep("main");
     pinSystemTimeZoneFile();
     MerivaneApplication app(argc, argv);
+    markStartStep("application");
     QApplication::setApplicationName(QStringLiteral("Merivane"));
     QApplication::setOrganizationName(QStringLiteral("Merivane"));
     QApplication::setQuitOnLastWindowClosed(true);
@@ -167,6 +169,7 @@ int runMerivane(int argc, char** argv)
                      [window = session->window.get()] { raise(window); });
     QObject::connect(&instance, &SingleInstance::linkReceived, links.get(), &DeepLinks::open);
     installTestHooks(*session);
+    markStartStep("built");
     installFirstFrameProbe(session->window.get());
     session->window->show();
     if (!session->startNotice.isEmpty()) {

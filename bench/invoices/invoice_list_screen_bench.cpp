@@ -1,0 +1,117 @@
+// The invoice list page of a large company, 100,000 invoices: the first rows painted after the
+// list arrives from the service, and one keystroke of its search (the rows filtered again and
+// the page painted).
+#include "core/async/stream.h"
+#include "features/invoices/data/invoice_repositories.h"
+#include "features/invoices/presentation/invoice_row.h"
+#include "features/invoices/presentation/invoices_screen.h"
+#include "features/partners/data/partner_repositories.h"
+#include "page_window.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include <benchmark/benchmark.h>
+
+using namespace merivane;
+
+namespace {
+
+constexpr int invoiceCount = 100'000;
+
+const QList<Invoice>& invoices()
+{
+    static const QList<Invoice> made = [] {
+        QList<Invoice> all;
+        all.reserve(invoiceCount);
+        for (int i = 0; i < invoiceCount; ++i) {
+            Invoice invoice;
+            invoice.id = QStringLiteral("inv-%1").arg(i);
+            invoice.companyId = QStringLiteral("c1");
+            invoice.kind = i % 4 == 0 ? InvoiceKind::purchase : InvoiceKind::sale;
+            invoice.number = QStringLiteral("F-2026-%1").arg(i, 6, 10, QLatin1Char('0'));
+            invoice.partnerId = QStringLiteral("p-%1").arg(i % 700);
+            invoice.partnerName = QStringLiteral("Partneri %1 SH.P.K.").arg(i % 700);
+            invoice.status = i % 10 == 0 ? InvoiceStatus::draft : i % 3 == 0 ? InvoiceStatus::paid : InvoiceStatus::issued;
+            invoice.date = QDateTime(QDate(2024, 1, 1).addDays(i % 900), QTime(8 + i % 12, 0));
+            invoice.dueDate = invoice.date.addDays(30);
+            for (int j = 0; j < 3; ++j) {
+                InvoiceLine line;
+                line.id = QStringLiteral("l%1").arg(j);
+                line.description = QStringLiteral("Shërbim %1").arg(j);
+                line.quantity = 1 + j;
+                line.unitPrice = 12.5 + i % 97 + j * 3.3;
+                line.vatRate = j % 2 ? VatRate::standard : VatRate::reduced;
+                invoice.lines.append(line);
+            }
+            if (invoice.status == InvoiceStatus::paid)
+                invoice.payments = {Payment {QStringLiteral("pay-%1").arg(i), invoice.date, 100, QStringLiteral("bank")}};
+            all.append(invoice);
+        }
+        return all;
+    }();
+    return made;
+}
+
+struct ListPage {
+    StreamController<QList<Invoice>> stream = StreamController<QList<Invoice>>::broadcast();
+    bench::PageWindow page;
+    InvoicesScreen* screen = nullptr;
+
+    ListPage()
+        : page(QStringLiteral("c1"), QDateTime(QDate(2026, 6, 15), QTime(10, 0)),
+              {invoicesStreamProvider.overrideWith([s = stream](Ref&) { return s.stream(); }),
+                  partnersStreamProvider.overrideWithValue(QList<Partner> {})})
+    {
+        screen = page.show(new InvoicesScreen(InvoiceKind::sale));
+    }
+
+    // Hands the page `list` and waits for its rows; then paints.
+    void deliver(const QList<Invoice>& list)
+    {
+        stream.add(list);
+        const qsizetype before = screen->model()->rows().size();
+        while (screen->model()->rows().size() == before)
+            QApplication::processEvents();
+        page.paint();
+    }
+};
+
+// From the list handed to the page to its first rows painted; every other round a list one
+// invoice shorter, so that each round is news to the page.
+void BM_InvoiceListFirstRowsOf100000(benchmark::State& state)
+{
+    ListPage list;
+    QList<Invoice> fewer = invoices();
+    fewer.removeLast();
+    bool full = false;
+    for (auto _ : state) {
+        full = !full;
+        list.deliver(full ? invoices() : fewer);
+    }
+    state.counters["rows"] = double(list.screen->model()->rows().size());
+}
+BENCHMARK(BM_InvoiceListFirstRowsOf100000)->Unit(benchmark::kMillisecond);
+
+// One key typed into the search of the page showing 100,000 invoices, the page painted after it:
+// three digits typed, then taken back one at a time.
+void BM_InvoiceListSearchKeystrokeOf100000(benchmark::State& state)
+{
+    ListPage list;
+    list.deliver(invoices());
+    auto* search = list.screen->findChild<QLineEdit*>(QStringLiteral("invoiceSearch"));
+    search->setFocus();
+    const std::pair<int, QString> keys[] = {{Qt::Key_1, QStringLiteral("1")}, {Qt::Key_2, QStringLiteral("2")}, {Qt::Key_3, QStringLiteral("3")},
+        {Qt::Key_Backspace, QString()}, {Qt::Key_Backspace, QString()}, {Qt::Key_Backspace, QString()}};
+    int turn = 0;
+    for (auto _ : state) {
+        const auto& [key, text] = keys[turn++ % 6];
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(search, &press);
+        list.page.paint();
+    }
+    state.counters["rows"] = double(list.screen->model()->rows().size());
+}
+BENCHMARK(BM_InvoiceListSearchKeystrokeOf100000)->Unit(benchmark::kMillisecond);
+
+} // namespace
