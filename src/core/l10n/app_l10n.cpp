@@ -82,11 +82,19 @@ QString AppL10n::hoursShort(int n) const
     return QString::number(n) + pick(" orë", " h", " h");
 }
 
+QString AppL10n::count(qint64 n, CountForms sq, CountForms en, SerbianCountForms sr) const
+{
+    const qint64 last = (n < 0 ? -n : n) % 10;
+    const qint64 lastTwo = (n < 0 ? -n : n) % 100;
+    const bool serbianFew = last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14);
+    const bool one = n == 1;
+    return pick(one ? sq.one : sq.other, one ? en.one : en.other, one ? sr.one : (serbianFew ? sr.few : sr.other))
+        .arg(QString::number(n));
+}
+
 QString AppL10n::remindDays(int n) const
 {
-    if (n == 1)
-        return pick("1 ditë", "1 day", "1 dan");
-    return QString::number(n) + pick(" ditë", " days", " dana");
+    return count(n, {"%1 ditë", "%1 ditë"}, {"%1 day", "%1 days"}, {"%1 dan", "%1 dana", "%1 dana"});
 }
 
 QString AppL10n::versionLabel(const QString& version) const

@@ -27,6 +27,23 @@ public:
     QString pick(const char* sq, const char* en, const char* sr) const;
     QString pick(const QString& sq, const QString& en, const QString& sr) const;
 
+    // A count with its noun, each text holding %1 for the number (a plain decimal integer). Exactly
+    // one takes the singular; Serbian takes its few form when the last digit is 2, 3 or 4 and the last
+    // two are not 12, 13 or 14, and its plural otherwise (21 included):
+    //
+    //     l10n.count(n, {"%1 regjistrim", "%1 regjistrime"}, {"%1 record", "%1 records"},
+    //                {"%1 zapis", "%1 zapisa", "%1 zapisa"});
+    struct CountForms {
+        const char* one;
+        const char* other;
+    };
+    struct SerbianCountForms {
+        const char* one;
+        const char* few;
+        const char* other;
+    };
+    QString count(qint64 n, CountForms sq, CountForms en, SerbianCountForms sr) const;
+
     // Texts with placeholders; numbers are plain decimal integers.
     QString minutesShort(int n) const;
     QString hoursShort(int n) const;

@@ -130,6 +130,33 @@ TEST(AppL10n, FillsPlaceholdersInTheOrderOfEachLanguage)
     EXPECT_EQ(sr->remindDays(21), "21 dana");
 }
 
+// "1 regjistrime" once stood on a page: one takes the singular in every language, and Serbian has
+// its own form for 2-4 (not 12-14).
+TEST(AppL10n, CountsTakeTheSingularForOneAndSerbianItsFewForm)
+{
+    struct Case { std::shared_ptr<const AppL10n> l10n; qint64 n; const char* expected; };
+    for (const Case& c : {Case {sq, 0, "0 regjistrime"}, Case {sq, 1, "1 regjistrim"}, Case {sq, 2, "2 regjistrime"},
+                          Case {sq, 21, "21 regjistrime"},
+                          Case {en, 0, "0 records"}, Case {en, 1, "1 record"}, Case {en, 11, "11 records"},
+                          Case {sr, 1, "1 zapis"}, Case {sr, 2, "2 zapisa"}, Case {sr, 4, "4 zapisa"}, Case {sr, 5, "5 zapisa"},
+                          Case {sr, 12, "12 zapisa"}, Case {sr, 21, "21 zapisa"}, Case {sr, 22, "22 zapisa"}}) {
+        SCOPED_TRACE(c.l10n->localeName().toStdString() + " " + std::to_string(c.n));
+        EXPECT_EQ(c.l10n->count(c.n, {"%1 regjistrim", "%1 regjistrime"}, {"%1 record", "%1 records"},
+                                {"%1 zapis", "%1 zapisa", "%1 zapisa"}),
+                  QString::fromUtf8(c.expected));
+    }
+    // The few form is its own text where the noun has one: "3 firme", "13 firmi", "23 firme", "111 firmi".
+    struct Few { qint64 n; const char* expected; };
+    for (const Few& c : {Few {1, "1 firma"}, Few {3, "3 firme"}, Few {13, "13 firmi"}, Few {23, "23 firme"},
+                         Few {25, "25 firmi"}, Few {111, "111 firmi"}, Few {104, "104 firme"}}) {
+        SCOPED_TRACE(c.n);
+        EXPECT_EQ(sr->count(c.n, {"", ""}, {"", ""}, {"%1 firma", "%1 firme", "%1 firmi"}), QString::fromUtf8(c.expected));
+    }
+    // The verb follows the number too.
+    EXPECT_EQ(sq->count(1, {"%1 skedar u ngarkua", "%1 skedarë u ngarkuan"}, {"", ""}, {"", "", ""}), "1 skedar u ngarkua");
+    EXPECT_EQ(sq->count(3, {"%1 skedar u ngarkua", "%1 skedarë u ngarkuan"}, {"", ""}, {"", "", ""}), "3 skedarë u ngarkuan");
+}
+
 TEST(LookupAppL10n, GivesTheClassOfTheLanguageWithItsCanonicalName)
 {
     struct Case { const char* locale; const char* name; };

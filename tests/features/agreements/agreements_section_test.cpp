@@ -108,7 +108,7 @@ TEST_F(AgreementsSectionTest, EachAgreementShowsWhereItStands)
     const TaxAgreement nearly = agreement("nearly", signedOn, midnightOf(2025, 5, 15), 2).markPaid(1, midnightOf(2025, 5, 15));
     open(QDateTime(QDate(2025, 6, 10), QTime(10, 0)), {late, broken, nearly});
 
-    EXPECT_TRUE(state("late")->text().endsWith(" · 1 instalments overdue")) << state("late")->text().toStdString();
+    EXPECT_TRUE(state("late")->text().endsWith(" · 1 instalment overdue")) << state("late")->text().toStdString();
     EXPECT_EQ(state("late")->property("textColor").toString(), "error");
 
     EXPECT_TRUE(state("broken")->text().endsWith(" · Voided by ATK"));

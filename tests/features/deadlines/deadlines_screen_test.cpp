@@ -114,7 +114,7 @@ TEST(DeadlinesScreen, StatusReadsTheDaysLeftInItsColour)
     DeadlinesWindow w(QStringLiteral("co-7"), QDateTime(QDate(2025, 10, 16), QTime(23, 30)), {employee("co-7")});
     w.open();
     const QLabel* wm = w.card("WM-09/2025")->findChild<QLabel*>("deadlineStatus");
-    EXPECT_EQ(wm->text(), "1 days overdue");
+    EXPECT_EQ(wm->text(), "1 day overdue");
     EXPECT_EQ(wm->property("textColor").toString(), "error");
     w.step("nextMonth");
     const QLabel* next = w.card("WM-10/2025")->findChild<QLabel*>("deadlineStatus");

@@ -248,7 +248,7 @@ TEST_F(DocumentsPage, ACancelledPickerShowsNothingAndTheTopLevelAsksForTheFolder
     chooseFolder(QStringLiteral("blerje"));
     ASSERT_TRUE(runEventsUntil([&] { return stored().size() == 1; }));
     EXPECT_EQ(stored().first().folder, QStringLiteral("blerje"));
-    EXPECT_EQ(currentSnackBarText(screen), QStringLiteral("1 files uploaded"));
+    EXPECT_EQ(currentSnackBarText(screen), QStringLiteral("1 file uploaded"));
 }
 
 TEST_F(DocumentsPage, FilesDroppedOnTheUploadBoxUploadLikePickedOnes)
@@ -364,7 +364,7 @@ TEST_F(DocumentsPage, SearchAtTheTopLevelListsEveryFolderWithPillsAndHidesTheGri
     EXPECT_EQ(subtitle(), QStringLiteral("0 records"));
     search->clear();
     drainEvents();
-    EXPECT_EQ(subtitle(), QStringLiteral("1 records"));
+    EXPECT_EQ(subtitle(), QStringLiteral("1 record"));
     EXPECT_EQ(screen->model()->index(0).data(DocumentListModel::FolderPillRole).toString(), QString());
 }
 

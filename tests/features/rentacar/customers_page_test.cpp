@@ -81,7 +81,7 @@ TEST(CustomersPage, CardsCarryIdentityCountsAndRevenue)
     EXPECT_EQ(d->identityOf(rows[0]), "Personal number 1234567890 · Driver's licence no. B-12 · 044 123 456");
     EXPECT_EQ(d->countOf(rows[0]), "2 rentals · Last 20.03.2026");
     EXPECT_DOUBLE_EQ(rows[0].revenue, 90);
-    EXPECT_EQ(d->countOf(rows[1]), "1 rentals · Last 10.02.2026");
+    EXPECT_EQ(d->countOf(rows[1]), "1 rental · Last 10.02.2026");
     EXPECT_EQ(rows[1].revenue, 0) << "a cancelled rental earns nothing";
     EXPECT_EQ(d->identityOf(rows[2]), "");
     EXPECT_EQ(d->countOf(rows[2]), "0 rentals");
@@ -108,7 +108,7 @@ TEST(CustomersPage, TextsFollowTheLanguage)
         const char* search;
     };
     for (const Case& c : {Case {"sq", "Nr. personal 1234567890 · Nr. i patentë shoferit B-12", "1 qira · E fundit 01.03.2026", "Kërko"},
-                          Case {"sr", "Lični broj 1234567890 · Broj vozačke dozvole B-12", "1 najmova · Poslednji 01.03.2026", "Pretraži"}}) {
+                          Case {"sr", "Lični broj 1234567890 · Broj vozačke dozvole B-12", "1 najam · Poslednji 01.03.2026", "Pretraži"}}) {
         SCOPED_TRACE(c.language);
         RentWindow w(rentCompany(), 1280, c.language);
         w.store(customer("p-1", "Besa", "", "1234567890", "B-12"));

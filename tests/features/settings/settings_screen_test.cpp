@@ -332,6 +332,12 @@ TEST(SettingsScreen, ChoosingALanguageChangesEveryTextAtOnce)
     EXPECT_TRUE(page.find<QPushButton>("language-sq")->isChecked());
     EXPECT_FALSE(page.find<QPushButton>("language-en")->isChecked());
     EXPECT_EQ(page.screen->sectionWidget(SettingsSection::preferences)->findChild<QLabel*>("sectionTitle")->text(), "Pamja");
+    // The theme buttons stand under their own label, below the languages.
+    auto* themeLabel = page.find<QLabel>("themeLabel");
+    EXPECT_EQ(themeLabel->text(), "Tema");
+    const auto top = [](QWidget* w) { return w->mapTo(w->window(), QPoint(0, 0)).y(); };
+    EXPECT_LT(top(page.find<QPushButton>("language-sq")), top(themeLabel));
+    EXPECT_LT(top(themeLabel), top(page.find<QPushButton>("theme-light")));
     EXPECT_EQ(page.screen->officeSection()->fullName()->label(), "Emri i plotë") << "a section built before changes too";
     // A section shown later is built in the language chosen meanwhile.
     page.screen->select(SettingsSection::account);

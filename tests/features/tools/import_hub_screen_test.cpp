@@ -263,8 +263,8 @@ TEST_F(ImportHub, ImportsEachKindThroughItsImporterAndReportsEachFile)
 
     EXPECT_EQ(lineOf(0), QStringLiteral("5 rows imported"));
     EXPECT_EQ(lineOf(1), QStringLiteral("2 rows imported"));
-    EXPECT_EQ(lineOf(2), QStringLiteral("1 rows imported"));
-    EXPECT_EQ(lineOf(3), QStringLiteral("1 rows imported"));
+    EXPECT_EQ(lineOf(2), QStringLiteral("1 row imported"));
+    EXPECT_EQ(lineOf(3), QStringLiteral("1 row imported"));
     EXPECT_EQ(lineOf(4), QStringLiteral("The file could not be read. Exception: Type not recognised: pick it"));
     EXPECT_EQ(stored(itemsRepositoryProvider, clientA).size(), 5);
     EXPECT_EQ(stored(partnersRepositoryProvider, clientA).size(), 2);
@@ -325,7 +325,7 @@ TEST_F(ImportHub, ABookSkipsTheNumbersTheClientAlreadyHasOfItsOwnKind)
     run();
     // The sales book knows the sale F-1 (not the supplier's F-2); the purchase book the supplier's F-2.
     EXPECT_EQ(lineOf(0), QStringLiteral("2 invoices from the book, 1 new partners, 1 lines skipped (totals, repeats)."));
-    EXPECT_EQ(lineOf(1), QStringLiteral("1 invoices from the book, 1 new partners, 1 lines skipped (totals, repeats)."));
+    EXPECT_EQ(lineOf(1), QStringLiteral("1 invoice from the book, 1 new partner, 1 line skipped (totals, repeats)."));
     EXPECT_EQ(stored(invoicesRepositoryProvider, clientA).size(), 5);
     EXPECT_EQ(stored(partnersRepositoryProvider, clientA).size(), 2);
 }

@@ -40,7 +40,8 @@ QString stateText(const AppL10n& t, const AgreementStanding& standing)
     case AgreementState::broken:
         return t.pick("E prishur nga ATK", "Voided by ATK", "Poništen od PAK");
     case AgreementState::overdue:
-        return QString::number(standing.overdueCount) + t.pick(" këste të vonuara", " instalments overdue", " rata u kašnjenju");
+        return t.count(standing.overdueCount, {"%1 këst i vonuar", "%1 këste të vonuara"}, {"%1 instalment overdue", "%1 instalments overdue"},
+                       {"%1 rata u kašnjenju", "%1 rate u kašnjenju", "%1 rata u kašnjenju"});
     case AgreementState::next:
         return t.pick("Kësti i radhës", "Next instalment", "Sledeća rata") + QStringLiteral(": ") + formatDate(standing.next->due)
             + QStringLiteral(" · ") + formatMoney(standing.next->amount);
@@ -125,13 +126,14 @@ QString dueText(const AppL10n& t, const DueStatus& status)
     case DueState::dueToday:
         return t.pick("Sot", "Due today", "Danas");
     case DueState::overdue:
-        return QString::number(-status.days) + t.pick(" ditë vonesë", " days overdue", " dana kašnjenja");
+        return t.count(-status.days, {"%1 ditë vonesë", "%1 ditë vonesë"}, {"%1 day overdue", "%1 days overdue"},
+                       {"%1 dan kašnjenja", "%1 dana kašnjenja", "%1 dana kašnjenja"});
     case DueState::done:
     case DueState::soon:
     case DueState::later:
         break;
     }
-    return QString::number(status.days) + t.pick(" ditë", " days left", " dana");
+    return t.count(status.days, {"%1 ditë", "%1 ditë"}, {"%1 day left", "%1 days left"}, {"%1 dan", "%1 dana", "%1 dana"});
 }
 
 const char* dueColour(const DueStatus& status)

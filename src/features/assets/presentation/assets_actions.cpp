@@ -82,8 +82,8 @@ void AssetsScreen::importList()
                 return;
             }
             if (page)
-                showSnackBar(page, QString::number(count)
-                                       + l10n->pick(" rreshta u importuan", " rows imported", " redova uvezeno"));
+                showSnackBar(page, l10n->count(count, {"%1 rresht u importua", "%1 rreshta u importuan"}, {"%1 row imported", "%1 rows imported"},
+                                               {"%1 red uvezen", "%1 reda uvezena", "%1 redova uvezeno"}));
         });
     });
 }

@@ -47,13 +47,7 @@ QHash<QString, int> openInvoiceCounts(const QList<Invoice>& invoices)
 
 QString businessCount(const AppL10n& l10n, qsizetype count)
 {
-    const QString n = QString::number(count);
-    if (count == 1)
-        return l10n.pick("1 biznes", "1 business", "1 firma");
-    const qsizetype lastTwo = count % 100;
-    const qsizetype last = count % 10;
-    const bool serbianFew = last >= 2 && last <= 4 && !(lastTwo >= 12 && lastTwo <= 14);
-    return l10n.pick("%1 biznese", "%1 businesses", serbianFew ? "%1 firme" : "%1 firmi").arg(n);
+    return l10n.count(count, {"%1 biznes", "%1 biznese"}, {"%1 business", "%1 businesses"}, {"%1 firma", "%1 firme", "%1 firmi"});
 }
 
 bool mayDeleteCompany(const Company& company, const QString& userFirm)

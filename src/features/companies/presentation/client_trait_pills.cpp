@@ -35,7 +35,7 @@ TraitPill pillOf(const AppL10n& t, ClientTrait trait, int employees)
     case ClientTrait::noVat:
         return {trait, t.pick("Pa TVSH", "No VAT", "Bez PDV"), PillTone::neutral, AppIcon::none, {}};
     case ClientTrait::employees:
-        return {trait, t.pick("%1 punëtorë", "%1 staff", "%1 radnika").arg(employees), PillTone::neutral, TraitIcons::badge, {}};
+        return {trait, t.count(employees, {"%1 punëtor", "%1 punëtorë"}, {"%1 staff", "%1 staff"}, {"%1 radnik", "%1 radnika", "%1 radnika"}), PillTone::neutral, TraitIcons::badge, {}};
     case ClientTrait::rent:
         return {trait, t.pick("Qira", "Rent", "Zakup"), PillTone::neutral, TraitIcons::house, {}};
     case ClientTrait::empty:

@@ -445,9 +445,10 @@ void CompaniesHomeScreen::build(WidgetRef& ref)
     header_->setTitle(t.pick("Kompanitë", "Companies", "Firme"));
     header_->setSubtitle(shown.size() == 1 ? t.pick("Hap kompaninë dhe fillo punën.", "Open the company and get to work.",
                                                     "Otvorite firmu i počnite s radom.")
-                                           : t.pick("%1 kompani · hap njërën për të punuar në të", "%1 companies · open one to work in it",
-                                                    "%1 firmi · otvorite jednu da radite u njoj")
-                                                 .arg(shown.size()));
+                                           : t.count(shown.size(), {"%1 kompani · hap njërën për të punuar në të", "%1 kompani · hap njërën për të punuar në të"},
+                                                     {"%1 company · open it to work in it", "%1 companies · open one to work in it"},
+                                                     {"%1 firma · otvorite je da radite u njoj", "%1 firme · otvorite jednu da radite u njoj",
+                                                      "%1 firmi · otvorite jednu da radite u njoj"}));
     officeBoard_->setVisible(office);
     add_->setVisible(true); // the header takes it in hidden, as a widget that changes its parent is
     officeBoard_->setIcon(iconOf(HomeIcons::dashboard, AppTheme::of(this).colors().onSurface, 18));

@@ -44,9 +44,10 @@ QString importedCompanyLine(const Company& company)
 
 QString companyImportSummary(const AppL10n& l10n, const CompanyImportResult& result)
 {
-    QString summary = QString::number(result.created)
-        + l10n.pick(" klientë u krijuan, ", " clients created, ", " klijenata napravljeno, ")
-        + QString::number(result.skipped) + l10n.pick(" ishin tashmë në listë", " already on file", " već u listi");
+    QString summary = l10n.count(result.created, {"%1 klient u krijua, ", "%1 klientë u krijuan, "}, {"%1 client created, ", "%1 clients created, "},
+                                 {"%1 klijent napravljen, ", "%1 klijenta napravljena, ", "%1 klijenata napravljeno, "})
+        + l10n.count(result.skipped, {"%1 ishte tashmë në listë", "%1 ishin tashmë në listë"}, {"%1 already on file", "%1 already on file"},
+                     {"%1 već u listi", "%1 već u listi", "%1 već u listi"});
     if (result.updated >= 1) {
         summary += u' ' + QString::number(result.updated)
             + l10n.pick(" që ishin në listë u plotësuan me numrat e rinj.",

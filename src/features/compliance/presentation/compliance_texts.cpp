@@ -252,10 +252,7 @@ AppRoute fixRouteOf(IssueKind kind) { return textsOf(kind).route; }
 
 QString findingsPhrase(const AppL10n& l10n, qint64 n)
 {
-    if (n == 1)
-        return l10n.pick("1 vërejtje", "1 warning", "1 upozorenje");
-    const QString count = QString::number(n);
-    return l10n.pick(count + QString::fromUtf8(" vërejtje"), count + QStringLiteral(" warnings"), count + QStringLiteral(" upozorenja"));
+    return l10n.count(n, {"%1 vërejtje", "%1 vërejtje"}, {"%1 warning", "%1 warnings"}, {"%1 upozorenje", "%1 upozorenja", "%1 upozorenja"});
 }
 
 } // namespace merivane

@@ -164,8 +164,7 @@ QString daysText(const AppL10n& l10n, int days)
 {
     if (days == 0)
         return l10n.pick("Sot", "Due today", "Danas");
-    const QString n = QString::number(days);
-    return l10n.pick(n + QString::fromUtf8(" ditë"), n + QStringLiteral(" days left"), n + QStringLiteral(" dana"));
+    return l10n.count(days, {"%1 ditë", "%1 ditë"}, {"%1 day left", "%1 days left"}, {"%1 dan", "%1 dana", "%1 dana"});
 }
 
 void clearLayout(QLayout* layout)
@@ -347,13 +346,14 @@ QList<TodayRow> DashboardScreen::todayRowsFor(const AppL10n& l10n, const Company
                      QString(), submitted ? colours.good : amber, submitted ? QString() : l10n.pick("TVSH", "VAT", "PDV"), go(AppRoute::vat)});
     }
     if (profile.deviceCount > 0) {
-        const QString n = QString::number(figures_.couponsToday);
         const QString at = figures_.lastCouponAt ? figures_.lastCouponAt->toString(QStringLiteral("HH:mm")) : QString();
         const QString d = QString::number(profile.deviceCount);
         rows.append({QStringLiteral("fiscal"), char16_t(qrIcon),
                      figures_.couponsToday > 0
-                         ? l10n.pick(n + QString::fromUtf8(" kupona fiskalë sot · i fundit në ") + at, n + " fiscal coupons today · last at " + at,
-                                     n + " fiskalnih računa danas · poslednji u " + at)
+                         ? l10n.count(figures_.couponsToday, {"%1 kupon fiskal sot", "%1 kupona fiskalë sot"},
+                                      {"%1 fiscal coupon today", "%1 fiscal coupons today"},
+                                      {"%1 fiskalni račun danas", "%1 fiskalna računa danas", "%1 fiskalnih računa danas"})
+                               + l10n.pick(" · i fundit në ", " · last at ", " · poslednji u ") + at
                          : l10n.pick("Asnjë kupon fiskal sot", "No fiscal coupon today", "Nema fiskalnog računa danas"),
                      l10n.pick(QString::fromUtf8("Velmorin · ") + d + QString::fromUtf8(" Arkë SEF"), "Velmorin · " + d + " SEF till",
                                "Velmorin · " + d + " SEF kasa"),
@@ -428,9 +428,10 @@ QList<DashboardTile> DashboardScreen::tilesFor(const AppL10n& l10n, const Compan
          compare(f.result(), f.lastResult())},
     };
     const QString receivables = f.overdueSales >= 1
-        ? l10n.pick(QString::number(f.overdueSales) + QString::fromUtf8(" të vonuara"), QString::number(f.overdueSales) + " overdue",
-                    QString::number(f.overdueSales) + QString::fromUtf8(" u kašnjenju"))
-        : QString::number(f.openSales) + QLatin1Char(' ') + l10n.pick("Faturat e shitjes", "Sales invoices", "Izlazne fakture").toLower();
+        ? l10n.count(f.overdueSales, {"%1 e vonuar", "%1 të vonuara"}, {"%1 overdue", "%1 overdue"},
+                     {"%1 u kašnjenju", "%1 u kašnjenju", "%1 u kašnjenju"})
+        : l10n.count(f.openSales, {"%1 faturë shitjeje", "%1 fatura shitjeje"}, {"%1 sales invoice", "%1 sales invoices"},
+                     {"%1 izlazna faktura", "%1 izlazne fakture", "%1 izlaznih faktura"});
     tiles.append({QStringLiteral("receivables"), l10n.pick("Për arkëtim", "Open receivables", "Potraživanja"), receivables,
                   f.overdueSales >= 1 ? colours.error : colours.muted, f.openReceivables, f.overdueSales >= 1 ? colours.error : colours.muted,
                   std::nullopt});
@@ -573,16 +574,18 @@ QWidget* DashboardScreen::chartAndStock(const AppL10n& l10n, const QString& lang
         pill->setObjectName(QString::fromLatin1(name));
         flow->addWidget(pill);
     };
-    addPill(QString::number(figures_.stockedItems) + QLatin1Char(' ') + l10n.pick("Artikujt", "Items", "Artikli").toLower(), PillTone::neutral,
-            "itemsPill");
+    addPill(l10n.count(figures_.stockedItems, {"%1 artikull", "%1 artikuj"}, {"%1 item", "%1 items"}, {"%1 artikal", "%1 artikla", "%1 artikala"}),
+            PillTone::neutral, "itemsPill");
     if (figures_.outOfStock > 0) {
-        const QString n = QString::number(figures_.outOfStock);
-        addPill(l10n.pick(n + " artikuj pa stok", n + " items out of stock", n + " artikala bez zaliha"), PillTone::warning, "outOfStockPill");
+        addPill(l10n.count(figures_.outOfStock, {"%1 artikull pa stok", "%1 artikuj pa stok"}, {"%1 item out of stock", "%1 items out of stock"},
+                           {"%1 artikal bez zaliha", "%1 artikla bez zaliha", "%1 artikala bez zaliha"}),
+                PillTone::warning, "outOfStockPill");
     }
     if (sefOnly) {
-        const QString n = QString::number(figures_.invoicesThisMonth);
-        addPill(l10n.pick(n + QString::fromUtf8(" fatura këtë muaj"), n + " invoices this month", n + " faktura ovog meseca"), PillTone::accent,
-                "invoicesThisMonthPill");
+        addPill(l10n.count(figures_.invoicesThisMonth, {"%1 faturë këtë muaj", "%1 fatura këtë muaj"},
+                           {"%1 invoice this month", "%1 invoices this month"},
+                           {"%1 faktura ovog meseca", "%1 fakture ovog meseca", "%1 faktura ovog meseca"}),
+                PillTone::accent, "invoicesThisMonthPill");
     }
     stockColumn->addWidget(pills);
     stockColumn->addStretch(1);

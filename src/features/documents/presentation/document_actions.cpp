@@ -154,7 +154,8 @@ QCoro::Task<QList<BusinessDocument>> uploadDocuments(QPointer<QWidget> context, 
             onProgress(int(uploaded.size()), total);
     }
     if (!uploaded.isEmpty() && context) {
-        const QString count = t->pick("%1 skedarë u ngarkuan", "%1 files uploaded", "Otpremljeno fajlova: %1").arg(uploaded.size());
+        const QString count = t->count(uploaded.size(), {"%1 skedar u ngarkua", "%1 skedarë u ngarkuan"}, {"%1 file uploaded", "%1 files uploaded"},
+                                       {"%1 fajl otpremljen", "%1 fajla otpremljena", "%1 fajlova otpremljeno"});
         // After a failure the count waits its turn, so the failure stays readable.
         if (uploaded.size() < total)
             queueSnackBar(context, count, 4000);

@@ -120,7 +120,8 @@ public:
         title->setMaximumHeight(title->fontMetrics().lineSpacing() * 2 + 2);
         layout->addWidget(title);
         const QString count = summary.count == 0 ? t.pick("Ende asnjë skedar", "No files yet", "Još nema fajlova")
-                                                 : t.pick("%1 skedarë", "%1 files", "%1 fajlova").arg(summary.count);
+                                                 : t.count(summary.count, {"%1 skedar", "%1 skedarë"}, {"%1 file", "%1 files"},
+                                                           {"%1 fajl", "%1 fajla", "%1 fajlova"});
         auto* countLabel = styledLabel(count, "bodySmall", "muted", content);
         countLabel->setObjectName(QStringLiteral("folderCount"));
         layout->addWidget(countLabel);
@@ -601,14 +602,16 @@ void DocumentsScreen::rebuildHeader()
     const std::optional<DocumentFolder> folder = folderKey_ ? folderWithKey(folders_, *folderKey_) : std::nullopt;
     QString title = t.pick("Dokumentet", "Documents", "Dokumenti");
     QString subtitle;
-    const QString records = t.pick("%1 regjistrime", "%1 records", "%1 zapisa");
+    const auto records = [&t](qint64 n) {
+        return t.count(n, {"%1 regjistrim", "%1 regjistrime"}, {"%1 record", "%1 records"}, {"%1 zapis", "%1 zapisa", "%1 zapisa"});
+    };
     if (folder) {
         const QColor muted = AppTheme::of(this).colors().onSurfaceVariant;
         title = QStringLiteral("<span style=\"color:%1\">%2 / </span>%3")
                     .arg(muted.name(), title.toHtmlEscaped(), folderTitle(t, *folder).toHtmlEscaped());
-        subtitle = records.arg(model_->rowCount());
+        subtitle = records(model_->rowCount());
     } else {
-        subtitle = records.arg(documents_.size()) + QStringLiteral(" · ")
+        subtitle = records(documents_.size()) + QStringLiteral(" · ")
                    + t.pick("Çdo skedar i biznesit në një vend: faturat, kontratat, ekstraktet e bankës.",
                             "Every file of the business in one place: invoices, contracts, bank statements.",
                             "Svaki fajl firme na jednom mestu: fakture, ugovori, izvodi iz banke.");

@@ -408,11 +408,12 @@ QWidget* FirmDashboardScreen::hero(const AppL10n& l10n, const QString& languageC
 
     QString when;
     if (days > 0)
-        when = l10n.pick("%1 ditë", "%1 days left", "%1 dana").arg(days);
+        when = l10n.count(days, {"%1 ditë", "%1 ditë"}, {"%1 day left", "%1 days left"}, {"%1 dan", "%1 dana", "%1 dana"});
     else if (days == 0)
         when = l10n.pick("Sot", "Due today", "Danas");
     else // A passed deadline says so instead of reading "due today" for days on end.
-        when = l10n.pick("kaloi para %1 ditësh", "%1 days past", "prošao pre %1 dana").arg(-days);
+        when = l10n.count(-days, {"kaloi para %1 dite", "kaloi para %1 ditësh"}, {"%1 day past", "%1 days past"},
+                          {"prošao pre %1 dana", "prošao pre %1 dana", "prošao pre %1 dana"});
     auto* pill = new QFrame(text);
     pill->setObjectName(QStringLiteral("deadlinePill"));
     pill->setProperty("urgent", urgent);
@@ -455,11 +456,11 @@ QList<TodayRow> FirmDashboardScreen::todayRowsFor(const AppL10n& l10n, const QLi
     const int closingDays = daysUntilDue(today, deadline_);
     QList<TodayRow> rows;
     const QString title = closingDays >= 0
-        ? l10n.pick("Mbyllja e %1: %2 ditë, deri më %3", "Closing of %1: %2 days, by %3", "Zatvaranje %1: %2 dana, do %3")
-              .arg(month, QString::number(closingDays), date)
-        : l10n.pick("Mbyllja e %1: afati i %3 kaloi para %2 ditësh", "Closing of %1: %2 days past the deadline of %3",
-                    "Zatvaranje %1: rok %3 prošao pre %2 dana")
-              .arg(month, QString::number(-closingDays), date);
+        ? l10n.pick("Mbyllja e %1: %2, deri më %3", "Closing of %1: %2, by %3", "Zatvaranje %1: %2, do %3")
+              .arg(month, l10n.count(closingDays, {"%1 ditë", "%1 ditë"}, {"%1 day", "%1 days"}, {"%1 dan", "%1 dana", "%1 dana"}), date)
+        : l10n.pick("Mbyllja e %1: afati i %3 kaloi para %2", "Closing of %1: %2 past the deadline of %3",
+                    "Zatvaranje %1: rok %3 prošao pre %2")
+              .arg(month, l10n.count(-closingDays, {"%1 dite", "%1 ditësh"}, {"%1 day", "%1 days"}, {"%1 dana", "%1 dana", "%1 dana"}), date);
     rows.append({QStringLiteral("closing"), char16_t(flagIcon), title,
                  QStringLiteral("%1/%2 · %3 %").arg(board_.done()).arg(board_.steps()).arg(closingPercent(board_.fraction())), QString(),
                  closingDays > 3 ? gold : colours.error, QString(), {}});
@@ -470,7 +471,8 @@ QList<TodayRow> FirmDashboardScreen::todayRowsFor(const AppL10n& l10n, const QLi
             ++notStarted;
     if (notStarted >= 1)
         rows.append({QStringLiteral("notStarted"), char16_t(hourglassIcon),
-                     l10n.pick("%1 klientë pa nisur", "%1 clients not started", "%1 klijenata nije započeto").arg(notStarted), QString(),
+                     l10n.count(notStarted, {"%1 klient pa nisur", "%1 klientë pa nisur"}, {"%1 client not started", "%1 clients not started"},
+                                {"%1 klijent nije započet", "%1 klijenta nisu započeta", "%1 klijenata nije započeto"}), QString(),
                      QString(), orange, l10n.pick("Hap klientët", "Open the clients", "Otvori klijente"), go(AppRoute::companies)});
 
     const QList<Deadline> upcoming = upcomingOfficeDeadlines(today, agreements);
@@ -478,7 +480,7 @@ QList<TodayRow> FirmDashboardScreen::todayRowsFor(const AppL10n& l10n, const QLi
         const int days = deadline.daysLeft(today);
         rows.append({QStringLiteral("deadline"), char16_t(eventIcon), deadline.title + QStringLiteral(" · ") + deadline.period,
                      formatDate(deadline.due), QString(), days <= 3 ? colours.error : muted,
-                     days == 0 ? l10n.pick("Sot", "Due today", "Danas") : l10n.pick("%1 ditë", "%1 days left", "%1 dana").arg(days),
+                     days == 0 ? l10n.pick("Sot", "Due today", "Danas") : l10n.count(days, {"%1 ditë", "%1 ditë"}, {"%1 day left", "%1 days left"}, {"%1 dan", "%1 dana", "%1 dana"}),
                      go(AppRoute::deadlines)});
     }
     if (upcoming.isEmpty())

@@ -133,7 +133,9 @@ void SummaryInvoiceForm::refresh()
         double total = 0;
         for (const Invoice& sale : candidates_)
             total = cents(total + sale.gross());
-        summary_->setText(QString::number(candidates_.size()) + t.pick(" kuponë · ", " coupons · ", " računa · ") + formatMoney(total));
+        summary_->setText(t.count(candidates_.size(), {"%1 kupon · ", "%1 kuponë · "}, {"%1 coupon · ", "%1 coupons · "},
+                                  {"%1 račun · ", "%1 računa · ", "%1 računa · "})
+                          + formatMoney(total));
         summary_->show();
     }
     create_->setEnabled(customer_ && !candidates_.isEmpty() && !busy_ && !creating_);

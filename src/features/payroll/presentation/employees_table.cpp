@@ -304,7 +304,8 @@ void EmployeesTable::refresh()
     model_->setRows(directoryRows(employees_, search_->text(), kind_, month_.month(), month_.year()));
     if (l10n_)
         title_->setTitle(l10n_->pick("Drejtoria e punonjësve", "Employee directory", "Imenik zaposlenih") + QStringLiteral(" · ")
-                         + l10n_->pick("%1 punonjës", "%1 employees", "%1 zaposlenih").arg(employees_.size()));
+                         + l10n_->count(employees_.size(), {"%1 punonjës", "%1 punonjës"}, {"%1 employee", "%1 employees"},
+                                        {"%1 zaposleni", "%1 zaposlena", "%1 zaposlenih"}));
     fitToWidth();
 }
 

@@ -129,7 +129,8 @@ QString leaveStatusLabel(const AppL10n& t, LeaveStatus status)
 
 QString workingDaysText(const AppL10n& t, int count)
 {
-    return QString::number(count) + t.pick(" ditë pune", " working days", " radnih dana");
+    return t.count(count, {"%1 ditë pune", "%1 ditë pune"}, {"%1 working day", "%1 working days"},
+                   {"%1 radni dan", "%1 radna dana", "%1 radnih dana"});
 }
 
 // ---- the request form

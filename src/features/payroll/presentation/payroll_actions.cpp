@@ -136,7 +136,8 @@ QCoro::Task<> importEmployeeList(QPointer<QWidget> page, std::shared_ptr<const A
     if (!page)
         co_return;
     if (written)
-        showSnackBar(page, l10n->pick("%1 rreshta u importuan", "%1 rows imported", "%1 redova uvezeno").arg(imported->size()));
+        showSnackBar(page, l10n->count(imported->size(), {"%1 rresht u importua", "%1 rreshta u importuan"}, {"%1 row imported", "%1 rows imported"},
+                        {"%1 red uvezen", "%1 reda uvezena", "%1 redova uvezeno"}));
     else
         showPayrollFailure(page, container->read(payrollControllerProvider), *l10n);
 }

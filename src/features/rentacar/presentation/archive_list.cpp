@@ -47,7 +47,7 @@ QWidget* cardOf(const AppL10n& t, const vehicle_archive::SoldCar& sold, QWidget*
           << t.pick("Kostoja", "Cost", "Nabavna vrednost") + QLatin1Char(' ') + formatMoney(car.cost)
           << t.pick("Akumuluar", "Accumulated", "Akumulirano") + QLatin1Char(' ') + formatMoney(car.accumulated)
           << t.pick("Vlera kontabël", "Book value", "Knjigovodstvena vrednost") + QLatin1Char(' ') + formatMoney(sold.bookValue)
-          << t.pick("%1 ditë", "%1 days", "%1 dana").arg(sold.rentedDays)
+          << t.count(sold.rentedDays, {"%1 ditë", "%1 ditë"}, {"%1 day", "%1 days"}, {"%1 dan", "%1 dana", "%1 dana"})
           << t.pick("Fituar", "Earned", "Zarađeno") + QLatin1Char(' ') + formatMoney(sold.earned);
     auto* factLine = styledLabel(facts.join(QStringLiteral(" · ")), "bodySmall", "muted", body);
     factLine->setObjectName(QStringLiteral("archiveFacts"));

@@ -105,7 +105,7 @@ QString ContractDelegate::detailsOf(const VehicleRental& r) const
     const AppL10n& t = *l10n_;
     QStringList parts;
     parts << formatDateTime(r.pickedAt) + QStringLiteral(" → ") + formatDateTime(r.returnedAt.value_or(r.dueAt));
-    parts << QString::number(r.days()) + t.pick(" ditë", " days", " dana");
+    parts << t.count(r.days(), {"%1 ditë", "%1 ditë"}, {"%1 day", "%1 days"}, {"%1 dan", "%1 dana", "%1 dana"});
     parts << formatMoney(r.dailyRate) + t.pick("/ditë", "/day", "/dan");
     if (r.discountPercent > 0)
         parts << QString(QChar(0x2212)) + formatNumber(r.discountPercent, 0) + QStringLiteral(" %");

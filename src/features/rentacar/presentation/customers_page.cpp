@@ -79,7 +79,7 @@ QString CustomerDelegate::identityOf(const rent_customers::Customer& c) const
 QString CustomerDelegate::countOf(const rent_customers::Customer& c) const
 {
     const AppL10n& t = *l10n_;
-    QString text = QString::number(c.rentals) + t.pick(" qira", " rentals", " najmova");
+    QString text = t.count(c.rentals, {"%1 qira", "%1 qira"}, {"%1 rental", "%1 rentals"}, {"%1 najam", "%1 najma", "%1 najmova"});
     if (c.latest)
         text += QStringLiteral(" · ") + t.pick("E fundit ", "Last ", "Poslednji ") + formatDate(*c.latest);
     return text;

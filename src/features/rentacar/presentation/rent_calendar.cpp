@@ -490,7 +490,7 @@ void RentCalendar::build(WidgetRef& ref)
     spanRow->setContentsMargins(0, 0, 0, 0);
     spanRow->setSpacing(4);
     for (int days : {14, 21, 35}) {
-        auto* segment = new QPushButton(QString::number(days) + QLatin1Char(' ') + t.pick("Dita", "Day", "Dan").toLower(), spans);
+        auto* segment = new QPushButton(t.count(days, {"%1 ditë", "%1 ditë"}, {"%1 day", "%1 days"}, {"%1 dan", "%1 dana", "%1 dana"}), spans);
         segment->setObjectName(QStringLiteral("span-%1").arg(days));
         segment->setProperty("variant", QStringLiteral("segment"));
         segment->setCheckable(true);

@@ -214,7 +214,9 @@ void RentDashboard::build(WidgetRef& ref)
         auto* glyph = new QLabel(banner);
         glyph->setPixmap(iconOf(AppIcon::warning, colors.onErrorContainer, 20).pixmap(20, 20));
         row->addWidget(glyph);
-        auto* text = new QLabel(t.pick("%1 vetura nuk janë kthyer në kohë", "%1 cars are not back on time", "%1 vozila nisu vraćena na vreme").arg(overdue),
+        auto* text = new QLabel(t.count(overdue, {"%1 veturë nuk është kthyer në kohë", "%1 vetura nuk janë kthyer në kohë"},
+                                        {"%1 car is not back on time", "%1 cars are not back on time"},
+                                        {"%1 vozilo nije vraćeno na vreme", "%1 vozila nisu vraćena na vreme", "%1 vozila nisu vraćena na vreme"}),
                                 banner);
         text->setObjectName(QStringLiteral("overdueText"));
         text->setStyleSheet(QStringLiteral("color: %1; font-weight: 600;").arg(colors.onErrorContainer.name()));

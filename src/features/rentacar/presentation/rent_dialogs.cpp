@@ -315,12 +315,12 @@ void RentalReturnForm::refresh()
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(6);
     lines->addWidget(infoLine(AppIcon::receipt,
-                              t.pick("Shkruhet faturë shitjeje e paguar prej %1 (%2 ditë × %3, plus shtesat).",
-                                     "A paid sales invoice is written for %1 (%2 days × %3, plus extras).",
-                                     "Piše se plaćena faktura od %1 (%2 dana × %3, plus dodaci).")
-                                  .arg(formatMoney(r.total()))
-                                  .arg(r.days())
-                                  .arg(formatMoney(r.dailyRate)),
+                              t.pick("Shkruhet faturë shitjeje e paguar prej %1 (%2 × %3, plus shtesat).",
+                                     "A paid sales invoice is written for %1 (%2 × %3, plus extras).",
+                                     "Piše se plaćena faktura od %1 (%2 × %3, plus dodaci).")
+                                  .arg(formatMoney(r.total()),
+                                       t.count(r.days(), {"%1 ditë", "%1 ditë"}, {"%1 day", "%1 days"}, {"%1 dan", "%1 dana", "%1 dana"}),
+                                       formatMoney(r.dailyRate)),
                               "infoInvoice", info_));
     if (fiscalDevice_)
         lines->addWidget(infoLine(qrIcon,

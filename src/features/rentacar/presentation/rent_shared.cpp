@@ -412,7 +412,7 @@ QWidget* quoteBox(const AppL10n& t, const VehicleRental& rental, QWidget* parent
     column->setContentsMargins(14, 12, 14, 12);
     column->setSpacing(6);
     const int days = rental.days();
-    column->addWidget(sumLine(t.pick("%1 ditë × %2", "%1 days × %2", "%1 dana × %2").arg(days).arg(formatMoney(rental.dailyRate)),
+    column->addWidget(sumLine(t.count(days, {"%1 ditë × ", "%1 ditë × "}, {"%1 day × ", "%1 days × "}, {"%1 dan × ", "%1 dana × ", "%1 dana × "}) + formatMoney(rental.dailyRate),
                               formatMoney(rental.rentalAmount()), box));
     if (rental.discountPercent > 0) {
         QString label = t.pick("Zbritja %1 %", "Discount %1 %", "Popust %1 %").arg(formatNumber(rental.discountPercent, 0));

@@ -176,7 +176,7 @@ QWidget* cardBody(const FleetStatus& status, bool compact, const AppL10n& t, QWi
         if (!text.isEmpty())
             specs << text;
     if (car.seats)
-        specs << QString::number(*car.seats) + QLatin1Char(' ') + t.pick("Ulëse", "Seats", "Sedišta").toLower();
+        specs << t.count(*car.seats, {"%1 ulëse", "%1 ulëse"}, {"%1 seat", "%1 seats"}, {"%1 sedište", "%1 sedišta", "%1 sedišta"});
     if (car.odometer)
         specs << kmText(*car.odometer) + QStringLiteral(" km");
     if (!specs.isEmpty()) {

@@ -76,10 +76,7 @@ AppIcon iconOfSection(SettingsSection section)
 
 QString dayCount(int days, const AppL10n& l10n)
 {
-    if (days == 1)
-        return l10n.pick("1 ditë", "1 day", "1 dan");
-    const QString n = QString::number(days);
-    return l10n.pick(n + QStringLiteral(" ditë"), n + QStringLiteral(" days"), n + QStringLiteral(" dana"));
+    return l10n.count(days, {"%1 ditë", "%1 ditë"}, {"%1 day", "%1 days"}, {"%1 dan", "%1 dana", "%1 dana"});
 }
 
 // One row of the section list: the icon and the label, on a tinted band while it is the current one.
@@ -351,6 +348,12 @@ void SettingsScreen::buildFrame()
     }
     languageRow->addStretch(1);
     lookColumn->addLayout(languageRow);
+    // The theme has its own label, a step below the language's row, so its buttons never read
+    // as more languages.
+    lookColumn->addSpacing(6);
+    themeLabel_ = styledLabel(QString(), "labelLarge");
+    themeLabel_->setObjectName(QStringLiteral("themeLabel"));
+    lookColumn->addWidget(themeLabel_);
     auto* themeRow = new QHBoxLayout;
     themeRow->setSpacing(4);
     for (const auto& [mode, name] : {std::pair {ThemeMode::system, "theme-system"}, {ThemeMode::light, "theme-light"}, {ThemeMode::dark, "theme-dark"}}) {
@@ -647,6 +650,7 @@ void SettingsScreen::showPreferences(WidgetRef& ref, const AppL10n& l10n, const 
     for (int i = 0; i < languageButtons_.size(); ++i)
         languageButtons_[i]->setChecked(locale == QLatin1String(codes[i]));
     const ThemeMode modes[] = {ThemeMode::system, ThemeMode::light, ThemeMode::dark};
+    themeLabel_->setText(l10n.pick("Tema", "Theme", "Tema"));
     themeButtons_[0]->setText(l10n.pick("Sistemi", "System", "Sistem"));
     themeButtons_[1]->setText(l10n.pick("E çelët", "Light", "Svetla"));
     themeButtons_[2]->setText(l10n.pick("E errët", "Dark", "Tamna"));

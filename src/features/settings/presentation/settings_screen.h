@@ -104,6 +104,7 @@ private:
     // Preferences section
     SectionTitle* appearanceTitle_;
     QLabel* languageLabel_;
+    QLabel* themeLabel_ = nullptr;
     QList<QPushButton*> languageButtons_;
     QList<QPushButton*> themeButtons_;
     QLabel* backendLine_;

@@ -19,13 +19,9 @@ QString nearDeadlinesText(const AppL10n& l10n, int count)
 {
     if (count == 0)
         return l10n.pick("Asnjë afat në ditët e ardhshme", "No deadline in the next days", "Nema rokova u narednim danima");
-    if (count == 1)
-        return l10n.pick("1 afat në 5 ditët e ardhshme", "1 deadline in the next 5 days", "1 rok u narednih 5 dana");
-    const int lastTwo = count % 100;
-    const bool serbianFew = count % 10 >= 2 && count % 10 <= 4 && !(lastTwo >= 12 && lastTwo <= 14);
-    return QString::number(count)
-        + l10n.pick(" afate në 5 ditët e ardhshme", " deadlines in the next 5 days",
-                    serbianFew ? " roka u narednih 5 dana" : " rokova u narednih 5 dana");
+    return l10n.count(count, {"%1 afat në 5 ditët e ardhshme", "%1 afate në 5 ditët e ardhshme"},
+                      {"%1 deadline in the next 5 days", "%1 deadlines in the next 5 days"},
+                      {"%1 rok u narednih 5 dana", "%1 roka u narednih 5 dana", "%1 rokova u narednih 5 dana"});
 }
 
 DeadlineBell::DeadlineBell(QWidget* parent)

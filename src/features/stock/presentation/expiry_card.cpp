@@ -53,10 +53,12 @@ QString detailOf(const ExpiringBatch& batch)
 std::pair<QString, PillTone> pillOf(int daysLeft, const AppL10n& t)
 {
     if (daysLeft < 0)
-        return {t.pick("ka skaduar para %1 ditësh", "expired %1 days ago", "istekao pre %1 dana").arg(-daysLeft), PillTone::danger};
+        return {t.count(-daysLeft, {"ka skaduar para %1 dite", "ka skaduar para %1 ditësh"}, {"expired %1 day ago", "expired %1 days ago"},
+                         {"istekao pre %1 dana", "istekao pre %1 dana", "istekao pre %1 dana"}), PillTone::danger};
     if (daysLeft == 0)
         return {t.pick("skadon sot", "expires today", "ističe danas"), PillTone::warning};
-    return {t.pick("skadon pas %1 ditësh", "expires in %1 days", "ističe za %1 dana").arg(daysLeft),
+    return {t.count(daysLeft, {"skadon pas %1 dite", "skadon pas %1 ditësh"}, {"expires in %1 day", "expires in %1 days"},
+                    {"ističe za %1 dan", "ističe za %1 dana", "ističe za %1 dana"}),
             daysLeft <= 30 ? PillTone::warning : PillTone::neutral};
 }
 

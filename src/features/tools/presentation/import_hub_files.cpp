@@ -35,7 +35,8 @@ QString kindNotSet(const AppL10n& t) { return t.pick("Lloji s'u njoh: zgjidhe", 
 
 QString rowsImported(const AppL10n& t, qsizetype count)
 {
-    return t.pick("%1 rreshta u importuan", "%1 rows imported", "%1 redova uvezeno").arg(count);
+    return t.count(count, {"%1 rresht u importua", "%1 rreshta u importuan"}, {"%1 row imported", "%1 rows imported"},
+                        {"%1 red uvezen", "%1 reda uvezena", "%1 redova uvezeno"});
 }
 
 // The table a kind is imported from; a file without one fails with the reason it was not read.
@@ -230,12 +231,13 @@ QCoro::Task<QString> importBook(ProviderContainer* container, StagedFile file, Q
         auto storing = invoices->upsert(invoice);
         co_await std::move(storing);
     }
-    co_return t->pick("%1 fatura nga libri, %2 partnerë të rinj, %3 rreshta të anashkaluar (totale, përsëritje).",
-                      "%1 invoices from the book, %2 new partners, %3 lines skipped (totals, repeats).",
-                      "%1 faktura iz knjige, %2 novih partnera, %3 redova preskočeno.")
-        .arg(rows->invoices.size())
-        .arg(rows->partners.size())
-        .arg(rows->skipped);
+    co_return t->count(rows->invoices.size(), {"%1 faturë nga libri, ", "%1 fatura nga libri, "}, {"%1 invoice from the book, ", "%1 invoices from the book, "},
+                       {"%1 faktura iz knjige, ", "%1 fakture iz knjige, ", "%1 faktura iz knjige, "})
+        + t->count(rows->partners.size(), {"%1 partner i ri, ", "%1 partnerë të rinj, "}, {"%1 new partner, ", "%1 new partners, "},
+                   {"%1 novi partner, ", "%1 nova partnera, ", "%1 novih partnera, "})
+        + t->count(rows->skipped, {"%1 rresht i anashkaluar", "%1 rreshta të anashkaluar"}, {"%1 line skipped", "%1 lines skipped"},
+                   {"%1 red preskočen", "%1 reda preskočena", "%1 redova preskočeno"})
+        + t->pick(" (totale, përsëritje).", " (totals, repeats).", ".");
 }
 
 QCoro::Task<QString> importByKind(ProviderContainer* container, StagedFile file, QString companyId, std::shared_ptr<const AppL10n> t,

@@ -233,7 +233,8 @@ void PhotoToExcelScreen::refresh()
         lines += PhotoSheet::shownLines(file.draft);
         net = cents(net + file.draft.netTotal.value_or(0));
     }
-    summary_->setText(t.pick("%1 skedarë · %2 rreshta", "%1 files · %2 rows", "%1 datoteka · %2 redova").arg(files_.size()).arg(lines));
+    summary_->setText(t.count(files_.size(), {"%1 skedar", "%1 skedarë"}, {"%1 file", "%1 files"}, {"%1 datoteka", "%1 datoteke", "%1 datoteka"})
+                      + QStringLiteral(" · ") + t.count(lines, {"%1 rresht", "%1 rreshta"}, {"%1 row", "%1 rows"}, {"%1 red", "%1 reda", "%1 redova"}));
     netSum_->setText(formatMoney(net));
     emptyCard_->setVisible(files_.isEmpty());
     rowsCard_->setVisible(!files_.isEmpty());
