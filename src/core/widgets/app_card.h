@@ -40,6 +40,15 @@ private:
     bool pressed_ = false;
 };
 
+// The room a page leaves below its last row for the assistant's button, which floats over the
+// page's bottom right corner (48 high, 16 or 24 from the edges): at the end of its scroll, or at
+// the bottom of a page that does not scroll, nothing the user needs lies under the button.
+int floatingButtonRoom(const QWidget* page);
+
+// For a page that does not scroll as a whole (a list filling it, a line of totals at its foot):
+// keeps the bottom margin of the page's own layout at floatingButtonRoom as the page changes size.
+void keepFloatingButtonRoom(QWidget* page);
+
 // The page content: at the top centre, at most `maxWidth` wide, padded 24 on top and 16 at each
 // side in the compact layout or 32 otherwise, with room below for the floating assistant button.
 class PageBody : public QWidget {
@@ -57,8 +66,8 @@ private:
     int maxWidth_;
 };
 
-// A page's content in a PageBody of `maxWidth` that scrolls up and down, framelessly and never
-// sideways.
+// A page's content in a PageBody of `maxWidth` that scrolls up and down, framelessly; sideways only
+// when the window is narrower than the content can shrink to.
 QScrollArea* scrollingPageBody(QWidget* content, int maxWidth, QWidget* parent = nullptr);
 
 // The title in the medium title style filling the row, the trailing view at its right end, 12 below.

@@ -97,9 +97,14 @@ int FlowLayout::arrange(const QRect& rect, bool apply) const
             y += lineHeight + verticalSpacing_;
             lineHeight = 0;
         }
-        line.append({item, QRect(QPoint(x, y), QSize(qMin(hint.width(), area.width()), hint.height()))});
+        // An item narrowed to the line that flows itself (a row of chips) is as tall as its
+        // lines at that width.
+        const int width = qMin(hint.width(), area.width());
+        const int height = width < hint.width() && item->hasHeightForWidth() ? qMax(hint.height(), item->heightForWidth(width))
+                                                                            : hint.height();
+        line.append({item, QRect(QPoint(x, y), QSize(width, height))});
         x += hint.width() + horizontalSpacing_;
-        lineHeight = qMax(lineHeight, hint.height());
+        lineHeight = qMax(lineHeight, height);
     }
     placeLine();
     const QMargins m = contentsMargins();

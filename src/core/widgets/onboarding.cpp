@@ -101,7 +101,8 @@ OnboardingFrame::OnboardingFrame(QWidget* body, Options options, QWidget* parent
         scroll->setObjectName(QStringLiteral("onboardingScroll"));
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setWidgetResizable(true);
-        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // Sideways only when the window is narrower than the body can shrink to.
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         auto* content = new CentredScrollContent(scroll, options_.centred, [this] { applyBodyMargins(); });
         scrollContent_ = content;
         bodyColumn_ = new QVBoxLayout(content);

@@ -13,6 +13,7 @@
 #include "core/widgets/button_spinner.h"
 #include "core/widgets/controls.h"
 #include "core/widgets/empty_state.h"
+#include "core/widgets/flow_layout.h"
 #include "core/widgets/page_header.h"
 #include "core/widgets/search_icon.h"
 #include "core/widgets/skeleton.h"
@@ -341,8 +342,10 @@ void AuditScreen::buildUi(const AppL10n& t)
     verifyCard_->hide();
     column->addWidget(verifyCard_);
 
-    auto* filters = new QHBoxLayout;
-    filters->setSpacing(12);
+    // The filters wrap onto further lines in a narrow window rather than lie over each other.
+    auto* filtersBox = new QWidget(content);
+    filtersBox->setObjectName(QStringLiteral("auditFilters"));
+    auto* filters = new FlowLayout(filtersBox, 12, 10);
     spans_ = new FilterChips({{toName(AuditSpan::week), t.pick("7 ditët e fundit", "Last 7 days", "Poslednjih 7 dana")},
                               {toName(AuditSpan::month), t.pick("30 ditët e fundit", "Last 30 days", "Poslednjih 30 dana")},
                               {toName(AuditSpan::year), t.pick("Ky vit", "This year", "Ova godina")},
@@ -385,8 +388,7 @@ void AuditScreen::buildUi(const AppL10n& t)
         showEntries();
     });
     filters->addWidget(search_);
-    filters->addStretch(1);
-    column->addLayout(filters);
+    column->addWidget(filtersBox);
 
     stack_ = new QStackedWidget(content);
     stack_->addWidget(new SkeletonList(8, 56, stack_));
@@ -445,7 +447,8 @@ QString AuditScreen::title() const
     const qint64 total = qMax<qint64>(total_, entries_.size());
     if (total == 0)
         return l10n->pick("Auditimi", "Audit log", "Revizija");
-    return l10n->pick("Auditimi · %1 ndryshime", "Audit log · %1 changes", "Revizija · %1 promena").arg(total);
+    return l10n->count(total, {"Auditimi · %1 ndryshim", "Auditimi · %1 ndryshime"}, {"Audit log · %1 change", "Audit log · %1 changes"},
+                       {"Revizija · %1 promena", "Revizija · %1 promene", "Revizija · %1 promena"});
 }
 
 QString AuditScreen::countText() const
@@ -641,10 +644,14 @@ void AuditScreen::showVerification()
     } else if (verification_->ok) {
         accent = c.tertiary.isValid() ? c.tertiary : c.secondary;
         icon = verifiedIcon;
-        text = t.pick("%1 ndryshime u kontrolluan: zinxhiri është i paprekur, asgjë s'është ndryshuar.",
-                      "%1 entries checked: the chain is intact, nothing was altered.",
-                      "%1 unosa provereno: lanac je netaknut, ništa nije menjano.")
-                   .arg(verification_->checked);
+        text = t.count(verification_->checked,
+                       {"%1 ndryshim u kontrollua: zinxhiri është i paprekur, asgjë s'është ndryshuar.",
+                        "%1 ndryshime u kontrolluan: zinxhiri është i paprekur, asgjë s'është ndryshuar."},
+                       {"%1 entry checked: the chain is intact, nothing was altered.",
+                        "%1 entries checked: the chain is intact, nothing was altered."},
+                       {"%1 unos proveren: lanac je netaknut, ništa nije menjano.",
+                        "%1 unosa proverena: lanac je netaknut, ništa nije menjano.",
+                        "%1 unosa provereno: lanac je netaknut, ništa nije menjano."});
     } else {
         text = t.pick("Zinxhiri është prekur te ndryshimi #%1: një rresht u ndryshua jashtë aplikacionit.",
                       "The chain is broken at entry #%1: a row was altered outside the application.",

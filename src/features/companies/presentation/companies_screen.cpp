@@ -242,7 +242,7 @@ void CompanyRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
         cell(1, orDash(row.company.nui), mono, c.onSurface);
         cell(2, orDash(row.company.vatNumber), mono, c.onSurface);
         cell(3, orDash(row.company.bankName), theme.text().bodyMedium.font(), c.onSurface);
-        cell(4, row.openInvoices > 0 ? l10n_->pick("%1 të hapura", "%1 open", "%1 otvorenih").arg(row.openInvoices) : QStringLiteral("—"),
+        cell(4, row.openInvoices > 0 ? l10n_->count(row.openInvoices, {"%1 e hapur", "%1 të hapura"}, {"%1 open", "%1 open"}, {"%1 otvorena", "%1 otvorene", "%1 otvorenih"}) : QStringLiteral("—"),
              mono, row.openInvoices > 0 ? c.onSurface : c.onSurfaceVariant);
         const QString status = row.company.isArchived ? l10n_->pick("Arkivuar", "Archived", "Arhiviran") : l10n_->pick("Aktiv", "Active", "Aktivan");
         const QSize pill = AppPill::sizeFor(status, AppIcon::none);
@@ -372,6 +372,9 @@ CompaniesScreen::CompaniesScreen(QWidget* parent)
     for (int i = 0; i < 6; ++i) {
         auto* label = styledLabel(QString(), "labelSmall", "muted", columnHeader_);
         label->setObjectName(QStringLiteral("columnLabel%1").arg(i));
+        // A head longer than its column in a narrow window takes a second line.
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         columnLabels_.append(label);
     }
     tableColumn->addWidget(columnHeader_);

@@ -260,6 +260,7 @@ DeclarationsScreen::DeclarationsScreen(QWidget* parent)
     column->addWidget(view_, 1);
     column->addWidget(emptyHolder_, 1);
     column->addWidget(count_);
+    keepFloatingButtonRoom(this);
 
     connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) {
         filter_.search = text;
@@ -372,7 +373,8 @@ void DeclarationsScreen::refresh()
     const bool any = !listed_.isEmpty();
     view_->setVisible(any);
     emptyHolder_->setVisible(!any);
-    count_->setText(QString::number(listed_.size()) + QLatin1Char(' ') + l10n_->pick("Deklarimet", "Declarations", "Prijave").toLower());
+    count_->setText(l10n_->count(listed_.size(), {"%1 deklaratë", "%1 deklarata"}, {"%1 declaration", "%1 declarations"},
+                                 {"%1 prijava", "%1 prijave", "%1 prijava"}));
     sizeColumns();
 }
 
