@@ -1,6 +1,7 @@
 #include "app/brassovelind_app.h"
 
 #include "core/l10n/app_l10n_provider.h"
+#include "core/l10n/qt_translations.h"
 #include "core/preferences/preferences_providers.h"
 #include "core/theme/app_theme.h"
 #include "core/utils/formats.h"
@@ -36,6 +37,11 @@ void BrassovelindApp::build(WidgetRef& ref)
     const QLocale locale = localeOf(l10n->localeName());
     QLocale::setDefault(locale);
     setLocale(locale);
+    // Their texts too, where Qt ships them in this language.
+    if (qtLanguage_ != l10n->localeName()) {
+        qtLanguage_ = l10n->localeName();
+        useQtTranslations(locale);
+    }
     setWindowTitle(title());
 
     // Nothing of a session stays open after it ends.

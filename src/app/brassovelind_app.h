@@ -32,6 +32,7 @@ private:
     std::shared_ptr<GoRouter> router_;
     RouterView* routerView_ = nullptr;
     class SessionEndWatcher* sessionEnd_ = nullptr;
+    QString qtLanguage_; // the language of the Qt translation installed last
 };
 
 } // namespace merivane

@@ -35,6 +35,16 @@ QString mediaTypeOf(DownloadKind kind)
     return {};
 }
 
+QString typeNameOf(DownloadKind kind)
+{
+    switch (kind) {
+    case DownloadKind::xlsx: return QStringLiteral("Excel");
+    case DownloadKind::csv: return QStringLiteral("CSV");
+    case DownloadKind::pdf: return QStringLiteral("PDF");
+    }
+    return {};
+}
+
 QString safeFileName(const QString& baseName)
 {
     static const QString refused = QStringLiteral("/\\:*?\"<>|");

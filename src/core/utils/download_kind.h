@@ -12,6 +12,8 @@ DownloadKind downloadKindFromName(const QString& name); // xlsx for an unknown n
 QString extensionOf(DownloadKind kind);
 // "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet", "text/csv", "application/pdf"
 QString mediaTypeOf(DownloadKind kind);
+// The name a user knows the file type by, for a save dialog's filter: "Excel", "CSV", "PDF"
+QString typeNameOf(DownloadKind kind);
 
 // A base name that is safe to offer in a save dialog: path separators, characters that file
 // systems refuse and control characters become "_", leading dots and surrounding blanks go, so a

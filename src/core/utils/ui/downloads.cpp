@@ -61,7 +61,7 @@ QCoro::Task<QString> downloadFile(QWidget* parent, QByteArray bytes, DownloadKin
 {
     QPointer<QWidget> guard(parent);
     const QString proposed = safeFileName(baseName) + u'.' + extensionOf(kind);
-    const QString filter = QStringLiteral("%1 (*.%2)").arg(mediaTypeOf(kind), extensionOf(kind));
+    const QString filter = QStringLiteral("%1 (*.%2)").arg(typeNameOf(kind), extensionOf(kind));
     QString path = co_await fileDialogsFor(parent)->chooseSaveLocation(parent, proposed, filter);
     if (path.isEmpty())
         co_return QString();

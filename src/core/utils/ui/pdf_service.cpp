@@ -13,6 +13,7 @@
 #include <QCache>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
@@ -23,6 +24,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace merivane {
@@ -103,6 +105,16 @@ private:
     mutable QCache<int, QImage> cache_;
 };
 
+// `wanted`, made no larger than nine tenths of the room free on the screen of `parent` (the
+// primary screen without one): a preview never reaches past the screen's edges.
+QSize sizeOnScreen(const QWidget* parent, QSize wanted)
+{
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return wanted;
+    return wanted.boundedTo(screen->availableGeometry().size() * 0.9);
+}
+
 class PlatformPdfService : public PdfService, public std::enable_shared_from_this<PlatformPdfService> {
 public:
     explicit PlatformPdfService(std::function<std::unique_ptr<QPrinter>()> printerFor) : printerFor_(std::move(printerFor)) {}
@@ -122,7 +134,7 @@ public:
         auto* dialog = new QPrintPreviewDialog(printer.get(), parent);
         dialog->setObjectName(QStringLiteral("pdfPrintPreview"));
         dialog->setWindowTitle(name);
-        dialog->resize(900, 900);
+        dialog->resize(sizeOnScreen(parent, QSize(900, 900)));
         QPointer<QPrintPreviewDialog> dialogGuard(dialog);
         bool printed = false;
         const QMetaObject::Connection painting = QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog,
@@ -138,6 +150,9 @@ public:
                 }
             });
         dialog->open();
+        // A whole page in view, whatever the screen's height.
+        if (auto* view = dialog->findChild<QPrintPreviewWidget*>())
+            view->fitInView();
         DialogEnd ending(dialog);
         const std::optional<int> result = co_await ending;
         // Only our own connection goes: a bare disconnect() would also cut Qt's own listeners of the
@@ -155,7 +170,7 @@ public:
         auto* dialog = new QDialog(parent);
         dialog->setObjectName(QStringLiteral("pdfPreview"));
         dialog->setWindowTitle(name);
-        dialog->resize(820, 960);
+        dialog->resize(sizeOnScreen(parent, QSize(820, 960)));
         auto* list = new QListView(dialog);
         list->setObjectName(QStringLiteral("pdfPreviewPages"));
         list->setViewMode(QListView::ListMode);

@@ -72,12 +72,14 @@ TEST(Downloads, TableIsSavedUnderACleanedNameWithItsExtension)
     const QString path = merivane::testing::await(downloadTable(&screen.widget, smallTable(), "../Arka 03/2026\x01", DownloadKind::csv));
     EXPECT_EQ(path, screen.dir.filePath("arka.csv"));
     EXPECT_EQ(screen.dialogs->proposedNames, QList<QString> {"_Arka 03_2026_.csv"});
-    EXPECT_EQ(screen.dialogs->filters, QList<QString> {"text/csv (*.csv)"});
+    // The save dialog names the file type the way a user knows it, never by its media type.
+    EXPECT_EQ(screen.dialogs->filters, QList<QString> {"CSV (*.csv)"});
     EXPECT_EQ(contentsOf(path), smallTable().toCsv());
 
     screen.dialogs->answer = screen.dir.filePath("arka.xlsx");
     EXPECT_EQ(merivane::testing::await(downloadTable(&screen.widget, smallTable(), "Arka", DownloadKind::xlsx)), screen.dir.filePath("arka.xlsx"));
     EXPECT_EQ(contentsOf(screen.dir.filePath("arka.xlsx")), smallTable().toXlsx());
+    EXPECT_EQ(screen.dialogs->filters.value(1), "Excel (*.xlsx)");
 }
 
 // Listens to the destroyed() of every child the page gets, from the moment it is added, as Qt's
@@ -122,6 +124,7 @@ TEST(Downloads, PdfComesFromTheCallerAndIsRequired)
     const PdfRenderer renderer = []() -> QCoro::Task<QByteArray> { co_return QByteArray("%PDF-1.4 test"); };
     merivane::testing::await(downloadTable(&screen.widget, smallTable(), "Arka", DownloadKind::pdf, renderer));
     EXPECT_EQ(contentsOf(screen.dir.filePath("arka.pdf")), "%PDF-1.4 test");
+    EXPECT_EQ(screen.dialogs->filters.value(0), "PDF (*.pdf)");
 }
 
 TEST(Downloads, CancellingWritesNothingAndAFailedWriteIsAnError)

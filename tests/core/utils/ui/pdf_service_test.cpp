@@ -12,7 +12,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QScreen>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -133,6 +136,12 @@ TEST(PdfService, CancellingThePrintDialogPrintsNothing)
     ASSERT_TRUE(merivane::testing::runEventsUntil([] { return openPreview() != nullptr; }));
     QPrintPreviewDialog* dialog = openPreview();
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Fatura-1"));
+    // The preview fits on the screen and shows a whole page.
+    const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size();
+    EXPECT_LE(dialog->width(), room.width());
+    EXPECT_LE(dialog->height(), room.height());
+    ASSERT_NE(dialog->findChild<QPrintPreviewWidget*>(), nullptr);
+    EXPECT_EQ(dialog->findChild<QPrintPreviewWidget*>()->zoomMode(), QPrintPreviewWidget::FitInView);
     dialog->reject();
     EXPECT_FALSE(merivane::testing::await(std::move(printing)));
     EXPECT_FALSE(QFileInfo::exists(output));

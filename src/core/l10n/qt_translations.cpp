@@ -1,0 +1,50 @@
+#include "core/l10n/qt_translations.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QPointer>
+#include <QTranslator>
+
+#include <memory>
+
+namespace merivane {
+
+QString qtTranslationFile(const QLocale& locale, const QString& folder)
+{
+    const QDir dir(folder);
+    for (QString language : locale.uiLanguages()) {
+        language.replace(u'-', u'_');
+        // "sr_Latn_RS", then "sr_Latn", then "sr".
+        for (QString name = language; !name.isEmpty(); name = name.section(u'_', 0, -2)) {
+            const QString file = dir.filePath(QStringLiteral("qtbase_") + name + QStringLiteral(".qm"));
+            if (QFileInfo(file).isFile())
+                return file;
+            if (!name.contains(u'_'))
+                break;
+        }
+    }
+    return {};
+}
+
+bool useQtTranslations(const QLocale& locale)
+{
+    // The application owns the translator; this remembers it to take it out again.
+    static QPointer<QTranslator> installed;
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+    }
+    const QString file = qtTranslationFile(locale, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (file.isEmpty() || !QCoreApplication::instance())
+        return false;
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(file) || !QCoreApplication::installTranslator(translator.get()))
+        return false;
+    installed = translator.release();
+    installed->setParent(QCoreApplication::instance());
+    return true;
+}
+
+} // namespace merivane
