@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -42,16 +43,7 @@ const QList<LayoutAllowance> allowed {
 const QList<LayoutAllowance> stillOpen {
     {"cut", "reportTabs", "the report tabs scroll in narrow windows"},
     {"cut", "vatDeductibleChoice", "the purchase editor's deduction buttons in Serbian"},
-    {"cut", "columnHeader", "the companies directory's column heads at 1000 px"},
-    {"past", "columnHeader", "the companies directory's column heads at 1000 px"},
-    {"overlap", "auditTable", "the audit filters at narrow widths"},
-    {"past", "auditSearch", "the audit filters at narrow widths"},
     {"past", "typeChips", "the invoice list's second row of type chips"},
-    {"scroll", "ClientSettingsScreen", "the client settings page does not scroll sideways"},
-    {"scroll", "DashboardScreen", "the client dashboard does not scroll sideways"},
-    {"scroll", "rentScroll", "the rent-a-car page does not scroll sideways"},
-    {"scroll", "onboardingScroll", "the install page does not scroll sideways"},
-    {"covered", "countLine", "the declarations count under the floating button"},
     {"covered", "invoiceEditorScreen", "the invoice editor's bottom actions under the floating button"},
     {"covered", "noteField", "the invoice editor's note under the floating button"},
 };
@@ -133,6 +125,11 @@ bool settle(QWidget* window)
     return false;
 }
 
+QString keyOf(const LayoutAllowance& entry)
+{
+    return QStringLiteral("%1|%2|%3").arg(QString::fromUtf8(entry.kind), QString::fromUtf8(entry.widget), QString::fromUtf8(entry.why));
+}
+
 QString shotsFolder()
 {
     const QString env = qEnvironmentVariable("MERIVANE_LAYOUT_SHOTS");
@@ -190,7 +187,15 @@ public:
             const QList<LayoutFault> found = merivane::testing::layoutFaults(window, size);
             probing += probe.elapsed();
             for (const LayoutFault& fault : found) {
-                if (merivane::testing::isAllowed(fault, allowed) || merivane::testing::isAllowed(fault, stillOpen))
+                if (merivane::testing::isAllowed(fault, allowed))
+                    continue;
+                bool open = false;
+                for (const LayoutAllowance& entry : stillOpen)
+                    if (merivane::testing::isAllowed(fault, {entry})) {
+                        seenOpen.insert(keyOf(entry));
+                        open = true;
+                    }
+                if (open)
                     continue;
                 report(location, size, fault, shot ? nullptr : window);
                 shot = true;
@@ -202,6 +207,8 @@ public:
     }
 
     QStringList faults;
+    // The open faults this check met (their reason and widget), so a mended one is seen to leave.
+    QSet<QString> seenOpen;
 
 private:
     void report(const QString& location, QSize size, const LayoutFault& fault, QWidget* window)
@@ -236,6 +243,7 @@ TEST(LayoutCheck, EveryPageIsWholeAtEverySizeInEveryLanguage)
         }(),
     };
     QStringList faults;
+    QSet<QString> seenOpen;
     for (const char* language : {"sq", "en", "sr"}) {
         merivane::testing::TemporaryPreferences prefs;
         prefs.store()->setText(PreferenceKeys::locale, QString::fromLatin1(language));
@@ -263,6 +271,15 @@ TEST(LayoutCheck, EveryPageIsWholeAtEverySizeInEveryLanguage)
         }
         check.look(session->window.get(), *router, QStringLiteral("/sales/%1/edit").arg(demo.sale));
         faults << check.faults;
+        seenOpen.unite(check.seenOpen);
+    }
+    // An open fault that no page shows any more has been mended: it leaves the list. (Only a run
+    // over every page can tell.)
+    if (qEnvironmentVariable("MERIVANE_LAYOUT_ONLY").isEmpty() && qEnvironmentVariable("MERIVANE_LAYOUT_SKIP").isEmpty()) {
+        for (const LayoutAllowance& entry : stillOpen) {
+            EXPECT_TRUE(seenOpen.contains(keyOf(entry)))
+                << "no page shows '" << entry.why << "' (" << entry.kind << " " << entry.widget << ") any more: take it off the open list";
+        }
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " layout faults (pictures in " << shotsFolder().toStdString()
                                   << "):\n" << faults.join(u'\n').toStdString();

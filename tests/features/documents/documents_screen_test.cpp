@@ -157,7 +157,7 @@ protected:
     QString subtitle() const
     {
         for (QLabel* label : screen->findChild<PageHeader*>(QStringLiteral("header"))->findChildren<QLabel*>())
-            if (label->text().contains(QLatin1String(" records")))
+            if (label->text().contains(QLatin1String(" record")))
                 return label->text();
         return {};
     }

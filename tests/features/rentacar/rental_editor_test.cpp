@@ -83,6 +83,8 @@ TEST_F(RentalEditorTest, ANewRentalStartsNowOrOnTheChosenDay)
 {
     RentalEditor* editor = open();
     ASSERT_TRUE(editor);
+    // The form opens on its first field, the car (the deposit, made first, once took the focus).
+    EXPECT_TRUE(merivane::testing::runEventsUntil([&] { return editor->window()->focusWidget() == child<QComboBox>(editor, "vehicle"); }));
     EXPECT_EQ(child<DateTimeField>(editor, "pickup")->value(), at(10, 14));
     EXPECT_EQ(child<DateTimeField>(editor, "due")->value(), at(11, 14));
     EXPECT_FALSE(editor->isReserve());

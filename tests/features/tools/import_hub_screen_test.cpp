@@ -324,7 +324,7 @@ TEST_F(ImportHub, ABookSkipsTheNumbersTheClientAlreadyHasOfItsOwnKind)
                             "03.05.2026;F-2;Furnitori;600000001;50\n")});
     run();
     // The sales book knows the sale F-1 (not the supplier's F-2); the purchase book the supplier's F-2.
-    EXPECT_EQ(lineOf(0), QStringLiteral("2 invoices from the book, 1 new partners, 1 lines skipped (totals, repeats)."));
+    EXPECT_EQ(lineOf(0), QStringLiteral("2 invoices from the book, 1 new partner, 1 line skipped (totals, repeats)."));
     EXPECT_EQ(lineOf(1), QStringLiteral("1 invoice from the book, 1 new partner, 1 line skipped (totals, repeats)."));
     EXPECT_EQ(stored(invoicesRepositoryProvider, clientA).size(), 5);
     EXPECT_EQ(stored(partnersRepositoryProvider, clientA).size(), 2);
@@ -346,7 +346,7 @@ TEST_F(ImportHub, ImportsTheFilesOtherProgramsWrite)
     EXPECT_EQ(lineOf(0), QStringLiteral("3 rows imported"));
     EXPECT_EQ(lineOf(1), QStringLiteral("2 rows imported"));
     // The book's buyer came in with the partner list just before: no new partner, the total line skipped.
-    EXPECT_EQ(lineOf(2), QStringLiteral("2 invoices from the book, 0 new partners, 1 lines skipped (totals, repeats)."));
+    EXPECT_EQ(lineOf(2), QStringLiteral("2 invoices from the book, 0 new partners, 1 line skipped (totals, repeats)."));
     EXPECT_EQ(lineOf(3), QStringLiteral("Statement imported into Banka Ekonomike: 3 lines stored."));
     double total = 0;
     for (const BankTransaction& line : stored(bankTransactionsRepositoryProvider, clientA)) {

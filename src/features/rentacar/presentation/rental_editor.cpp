@@ -28,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace merivane {
@@ -260,6 +261,20 @@ void RentalEditor::buildForm()
     actions->addWidget(cancel);
     actions->addWidget(saveButton_);
     outer->addLayout(actions);
+}
+
+void RentalEditor::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (focusedOnce_)
+        return;
+    focusedOnce_ = true;
+    // The form opens on its first field, the car, after the dialog has given its own first focus
+    // (which would land on whatever field was made first).
+    QTimer::singleShot(0, car_, [car = car_] {
+        if (car->isEnabled() && car->isVisible())
+            car->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void RentalEditor::setInitialValues()

@@ -62,6 +62,9 @@ public:
     // The rental that holds the chosen car in the chosen period, if any.
     std::optional<VehicleRental> clash() const;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void buildForm();
     void setInitialValues();
@@ -94,6 +97,7 @@ private:
     std::optional<Partner> partner_;
     QDateTime pickup_, due_;
     bool reserve_ = false;
+    bool focusedOnce_ = false;
     bool manualRate_ = false;
     bool saving_ = false;
     QString fuel_, pickupPlace_, returnPlace_;
