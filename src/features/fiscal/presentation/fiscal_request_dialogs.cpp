@@ -3,13 +3,13 @@
 #include "core/async/errors.h"
 #include "core/l10n/app_l10n_provider.h"
 #include "core/state/consumer_widget.h"
-#include "core/state/loaded_value.h"
 #include "core/utils/formats.h"
 #include "core/utils/validators.h"
 #include "core/widgets/form_sheet.h"
 #include "core/widgets/snack_bar.h"
 #include "core/widgets/text_form_field.h"
 #include "core/widgets/text_style.h"
+#include "core/widgets/loaded_value_for.h"
 #include "features/auth/data/auth_providers.h"
 #include "features/fiscal/data/fiscal_requests_repository.h"
 #include "features/fiscal/domain/fiscal_status.h"
@@ -143,20 +143,13 @@ QCoro::Task<> showFiscalPosRequestDialog(QWidget* context, Company company)
     auto repository = container->read(fiscalRequestsRepositoryProvider);
     const QString requester = signedInEmail(*container);
     // The requests as loaded: a list still loading would number this till as the first again.
-    QList<FiscalRequest> requests;
-    try {
-        auto loading = loadedValueOf(*container, fiscalRequestsProvider);
-        requests = co_await std::move(loading);
-    } catch (...) {
-        if (caller)
-            showSnackBar(caller, errorMessageOf(std::current_exception()));
-        co_return;
-    }
-    if (!caller)
+    auto loading = loadedValueFor(caller, fiscalRequestsProvider);
+    const std::optional<QList<FiscalRequest>> requests = co_await std::move(loading);
+    if (!requests)
         co_return;
     context = caller;
     QList<FiscalRequest> mine;
-    for (const FiscalRequest& request : requests)
+    for (const FiscalRequest& request : *requests)
         if (request.companyId == company.id)
             mine.append(request);
     const qint64 n = nextTillNumber(mine);

@@ -4,12 +4,12 @@
 #include "core/l10n/app_l10n_provider.h"
 #include "core/async/errors.h"
 #include "core/state/consumer_widget.h"
-#include "core/state/loaded_value.h"
 #include "core/utils/formats.h"
 #include "core/widgets/form_sheet.h"
 #include "core/widgets/snack_bar.h"
 #include "core/widgets/text_form_field.h"
 #include "core/widgets/text_style.h"
+#include "core/widgets/loaded_value_for.h"
 #include "features/bank/data/bank_repositories.h"
 #include "features/fiscal/domain/atk_units.h"
 #include "features/invoices/domain/invoice_detail.h"
@@ -150,18 +150,12 @@ QCoro::Task<bool> showPaymentDialog(QWidget* context, Invoice invoice)
     const QDateTime now = container->read(clockProvider)->now();
     QPointer<QWidget> caller(context);
     // The money accounts as loaded, so that "Paguar përmes" offers them on the first opening too.
-    QList<BankAccount> accounts;
-    try {
-        auto loading = loadedValueOf(*container, bankAccountsStreamProvider);
-        accounts = co_await std::move(loading);
-    } catch (...) {
-        if (caller)
-            showSnackBar(caller, l10n->pick("Llogaritë nuk u lexuan: ", "The accounts could not be read: ", "Računi nisu pročitani: ")
-                                     + errorMessageOf(std::current_exception()));
+    auto loading = loadedValueFor(caller, bankAccountsStreamProvider,
+                                  l10n->pick("Llogaritë nuk u lexuan: ", "The accounts could not be read: ", "Računi nisu pročitani: "));
+    const std::optional<QList<BankAccount>> loaded = co_await std::move(loading);
+    if (!loaded)
         co_return false;
-    }
-    if (!caller)
-        co_return false;
+    const QList<BankAccount> accounts = *loaded;
     context = caller;
     FormBuilder builder = [=](FormSheet& sheet) -> QWidget* {
         const QPointer<QDialog> dialog(sheet.dialog());

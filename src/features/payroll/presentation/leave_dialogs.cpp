@@ -15,6 +15,7 @@
 #include "core/widgets/snack_bar.h"
 #include "core/widgets/text_form_field.h"
 #include "core/widgets/text_style.h"
+#include "core/widgets/loaded_value_for.h"
 #include "features/companies/data/companies_repository.h"
 #include "features/payroll/data/payroll_repositories.h"
 #include "features/payroll/domain/leave_summary.h"
@@ -492,27 +493,17 @@ QCoro::Task<> showLeaveRequestDialog(QWidget* context, std::optional<Employee> e
 
 QCoro::Task<> showLeaveDecisionDialog(QWidget* context, LeaveRequest request)
 {
-    ProviderContainer* container = context ? providerContainerOf(context) : nullptr;
-    if (!container)
-        co_return;
     QPointer<QWidget> opener(context);
-    QList<Employee> employees;
-    try {
-        auto loading = loadedValueOf(*container, employeesStreamProvider);
-        employees = co_await std::move(loading);
-    } catch (...) {
-        if (opener)
-            showSnackBar(opener, errorMessageOf(std::current_exception()));
-        co_return;
-    }
-    if (!opener)
+    auto loading = loadedValueFor(opener, employeesStreamProvider);
+    const std::optional<QList<Employee>> employees = co_await std::move(loading);
+    if (!employees)
         co_return;
     context = opener;
-    container = providerContainerOf(context);
+    ProviderContainer* container = providerContainerOf(context);
     if (!container)
         co_return;
     std::optional<Employee> employee;
-    for (const Employee& candidate : employees)
+    for (const Employee& candidate : *employees)
         if (candidate.id == request.employeeId)
             employee = candidate;
     const QDateTime now = container->read(clockProvider)->now();

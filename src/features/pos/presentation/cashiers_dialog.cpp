@@ -3,7 +3,6 @@
 #include "core/async/errors.h"
 #include "core/l10n/app_l10n_provider.h"
 #include "core/state/consumer_widget.h"
-#include "core/state/loaded_value.h"
 #include "core/theme/app_theme.h"
 #include "core/utils/formats.h"
 #include "core/widgets/app_card.h"
@@ -12,6 +11,7 @@
 #include "core/widgets/snack_bar.h"
 #include "core/widgets/text_form_field.h"
 #include "core/widgets/text_style.h"
+#include "core/widgets/loaded_value_for.h"
 #include "features/fiscal/presentation/fiscal_icons.h"
 #include "features/payroll/data/payroll_repositories.h"
 #include "features/pos/data/pos_cashiers_repository.h"
@@ -332,20 +332,13 @@ QCoro::Task<> showCashierEditor(QWidget* context, Company company, std::optional
     auto repository = container->read(posCashiersRepositoryProvider);
     // The staff as loaded, so that the first opening offers them too.
     QPointer<QWidget> opener(context);
-    QList<Employee> staff;
-    try {
-        auto loading = loadedValueOf(*container, employeesStreamProvider);
-        staff = co_await std::move(loading);
-    } catch (...) {
-        if (opener)
-            showSnackBar(opener, errorMessageOf(std::current_exception()));
-        co_return;
-    }
-    if (!opener)
+    auto loading = loadedValueFor(opener, employeesStreamProvider);
+    const std::optional<QList<Employee>> staff = co_await std::move(loading);
+    if (!staff)
         co_return;
     context = opener;
     QList<Employee> employees;
-    for (const Employee& employee : staff)
+    for (const Employee& employee : *staff)
         if (employee.isActive)
             employees.append(employee);
     const FormBuilder builder = [company, cashier, employees, l10n](FormSheet& sheet) -> QWidget* {

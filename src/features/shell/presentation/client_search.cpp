@@ -7,12 +7,12 @@
 #include "core/l10n/widget_l10n.h"
 #include "core/async/errors.h"
 #include "core/state/consumer_widget.h"
-#include "core/state/loaded_value.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
 #include "core/widgets/search_icon.h"
 #include "core/widgets/snack_bar.h"
 #include "core/widgets/text_style.h"
+#include "core/widgets/loaded_value_for.h"
 #include "features/auth/data/auth_providers.h"
 #include "features/companies/data/companies_repository.h"
 #include "routing/app_router.h"
@@ -170,25 +170,15 @@ void ClientSearchDialog::keyPressEvent(QKeyEvent* event)
 
 QCoro::Task<> showClientSearch(QPointer<QWidget> context)
 {
-    ProviderContainer* container = context ? providerContainerOf(context) : nullptr;
-    if (!container)
-        co_return;
     // The companies as loaded: a search opened before the list arrived would find nothing.
-    QList<Company> companies;
-    try {
-        auto loading = loadedValueOf(*container, companiesStreamProvider);
-        companies = co_await std::move(loading);
-    } catch (...) {
-        if (context)
-            showSnackBar(context, errorMessageOf(std::current_exception()));
+    auto loading = loadedValueFor(context, companiesStreamProvider);
+    const std::optional<QList<Company>> companies = co_await std::move(loading);
+    if (!companies)
         co_return;
-    }
-    if (!context)
-        co_return;
-    container = providerContainerOf(context);
+    ProviderContainer* container = providerContainerOf(context);
     if (!container)
         co_return;
-    QPointer<ClientSearchDialog> dialog = new ClientSearchDialog(companies, context->window());
+    QPointer<ClientSearchDialog> dialog = new ClientSearchDialog(*companies, context->window());
     showScrimBehind(dialog);
     dialog->open();
     DialogEnd ending(dialog.data());
