@@ -40,12 +40,15 @@ struct ControllerApp : DemoApp {
     std::shared_ptr<FlakyAccounts> accounts;
     ProviderSubscription keepController;
 
-    ControllerApp(AppUserPtr user, QList<Company> companies, std::shared_ptr<FlakyAccounts> accounts = std::make_shared<FlakyAccounts>())
+    // With `loadList`, the companies list is loaded first, as under the screens that show it.
+    ControllerApp(AppUserPtr user, QList<Company> companies, std::shared_ptr<FlakyAccounts> accounts = std::make_shared<FlakyAccounts>(),
+                  bool loadList = true)
         : DemoApp(std::move(user), std::move(companies), {bankAccountsRepositoryProvider.overrideWithValue(accounts)})
         , accounts(accounts)
         , keepController(container.listen(companiesControllerProvider, [](const auto&) {}))
     {
-        this->companies(); // the list is loaded, as it is under every screen that calls the controller
+        if (loadList)
+            this->companies();
     }
 
     CompaniesController& controller() { return container.notifier(companiesControllerProvider); }
@@ -150,6 +153,27 @@ TEST(CompaniesController, DeletingTheSelectedCompanySelectsTheFirstOther)
     app.companies();
     EXPECT_TRUE(await(app.controller().deleteCompany(QStringLiteral("c2"))));
     EXPECT_EQ(app.container.read(preferencesServiceProvider)->readCompanyId(), QStringLiteral("c1"));
+}
+
+// Actions started before anything showed the companies list (an import from the tools page, a
+// deletion from a dialog) wait for it: an import matches the stored companies instead of adding
+// each row again, and a deletion selects another company.
+TEST(CompaniesController, ActionsStartedBeforeTheListLoadedWaitForIt)
+{
+    {
+        ControllerApp app(userWith(QStringLiteral("team")), {numbered("c1", "Alfa", "811111111")}, std::make_shared<FlakyAccounts>(), false);
+        const auto result = await(app.controller().importCompanies({numbered("", "Alfa e Re", "811111111")}));
+        ASSERT_TRUE(result);
+        EXPECT_EQ(*result, (CompanyImportResult {0, 0, 1, 0}));
+        EXPECT_EQ(app.companies().size(), 1);
+    }
+    {
+        ControllerApp app(userWith(QStringLiteral("team")), {company("c1", "team", "Alfa"), company("c2", "team", "Beta")},
+                          std::make_shared<FlakyAccounts>(), false);
+        await(app.container.notifier(selectedCompanyIdProvider).select(QStringLiteral("c2")));
+        EXPECT_TRUE(await(app.controller().deleteCompany(QStringLiteral("c2"))));
+        EXPECT_EQ(app.container.read(preferencesServiceProvider)->readCompanyId(), QStringLiteral("c1"));
+    }
 }
 
 TEST(CompaniesController, ArchivingKeepsTheCompanyInTheList)

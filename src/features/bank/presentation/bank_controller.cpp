@@ -2,6 +2,7 @@
 
 #include "core/async/stream.h"
 #include "core/l10n/app_l10n_provider.h"
+#include "core/state/loaded_value.h"
 #include "core/utils/formats.h"
 #include "features/bank/data/bank_repositories.h"
 #include "features/bank/domain/bank_match.h"
@@ -307,9 +308,12 @@ QCoro::Task<bool> BankController::matchAccount(BankTransaction line, QString cod
 {
     const Books books = booksOf(ref());
     const std::shared_ptr<const AppL10n> l10n = currentAppL10n(ref());
-    const QList<BankAccount> loaded = ref().read(bankAccountsStreamProvider).valueOr({});
+    ProviderContainer* container = &ref().container();
     auto queue = queue_;
-    const std::function<QCoro::Task<>()> action = [books, l10n, queue, loaded, line, code]() -> QCoro::Task<> {
+    const std::function<QCoro::Task<>()> action = [books, l10n, queue, container, line, code]() -> QCoro::Task<> {
+        // The accounts as loaded: a list still loading would not know the line's account.
+        auto loading = loadedValueOf(*container, bankAccountsStreamProvider);
+        const QList<BankAccount> loaded = co_await std::move(loading);
         const auto account = std::find_if(loaded.cbegin(), loaded.cend(), [&](const BankAccount& a) {
             return a.id == line.bankAccountId && a.companyId == line.companyId;
         });

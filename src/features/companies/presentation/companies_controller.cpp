@@ -286,7 +286,8 @@ QCoro::Task<bool> CompaniesController::deleteCompany(QString id)
         co_await companies->delete_(id);
         if (ref.read(selectedCompanyIdProvider) != id)
             co_return;
-        QList<Company> remaining = ref.read(companiesStreamProvider).valueOr({});
+        auto loading = loadedValueOf(ref.container(), companiesStreamProvider);
+        QList<Company> remaining = co_await std::move(loading);
         remaining.removeIf([&id](const Company& company) { return company.id == id; });
         if (!remaining.isEmpty())
             co_await ref.notifier(selectedCompanyIdProvider).select(remaining.first().id);
@@ -303,15 +304,22 @@ QCoro::Task<std::optional<CompanyImportResult>> CompaniesController::importCompa
     const QString firmId = firmOf(*user);
     auto byNui = std::make_shared<QHash<QString, Company>>();
     auto byName = std::make_shared<QHash<QString, Company>>();
-    for (const Company& company : ref().read(companiesStreamProvider).valueOr({})) {
-        if (!company.nui.isEmpty())
-            byNui->insert(company.nui, company);
-        byName->insert(nameKey(company.name), company);
-    }
     auto result = std::make_shared<CompanyImportResult>();
     auto companies = ref().read(companiesRepositoryProvider);
     auto accounts = ref().read(bankAccountsRepositoryProvider);
+    ProviderContainer* container = &ref().container();
     std::function<QCoro::Task<>()> work = [=]() -> QCoro::Task<> {
+        // The companies as loaded: rows are matched against them, and a list still loading would
+        // add every row again as a new company.
+        auto loading = loadedValueOf(*container, companiesStreamProvider);
+        const QList<Company> known = co_await std::move(loading);
+        byNui->clear();
+        byName->clear();
+        for (const Company& company : known) {
+            if (!company.nui.isEmpty())
+                byNui->insert(company.nui, company);
+            byName->insert(nameKey(company.name), company);
+        }
         QList<Company> matchedCompanies;
         for (const Company& row : rows) {
             std::optional<Company> match;
