@@ -289,7 +289,7 @@ TEST_F(ImportHub, ABankStatementGoesIntoTheFirstBankAccountElseTheCashAccount)
     const char* statement = "Data;Nr;Përshkrimi;Ref;Debit;Shuma\n02.05.2026;1;Pagesa nga Berisha;R1;x;120,50\n";
     add({csv("ekstrakt.csv", statement)});
     run();
-    EXPECT_EQ(lineOf(0), QStringLiteral("Statement imported into Arka: 1 lines stored."));
+    EXPECT_EQ(lineOf(0), QStringLiteral("Statement imported into Arka: 1 line stored."));
     EXPECT_EQ(stored(bankTransactionsRepositoryProvider, clientA).size(), 1);
 
     // A client without any account: the hub's own failure.
@@ -383,7 +383,7 @@ TEST_F(ImportHub, ImportsStatementWorkbooksAndUtf16TextAndTellsStoredAndSkippedL
     screen->setKind(1, ImportKind::bankStatement);
     run();
     EXPECT_EQ(lineOf(0), QStringLiteral("Statement imported into Banka Ekonomike: 2 lines stored; 1 skipped (line 4: its date cannot be read)."));
-    EXPECT_EQ(lineOf(1), QStringLiteral("Statement imported into Banka Ekonomike: 1 lines stored."));
+    EXPECT_EQ(lineOf(1), QStringLiteral("Statement imported into Banka Ekonomike: 1 line stored."));
     double total = 0;
     for (const BankTransaction& line : stored(bankTransactionsRepositoryProvider, clientA))
         total += line.amount;

@@ -156,11 +156,15 @@ QString skippedLineText(const SkippedLine& line, const AppL10n& l10n)
 
 QString statementReportText(const StatementImportReport& report, const AppL10n& l10n)
 {
-    QString text = l10n.pick("%1 rreshta u ruajtën", "%1 lines stored", "%1 redova sačuvano").arg(report.stored);
+    QString text = l10n.count(report.stored, {"%1 rresht u ruajt", "%1 rreshta u ruajtën"}, {"%1 line stored", "%1 lines stored"},
+                              {"%1 red sačuvan", "%1 reda sačuvana", "%1 redova sačuvano"});
     if (report.alreadyStored > 0)
-        text += l10n.pick("; %1 ishin ruajtur më parë", "; %1 were stored before", "; %1 je sačuvano ranije").arg(report.alreadyStored);
+        text += l10n.count(report.alreadyStored, {"; %1 ishte ruajtur më parë", "; %1 ishin ruajtur më parë"},
+                           {"; %1 was stored before", "; %1 were stored before"},
+                           {"; %1 je sačuvan ranije", "; %1 su sačuvana ranije", "; %1 je sačuvano ranije"});
     if (report.skipped > 0) {
-        text += l10n.pick("; %1 u anashkaluan", "; %1 skipped", "; %1 preskočeno").arg(report.skipped);
+        text += l10n.count(report.skipped, {"; %1 u anashkalua", "; %1 u anashkaluan"}, {"; %1 skipped", "; %1 skipped"},
+                           {"; %1 preskočen", "; %1 preskočena", "; %1 preskočeno"});
         if (report.firstSkipped)
             text += QStringLiteral(" (") + skippedLineText(*report.firstSkipped, l10n) + u')';
     }
