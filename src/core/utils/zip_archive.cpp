@@ -4,7 +4,12 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -310,6 +315,23 @@ QList<QString> ZipReader::names() const
     return names;
 }
 
+namespace {
+
+// Inflated chunks handed from the thread that inflates to the one that reads them. At most
+// `maxWaiting` chunks wait between the two, so memory stays bounded whatever the entry's size;
+// the chunks read are handed back to be filled again.
+struct ChunkPipe {
+    static constexpr size_t maxWaiting = 4;
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<QByteArray> waiting, spare;
+    bool inflated = false; // no more chunks will come: the entry is done, or failed
+    bool abandoned = false; // the reader stopped (its sink threw)
+    std::exception_ptr failure;
+};
+
+} // namespace
+
 bool ZipReader::read(const QString& name, const std::function<void(const QByteArray&)>& sink)
 {
     const zip_int64_t index = zip_name_locate(archive_, name.toUtf8().constData(), 0);
@@ -319,32 +341,110 @@ bool ZipReader::read(const QString& name, const std::function<void(const QByteAr
     zip_stat_init(&stat);
     // The declared size is checked first (cheap); the bytes are counted as they unpack, because a
     // hostile archive may declare less than it holds.
-    if (zip_stat_index(archive_, zip_uint64_t(index), 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE)
-        && (stat.size > zip_uint64_t(limits_.maxEntryBytes) || qint64(stat.size) + unpackedTotal_ > limits_.maxTotalBytes))
+    const bool sized = zip_stat_index(archive_, zip_uint64_t(index), 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE);
+    if (sized && (stat.size > zip_uint64_t(limits_.maxEntryBytes) || qint64(stat.size) + unpackedTotal_ > limits_.maxTotalBytes))
         throw TableReadError(TableReadFailure::tooLarge, name + QStringLiteral(" declares %1 bytes").arg(stat.size));
     zip_file_t* file = zip_fopen_index(archive_, zip_uint64_t(index), 0);
     if (!file)
         throw TableReadError(TableReadFailure::notZip, QString::fromUtf8(zip_strerror(archive_)));
-    QByteArray chunk(64 * 1024, Qt::Uninitialized);
+
+    constexpr qsizetype chunkSize = 64 * 1024;
     qint64 entryTotal = 0;
+    // Inflates the next chunk into `chunk`: false at the end of the entry. Throws on damage or
+    // beyond the limits.
+    const auto inflateInto = [&](QByteArray& chunk) {
+        chunk.resize(chunkSize);
+        const zip_int64_t n = zip_fread(file, chunk.data(), zip_uint64_t(chunk.size()));
+        if (n < 0)
+            throw TableReadError(TableReadFailure::notZip, QString::fromUtf8(zip_file_strerror(file)));
+        entryTotal += n;
+        if (entryTotal > limits_.maxEntryBytes || unpackedTotal_ + entryTotal > limits_.maxTotalBytes)
+            throw TableReadError(TableReadFailure::tooLarge, name + QStringLiteral(" unpacks beyond the limit"));
+        chunk.resize(qsizetype(n));
+        return n > 0;
+    };
+
+    // A small entry is inflated and read in turns on this thread.
+    if (sized && stat.size < zip_uint64_t(4 * chunkSize)) {
+        QByteArray chunk;
+        try {
+            while (inflateInto(chunk))
+                sink(chunk);
+        } catch (...) {
+            zip_fclose(file);
+            throw;
+        }
+        zip_fclose(file);
+        unpackedTotal_ += entryTotal;
+        return true;
+    }
+
+    // A large one (a sheet) is inflated on a thread of its own while this one reads what is
+    // already inflated, so that the two overlap.
+    ChunkPipe pipe;
+    std::thread inflater([&] {
+        try {
+            for (;;) {
+                QByteArray chunk;
+                {
+                    std::unique_lock lock(pipe.mutex);
+                    pipe.changed.wait(lock, [&] { return pipe.waiting.size() < ChunkPipe::maxWaiting || pipe.abandoned; });
+                    if (pipe.abandoned)
+                        break;
+                    if (!pipe.spare.empty()) {
+                        chunk = std::move(pipe.spare.front());
+                        pipe.spare.pop_front();
+                    }
+                }
+                if (!inflateInto(chunk))
+                    break;
+                const std::lock_guard lock(pipe.mutex);
+                pipe.waiting.push_back(std::move(chunk));
+                pipe.changed.notify_all();
+            }
+        } catch (...) {
+            const std::lock_guard lock(pipe.mutex);
+            pipe.failure = std::current_exception();
+        }
+        const std::lock_guard lock(pipe.mutex);
+        pipe.inflated = true;
+        pipe.changed.notify_all();
+    });
+    const auto finish = [&] {
+        inflater.join();
+        zip_fclose(file);
+    };
     try {
         for (;;) {
-            const zip_int64_t n = zip_fread(file, chunk.data(), zip_uint64_t(chunk.size()));
-            if (n < 0)
-                throw TableReadError(TableReadFailure::notZip, QString::fromUtf8(zip_file_strerror(file)));
-            if (n == 0)
-                break;
-            entryTotal += n;
-            unpackedTotal_ += n;
-            if (entryTotal > limits_.maxEntryBytes || unpackedTotal_ > limits_.maxTotalBytes)
-                throw TableReadError(TableReadFailure::tooLarge, name + QStringLiteral(" unpacks beyond the limit"));
-            sink(QByteArray::fromRawData(chunk.constData(), qsizetype(n)));
+            QByteArray chunk;
+            {
+                std::unique_lock lock(pipe.mutex);
+                pipe.changed.wait(lock, [&] { return !pipe.waiting.empty() || pipe.inflated; });
+                // A damaged entry or one beyond the limits fails at once, before the chunks
+                // inflated ahead of the damage are read.
+                if (pipe.waiting.empty() || pipe.failure)
+                    break;
+                chunk = std::move(pipe.waiting.front());
+                pipe.waiting.pop_front();
+                pipe.changed.notify_all();
+            }
+            sink(chunk);
+            const std::lock_guard lock(pipe.mutex);
+            pipe.spare.push_back(std::move(chunk));
         }
     } catch (...) {
-        zip_fclose(file);
+        {
+            const std::lock_guard lock(pipe.mutex);
+            pipe.abandoned = true;
+            pipe.changed.notify_all();
+        }
+        finish();
         throw;
     }
-    zip_fclose(file);
+    finish();
+    if (pipe.failure)
+        std::rethrow_exception(pipe.failure);
+    unpackedTotal_ += entryTotal;
     return true;
 }
 

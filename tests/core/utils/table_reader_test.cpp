@@ -215,6 +215,33 @@ TEST(TableReader, ReadsBackRandomSheetsOfOurWriter)
     }
 }
 
+// A sheet that unpacks to megabytes is inflated on a thread of its own while the reader scans it:
+// every row comes back whole and in its order across the chunk boundaries, and a damaged or
+// too-large entry still fails, whether the reader or the inflater meets the fault first.
+TEST(TableReader, LargeSheetsReadBackWholeAndInOrder)
+{
+    constexpr int rowCount = 40'000;
+    QList<XlsxRow> rows;
+    Rows expected;
+    for (int r = 0; r < rowCount; ++r) {
+        rows.append({QStringLiteral("Rreshti %1 ë").arg(r), qint64(r), QStringLiteral("F-%1").arg(r * 7)});
+        expected.append({QStringLiteral("Rreshti %1 ë").arg(r), QString::number(r), QStringLiteral("F-%1").arg(r * 7)});
+    }
+    const QByteArray xlsx = buildXlsx({XlsxSheet {QStringLiteral("Të dhënat"), rows, 0, {}, {}}});
+    EXPECT_EQ(readXlsxSheets(xlsx), QList<Rows> {expected});
+
+    // Bytes flipped in the middle of the packed sheet: the inflater fails (or the reader meets
+    // the garbage first), never a hang or a partial table.
+    QByteArray damaged = xlsx;
+    for (qsizetype at = damaged.size() / 2; at < damaged.size() / 2 + 64; ++at)
+        damaged[at] = char(~damaged.at(at));
+    const TableReadFailure failure = failureOf([&] { readTable(damaged, "a.xlsx"); });
+    EXPECT_TRUE(failure == TableReadFailure::notZip || failure == TableReadFailure::malformed) << int(failure);
+    TableReadLimits fewRows;
+    fewRows.maxRows = 100; // the reader stops while the inflater is still ahead of it
+    EXPECT_EQ(failureOf([&] { readTable(xlsx, "a.xlsx", fewRows); }), TableReadFailure::tooManyRows);
+}
+
 TEST(TableReader, ReadsWorkbooksOfOtherWriters)
 {
     // Rich-text runs joined; inline strings; booleans; a prefixed namespace; cells without a

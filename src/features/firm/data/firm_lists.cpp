@@ -99,7 +99,10 @@ const StreamProvider<QList<FiscalDevice>> firmDevicesProvider = firmRows("firmDe
 
 const Family<Provider<ClientProfile>, QString> clientProfileProvider =
     ProviderFamily<ClientProfile, QString>("clientProfileProvider", [](Ref& ref, const QString& companyId) {
-        for (const Company& company : ref.watch(firmCompaniesProvider)) {
+        // Read through a const list: iterating the watched copy itself would detach it, copying
+        // every company of the office once per client.
+        const QList<Company> companies = ref.watch(firmCompaniesProvider);
+        for (const Company& company : companies) {
             if (company.id != companyId)
                 continue;
             const std::shared_ptr<const ProfileRows> rows = ref.watch(profileRowsProvider);
