@@ -11,6 +11,7 @@
 #include "core/pdf/pdf_table.h"
 #include "core/utils/table_reader.h"
 #include "core/utils/xlsx_writer.h"
+#include "core/utils/zip_archive.h"
 #include "features/ledger/data/journal_entry_codec.h"
 #include "features/ledger/domain/balances.h"
 #include "ledger/bench_journal.h"
@@ -34,6 +35,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -283,6 +285,17 @@ int runChild(const QString& command, const QString& path, const QStringList& res
         writeFile(path + QStringLiteral("/big.csv"), csvOf());
         return 0;
     }
+    // The floor of reading a workbook: its sheet inflated whole, then one pass over the bytes.
+    if (command == QLatin1String("read-floor"))
+        return measureChild([&] {
+            ZipReader zip(fileBytes(path), TableReadLimits {});
+            QByteArray sheet;
+            zip.read(QStringLiteral("xl/worksheets/sheet1.xml"), [&](const QByteArray& chunk) { sheet.append(chunk); });
+            qsizetype tags = 0;
+            for (const char* at = sheet.constData(), *end = at + sheet.size(); (at = static_cast<const char*>(std::memchr(at, '<', end - at))); ++at)
+                ++tags;
+            return tags;
+        });
     if (command == QLatin1String("read-xlsx"))
         return measureChild([&] { return readTable(fileBytes(path), QStringLiteral("big.xlsx")); });
     if (command == QLatin1String("read-csv"))
@@ -576,8 +589,11 @@ int runTable()
     const QString lxw = dir.filePath(QStringLiteral("lxw.xlsx"));
     const QString csv = dir.filePath(QStringLiteral("big.csv"));
     std::printf("| work | Merivane | reference in the same run | ratio | goal |\n|---|---|---|---|---|\n");
-    printRow("read a 100,000 × 10 XLSX (written by libxlsxwriter)", runMeasured(self, {QStringLiteral("read-xlsx"), lxw}),
-        "openpyxl read-only", runMeasured(python, {scripts + QStringLiteral("/openpyxl_read.py"), lxw}), "≤ 0.10 time, ≤ 0.5 memory");
+    const auto ourRead = runMeasured(self, {QStringLiteral("read-xlsx"), lxw});
+    printRow("read a 100,000 × 10 XLSX (written by libxlsxwriter)", ourRead, "openpyxl read-only",
+        runMeasured(python, {scripts + QStringLiteral("/openpyxl_read.py"), lxw}), "≤ 0.10 time, ≤ 0.5 memory");
+    printRow("read the same XLSX against its floor", ourRead, "the sheet inflated whole, then one pass over its bytes",
+        runMeasured(self, {QStringLiteral("read-floor"), lxw}), "≤ 1.5 time");
 #ifdef MERIVANE_BENCH_LIBXLSXWRITER
     printRow("write 100,000 × 10 XLSX (rows made as written, to a file)",
         runMeasured(self, {QStringLiteral("write-xlsx"), dir.filePath(QStringLiteral("ours.xlsx"))}), "libxlsxwriter (default mode)",
