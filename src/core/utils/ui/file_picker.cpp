@@ -150,11 +150,11 @@ QCoro::Task<QStringList> choosePaths(QWidget* parent, QStringList extensions, bo
 
 QCoro::Task<QList<PickedFile>> FilePicker::pickUnread(QWidget* parent, QStringList extensions, bool multiple, qint64 limitBytes)
 {
-    QPointer<QWidget> guard(parent);
     const std::shared_ptr<const AppL10n> l10n = l10nFor(parent);
+    // No paths when the user chose none or the parent went away meanwhile.
     auto choosing = choosePaths(parent, std::move(extensions), multiple);
     const QStringList paths = co_await std::move(choosing);
-    if (paths.isEmpty() || (parent && !guard))
+    if (paths.isEmpty())
         co_return QList<PickedFile>();
     // Only the sizes are looked at here (away from the UI thread: a folder on the network can be slow).
     auto looking = QtConcurrent::run([paths, limitBytes] {
@@ -186,11 +186,11 @@ QCoro::Task<QList<PickedFile>> FilePicker::pickUnread(QWidget* parent, QStringLi
 
 QCoro::Task<QList<PickedFile>> FilePicker::pick(QWidget* parent, QStringList extensions, bool multiple, qint64 limitBytes)
 {
-    QPointer<QWidget> guard(parent);
     const std::shared_ptr<const AppL10n> l10n = l10nFor(parent);
+    // No paths when the user chose none or the parent went away meanwhile.
     auto choosing = choosePaths(parent, std::move(extensions), multiple);
     const QStringList paths = co_await std::move(choosing);
-    if (paths.isEmpty() || (parent && !guard))
+    if (paths.isEmpty())
         co_return QList<PickedFile>();
     auto reading = readPickedFiles(paths, limitBytes, l10n);
     co_return co_await std::move(reading);
