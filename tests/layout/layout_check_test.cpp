@@ -195,8 +195,12 @@ public:
                         seenOpen.insert(keyOf(entry));
                         open = true;
                     }
-                if (open)
+                if (open) {
+                    if (qEnvironmentVariableIsSet("MERIVANE_LAYOUT_TRACE"))
+                        std::fprintf(stderr, "layout check: open [%s %dx%d %s] %s\n", qPrintable(language_), size.width(), size.height(),
+                                     qPrintable(location), qPrintable(fault.toString()));
                     continue;
+                }
                 report(location, size, fault, shot ? nullptr : window);
                 shot = true;
             }

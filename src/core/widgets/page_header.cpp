@@ -162,9 +162,13 @@ void PageHeader::arrange(bool stacked)
 {
     stacked_ = stacked;
     arranged_ = true;
-    // Take the parts out of the old arrangement before it goes.
-    for (QWidget* action : actions_)
+    // Take the parts out of the old arrangement before it goes. An action its page has hidden (one
+    // not offered now) stays hidden in the new arrangement.
+    QList<bool> hidden;
+    for (QWidget* action : actions_) {
+        hidden.push_back(action->isHidden() && action->testAttribute(Qt::WA_WState_ExplicitShowHide));
         action->setParent(this);
+    }
     titleBlock_->setParent(this);
     if (back_)
         back_->setParent(this);
@@ -233,8 +237,8 @@ void PageHeader::arrange(bool stacked)
         }
     }
     measureActions();
-    for (QWidget* action : actions_)
-        action->show();
+    for (qsizetype i = 0; i < actions_.size(); ++i)
+        actions_[i]->setVisible(!hidden[i]);
     titleBlock_->show();
     if (back_)
         back_->show();

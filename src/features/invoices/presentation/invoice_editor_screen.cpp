@@ -142,7 +142,7 @@ InvoiceEditorScreen::InvoiceEditorScreen(InvoiceKind kind, std::optional<QString
 
 InvoiceEditorScreen::~InvoiceEditorScreen() = default;
 
-bool InvoiceEditorScreen::isWide() const { return width() >= wideFrom; }
+bool InvoiceEditorScreen::isWide() const { return wide_; }
 
 void InvoiceEditorScreen::makePage()
 {
@@ -515,8 +515,13 @@ void InvoiceEditorScreen::setDocType(DocType type)
 void InvoiceEditorScreen::resizeEvent(QResizeEvent* event)
 {
     ConsumerWidget::resizeEvent(event);
-    if ((event->oldSize().width() >= wideFrom) != (event->size().width() >= wideFrom))
+    // Decided on every resize, not on crossing from the size before: a page laid out while hidden
+    // gets its first size with no size before it.
+    const bool wide = wide_ ? event->size().width() >= narrowBelow : event->size().width() >= wideFrom;
+    if (wide != wide_) {
+        wide_ = wide;
         refresh();
+    }
 }
 
 Invoice InvoiceEditorScreen::previewInvoice() const

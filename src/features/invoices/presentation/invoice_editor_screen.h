@@ -40,8 +40,11 @@ class TextFormField;
 
 class InvoiceEditorScreen : public ConsumerWidget {
 public:
-    // The page is wide from this available width on: the live preview stands beside the form.
+    // The page turns wide from this width on: the live preview stands beside the form. A wide page
+    // turns narrow again only below narrowBelow, so a width that hovers at the border (a scroll bar
+    // coming and going) does not flip it back and forth.
     static constexpr int wideFrom = 900;
+    static constexpr int narrowBelow = 860;
     static constexpr int maxPageWidth = 1480;
 
     InvoiceEditorScreen(InvoiceKind kind, std::optional<QString> invoiceId, bool proforma, QWidget* parent = nullptr);
@@ -85,6 +88,8 @@ private:
     std::optional<Company> company_;
     QList<Item> items_;
     bool busy_ = false;
+    // Whether the page shows the live preview; set by its size only, never before it has one.
+    bool wide_ = false;
     QString language_;
     int shownGeneration_ = -1;
     bool termShown_ = false;

@@ -178,21 +178,37 @@ QImage pictureOf(const InvoicePaper* paper) { return paper->render(0.5); }
 
 } // namespace
 
-TEST(InvoiceEditorScreen, WidthDecidesBetweenTheLivePreviewAndThePreviewButton)
+// The page chooses between the live preview and the "Pamja" button at every size it is given, one
+// or the other and never both; a width between narrowBelow and wideFrom keeps the choice it has.
+TEST(InvoiceEditorScreen, EveryResizeChoosesBetweenTheLivePreviewAndThePreviewButton)
 {
-    struct Case {
+    struct Step {
         int width;
+        bool whileHidden; // the window is resized while hidden: the page's first size has none before it
         bool preview;
     };
-    for (const Case& c : {Case{899, false}, Case{900, true}}) {
-        SCOPED_TRACE(c.width);
-        Editor e(companyOf());
+    const int wide = InvoiceEditorScreen::wideFrom;
+    const int narrow = InvoiceEditorScreen::narrowBelow;
+    for (int opened : {1300, 700}) {
+        SCOPED_TRACE(opened);
+        Editor e(companyOf(), opened);
         e.open(InvoiceKind::sale);
-        e.screen->setFixedWidth(c.width);
-        drainEvents();
-        EXPECT_EQ(e.shown("livePreview"), c.preview);
-        EXPECT_EQ(e.shown("previewButton"), !c.preview);
-        EXPECT_TRUE(e.shown("contentView"));
+        EXPECT_EQ(e.shown("livePreview"), opened >= wide);
+        const QList<Step> steps {{wide - 1, false, opened >= wide}, {wide, false, true},         {narrow, false, true},
+                                 {narrow - 1, false, false},        {wide - 1, false, false},    {1300, true, true},
+                                 {700, true, false},                {1000, false, true},         {1300, false, true}};
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.width);
+            if (step.whileHidden)
+                e.page->window.hide();
+            e.page->window.resize(step.width, 900);
+            e.page->window.show();
+            drainEvents();
+            ASSERT_EQ(e.screen->width(), step.width);
+            EXPECT_EQ(e.shown("livePreview"), step.preview);
+            EXPECT_EQ(e.shown("previewButton"), !step.preview);
+            EXPECT_TRUE(e.shown("contentView"));
+        }
     }
 }
 
