@@ -1,5 +1,5 @@
-// The invoice list page at one keystroke over a large company (select, sort, filter and the open
-// total), and the sales journal of three years written as a workbook.
+// The invoice list page over a large company: its index made when the list changes and one
+// keystroke filtering on it, and the sales journal of three years written as a workbook.
 #include "core/l10n/app_l10n.h"
 #include "features/invoices/domain/invoice_list.h"
 #include "features/invoices/domain/sales_journal.h"
@@ -41,27 +41,29 @@ QList<Invoice> invoicesOf(int count, int days)
 
 } // namespace
 
-// One keystroke of the search with a lowest amount set: the shown rows and the header's total.
+// One keystroke of the search with a lowest amount set: the shown rows over the page's index of the
+// list, and the header's total.
 static void BM_InvoiceListKeystroke(benchmark::State& state)
 {
-    const QList<Invoice> sorted = InvoiceList::ofKind(invoicesOf(int(state.range(0)), 365), InvoiceKind::sale);
+    const InvoiceListIndex index(invoicesOf(int(state.range(0)), 365), InvoiceKind::sale);
     InvoiceListView view;
     view.search = QStringLiteral("partneri 12");
     view.columns.lowest = 30;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(InvoiceList::shown(sorted, view, QDate(2026, 6, 1)).size());
-        benchmark::DoNotOptimize(InvoiceList::openTotal(sorted));
+        benchmark::DoNotOptimize(index.shown(view, QDate(2026, 6, 1)).size());
+        benchmark::DoNotOptimize(index.openTotal());
     }
-    state.SetItemsProcessed(state.iterations() * sorted.size());
+    state.SetItemsProcessed(state.iterations() * index.sorted().size());
 }
 BENCHMARK(BM_InvoiceListKeystroke)->Arg(50000)->Unit(benchmark::kMillisecond);
 
-// Selecting and sorting the page's kind when the company's list changes.
+// The page's index of its kind made when the company's list changes: selected, sorted, each
+// invoice's search key folded and the open total summed.
 static void BM_InvoiceListOfKind(benchmark::State& state)
 {
     const QList<Invoice> all = invoicesOf(int(state.range(0)), 365);
     for (auto _ : state)
-        benchmark::DoNotOptimize(InvoiceList::ofKind(all, InvoiceKind::sale).size());
+        benchmark::DoNotOptimize(InvoiceListIndex(all, InvoiceKind::sale).sorted().size());
 }
 BENCHMARK(BM_InvoiceListOfKind)->Arg(50000)->Unit(benchmark::kMillisecond);
 

@@ -70,8 +70,8 @@ struct ListPage {
     void deliver(const QList<Invoice>& list)
     {
         stream.add(list);
-        const qsizetype before = screen->model()->rows().size();
-        while (screen->model()->rows().size() == before)
+        const int before = screen->model()->rowCount();
+        while (screen->model()->rowCount() == before)
             QApplication::processEvents();
         page.paint();
     }
@@ -89,7 +89,7 @@ void BM_InvoiceListFirstRowsOf100000(benchmark::State& state)
         full = !full;
         list.deliver(full ? invoices() : fewer);
     }
-    state.counters["rows"] = double(list.screen->model()->rows().size());
+    state.counters["rows"] = double(list.screen->model()->rowCount());
 }
 BENCHMARK(BM_InvoiceListFirstRowsOf100000)->Unit(benchmark::kMillisecond);
 
@@ -110,7 +110,7 @@ void BM_InvoiceListSearchKeystrokeOf100000(benchmark::State& state)
         QApplication::sendEvent(search, &press);
         list.page.paint();
     }
-    state.counters["rows"] = double(list.screen->model()->rows().size());
+    state.counters["rows"] = double(list.screen->model()->rowCount());
 }
 BENCHMARK(BM_InvoiceListSearchKeystrokeOf100000)->Unit(benchmark::kMillisecond);
 

@@ -3,6 +3,8 @@
 #include "core/utils/formats.h"
 
 #include <algorithm>
+#include <limits>
+#include <vector>
 
 namespace merivane {
 
@@ -25,26 +27,69 @@ bool passesStatus(const Invoice& invoice, StatusFilter filter, const QDate& toda
     return true;
 }
 
-} // namespace
-
-QList<Invoice> InvoiceList::ofKind(const QList<Invoice>& invoices, InvoiceKind kind)
+bool isOpen(const Invoice& invoice)
 {
-    QList<Invoice> out;
-    for (const Invoice& invoice : invoices)
-        if (invoice.kind == kind)
-            out.append(invoice);
-    std::stable_sort(out.begin(), out.end(), [](const Invoice& a, const Invoice& b) {
-        if (a.date != b.date)
-            return a.date > b.date;
-        return a.createdAt.value_or(QDateTime()) > b.createdAt.value_or(QDateTime());
-    });
-    return out;
+    return invoice.status == InvoiceStatus::issued || invoice.status == InvoiceStatus::partiallyPaid;
 }
 
-bool InvoiceList::passesColumns(const Invoice& invoice, const ColumnFilters& columns)
+// Between the fields of a key: a search holding it is matched field by field instead.
+constexpr QChar separator = QChar(0x1f);
+
+InvoiceListIndex::Key keyOf(const Invoice& invoice)
 {
-    const QString number = columns.number.trimmed().toLower();
-    if (!number.isEmpty() && !invoice.number.toLower().contains(number) && !invoice.supplierNumber.toLower().contains(number))
+    InvoiceListIndex::Key key;
+    key.partnerAt = invoice.number.size() + 1;
+    key.supplierAt = key.partnerAt + invoice.partnerName.size() + 1;
+    key.text.reserve(key.supplierAt + invoice.supplierNumber.size());
+    key.text.append(invoice.number).append(separator).append(invoice.partnerName).append(separator).append(invoice.supplierNumber);
+    // Folded in place; the few letters that fold to two characters move the fields after them.
+    key.text = std::move(key.text).toLower();
+    if (key.text.size() != key.supplierAt + invoice.supplierNumber.size()) {
+        const QString number = invoice.number.toLower();
+        const QString partner = invoice.partnerName.toLower();
+        key.partnerAt = number.size() + 1;
+        key.supplierAt = key.partnerAt + partner.size() + 1;
+        key.text = number + separator + partner + separator + invoice.supplierNumber.toLower();
+    }
+    key.gross = invoice.gross();
+    return key;
+}
+
+QStringView numberOf(const InvoiceListIndex::Key& key) { return QStringView(key.text).first(key.partnerAt - 1); }
+QStringView partnerOf(const InvoiceListIndex::Key& key) { return QStringView(key.text).sliced(key.partnerAt, key.supplierAt - 1 - key.partnerAt); }
+QStringView supplierNumberOf(const InvoiceListIndex::Key& key) { return QStringView(key.text).sliced(key.supplierAt); }
+
+// A view with its texts folded once for a whole list.
+struct FoldedView {
+    const InvoiceListView& view;
+    QString search;
+    bool searchHoldsSeparator;
+    QString number;
+    QString enteredBy;
+
+    explicit FoldedView(const InvoiceListView& v)
+        : view(v)
+        , search(v.search.toLower())
+        , searchHoldsSeparator(search.contains(separator))
+        , number(v.columns.number.trimmed().toLower())
+        , enteredBy(v.columns.enteredBy.trimmed().toLower())
+    {
+    }
+};
+
+bool matchesSearch(const InvoiceListIndex::Key& key, const FoldedView& folded)
+{
+    if (folded.search.isEmpty())
+        return true;
+    if (!folded.searchHoldsSeparator)
+        return key.text.contains(folded.search);
+    return numberOf(key).contains(folded.search) || partnerOf(key).contains(folded.search) || supplierNumberOf(key).contains(folded.search);
+}
+
+bool passesColumnFilters(const Invoice& invoice, const InvoiceListIndex::Key& key, const FoldedView& folded)
+{
+    const ColumnFilters& columns = folded.view.columns;
+    if (!folded.number.isEmpty() && !numberOf(key).contains(folded.number) && !supplierNumberOf(key).contains(folded.number))
         return false;
     if (columns.partnerId && invoice.partnerId != *columns.partnerId)
         return false;
@@ -54,30 +99,127 @@ bool InvoiceList::passesColumns(const Invoice& invoice, const ColumnFilters& col
     // The whole chosen day counts: an invoice made at 14:30 on it passes.
     if (columns.to && day > *columns.to)
         return false;
-    if (columns.lowest && invoice.gross() < *columns.lowest - 0.005)
+    if (columns.lowest && key.gross < *columns.lowest - 0.005)
         return false;
-    if (columns.highest && invoice.gross() > *columns.highest + 0.005)
+    if (columns.highest && key.gross > *columns.highest + 0.005)
         return false;
-    const QString enteredBy = columns.enteredBy.trimmed().toLower();
-    return enteredBy.isEmpty() || invoice.createdBy().toLower().contains(enteredBy);
+    return folded.enteredBy.isEmpty() || invoice.createdBy().toLower().contains(folded.enteredBy);
+}
+
+bool passes(const Invoice& invoice, const InvoiceListIndex::Key& key, const FoldedView& folded, const QDate& today)
+{
+    if (!matchesSearch(key, folded))
+        return false;
+    if (folded.view.type && invoice.type() != *folded.view.type)
+        return false;
+    if (!passesColumnFilters(invoice, key, folded))
+        return false;
+    return passesStatus(invoice, folded.view.status, today);
+}
+
+// A moment as a number that orders like the moment itself; no moment comes before every moment.
+qint64 momentKey(const QDateTime& moment)
+{
+    return moment.isValid() ? moment.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
+}
+
+// Positions of the invoices of the kind, newest date first; of one date, the later made first.
+QList<qsizetype> sortedPositions(const QList<Invoice>& invoices, InvoiceKind kind)
+{
+    struct Entry {
+        qint64 date;
+        qint64 made;
+        qsizetype at;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(size_t(invoices.size()));
+    for (qsizetype i = 0; i < invoices.size(); ++i) {
+        const Invoice& invoice = invoices.at(i);
+        if (invoice.kind == kind)
+            entries.push_back({momentKey(invoice.date), momentKey(invoice.createdAt.value_or(QDateTime())), i});
+    }
+    // Ties keep the list's order, as a stable sort would.
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        if (a.date != b.date)
+            return a.date > b.date;
+        if (a.made != b.made)
+            return a.made > b.made;
+        return a.at < b.at;
+    });
+    QList<qsizetype> positions;
+    positions.reserve(qsizetype(entries.size()));
+    for (const Entry& entry : entries)
+        positions.append(entry.at);
+    return positions;
+}
+
+} // namespace
+
+InvoiceListIndex::InvoiceListIndex(QList<Invoice> invoices, InvoiceKind kind)
+    : invoices_(std::move(invoices))
+    , kind_(kind)
+    , sorted_(sortedPositions(invoices_, kind))
+{
+    keys_.reserve(sorted_.size());
+    double open = 0;
+    for (qsizetype at : sorted_) {
+        const Invoice& invoice = invoices_.at(at);
+        keys_.append(keyOf(invoice));
+        // What Invoice::outstanding() gives, from the gross already in the key.
+        if (isOpen(invoice))
+            open += cents(keys_.constLast().gross - invoice.paid());
+    }
+    openTotal_ = cents(open);
+}
+
+bool InvoiceListIndex::isOf(const QList<Invoice>& invoices, InvoiceKind kind) const
+{
+    return kind == kind_ && invoices.size() == invoices_.size() && (invoices.isEmpty() || invoices.constData() == invoices_.constData());
+}
+
+QList<qsizetype> InvoiceListIndex::shown(const InvoiceListView& view, const QDate& today) const
+{
+    const FoldedView folded(view);
+    QList<qsizetype> out;
+    for (qsizetype i = 0; i < sorted_.size(); ++i) {
+        const Invoice& invoice = invoices_.at(sorted_.at(i));
+        if (passes(invoice, keys_.at(i), folded, today))
+            out.append(sorted_.at(i));
+    }
+    return out;
+}
+
+QList<Invoice> InvoiceListIndex::sortedInvoices() const
+{
+    QList<Invoice> out;
+    out.reserve(sorted_.size());
+    for (qsizetype at : sorted_)
+        out.append(invoices_.at(at));
+    return out;
+}
+
+QList<Invoice> InvoiceList::ofKind(const QList<Invoice>& invoices, InvoiceKind kind)
+{
+    QList<Invoice> out;
+    for (qsizetype at : sortedPositions(invoices, kind))
+        out.append(invoices.at(at));
+    return out;
+}
+
+bool InvoiceList::passesColumns(const Invoice& invoice, const ColumnFilters& columns)
+{
+    InvoiceListView view;
+    view.columns = columns;
+    return passesColumnFilters(invoice, keyOf(invoice), FoldedView(view));
 }
 
 QList<Invoice> InvoiceList::shown(const QList<Invoice>& sorted, const InvoiceListView& view, const QDate& today)
 {
-    const QString search = view.search.toLower();
+    const FoldedView folded(view);
     QList<Invoice> out;
-    for (const Invoice& invoice : sorted) {
-        if (!search.isEmpty() && !invoice.number.toLower().contains(search) && !invoice.partnerName.toLower().contains(search)
-            && !invoice.supplierNumber.toLower().contains(search))
-            continue;
-        if (view.type && invoice.type() != *view.type)
-            continue;
-        if (!passesColumns(invoice, view.columns))
-            continue;
-        if (!passesStatus(invoice, view.status, today))
-            continue;
-        out.append(invoice);
-    }
+    for (const Invoice& invoice : sorted)
+        if (passes(invoice, keyOf(invoice), folded, today))
+            out.append(invoice);
     return out;
 }
 
@@ -85,7 +227,7 @@ double InvoiceList::openTotal(const QList<Invoice>& sorted)
 {
     double sum = 0;
     for (const Invoice& invoice : sorted)
-        if (invoice.status == InvoiceStatus::issued || invoice.status == InvoiceStatus::partiallyPaid)
+        if (isOpen(invoice))
             sum += invoice.outstanding();
     return cents(sum);
 }

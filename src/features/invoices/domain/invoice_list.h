@@ -36,6 +36,44 @@ struct InvoiceListView {
     bool operator==(const InvoiceListView&) const = default;
 };
 
+// The invoices of one kind of a company's list in the list's order (as InvoiceList::ofKind), with
+// what the search and the column filters read of each made once: the list page makes it when a new
+// list arrives and filters on it at every keystroke without folding every invoice's texts again.
+// It shares the list it was made from and names its invoices by their position in it.
+class InvoiceListIndex {
+public:
+    InvoiceListIndex() = default;
+    InvoiceListIndex(QList<Invoice> invoices, InvoiceKind kind);
+
+    // Made from this very list (the same shared list, not an equal copy) for this kind.
+    bool isOf(const QList<Invoice>& invoices, InvoiceKind kind) const;
+    const QList<Invoice>& invoices() const { return invoices_; }
+    // Positions in invoices() of those of the kind, newest first.
+    const QList<qsizetype>& sorted() const { return sorted_; }
+    // Positions in invoices() of those the view shows, in order (as InvoiceList::shown).
+    QList<qsizetype> shown(const InvoiceListView& view, const QDate& today) const;
+    // What is still to be paid on the open invoices of the kind (as InvoiceList::openTotal).
+    double openTotal() const { return openTotal_; }
+    // The invoices of the kind themselves, newest first.
+    QList<Invoice> sortedInvoices() const;
+
+    // What the search and the column filters read of one invoice: its number, partner and supplier
+    // number folded into one text, and its gross.
+    struct Key {
+        QString text; // number, partner and supplier number, a separator between them
+        qsizetype partnerAt = 0;
+        qsizetype supplierAt = 0;
+        double gross = 0;
+    };
+
+private:
+    QList<Invoice> invoices_;
+    InvoiceKind kind_ = InvoiceKind::sale;
+    QList<qsizetype> sorted_;
+    QList<Key> keys_; // by place in sorted_
+    double openTotal_ = 0;
+};
+
 // How an invoice's state is shown, by the first that applies.
 enum class ShownStatus { overdue, draft, issued, partlyPaid, paid, cancelled };
 

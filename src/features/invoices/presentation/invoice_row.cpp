@@ -184,22 +184,23 @@ InvoiceListModel::InvoiceListModel(QObject* parent)
 {
 }
 
-void InvoiceListModel::setRows(QList<Invoice> rows, std::shared_ptr<const AppL10n> l10n, QDate today)
+void InvoiceListModel::setRows(QList<Invoice> invoices, QList<qsizetype> shown, std::shared_ptr<const AppL10n> l10n, QDate today)
 {
     beginResetModel();
-    rows_ = std::move(rows);
+    invoices_ = std::move(invoices);
+    shown_ = std::move(shown);
     l10n_ = std::move(l10n);
     today_ = today;
     endResetModel();
 }
 
-int InvoiceListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
+int InvoiceListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(shown_.size()); }
 
 QVariant InvoiceListModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= rows_.size() || !l10n_)
+    if (!index.isValid() || index.row() >= shown_.size() || !l10n_)
         return {};
-    const Invoice& invoice = rows_.at(index.row());
+    const Invoice& invoice = invoiceAt(index.row());
     switch (role) {
     case Qt::DisplayRole:
         return InvoiceList::shownNumber(invoice);

@@ -57,19 +57,22 @@ public:
                QWidget* parent = nullptr);
 };
 
-// The invoices a list shows, in order; each row's texts are made when it is painted.
+// The invoices a list shows, in order, named by their positions in the company's list (which the
+// model shares, so no invoice is copied); each row's texts are made when it is painted.
 class InvoiceListModel : public QAbstractListModel {
     Q_OBJECT
 public:
     enum Role { TextsRole = Qt::UserRole + 1 };
     explicit InvoiceListModel(QObject* parent = nullptr);
-    void setRows(QList<Invoice> rows, std::shared_ptr<const AppL10n> l10n, QDate today);
-    const QList<Invoice>& rows() const { return rows_; }
+    void setRows(QList<Invoice> invoices, QList<qsizetype> shown, std::shared_ptr<const AppL10n> l10n, QDate today);
     int rowCount(const QModelIndex& parent = {}) const override;
+    // The invoice of a row (row < rowCount()).
+    const Invoice& invoiceAt(int row) const { return invoices_.at(shown_.at(row)); }
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:
-    QList<Invoice> rows_;
+    QList<Invoice> invoices_;
+    QList<qsizetype> shown_;
     std::shared_ptr<const AppL10n> l10n_;
     QDate today_;
 };

@@ -115,9 +115,9 @@ bool InvoicesScreen::eventFilter(QObject* watched, QEvent* event)
             chips->setMinimumHeight(needed);
     }
     const std::optional<ItemClick> click = itemClickOf(list_, watched, event);
-    if (click && click->index.row() < model_->rows().size()
+    if (click && click->index.row() < model_->rowCount()
         && click->at.y() - click->rect.top() < InvoiceRowDelegate::cardHeight(ResponsiveContext::isCompact(this))) {
-        open(model_->rows().at(click->index.row()));
+        open(model_->invoiceAt(click->index.row()));
         return true;
     }
     return ConsumerWidget::eventFilter(watched, event);
@@ -142,14 +142,14 @@ void InvoicesScreen::build(WidgetRef& ref)
     }
     // A failed stream is not an empty company: it shows the failure instead of "no invoices".
     failure_ = !invoices.hasValue() && invoices.hasError() ? invoices.errorPtr() : std::exception_ptr();
+    // Sorted and indexed once per list the stream hands over, not at every build or keystroke.
     QList<Invoice> all = invoices.valueOr({});
-    if (all != all_) {
-        all_ = std::move(all);
-        sorted_ = InvoiceList::ofKind(all_, kind_);
+    if (!index_.isOf(all, kind_)) {
+        index_ = InvoiceListIndex(std::move(all), kind_);
+        journalSales_.reset();
     }
-    header_->setSubtitle(l10n_->pick("Mbetur", "Outstanding", "Preostalo") + QStringLiteral(": ")
-                         + formatMoney(InvoiceList::openTotal(sorted_)));
-    alert_->setAlert(company_, all_, now_);
+    header_->setSubtitle(l10n_->pick("Mbetur", "Outstanding", "Preostalo") + QStringLiteral(": ") + formatMoney(index_.openTotal()));
+    alert_->setAlert(company_, index_.invoices(), now_);
     if (filtersRow_)
         filtersRow_->setPartners(partners_);
     refreshPages();
@@ -342,7 +342,9 @@ void InvoicesScreen::refreshPages()
     if (controls_)
         controls_->setVisible(!journalShown_);
     if (journalShown_ && journal_) {
-        journal_->setInvoices(l10n_, sorted_);
+        if (!journalSales_)
+            journalSales_ = index_.sortedInvoices();
+        journal_->setInvoices(l10n_, *journalSales_);
         pages_->setCurrentWidget(journal_);
         return;
     }
@@ -355,7 +357,7 @@ void InvoicesScreen::refreshList()
     if (!l10n_)
         return;
     if (failure_) {
-        model_->setRows({}, l10n_, now_.date());
+        model_->setRows({}, {}, l10n_, now_.date());
         if (!error_) {
             error_ = new ErrorView(failure_, body_);
             error_->setObjectName(QStringLiteral("invoicesError"));
@@ -369,8 +371,7 @@ void InvoicesScreen::refreshList()
         error_->deleteLater();
         error_ = nullptr;
     }
-    QList<Invoice> shown = InvoiceList::shown(sorted_, view_, now_.date());
-    model_->setRows(std::move(shown), l10n_, now_.date());
+    model_->setRows(index_.invoices(), index_.shown(view_, now_.date()), l10n_, now_.date());
     body_->setCurrentWidget(model_->rowCount() == 0 ? static_cast<QWidget*>(empty_) : list_);
 }
 

@@ -68,8 +68,8 @@ private:
     std::shared_ptr<const AppL10n> l10n_;
     QString shownLanguage_;
     std::optional<Company> company_;
-    QList<Invoice> all_;
-    QList<Invoice> sorted_;
+    InvoiceListIndex index_;
+    std::optional<QList<Invoice>> journalSales_; // the index's invoices, copied once the journal shows
     QList<Partner> partners_;
     QDateTime now_;
     std::exception_ptr failure_;

@@ -131,6 +131,73 @@ TEST(InvoiceList, SearchTypeColumnsAndStatusNarrowTheList)
     }
 }
 
+// The page's index: sorted once, filtered by position, its keys folded field by field.
+TEST(InvoiceList, TheIndexSortsFiltersAndTotalsTheListItWasMadeFrom)
+{
+    Invoice early = invoiceOf({"early", InvoiceStatus::issued, 100, QDate(2026, 3, 5)});
+    early.createdAt = QDateTime(QDate(2026, 3, 5), QTime(9, 0));
+    Invoice late = invoiceOf({"late", InvoiceStatus::issued, 100, QDate(2026, 3, 5)});
+    late.createdAt = QDateTime(QDate(2026, 3, 5), QTime(15, 0));
+    // The key holds the partner between the number and the supplier number: the number filter
+    // must read the two around it and never the partner. A dotted capital I folds to two
+    // characters, which moves the fields after it.
+    Invoice istanbul = invoiceOf({"ist", InvoiceStatus::issued, 200, QDate(2026, 2, 10)});
+    istanbul.number = QString::fromUtf8("İST-7");
+    istanbul.partnerName = QString::fromUtf8("İSTANBUL");
+    istanbul.supplierNumber = QStringLiteral("ST-1");
+    Invoice bought = invoiceOf({"bought", InvoiceStatus::issued, 500, QDate(2026, 3, 6)});
+    bought.kind = InvoiceKind::purchase;
+    const QList<Invoice> all {invoiceOf({"old", InvoiceStatus::paid, 100, QDate(2026, 1, 2), std::nullopt, 118}), early,
+                              invoiceOf({"unmade", InvoiceStatus::issued, 100, QDate(2026, 3, 5)}), istanbul, bought, late};
+    const InvoiceListIndex index(all, InvoiceKind::sale);
+
+    EXPECT_EQ(idsOf(index.sortedInvoices()), (QStringList {"late", "early", "unmade", "ist", "old"}))
+        << "of one date the later made first, one never stamped last";
+    EXPECT_EQ(idsOf(index.sortedInvoices()), idsOf(InvoiceList::ofKind(all, InvoiceKind::sale)));
+    EXPECT_DOUBLE_EQ(index.openTotal(), 3 * 118.0 + 236.0);
+
+    struct Case {
+        const char* name;
+        InvoiceListView view;
+        QStringList expected;
+    };
+    const auto searched = [](const QString& text) { return InvoiceListView {StatusFilter::all, text, {}, std::nullopt}; };
+    const auto numbered = [](const char* number) {
+        InvoiceListView view;
+        view.columns.number = QString::fromLatin1(number);
+        return view;
+    };
+    InvoiceListView open;
+    open.status = StatusFilter::open;
+    open.columns.lowest = 150;
+    const std::vector<Case> cases = {
+        {"everything", InvoiceListView {}, {"late", "early", "unmade", "ist", "old"}},
+        {"the partner, in any case", searched(QStringLiteral("BUL")), {"ist"}},
+        {"the supplier number", searched(QStringLiteral("st-1")), {"ist"}},
+        {"the number filter reads the supplier number", numbered("st-1"), {"ist"}},
+        {"the number filter never reads the partner", numbered("bul"), {}},
+        {"the whole number after a letter folded to two", numbered("t-7"), {"ist"}},
+        {"no match across two fields", searched(QString::fromUtf8("old blerësi")), {}},
+        {"a search holding the separator matches one field at a time",
+         searched(QStringLiteral("old") + QChar(0x1f) + QString::fromUtf8("blerësi")), {}},
+        {"status and the lowest gross", open, {"ist"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList shown;
+        for (qsizetype at : index.shown(c.view, today))
+            shown << all.at(at).id;
+        EXPECT_EQ(shown, c.expected);
+    }
+
+    QList<Invoice> equal = all;
+    equal.detach();
+    EXPECT_TRUE(index.isOf(all, InvoiceKind::sale));
+    EXPECT_FALSE(index.isOf(equal, InvoiceKind::sale)) << "an equal list made anew is indexed anew";
+    EXPECT_FALSE(index.isOf(all, InvoiceKind::purchase));
+    EXPECT_TRUE(InvoiceListIndex().isOf({}, InvoiceKind::sale));
+}
+
 TEST(InvoiceList, AmountsPartnersAndLabels)
 {
     for (const char* typed : {"2.345,75", "2,345.75", "€ 2.345,75"})

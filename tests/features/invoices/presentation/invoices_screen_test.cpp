@@ -114,8 +114,8 @@ struct ListPage {
     QStringList shownIds() const
     {
         QStringList ids;
-        for (const Invoice& invoice : screen->model()->rows())
-            ids << invoice.id;
+        for (int row = 0; row < screen->model()->rowCount(); ++row)
+            ids << screen->model()->invoiceAt(row).id;
         return ids;
     }
     QString subtitle() const
@@ -331,6 +331,34 @@ TEST(InvoicesScreen, TheSalesPageSwitchesToTheJournalOfAllItsSales)
     drainEvents();
     EXPECT_TRUE(page.screen->findChild<QLineEdit*>("invoiceSearch")->isVisible());
     EXPECT_EQ(page.screen->findChild<QLineEdit*>("invoiceSearch")->text(), "nothing like it");
+}
+
+// The page sorts and indexes each list once: a list that changes must still reach the rows under
+// the search kept, the open total and the journal.
+TEST(InvoicesScreen, AChangedListReachesTheRowsTheTotalAndTheJournal)
+{
+    auto invoices = std::make_shared<LocalEntityRepository<Invoice>>(
+        std::make_shared<InvoiceCodec>(), QList<Invoice> {invoiceOf({"first", InvoiceKind::sale, InvoiceStatus::issued, QDate(2026, 4, 1)}),
+                                                          invoiceOf({"dea", InvoiceKind::sale, InvoiceStatus::issued, QDate(2026, 4, 2), 100,
+                                                                     0, {}, "Dea"})});
+    ListPage page(InvoiceKind::sale, std::vector<Override> {invoicesRepositoryProvider.overrideWithValue(
+                                         std::shared_ptr<EntityRepository<Invoice>>(invoices))});
+    ASSERT_TRUE(runEventsUntil([&] { return page.shownIds().size() == 2; }));
+    page.search("arbi");
+    ASSERT_EQ(page.shownIds(), (QStringList {"first"}));
+
+    QCoro::waitFor(invoices->upsert(invoiceOf({"first", InvoiceKind::sale, InvoiceStatus::paid, QDate(2026, 4, 1), 100, 118})));
+    QCoro::waitFor(invoices->upsert(invoiceOf({"second", InvoiceKind::sale, InvoiceStatus::issued, QDate(2026, 4, 3), 50})));
+    ASSERT_TRUE(runEventsUntil([&] { return page.shownIds().size() == 2; }));
+    EXPECT_EQ(page.shownIds(), (QStringList {"second", "first"}));
+    EXPECT_EQ(page.subtitle(), QStringLiteral("Outstanding: ") + formatMoney(59 + 118)) << "the paid one left the total";
+
+    page.button("showJournal")->click();
+    drainEvents();
+    auto* journal = page.screen->findChild<SalesJournalView*>();
+    EXPECT_EQ(journal->table().rows.size(), 3);
+    QCoro::waitFor(invoices->upsert(invoiceOf({"third", InvoiceKind::sale, InvoiceStatus::issued, QDate(2026, 4, 4)})));
+    EXPECT_TRUE(runEventsUntil([&] { return journal->table().rows.size() == 4; })) << "one more day in the journal";
 }
 
 TEST(InvoiceRow, ShowsTheStatusAndTheLinesOfItsForm)
