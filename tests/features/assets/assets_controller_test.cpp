@@ -8,7 +8,7 @@
 #include "features/demo/domain/demo_seed.h"
 #include "features/ledger/data/journal_entry_codec.h"
 #include "features/ledger/data/ledger_repositories.h"
-#include "features/ledger/domain/posting.h"
+#include "features/assets/domain/asset_posting.h"
 #include "support/selected_company.h"
 #include "support/test_support.h"
 

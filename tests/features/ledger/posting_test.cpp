@@ -1,8 +1,13 @@
 #include "core/l10n/app_l10n.h"
 #include "core/async/errors.h"
+#include "features/assets/domain/asset_posting.h"
+#include "features/bank/domain/bank_posting.h"
 #include "features/invoices/domain/import_costing.h"
+#include "features/invoices/domain/invoice_posting.h"
 #include "features/ledger/data/journal_entry_codec.h"
 #include "features/ledger/domain/posting.h"
+#include "features/payroll/domain/payroll_posting.h"
+#include "features/rent/domain/rent_posting.h"
 
 #include <gtest/gtest.h>
 
@@ -317,13 +322,9 @@ TEST(PostingForPayment, MoneyAgainstThePartnersReceivableOrPayable)
 TEST(PostingForPayment, TheChosenAccountsLedgerAccountTakesTheMoney)
 {
     const Invoice sale = invoiceOf(DocType::saleLocal, {lineOf(1, 100)});
-    BankAccount account;
-    account.id = QStringLiteral("b1");
-    account.ledgerAccount = QStringLiteral("1110");
-    EXPECT_EQ(linesOf(Posting::forPayment(sale, paymentOf(50, "cash"), AccountMapping::empty(), account)),
+    EXPECT_EQ(linesOf(Posting::forPayment(sale, paymentOf(50, "cash"), AccountMapping::empty(), QStringLiteral("1110"))),
               (std::vector<std::string> {"D 1110 50.00", "C 1200 50.00 @p1"}));
-    account.ledgerAccount.clear();
-    EXPECT_EQ(linesOf(Posting::forPayment(sale, paymentOf(50, "cash"), AccountMapping::empty(), account)),
+    EXPECT_EQ(linesOf(Posting::forPayment(sale, paymentOf(50, "cash"), AccountMapping::empty(), QString())),
               (std::vector<std::string> {"D 1000 50.00", "C 1200 50.00 @p1"}))
         << "an account without a ledger account leaves the choice to the payment's method";
 }

@@ -10,7 +10,7 @@
 #include "features/assets/data/assets_repositories.h"
 #include "features/companies/data/companies_repository.h"
 #include "features/ledger/data/ledger_repositories.h"
-#include "features/ledger/domain/posting.h"
+#include "features/assets/domain/asset_posting.h"
 
 #include <QHash>
 #include <algorithm>

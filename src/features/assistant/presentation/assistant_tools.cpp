@@ -17,7 +17,7 @@
 #include "features/invoices/documents/invoice_pdf.h"
 #include "features/ledger/data/ledger_repositories.h"
 #include "features/ledger/data/stored_mapping.h"
-#include "features/ledger/domain/posting.h"
+#include "features/invoices/domain/invoice_posting.h"
 #include "features/partners/data/partner_repositories.h"
 #include "features/payroll/data/payroll_repositories.h"
 #include "features/rent/data/rent_repositories.h"

@@ -12,7 +12,7 @@
 #include "features/invoices/presentation/invoices_controller.h"
 #include "features/ledger/data/ledger_repositories.h"
 #include "features/ledger/data/stored_mapping.h"
-#include "features/ledger/domain/posting.h"
+#include "features/bank/domain/bank_posting.h"
 
 #include <QSet>
 

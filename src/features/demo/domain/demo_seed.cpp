@@ -3,6 +3,11 @@
 #include "core/utils/formats.h"
 #include "features/ledger/domain/operations.h"
 #include "features/ledger/domain/posting.h"
+#include "features/assets/domain/asset_posting.h"
+#include "features/bank/domain/bank_posting.h"
+#include "features/invoices/domain/invoice_posting.h"
+#include "features/payroll/domain/payroll_posting.h"
+#include "features/rent/domain/rent_posting.h"
 #include "features/pos/domain/pos_checkout_rules.h"
 #include "features/rentacar/domain/rental_sale.h"
 #include "features/stock/domain/starter_menu.h"
@@ -1033,8 +1038,10 @@ QList<JournalEntry> DemoSeed::journal(QDate today)
     for (const Invoice& invoice : invoices(today)) {
         if (const std::optional<JournalEntry> entry = Posting::forInvoice(invoice))
             entries.append(*entry);
-        for (const Payment& payment : invoice.payments)
-            entries.append(Posting::forPayment(invoice, payment, AccountMapping::empty(), accountById(payment.bankAccountId)));
+        for (const Payment& payment : invoice.payments) {
+            const std::optional<BankAccount> via = accountById(payment.bankAccountId);
+            entries.append(Posting::forPayment(invoice, payment, AccountMapping::empty(), via ? via->ledgerAccount : QString()));
+        }
     }
 
     const QList<Payslip> slips = payslips(today);

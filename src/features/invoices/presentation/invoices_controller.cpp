@@ -15,7 +15,7 @@
 #include "features/invoices/domain/summary_invoice.h"
 #include "features/ledger/data/ledger_repositories.h"
 #include "features/ledger/data/stored_mapping.h"
-#include "features/ledger/domain/posting.h"
+#include "features/invoices/domain/invoice_posting.h"
 #include "features/stock/data/item_repositories.h"
 #include "features/stock/domain/document_stock.h"
 #include "features/stock/domain/stock_moves.h"
@@ -83,7 +83,8 @@ std::optional<BankAccount> accountOf(const QList<BankAccount>& accounts, const s
 
 JournalEntry paymentEntry(const PostingContext& context, const Invoice& doc, const Payment& payment)
 {
-    return Posting::forPayment(doc, payment, context.mapping, accountOf(context.bankAccounts, payment.bankAccountId));
+    const std::optional<BankAccount> via = accountOf(context.bankAccounts, payment.bankAccountId);
+    return Posting::forPayment(doc, payment, context.mapping, via ? via->ledgerAccount : QString());
 }
 
 // A stocked purchase that is in force and not a return sets its items' purchase prices, unless

@@ -7,7 +7,7 @@
 #include "features/companies/data/companies_repository.h"
 #include "features/ledger/data/ledger_repositories.h"
 #include "features/ledger/data/stored_mapping.h"
-#include "features/ledger/domain/posting.h"
+#include "features/payroll/domain/payroll_posting.h"
 #include "features/payroll/data/payroll_repositories.h"
 #include "features/payroll/domain/employee_import.h"
 #include "features/payroll/domain/payroll_run.h"

@@ -10,7 +10,7 @@
 #include "features/invoices/domain/return_credit.h"
 #include "features/ledger/data/ledger_repositories.h"
 #include "features/ledger/data/stored_mapping.h"
-#include "features/ledger/domain/posting.h"
+#include "features/invoices/domain/invoice_posting.h"
 #include "features/partners/data/partner_repositories.h"
 #include "features/pos/domain/pos_checkout_rules.h"
 #include "features/stock/data/item_repositories.h"

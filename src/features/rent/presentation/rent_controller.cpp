@@ -5,7 +5,7 @@
 #include "core/state/guarded_action.h"
 #include "core/utils/formats.h"
 #include "features/ledger/data/ledger_repositories.h"
-#include "features/ledger/domain/posting.h"
+#include "features/rent/domain/rent_posting.h"
 #include "features/companies/data/companies_repository.h"
 #include "features/rent/data/rent_repositories.h"
 #include "features/rent/domain/rent_month.h"

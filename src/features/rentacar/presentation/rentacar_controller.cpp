@@ -12,7 +12,7 @@
 #include "features/invoices/data/invoice_repositories.h"
 #include "features/invoices/presentation/invoices_controller.h"
 #include "features/ledger/data/ledger_repositories.h"
-#include "features/ledger/domain/posting.h"
+#include "features/assets/domain/asset_posting.h"
 #include "features/partners/data/partner_repositories.h"
 #include "features/pos/data/pos_checkout.h"
 #include "features/pos/domain/pos_checkout_rules.h"
