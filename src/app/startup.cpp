@@ -14,6 +14,7 @@
 #include "core/supabase/supabase_client.h"
 #include "core/widgets/form_sheet.h"
 #include "core/widgets/text_style.h"
+#include "features/demo/data/demo_starting_rows.h"
 #include "features/shell/presentation/client_search.h"
 #include "routing/app_router.h"
 #include "routing/deep_links.h"
@@ -45,6 +46,12 @@ std::unique_ptr<AppSession> startMerivane(const StartOptions& options)
     std::vector<Override> overrides {sharedPreferencesProvider.overrideWithValue(store)};
     if (!options.initialLocation.isEmpty())
         overrides.push_back(initialLocationProvider.overrideWithValue(options.initialLocation));
+    // The demo backend's repositories start with the demo content; the given overrides come after,
+    // so a tool or test may replace any of it.
+    if (!isHosted(backend())) {
+        const std::vector<Override> demo = demoStartingRows();
+        overrides.insert(overrides.end(), demo.begin(), demo.end());
+    }
     bool guardGiven = false;
     for (const auto& o : options.extraOverrides) {
         guardGiven = guardGiven || o.target == clientChangeGuardProvider.def();

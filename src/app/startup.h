@@ -1,6 +1,7 @@
 #pragma once
-// Start-up: opens the preferences, initialises the hosted client when this build uses it, and runs
-// the root view inside one provider container.
+// Start-up: opens the preferences, initialises the hosted client when this build uses it, hands the
+// demo backend's repositories their starting content, and runs the root view inside one provider
+// container.
 #include "app/brassovelind_app.h"
 #include "core/l10n/app_l10n.h"
 #include "core/state/provider_container.h"
@@ -12,7 +13,7 @@ namespace merivane {
 struct StartOptions {
     QString preferencesPath; // empty: the user's own preferences file
     QString initialLocation; // empty: where the router starts by itself
-    std::vector<Override> extraOverrides; // tools and tests only
+    std::vector<Override> extraOverrides; // tools and tests only; they win over the demo content
 };
 
 // A running application: the container owns every provider; the window is the root view.

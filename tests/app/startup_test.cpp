@@ -3,6 +3,8 @@
 #include "core/preferences/preferences_providers.h"
 #include "core/preferences/preferences_service.h"
 #include "core/theme/app_theme.h"
+#include "features/invoices/data/invoice_repositories.h"
+#include "features/invoices/data/invoice_starting_rows.h"
 #include "features/shell/presentation/app_shell.h"
 #include "features/staff/presentation/staff_console_screen.h"
 #include "routing/app_router.h"
@@ -90,6 +92,38 @@ TEST(Startup, TheDemoAccountReachesTheOfficeInsideTheShellInEveryLanguage)
         merivane::testing::drainEvents();
         EXPECT_NE(qobject_cast<AppShell*>(session->window->routerView()->shellFrame()), nullptr)
             << "the office's home sits inside the shell";
+    }
+}
+
+// Start-up hands the demo backend's repositories the demo content; what a tool or a test gives
+// in its own overrides comes after it and wins.
+TEST(Startup, TheDemoBackendStartsWithTheDemoContentUnlessTheCallerGivesItsOwn)
+{
+    Invoice own;
+    own.id = QStringLiteral("own-1");
+    own.companyId = QStringLiteral("co-selvara");
+    struct Case {
+        const char* name;
+        std::vector<Override> extra;
+        qsizetype rows;
+    };
+    const Case cases[] = {
+        {"the demo content", {}, 10 + 45 + 5},
+        {"the caller's rows", {invoicesStartingRowsProvider.overrideWithValue(QList<Invoice> {own})}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TemporaryPreferences prefs;
+        std::vector<Override> extra {merivane::testing::fixedClockAt(QDateTime(QDate(2026, 12, 14), QTime(9, 0)))};
+        extra.insert(extra.end(), c.extra.begin(), c.extra.end());
+        auto session = startMerivane({prefs.path(), {}, extra});
+        if (session->container->read(backendProvider) != Backend::local)
+            GTEST_SKIP() << "the hosted backend keeps its rows on the service";
+        std::optional<qsizetype> rows;
+        auto sub = session->container->read(invoicesRepositoryProvider)->watch(QStringLiteral("co-selvara")).listen(
+            [&](const QList<Invoice>& invoices) { rows = invoices.size(); });
+        ASSERT_TRUE(merivane::testing::runEventsUntil([&] { return rows.has_value(); }));
+        EXPECT_EQ(*rows, c.rows);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "core/theme/app_theme.h"
 #include "core/widgets/text_form_field.h"
 #include "features/companies/data/companies_repository.h"
+#include "features/demo/data/demo_starting_rows.h"
 #include "features/demo/domain/demo_seed.h"
 #include "features/partners/presentation/partner_editor.h"
 #include "features/partners/presentation/partner_picker.h"
@@ -37,9 +38,11 @@ int runPartnerScene(const QString& scene, const QString& theme, const QString& l
     company.id = companyId;
     company.name = QStringLiteral("Selvara");
     company.sector = weapons ? QStringLiteral("weapons") : QString();
-    ProviderContainer container({sharedPreferencesProvider.overrideWithValue(store), backendProvider.overrideWithValue(Backend::local),
-                                 selectedCompanyIdProvider.overrideWith([companyId] { return std::make_shared<SceneCompany>(companyId); }),
-                                 selectedCompanyProvider.overrideWithValue(std::optional<Company>(company))});
+    std::vector<Override> overrides = demoStartingRows();
+    overrides.insert(overrides.end(), {sharedPreferencesProvider.overrideWithValue(store), backendProvider.overrideWithValue(Backend::local),
+                                       selectedCompanyIdProvider.overrideWith([companyId] { return std::make_shared<SceneCompany>(companyId); }),
+                                       selectedCompanyProvider.overrideWithValue(std::optional<Company>(company))});
+    ProviderContainer container(std::move(overrides));
 
     QWidget window;
     setProviderContainer(&window, &container);

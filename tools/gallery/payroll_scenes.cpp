@@ -6,6 +6,7 @@
 #include "core/preferences/preferences_store.h"
 #include "core/state/consumer_widget.h"
 #include "core/theme/app_theme.h"
+#include "features/demo/data/demo_starting_rows.h"
 #include "features/demo/domain/demo_seed.h"
 #include "features/companies/data/companies_repository.h"
 #include "features/payroll/presentation/employee_editor.h"
@@ -62,10 +63,12 @@ int runHrScene(const QString& scene, const QString& theme, const QString& lang, 
     for (const Company& c : DemoSeed::companies(now.date()))
         if (c.id == companyId)
             company = c;
-    ProviderContainer container({sharedPreferencesProvider.overrideWithValue(store), backendProvider.overrideWithValue(Backend::local),
-                                 selectedCompanyIdProvider.overrideWith([companyId] { return std::make_shared<SceneCompany>(companyId); }),
-                                 selectedCompanyProvider.overrideWithValue(company),
-                                 clockProvider.overrideWithValue(std::shared_ptr<const Clock>(std::make_shared<FixedClock>(now)))});
+    std::vector<Override> overrides = demoStartingRows();
+    overrides.insert(overrides.end(), {sharedPreferencesProvider.overrideWithValue(store), backendProvider.overrideWithValue(Backend::local),
+                                       selectedCompanyIdProvider.overrideWith([companyId] { return std::make_shared<SceneCompany>(companyId); }),
+                                       selectedCompanyProvider.overrideWithValue(company),
+                                       clockProvider.overrideWithValue(std::shared_ptr<const Clock>(std::make_shared<FixedClock>(now)))});
+    ProviderContainer container(std::move(overrides));
 
     QWidget window;
     setProviderContainer(&window, &container);

@@ -8,6 +8,7 @@
 #include "core/widgets/text_form_field.h"
 #include "features/assets/data/assets_repositories.h"
 #include "features/companies/data/companies_repository.h"
+#include "features/demo/data/demo_starting_rows.h"
 #include "features/demo/domain/demo_seed.h"
 #include "features/fiscal/data/fiscal_repositories.h"
 #include "features/partners/data/partner_repositories.h"
@@ -55,9 +56,11 @@ int runRentScene(const QString& scene, const QString& theme, const QString& lang
     for (const Company& c : DemoSeed::companies(today))
         if (c.id == companyId)
             company = c;
-    ProviderContainer container({sharedPreferencesProvider.overrideWithValue(store), backendProvider.overrideWithValue(Backend::local),
-                                 selectedCompanyIdProvider.overrideWith([companyId] { return std::make_shared<SceneCompany>(companyId); }),
-                                 selectedCompanyProvider.overrideWithValue(company)});
+    std::vector<Override> overrides = demoStartingRows();
+    overrides.insert(overrides.end(), {sharedPreferencesProvider.overrideWithValue(store), backendProvider.overrideWithValue(Backend::local),
+                                       selectedCompanyIdProvider.overrideWith([companyId] { return std::make_shared<SceneCompany>(companyId); }),
+                                       selectedCompanyProvider.overrideWithValue(company)});
+    ProviderContainer container(std::move(overrides));
     std::vector<ProviderSubscription> lists;
     lists.push_back(container.listen(rentalsStreamProvider, [](const auto&) {}));
     lists.push_back(container.listen(assetsStreamProvider, [](const auto&) {}));

@@ -20,6 +20,7 @@
 #include "features/bank/presentation/bank_models.h"
 #include "features/bank/presentation/bank_screen.h"
 #include "features/companies/data/companies_repository.h"
+#include "features/demo/data/demo_starting_rows.h"
 #include "features/demo/domain/demo_seed.h"
 #include "features/ledger/data/ledger_repositories.h"
 #include "features/ledger/domain/operations.h"
@@ -239,12 +240,14 @@ int main(int argc, char** argv)
     applyAppTheme(parser.value(QStringLiteral("theme")) == QLatin1String("light") ? Brightness::light : Brightness::dark);
     // Pages that keep preferences (the welcome journey) write them to a scratch file.
     QTemporaryDir scratch;
-    ProviderContainer container({backendProvider.overrideWithValue(Backend::local),
-                                 sharedPreferencesProvider.overrideWithValue(PreferencesStore::open(scratch.filePath(QStringLiteral("preferences.json")))),
-                                 selectedCompanyIdProvider.overrideWith([shown] { return std::make_shared<SampleCompany>(shown); }),
-                                 companiesStreamProvider.overrideWithValue(DemoSeed::companies(now.date())),
-                                 clockProvider.overrideWithValue(std::make_shared<const FixedClock>(now)),
-                                 appL10nProvider.overrideWithValue(lookupAppL10n(parser.value(QStringLiteral("lang"))))});
+    std::vector<Override> overrides = demoStartingRows();
+    overrides.insert(overrides.end(), {backendProvider.overrideWithValue(Backend::local),
+                                       sharedPreferencesProvider.overrideWithValue(PreferencesStore::open(scratch.filePath(QStringLiteral("preferences.json")))),
+                                       selectedCompanyIdProvider.overrideWith([shown] { return std::make_shared<SampleCompany>(shown); }),
+                                       companiesStreamProvider.overrideWithValue(DemoSeed::companies(now.date())),
+                                       clockProvider.overrideWithValue(std::make_shared<const FixedClock>(now)),
+                                       appL10nProvider.overrideWithValue(lookupAppL10n(parser.value(QStringLiteral("lang"))))});
+    ProviderContainer container(std::move(overrides));
     bool seeded = demo && !parser.isSet(QStringLiteral("till-movements"));
     if (!demo)
         QCoro::connect(seed(container), &app, [&seeded] { seeded = true; });

@@ -9,6 +9,7 @@
 #include "features/ledger/data/journal_entry_codec.h"
 #include "features/ledger/data/ledger_repositories.h"
 #include "features/assets/domain/asset_posting.h"
+#include "support/demo_content.h"
 #include "support/selected_company.h"
 #include "support/test_support.h"
 
@@ -406,10 +407,10 @@ TEST(AutoDepreciation, AFreshDemoNeedsNoWorkOnFirstDisplay)
         for (const QString& selected : {DemoSeed::tradingCompanyId(), DemoSeed::consultingCompanyId()}) {
             SCOPED_TRACE(QString(today.toString(Qt::ISODate) + u' ' + selected).toStdString());
             auto journal = std::make_shared<CountingJournal>(today);
-            ProviderContainer container({backendProvider.overrideWithValue(Backend::local),
-                                         merivane::testing::fixedClockAt(QDateTime(today, QTime(10, 0))),
-                                         merivane::testing::selectedCompanyAt(selected),
-                                         journalRepositoryProvider.overrideWithValue(journal)});
+            ProviderContainer container(merivane::testing::withDemoContent({backendProvider.overrideWithValue(Backend::local),
+                                                                            merivane::testing::fixedClockAt(QDateTime(today, QTime(10, 0))),
+                                                                            merivane::testing::selectedCompanyAt(selected),
+                                                                            journalRepositoryProvider.overrideWithValue(journal)}));
             auto assets = container.listen(assetsStreamProvider, [](const AsyncValue<QList<FixedAsset>>&) {});
             ASSERT_TRUE(runEventsUntil([&] { return !container.read(assetsStreamProvider).valueOr({}).isEmpty(); }));
             const QList<FixedAsset> before = container.read(assetsStreamProvider).valueOr({});

@@ -19,6 +19,7 @@
 #include "features/ledger/page_fixture.h"
 #include "routing/app_router.h"
 #include "routing/router.h"
+#include "support/demo_content.h"
 #include "support/failing_repository.h"
 
 #include <QComboBox>
@@ -98,12 +99,12 @@ protected:
         router = std::make_shared<GoRouter>(config);
         window = std::make_unique<PageWindow>(
             company, now, width,
-            std::vector<Override> {bankTransactionsRepositoryProvider.overrideWithValue(std::shared_ptr<EntityRepository<BankTransaction>>(lines)),
-                                   cashMovementsRepositoryProvider.overrideWithValue(std::shared_ptr<EntityRepository<CashMovement>>(movements)),
-                                   journalRepositoryProvider.overrideWithValue(std::shared_ptr<EntityRepository<JournalEntry>>(journal)),
-                                   currentUserProvider.overrideWithValue(AppUserPtr(user)),
-                                   fileDialogsProvider.overrideWithValue(std::shared_ptr<FileDialogs>(dialogs)),
-                                   goRouterProvider.overrideWithValue(router)});
+            merivane::testing::withDemoContent(
+                {bankTransactionsRepositoryProvider.overrideWithValue(std::shared_ptr<EntityRepository<BankTransaction>>(lines)),
+                 cashMovementsRepositoryProvider.overrideWithValue(std::shared_ptr<EntityRepository<CashMovement>>(movements)),
+                 journalRepositoryProvider.overrideWithValue(std::shared_ptr<EntityRepository<JournalEntry>>(journal)),
+                 currentUserProvider.overrideWithValue(AppUserPtr(user)),
+                 fileDialogsProvider.overrideWithValue(std::shared_ptr<FileDialogs>(dialogs)), goRouterProvider.overrideWithValue(router)}));
         screen = window->show(new BankScreen);
     }
     void TearDown() override

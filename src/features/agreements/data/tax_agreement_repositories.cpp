@@ -1,19 +1,21 @@
 #include "features/agreements/data/tax_agreement_repositories.h"
 
 #include "core/data/entity_repository_provider.h"
+#include "core/data/starting_rows.h"
 #include "features/agreements/data/tax_agreement_codec.h"
+#include "features/agreements/data/tax_agreement_starting_rows.h"
 #include "features/companies/data/companies_repository.h"
-#include "features/demo/domain/demo_seed.h"
-#include "core/config/clock.h"
 
 #include <algorithm>
 
 namespace merivane {
 
+const Provider<QList<TaxAgreement>> taxAgreementsStartingRowsProvider =
+    startingRowsProvider<TaxAgreement>(QStringLiteral("taxAgreementsStartingRowsProvider"));
 const Provider<std::shared_ptr<EntityRepository<TaxAgreement>>> taxAgreementsRepositoryProvider =
     entityRepositoryProvider<TaxAgreement>(
         QStringLiteral("taxAgreementsRepositoryProvider"), [](Ref&) { return std::make_shared<TaxAgreementCodec>(); },
-        [](Ref& ref) { return DemoSeed::taxAgreements(ref.read(clockProvider)->today()); });
+        [](Ref& ref) { return ref.read(taxAgreementsStartingRowsProvider); });
 
 const StreamProvider<QList<TaxAgreement>> taxAgreementsStreamProvider("taxAgreementsStreamProvider", [](Ref& ref) {
     const std::optional<QString> companyId = ref.watch(selectedCompanyIdProvider);

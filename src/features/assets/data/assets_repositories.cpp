@@ -1,16 +1,18 @@
 #include "features/assets/data/assets_repositories.h"
 
 #include "core/data/entity_repository_provider.h"
+#include "core/data/starting_rows.h"
+#include "features/assets/data/asset_starting_rows.h"
 #include "features/assets/data/fixed_asset_codec.h"
 #include "features/companies/data/selected_company_rows.h"
-#include "features/demo/domain/demo_seed.h"
-#include "core/config/clock.h"
 
 namespace merivane {
 
+const Provider<QList<FixedAsset>> assetsStartingRowsProvider =
+    startingRowsProvider<FixedAsset>(QStringLiteral("assetsStartingRowsProvider"));
 const Provider<std::shared_ptr<EntityRepository<FixedAsset>>> assetsRepositoryProvider = entityRepositoryProvider<FixedAsset>(
     QStringLiteral("assetsRepositoryProvider"), [](Ref&) { return std::make_shared<FixedAssetCodec>(); },
-    [](Ref& ref) { return DemoSeed::assets(ref.read(clockProvider)->today()); });
+    [](Ref& ref) { return ref.read(assetsStartingRowsProvider); });
 
 const StreamProvider<QList<FixedAsset>> assetsStreamProvider =
     StreamProvider<QList<FixedAsset>>("assetsStreamProvider", [](Ref& ref) {

@@ -1,23 +1,27 @@
 #include "features/bank/data/bank_repositories.h"
 
 #include "core/data/entity_repository_provider.h"
+#include "core/data/starting_rows.h"
 #include "features/bank/data/bank_codecs.h"
+#include "features/bank/data/bank_starting_rows.h"
 #include "features/companies/data/selected_company_rows.h"
 #include "features/invoices/data/invoice_repositories.h"
-#include "features/demo/domain/demo_seed.h"
-#include "core/config/clock.h"
 
 namespace merivane {
 
+const Provider<QList<BankAccount>> bankAccountsStartingRowsProvider =
+    startingRowsProvider<BankAccount>(QStringLiteral("bankAccountsStartingRowsProvider"));
 const Provider<std::shared_ptr<EntityRepository<BankAccount>>> bankAccountsRepositoryProvider =
     entityRepositoryProvider<BankAccount>(
         QStringLiteral("bankAccountsRepositoryProvider"), [](Ref&) { return std::make_shared<BankAccountCodec>(); },
-        [](Ref&) { return DemoSeed::bankAccounts(); });
+        [](Ref& ref) { return ref.read(bankAccountsStartingRowsProvider); });
 
+const Provider<QList<BankTransaction>> bankTransactionsStartingRowsProvider =
+    startingRowsProvider<BankTransaction>(QStringLiteral("bankTransactionsStartingRowsProvider"));
 const Provider<std::shared_ptr<EntityRepository<BankTransaction>>> bankTransactionsRepositoryProvider =
     entityRepositoryProvider<BankTransaction>(
         QStringLiteral("bankTransactionsRepositoryProvider"), [](Ref&) { return std::make_shared<BankTransactionCodec>(); },
-        [](Ref& ref) { return DemoSeed::bankTransactions(ref.read(clockProvider)->today()); });
+        [](Ref& ref) { return ref.read(bankTransactionsStartingRowsProvider); });
 
 // The demo till starts without movements.
 const Provider<std::shared_ptr<EntityRepository<CashMovement>>> cashMovementsRepositoryProvider =

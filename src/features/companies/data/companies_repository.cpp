@@ -1,8 +1,8 @@
 #include "features/companies/data/companies_repository.h"
 
 #include "core/config/backend.h"
-#include "core/config/clock.h"
 #include "core/data/local_entity_repository.h"
+#include "core/data/starting_rows.h"
 #include "core/data/supabase_entity_repository.h"
 #include "core/preferences/preferences_providers.h"
 #include "core/supabase/live_query.h"
@@ -10,7 +10,7 @@
 #include "core/supabase/upsert_tolerant.h"
 #include "features/auth/data/auth_providers.h"
 #include "features/companies/data/company_codec.h"
-#include "features/demo/domain/demo_seed.h"
+#include "features/companies/data/company_starting_rows.h"
 
 #include <algorithm>
 
@@ -119,13 +119,15 @@ QCoro::Task<> LocalCompaniesRepository::delete_(QString id)
     co_return;
 }
 
+const Provider<QList<Company>> companiesStartingRowsProvider =
+    startingRowsProvider<Company>(QStringLiteral("companiesStartingRowsProvider"));
 const Provider<std::shared_ptr<CompaniesRepository>> companiesRepositoryProvider =
     Provider<std::shared_ptr<CompaniesRepository>>("companiesRepositoryProvider", [](Ref& ref) {
         std::shared_ptr<CompaniesRepository> repository;
         if (isHosted(ref.watch(backendProvider)))
             repository = std::make_shared<SupabaseCompaniesRepository>(ref.watch(supabaseClientProvider));
         else
-            repository = std::make_shared<LocalCompaniesRepository>(DemoSeed::companies(ref.read(clockProvider)->today()));
+            repository = std::make_shared<LocalCompaniesRepository>(ref.read(companiesStartingRowsProvider));
         ref.onDispose([repository]() { repository->dispose(); });
         return repository;
     }).keepAlive();

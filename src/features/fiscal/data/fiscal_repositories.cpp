@@ -1,23 +1,28 @@
 #include "features/fiscal/data/fiscal_repositories.h"
 
 #include "core/data/entity_repository_provider.h"
+#include "core/data/starting_rows.h"
 #include "features/companies/data/selected_company_rows.h"
 #include "features/fiscal/data/fiscal_codecs.h"
-#include "features/demo/domain/demo_seed.h"
+#include "features/fiscal/data/fiscal_starting_rows.h"
 
 #include <algorithm>
 
 namespace merivane {
 
+const Provider<QList<FiscalDevice>> fiscalDevicesStartingRowsProvider =
+    startingRowsProvider<FiscalDevice>(QStringLiteral("fiscalDevicesStartingRowsProvider"));
 const Provider<std::shared_ptr<EntityRepository<FiscalDevice>>> fiscalDevicesRepositoryProvider =
     entityRepositoryProvider<FiscalDevice>(
         QStringLiteral("fiscalDevicesRepositoryProvider"), [](Ref&) { return std::make_shared<FiscalDeviceCodec>(); },
-        [](Ref&) { return DemoSeed::fiscalDevices(); });
+        [](Ref& ref) { return ref.read(fiscalDevicesStartingRowsProvider); });
 
+const Provider<QList<FiscalCoupon>> fiscalCouponsStartingRowsProvider =
+    startingRowsProvider<FiscalCoupon>(QStringLiteral("fiscalCouponsStartingRowsProvider"));
 const Provider<std::shared_ptr<EntityRepository<FiscalCoupon>>> fiscalCouponsRepositoryProvider =
     entityRepositoryProvider<FiscalCoupon>(QStringLiteral("fiscalCouponsRepositoryProvider"), [](Ref& ref) {
         return std::make_shared<FiscalCouponCodec>(ref.read(clockProvider));
-    }, [](Ref& ref) { return DemoSeed::fiscalCoupons(ref.read(clockProvider)->today()); });
+    }, [](Ref& ref) { return ref.read(fiscalCouponsStartingRowsProvider); });
 
 const StreamProvider<QList<FiscalDevice>> fiscalDevicesStreamProvider =
     selectedCompanyRowsProvider("fiscalDevicesStreamProvider", fiscalDevicesRepositoryProvider);

@@ -2,20 +2,23 @@
 
 #include "core/config/clock.h"
 #include "core/data/entity_repository_provider.h"
+#include "core/data/starting_rows.h"
 #include "features/companies/data/selected_company_rows.h"
 #include "features/ledger/data/account_mapping_codec.h"
 #include "features/ledger/data/journal_entry_codec.h"
+#include "features/ledger/data/journal_starting_rows.h"
 #include "features/ledger/data/stored_mapping.h"
-#include "features/demo/domain/demo_seed.h"
 
 #include <algorithm>
 
 namespace merivane {
 
+const Provider<QList<JournalEntry>> journalStartingRowsProvider =
+    startingRowsProvider<JournalEntry>(QStringLiteral("journalStartingRowsProvider"));
 const Provider<std::shared_ptr<EntityRepository<JournalEntry>>> journalRepositoryProvider =
     entityRepositoryProvider<JournalEntry>(
         QStringLiteral("journalRepositoryProvider"), [](Ref&) { return std::make_shared<JournalEntryCodec>(); },
-        [](Ref& ref) { return DemoSeed::journal(ref.read(clockProvider)->today()); });
+        [](Ref& ref) { return ref.read(journalStartingRowsProvider); });
 
 const StreamProvider<QList<JournalEntry>> journalStreamProvider =
     StreamProvider<QList<JournalEntry>>("journalStreamProvider", [](Ref& ref) {

@@ -1,25 +1,29 @@
 #include "features/payroll/data/payroll_repositories.h"
 
 #include "core/data/entity_repository_provider.h"
+#include "core/data/starting_rows.h"
 #include "features/companies/data/selected_company_rows.h"
 #include "features/payroll/data/leave_codec.h"
 #include "features/payroll/data/payroll_codecs.h"
-#include "features/demo/domain/demo_seed.h"
-#include "core/config/clock.h"
+#include "features/payroll/data/payroll_starting_rows.h"
 
 #include <algorithm>
 
 namespace merivane {
 
+const Provider<QList<Employee>> employeesStartingRowsProvider =
+    startingRowsProvider<Employee>(QStringLiteral("employeesStartingRowsProvider"));
 const Provider<std::shared_ptr<EntityRepository<Employee>>> employeesRepositoryProvider =
     entityRepositoryProvider<Employee>(
         QStringLiteral("employeesRepositoryProvider"), [](Ref&) { return std::make_shared<EmployeeCodec>(); },
-        [](Ref&) { return DemoSeed::employees(); });
+        [](Ref& ref) { return ref.read(employeesStartingRowsProvider); });
 
+const Provider<QList<Payslip>> payslipsStartingRowsProvider =
+    startingRowsProvider<Payslip>(QStringLiteral("payslipsStartingRowsProvider"));
 const Provider<std::shared_ptr<EntityRepository<Payslip>>> payslipsRepositoryProvider =
     entityRepositoryProvider<Payslip>(
         QStringLiteral("payslipsRepositoryProvider"), [](Ref&) { return std::make_shared<PayslipCodec>(); },
-        [](Ref& ref) { return DemoSeed::payslips(ref.read(clockProvider)->today()); });
+        [](Ref& ref) { return ref.read(payslipsStartingRowsProvider); });
 
 const StreamProvider<QList<Employee>> employeesStreamProvider =
     StreamProvider<QList<Employee>>("employeesStreamProvider", [](Ref& ref) {
@@ -31,10 +35,12 @@ const StreamProvider<QList<Payslip>> payslipsStreamProvider =
         return selectedCompanyRows(ref, payslipsRepositoryProvider);
     }).keepAlive();
 
+const Provider<QList<LeaveRequest>> leavesStartingRowsProvider =
+    startingRowsProvider<LeaveRequest>(QStringLiteral("leavesStartingRowsProvider"));
 const Provider<std::shared_ptr<EntityRepository<LeaveRequest>>> leavesRepositoryProvider =
     entityRepositoryProvider<LeaveRequest>(
         QStringLiteral("leavesRepositoryProvider"), [](Ref&) { return std::make_shared<LeaveCodec>(); },
-        [](Ref& ref) { return DemoSeed::leaves(ref.read(clockProvider)->now()); });
+        [](Ref& ref) { return ref.read(leavesStartingRowsProvider); });
 
 const StreamProvider<QList<LeaveRequest>> leavesStreamProvider =
     StreamProvider<QList<LeaveRequest>>("leavesStreamProvider", [](Ref& ref) {

@@ -1,19 +1,21 @@
 #include "features/rentacar/data/rental_repositories.h"
 
 #include "core/data/entity_repository_provider.h"
+#include "core/data/starting_rows.h"
 #include "features/companies/data/companies_repository.h"
+#include "features/rentacar/data/rental_starting_rows.h"
 #include "features/rentacar/data/vehicle_rental_codec.h"
-#include "features/demo/domain/demo_seed.h"
-#include "core/config/clock.h"
 
 #include <algorithm>
 
 namespace merivane {
 
+const Provider<QList<VehicleRental>> rentalsStartingRowsProvider =
+    startingRowsProvider<VehicleRental>(QStringLiteral("rentalsStartingRowsProvider"));
 const Provider<std::shared_ptr<EntityRepository<VehicleRental>>> rentalsRepositoryProvider =
     entityRepositoryProvider<VehicleRental>(
         QStringLiteral("rentalsRepositoryProvider"), [](Ref&) { return std::make_shared<VehicleRentalCodec>(); },
-        [](Ref& ref) { return DemoSeed::rentals(ref.read(clockProvider)->today()); });
+        [](Ref& ref) { return ref.read(rentalsStartingRowsProvider); });
 
 const StreamProvider<QList<VehicleRental>> rentalsStreamProvider =
     StreamProvider<QList<VehicleRental>>("rentalsStreamProvider", [](Ref& ref) {

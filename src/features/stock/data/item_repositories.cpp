@@ -1,15 +1,18 @@
 #include "features/stock/data/item_repositories.h"
 
 #include "core/data/entity_repository_provider.h"
+#include "core/data/starting_rows.h"
 #include "features/companies/data/selected_company_rows.h"
 #include "features/stock/data/item_codec.h"
-#include "features/demo/domain/demo_seed.h"
+#include "features/stock/data/item_starting_rows.h"
 
 namespace merivane {
 
+const Provider<QList<Item>> itemsStartingRowsProvider =
+    startingRowsProvider<Item>(QStringLiteral("itemsStartingRowsProvider"));
 const Provider<std::shared_ptr<EntityRepository<Item>>> itemsRepositoryProvider = entityRepositoryProvider<Item>(
     QStringLiteral("itemsRepositoryProvider"), [](Ref&) { return std::make_shared<ItemCodec>(); },
-    [](Ref&) { return DemoSeed::items() + DemoSeed::tillGoods(); });
+    [](Ref& ref) { return ref.read(itemsStartingRowsProvider); });
 
 const StreamProvider<QList<Item>> itemsStreamProvider = StreamProvider<QList<Item>>("itemsStreamProvider", [](Ref& ref) {
     return selectedCompanyRows(ref, itemsRepositoryProvider);

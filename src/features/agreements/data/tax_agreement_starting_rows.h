@@ -1,0 +1,11 @@
+#pragma once
+// The tax agreements the in-memory repository starts with: none unless the container is handed some
+// (the demo backend's start-up hands it the demo content). Read once, when the repository is built.
+#include "core/state/providers.h"
+#include "features/agreements/domain/tax_agreement.h"
+
+namespace merivane {
+
+extern const Provider<QList<TaxAgreement>> taxAgreementsStartingRowsProvider;
+
+} // namespace merivane

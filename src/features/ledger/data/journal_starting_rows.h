@@ -1,0 +1,12 @@
+#pragma once
+// The journal entries the in-memory repository starts with: none unless the container is handed
+// some (the demo backend's start-up hands it the demo content). Read once, when the repository is
+// built.
+#include "core/state/providers.h"
+#include "features/ledger/domain/journal_entry.h"
+
+namespace merivane {
+
+extern const Provider<QList<JournalEntry>> journalStartingRowsProvider;
+
+} // namespace merivane
