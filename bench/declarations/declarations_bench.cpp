@@ -1,7 +1,7 @@
 // The VAT return and the declaration forms over a large company: a month's return and a quarter's
 // presumptive income tax from 200,000 invoices, and the profit forms from 1,000,000 journal lines.
 #include "features/declarations/domain/declaration_builder.h"
-#include "features/declarations/domain/vat_return.h"
+#include "features/invoices/domain/vat_return.h"
 
 #include <benchmark/benchmark.h>
 

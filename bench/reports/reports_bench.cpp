@@ -1,5 +1,5 @@
 // The statement engine over a large journal, and the office profit analysis over many clients.
-#include "features/reports/domain/financial_statements.h"
+#include "features/ledger/domain/financial_statements.h"
 #include "features/reports/domain/profit_analysis.h"
 
 #include <benchmark/benchmark.h>

@@ -14,8 +14,8 @@
 #include "core/supabase/supabase_client.h"
 #include "core/widgets/form_sheet.h"
 #include "core/widgets/text_style.h"
+#include "features/companies/presentation/client_search.h"
 #include "features/demo/data/demo_starting_rows.h"
-#include "features/shell/presentation/client_search.h"
 #include "routing/app_router.h"
 #include "routing/deep_links.h"
 

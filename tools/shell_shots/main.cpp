@@ -28,7 +28,7 @@
 #include "features/arbk/presentation/arbk_name_field.h"
 #include "features/companies/presentation/new_client_wizard.h"
 #include "features/shell/presentation/app_shell.h"
-#include "features/shell/presentation/client_search.h"
+#include "features/companies/presentation/client_search.h"
 #include "features/shell/presentation/shell_body.h"
 #include "features/firm/data/firm_lists.h"
 #include "features/workspace/presentation/client_page_screen.h"

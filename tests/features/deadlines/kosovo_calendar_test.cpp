@@ -2,7 +2,7 @@
 #include "features/deadlines/domain/deadline.h"
 #include "features/deadlines/domain/deadlines_month.h"
 #include "features/firm/domain/office_dashboard.h"
-#include "features/firm/domain/periods.h"
+#include "features/books/domain/periods.h"
 #include "features/rent/domain/rent_month.h"
 #include "features/shell/domain/near_deadlines.h"
 #include "features/vat/domain/vat_page.h"

@@ -5,7 +5,7 @@
 #include "features/compliance/domain/compliance_checks.h"
 #include "features/demo/domain/demo_seed.h"
 #include "features/ledger/domain/balances.h"
-#include "features/reports/domain/financial_statements.h"
+#include "features/ledger/domain/financial_statements.h"
 #include "features/reports/domain/profit_analysis.h"
 
 #include <gtest/gtest.h>

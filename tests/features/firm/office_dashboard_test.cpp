@@ -1,5 +1,5 @@
 #include "features/firm/domain/office_dashboard.h"
-#include "features/firm/domain/periods.h"
+#include "features/books/domain/periods.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "features/firm/domain/periods.h"
+#include "features/books/domain/periods.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "features/reports/domain/financial_statements.h"
+#include "features/ledger/domain/financial_statements.h"
 
 #include <gtest/gtest.h>
 

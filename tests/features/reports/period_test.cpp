@@ -1,4 +1,4 @@
-#include "features/reports/domain/period.h"
+#include "features/ledger/domain/period.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "core/widgets/text_form_field.h"
 #include "features/ledger/data/journal_entry_codec.h"
 #include "features/ledger/data/ledger_repositories.h"
-#include "features/reports/domain/financial_statements.h"
+#include "features/ledger/domain/financial_statements.h"
 #include "features/reports/presentation/statement_data_tab.h"
 #include "support/failing_repository.h"
 #include "support/fake_supabase.h"

@@ -2,7 +2,7 @@
 #include "core/state/consumer_widget.h"
 #include "features/auth/data/auth_providers.h"
 #include "features/companies/data/companies_repository.h"
-#include "features/shell/presentation/client_search.h"
+#include "features/companies/presentation/client_search.h"
 #include "support/test_support.h"
 
 #include <QApplication>

@@ -20,7 +20,7 @@
 #include "features/books/domain/book_files.h"
 #include "features/books/presentation/book_download.h"
 #include "features/books/presentation/produce_book_dialog.h"
-#include "features/firm/data/firm_lists.h"
+#include "features/books/data/book_repositories.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -15,9 +15,9 @@
 #include "core/widgets/snack_bar.h"
 #include "core/widgets/text_style.h"
 #include "features/books/data/book_service.h"
+#include "features/companies/data/companies_repository.h"
 #include "features/books/presentation/books_screen.h"
-#include "features/firm/data/firm_lists.h"
-#include "features/firm/domain/periods.h"
+#include "features/books/domain/periods.h"
 
 #include <QBoxLayout>
 #include <QComboBox>

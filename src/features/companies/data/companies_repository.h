@@ -76,7 +76,7 @@ extern const StreamProvider<QList<Company>> companiesStreamProvider;
 
 // The office's client companies: the current list without the archived ones (the office's own
 // business among them); empty while loading, the last known list after a failure. Lives for the
-// whole run; the office-wide lists of features/firm/data/firm_lists.h follow it.
+// whole run; the office-wide lists (features/companies/data/firm_rows.h) follow it.
 extern const Provider<QList<Company>> firmCompaniesProvider;
 
 // The id of the company being worked on: the one stored under "company_id" when it is in the

@@ -2,7 +2,7 @@
 
 #include "core/utils/formats.h"
 #include "features/deadlines/domain/deadline_facts.h"
-#include "features/firm/domain/periods.h"
+#include "features/books/domain/periods.h"
 #include "features/ledger/domain/account.h"
 
 #include <algorithm>

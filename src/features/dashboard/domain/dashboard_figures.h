@@ -5,7 +5,7 @@
 #include "features/companies/domain/company.h"
 #include "features/compliance/domain/compliance_checks.h"
 #include "features/declarations/domain/declaration.h"
-#include "features/declarations/domain/vat_return.h"
+#include "features/invoices/domain/vat_return.h"
 #include "features/deadlines/domain/deadline.h"
 #include "features/fiscal/domain/fiscal_records.h"
 #include "features/ledger/domain/balances.h"

@@ -17,7 +17,7 @@
 #include "features/compliance/presentation/compliance_card.h"
 #include "features/compliance/presentation/compliance_findings.h"
 #include "features/dashboard/presentation/revenue_bars.h"
-#include "features/dashboard/presentation/today_tile.h"
+#include "core/widgets/today_tile.h"
 #include "features/firm/data/firm_lists.h"
 #include "features/fiscal/data/fiscal_repositories.h"
 #include "features/invoices/data/invoice_repositories.h"

@@ -6,7 +6,7 @@
 #include "core/state/consumer_widget.h"
 #include "features/companies/domain/client_profile.h"
 #include "features/dashboard/domain/dashboard_figures.h"
-#include "features/dashboard/presentation/today_tile.h"
+#include "core/widgets/today_tile.h"
 
 #include <QColor>
 #include <functional>

@@ -1,8 +1,8 @@
 #include "features/declarations/domain/declaration_builder.h"
 
 #include "core/utils/formats.h"
-#include "features/declarations/domain/vat_return.h"
-#include "features/reports/domain/financial_statements.h"
+#include "features/invoices/domain/vat_return.h"
+#include "features/ledger/domain/financial_statements.h"
 
 #include <algorithm>
 

@@ -16,7 +16,7 @@
 #include "core/widgets/text_style.h"
 #include "features/declarations/presentation/declaration_download.h"
 #include "features/declarations/presentation/new_declaration_dialog.h"
-#include "features/firm/data/firm_lists.h"
+#include "features/declarations/data/declaration_repositories.h"
 
 #include <QBoxLayout>
 #include <QComboBox>

@@ -12,7 +12,12 @@
 #include "core/widgets/form_sheet.h"
 #include "core/widgets/snack_bar.h"
 #include "core/widgets/text_style.h"
-#include "features/firm/data/firm_lists.h"
+#include "features/companies/data/companies_repository.h"
+#include "features/declarations/data/declaration_repositories.h"
+#include "features/invoices/data/firm_invoices.h"
+#include "features/ledger/data/firm_journal.h"
+#include "features/payroll/data/firm_payroll.h"
+#include "features/rent/data/firm_rents.h"
 
 #include <QBoxLayout>
 #include <QComboBox>

@@ -3,33 +3,14 @@
 #include "core/config/clock.h"
 #include "core/data/entity_repository_provider.h"
 #include "features/agreements/data/tax_agreement_repositories.h"
-#include "features/books/data/atk_book_codec.h"
-#include "features/declarations/data/declaration_codec.h"
 #include "features/firm/data/period_closing_codec.h"
 #include "features/fiscal/data/fiscal_repositories.h"
-#include "features/invoices/data/invoice_repositories.h"
-#include "features/ledger/data/ledger_repositories.h"
-#include "features/payroll/data/payroll_repositories.h"
-#include "features/rent/data/rent_repositories.h"
 
 #include <QHash>
 
 namespace merivane {
 
 namespace {
-
-// The kind's rows of every client. The repository provider is taken by address: the providers of
-// other files may not be constructed yet when this file's are.
-template <class T>
-StreamProvider<QList<T>> firmRows(const char* name, const Provider<std::shared_ptr<EntityRepository<T>>>* repository)
-{
-    return StreamProvider<QList<T>>(QString::fromLatin1(name), [repository](Ref& ref) {
-               const std::shared_ptr<EntityRepository<T>> rows = ref.watch(*repository);
-               const QList<QString> ids = ref.watch(firmCompanyIdsProvider);
-               return rows->watchMany(ids);
-           })
-        .keepAlive();
-}
 
 template <class T>
 void groupInto(QHash<QString, QList<T>>& groups, const QList<T>& rows)
@@ -64,37 +45,9 @@ const Provider<std::shared_ptr<EntityRepository<PeriodClosing>>> closingsReposit
         return std::make_shared<PeriodClosingCodec>(ref.read(clockProvider));
     });
 
-const Provider<std::shared_ptr<EntityRepository<Declaration>>> declarationsRepositoryProvider =
-    entityRepositoryProvider<Declaration>(QStringLiteral("declarationsRepositoryProvider"), [](Ref& ref) {
-        return std::make_shared<DeclarationCodec>(ref.read(clockProvider));
-    });
-
-const Provider<std::shared_ptr<EntityRepository<AtkBook>>> booksRepositoryProvider =
-    entityRepositoryProvider<AtkBook>(QStringLiteral("booksRepositoryProvider"), [](Ref& ref) {
-        return std::make_shared<AtkBookCodec>(ref.read(clockProvider));
-    });
-
-// The list is compared with the previous one (providers of equal values do not notify), so a new
-// delivery of the same companies restarts none of the office-wide lists: each restart would cost
-// a fetch of every kind.
-const Provider<QList<QString>> firmCompanyIdsProvider = Provider<QList<QString>>("firmCompanyIdsProvider", [](Ref& ref) {
-                                                            QList<QString> ids;
-                                                            for (const Company& company : ref.watch(firmCompaniesProvider))
-                                                                ids.append(company.id);
-                                                            return ids;
-                                                        }).keepAlive();
-
 const StreamProvider<QList<PeriodClosing>> firmClosingsProvider = firmRows("firmClosingsProvider", &closingsRepositoryProvider);
-const StreamProvider<QList<Declaration>> firmDeclarationsProvider =
-    firmRows("firmDeclarationsProvider", &declarationsRepositoryProvider);
-const StreamProvider<QList<AtkBook>> firmBooksProvider = firmRows("firmBooksProvider", &booksRepositoryProvider);
-const StreamProvider<QList<Invoice>> firmInvoicesProvider = firmRows("firmInvoicesProvider", &invoicesRepositoryProvider);
-const StreamProvider<QList<Employee>> firmEmployeesProvider = firmRows("firmEmployeesProvider", &employeesRepositoryProvider);
-const StreamProvider<QList<Payslip>> firmPayslipsProvider = firmRows("firmPayslipsProvider", &payslipsRepositoryProvider);
 const StreamProvider<QList<TaxAgreement>> firmTaxAgreementsProvider =
     firmRows("firmTaxAgreementsProvider", &taxAgreementsRepositoryProvider);
-const StreamProvider<QList<RentContract>> firmRentsProvider = firmRows("firmRentsProvider", &rentRepositoryProvider);
-const StreamProvider<QList<JournalEntry>> firmJournalProvider = firmRows("firmJournalProvider", &journalRepositoryProvider);
 const StreamProvider<QList<FiscalDevice>> firmDevicesProvider = firmRows("firmDevicesProvider", &fiscalDevicesRepositoryProvider);
 
 const Family<Provider<ClientProfile>, QString> clientProfileProvider =

@@ -1,7 +1,8 @@
 #pragma once
-// The office's view over all its client companies at once: the repositories of the office's own
-// records (month-end closings, declarations, tax books), the client companies and their ids, one
-// live list per kind of row over every client, and each client's profile.
+// The office's view over all its client companies at once: the repository of the office's own
+// month-end closings, one live list per kind of row over every client, and each client's profile.
+// The lists of the kinds that lower features read live beside their repositories and are included
+// here, so an office screen finds every list through this header.
 //
 // Every provider here lives for the whole run: switching between office screens never fetches
 // again. The lists follow the ids of firmCompanyIdsProvider and restart only when those really
@@ -10,40 +11,28 @@
 #include "core/data/entity_repository.h"
 #include "core/state/providers.h"
 #include "features/agreements/domain/tax_agreement.h"
-#include "features/books/domain/atk_book.h"
+#include "features/books/data/book_repositories.h"
 #include "features/companies/data/companies_repository.h" // firmCompaniesProvider
+#include "features/companies/data/firm_rows.h"
 #include "features/companies/domain/client_profile.h"
-#include "features/declarations/domain/declaration.h"
+#include "features/declarations/data/declaration_repositories.h"
 #include "features/firm/domain/period_closing.h"
 #include "features/fiscal/domain/fiscal_records.h"
-#include "features/invoices/domain/invoice.h"
-#include "features/ledger/domain/journal_entry.h"
-#include "features/payroll/domain/employee.h"
-#include "features/payroll/domain/payslip.h"
-#include "features/rent/domain/rent_contract.h"
+#include "features/invoices/data/firm_invoices.h"
+#include "features/ledger/data/firm_journal.h"
+#include "features/payroll/data/firm_payroll.h"
+#include "features/rent/data/firm_rents.h"
 
 #include <memory>
 
 namespace merivane {
 
-// The office's own records; the demo backend starts them empty.
+// The office's own month-end closings; the demo backend starts them empty.
 extern const Provider<std::shared_ptr<EntityRepository<PeriodClosing>>> closingsRepositoryProvider;
-extern const Provider<std::shared_ptr<EntityRepository<Declaration>>> declarationsRepositoryProvider;
-extern const Provider<std::shared_ptr<EntityRepository<AtkBook>>> booksRepositoryProvider;
-
-// The ids of firmCompaniesProvider, in its order.
-extern const Provider<QList<QString>> firmCompanyIdsProvider;
 
 // Every client's rows of one kind, in the order the backend returns them.
 extern const StreamProvider<QList<PeriodClosing>> firmClosingsProvider;
-extern const StreamProvider<QList<Declaration>> firmDeclarationsProvider;
-extern const StreamProvider<QList<AtkBook>> firmBooksProvider;
-extern const StreamProvider<QList<Invoice>> firmInvoicesProvider;
-extern const StreamProvider<QList<Employee>> firmEmployeesProvider;
-extern const StreamProvider<QList<Payslip>> firmPayslipsProvider;
 extern const StreamProvider<QList<TaxAgreement>> firmTaxAgreementsProvider;
-extern const StreamProvider<QList<RentContract>> firmRentsProvider;
-extern const StreamProvider<QList<JournalEntry>> firmJournalProvider;
 extern const StreamProvider<QList<FiscalDevice>> firmDevicesProvider;
 
 // The profile of one office client by its id: the empty profile (no traits at all) for an id that

@@ -1,6 +1,6 @@
 #include "features/firm/domain/closing_board.h"
 
-#include "features/firm/domain/periods.h"
+#include "features/books/domain/periods.h"
 
 #include <QHash>
 #include <QSet>

@@ -17,7 +17,7 @@
 #include "features/companies/presentation/new_client_wizard.h"
 #include "features/firm/data/firm_lists.h"
 #include "features/firm/domain/office_dashboard.h"
-#include "features/firm/domain/periods.h"
+#include "features/books/domain/periods.h"
 #include "features/firm/presentation/client_cards.h"
 #include "features/firm/presentation/closing_sheet.h"
 #include "features/firm/presentation/ring.h"

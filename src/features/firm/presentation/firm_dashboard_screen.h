@@ -5,7 +5,7 @@
 // checklist steps across all clients, and quick actions. It writes nothing itself: closings are
 // edited in the closing sheet, clients added through the new-client wizard.
 #include "core/state/consumer_widget.h"
-#include "features/dashboard/presentation/today_tile.h"
+#include "core/widgets/today_tile.h"
 #include "features/agreements/domain/tax_agreement.h"
 #include "features/firm/domain/closing_board.h"
 

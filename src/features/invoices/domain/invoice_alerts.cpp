@@ -1,7 +1,7 @@
 #include "features/invoices/domain/invoice_alerts.h"
 
 #include "core/utils/formats.h"
-#include "features/declarations/domain/vat_return.h"
+#include "features/invoices/domain/vat_return.h"
 #include "features/invoices/domain/sales_journal.h"
 
 namespace merivane {

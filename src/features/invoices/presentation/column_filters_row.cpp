@@ -5,7 +5,7 @@
 #include "core/widgets/flow_layout.h"
 #include "core/widgets/text_form_field.h"
 #include "core/widgets/text_style.h"
-#include "features/rentacar/presentation/rent_shared.h"
+#include "core/widgets/form_fields.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -30,7 +30,7 @@
 #include "features/invoices/presentation/widgets/line_editor.h"
 #include "features/partners/data/partner_repositories.h"
 #include "features/partners/presentation/partner_picker.h"
-#include "features/shell/presentation/client_search.h"
+#include "features/companies/presentation/client_search.h"
 #include "features/stock/data/item_repositories.h"
 #include "routing/app_route.h"
 #include "routing/app_router.h"

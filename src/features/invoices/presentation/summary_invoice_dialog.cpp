@@ -11,7 +11,7 @@
 #include "features/invoices/domain/summary_invoice.h"
 #include "features/invoices/presentation/invoices_controller.h"
 #include "features/partners/presentation/partner_picker.h"
-#include "features/rentacar/presentation/rent_shared.h"
+#include "core/widgets/form_fields.h"
 
 #include <QDialog>
 #include <QHBoxLayout>

@@ -1,114 +1,23 @@
 #pragma once
-// The small building blocks of the rent-a-car dialogs and settings page: a drop-down of fixed
-// texts, date-and-time and date fields with their pickers, one line of a money summary and the
-// price summary of a rental. They keep no working state: the caller stores what they report and
-// sets it back.
+// The rent-a-car dialogs' own pieces beside the shared form fields: the price summary of a
+// rental, signed results, the kilometres and fuel a handover records, and how a sheet tells a
+// failed change and waits for another one.
 #include "core/l10n/app_l10n.h"
+#include "core/widgets/form_fields.h"
 #include "features/rentacar/domain/vehicle_rental.h"
 
-#include <QCoro/QCoroTask>
-#include <QDate>
-#include <QDateTime>
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
-#include <initializer_list>
-#include <memory>
 #include <optional>
 
-class QComboBox;
 class QDialog;
-class QHBoxLayout;
-class QToolButton;
 
 namespace merivane {
 
 class ProviderContainer;
-class TextFormField;
-
-// A dense drop-down under a label, one entry per option; a value that is no option selects
-// nothing. Choosing an entry reports its text; setting the value reports nothing.
-class ChoiceField : public QWidget {
-    Q_OBJECT
-public:
-    ChoiceField(const QString& label, std::function<void(const QString&)> onChanged, const QStringList& options, const QString& value,
-                QWidget* parent = nullptr);
-    void setValue(const QString& value);
-    QString value() const;
-    QComboBox* combo() const { return combo_; }
-
-private:
-    QComboBox* combo_;
-};
-
-ChoiceField* choiceField(const QString& label, std::function<void(const QString&)> onChanged, const QStringList& options,
-                         const QString& value, QWidget* parent);
-
-// A date picker, then a time picker. Nothing when the date is cancelled or `context` is gone
-// when it closes; a cancelled time keeps the hour and minute of `initial` on the picked day.
-// Dates run from 1 January 2000 to 1 January 2100; seconds are always zero.
-QCoro::Task<std::optional<QDateTime>> pickDateTime(QWidget* context, QDateTime initial);
-// The date picker alone, with the same bounds.
-QCoro::Task<std::optional<QDate>> pickDate(QWidget* context, QDate initial);
-
-// A read-only field showing "dd.MM.yyyy HH:mm"; a click (or Enter, Space) picks a new moment.
-class DateTimeField : public QWidget {
-    Q_OBJECT
-public:
-    DateTimeField(const QString& label, std::function<void(const QDateTime&)> onChanged, const QDateTime& value,
-                  QWidget* parent = nullptr);
-    void setValue(const QDateTime& value);
-    QDateTime value() const { return value_; }
-    TextFormField* field() const { return field_; }
-    // Opens the pickers, as a click does.
-    void open();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    QCoro::Task<> picking();
-    std::function<void(const QDateTime&)> onChanged_;
-    QDateTime value_;
-    TextFormField* field_;
-    bool open_ = false;
-};
-
-DateTimeField* dateTimeField(const QString& label, std::function<void(const QDateTime&)> onChanged, const QDateTime& value,
-                             QWidget* parent);
-
-// A read-only field showing "dd.MM.yyyy", or "—" without a date; a click picks a date. A clearable
-// field with a date has a close button that reports no date.
-class DateOnlyField : public QWidget {
-    Q_OBJECT
-public:
-    DateOnlyField(const QString& label, std::function<void(std::optional<QDate>)> onChanged, std::optional<QDate> value,
-                  bool clearable = false, QWidget* parent = nullptr);
-    void setValue(std::optional<QDate> value);
-    std::optional<QDate> value() const { return value_; }
-    TextFormField* field() const { return field_; }
-    QToolButton* clearButton() const { return clear_; }
-    void open();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    QCoro::Task<> picking();
-    std::function<void(std::optional<QDate>)> onChanged_;
-    std::optional<QDate> value_;
-    bool clearable_;
-    TextFormField* field_;
-    QToolButton* clear_;
-    bool open_ = false;
-};
-
-DateOnlyField* dateField(const QString& label, std::function<void(std::optional<QDate>)> onChanged, std::optional<QDate> value,
-                         QWidget* parent, bool clearable = false);
-
-// A label taking the width and an amount at the right in the monospaced figures.
-QWidget* sumLine(const QString& label, const QString& value, QWidget* parent, bool strong = false);
 
 // A result: "+" before 0 or more (never "+-0,00 €"), a loss with its own minus sign.
 QString signedMoney(double value);
@@ -116,13 +25,6 @@ QString signedMoney(double value);
 // The price of a rental: its days at the daily rate, the discount, the booked extras, the charges
 // added at return and the total (never the deposit), in a box set off by a surface colour.
 QWidget* quoteBox(const AppL10n& l10n, const VehicleRental& rental, QWidget* parent);
-
-// A frameless vertical scroll around a long form's fields, as tall as they are while the window
-// allows, so a dialog that grows past the window scrolls instead of squeezing its fields.
-QWidget* formScroll(QWidget* body, QWidget* parent);
-
-// Fields side by side in a form row, sharing its width and aligned at their tops.
-QHBoxLayout* rowOf(std::initializer_list<QWidget*> widgets);
 
 // A typed whole number (kilometres), or none when the text is blank or not a whole number.
 std::optional<int> wholeNumberOf(const QString& text);

@@ -4,7 +4,7 @@
 // its exports are saved under.
 #include "features/ledger/domain/account.h"
 #include "features/ledger/domain/journal_entry.h"
-#include "features/reports/domain/period.h"
+#include "features/ledger/domain/period.h"
 
 #include <QList>
 #include <QString>

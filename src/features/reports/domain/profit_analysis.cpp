@@ -1,6 +1,6 @@
 #include "features/reports/domain/profit_analysis.h"
 
-#include "features/reports/domain/financial_statements.h"
+#include "features/ledger/domain/financial_statements.h"
 
 #include <algorithm>
 

@@ -6,8 +6,8 @@
 #include "core/utils/xlsx_writer.h"
 #include "features/invoices/domain/invoice.h"
 #include "features/ledger/domain/balances.h"
-#include "features/reports/domain/financial_statements.h"
-#include "features/reports/domain/period.h"
+#include "features/ledger/domain/financial_statements.h"
+#include "features/ledger/domain/period.h"
 #include "features/reports/domain/statement_form.h"
 
 #include <QList>

@@ -4,7 +4,7 @@
 // Forms belong to the office, so every company it keeps shows the same forms.
 #include "core/data/row.h"
 #include "core/l10n/app_l10n.h"
-#include "features/reports/domain/financial_statements.h"
+#include "features/ledger/domain/financial_statements.h"
 
 #include <QHash>
 #include <QList>

@@ -6,7 +6,7 @@
 #include "features/companies/domain/company.h"
 #include "features/invoices/domain/invoice.h"
 #include "features/ledger/domain/balances.h"
-#include "features/reports/domain/period.h"
+#include "features/ledger/domain/period.h"
 #include "features/reports/domain/statement_form.h"
 
 #include <QCoro/QCoroTask>

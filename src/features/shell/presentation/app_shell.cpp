@@ -12,7 +12,7 @@
 #include "features/companies/data/companies_repository.h"
 #include "features/companies/data/firm_settings_repository.h"
 #include "features/companies/data/staff_check.h"
-#include "features/shell/presentation/client_search.h"
+#include "features/companies/presentation/client_search.h"
 #include "features/shell/presentation/deadline_bell.h"
 #include "features/shell/presentation/nav_rail.h"
 #include "features/shell/presentation/shell_body.h"
@@ -265,7 +265,10 @@ QWidget* ShellBody::framedPage(QWidget* parent)
         }, slot));
         layout->addWidget(pageArea_, 1);
     } else if (state_.clientLocation) {
-        layout->addWidget(new ClientFrame(state_.location, pageArea_, slot), 1);
+        layout->addWidget(new ClientFrame(state_.location, pageArea_, [self = QPointer<ShellBody>(this)] {
+            if (self)
+                self->openDrawer();
+        }, slot), 1);
     } else {
         layout->addWidget(pageArea_, 1);
     }
@@ -476,7 +479,10 @@ QWidget* ShellBody::compactLayout()
     auto* drawerLayout = new QVBoxLayout(drawer_);
     drawerLayout->setContentsMargins(0, 0, 0, 0);
     if (state_.clientLocation)
-        drawerLayout->addWidget(new ClientMenuDrawer(state_.location, drawer_));
+        drawerLayout->addWidget(new ClientMenuDrawer(state_.location, [self = QPointer<ShellBody>(this)] {
+            if (self)
+                self->closeDrawer();
+        }, drawer_));
     else
         drawerLayout->addWidget(rail(true, drawer_));
     drawer_->hide();

@@ -1,6 +1,7 @@
 #pragma once
 // The navigation rail (full, or collapsed to icons), its brand and toggle, and the account menu.
 // They show what the shell gives them and report the user's choices through callbacks.
+#include "core/widgets/rail_toggle.h"
 #include "features/auth/domain/app_user.h"
 #include "features/shell/presentation/nav_item.h"
 
@@ -42,13 +43,6 @@ public:
     IconRail(const QList<NavItem>& entries, std::optional<AppRoute> active, OpenItemFn onOpen,
              std::function<void()> onToggle, QWidget* parent = nullptr);
     static constexpr int width = 64;
-};
-
-// The small round button that collapses or expands the rail.
-class RailToggle : public QToolButton {
-    Q_OBJECT
-public:
-    RailToggle(bool collapsed, std::function<void()> onToggle, QWidget* parent = nullptr);
 };
 
 // The brand mark alone (compact) or with the title above "MERIVANE".

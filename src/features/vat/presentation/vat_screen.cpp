@@ -14,7 +14,7 @@
 #include "core/widgets/snack_bar.h"
 #include "core/widgets/text_style.h"
 #include "features/companies/data/companies_repository.h"
-#include "features/declarations/domain/vat_return.h"
+#include "features/invoices/domain/vat_return.h"
 #include "features/invoices/data/invoice_repositories.h"
 #include "features/partners/data/partner_repositories.h"
 #include "features/stock/data/item_repositories.h"

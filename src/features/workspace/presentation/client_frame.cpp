@@ -7,16 +7,15 @@
 #include "core/theme/app_theme.h"
 #include "core/widgets/app_pill.h"
 #include "core/widgets/empty_state.h"
+#include "core/widgets/rail_toggle.h"
 #include "core/widgets/search_icon.h"
 #include "core/widgets/text_style.h"
 #include "features/companies/data/companies_repository.h"
+#include "features/companies/presentation/client_search.h"
 #include "features/companies/presentation/client_trait_pills.h"
 #include "features/declarations/presentation/new_declaration_dialog.h"
 #include "features/firm/data/firm_lists.h"
 #include "features/rentacar/data/rental_repositories.h"
-#include "features/shell/presentation/client_search.h"
-#include "features/shell/presentation/nav_rail.h"
-#include "features/shell/presentation/shell_body.h"
 #include "features/workspace/presentation/client_access_dialog.h"
 #include "routing/app_router.h"
 #include "routing/router.h"
@@ -44,14 +43,6 @@ QList<ClientTab> watchTabs(WidgetRef& ref, const AppL10n& l10n, const Company& c
     if (company.isRentACar() || company.has(CompanyModule::rent))
         rentals = ref.watch(rentalsStreamProvider).valueOr({});
     return clientTabs(l10n, company, ClientMenuLists {&invoices, &employees, &rentals});
-}
-
-ShellBody* shellOf(QWidget* widget)
-{
-    for (QWidget* w = widget; w; w = w->parentWidget())
-        if (auto* body = qobject_cast<ShellBody*>(w))
-            return body;
-    return nullptr;
 }
 
 GoRouter* routerOf(QWidget* context)
@@ -621,10 +612,11 @@ void ClientMenu::showEntries()
     entriesSlot_->insertWidget(0, entries_);
 }
 
-ClientFrame::ClientFrame(const QString& location, QWidget* page, QWidget* parent)
+ClientFrame::ClientFrame(const QString& location, QWidget* page, std::function<void()> openDrawer, QWidget* parent)
     : ConsumerWidget(parent)
     , location_(location)
     , page_(page)
+    , openDrawer_(std::move(openDrawer))
 {
     setObjectName(QStringLiteral("clientFrame"));
     auto* layout = new QVBoxLayout(this);
@@ -757,8 +749,8 @@ void ClientFrame::rebuild(const Look& look)
         row->addWidget(barTitle_, 1);
         row->addWidget(iconLabel(ClientIcons::expandMore, c.onSurfaceVariant, 20, bar));
         connect(bar, &QPushButton::clicked, this, [this] {
-            if (ShellBody* body = shellOf(this))
-                body->openDrawer();
+            if (openDrawer_)
+                openDrawer_();
         });
         column->addWidget(bar);
         column->addWidget(page_, 1);
@@ -798,7 +790,7 @@ void ClientFrame::rebuild(const Look& look)
     page_->show();
 }
 
-ClientMenuDrawer::ClientMenuDrawer(const QString& location, QWidget* parent)
+ClientMenuDrawer::ClientMenuDrawer(const QString& location, std::function<void()> closeDrawer, QWidget* parent)
     : ConsumerWidget(parent)
     , location_(location)
 {
@@ -808,12 +800,12 @@ ClientMenuDrawer::ClientMenuDrawer(const QString& location, QWidget* parent)
     const QPointer<ClientMenuDrawer> self(this);
     menu_ = new ClientMenu(
         true,
-        [self](const ClientTab& tab) {
+        [self, closeDrawer = std::move(closeDrawer)](const ClientTab& tab) {
             if (!self)
                 return;
             const std::optional<Company> company = self->ref().read(selectedCompanyProvider);
-            if (ShellBody* body = shellOf(self))
-                body->closeDrawer();
+            if (closeDrawer)
+                closeDrawer();
             openClientTab(tab, company ? company->id : QString(), self);
         },
         {}, this);

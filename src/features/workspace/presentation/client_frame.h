@@ -43,7 +43,8 @@ private:
 class ClientFrame : public ConsumerWidget {
     Q_OBJECT
 public:
-    ClientFrame(const QString& location, QWidget* page, QWidget* parent = nullptr);
+    // `openDrawer` opens the window's drawer, where the compact layout's menu bar leads.
+    ClientFrame(const QString& location, QWidget* page, std::function<void()> openDrawer, QWidget* parent = nullptr);
     // Whether the location is one of a client's pages: a plain prefix test on the paths of the
     // client page and of the pages of the client workspace (invoices, bank, payroll, ledger ...).
     static bool isClientLocation(const QString& location);
@@ -62,6 +63,7 @@ private:
 
     QString location_;
     QPointer<QWidget> page_;
+    std::function<void()> openDrawer_;
     QWidget* chrome_ = nullptr;
     QVBoxLayout* headerSlot_ = nullptr;
     QWidget* header_ = nullptr;
@@ -74,11 +76,11 @@ private:
 };
 
 // The client menu in the compact layout's drawer: nothing without a selected company; a tap on an
-// entry closes the drawer first.
+// entry closes the drawer (`closeDrawer`) first.
 class ClientMenuDrawer : public ConsumerWidget {
     Q_OBJECT
 public:
-    explicit ClientMenuDrawer(const QString& location, QWidget* parent = nullptr);
+    ClientMenuDrawer(const QString& location, std::function<void()> closeDrawer, QWidget* parent = nullptr);
 
 protected:
     void build(WidgetRef& ref) override;

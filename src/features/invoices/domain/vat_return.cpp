@@ -1,4 +1,4 @@
-#include "features/declarations/domain/vat_return.h"
+#include "features/invoices/domain/vat_return.h"
 
 #include "core/utils/formats.h"
 

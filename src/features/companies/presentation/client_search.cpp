@@ -1,4 +1,4 @@
-#include "features/shell/presentation/client_search.h"
+#include "features/companies/presentation/client_search.h"
 
 #include "core/widgets/confirm_dialog.h"
 #include "core/widgets/dialog_end.h"

@@ -1,4 +1,4 @@
-#include "features/dashboard/presentation/today_tile.h"
+#include "core/widgets/today_tile.h"
 
 #include "core/l10n/app_l10n.h"
 #include "core/utils/formats.h"

@@ -4,7 +4,7 @@
 // period beside its comparison period. Every amount is a signed sum of account balances over
 // account-code prefixes, rounded to cents; totals are sums of lines, rounded again.
 #include "features/ledger/domain/balances.h"
-#include "features/reports/domain/period.h"
+#include "features/ledger/domain/period.h"
 
 #include <QHash>
 #include <QList>
