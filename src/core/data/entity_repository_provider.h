@@ -1,11 +1,12 @@
 #pragma once
 // The one way every entity repository provider is built: the hosted repository on the hosted
-// backend, the in-memory one (seeded with the kind's demo rows) on the demo backend, disposed with
-// its provider.
+// backend, the in-memory one (starting with the kind's starting rows, core/data/starting_rows.h) on
+// the demo backend, disposed with its provider.
 //
 //   const Provider<std::shared_ptr<EntityRepository<Item>>> itemsRepositoryProvider =
 //       entityRepositoryProvider<Item>("itemsRepositoryProvider",
-//                                      [](Ref&) { return std::make_shared<ItemCodec>(); }, demoItems);
+//                                      [](Ref&) { return std::make_shared<ItemCodec>(); },
+//                                      [](Ref& ref) { return ref.read(itemsStartingRowsProvider); });
 #include "core/config/backend.h"
 #include "core/data/local_entity_repository.h"
 #include "core/data/supabase_entity_repository.h"
@@ -22,7 +23,7 @@ using RepositoryPtr = std::shared_ptr<EntityRepository<T>>;
 // Makes the codec; it may read other providers (a clock, say).
 template <class T>
 using CodecFactory = std::function<std::shared_ptr<const EntityCodec<T>>(Ref&)>;
-// The demo rows a new in-memory table starts with. Read, not watched: they are only the start.
+// The rows a new in-memory table starts with. Read, not watched: they are only the start.
 template <class T>
 using DemoRows = std::function<QList<T>(Ref&)>;
 

@@ -35,7 +35,8 @@ qsizetype rowsOf(ProviderContainer& container, const Provider<std::shared_ptr<En
 // A local-backend container at `now`, with the demo content or without it.
 std::vector<Override> localAt(const QDateTime& now, bool withDemoContent)
 {
-    std::vector<Override> overrides {backendProvider.overrideWithValue(Backend::local), merivane::testing::fixedClockAt(now)};
+    std::vector<Override> overrides {backendProvider.overrideWithValue(Backend::local),
+                                     merivane::testing::fixedClockAt(now)};
     if (withDemoContent) {
         const std::vector<Override> demo = demoStartingRows();
         overrides.insert(overrides.end(), demo.begin(), demo.end());
@@ -126,7 +127,8 @@ TEST(DemoBackend, TheDemoContentIsDatedFromTheContainersClock)
         ProviderContainer container(localAt(QDateTime(day, QTime(9, 0)), true));
         QList<QDateTime> stored;
         bool delivered = false;
-        auto sub = container.read(invoicesRepositoryProvider)->watch(DemoSeed::tradingCompanyId()).listen([&](const QList<Invoice>& rows) {
+        auto trading = container.read(invoicesRepositoryProvider)->watch(DemoSeed::tradingCompanyId());
+        auto sub = trading.listen([&](const QList<Invoice>& rows) {
             for (const Invoice& invoice : rows)
                 stored.append(invoice.date);
             delivered = true;

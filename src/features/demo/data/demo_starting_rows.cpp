@@ -36,12 +36,14 @@ std::vector<Override> demoStartingRows()
         assetsStartingRowsProvider.overrideWith([](Ref& ref) { return DemoSeed::assets(today(ref)); }),
         employeesStartingRowsProvider.overrideWith([](Ref&) { return DemoSeed::employees(); }),
         payslipsStartingRowsProvider.overrideWith([](Ref& ref) { return DemoSeed::payslips(today(ref)); }),
-        leavesStartingRowsProvider.overrideWith([](Ref& ref) { return DemoSeed::leaves(ref.read(clockProvider)->now()); }),
+        leavesStartingRowsProvider.overrideWith(
+            [](Ref& ref) { return DemoSeed::leaves(ref.read(clockProvider)->now()); }),
         rentStartingRowsProvider.overrideWith([](Ref& ref) { return DemoSeed::rents(today(ref)); }),
         taxAgreementsStartingRowsProvider.overrideWith([](Ref& ref) { return DemoSeed::taxAgreements(today(ref)); }),
         invoicesStartingRowsProvider.overrideWith([](Ref& ref) { return DemoSeed::invoices(today(ref)); }),
         bankAccountsStartingRowsProvider.overrideWith([](Ref&) { return DemoSeed::bankAccounts(); }),
-        bankTransactionsStartingRowsProvider.overrideWith([](Ref& ref) { return DemoSeed::bankTransactions(today(ref)); }),
+        bankTransactionsStartingRowsProvider.overrideWith(
+            [](Ref& ref) { return DemoSeed::bankTransactions(today(ref)); }),
         rentalsStartingRowsProvider.overrideWith([](Ref& ref) { return DemoSeed::rentals(today(ref)); }),
     };
 }
