@@ -1,10 +1,15 @@
-// The office dashboard of a large office: for 1,000 clients, what the page derives again while the
-// user types into the client search: the closing board, every client's profile, the chip counts
-// and the cards that match.
+// The office dashboard of a large office, 1,000 clients: one key typed into its client search, the
+// cards filtered and the page painted; and the search with the chip counts alone.
+#include "features/companies/data/firm_settings_repository.h"
 #include "features/firm/data/firm_lists.h"
 #include "features/firm/domain/office_dashboard.h"
+#include "features/firm/presentation/firm_dashboard_screen.h"
+#include "page_window.h"
 
 #include "office_data.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
 
 #include <benchmark/benchmark.h>
 
@@ -32,29 +37,37 @@ const Office& office()
 
 } // namespace
 
-// One keystroke: the board again, the profiles (kept by their providers), the chips and the cards.
+// One key typed into the client search of the dashboard showing 1,000 clients, the page painted
+// after it: the board stays, the cards and the chip counts follow the search. Typed forward, then
+// taken back one key at a time.
 static void BM_OfficeDashboardPerKeystrokeOf1000Clients(benchmark::State& state)
 {
     const Office& o = office();
-    ProviderContainer container({firmCompaniesProvider.overrideWithValue(o.companies), firmInvoicesProvider.overrideWithValue({}),
-                                 firmEmployeesProvider.overrideWithValue(o.employees), firmRentsProvider.overrideWithValue({}),
-                                 firmDevicesProvider.overrideWithValue({})});
-    const QStringList typed {QStringLiteral("k"), QStringLiteral("kl"), QStringLiteral("kli"), QStringLiteral("klienti 9"),
-                             QStringLiteral("8100009")};
-    qsizetype shownCount = 0;
+    bench::PageWindow page(std::nullopt, QDateTime(QDate(2025, 7, 14), QTime(12, 0)),
+        {companiesStreamProvider.overrideWithValue(o.companies), firmCompaniesProvider.overrideWithValue(o.companies),
+            officeCompanyIdProvider.overrideWithValue(std::optional<QString>(QStringLiteral("client-0"))),
+            firmClosingsProvider.overrideWithValue(o.closings), firmBooksProvider.overrideWithValue(o.books),
+            firmDeclarationsProvider.overrideWithValue(o.declarations), firmEmployeesProvider.overrideWithValue(o.employees),
+            firmPayslipsProvider.overrideWithValue(o.payslips), firmInvoicesProvider.overrideWithValue({}),
+            firmRentsProvider.overrideWithValue({}), firmDevicesProvider.overrideWithValue({}),
+            firmTaxAgreementsProvider.overrideWithValue({})});
+    auto* screen = page.show(new FirmDashboardScreen);
+    if (!page.paintWhen([&] { return screen->board().companies.size() >= o.companies.size(); })) {
+        state.SkipWithError("the board never showed the office's clients");
+        return;
+    }
+    auto* search = screen->findChild<QLineEdit*>(QStringLiteral("clientSearch"));
+    search->setFocus();
+    const std::pair<int, QString> keys[] = {{Qt::Key_K, QStringLiteral("k")}, {Qt::Key_L, QStringLiteral("l")},
+        {Qt::Key_I, QStringLiteral("i")}, {Qt::Key_9, QStringLiteral("9")}, {Qt::Key_Backspace, QString()},
+        {Qt::Key_Backspace, QString()}, {Qt::Key_Backspace, QString()}, {Qt::Key_Backspace, QString()}};
     int turn = 0;
     for (auto _ : state) {
-        const ClosingBoard board =
-            ClosingBoard::build(o.books, o.closings, o.companies, o.declarations, o.employees, o.payslips, QStringLiteral("2025-06"));
-        long long traits = 0;
-        for (const CompanyClosing& entry : board.companies)
-            traits += container.read(clientProfileProvider(entry.company.id)).traits.size();
-        const ShownClients shown =
-            shownClientsOf(board.companies, QStringLiteral("client-0"), {typed[turn++ % typed.size()], std::nullopt});
-        shownCount += shown.clients.size();
-        benchmark::DoNotOptimize(traits);
+        const auto& [key, text] = keys[turn++ % 8];
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(search, &press);
+        page.paint();
     }
-    benchmark::DoNotOptimize(shownCount);
 }
 BENCHMARK(BM_OfficeDashboardPerKeystrokeOf1000Clients)->Unit(benchmark::kMillisecond);
 

@@ -306,6 +306,45 @@ TEST(FirmLists, ArchivingAClientDropsItFromEveryListAndEmptiesItsProfile)
     EXPECT_EQ(container.read(clientProfileProvider(QStringLiteral("nobody"))), ClientProfile {});
 }
 
+// What the profiles read is gathered per client from the office-wide lists: one client's rows
+// never reach another's profile, and the profiles of all clients agree with each one's own.
+TEST(FirmLists, EachProfileReadsOnlyItsOwnClientsRows)
+{
+    Invoice till = invoice("t1", "c2");
+    till.status = InvoiceStatus::issued;
+    till.number = QStringLiteral("POS-1");
+    Employee staff;
+    staff.id = QStringLiteral("e1");
+    staff.companyId = QStringLiteral("c1");
+    Employee left = staff;
+    left.id = QStringLiteral("e2");
+    left.isActive = false;
+    DemoOffice office({client("c1", "Alfa"), client("c2", "Beta"), client("c3", "Gama")},
+                      {firmInvoicesProvider.overrideWithValue(QList<Invoice> {invoice("d1", "c1"), till}),
+                       firmEmployeesProvider.overrideWithValue(QList<Employee> {staff, left})});
+    ASSERT_TRUE(runEventsUntil([&] {
+        return office.container.read(firmCompanyIdsProvider).size() == 3 && office.container.read(firmInvoicesProvider).valueOr({}).size() == 2
+            && office.container.read(firmEmployeesProvider).valueOr({}).size() == 2;
+    }));
+    const auto profile = [&](const char* id) { return office.container.read(clientProfileProvider(QString::fromLatin1(id))); };
+    struct Case {
+        const char* id;
+        int employees;
+        ClientTrait has;
+        ClientTrait lacks;
+    };
+    for (const Case& c : {Case {"c1", 1, ClientTrait::employees, ClientTrait::sefOnly}, Case {"c2", 0, ClientTrait::sefOnly, ClientTrait::employees},
+                          Case {"c3", 0, ClientTrait::empty, ClientTrait::sefOnly}}) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(profile(c.id).employeeCount, c.employees);
+        EXPECT_TRUE(profile(c.id).has(c.has));
+        EXPECT_FALSE(profile(c.id).has(c.lacks));
+        EXPECT_EQ(office.container.read(clientProfilesProvider)->value(QString::fromLatin1(c.id)), profile(c.id));
+    }
+    EXPECT_FALSE(profile("c1").has(ClientTrait::empty)) << "a draft is still an invoice of the client";
+    EXPECT_FALSE(office.container.read(clientProfilesProvider)->contains(QStringLiteral("nobody")));
+}
+
 TEST(FirmLists, BeforeTheRowsArriveAProfileShowsTheSectorVatAndEmptyTraits)
 {
     // The lists of invoices, employees and devices never deliver: they stay loading.

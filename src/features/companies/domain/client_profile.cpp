@@ -18,33 +18,51 @@ bool isTillNumber(const QString& number)
 
 } // namespace
 
+void ClientActivity::add(const Invoice& invoice)
+{
+    ++invoices;
+    if (invoice.kind != InvoiceKind::sale || invoice.status == InvoiceStatus::draft)
+        return;
+    ++issuedSales;
+    if (isTillNumber(invoice.number))
+        ++tillSales;
+}
+
+void ClientActivity::add(const Employee& employee)
+{
+    if (employee.isActive)
+        ++activeEmployees;
+}
+
+void ClientActivity::add(const FiscalDevice& device)
+{
+    if (device.isActive())
+        ++activeDevices;
+}
+
+void ClientActivity::add(const RentContract& lease) { hasActiveLease = hasActiveLease || lease.isActive; }
+
 ClientProfile ClientProfile::of(const Company& company, const QList<FiscalDevice>& devices, const QList<Employee>& employees,
                                 const QList<Invoice>& invoices, const QList<RentContract>& leases)
 {
-    int invoiceCount = 0;
-    int issuedSales = 0;
-    int tillSales = 0;
-    for (const Invoice& invoice : invoices) {
-        if (invoice.companyId != company.id)
-            continue;
-        ++invoiceCount;
-        if (invoice.kind != InvoiceKind::sale || invoice.status == InvoiceStatus::draft)
-            continue;
-        ++issuedSales;
-        if (isTillNumber(invoice.number))
-            ++tillSales;
-    }
-    ClientProfile profile;
-    for (const Employee& employee : employees)
-        if (employee.companyId == company.id && employee.isActive)
-            ++profile.employeeCount;
-    for (const FiscalDevice& device : devices)
-        if (device.companyId == company.id && device.isActive())
-            ++profile.deviceCount;
-    const bool hasActiveLease = std::any_of(leases.begin(), leases.end(), [&company](const RentContract& lease) {
-        return lease.companyId == company.id && lease.isActive;
-    });
+    ClientActivity activity;
+    const auto gather = [&](const auto& rows) {
+        for (const auto& row : rows)
+            if (row.companyId == company.id)
+                activity.add(row);
+    };
+    gather(invoices);
+    gather(employees);
+    gather(devices);
+    gather(leases);
+    return of(company, activity);
+}
 
+ClientProfile ClientProfile::of(const Company& company, const ClientActivity& activity)
+{
+    ClientProfile profile;
+    profile.employeeCount = activity.activeEmployees;
+    profile.deviceCount = activity.activeDevices;
     QList<ClientTrait>& traits = profile.traits;
     if (company.isPharmacy())
         traits.append(ClientTrait::pharmacy);
@@ -53,14 +71,14 @@ ClientProfile ClientProfile::of(const Company& company, const QList<FiscalDevice
     if (company.isRentACar())
         traits.append(ClientTrait::rentACar);
     // Devices without any sale yet count as a till-only business (0 till sales of 0 issued).
-    if (profile.deviceCount > 0 || tillSales > 0)
-        traits.append(tillSales == issuedSales ? ClientTrait::sefOnly : ClientTrait::sefTill);
+    if (profile.deviceCount > 0 || activity.tillSales > 0)
+        traits.append(activity.tillSales == activity.issuedSales ? ClientTrait::sefOnly : ClientTrait::sefTill);
     traits.append(company.isVatRegistered ? ClientTrait::vat : ClientTrait::noVat);
     if (profile.employeeCount > 0)
         traits.append(ClientTrait::employees);
-    if (hasActiveLease)
+    if (activity.hasActiveLease)
         traits.append(ClientTrait::rent);
-    if (invoiceCount == 0 && profile.employeeCount == 0 && profile.deviceCount == 0)
+    if (activity.invoices == 0 && profile.employeeCount == 0 && profile.deviceCount == 0)
         traits.append(ClientTrait::empty);
     return profile;
 }

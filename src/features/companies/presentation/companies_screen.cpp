@@ -419,10 +419,8 @@ void CompaniesScreen::build(WidgetRef& ref)
     const AsyncValue<QList<Invoice>> invoices = ref.watch(firmInvoicesProvider);
     listed_ = listedCompanies(companies.valueOr({}), office.valueOr(std::nullopt));
     openCounts_ = openInvoiceCounts(invoices.valueOr({}));
-    QHash<QString, ClientProfile> profiles;
-    for (const Company& company : listed_)
-        profiles.insert(company.id, ref.watch(clientProfileProvider(company.id)));
-    profiles_ = std::move(profiles);
+    // One watch of every profile, not one provider per listed client.
+    profiles_ = *ref.watch(clientProfilesProvider);
     selectedId_ = ref.watch(selectedCompanyIdProvider);
     const AppUserPtr user = ref.watch(currentUserProvider);
     userFirm_ = user ? user->teamId.value_or(user->id) : QString();

@@ -12,30 +12,21 @@ namespace merivane {
 
 namespace {
 
-template <class T>
-void groupInto(QHash<QString, QList<T>>& groups, const QList<T>& rows)
-{
-    for (const T& row : rows)
-        groups[row.companyId].append(row);
-}
-
-// The office-wide rows that profiles read, grouped by client once per change of any of them, so
-// that the profiles of hundreds of clients never scan every list once per client.
-struct ProfileRows {
-    QHash<QString, QList<Invoice>> invoices;
-    QHash<QString, QList<Employee>> employees;
-    QHash<QString, QList<RentContract>> leases;
-    QHash<QString, QList<FiscalDevice>> devices;
-};
-
-const Provider<std::shared_ptr<const ProfileRows>> profileRowsProvider(
-    "profileRowsProvider", [](Ref& ref) {
-        auto rows = std::make_shared<ProfileRows>();
-        groupInto(rows->invoices, ref.watch(firmInvoicesProvider).valueOr({}));
-        groupInto(rows->employees, ref.watch(firmEmployeesProvider).valueOr({}));
-        groupInto(rows->leases, ref.watch(firmRentsProvider).valueOr({}));
-        groupInto(rows->devices, ref.watch(firmDevicesProvider).valueOr({}));
-        return std::shared_ptr<const ProfileRows>(std::move(rows));
+// What the profiles read of the office-wide rows, gathered per client once per change of any of
+// them: counts, not copies of the rows, so that the profiles of thousands of clients never scan or
+// copy every list once per client.
+const Provider<std::shared_ptr<const QHash<QString, ClientActivity>>> clientActivityProvider(
+    "clientActivityProvider", [](Ref& ref) {
+        auto activity = std::make_shared<QHash<QString, ClientActivity>>();
+        const auto gather = [&activity](const auto& rows) {
+            for (const auto& row : rows)
+                (*activity)[row.companyId].add(row);
+        };
+        gather(ref.watch(firmInvoicesProvider).valueOr({}));
+        gather(ref.watch(firmEmployeesProvider).valueOr({}));
+        gather(ref.watch(firmRentsProvider).valueOr({}));
+        gather(ref.watch(firmDevicesProvider).valueOr({}));
+        return std::shared_ptr<const QHash<QString, ClientActivity>>(std::move(activity));
     });
 
 } // namespace
@@ -50,19 +41,24 @@ const StreamProvider<QList<TaxAgreement>> firmTaxAgreementsProvider =
     firmRows("firmTaxAgreementsProvider", &taxAgreementsRepositoryProvider);
 const StreamProvider<QList<FiscalDevice>> firmDevicesProvider = firmRows("firmDevicesProvider", &fiscalDevicesRepositoryProvider);
 
+// Every profile in one pass over the companies: a change of one list costs one pass, not one
+// search of the companies per client.
+const Provider<std::shared_ptr<const QHash<QString, ClientProfile>>> clientProfilesProvider =
+    Provider<std::shared_ptr<const QHash<QString, ClientProfile>>>("clientProfilesProvider", [](Ref& ref) {
+        const QList<Company> companies = ref.watch(firmCompaniesProvider);
+        const std::shared_ptr<const QHash<QString, ClientActivity>> activity = ref.watch(clientActivityProvider);
+        auto profiles = std::make_shared<QHash<QString, ClientProfile>>();
+        profiles->reserve(companies.size());
+        // Of two companies with one id, the first is the client.
+        for (const Company& company : companies)
+            if (!profiles->contains(company.id))
+                profiles->insert(company.id, ClientProfile::of(company, activity->value(company.id)));
+        return std::shared_ptr<const QHash<QString, ClientProfile>>(std::move(profiles));
+    }).keepAlive();
+
 const Family<Provider<ClientProfile>, QString> clientProfileProvider =
     ProviderFamily<ClientProfile, QString>("clientProfileProvider", [](Ref& ref, const QString& companyId) {
-        // Read through a const list: iterating the watched copy itself would detach it, copying
-        // every company of the office once per client.
-        const QList<Company> companies = ref.watch(firmCompaniesProvider);
-        for (const Company& company : companies) {
-            if (company.id != companyId)
-                continue;
-            const std::shared_ptr<const ProfileRows> rows = ref.watch(profileRowsProvider);
-            return ClientProfile::of(company, rows->devices.value(companyId), rows->employees.value(companyId),
-                                     rows->invoices.value(companyId), rows->leases.value(companyId));
-        }
-        return ClientProfile {};
+        return ref.watch(clientProfilesProvider)->value(companyId);
     }).keepAlive();
 
 } // namespace merivane

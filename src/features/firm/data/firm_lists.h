@@ -23,6 +23,8 @@
 #include "features/payroll/data/firm_payroll.h"
 #include "features/rent/data/firm_rents.h"
 
+#include <QHash>
+
 #include <memory>
 
 namespace merivane {
@@ -39,5 +41,8 @@ extern const StreamProvider<QList<FiscalDevice>> firmDevicesProvider;
 // is not a current, non-archived client; otherwise computed from the office-wide invoices,
 // employees, leases and devices, each empty until it arrives.
 extern const Family<Provider<ClientProfile>, QString> clientProfileProvider;
+// The profiles of every current client by id (as clientProfileProvider gives them one at a time),
+// for the lists that show all clients at once.
+extern const Provider<std::shared_ptr<const QHash<QString, ClientProfile>>> clientProfilesProvider;
 
 } // namespace merivane

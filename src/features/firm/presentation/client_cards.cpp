@@ -447,10 +447,8 @@ void ClientCards::build(WidgetRef& ref)
     l10n_ = ref.watch(appL10nProvider);
     const AsyncValue<std::optional<QString>> own = ref.watch(officeCompanyIdProvider);
     ownCompanyId_ = own.valueOr(std::nullopt);
-    QHash<QString, ClientProfile> profiles;
-    for (const CompanyClosing& entry : entries_)
-        profiles.insert(entry.company.id, ref.watch(clientProfileProvider(entry.company.id)));
-    profiles_ = std::move(profiles);
+    // One watch of every profile, not one provider per card.
+    profiles_ = *ref.watch(clientProfilesProvider);
 
     ownHeading_->setText(l10n_->pick("Biznesi im", "My business", "Moja firma"));
     search_->setPlaceholderText(l10n_->pick("Kërko klientë…", "Search clients…", "Pretraži klijente…"));
