@@ -1,6 +1,7 @@
 // What the partners page costs when it rebuilds its list: the open balances from one pass over the
 // company's invoices, then the kind filter, the search and the sort by name. Partners and invoices
 // grow together (ten invoices a partner), so a linear rebuild shows a constant time per partner.
+#include "features/invoices/domain/partner_balances.h"
 #include "features/partners/domain/partner_list.h"
 
 #include <benchmark/benchmark.h>

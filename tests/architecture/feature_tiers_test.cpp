@@ -88,17 +88,12 @@ QList<Include> featureIncludes()
 // Crossings still being untangled ("from>to"): each is taken off as its includes go. The list only
 // shrinks, and an entry no include needs any more fails the check, so it cannot outlive its fault.
 const QSet<QString> pendingCrossings {
-    QStringLiteral("audit>companies"),
-    QStringLiteral("auth>business_units"),
-    QStringLiteral("auth>companies"),
-    QStringLiteral("business_units>companies"),
     QStringLiteral("companies>bank"),
     QStringLiteral("companies>firm"),
     QStringLiteral("companies>fiscal"),
     QStringLiteral("companies>invoices"),
     QStringLiteral("companies>payroll"),
     QStringLiteral("companies>rent"),
-    QStringLiteral("companies>settings"),
     QStringLiteral("deadlines>agreements"),
     QStringLiteral("deadlines>payroll"),
     QStringLiteral("deadlines>rent"),
@@ -106,8 +101,6 @@ const QSet<QString> pendingCrossings {
     QStringLiteral("fiscal>pos"),
     QStringLiteral("invoices>bank"),
     QStringLiteral("invoices>pos"),
-    QStringLiteral("partners>invoices"),
-    QStringLiteral("settings>bank"),
     QStringLiteral("stock>fiscal"),
     QStringLiteral("stock>invoices"),
     QStringLiteral("stock>reports"),

@@ -15,9 +15,9 @@
 #include "features/invoices/presentation/widgets/doc_type_blocks.h"
 #include "features/invoices/presentation/widgets/line_editor.h"
 #include "features/invoices/presentation/widgets/invoice_alerts.h"
-#include "features/invoices/presentation/widgets/invoice_design_panel.h"
+#include "features/companies/presentation/invoice_design_panel.h"
 #include "features/invoices/presentation/widgets/invoice_paper.h"
-#include "features/invoices/presentation/widgets/letterhead_card.h"
+#include "features/companies/presentation/letterhead_card.h"
 #include "core/widgets/app_card.h"
 #include "tools/gallery/scene_kit.h"
 

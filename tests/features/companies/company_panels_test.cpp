@@ -1,6 +1,6 @@
 #include "features/companies/presentation/company_ink_panel.h"
 #include "features/companies/presentation/company_profile_panel.h"
-#include "features/invoices/presentation/widgets/letterhead_card.h"
+#include "features/companies/presentation/letterhead_card.h"
 
 #include "core/widgets/snack_bar.h"
 #include "core/widgets/text_form_field.h"

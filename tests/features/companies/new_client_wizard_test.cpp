@@ -19,7 +19,7 @@
 #include "features/companies/office_fixture.h"
 #include "features/ledger/page_fixture.h"
 #include "features/partners/partners_fixture.h"
-#include "features/settings/data/banks_repository.h"
+#include "features/companies/data/banks_repository.h"
 #include "routing/app_router.h"
 #include "routing/router.h"
 #include "support/fake_supabase.h"

@@ -1,3 +1,4 @@
+#include "features/invoices/domain/partner_balances.h"
 #include "features/partners/domain/partner_list.h"
 #include "features/partners/partner_invoices.h"
 

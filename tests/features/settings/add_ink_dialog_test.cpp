@@ -1,11 +1,11 @@
 // The add stamp/signature dialog, driven step by step over a capture store of the test's own.
 #include "core/l10n/app_l10n_provider.h"
 #include "core/widgets/snack_bar.h"
-#include "features/settings/data/capture_repository.h"
-#include "features/settings/domain/ink_image.h"
-#include "features/settings/presentation/add_ink_dialog.h"
-#include "features/settings/presentation/camera_view.h"
-#include "features/settings/presentation/signature_pad.h"
+#include "features/companies/data/capture_repository.h"
+#include "features/companies/domain/ink_image.h"
+#include "features/companies/presentation/add_ink_dialog.h"
+#include "features/companies/presentation/camera_view.h"
+#include "features/companies/presentation/signature_pad.h"
 #include "support/test_support.h"
 
 #include <QBuffer>

@@ -1,7 +1,7 @@
 #include "core/l10n/app_l10n_provider.h"
 #include "features/auth/data/auth_providers.h"
-#include "features/bank/domain/default_banks.h"
-#include "features/settings/data/banks_repository.h"
+#include "features/companies/data/banks_repository.h"
+#include "features/companies/domain/default_banks.h"
 #include "features/settings/presentation/banks_section.h"
 #include "support/test_support.h"
 

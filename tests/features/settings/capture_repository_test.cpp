@@ -1,7 +1,7 @@
 // Phone capture against the in-process fake of the hosted service: tokens, the link, the watched
 // row, the end of a capture and the phone's upload.
 #include "core/supabase/supabase_client.h"
-#include "features/settings/data/capture_repository.h"
+#include "features/companies/data/capture_repository.h"
 #include "support/fake_supabase.h"
 #include "support/test_support.h"
 

@@ -4,7 +4,7 @@
 #include "core/preferences/preferences_providers.h"
 #include "core/preferences/preferences_store.h"
 #include "core/supabase/supabase_client.h"
-#include "features/settings/presentation/capture_screen.h"
+#include "features/companies/presentation/capture_screen.h"
 #include "support/fake_supabase.h"
 #include "support/test_support.h"
 

@@ -1,4 +1,4 @@
-#include "features/settings/presentation/signature_pad.h"
+#include "features/companies/presentation/signature_pad.h"
 #include "support/test_support.h"
 
 #include <QApplication>

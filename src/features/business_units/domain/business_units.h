@@ -3,7 +3,7 @@
 // activity codes in the order the editor offers them with their labels, and the registration
 // certificate picked for an application.
 #include "core/l10n/app_l10n.h"
-#include "features/companies/domain/business_unit.h"
+#include "features/business_units/domain/business_unit.h"
 
 #include <QByteArray>
 #include <QStringList>

@@ -3,7 +3,7 @@
 // and what the unit does). It keeps no list of its own: every edit hands the whole new list to the
 // owner, who stores it and gives it back with setUnits.
 #include "core/state/consumer_widget.h"
-#include "features/companies/domain/business_unit.h"
+#include "features/business_units/domain/business_unit.h"
 
 #include <functional>
 

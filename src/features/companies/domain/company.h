@@ -1,7 +1,7 @@
 #pragma once
 // Company: a business whose books the system keeps (an office's client, the office's own company,
 // or the one company of a business keeping its own books), with its tax regime and modules.
-#include "features/companies/domain/business_unit.h"
+#include "features/business_units/domain/business_unit.h"
 #include "features/companies/domain/company_module.h"
 #include "features/companies/domain/declaration_defaults.h"
 #include "features/companies/domain/invoice_design.h"

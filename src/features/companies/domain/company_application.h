@@ -2,7 +2,7 @@
 // CompanyApplication: a request to open a company (an office's client or a business's own), with
 // the company's data and registration certificate, reviewed by the service's staff.
 #include "core/data/row.h"
-#include "features/companies/domain/business_unit.h"
+#include "features/business_units/domain/business_unit.h"
 #include "features/companies/domain/company.h"
 
 #include <QDateTime>

@@ -2,6 +2,8 @@
 
 #include "core/config/app_config.h"
 
+#include <QSet>
+
 namespace merivane {
 
 namespace {
@@ -75,6 +77,32 @@ std::optional<QString> appUrl(CompanyModule module)
         return AppConfig::webOrigin() + u'/' + toName(module) + u'/';
     }
     return std::nullopt;
+}
+
+QList<CompanyModule> modulesFor(const QList<BusinessUnit>& units)
+{
+    QSet<QString> codes;
+    for (const BusinessUnit& unit : units) {
+        for (const QString& code : unit.activities)
+            codes.insert(code);
+    }
+    const auto any = [&codes](std::initializer_list<const char*> wanted) {
+        for (const char* code : wanted) {
+            if (codes.contains(QLatin1String(code)))
+                return true;
+        }
+        return false;
+    };
+    QList<CompanyModule> modules {CompanyModule::accounting};
+    if (any({"retail", "market", "wholesale", "pharmacy", "parts", "warehouse"}))
+        modules.append(CompanyModule::pos);
+    if (any({"catering"}))
+        modules.append(CompanyModule::rest);
+    if (any({"clinic"}))
+        modules.append(CompanyModule::clinic);
+    if (any({"services", "beauty", "construction", "vehicles"}))
+        modules.append(CompanyModule::sef);
+    return modules;
 }
 
 } // namespace merivane

@@ -1,5 +1,8 @@
 #pragma once
-// CompanyModule: the parts of the application a company uses, stored by name in the company row.
+// CompanyModule: the parts of the application a company uses, stored by name in the company row, and
+// the modules a new company starts with from its business units' activities.
+#include "features/business_units/domain/business_unit.h"
+
 #include <QList>
 #include <QString>
 
@@ -23,5 +26,9 @@ QList<CompanyModule> parseAllModules(const nlohmann::ordered_json& value);
 // The web address of the module's own web application; none for accounting and sef, which live
 // only in this application.
 std::optional<QString> appUrl(CompanyModule module);
+
+// The modules a company starts with from its units' activities: accounting, then pos, rest, clinic
+// and sef, each when an activity calls for it. No activity leads to agent or rent.
+QList<CompanyModule> modulesFor(const QList<BusinessUnit>& units);
 
 } // namespace merivane

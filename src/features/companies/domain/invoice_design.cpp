@@ -1,6 +1,6 @@
 #include "features/companies/domain/invoice_design.h"
 
-#include "features/companies/domain/json_fields.h"
+#include "core/data/json_fields.h"
 
 namespace merivane {
 

@@ -1,7 +1,7 @@
 #include "features/companies/domain/rent_settings.h"
 
+#include "core/data/json_fields.h"
 #include "core/utils/formats.h"
-#include "features/companies/domain/json_fields.h"
 
 namespace merivane {
 

@@ -7,8 +7,8 @@
 #include "core/widgets/app_pill.h"
 #include "core/widgets/snack_bar.h"
 #include "core/widgets/text_style.h"
+#include "features/companies/presentation/add_ink_dialog.h"
 #include "features/companies/presentation/companies_controller.h"
-#include "features/settings/presentation/add_ink_dialog.h"
 
 #include <QBoxLayout>
 #include <QLabel>

@@ -9,7 +9,7 @@
 #include "core/widgets/text_form_field.h"
 #include "core/widgets/text_style.h"
 #include "features/companies/presentation/companies_controller.h"
-#include "features/invoices/presentation/widgets/letterhead_card.h"
+#include "features/companies/presentation/letterhead_card.h"
 
 #include <QBoxLayout>
 #include <QLabel>

@@ -1,7 +1,6 @@
 #pragma once
 // What the partners page and the partner picker show of a company's partners: which are listed,
-// in which order, with which line under the name, and each partner's open balance.
-#include "features/invoices/domain/invoice.h"
+// in which order, with which line under the name, and each partner's open balance (given by id).
 #include "features/partners/domain/partner.h"
 
 #include <QHash>
@@ -20,11 +19,6 @@ void sortByName(QList<Partner>& partners);
 // containing it as typed. Sorted by name.
 QList<Partner> listedPartners(const QList<Partner>& partners, std::optional<PartnerKind> filter, const QString& search);
 
-// The open balance of every partner with open documents, by partner id: what its issued and
-// partly paid sales still owe minus what is still owed on its purchases, in cents. Positive: the
-// partner owes the company. Drafts, paid and cancelled documents count nothing. One pass.
-QHash<QString, double> partnerBalances(const QList<Invoice>& invoices);
-
 // One card of the partners page: the partner and its open balance.
 struct ListedPartner {
     Partner partner;
@@ -32,7 +26,7 @@ struct ListedPartner {
 
     bool operator==(const ListedPartner&) const = default;
 };
-// listedPartners with each one's balance from `balances` (partnerBalances), 0 for none.
+// listedPartners with each one's balance from `balances` (by partner id), 0 for none.
 QList<ListedPartner> partnerListOf(const QList<Partner>& partners, const QHash<QString, double>& balances,
                                    std::optional<PartnerKind> filter, const QString& search);
 // "–" for a balance of exactly 0, else the amount with its sign ("-75,00 €").

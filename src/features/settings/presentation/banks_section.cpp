@@ -10,8 +10,8 @@
 #include "core/widgets/text_form_field.h"
 #include "core/widgets/text_style.h"
 #include "features/auth/data/auth_providers.h"
-#include "features/bank/domain/default_banks.h"
-#include "features/settings/data/banks_repository.h"
+#include "features/companies/data/banks_repository.h"
+#include "features/companies/domain/default_banks.h"
 #include "features/settings/domain/bank_list.h"
 
 #include <QFrame>

@@ -1,6 +1,6 @@
 // The invoice design panel and the letterhead card, driven offscreen.
-#include "features/invoices/presentation/widgets/invoice_design_panel.h"
-#include "features/invoices/presentation/widgets/letterhead_card.h"
+#include "features/companies/presentation/invoice_design_panel.h"
+#include "features/companies/presentation/letterhead_card.h"
 
 #include "core/async/errors.h"
 #include "core/utils/ui/file_dialogs.h"

@@ -1,4 +1,4 @@
-#include "features/settings/presentation/add_ink_dialog.h"
+#include "features/companies/presentation/add_ink_dialog.h"
 
 #include "core/async/stream.h"
 #include "core/l10n/app_l10n_provider.h"
@@ -11,10 +11,10 @@
 #include "core/widgets/form_sheet.h"
 #include "core/widgets/snack_bar.h"
 #include "core/widgets/text_style.h"
-#include "features/settings/data/capture_repository.h"
-#include "features/settings/presentation/camera_view.h"
-#include "features/settings/presentation/qr_code_view.h"
-#include "features/settings/presentation/signature_pad.h"
+#include "features/companies/data/capture_repository.h"
+#include "features/companies/presentation/camera_view.h"
+#include "features/companies/presentation/qr_code_view.h"
+#include "features/companies/presentation/signature_pad.h"
 
 #include <QFutureWatcher>
 #include <QHBoxLayout>

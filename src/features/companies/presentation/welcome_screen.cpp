@@ -1,4 +1,4 @@
-#include "features/auth/presentation/welcome_screen.h"
+#include "features/companies/presentation/welcome_screen.h"
 
 #include "core/async/errors.h"
 #include "core/l10n/app_l10n_provider.h"

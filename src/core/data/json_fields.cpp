@@ -1,4 +1,4 @@
-#include "features/companies/domain/json_fields.h"
+#include "core/data/json_fields.h"
 
 #include "core/utils/whole_number.h"
 

@@ -1,4 +1,4 @@
-#include "features/settings/presentation/camera_view.h"
+#include "features/companies/presentation/camera_view.h"
 
 #include "core/l10n/app_l10n.h"
 #include "core/theme/app_icons.h"

@@ -1,4 +1,4 @@
-#include "features/invoices/presentation/widgets/invoice_design_panel.h"
+#include "features/companies/presentation/invoice_design_panel.h"
 
 #include "core/l10n/app_l10n_provider.h"
 #include "core/theme/app_theme.h"

@@ -1,4 +1,4 @@
-#include "features/settings/presentation/capture_screen.h"
+#include "features/companies/presentation/capture_screen.h"
 
 #include "core/l10n/app_l10n_provider.h"
 #include "core/supabase/supabase_client.h"
@@ -9,7 +9,7 @@
 #include "core/widgets/button_spinner.h"
 #include "core/widgets/language_menu.h"
 #include "core/widgets/text_style.h"
-#include "features/settings/data/capture_repository.h"
+#include "features/companies/data/capture_repository.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,13 +1,14 @@
 #pragma once
-// Readers of the keys of the JSON objects nested in a company row. A key of the wrong JSON type
-// throws CodecError naming the row's column; a missing or null key gives the fallback.
+// Readers of the keys of the JSON objects nested in a row (a company's units, invoice design, rent
+// settings). A key of the wrong JSON type throws CodecError naming the row's column; a missing or
+// null key gives the fallback.
 #include "core/data/row.h"
 
 namespace merivane::json_fields {
 
 class ObjectReader {
 public:
-    // `column` is the company column that holds the object ("invoice_design", ...).
+    // `column` is the row's column that holds the object ("invoice_design", ...).
     ObjectReader(const Row& object, const char* column)
         : object_(object)
         , column_(column)

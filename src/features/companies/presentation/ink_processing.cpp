@@ -1,6 +1,6 @@
-#include "features/settings/presentation/ink_processing.h"
+#include "features/companies/presentation/ink_processing.h"
 
-#include "features/settings/domain/ink_image.h"
+#include "features/companies/domain/ink_image.h"
 
 namespace merivane {
 

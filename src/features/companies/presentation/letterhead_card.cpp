@@ -1,4 +1,4 @@
-#include "features/invoices/presentation/widgets/letterhead_card.h"
+#include "features/companies/presentation/letterhead_card.h"
 
 #include "core/l10n/app_l10n_provider.h"
 #include "core/l10n/widget_l10n.h"
@@ -8,8 +8,8 @@
 #include "core/widgets/app_card.h"
 #include "core/widgets/snack_bar.h"
 #include "core/widgets/text_style.h"
+#include "features/companies/domain/ink_image.h"
 #include "features/companies/presentation/companies_controller.h"
-#include "features/settings/domain/ink_image.h"
 
 #include <QCoro/QCoroFuture>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "features/settings/domain/ink_image.h"
+#include "features/companies/domain/ink_image.h"
 
 #include <QBuffer>
 #include <QImageReader>

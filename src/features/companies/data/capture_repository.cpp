@@ -1,4 +1,4 @@
-#include "features/settings/data/capture_repository.h"
+#include "features/companies/data/capture_repository.h"
 
 #include "core/config/app_config.h"
 #include "core/config/backend.h"

@@ -1,8 +1,6 @@
-#include "features/companies/domain/business_unit.h"
+#include "features/business_units/domain/business_unit.h"
 
-#include "features/companies/domain/json_fields.h"
-
-#include <QSet>
+#include "core/data/json_fields.h"
 
 namespace merivane {
 
@@ -73,32 +71,6 @@ nlohmann::ordered_json BusinessUnit::listTo(const QList<BusinessUnit>& units)
             array.push_back(unit.toJson());
     }
     return array;
-}
-
-QList<CompanyModule> modulesFor(const QList<BusinessUnit>& units)
-{
-    QSet<QString> codes;
-    for (const BusinessUnit& unit : units) {
-        for (const QString& code : unit.activities)
-            codes.insert(code);
-    }
-    const auto any = [&codes](std::initializer_list<const char*> wanted) {
-        for (const char* code : wanted) {
-            if (codes.contains(QLatin1String(code)))
-                return true;
-        }
-        return false;
-    };
-    QList<CompanyModule> modules {CompanyModule::accounting};
-    if (any({"retail", "market", "wholesale", "pharmacy", "parts", "warehouse"}))
-        modules.append(CompanyModule::pos);
-    if (any({"catering"}))
-        modules.append(CompanyModule::rest);
-    if (any({"clinic"}))
-        modules.append(CompanyModule::clinic);
-    if (any({"services", "beauty", "construction", "vehicles"}))
-        modules.append(CompanyModule::sef);
-    return modules;
 }
 
 } // namespace merivane

@@ -1,11 +1,11 @@
-#include "features/settings/data/banks_repository.h"
+#include "features/companies/data/banks_repository.h"
 
 #include "core/config/backend.h"
 #include "core/supabase/live_query.h"
 #include "core/supabase/supabase_client.h"
 #include "core/utils/formats.h"
 #include "features/auth/data/auth_providers.h"
-#include "features/bank/domain/default_banks.h"
+#include "features/companies/domain/default_banks.h"
 
 namespace merivane {
 

@@ -1,8 +1,5 @@
 #pragma once
-// BusinessUnit: one business unit of a company as the tax authority lists it, and the modules a new
-// company starts with from its units' activities.
-#include "features/companies/domain/company_module.h"
-
+// BusinessUnit: one business unit of a company as the tax authority lists it.
 #include <QList>
 #include <QStringList>
 
@@ -34,9 +31,5 @@ struct BusinessUnit {
 
     bool operator==(const BusinessUnit&) const = default;
 };
-
-// The modules a company starts with from its units' activities: accounting, then pos, rest, clinic
-// and sef, each when an activity calls for it. No activity leads to agent or rent.
-QList<CompanyModule> modulesFor(const QList<BusinessUnit>& units);
 
 } // namespace merivane

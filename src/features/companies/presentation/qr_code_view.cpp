@@ -1,4 +1,4 @@
-#include "features/settings/presentation/qr_code_view.h"
+#include "features/companies/presentation/qr_code_view.h"
 
 #include "core/async/errors.h"
 #include "core/pdf/qr_matrix.h"

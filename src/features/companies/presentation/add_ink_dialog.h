@@ -2,7 +2,7 @@
 // The dialog through which a company gets its stamp image, its signature image, or both from one
 // sheet: from a file, from a phone through a QR code, from this device's camera, or drawn. The
 // picture is cleaned on a worker thread and previewed as it will print before it is handed back.
-#include "features/settings/presentation/ink_processing.h"
+#include "features/companies/presentation/ink_processing.h"
 
 #include <QCoro/QCoroTask>
 #include <QPointer>

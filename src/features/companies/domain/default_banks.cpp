@@ -1,4 +1,4 @@
-#include "features/bank/domain/default_banks.h"
+#include "features/companies/domain/default_banks.h"
 
 namespace merivane {
 

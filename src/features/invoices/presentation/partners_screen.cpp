@@ -1,4 +1,4 @@
-#include "features/partners/presentation/partners_screen.h"
+#include "features/invoices/presentation/partners_screen.h"
 
 #include "core/l10n/app_l10n_provider.h"
 #include "core/theme/app_icons.h"
@@ -13,6 +13,7 @@
 #include "core/widgets/page_header.h"
 #include "core/widgets/search_icon.h"
 #include "features/invoices/data/invoice_repositories.h"
+#include "features/invoices/domain/partner_balances.h"
 #include "features/partners/data/partner_repositories.h"
 #include "features/partners/presentation/partner_editor.h"
 #include "routing/app_route.h"

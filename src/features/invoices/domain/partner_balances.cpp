@@ -1,0 +1,27 @@
+#include "features/invoices/domain/partner_balances.h"
+
+#include "core/utils/formats.h"
+
+namespace merivane {
+
+QHash<QString, double> partnerBalances(const QList<Invoice>& invoices)
+{
+    struct Open {
+        double receivable = 0;
+        double payable = 0;
+    };
+    QHash<QString, Open> open;
+    for (const Invoice& invoice : invoices) {
+        if (invoice.status != InvoiceStatus::issued && invoice.status != InvoiceStatus::partiallyPaid)
+            continue;
+        Open& sums = open[invoice.partnerId];
+        (invoice.kind == InvoiceKind::sale ? sums.receivable : sums.payable) += invoice.outstanding();
+    }
+    QHash<QString, double> balances;
+    balances.reserve(open.size());
+    for (auto it = open.cbegin(); it != open.cend(); ++it)
+        balances.insert(it.key(), cents(cents(it->receivable) - cents(it->payable)));
+    return balances;
+}
+
+} // namespace merivane
