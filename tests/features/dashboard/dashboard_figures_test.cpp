@@ -1,5 +1,5 @@
 #include "features/dashboard/domain/dashboard_figures.h"
-#include "features/deadlines/domain/deadline_facts.h"
+#include "features/declarations/domain/deadline_facts.h"
 #include "features/declarations/domain/declaration_run.h"
 
 #include <algorithm>

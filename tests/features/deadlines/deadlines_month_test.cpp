@@ -1,7 +1,8 @@
 // The deadlines page's rules: the facts a company's own records give the calendar, the month's
 // instalments, the key a tick is kept under and how an obligation's days read.
-#include "features/deadlines/domain/deadline_facts.h"
+#include "features/agreements/domain/tax_agreement.h"
 #include "features/deadlines/domain/deadlines_month.h"
+#include "features/declarations/domain/deadline_facts.h"
 
 #include <algorithm>
 

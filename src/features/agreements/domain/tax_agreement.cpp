@@ -150,4 +150,21 @@ QList<Deadline> agreementDeadlines(const QList<TaxAgreement>& agreements)
     return result;
 }
 
+QList<MonthInstalment> instalmentsDueIn(const QList<TaxAgreement>& agreements, QDate month)
+{
+    QList<MonthInstalment> due;
+    for (const TaxAgreement& agreement : agreements) {
+        if (agreement.status == AgreementStatus::broken)
+            continue;
+        for (const Instalment& instalment : agreement.instalments) {
+            const QDate day = instalment.due.date();
+            if (day.year() == month.year() && day.month() == month.month())
+                due.append({agreement, instalment});
+        }
+    }
+    std::stable_sort(due.begin(), due.end(),
+                     [](const MonthInstalment& a, const MonthInstalment& b) { return a.instalment.due < b.instalment.due; });
+    return due;
+}
+
 } // namespace merivane

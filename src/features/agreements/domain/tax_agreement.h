@@ -75,4 +75,13 @@ struct TaxAgreement {
 // The deadlines of every agreement that the authority has not voided, in the given order.
 QList<Deadline> agreementDeadlines(const QList<TaxAgreement>& agreements);
 
+struct MonthInstalment {
+    TaxAgreement agreement;
+    Instalment instalment;
+};
+
+// Every instalment, paid or not, of the agreements the authority has not voided that falls due in
+// the month of `month`, earliest first.
+QList<MonthInstalment> instalmentsDueIn(const QList<TaxAgreement>& agreements, QDate month);
+
 } // namespace merivane

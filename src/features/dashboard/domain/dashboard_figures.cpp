@@ -1,8 +1,8 @@
 #include "features/dashboard/domain/dashboard_figures.h"
 
 #include "core/utils/formats.h"
-#include "features/deadlines/domain/deadline_facts.h"
 #include "features/books/domain/periods.h"
+#include "features/declarations/domain/deadline_facts.h"
 #include "features/ledger/domain/account.h"
 
 #include <algorithm>

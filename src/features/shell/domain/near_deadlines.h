@@ -1,7 +1,7 @@
 #pragma once
 // How many tax obligations of an office's clients fall due in the next five days, each counted once
 // however many clients owe it.
-#include "features/deadlines/domain/deadline_facts.h"
+#include "features/declarations/domain/deadline_facts.h"
 
 #include <QList>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "features/deadlines/domain/deadline_facts.h"
+#include "features/declarations/domain/deadline_facts.h"
 
 namespace merivane {
 

@@ -5,7 +5,7 @@
 #include "core/state/consumer_widget.h"
 #include "features/agreements/domain/tax_agreement.h"
 #include "features/companies/domain/company.h"
-#include "features/deadlines/domain/deadline_facts.h"
+#include "features/declarations/domain/deadline_facts.h"
 
 #include <QCoro/QCoroTask>
 #include <QDate>

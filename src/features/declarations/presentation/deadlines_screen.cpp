@@ -1,4 +1,4 @@
-#include "features/deadlines/presentation/deadlines_screen.h"
+#include "features/declarations/presentation/deadlines_screen.h"
 
 #include "core/async/errors.h"
 #include "core/config/clock.h"
