@@ -1,18 +1,10 @@
 #pragma once
-// The codecs of "bank_accounts", "bank_transactions" and "cash_movements".
+// The codecs of "bank_transactions" and "cash_movements"; that of "bank_accounts" is the company's.
 #include "core/data/entity_codec.h"
 #include "features/bank/domain/bank_records.h"
+#include "features/companies/data/bank_account_codec.h"
 
 namespace merivane {
-
-class BankAccountCodec : public EntityCodec<BankAccount> {
-public:
-    QString table() const override { return QStringLiteral("bank_accounts"); }
-    QString id(const BankAccount& account) const override { return account.id; }
-    QString companyId(const BankAccount& account) const override { return account.companyId; }
-    BankAccount fromRow(const Row& row) const override;
-    Row toRow(const BankAccount& account) const override;
-};
 
 class BankTransactionCodec : public EntityCodec<BankTransaction> {
 public:

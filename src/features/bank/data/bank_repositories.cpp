@@ -9,13 +9,6 @@
 
 namespace merivane {
 
-const Provider<QList<BankAccount>> bankAccountsStartingRowsProvider =
-    startingRowsProvider<BankAccount>(QStringLiteral("bankAccountsStartingRowsProvider"));
-const Provider<std::shared_ptr<EntityRepository<BankAccount>>> bankAccountsRepositoryProvider =
-    entityRepositoryProvider<BankAccount>(
-        QStringLiteral("bankAccountsRepositoryProvider"), [](Ref&) { return std::make_shared<BankAccountCodec>(); },
-        [](Ref& ref) { return ref.read(bankAccountsStartingRowsProvider); });
-
 const Provider<QList<BankTransaction>> bankTransactionsStartingRowsProvider =
     startingRowsProvider<BankTransaction>(QStringLiteral("bankTransactionsStartingRowsProvider"));
 const Provider<std::shared_ptr<EntityRepository<BankTransaction>>> bankTransactionsRepositoryProvider =
@@ -28,8 +21,6 @@ const Provider<std::shared_ptr<EntityRepository<CashMovement>>> cashMovementsRep
     entityRepositoryProvider<CashMovement>(QStringLiteral("cashMovementsRepositoryProvider"),
                                            [](Ref&) { return std::make_shared<CashMovementCodec>(); });
 
-const StreamProvider<QList<BankAccount>> bankAccountsStreamProvider =
-    selectedCompanyRowsProvider("bankAccountsStreamProvider", bankAccountsRepositoryProvider);
 const StreamProvider<QList<BankTransaction>> bankTransactionsStreamProvider =
     selectedCompanyRowsProvider("bankTransactionsStreamProvider", bankTransactionsRepositoryProvider);
 const StreamProvider<QList<CashMovement>> cashMovementsStreamProvider =

@@ -1,19 +1,19 @@
 #pragma once
-// The repositories of bank accounts, statement lines and till movements, the live lists of the
-// selected company, and the invoices a statement line can be matched to.
+// The repositories of statement lines and till movements (those of the bank accounts are the
+// company's), the live lists of the selected company, and the invoices a statement line can be
+// matched to.
 #include "core/data/entity_repository.h"
 #include "core/state/providers.h"
 #include "features/bank/domain/bank_records.h"
+#include "features/companies/data/bank_accounts_repository.h"
 #include "features/invoices/domain/invoice.h"
 
 namespace merivane {
 
-extern const Provider<std::shared_ptr<EntityRepository<BankAccount>>> bankAccountsRepositoryProvider;
 extern const Provider<std::shared_ptr<EntityRepository<BankTransaction>>> bankTransactionsRepositoryProvider;
 extern const Provider<std::shared_ptr<EntityRepository<CashMovement>>> cashMovementsRepositoryProvider;
 
 // The selected company's rows, live; one empty list while no company is selected.
-extern const StreamProvider<QList<BankAccount>> bankAccountsStreamProvider;
 extern const StreamProvider<QList<BankTransaction>> bankTransactionsStreamProvider;
 extern const StreamProvider<QList<CashMovement>> cashMovementsStreamProvider;
 

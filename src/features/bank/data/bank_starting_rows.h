@@ -1,13 +1,12 @@
 #pragma once
-// The bank accounts and statement lines the in-memory repositories start with: none unless the
-// container is handed some (the demo backend's start-up hands them the demo content). Read once,
-// when each repository is built.
+// The statement lines the in-memory repository starts with (the accounts are the company's): none
+// unless the container is handed some (the demo backend's start-up hands it the demo content). Read
+// once, when the repository is built.
 #include "core/state/providers.h"
 #include "features/bank/domain/bank_records.h"
 
 namespace merivane {
 
-extern const Provider<QList<BankAccount>> bankAccountsStartingRowsProvider;
 extern const Provider<QList<BankTransaction>> bankTransactionsStartingRowsProvider;
 
 } // namespace merivane

@@ -1,26 +1,15 @@
 #pragma once
-// The stored records of the bank and the till: BankAccount (a bank account or the till),
-// BankTransaction (a statement line with its match) and CashMovement (money put into or taken out
-// of the till that is no invoice payment).
+// The stored records of the bank and the till: BankAccount (a bank account or the till, a record of
+// the company), BankTransaction (a statement line with its match) and CashMovement (money put into
+// or taken out of the till that is no invoice payment).
+#include "features/companies/domain/bank_account.h"
+
 #include <QDateTime>
 #include <QString>
 
 #include <optional>
 
 namespace merivane {
-
-struct BankAccount {
-    QString id;
-    QString companyId;
-    QString name;
-    QString bankName; // from the built-in list of banks, or empty
-    QString iban;
-    bool isCash = false;                           // the till; the cash book uses the first one
-    QString ledgerAccount = QStringLiteral("1100"); // stands for this account in its postings
-    double openingBalance = 0;                     // euros, before the first line
-
-    bool operator==(const BankAccount&) const = default;
-};
 
 // What a match changes on a statement line. Unset fields keep the line's value; `clearMatch`
 // empties all three match fields whatever else is set.

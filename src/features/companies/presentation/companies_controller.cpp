@@ -5,7 +5,7 @@
 #include "core/state/loaded_value.h"
 #include "core/utils/formats.h"
 #include "features/auth/data/auth_providers.h"
-#include "features/bank/data/bank_repositories.h"
+#include "features/companies/data/bank_accounts_repository.h"
 #include "features/companies/data/companies_repository.h"
 #include "features/companies/data/company_codec.h"
 #include "features/companies/data/company_applications_repository.h"
