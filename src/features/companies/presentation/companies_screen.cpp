@@ -462,15 +462,17 @@ void CompaniesScreen::refresh()
     if (!l10n_)
         return;
     compact_ = ResponsiveContext::isCompact(this);
+    const QList<Company> shown = directoryRows(listed_, legalForm_, search_->text());
+    // Made in place: a growing list would copy every company made so far at each growth.
     QList<DirectoryRow> rows;
-    for (const Company& company : directoryRows(listed_, legalForm_, search_->text())) {
-        DirectoryRow row;
+    rows.reserve(shown.size());
+    for (const Company& company : shown) {
+        DirectoryRow& row = rows.emplace_back();
         row.company = company;
         row.openInvoices = openCounts_.value(company.id);
         row.profile = profiles_.value(company.id);
         row.isSelected = selectedId_ && *selectedId_ == company.id;
         row.mayDelete = mayDeleteCompany(company, userFirm_);
-        rows.append(row);
     }
     delegate_->setLook(l10n_, compact_);
     const bool any = !rows.isEmpty();
