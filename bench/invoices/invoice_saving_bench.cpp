@@ -12,9 +12,9 @@
 #include "features/ledger/data/account_mapping_codec.h"
 #include "features/ledger/data/journal_entry_codec.h"
 #include "features/ledger/data/ledger_repositories.h"
-#include "features/stock/data/item_codec.h"
-#include "features/stock/data/item_repositories.h"
-#include "features/stock/domain/stock_moves.h"
+#include "features/items/data/item_codec.h"
+#include "features/items/data/item_repositories.h"
+#include "features/invoices/domain/stock_moves.h"
 
 #include <QCoreApplication>
 #include <QCoro/QCoroTask>

@@ -1,6 +1,6 @@
 // The general ledger over a million journal lines and the item analyses over a large invoice book.
 #include "features/reports/domain/cards.h"
-#include "features/reports/domain/item_analyses.h"
+#include "features/stock/domain/item_analyses.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // What an item list of 100,000 rows costs to parse once it is read, and what the expiry alerts cost
 // over 100,000 purchases of 10 lines (the expiry card computes them on every build).
 #include "features/stock/domain/expiry.h"
-#include "features/stock/domain/item_import.h"
+#include "features/items/domain/item_import.h"
 
 #include <benchmark/benchmark.h>
 

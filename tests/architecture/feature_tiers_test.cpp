@@ -97,9 +97,6 @@ const QSet<QString> pendingCrossings {
     QStringLiteral("fiscal>pos"),
     QStringLiteral("invoices>bank"),
     QStringLiteral("invoices>pos"),
-    QStringLiteral("stock>fiscal"),
-    QStringLiteral("stock>invoices"),
-    QStringLiteral("stock>reports"),
 };
 
 QStringList featureFolders()

@@ -24,7 +24,7 @@
 #include "features/pos/domain/pos_cashier.h"
 #include "features/rent/data/rent_contract_codec.h"
 #include "features/rentacar/data/vehicle_rental_codec.h"
-#include "features/stock/data/item_codec.h"
+#include "features/items/data/item_codec.h"
 
 #include <gtest/gtest.h>
 

@@ -14,7 +14,7 @@
 #include "features/payroll/data/payroll_repositories.h"
 #include "features/rent/data/rent_repositories.h"
 #include "features/rentacar/data/rental_repositories.h"
-#include "features/stock/data/item_repositories.h"
+#include "features/items/data/item_repositories.h"
 #include "routing/app_route.h"
 #include "routing/app_router.h"
 #include "routing/router.h"

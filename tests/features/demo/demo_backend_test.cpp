@@ -12,7 +12,7 @@
 #include "features/payroll/data/payroll_repositories.h"
 #include "features/rent/data/rent_repositories.h"
 #include "features/rentacar/data/rental_repositories.h"
-#include "features/stock/data/item_repositories.h"
+#include "features/items/data/item_repositories.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>

@@ -11,7 +11,7 @@
 #include "features/ledger/data/ledger_repositories.h"
 #include "features/partners/data/partner_repositories.h"
 #include "features/reports/presentation/cards_screen.h"
-#include "features/stock/data/item_repositories.h"
+#include "features/items/data/item_repositories.h"
 #include "routing/app_router.h"
 #include "routing/router.h"
 #include "support/pdf_probe.h"

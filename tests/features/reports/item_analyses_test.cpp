@@ -1,6 +1,6 @@
-#include "features/reports/domain/item_analyses.h"
+#include "features/stock/domain/item_analyses.h"
 
-#include "features/stock/domain/stock_moves.h"
+#include "features/invoices/domain/stock_moves.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "features/stock/domain/item_barcodes.h"
+#include "features/items/domain/item_barcodes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "features/stock/data/item_codec.h"
+#include "features/items/data/item_codec.h"
 
 #include <gtest/gtest.h>
 

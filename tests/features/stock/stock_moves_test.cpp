@@ -1,6 +1,6 @@
 #include "core/data/local_entity_repository.h"
-#include "features/stock/data/item_codec.h"
-#include "features/stock/domain/stock_moves.h"
+#include "features/items/data/item_codec.h"
+#include "features/invoices/domain/stock_moves.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>

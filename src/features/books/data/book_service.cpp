@@ -10,7 +10,7 @@
 #include "features/books/domain/periods.h"
 #include "features/invoices/data/invoice_repositories.h"
 #include "features/partners/data/partner_repositories.h"
-#include "features/stock/data/item_repositories.h"
+#include "features/items/data/item_repositories.h"
 
 namespace merivane {
 

@@ -9,7 +9,7 @@
 #include "core/utils/xlsx_writer.h"
 #include "features/invoices/domain/invoice.h"
 #include "features/partners/domain/partner.h"
-#include "features/stock/domain/item.h"
+#include "features/items/domain/item.h"
 
 #include <QHash>
 #include <QList>

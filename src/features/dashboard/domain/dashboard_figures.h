@@ -9,7 +9,7 @@
 #include "features/deadlines/domain/deadline.h"
 #include "features/fiscal/domain/fiscal_records.h"
 #include "features/ledger/domain/balances.h"
-#include "features/stock/domain/item.h"
+#include "features/items/domain/item.h"
 
 #include <QDateTime>
 #include <QList>

@@ -25,7 +25,7 @@
 #include "features/ledger/data/ledger_repositories.h"
 #include "features/payroll/data/payroll_repositories.h"
 #include "features/rent/data/rent_repositories.h"
-#include "features/stock/data/item_repositories.h"
+#include "features/items/data/item_repositories.h"
 #include "features/stock/presentation/expiry_card.h"
 #include "routing/app_route.h"
 #include "routing/app_router.h"

@@ -13,7 +13,7 @@
 #include "features/payroll/data/payroll_starting_rows.h"
 #include "features/rent/data/rent_starting_rows.h"
 #include "features/rentacar/data/rental_starting_rows.h"
-#include "features/stock/data/item_starting_rows.h"
+#include "features/items/data/item_starting_rows.h"
 
 namespace merivane {
 

@@ -10,7 +10,7 @@
 #include "features/rent/domain/rent_posting.h"
 #include "features/pos/domain/pos_checkout_rules.h"
 #include "features/rentacar/domain/rental_sale.h"
-#include "features/stock/domain/starter_menu.h"
+#include "features/items/domain/starter_menu.h"
 
 #include <QHash>
 #include <QSet>

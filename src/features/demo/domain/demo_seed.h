@@ -15,7 +15,7 @@
 #include "features/payroll/domain/payslip.h"
 #include "features/rent/domain/rent_contract.h"
 #include "features/rentacar/domain/vehicle_rental.h"
-#include "features/stock/domain/item.h"
+#include "features/items/domain/item.h"
 
 namespace merivane {
 

@@ -5,8 +5,8 @@
 #include "core/l10n/app_l10n.h"
 #include "features/assets/domain/fixed_asset.h"
 #include "features/invoices/domain/invoice.h"
-#include "features/stock/domain/item.h"
-#include "features/stock/domain/stock_moves.h"
+#include "features/items/domain/item.h"
+#include "features/invoices/domain/stock_moves.h"
 
 #include <optional>
 

@@ -3,7 +3,7 @@
 // for its description, linking it to an item, losing the link, and the item made from a purchase
 // line on the spot.
 #include "features/invoices/domain/invoice.h"
-#include "features/stock/domain/item.h"
+#include "features/items/domain/item.h"
 
 #include <optional>
 

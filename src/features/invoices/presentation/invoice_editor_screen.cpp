@@ -31,7 +31,7 @@
 #include "features/partners/data/partner_repositories.h"
 #include "features/partners/presentation/partner_picker.h"
 #include "features/companies/presentation/client_search.h"
-#include "features/stock/data/item_repositories.h"
+#include "features/items/data/item_repositories.h"
 #include "routing/app_route.h"
 #include "routing/app_router.h"
 #include "routing/router.h"

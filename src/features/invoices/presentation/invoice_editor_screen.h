@@ -9,7 +9,7 @@
 #include "features/invoices/domain/invoice_editor_state.h"
 #include "features/invoices/presentation/invoice_editor_loading.h"
 #include "features/invoices/presentation/invoice_fill.h"
-#include "features/stock/domain/item.h"
+#include "features/items/domain/item.h"
 
 #include <QCoro/QCoroTask>
 #include <QHash>

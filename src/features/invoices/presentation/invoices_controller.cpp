@@ -16,9 +16,9 @@
 #include "features/ledger/data/ledger_repositories.h"
 #include "features/ledger/data/stored_mapping.h"
 #include "features/invoices/domain/invoice_posting.h"
-#include "features/stock/data/item_repositories.h"
-#include "features/stock/domain/document_stock.h"
-#include "features/stock/domain/stock_moves.h"
+#include "features/items/data/item_repositories.h"
+#include "features/invoices/domain/document_stock.h"
+#include "features/invoices/domain/stock_moves.h"
 #include "features/invoices/domain/return_credit.h"
 
 #include <QHash>

@@ -12,7 +12,7 @@
 #include "features/assets/data/assets_repositories.h"
 #include "features/companies/data/companies_repository.h"
 #include "features/invoices/domain/issue_rules.h"
-#include "features/stock/data/item_repositories.h"
+#include "features/items/data/item_repositories.h"
 
 #include <QDialog>
 #include <QHBoxLayout>

@@ -13,9 +13,9 @@
 #include "features/invoices/domain/invoice_posting.h"
 #include "features/partners/data/partner_repositories.h"
 #include "features/pos/domain/pos_checkout_rules.h"
-#include "features/stock/data/item_repositories.h"
-#include "features/stock/domain/document_stock.h"
-#include "features/stock/domain/stock_moves.h"
+#include "features/items/data/item_repositories.h"
+#include "features/invoices/domain/document_stock.h"
+#include "features/invoices/domain/stock_moves.h"
 
 #include <QHash>
 

@@ -7,7 +7,7 @@
 #include "core/utils/report_table.h"
 #include "features/partners/domain/partner.h"
 #include "features/reports/domain/cards.h"
-#include "features/reports/domain/item_analyses.h"
+#include "features/stock/domain/item_analyses.h"
 
 #include <QDate>
 #include <QList>

@@ -21,7 +21,7 @@
 #include "features/ledger/data/ledger_repositories.h"
 #include "features/partners/data/partner_repositories.h"
 #include "features/reports/documents/table_pdf.h"
-#include "features/stock/data/item_repositories.h"
+#include "features/items/data/item_repositories.h"
 #include "routing/app_route.h"
 #include "routing/app_router.h"
 

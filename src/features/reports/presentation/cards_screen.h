@@ -11,7 +11,7 @@
 #include "features/partners/domain/partner.h"
 #include "features/reports/domain/card_tab.h"
 #include "features/reports/domain/card_tables.h"
-#include "features/stock/domain/item.h"
+#include "features/items/domain/item.h"
 
 #include <QCoro/QCoroTask>
 #include <QPointer>

@@ -6,8 +6,8 @@
 #include "core/utils/xlsx_writer.h"
 #include "features/companies/domain/company.h"
 #include "features/invoices/domain/invoice.h"
-#include "features/reports/domain/item_analyses.h"
-#include "features/stock/domain/item.h"
+#include "features/stock/domain/item_analyses.h"
+#include "features/items/domain/item.h"
 
 #include <QList>
 

@@ -13,9 +13,9 @@
 #include "core/widgets/text_style.h"
 #include "features/companies/data/companies_repository.h"
 #include "features/fiscal/domain/atk_units.h"
-#include "features/stock/data/item_codec.h"
-#include "features/stock/data/item_repositories.h"
-#include "features/stock/domain/item_barcodes.h"
+#include "features/items/data/item_codec.h"
+#include "features/items/data/item_repositories.h"
+#include "features/items/domain/item_barcodes.h"
 
 #include <QComboBox>
 #include <QDialog>

@@ -3,7 +3,7 @@
 // authority's unit and category, VAT, and for goods whether and how much stock is kept. Save
 // checks the form and stores the item; a failed save keeps the form as typed and tells why.
 #include "core/data/entity_repository.h"
-#include "features/stock/domain/item.h"
+#include "features/items/domain/item.h"
 
 #include <QCoro/QCoroTask>
 #include <QWidget>

@@ -17,7 +17,7 @@
 #include "core/widgets/snack_bar.h"
 #include "features/companies/data/companies_repository.h"
 #include "features/invoices/data/invoice_repositories.h"
-#include "features/stock/data/item_repositories.h"
+#include "features/items/data/item_repositories.h"
 #include "features/stock/domain/stock_list.h"
 #include "features/stock/presentation/item_editor.h"
 #include "features/stock/presentation/stock_card_sheet.h"

@@ -4,7 +4,7 @@
 // stock list export and a new item in the header.
 #include "core/state/consumer_widget.h"
 #include "core/widgets/row_models.h"
-#include "features/stock/domain/item.h"
+#include "features/items/domain/item.h"
 
 #include <QStyledItemDelegate>
 

@@ -2,8 +2,8 @@
 // The stock card of one item: every movement of its whole history on the documents that move
 // stock, with the running balance, exportable as XLSX; a movement opens its invoice.
 #include "core/state/consumer_widget.h"
-#include "features/reports/domain/item_analyses.h"
-#include "features/stock/domain/item.h"
+#include "features/stock/domain/item_analyses.h"
+#include "features/items/domain/item.h"
 
 #include <QAbstractTableModel>
 #include <QCoro/QCoroTask>

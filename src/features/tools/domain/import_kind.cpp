@@ -2,7 +2,7 @@
 
 #include "features/books/domain/book_import.h"
 #include "features/partners/domain/partner_import.h"
-#include "features/stock/domain/item_import.h"
+#include "features/items/domain/item_import.h"
 
 #include <array>
 #include <initializer_list>

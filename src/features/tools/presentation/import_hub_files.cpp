@@ -19,8 +19,8 @@
 #include "features/partners/domain/partner_import.h"
 #include "features/payroll/domain/employee_import.h"
 #include "features/payroll/presentation/payroll_controller.h"
-#include "features/stock/data/item_repositories.h"
-#include "features/stock/domain/item_import.h"
+#include "features/items/data/item_repositories.h"
+#include "features/items/domain/item_import.h"
 
 #include <QSet>
 

@@ -6,7 +6,7 @@
 #include "features/invoices/domain/invoice.h"
 #include "features/invoices/presentation/pending_slots.h"
 #include "features/partners/domain/partner.h"
-#include "features/stock/domain/item.h"
+#include "features/items/domain/item.h"
 #include "features/tools/domain/import_kind.h"
 #include "core/utils/ui/file_picker.h"
 

@@ -17,7 +17,7 @@
 #include "features/invoices/domain/vat_return.h"
 #include "features/invoices/data/invoice_repositories.h"
 #include "features/partners/data/partner_repositories.h"
-#include "features/stock/data/item_repositories.h"
+#include "features/items/data/item_repositories.h"
 #include "features/vat/domain/vat_page.h"
 
 #include <QBoxLayout>

@@ -19,8 +19,8 @@
 #include "features/ledger/page_fixture.h"
 #include "features/partners/data/partner_codec.h"
 #include "features/partners/data/partner_repositories.h"
-#include "features/stock/data/item_codec.h"
-#include "features/stock/data/item_repositories.h"
+#include "features/items/data/item_codec.h"
+#include "features/items/data/item_repositories.h"
 #include "routing/app_router.h"
 #include "routing/router.h"
 

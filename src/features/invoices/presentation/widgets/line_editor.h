@@ -3,7 +3,7 @@
 // keystroke up at once as a new copy of the line; it keeps the text being typed, and shows the line's
 // new values when the line changes otherwise (a link to an item, a change of document type).
 #include "features/invoices/domain/invoice.h"
-#include "features/stock/domain/item.h"
+#include "features/items/domain/item.h"
 
 #include <QCoro/QCoroTask>
 #include <QWidget>

@@ -1,10 +1,10 @@
-#include "features/stock/data/item_repositories.h"
+#include "features/items/data/item_repositories.h"
 
 #include "core/data/entity_repository_provider.h"
 #include "core/data/starting_rows.h"
 #include "features/companies/data/selected_company_rows.h"
-#include "features/stock/data/item_codec.h"
-#include "features/stock/data/item_starting_rows.h"
+#include "features/items/data/item_codec.h"
+#include "features/items/data/item_starting_rows.h"
 
 namespace merivane {
 

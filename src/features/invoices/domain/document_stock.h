@@ -10,8 +10,8 @@
 //                         brought to, and each changed item's stock once moved.
 // A save that finishes removes both.
 #include "features/invoices/domain/invoice.h"
-#include "features/stock/domain/item.h"
-#include "features/stock/domain/stock_moves.h"
+#include "features/items/domain/item.h"
+#include "features/invoices/domain/stock_moves.h"
 
 #include <QList>
 #include <QString>

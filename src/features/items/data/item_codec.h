@@ -1,7 +1,7 @@
 #pragma once
 // ItemCodec: items as rows of "items", the barcodes as one JSON list.
 #include "core/data/entity_codec.h"
-#include "features/stock/domain/item.h"
+#include "features/items/domain/item.h"
 
 namespace merivane {
 

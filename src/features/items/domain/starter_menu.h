@@ -1,7 +1,7 @@
 #pragma once
 // StarterMenu: the built-in menu of a café-restaurant (bar and kitchen articles with gross
 // prices), as items of the demo data set's first company.
-#include "features/stock/domain/item.h"
+#include "features/items/domain/item.h"
 
 #include <functional>
 

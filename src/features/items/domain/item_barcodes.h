@@ -1,7 +1,7 @@
 #pragma once
 // The barcode field of the item editor: one text listing an item's barcodes, each with the
 // quantity one scan of it stands for ("555, 6*777": a single piece and a pack of six).
-#include "features/stock/domain/item.h"
+#include "features/items/domain/item.h"
 
 #include <QList>
 #include <QString>

@@ -2,7 +2,7 @@
 // The items repository and the live list of the selected company's items.
 #include "core/data/entity_repository.h"
 #include "core/state/providers.h"
-#include "features/stock/domain/item.h"
+#include "features/items/domain/item.h"
 
 namespace merivane {
 

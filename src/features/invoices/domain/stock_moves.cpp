@@ -1,4 +1,4 @@
-#include "features/stock/domain/stock_moves.h"
+#include "features/invoices/domain/stock_moves.h"
 
 #include "core/async/stream.h"
 

@@ -1,4 +1,4 @@
-#include "features/stock/domain/document_stock.h"
+#include "features/invoices/domain/document_stock.h"
 
 #include <QHash>
 #include <QSet>

@@ -4,7 +4,7 @@
 // deleted, by the difference between the stored version's effect and the new version's.
 #include "core/data/entity_repository.h"
 #include "features/invoices/domain/invoice.h"
-#include "features/stock/domain/item.h"
+#include "features/items/domain/item.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>

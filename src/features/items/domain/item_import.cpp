@@ -1,4 +1,4 @@
-#include "features/stock/domain/item_import.h"
+#include "features/items/domain/item_import.h"
 
 #include "core/utils/formats.h"
 

@@ -4,7 +4,7 @@
 // computations over the company's item and invoice lists; periods are calendar days, both ends
 // included.
 #include "features/invoices/domain/invoice.h"
-#include "features/stock/domain/item.h"
+#include "features/items/domain/item.h"
 
 #include <QDate>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "features/stock/domain/starter_menu.h"
+#include "features/items/domain/starter_menu.h"
 
 #include <QSet>
 

@@ -1,7 +1,7 @@
-#include "features/reports/domain/item_analyses.h"
+#include "features/stock/domain/item_analyses.h"
 
 #include "core/utils/formats.h"
-#include "features/stock/domain/stock_moves.h"
+#include "features/invoices/domain/stock_moves.h"
 
 #include <QHash>
 

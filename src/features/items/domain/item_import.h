@@ -3,7 +3,7 @@
 // test that tells an item list among other tables.
 #include "core/utils/parsed_import.h"
 #include "core/utils/table_reader.h"
-#include "features/stock/domain/item.h"
+#include "features/items/domain/item.h"
 
 namespace merivane {
 
