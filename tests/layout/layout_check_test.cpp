@@ -41,11 +41,6 @@ const QList<LayoutAllowance> allowed {
 // Faults this check found that are not mended yet. Each one mended leaves this list; a fault that
 // is on neither list fails the check.
 const QList<LayoutAllowance> stillOpen {
-    {"cut", "reportTabs", "the report tabs scroll in narrow windows"},
-    {"cut", "vatDeductibleChoice", "the purchase editor's deduction buttons in Serbian"},
-    {"past", "typeChips", "the invoice list's second row of type chips"},
-    {"covered", "invoiceEditorScreen", "the invoice editor's bottom actions under the floating button"},
-    {"covered", "noteField", "the invoice editor's note under the floating button"},
 };
 
 // Pages the demo account cannot stand on: the new-password page belongs to a recovery link, the

@@ -45,8 +45,8 @@ private:
 // the bottom of a page that does not scroll, nothing the user needs lies under the button.
 int floatingButtonRoom(const QWidget* page);
 
-// For a page that does not scroll as a whole (a list filling it, a line of totals at its foot):
-// keeps the bottom margin of the page's own layout at floatingButtonRoom as the page changes size.
+// For a page that does not scroll as a whole (a list filling it, a line of totals at its foot) or a page's
+// own scrolled content: keeps the bottom margin of the widget's layout at floatingButtonRoom as it resizes.
 void keepFloatingButtonRoom(QWidget* page);
 
 // The page content: at the top centre, at most `maxWidth` wide, padded 24 on top and 16 at each

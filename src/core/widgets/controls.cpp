@@ -7,6 +7,7 @@
 #include <QEnterEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -65,6 +66,128 @@ void FilterChips::setSelected(const QString& value)
     selected_ = value;
     for (const auto& [chipValue, chip] : chips_)
         chip->setChecked(chipValue == value);
+    if (more_) {
+        updateGeometry();
+        fold();
+    }
+}
+
+void FilterChips::foldInto(const QString& moreLabel)
+{
+    if (!more_) {
+        more_ = new QPushButton(this);
+        more_->setObjectName(QStringLiteral("moreChips"));
+        more_->setProperty("variant", QStringLiteral("chip"));
+        more_->setCursor(Qt::PointingHandCursor);
+        more_->setAutoDefault(false);
+        connect(more_, &QPushButton::clicked, this, &FilterChips::openMore);
+        layout()->addWidget(more_);
+    }
+    // The label, then a chevron down.
+    more_->setText(moreLabel);
+    more_->setIcon(iconOf(AppIcon(0xe5cf), AppTheme::of(this).colors().onSurface, 18));
+    more_->setLayoutDirection(Qt::RightToLeft);
+    updateGeometry();
+    fold();
+}
+
+namespace {
+constexpr int chipSpacing = 8;
+} // namespace
+
+QSize FilterChips::sizeHint() const
+{
+    if (!more_)
+        return QWidget::sizeHint();
+    // Folding or not, the row asks for the width of every chip on one line.
+    int width = 0;
+    int height = more_->sizeHint().height();
+    for (const auto& [value, chip] : chips_) {
+        width += chip->sizeHint().width() + chipSpacing;
+        height = qMax(height, chip->sizeHint().height());
+    }
+    return {qMax(0, width - chipSpacing), height};
+}
+
+QSize FilterChips::minimumSizeHint() const
+{
+    if (!more_)
+        return QWidget::minimumSizeHint();
+    // The selected chip and the menu of the others.
+    int width = more_->sizeHint().width();
+    if (const QPushButton* chip = chipFor(selected_))
+        width += chipSpacing + chip->sizeHint().width();
+    return {width, sizeHint().height()};
+}
+
+bool FilterChips::hasHeightForWidth() const { return more_ ? false : QWidget::hasHeightForWidth(); }
+
+void FilterChips::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    fold();
+}
+
+void FilterChips::fold()
+{
+    if (!more_)
+        return;
+    QList<int> widths;
+    int all = -chipSpacing;
+    for (const auto& [value, chip] : chips_) {
+        widths.push_back(chip->sizeHint().width());
+        all += widths.last() + chipSpacing;
+    }
+    QList<bool> shown(chips_.size(), true);
+    if (all > width()) {
+        // The selected chip first, then the others in their order while they fit beside the menu chip.
+        qsizetype selected = -1;
+        for (qsizetype i = 0; i < chips_.size(); ++i)
+            if (chips_[i].first == selected_)
+                selected = i;
+        int used = more_->sizeHint().width();
+        if (selected >= 0)
+            used += chipSpacing + widths[selected];
+        for (qsizetype i = 0; i < chips_.size(); ++i) {
+            if (i == selected)
+                continue;
+            if (used + chipSpacing + widths[i] <= width()) {
+                used += chipSpacing + widths[i];
+            } else {
+                // Later chips stay folded too, so the line keeps the chips' order without gaps.
+                for (qsizetype j = i; j < chips_.size(); ++j)
+                    shown[j] = j == selected;
+                break;
+            }
+        }
+    }
+    bool folded = false;
+    for (qsizetype i = 0; i < chips_.size(); ++i) {
+        folded = folded || !shown[i];
+        if (chips_[i].second->isHidden() == shown[i])
+            chips_[i].second->setVisible(shown[i]);
+    }
+    if (more_->isHidden() == folded)
+        more_->setVisible(folded);
+}
+
+void FilterChips::openMore()
+{
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setObjectName(QStringLiteral("foldedChips"));
+    for (const auto& [value, chip] : chips_) {
+        if (!chip->isHidden())
+            continue;
+        QAction* action = menu->addAction(chip->text());
+        action->setCheckable(true);
+        action->setChecked(value == selected_);
+        connect(action, &QAction::triggered, this, [this, value = value] {
+            if (onSelected_)
+                onSelected_(value);
+        });
+    }
+    menu->popup(more_->mapToGlobal(QPoint(0, more_->height())));
 }
 
 QPushButton* FilterChips::chipFor(const QString& value) const

@@ -30,11 +30,26 @@ public:
     void setSelected(const QString& value);
     QString selected() const { return selected_; }
     QPushButton* chipFor(const QString& value) const;
+    // Keeps the chips on one line instead of wrapping: the chips that do not fit go into a menu
+    // behind a last chip named `moreLabel`. The selected chip always stays on the line.
+    void foldInto(const QString& moreLabel);
+    // The chip that opens the menu of folded chips (when folding), hidden while every chip fits.
+    QPushButton* moreChip() const { return more_; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void fold();
+    void openMore();
     QList<std::pair<QString, QPushButton*>> chips_;
     QString selected_;
     std::function<void(const QString&)> onSelected_;
+    QPushButton* more_ = nullptr;
 };
 
 // A month between two chevrons; each chevron calls back with the first day of the month before or after.

@@ -269,6 +269,9 @@ void InvoiceEditorScreen::makePage()
     form->addLayout(bottom);
     form->addStretch();
     formScroll_ = scrolling(formColumn_, page);
+    // At the end of the form's scroll the bottom actions and the note stand clear of the floating
+    // assistant button.
+    keepFloatingButtonRoom(formColumn_);
     columns->addWidget(formScroll_, 6);
 
     previewColumn_ = new QWidget(page);
@@ -365,7 +368,9 @@ QWidget* InvoiceEditorScreen::makeFieldsCard()
 
     deductibleRow_ = new QWidget(fields);
     deductibleRow_->setObjectName(QStringLiteral("vatDeductibleChoice"));
-    deductibleRow_->setFixedWidth(360);
+    // As wide as the longer of its two texts needs for both halves, 360 at least.
+    deductibleRow_->setMinimumWidth(360);
+    deductibleRow_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto* choice = new QHBoxLayout(deductibleRow_);
     choice->setContentsMargins(0, 8, 0, 8);
     choice->setSpacing(4);
@@ -815,6 +820,9 @@ void InvoiceEditorScreen::retranslate()
                                    "Isključeno: artikli zadržavaju prethodnu cenu, npr. za jednokratnu ponudu."));
     deductibleYes_->setText(l10n->pick("Me të drejtë kreditimi", "VAT deductible", "Sa pravom odbitka PDV"));
     deductibleNo_->setText(l10n->pick("Pa të drejtë kreditimi", "VAT not deductible", "Bez prava odbitka PDV"));
+    const int half = qMax(deductibleYes_->sizeHint().width(), deductibleNo_->sizeHint().width());
+    deductibleYes_->setMinimumWidth(half);
+    deductibleNo_->setMinimumWidth(half);
     intro_->setLabel(l10n->pick("Hyrja", "Introduction", "Uvod"));
     intro_->setHint(l10n->pick("Një fjali mbi rreshtat, p.sh. periudha ose kontrata.", "A sentence above the lines, e.g. the period or the contract.",
                                "Rečenica iznad stavki, npr. period ili ugovor."));

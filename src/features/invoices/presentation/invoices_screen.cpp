@@ -27,6 +27,7 @@
 #include "routing/router.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -106,14 +107,8 @@ InvoicesScreen::InvoicesScreen(InvoiceKind kind, QWidget* parent)
 
 bool InvoicesScreen::eventFilter(QObject* watched, QEvent* event)
 {
-    // On a short window the list gives up its height, never the wrapped chips above it: a row of
-    // chips is kept as tall as its lines at its width.
-    if (event->type() == QEvent::Resize && (watched == statusChips_ || watched == typeChips_)) {
-        auto* chips = static_cast<QWidget*>(watched);
-        const int needed = chips->heightForWidth(chips->width());
-        if (needed > 0 && chips->minimumHeight() != needed)
-            chips->setMinimumHeight(needed);
-    }
+    if (event->type() == QEvent::Resize && watched == top_)
+        placeViewSwitch();
     const std::optional<ItemClick> click = itemClickOf(list_, watched, event);
     if (click && click->index.row() < model_->rowCount()
         && click->at.y() - click->rect.top() < InvoiceRowDelegate::cardHeight(ResponsiveContext::isCompact(this))) {
@@ -184,12 +179,21 @@ void InvoicesScreen::buildTexts(const AppL10n& t)
     alert_->setObjectName(QStringLiteral("invoiceAlert"));
     column->addWidget(alert_);
 
+    // The list or journal switch (sales) and the search with the status chips share a line where
+    // the width allows, else the switch takes a line above them (see placeViewSwitch).
+    viewRow_ = new QBoxLayout(QBoxLayout::LeftToRight);
+    viewRow_->setSpacing(12);
+    segments_ = nullptr;
+    listSegment_ = nullptr;
+    journalSegment_ = nullptr;
     if (kind_ == InvoiceKind::sale) {
-        auto* segments = new QHBoxLayout;
+        segments_ = new QWidget(top_);
+        auto* segments = new QHBoxLayout(segments_);
+        segments->setContentsMargins(0, 0, 0, 0);
         segments->setSpacing(0);
-        listSegment_ = new QPushButton(iconOf(listIcon, c.onSurface, 18), t.pick("Lista", "List", "Lista"), top_);
+        listSegment_ = new QPushButton(iconOf(listIcon, c.onSurface, 18), t.pick("Lista", "List", "Lista"), segments_);
         listSegment_->setObjectName(QStringLiteral("showList"));
-        journalSegment_ = new QPushButton(iconOf(dayViewIcon, c.onSurface, 18), t.pick("Ditari i shitjeve", "Sales journal", "Dnevnik prodaje"), top_);
+        journalSegment_ = new QPushButton(iconOf(dayViewIcon, c.onSurface, 18), t.pick("Ditari i shitjeve", "Sales journal", "Dnevnik prodaje"), segments_);
         journalSegment_->setObjectName(QStringLiteral("showJournal"));
         for (QPushButton* segment : {listSegment_, journalSegment_}) {
             segment->setProperty("variant", QStringLiteral("segment"));
@@ -199,10 +203,14 @@ void InvoicesScreen::buildTexts(const AppL10n& t)
         connect(listSegment_, &QPushButton::clicked, this, [this] { setJournalShown(false); });
         connect(journalSegment_, &QPushButton::clicked, this, [this] { setJournalShown(true); });
         segments->addStretch(1);
-        column->addLayout(segments);
+        viewRow_->addWidget(segments_);
     }
+    searchLine_ = buildSearchLine(t);
+    viewRow_->addWidget(searchLine_, 1);
+    column->addLayout(viewRow_);
     controls_ = buildControls(t);
     column->addWidget(controls_);
+    top_->installEventFilter(this);
     column_->insertWidget(0, top_);
 
     empty_->setTitle(t.pick("Ende asnjë faturë", "No invoices yet", "Još nema faktura"));
@@ -210,6 +218,32 @@ void InvoicesScreen::buildTexts(const AppL10n& t)
                               "Napravi prvu fakturu za ovu firmu."));
     delete error_;
     error_ = nullptr;
+}
+
+QWidget* InvoicesScreen::buildSearchLine(const AppL10n& t)
+{
+    auto* line = new QWidget;
+    auto* row = new QHBoxLayout(line);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(12);
+    search_ = new QLineEdit(line);
+    search_->setObjectName(QStringLiteral("invoiceSearch"));
+    search_->setPlaceholderText(t.pick("Kërko", "Search", "Pretraži"));
+    setSearchIcon(search_, AppTheme::of(this).colors().onSurfaceVariant);
+    search_->setText(view_.search);
+    search_->setMinimumWidth(searchWidth);
+    connect(search_, &QLineEdit::textEdited, this, [this](const QString& text) { setSearch(text); });
+    row->addWidget(search_, 1);
+    statusChips_ = new FilterChips({{QStringLiteral("all"), t.pick("Të gjitha", "All", "Sve")},
+                                    {QStringLiteral("open"), t.pick("Të hapura", "Open", "Otvorene")},
+                                    {QStringLiteral("overdue"), t.pick("Të vonuara", "Overdue", "U kašnjenju")},
+                                    {QStringLiteral("paid"), t.pick("Të paguara", "Paid", "Plaćene")},
+                                    {QStringLiteral("draft"), t.pick("Draftet", "Drafts", "Nacrti")}},
+                                   nameOf(view_.status), [this](const QString& value) { setStatus(statusNamed(value)); }, line);
+    statusChips_->setObjectName(QStringLiteral("statusChips"));
+    statusChips_->foldInto(t.pick("Më shumë", "More", "Više"));
+    row->addWidget(statusChips_, 2);
+    return line;
 }
 
 QWidget* InvoicesScreen::buildControls(const AppL10n& t)
@@ -220,40 +254,10 @@ QWidget* InvoicesScreen::buildControls(const AppL10n& t)
     column->setSpacing(10);
     const AppColors& c = AppTheme::of(this).colors();
 
-    auto* searchRow = new QHBoxLayout;
-    searchRow->setSpacing(12);
-    search_ = new QLineEdit(controls);
-    search_->setObjectName(QStringLiteral("invoiceSearch"));
-    search_->setPlaceholderText(t.pick("Kërko", "Search", "Pretraži"));
-    setSearchIcon(search_, c.onSurfaceVariant);
-    search_->setText(view_.search);
-    search_->setMinimumWidth(220);
-    connect(search_, &QLineEdit::textEdited, this, [this](const QString& text) { setSearch(text); });
-    searchRow->addWidget(search_, 1);
-    statusChips_ = new FilterChips({{QStringLiteral("all"), t.pick("Të gjitha", "All", "Sve")},
-                                    {QStringLiteral("open"), t.pick("Të hapura", "Open", "Otvorene")},
-                                    {QStringLiteral("overdue"), t.pick("Të vonuara", "Overdue", "U kašnjenju")},
-                                    {QStringLiteral("paid"), t.pick("Të paguara", "Paid", "Plaćene")},
-                                    {QStringLiteral("draft"), t.pick("Draftet", "Drafts", "Nacrti")}},
-                                   nameOf(view_.status), [this](const QString& value) { setStatus(statusNamed(value)); }, controls);
-    statusChips_->setObjectName(QStringLiteral("statusChips"));
-    statusChips_->installEventFilter(this);
-    searchRow->addWidget(statusChips_, 2);
-    column->addLayout(searchRow);
-
-    auto* filtersLine = new QHBoxLayout;
-    filtersButton_ = new QPushButton(t.pick("Filtrat sipas kolonave", "Column filters", "Filteri po kolonama"), controls);
-    filtersButton_->setObjectName(QStringLiteral("columnFiltersButton"));
-    filtersButton_->setProperty("variant", QStringLiteral("text"));
-    filtersButton_->setIcon(iconOf(filtersShown_ ? collapseIcon : tuneIcon, c.primary, 18));
-    connect(filtersButton_, &QPushButton::clicked, this, [this] { setColumnFiltersShown(!filtersShown_); });
-    filtersLine->addWidget(filtersButton_);
-    filtersLine->addStretch(1);
-    column->addLayout(filtersLine);
-    filtersHolder_ = new QVBoxLayout;
-    filtersHolder_->setContentsMargins(0, 0, 0, 0);
-    column->addLayout(filtersHolder_);
-
+    // The document types on one line, those that do not fit behind "more"; the column filters'
+    // switch at its end.
+    auto* typeLine = new QHBoxLayout;
+    typeLine->setSpacing(12);
     QList<ChipOption> types {{QString(), t.pick("Të gjitha", "All", "Sve")}};
     for (DocType type : docTypesForKind(kind_))
         types.append({toName(type), infoOf(type).label});
@@ -261,10 +265,32 @@ QWidget* InvoicesScreen::buildControls(const AppL10n& t)
         setType(value.isEmpty() ? std::nullopt : std::optional<DocType>(parseDocType(value, kind_)));
     }, controls);
     typeChips_->setObjectName(QStringLiteral("typeChips"));
-    typeChips_->installEventFilter(this);
-    column->addWidget(typeChips_);
+    typeChips_->foldInto(t.pick("Më shumë", "More", "Više"));
+    typeLine->addWidget(typeChips_, 1);
+    filtersButton_ = new QPushButton(t.pick("Filtrat sipas kolonave", "Column filters", "Filteri po kolonama"), controls);
+    filtersButton_->setObjectName(QStringLiteral("columnFiltersButton"));
+    filtersButton_->setProperty("variant", QStringLiteral("text"));
+    filtersButton_->setIcon(iconOf(filtersShown_ ? collapseIcon : tuneIcon, c.primary, 18));
+    connect(filtersButton_, &QPushButton::clicked, this, [this] { setColumnFiltersShown(!filtersShown_); });
+    typeLine->addWidget(filtersButton_, 0, Qt::AlignTop);
+    column->addLayout(typeLine);
+    filtersHolder_ = new QVBoxLayout;
+    filtersHolder_->setContentsMargins(0, 0, 0, 0);
+    column->addLayout(filtersHolder_);
     showColumnFilters();
     return controls;
+}
+
+void InvoicesScreen::placeViewSwitch()
+{
+    if (!segments_ || !top_)
+        return;
+    const int oneLine = segments_->sizeHint().width() + viewRow_->spacing() + searchWidth + 12 + statusChips_->sizeHint().width();
+    const auto direction = top_->width() >= oneLine ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (viewRow_->direction() != direction) {
+        viewRow_->setDirection(direction);
+        viewRow_->setSpacing(direction == QBoxLayout::LeftToRight ? 12 : 10);
+    }
 }
 
 void InvoicesScreen::showColumnFilters()
@@ -339,8 +365,11 @@ void InvoicesScreen::refreshPages()
         listSegment_->setChecked(!journalShown_);
         journalSegment_->setChecked(journalShown_);
     }
+    // The journal is not searched nor filtered: only the switch stays.
     if (controls_)
         controls_->setVisible(!journalShown_);
+    if (searchLine_)
+        searchLine_->setVisible(!journalShown_);
     if (journalShown_ && journal_) {
         if (!journalSales_)
             journalSales_ = index_.sortedInvoices();

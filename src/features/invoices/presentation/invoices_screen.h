@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+class QBoxLayout;
 class QLineEdit;
 class QListView;
 class QPushButton;
@@ -55,7 +56,9 @@ protected:
 
 private:
     void buildTexts(const AppL10n& t);
+    QWidget* buildSearchLine(const AppL10n& t);
     QWidget* buildControls(const AppL10n& t);
+    void placeViewSwitch();
     void showColumnFilters();
     void refreshList();
     void refreshPages();
@@ -79,6 +82,11 @@ private:
     PageHeader* header_ = nullptr;
     QPushButton* newButton_ = nullptr;
     InvoiceAlertCard* alert_ = nullptr;
+    // The narrowest the search field gets beside the status chips.
+    static constexpr int searchWidth = 180;
+    QBoxLayout* viewRow_ = nullptr;
+    QWidget* segments_ = nullptr;
+    QWidget* searchLine_ = nullptr;
     QPushButton* listSegment_ = nullptr;
     QPushButton* journalSegment_ = nullptr;
     QWidget* controls_ = nullptr;

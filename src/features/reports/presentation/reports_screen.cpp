@@ -14,6 +14,7 @@
 #include "core/widgets/figures.h"
 #include "core/widgets/page_header.h"
 #include "core/widgets/snack_bar.h"
+#include "core/widgets/tab_overflow.h"
 #include "core/widgets/text_style.h"
 #include "features/auth/data/auth_providers.h"
 #include "features/companies/data/companies_repository.h"
@@ -538,7 +539,10 @@ void ReportsScreen::makeChrome(const AppL10n& t)
     periodRow->addWidget(compare_);
     column_->addLayout(periodRow);
 
-    tabs_ = new QTabBar;
+    // In a narrow window the tabs that do not fit wait in a menu at the end of the row.
+    auto* tabRow = new TabOverflowRow;
+    tabRow->setMoreLabel(t.pick("Më shumë", "More", "Više"));
+    tabs_ = tabRow->tabBar();
     tabs_->setObjectName(QStringLiteral("reportTabs"));
     tabs_->setExpanding(false);
     tabs_->setUsesScrollButtons(true);
@@ -546,7 +550,7 @@ void ReportsScreen::makeChrome(const AppL10n& t)
     for (int i = 0; i < firstFormTab; ++i)
         tabs_->addTab(tabText(tabLabel(t, i)));
     connect(tabs_, &QTabBar::currentChanged, this, [this](int index) { setTab(index); });
-    column_->addWidget(tabs_);
+    column_->addWidget(tabRow);
 
     views_ = new QStackedWidget;
     views_->setObjectName(QStringLiteral("reportViews"));

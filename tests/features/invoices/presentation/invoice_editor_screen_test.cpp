@@ -3,6 +3,7 @@
 
 #include "core/data/local_entity_repository.h"
 #include "core/utils/formats.h"
+#include "core/widgets/app_card.h"
 #include "core/widgets/controls.h"
 #include "core/widgets/page_header.h"
 #include "core/widgets/text_form_field.h"
@@ -30,6 +31,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -209,6 +212,47 @@ TEST(InvoiceEditorScreen, EveryResizeChoosesBetweenTheLivePreviewAndThePreviewBu
             EXPECT_EQ(e.shown("previewButton"), !step.preview);
             EXPECT_TRUE(e.shown("contentView"));
         }
+    }
+}
+
+// At the end of the form's scroll its last parts stand above the room the floating assistant
+// button takes at the page's bottom right.
+TEST(InvoiceEditorScreen, TheFormEndsClearOfTheFloatingButton)
+{
+    for (int width : {700, 1000}) {
+        SCOPED_TRACE(width);
+        Editor e(companyOf(), width);
+        e.open(InvoiceKind::sale);
+        e.page->window.resize(width, 600);
+        drainEvents();
+        auto* scroll = qobject_cast<QScrollArea*>(e.find("editorForm")->parentWidget()->parentWidget());
+        ASSERT_NE(scroll, nullptr);
+        ASSERT_GT(scroll->verticalScrollBar()->maximum(), 0) << "the form scrolls in a window 600 high";
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        drainEvents();
+        const int free = scroll->viewport()->height() - floatingButtonRoom(e.screen);
+        for (const char* name : {"noteField", "saveBottom", "issueBottom"}) {
+            QWidget* part = e.find(name);
+            ASSERT_TRUE(part && part->isVisibleTo(e.screen)) << name;
+            EXPECT_LE(part->mapTo(scroll->viewport(), QPoint(0, part->height())).y(), free) << name;
+        }
+    }
+}
+
+// The two halves of a purchase's deduction choice are equal and show their texts whole, whatever
+// the language's texts need.
+TEST(InvoiceEditorScreen, TheDeductionChoiceShowsBothTextsWholeInEveryLanguage)
+{
+    for (const char* language : {"sq", "en", "sr"}) {
+        SCOPED_TRACE(language);
+        Editor e(companyOf(), 1000, language);
+        e.open(InvoiceKind::purchase);
+        ASSERT_TRUE(e.shown("vatDeductibleChoice"));
+        auto* yes = e.find<QPushButton>("vatDeductible");
+        auto* no = e.find<QPushButton>("vatNotDeductible");
+        EXPECT_GE(yes->width(), yes->sizeHint().width());
+        EXPECT_GE(no->width(), no->sizeHint().width());
+        EXPECT_EQ(yes->width(), no->width());
     }
 }
 

@@ -361,6 +361,26 @@ TEST(InvoicesScreen, AChangedListReachesTheRowsTheTotalAndTheJournal)
     EXPECT_TRUE(runEventsUntil([&] { return journal->table().rows.size() == 4; })) << "one more day in the journal";
 }
 
+// In the page area of a 1280 x 800 window (the rail and the company bar take the rest) the list
+// keeps most of the height: the switch, the search and the chips take two lines between them, so
+// with no alert above them six rows show (they were four).
+TEST(InvoicesScreen, TheListKeepsTheRoomOfAWindow1280By800)
+{
+    static const char* const ids[] = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"};
+    for (const InvoiceKind kind : {InvoiceKind::sale, InvoiceKind::purchase}) {
+        SCOPED_TRACE(toName(kind).toStdString());
+        QList<Invoice> many;
+        for (const char* id : ids)
+            many << invoiceOf({id, kind});
+        ListPage page(kind, many);
+        page.window->window.resize(1003, 672);
+        drainEvents();
+        auto* list = page.screen->findChild<QListView*>("invoiceList");
+        const int rows = list->viewport()->height() / InvoiceRowDelegate::cardHeight(false);
+        EXPECT_GE(rows, 6) << "the list is " << list->viewport()->height() << " px high";
+    }
+}
+
 TEST(InvoiceRow, ShowsTheStatusAndTheLinesOfItsForm)
 {
     const QDate today(2026, 4, 15);
