@@ -4,6 +4,7 @@
 #include "core/theme/app_theme.h"
 #include "core/widgets/dialog_end.h"
 #include "core/widgets/form_keys.h"
+#include "core/widgets/panel_window.h"
 
 #include <QDialog>
 #include <QPainter>
@@ -90,7 +91,7 @@ public:
         , asSheet_(asSheet)
     {
         setObjectName(asSheet ? QStringLiteral("formBottomSheet") : QStringLiteral("formDialog"));
-        setAttribute(Qt::WA_TranslucentBackground);
+        preparePanelWindow(this);
         setModal(true);
     }
 
@@ -104,7 +105,8 @@ protected:
         painter.setPen(QPen(c.outline, 1));
         painter.setBrush(c.surfaceContainerLowest);
         const QRectF area = QRectF(rect()).adjusted(0.5, 0.5, -0.5, asSheet_ ? 22 : -0.5);
-        painter.drawRoundedRect(area, 22, 22);
+        const int radius = panelRadius(this, 22);
+        painter.drawRoundedRect(area, radius, radius);
         if (asSheet_) {
             QColor handle = c.onSurfaceVariant;
             handle.setAlphaF(0.4);

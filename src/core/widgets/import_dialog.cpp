@@ -9,6 +9,7 @@
 #include "core/theme/app_theme.h"
 #include "core/utils/ui/downloads.h"
 #include "core/utils/ui/pick_table.h"
+#include "core/widgets/panel_window.h"
 #include "core/widgets/snack_bar.h"
 #include "core/widgets/text_style.h"
 
@@ -35,7 +36,7 @@ public:
         : QDialog(window, Qt::Dialog | Qt::FramelessWindowHint)
     {
         setObjectName(QStringLiteral("importDialog"));
-        setAttribute(Qt::WA_TranslucentBackground);
+        preparePanelWindow(this);
         setModal(true);
         auto* column = new QVBoxLayout(this);
         column->setContentsMargins(24, 24, 24, 20);
@@ -94,7 +95,8 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(c.outline, 1));
         painter.setBrush(c.surfaceContainerLowest);
-        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 22, 22);
+        const int radius = panelRadius(this, 22);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
     }
 
 private:

@@ -9,6 +9,7 @@
 #include "core/utils/ui/pdf_service.h"
 #include "core/widgets/button_spinner.h"
 #include "core/widgets/dialog_end.h"
+#include "core/widgets/panel_window.h"
 #include "core/widgets/snack_bar.h"
 #include "core/widgets/text_style.h"
 #include "features/assistant/data/chats_repository.h"
@@ -265,7 +266,7 @@ HistorySheet::HistorySheet(QWidget* over, QWidget* window, const AppL10n& t)
     , newChat_(makeNewChatButton(this))
 {
     setObjectName(QStringLiteral("historySheet"));
-    setAttribute(Qt::WA_TranslucentBackground);
+    preparePanelWindow(this);
     setModal(true);
     const AppTheme theme = AppTheme::of(over);
     auto* column = new QVBoxLayout(this);
@@ -295,7 +296,8 @@ void HistorySheet::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(c.outline, 1));
     painter.setBrush(c.surfaceContainerLow);
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, 22), 22, 22);
+    const int radius = panelRadius(this, 22);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, 22), radius, radius);
     QColor handle = c.onSurfaceVariant;
     handle.setAlphaF(0.4);
     painter.setPen(Qt::NoPen);
@@ -710,7 +712,7 @@ AssistantDialog::AssistantDialog(QWidget* window, std::shared_ptr<AssistantExcha
     , panel_(new AssistantPanel(std::move(exchange), this))
 {
     setObjectName(QStringLiteral("assistantDialog"));
-    setAttribute(Qt::WA_TranslucentBackground);
+    preparePanelWindow(this);
     setModal(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(1, 1, 1, 1);
@@ -759,7 +761,8 @@ void AssistantDialog::paintEvent(QPaintEvent*)
     }
     painter.setPen(QPen(c.outlineVariant, 1));
     painter.setBrush(c.surface);
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 20, 20);
+    const int radius = panelRadius(this, 20);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
 }
 
 QCoro::Task<> showAssistant(QWidget* context)

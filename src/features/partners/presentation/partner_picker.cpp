@@ -8,6 +8,7 @@
 #include "core/widgets/controls.h"
 #include "core/widgets/dialog_end.h"
 #include "core/widgets/form_sheet.h"
+#include "core/widgets/panel_window.h"
 #include "core/widgets/search_icon.h"
 #include "core/widgets/text_form_field.h"
 #include "core/widgets/text_style.h"
@@ -100,7 +101,7 @@ public:
         : QDialog(window, Qt::Dialog | Qt::FramelessWindowHint)
     {
         setObjectName(QStringLiteral("partnerDialog"));
-        setAttribute(Qt::WA_TranslucentBackground);
+        preparePanelWindow(this);
         setModal(true);
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(24, 22, 24, 18);
@@ -129,7 +130,8 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(c.outline, 1));
         painter.setBrush(c.surfaceContainerLowest);
-        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 22, 22);
+        const int radius = panelRadius(this, 22);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
     }
 };
 
