@@ -1,6 +1,6 @@
 // What the client directory costs on a large office: the open invoices of 5,000 companies counted in
 // one pass over 300,000 invoices, the rows listed, and the rows a keystroke in the search leaves.
-#include "features/companies/domain/company_directory.h"
+#include "features/firm/domain/company_directory.h"
 
 #include <benchmark/benchmark.h>
 

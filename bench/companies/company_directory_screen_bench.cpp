@@ -3,8 +3,8 @@
 #include "features/auth/data/auth_providers.h"
 #include "features/companies/data/companies_repository.h"
 #include "features/companies/data/firm_settings_repository.h"
-#include "features/companies/presentation/companies_screen.h"
 #include "features/firm/data/firm_lists.h"
+#include "features/firm/presentation/companies_screen.h"
 #include "page_window.h"
 
 #include <benchmark/benchmark.h>

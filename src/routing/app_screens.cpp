@@ -14,7 +14,7 @@
 #include "features/companies/presentation/application_pending_screen.h"
 #include "features/companies/presentation/companies_home_screen.h"
 #include "features/declarations/presentation/deadlines_screen.h"
-#include "features/companies/presentation/companies_screen.h"
+#include "features/firm/presentation/companies_screen.h"
 #include "features/companies/presentation/company_editor_screen.h"
 #include "features/documents/presentation/documents_screen.h"
 #include "features/firm/presentation/firm_dashboard_screen.h"

@@ -88,11 +88,6 @@ QList<Include> featureIncludes()
 // Crossings still being untangled ("from>to"): each is taken off as its includes go. The list only
 // shrinks, and an entry no include needs any more fails the check, so it cannot outlive its fault.
 const QSet<QString> pendingCrossings {
-    QStringLiteral("companies>firm"),
-    QStringLiteral("companies>fiscal"),
-    QStringLiteral("companies>invoices"),
-    QStringLiteral("companies>payroll"),
-    QStringLiteral("companies>rent"),
     QStringLiteral("fiscal>invoices"),
     QStringLiteral("fiscal>pos"),
     QStringLiteral("invoices>bank"),

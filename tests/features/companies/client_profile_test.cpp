@@ -1,4 +1,4 @@
-#include "features/companies/domain/client_profile.h"
+#include "features/firm/domain/client_profile.h"
 
 #include "features/companies/domain/company.h"
 #include "features/fiscal/domain/fiscal_records.h"

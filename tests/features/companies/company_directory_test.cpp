@@ -1,4 +1,4 @@
-#include "features/companies/domain/company_directory.h"
+#include "features/firm/domain/company_directory.h"
 
 #include "core/l10n/app_l10n.h"
 

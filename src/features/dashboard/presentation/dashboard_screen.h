@@ -4,7 +4,7 @@
 // against last month, six months from the books, the stock, the findings of the book checks, the
 // latest invoices and the upcoming deadlines. Read-only: every figure is derived again at each build.
 #include "core/state/consumer_widget.h"
-#include "features/companies/domain/client_profile.h"
+#include "features/firm/domain/client_profile.h"
 #include "features/dashboard/domain/dashboard_figures.h"
 #include "core/widgets/today_tile.h"
 

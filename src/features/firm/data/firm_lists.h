@@ -14,8 +14,8 @@
 #include "features/books/data/book_repositories.h"
 #include "features/companies/data/companies_repository.h" // firmCompaniesProvider
 #include "features/companies/data/firm_rows.h"
-#include "features/companies/domain/client_profile.h"
 #include "features/declarations/data/declaration_repositories.h"
+#include "features/firm/domain/client_profile.h"
 #include "features/firm/domain/period_closing.h"
 #include "features/fiscal/domain/fiscal_records.h"
 #include "features/invoices/data/firm_invoices.h"

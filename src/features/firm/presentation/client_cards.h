@@ -6,7 +6,7 @@
 #include "core/l10n/app_l10n.h"
 #include "core/state/consumer_widget.h"
 #include "core/widgets/card_grid_access.h"
-#include "features/companies/domain/client_profile.h"
+#include "features/firm/domain/client_profile.h"
 #include "features/firm/domain/office_dashboard.h"
 
 #include <QHash>

@@ -4,8 +4,8 @@
 // restoring or deleting it, adding one through the wizard and importing a client list.
 #include "core/l10n/app_l10n.h"
 #include "core/state/consumer_widget.h"
-#include "features/companies/domain/client_profile.h"
 #include "features/companies/domain/company.h"
+#include "features/firm/domain/client_profile.h"
 
 #include <QAbstractListModel>
 #include <QCoro/QCoroTask>

@@ -5,7 +5,7 @@
 #include "core/state/consumer_widget.h"
 #include "core/theme/app_icons.h"
 #include "core/widgets/app_pill.h"
-#include "features/companies/domain/client_profile.h"
+#include "features/firm/domain/client_profile.h"
 
 #include <QList>
 #include <QString>
