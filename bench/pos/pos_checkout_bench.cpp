@@ -1,6 +1,6 @@
 // What a till pays for numbering a sale and for finding what a sale still has to return, over a
 // company with a long history of invoices.
-#include "features/pos/domain/pos_checkout_rules.h"
+#include "features/invoices/domain/pos_checkout_rules.h"
 
 #include <benchmark/benchmark.h>
 

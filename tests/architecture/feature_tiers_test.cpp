@@ -91,7 +91,6 @@ const QSet<QString> pendingCrossings {
     QStringLiteral("fiscal>invoices"),
     QStringLiteral("fiscal>pos"),
     QStringLiteral("invoices>bank"),
-    QStringLiteral("invoices>pos"),
 };
 
 QStringList featureFolders()

@@ -1,6 +1,6 @@
 #pragma once
 // The cart line of the till's domain tests.
-#include "features/pos/domain/pos_records.h"
+#include "features/invoices/domain/pos_records.h"
 
 namespace merivane::testing {
 

@@ -2,7 +2,7 @@
 #include "core/supabase/supabase_client.h"
 #include "features/invoices/data/invoice_repositories.h"
 #include "features/pos/data/pos_cashiers_repository.h"
-#include "features/pos/domain/pos_checkout_rules.h"
+#include "features/invoices/domain/pos_checkout_rules.h"
 #include "support/fake_supabase.h"
 #include "support/selected_company.h"
 #include "support/test_support.h"

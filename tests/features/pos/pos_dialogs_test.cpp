@@ -4,7 +4,7 @@
 #include "features/payroll/data/payroll_repositories.h"
 #include "features/pos/data/pos_cashiers_repository.h"
 #include "features/pos/presentation/cashiers_dialog.h"
-#include "features/pos/presentation/return_dialog.h"
+#include "features/invoices/presentation/return_dialog.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "core/config/deployment_settings.h"
 #include "features/pos/cart_line.h"
 #include "features/pos/domain/pos_cashier.h"
-#include "features/pos/domain/pos_records.h"
+#include "features/invoices/domain/pos_records.h"
 
 #include <gtest/gtest.h>
 

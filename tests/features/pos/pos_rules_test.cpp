@@ -1,6 +1,6 @@
 #include "features/invoices/data/invoice_codec.h"
 #include "features/pos/cart_line.h"
-#include "features/pos/domain/pos_checkout_rules.h"
+#include "features/invoices/domain/pos_checkout_rules.h"
 #include "features/invoices/domain/return_credit.h"
 
 #include <gtest/gtest.h>

@@ -16,7 +16,7 @@
 #include "features/rentacar/presentation/rentacar_controller.h"
 #include "features/invoices/data/invoice_codec.h"
 #include "features/ledger/data/journal_entry_codec.h"
-#include "features/pos/domain/pos_checkout_rules.h"
+#include "features/invoices/domain/pos_checkout_rules.h"
 #include "support/failing_repository.h"
 #include "support/fake_supabase.h"
 #include "support/selected_company.h"

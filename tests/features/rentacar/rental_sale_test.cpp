@@ -1,5 +1,5 @@
 #include "core/utils/formats.h"
-#include "features/pos/domain/pos_checkout_rules.h"
+#include "features/invoices/domain/pos_checkout_rules.h"
 #include "features/rentacar/domain/rental_sale.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "features/invoices/domain/invoice_posting.h"
 #include "features/payroll/domain/payroll_posting.h"
 #include "features/rent/domain/rent_posting.h"
-#include "features/pos/domain/pos_checkout_rules.h"
+#include "features/invoices/domain/pos_checkout_rules.h"
 #include "features/rentacar/domain/rental_sale.h"
 #include "features/items/domain/starter_menu.h"
 

@@ -1,7 +1,7 @@
 #include "features/invoices/domain/invoice_detail.h"
 
 #include "core/utils/formats.h"
-#include "features/pos/domain/pos_checkout_rules.h"
+#include "features/invoices/domain/pos_checkout_rules.h"
 #include "features/invoices/domain/return_credit.h"
 
 #include <QUrlQuery>

@@ -5,7 +5,7 @@
 #include "features/assets/domain/fixed_asset.h"
 #include "features/companies/domain/company.h"
 #include "features/invoices/domain/invoice.h"
-#include "features/pos/domain/pos_records.h"
+#include "features/invoices/domain/pos_records.h"
 #include "features/rentacar/domain/vehicle_rental.h"
 
 #include <QDate>

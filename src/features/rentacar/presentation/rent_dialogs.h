@@ -4,7 +4,7 @@
 // odometer, fuel, condition, charges added at return, cash or card), which closes it into a paid
 // till sale.
 #include "features/assets/domain/fixed_asset.h"
-#include "features/pos/domain/pos_records.h"
+#include "features/invoices/domain/pos_records.h"
 #include "features/rentacar/domain/vehicle_rental.h"
 
 #include <QCoro/QCoroTask>

@@ -9,7 +9,7 @@
 #include "features/companies/domain/rent_settings.h"
 #include "features/invoices/domain/invoice.h"
 #include "features/partners/domain/partner.h"
-#include "features/pos/domain/pos_records.h"
+#include "features/invoices/domain/pos_records.h"
 #include "features/rentacar/domain/vehicle_rental.h"
 
 #include <QDate>

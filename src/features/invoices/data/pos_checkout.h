@@ -6,7 +6,7 @@
 #include "core/state/providers.h"
 #include "features/companies/domain/company.h"
 #include "features/partners/domain/partner.h"
-#include "features/pos/domain/pos_records.h"
+#include "features/invoices/domain/pos_records.h"
 
 #include <QMap>
 

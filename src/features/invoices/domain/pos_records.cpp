@@ -1,4 +1,4 @@
-#include "features/pos/domain/pos_records.h"
+#include "features/invoices/domain/pos_records.h"
 
 namespace merivane {
 

@@ -1,4 +1,4 @@
-#include "features/pos/presentation/return_dialog.h"
+#include "features/invoices/presentation/return_dialog.h"
 
 #include "core/l10n/app_l10n_provider.h"
 #include "core/state/consumer_widget.h"
@@ -7,7 +7,7 @@
 #include "core/widgets/form_sheet.h"
 #include "core/widgets/text_style.h"
 #include "features/fiscal/presentation/fiscal_icons.h"
-#include "features/pos/domain/pos_checkout_rules.h"
+#include "features/invoices/domain/pos_checkout_rules.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

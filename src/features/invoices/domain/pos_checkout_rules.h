@@ -4,7 +4,7 @@
 #include "features/companies/domain/company.h"
 #include "features/invoices/domain/invoice.h"
 #include "features/partners/domain/partner.h"
-#include "features/pos/domain/pos_records.h"
+#include "features/invoices/domain/pos_records.h"
 
 #include <QMap>
 

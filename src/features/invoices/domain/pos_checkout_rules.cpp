@@ -1,4 +1,4 @@
-#include "features/pos/domain/pos_checkout_rules.h"
+#include "features/invoices/domain/pos_checkout_rules.h"
 
 #include "core/utils/formats.h"
 #include "features/invoices/domain/return_credit.h"

@@ -1,4 +1,4 @@
-#include "features/pos/data/pos_checkout.h"
+#include "features/invoices/data/pos_checkout.h"
 
 #include "core/config/clock.h"
 #include "core/data/stored_items.h"
@@ -12,7 +12,7 @@
 #include "features/ledger/data/stored_mapping.h"
 #include "features/invoices/domain/invoice_posting.h"
 #include "features/partners/data/partner_repositories.h"
-#include "features/pos/domain/pos_checkout_rules.h"
+#include "features/invoices/domain/pos_checkout_rules.h"
 #include "features/items/data/item_repositories.h"
 #include "features/invoices/domain/document_stock.h"
 #include "features/invoices/domain/stock_moves.h"
