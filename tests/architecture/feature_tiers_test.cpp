@@ -90,7 +90,6 @@ QList<Include> featureIncludes()
 const QSet<QString> pendingCrossings {
     QStringLiteral("fiscal>invoices"),
     QStringLiteral("fiscal>pos"),
-    QStringLiteral("invoices>bank"),
 };
 
 QStringList featureFolders()

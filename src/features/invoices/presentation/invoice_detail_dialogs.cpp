@@ -10,7 +10,7 @@
 #include "core/widgets/text_form_field.h"
 #include "core/widgets/text_style.h"
 #include "core/widgets/loaded_value_for.h"
-#include "features/bank/data/bank_repositories.h"
+#include "features/companies/data/bank_accounts_repository.h"
 #include "features/fiscal/domain/atk_units.h"
 #include "features/invoices/domain/invoice_detail.h"
 #include "features/invoices/presentation/invoices_controller.h"
