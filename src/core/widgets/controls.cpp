@@ -37,12 +37,17 @@ QToolButton* chevron(AppIcon icon, const QString& name, QWidget* parent)
 }
 } // namespace
 
+namespace {
+// The room between two chips, across and down; folding counts with it too.
+constexpr int chipSpacing = 8;
+} // namespace
+
 FilterChips::FilterChips(const QList<ChipOption>& options, const QString& selected,
                          std::function<void(const QString&)> onSelected, QWidget* parent)
     : QWidget(parent)
     , onSelected_(std::move(onSelected))
 {
-    auto* flow = new FlowLayout(this, 8, 8);
+    auto* flow = new FlowLayout(this, chipSpacing, chipSpacing);
     for (const ChipOption& option : options) {
         auto* chip = new QPushButton(option.label, this);
         chip->setObjectName(QStringLiteral("chip:") + option.value);
@@ -90,10 +95,6 @@ void FilterChips::foldInto(const QString& moreLabel)
     updateGeometry();
     fold();
 }
-
-namespace {
-constexpr int chipSpacing = 8;
-} // namespace
 
 QSize FilterChips::sizeHint() const
 {
