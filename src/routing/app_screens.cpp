@@ -36,6 +36,7 @@
 #include "features/reports/presentation/reports_screen.h"
 #include "features/invoices/presentation/partners_screen.h"
 #include "features/payroll/presentation/payroll_screen.h"
+#include "features/pos/presentation/cashiers_dialog.h"
 #include "features/shell/presentation/app_shell.h"
 #include "features/vat/presentation/vat_screen.h"
 #include "features/staff/presentation/invitation_screen.h"
@@ -103,7 +104,9 @@ QWidget* clientPageScreen(const QString& companyId, bool booksMode) { return new
 QWidget* clientSettingsScreen(const QString& companyId) { return new ClientSettingsScreen(companyId); }
 QWidget* fiscalScreen(const QString& companyId, bool insideClientWorkspace)
 {
-    return new FiscalScreen(companyId, insideClientWorkspace);
+    return new FiscalScreen(companyId, insideClientWorkspace, [](QWidget* context, const Company& company) {
+        showCashiersDialog(context, company);
+    });
 }
 QWidget* documentsScreen() { return new DocumentsScreen; }
 QWidget* operationsScreen() { return new OperationsScreen; }

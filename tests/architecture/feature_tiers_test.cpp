@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
-#include <QSet>
 #include <QTextStream>
 
 namespace {
@@ -85,13 +84,6 @@ QList<Include> featureIncludes()
     return includes;
 }
 
-// Crossings still being untangled ("from>to"): each is taken off as its includes go. The list only
-// shrinks, and an entry no include needs any more fails the check, so it cannot outlive its fault.
-const QSet<QString> pendingCrossings {
-    QStringLiteral("fiscal>invoices"),
-    QStringLiteral("fiscal>pos"),
-};
-
 QStringList featureFolders()
 {
     return QDir(sourceRoot + QStringLiteral("/src/features")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
@@ -118,17 +110,11 @@ TEST(FeatureTiers, EveryIncludeGoesDownTheTiers)
     const QList<Include> includes = featureIncludes();
     ASSERT_FALSE(includes.isEmpty()) << "no include between features found under " << sourceRoot.toStdString();
     QStringList offending;
-    QSet<QString> pendingMet;
     for (const Include& include : includes) {
         if (!tiers.rank.contains(include.from) || !tiers.rank.contains(include.to))
             continue; // the other test names folders missing from the list
         if (tiers.rank.value(include.to) < tiers.rank.value(include.from))
             continue;
-        const QString crossing = include.from + QLatin1Char('>') + include.to;
-        if (pendingCrossings.contains(crossing)) {
-            pendingMet.insert(crossing);
-            continue;
-        }
         const bool sameTier = tiers.tierOf.value(include.to) == tiers.tierOf.value(include.from);
         offending << QStringLiteral("src/%1:%2: %3 (tier %4) includes %5 (tier %6%7): %8")
                          .arg(include.file)
@@ -137,9 +123,6 @@ TEST(FeatureTiers, EveryIncludeGoesDownTheTiers)
                               tiers.tierOf.value(include.to),
                               sameTier ? QStringLiteral(", to its right") : QString(), include.text);
     }
-    for (const QString& crossing : pendingCrossings)
-        if (!pendingMet.contains(crossing))
-            offending << QStringLiteral("the pending crossing %1 has no include left: take it off the list").arg(crossing);
     offending.sort();
     EXPECT_TRUE(offending.isEmpty()) << offending.size() << " includes go up the tiers:\n"
                                      << offending.join(QLatin1Char('\n')).toStdString();

@@ -5,22 +5,22 @@
 #include "core/l10n/app_l10n_provider.h"
 #include "core/preferences/preferences_providers.h"
 #include "core/theme/app_theme.h"
+#include "features/audit/data/audit_repository.h"
+#include "features/audit/presentation/audit_screen.h"
 #include "features/companies/data/companies_repository.h"
-#include "features/fiscal/data/fiscal_requests_repository.h"
 #include "features/fiscal/data/fiscal_repositories.h"
+#include "features/fiscal/data/fiscal_requests_repository.h"
 #include "features/fiscal/data/fiscal_service.h"
-#include "features/fiscal/presentation/cancel_coupon_dialog.h"
 #include "features/fiscal/presentation/fiscal_coupon_card.h"
 #include "features/fiscal/presentation/fiscal_request_dialogs.h"
 #include "features/fiscal/presentation/fiscal_requests_admin_tab.h"
 #include "features/fiscal/presentation/fiscal_status_card.h"
 #include "features/fiscal/presentation/sef_log_dialog.h"
-#include "features/audit/data/audit_repository.h"
-#include "features/audit/presentation/audit_screen.h"
+#include "features/invoices/presentation/cancel_coupon_dialog.h"
+#include "features/invoices/presentation/return_dialog.h"
 #include "features/payroll/data/payroll_repositories.h"
 #include "features/pos/data/pos_cashiers_repository.h"
 #include "features/pos/presentation/cashiers_dialog.h"
-#include "features/invoices/presentation/return_dialog.h"
 #include "tools/gallery/scene_kit.h"
 
 #include <QApplication>
@@ -219,9 +219,9 @@ public:
         : answers_(answers)
     {
     }
-    QCoro::Task<QString> fiscalize(Invoice, QString, std::optional<QList<FiscalPayment>>) override { co_return QString(); }
-    QCoro::Task<QString> cancel(Invoice, QString) override { co_return QString(); }
-    QCoro::Task<QString> refund(Invoice, Invoice, QString) override { co_return QString(); }
+    QCoro::Task<QString> fiscalize(CouponDocument, QString, std::optional<QList<FiscalPayment>>) override { co_return QString(); }
+    QCoro::Task<QString> cancel(CouponDocument, QString) override { co_return QString(); }
+    QCoro::Task<QString> refund(CouponDocument, QString, QString) override { co_return QString(); }
     QCoro::Task<> retry(FiscalCoupon) override { co_return; }
     QCoro::Task<Row> verifyAtAtk(FiscalCoupon) override
     {
@@ -356,7 +356,8 @@ int runFiscalScene(const QString& scene, const QString& theme, const QString& la
     layout->setContentsMargins(24, 24, 24, 24);
     QWidget* page = nullptr;
     if (moment)
-        page = new FiscalStatusCard(company(moment->code), moment->device, moment->hasCoupons);
+        page = new FiscalStatusCard(company(moment->code), moment->device, moment->hasCoupons,
+                                    [](QWidget* context, const Company& owner) { showCashiersDialog(context, owner); });
     else if (scene.startsWith(QLatin1String("coupon-"))) {
         const char* status = scene == QLatin1String("coupon-offline") ? "offline" : scene == QLatin1String("coupon-rejected") ? "failed" : "fiscalized";
         const char* type = scene == QLatin1String("coupon-cancel") ? "cancel" : "sale";

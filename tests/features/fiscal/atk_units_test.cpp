@@ -50,7 +50,6 @@ TEST(AtkUnits, CategoryByCodeTrimsAndUpperCases)
 TEST(FiscalRules, ACouponIsCancelledOnTheInvoicesOwnDayOnly)
 {
     const QDate today(2026, 12, 14);
-    Invoice invoice;
     struct Case {
         const char* name;
         QDateTime dated;
@@ -65,7 +64,6 @@ TEST(FiscalRules, ACouponIsCancelledOnTheInvoicesOwnDayOnly)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        invoice.date = c.dated;
-        EXPECT_EQ(FiscalRules::canCancelOn(invoice, c.now), c.can);
+        EXPECT_EQ(FiscalRules::canCancelOn(c.dated, c.now), c.can);
     }
 }

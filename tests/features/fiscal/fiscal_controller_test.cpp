@@ -22,19 +22,19 @@ public:
         waiting_.takeFirst().add(failure);
     }
 
-    QCoro::Task<QString> fiscalize(Invoice invoice, QString paymentType, std::optional<QList<FiscalPayment>>) override
+    QCoro::Task<QString> fiscalize(CouponDocument sale, QString paymentType, std::optional<QList<FiscalPayment>>) override
     {
-        calls << QStringLiteral("fiscalize ") + invoice.id + u' ' + paymentType;
+        calls << QStringLiteral("fiscalize ") + sale.invoiceId + u' ' + paymentType;
         co_await answered();
         co_return QStringLiteral("fc-1");
     }
-    QCoro::Task<QString> cancel(Invoice invoice, QString reason) override
+    QCoro::Task<QString> cancel(CouponDocument sale, QString reason) override
     {
-        calls << QStringLiteral("cancel ") + invoice.id + u' ' + reason;
+        calls << QStringLiteral("cancel ") + sale.invoiceId + u' ' + reason;
         co_await answered();
         co_return QStringLiteral("fc-2");
     }
-    QCoro::Task<QString> refund(Invoice, Invoice, QString) override { co_return QString(); }
+    QCoro::Task<QString> refund(CouponDocument, QString, QString) override { co_return QString(); }
     QCoro::Task<> retry(FiscalCoupon coupon) override
     {
         calls << QStringLiteral("retry ") + coupon.id;
@@ -69,11 +69,11 @@ protected:
     AsyncValue<Void> state() { return container.read(fiscalControllerProvider); }
 };
 
-Invoice invoiceOf(const QString& id)
+CouponDocument invoiceOf(const QString& id)
 {
-    Invoice invoice;
-    invoice.id = id;
-    return invoice;
+    CouponDocument sale;
+    sale.invoiceId = id;
+    return sale;
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "features/fiscal/presentation/cancel_coupon_dialog.h"
+#include "features/invoices/presentation/cancel_coupon_dialog.h"
 #include "features/fiscal/presentation/fiscal_coupon_card.h"
 
 #include "core/async/errors.h"
@@ -40,9 +40,9 @@ public:
     QString failure;
     bool holdRetry = false;
     QList<FiscalCoupon> retried;
-    QCoro::Task<QString> fiscalize(Invoice, QString, std::optional<QList<FiscalPayment>>) override { co_return QString(); }
-    QCoro::Task<QString> cancel(Invoice, QString) override { co_return QString(); }
-    QCoro::Task<QString> refund(Invoice, Invoice, QString) override { co_return QString(); }
+    QCoro::Task<QString> fiscalize(CouponDocument, QString, std::optional<QList<FiscalPayment>>) override { co_return QString(); }
+    QCoro::Task<QString> cancel(CouponDocument, QString) override { co_return QString(); }
+    QCoro::Task<QString> refund(CouponDocument, QString, QString) override { co_return QString(); }
     QCoro::Task<> retry(FiscalCoupon coupon) override
     {
         retried.append(coupon);

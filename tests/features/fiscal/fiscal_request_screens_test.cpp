@@ -249,9 +249,11 @@ FiscalDevice tillOf(const char* environment)
 TEST_F(FiscalScreensTest, StatusCardFollowsTheCompanyThroughItsSteps)
 {
     open();
+    QStringList tillStaffOpened;
+    const TillStaffOpener openTillStaff = [&tillStaffOpened](QWidget*, const Company& company) { tillStaffOpened << company.id; };
     const auto show = [&](Company company, std::optional<FiscalDevice> device, bool hasCoupons) {
         settle();
-        auto* card = page->show(new FiscalStatusCard(std::move(company), std::move(device), hasCoupons));
+        auto* card = page->show(new FiscalStatusCard(std::move(company), std::move(device), hasCoupons, openTillStaff));
         drainEvents();
         return CardView {card};
     };
@@ -296,6 +298,8 @@ TEST_F(FiscalScreensTest, StatusCardFollowsTheCompanyThroughItsSteps)
     EXPECT_EQ(inTest.detail(3), "Unit 2 · POS 3 · Production");
     EXPECT_TRUE(inTest.active(4));
     EXPECT_TRUE(inTest.has("employees") && inTest.has("tillStaff"));
+    inTest.card->findChild<QPushButton*>(QStringLiteral("tillStaff"))->click();
+    EXPECT_EQ(tillStaffOpened, QStringList {companyOf().id}) << "the till's staff open for the card's company";
     EXPECT_EQ(inTest.blocks(), (QStringList {" · POS 1 · pending with Merivane [Withdraw]", "Request not accepted: "}))
         << "an approved request's line leaves once the till exists";
 

@@ -36,9 +36,9 @@ class RecordingFiscalService : public FiscalService {
 public:
     QList<FiscalOnboarding> onboarded;
     QString failure;
-    QCoro::Task<QString> fiscalize(Invoice, QString, std::optional<QList<FiscalPayment>>) override { co_return QString(); }
-    QCoro::Task<QString> cancel(Invoice, QString) override { co_return QString(); }
-    QCoro::Task<QString> refund(Invoice, Invoice, QString) override { co_return QString(); }
+    QCoro::Task<QString> fiscalize(CouponDocument, QString, std::optional<QList<FiscalPayment>>) override { co_return QString(); }
+    QCoro::Task<QString> cancel(CouponDocument, QString) override { co_return QString(); }
+    QCoro::Task<QString> refund(CouponDocument, QString, QString) override { co_return QString(); }
     QCoro::Task<> retry(FiscalCoupon) override { co_return; }
     QCoro::Task<Row> verifyAtAtk(FiscalCoupon) override { co_return Row::object(); }
     QCoro::Task<> onboard(FiscalOnboarding request) override
@@ -128,7 +128,7 @@ protected:
         host = std::make_unique<QWidget>();
         host->resize(1100, 900);
         setProviderContainer(host.get(), container.get());
-        screen = new FiscalScreen(companyId, inClientWorkspace, host.get());
+        screen = new FiscalScreen(companyId, inClientWorkspace, {}, host.get());
         screen->resize(1100, 900);
         host->show();
         screen->buildNow();

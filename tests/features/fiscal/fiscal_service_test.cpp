@@ -41,12 +41,12 @@ protected:
     }
 };
 
-Invoice invoiceOf(const QString& id)
+CouponDocument invoiceOf(const QString& id)
 {
-    Invoice invoice;
-    invoice.id = id;
-    invoice.companyId = QStringLiteral("c1");
-    return invoice;
+    CouponDocument document;
+    document.invoiceId = id;
+    document.companyId = QStringLiteral("c1");
+    return document;
 }
 
 // Keys and values in the order they were sent.
@@ -63,7 +63,7 @@ TEST_F(HostedFiscalServiceTest, CouponRequestsCarryExactlyTheirKeysInOrder)
     await(fiscal->fiscalize(invoiceOf("s1"), QStringLiteral("card"), QList<FiscalPayment> {}));
     await(fiscal->fiscalize(invoiceOf("s1"), QStringLiteral("card"), QList<FiscalPayment> {{2, 1000}, {1, 5}}));
     await(fiscal->cancel(invoiceOf("s1"), QStringLiteral("gabim")));
-    await(fiscal->refund(invoiceOf("r1"), invoiceOf("s1"), QStringLiteral("bank")));
+    await(fiscal->refund(invoiceOf("r1"), QStringLiteral("s1"), QStringLiteral("bank")));
     FiscalCoupon coupon;
     coupon.id = QStringLiteral("fc-7");
     await(fiscal->retry(coupon));
@@ -156,7 +156,7 @@ TEST_F(HostedFiscalServiceTest, MalformedAnswersFailWithoutBeingTakenForSuccess)
         answer = c.reply;
         EXPECT_ANY_THROW(await(fiscal->cancel(invoiceOf("s1"), QStringLiteral("x"))));
         try {
-            await(fiscal->refund(invoiceOf("r1"), invoiceOf("s1"), QStringLiteral("cash")));
+            await(fiscal->refund(invoiceOf("r1"), QStringLiteral("s1"), QStringLiteral("cash")));
             ADD_FAILURE() << "the refund passed";
         } catch (const FiscalException&) {
             ADD_FAILURE() << "a malformed answer is not the server's message";

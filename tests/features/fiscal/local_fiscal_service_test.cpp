@@ -2,6 +2,7 @@
 #include "features/fiscal/data/fiscal_repositories.h"
 #include "features/fiscal/data/fiscal_service.h"
 #include "features/fiscal/data/local_fiscal_service.h"
+#include "features/invoices/domain/coupon_lines.h"
 #include "support/selected_company.h"
 #include "support/test_support.h"
 
@@ -63,9 +64,9 @@ TEST_F(DemoFiscalServiceTest, ProviderGivesTheDemoServiceOnTheDemoBackend)
 TEST_F(DemoFiscalServiceTest, CouponsAreNumberedForTheRunAndComputedFromTheInvoice)
 {
     const Invoice sale = saleOf("s1", {lineOf(3, 0.10), lineOf(60, 14.00, VatRate::reduced)});
-    await(fiscal->fiscalize(sale, QStringLiteral("cash")));
-    await(fiscal->fiscalize(sale, QStringLiteral("card")));
-    const QString third = await(fiscal->fiscalize(sale, QStringLiteral("other")));
+    await(fiscal->fiscalize(couponDocumentOf(sale), QStringLiteral("cash")));
+    await(fiscal->fiscalize(couponDocumentOf(sale), QStringLiteral("card")));
+    const QString third = await(fiscal->fiscalize(couponDocumentOf(sale), QStringLiteral("other")));
 
     const FiscalCoupon coupon = stored(third);
     EXPECT_EQ(coupon.couponId, 1003);
@@ -84,10 +85,10 @@ TEST_F(DemoFiscalServiceTest, CouponsAreNumberedForTheRunAndComputedFromTheInvoi
     EXPECT_EQ(coupon.items.size(), 2);
     EXPECT_EQ(coupon.payments, (QList<FiscalPayment> {{6, 90755}})) << "\"other\" is paid whole by type 6";
     EXPECT_EQ(coupon.qrCode, QString::fromLatin1(QByteArray("demo-F-s1-90755").toBase64()) + "|DEMO");
-    EXPECT_EQ(stored(await(fiscal->fiscalize(sale, QStringLiteral("cash")))).payments,
+    EXPECT_EQ(stored(await(fiscal->fiscalize(couponDocumentOf(sale), QStringLiteral("cash")))).payments,
               (QList<FiscalPayment> {{1, 90755}}));
     const QList<FiscalPayment> split {{2, 50000}, {1, 40755}};
-    EXPECT_EQ(stored(await(fiscal->fiscalize(sale, QStringLiteral("card"), split))).payments, split);
+    EXPECT_EQ(stored(await(fiscal->fiscalize(couponDocumentOf(sale), QStringLiteral("card"), split))).payments, split);
 }
 
 TEST_F(DemoFiscalServiceTest, ReturnsReferToTheSalesCouponAndCarryPositiveAmounts)
@@ -96,12 +97,12 @@ TEST_F(DemoFiscalServiceTest, ReturnsReferToTheSalesCouponAndCarryPositiveAmount
     Invoice back = saleOf("r1", {lineOf(-3, 25.00, VatRate::reduced)});
     back.kind = InvoiceKind::sale;
 
-    const FiscalCoupon unreferenced = stored(await(fiscal->refund(back, sale, QStringLiteral("cash"))));
+    const FiscalCoupon unreferenced = stored(await(fiscal->refund(returnCouponDocumentOf(back), sale.id, QStringLiteral("cash"))));
     EXPECT_EQ(unreferenced.referenceNo, 0) << "the sale has no coupon yet";
 
-    const qint64 saleNo = stored(await(fiscal->fiscalize(sale, QStringLiteral("cash")))).couponId;
-    await(fiscal->cancel(sale, QStringLiteral("gabim")));
-    const FiscalCoupon returned = stored(await(fiscal->refund(back, sale, QStringLiteral("bank"))));
+    const qint64 saleNo = stored(await(fiscal->fiscalize(couponDocumentOf(sale), QStringLiteral("cash")))).couponId;
+    await(fiscal->cancel(couponDocumentOf(sale), QStringLiteral("gabim")));
+    const FiscalCoupon returned = stored(await(fiscal->refund(returnCouponDocumentOf(back), sale.id, QStringLiteral("bank"))));
     EXPECT_EQ(returned.type, "return");
     EXPECT_EQ(returned.referenceNo, saleNo) << "the cancellation coupon is not the reference";
     EXPECT_EQ(returned.invoiceId, QStringLiteral("r1"));
@@ -113,7 +114,7 @@ TEST_F(DemoFiscalServiceTest, ReturnsReferToTheSalesCouponAndCarryPositiveAmount
 
 TEST_F(DemoFiscalServiceTest, CancellationsArePaidCashAndKeepNoReason)
 {
-    const FiscalCoupon cancel = stored(await(fiscal->cancel(saleOf("s1", {lineOf(1, 10.00)}), QStringLiteral("gabim"))));
+    const FiscalCoupon cancel = stored(await(fiscal->cancel(couponDocumentOf(saleOf("s1", {lineOf(1, 10.00)})), QStringLiteral("gabim"))));
     EXPECT_TRUE(cancel.isCancel());
     EXPECT_EQ(cancel.referenceNo, 0);
     EXPECT_EQ(cancel.reason, "");
@@ -153,5 +154,5 @@ TEST_F(DemoFiscalServiceTest, OnboardingStoresAnActiveTillTheDeviceStreamShows)
     EXPECT_TRUE(device.certificatePem && device.certificatePem->contains("DEMO"));
 
     // Its coupons come from the registered till.
-    EXPECT_EQ(stored(await(fiscal->fiscalize(saleOf("s1", {lineOf(1, 1.00)}), QStringLiteral("cash")))).deviceId, "fd-c1");
+    EXPECT_EQ(stored(await(fiscal->fiscalize(couponDocumentOf(saleOf("s1", {lineOf(1, 1.00)})), QStringLiteral("cash")))).deviceId, "fd-c1");
 }

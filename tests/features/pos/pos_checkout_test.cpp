@@ -36,7 +36,7 @@ class RecordingFiscalService : public FiscalService {
 public:
     struct Call {
         QString kind;
-        Invoice invoice;
+        CouponDocument document;
         QString paymentType;
         std::optional<QList<FiscalPayment>> payments;
         QString referenceId;
@@ -44,17 +44,17 @@ public:
     QList<Call> calls;
     QString failure;
 
-    QCoro::Task<QString> fiscalize(Invoice invoice, QString paymentType, std::optional<QList<FiscalPayment>> payments) override
+    QCoro::Task<QString> fiscalize(CouponDocument sale, QString paymentType, std::optional<QList<FiscalPayment>> payments) override
     {
-        calls.append({QStringLiteral("sale"), invoice, paymentType, payments, {}});
+        calls.append({QStringLiteral("sale"), sale, paymentType, payments, {}});
         if (!failure.isEmpty())
             throw FiscalException(failure);
         co_return QStringLiteral("fc-") + QString::number(calls.size());
     }
-    QCoro::Task<QString> cancel(Invoice, QString) override { co_return QString(); }
-    QCoro::Task<QString> refund(Invoice returnInvoice, Invoice saleInvoice, QString paymentType) override
+    QCoro::Task<QString> cancel(CouponDocument, QString) override { co_return QString(); }
+    QCoro::Task<QString> refund(CouponDocument returned, QString saleInvoiceId, QString paymentType) override
     {
-        calls.append({QStringLiteral("return"), returnInvoice, paymentType, std::nullopt, saleInvoice.id});
+        calls.append({QStringLiteral("return"), returned, paymentType, std::nullopt, saleInvoiceId});
         if (!failure.isEmpty())
             throw FiscalException(failure);
         co_return QStringLiteral("fc-r");
@@ -344,6 +344,11 @@ TEST_F(PosCheckoutTest, RefundsReturnWhatIsLeftAtTheSalesPrices)
     EXPECT_EQ(fiscal->calls[0].kind, "return");
     EXPECT_EQ(fiscal->calls[0].referenceId, "s1");
     EXPECT_EQ(fiscal->calls[0].paymentType, "bank");
+    const CouponDocument& receipt = fiscal->calls[0].document;
+    EXPECT_EQ(receipt.invoiceId, returned.id);
+    EXPECT_EQ(receipt.total, 8100) << "a return's coupon counts the goods that come back, not a negative sale";
+    ASSERT_EQ(receipt.items.size(), 1);
+    EXPECT_EQ(receipt.items[0].quantity, 3);
     EXPECT_EQ(back.couponId, std::optional<QString>("fc-r"));
 
     // One more than is left fails; the one left passes.

@@ -41,15 +41,15 @@ public:
     QString couponId = QStringLiteral("coupon-77");
     QString failure;
     int receipts = 0;
-    QCoro::Task<QString> fiscalize(Invoice, QString, std::optional<QList<FiscalPayment>>) override
+    QCoro::Task<QString> fiscalize(CouponDocument, QString, std::optional<QList<FiscalPayment>>) override
     {
         ++receipts;
         if (!failure.isEmpty())
             fail(failure);
         co_return couponId;
     }
-    QCoro::Task<QString> cancel(Invoice, QString) override { co_return QString(); }
-    QCoro::Task<QString> refund(Invoice, Invoice, QString) override { co_return QString(); }
+    QCoro::Task<QString> cancel(CouponDocument, QString) override { co_return QString(); }
+    QCoro::Task<QString> refund(CouponDocument, QString, QString) override { co_return QString(); }
     QCoro::Task<> retry(FiscalCoupon) override { co_return; }
     QCoro::Task<Row> verifyAtAtk(FiscalCoupon) override { co_return Row(); }
     QCoro::Task<> onboard(FiscalOnboarding) override { co_return; }

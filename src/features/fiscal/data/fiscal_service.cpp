@@ -50,10 +50,10 @@ Row answerOf(const QString& function, const FunctionResponse& response)
     return answer;
 }
 
-Row invoiceRequest(const Invoice& invoice, const char* type)
+Row invoiceRequest(const CouponDocument& document, const char* type)
 {
     Row body = Row::object();
-    body["invoice_id"] = invoice.id.toStdString();
+    body["invoice_id"] = document.invoiceId.toStdString();
     body["type"] = type;
     return body;
 }
@@ -108,10 +108,10 @@ QCoro::Task<QString> SupabaseFiscalService::couponIdOf(QString function, Row bod
     co_return qstringOf(id.get<std::string>());
 }
 
-QCoro::Task<QString> SupabaseFiscalService::fiscalize(Invoice invoice, QString paymentType,
+QCoro::Task<QString> SupabaseFiscalService::fiscalize(CouponDocument sale, QString paymentType,
                                                       std::optional<QList<FiscalPayment>> payments)
 {
-    Row body = invoiceRequest(invoice, "sale");
+    Row body = invoiceRequest(sale, "sale");
     body["payment_type"] = paymentType.toStdString();
     if (payments) {
         Row list = Row::array();
@@ -122,17 +122,17 @@ QCoro::Task<QString> SupabaseFiscalService::fiscalize(Invoice invoice, QString p
     co_return co_await couponIdOf(fiscalizeFunction, std::move(body));
 }
 
-QCoro::Task<QString> SupabaseFiscalService::cancel(Invoice invoice, QString reason)
+QCoro::Task<QString> SupabaseFiscalService::cancel(CouponDocument sale, QString reason)
 {
-    Row body = invoiceRequest(invoice, "cancel");
+    Row body = invoiceRequest(sale, "cancel");
     body["reason"] = reason.toStdString();
     co_return co_await couponIdOf(fiscalizeFunction, std::move(body));
 }
 
-QCoro::Task<QString> SupabaseFiscalService::refund(Invoice returnInvoice, Invoice saleInvoice, QString paymentType)
+QCoro::Task<QString> SupabaseFiscalService::refund(CouponDocument returned, QString saleInvoiceId, QString paymentType)
 {
-    Row body = invoiceRequest(returnInvoice, "return");
-    body["reference_invoice_id"] = saleInvoice.id.toStdString();
+    Row body = invoiceRequest(returned, "return");
+    body["reference_invoice_id"] = saleInvoiceId.toStdString();
     body["payment_type"] = paymentType.toStdString();
     co_return co_await couponIdOf(fiscalizeFunction, std::move(body));
 }

@@ -7,7 +7,6 @@
 #include "core/data/row.h"
 #include "core/state/providers.h"
 #include "features/fiscal/domain/fiscal_records.h"
-#include "features/invoices/domain/invoice.h"
 
 #include <QCoro/QCoroTask>
 
@@ -47,11 +46,12 @@ class FiscalService {
 public:
     virtual ~FiscalService() = default;
     // Each of the three gives the id of the stored coupon (not its number at the authority).
-    // Without payments the sale is paid whole by paymentType.
-    virtual QCoro::Task<QString> fiscalize(Invoice invoice, QString paymentType,
+    // Without payments the sale is paid whole by paymentType. A cancellation takes the sale's
+    // document; a return names the invoice of the sale it returns.
+    virtual QCoro::Task<QString> fiscalize(CouponDocument sale, QString paymentType,
                                            std::optional<QList<FiscalPayment>> payments = std::nullopt) = 0;
-    virtual QCoro::Task<QString> cancel(Invoice invoice, QString reason) = 0;
-    virtual QCoro::Task<QString> refund(Invoice returnInvoice, Invoice saleInvoice, QString paymentType) = 0;
+    virtual QCoro::Task<QString> cancel(CouponDocument sale, QString reason) = 0;
+    virtual QCoro::Task<QString> refund(CouponDocument returned, QString saleInvoiceId, QString paymentType) = 0;
     // Reports a stored coupon to the authority again; its new status arrives with the coupon rows.
     virtual QCoro::Task<> retry(FiscalCoupon coupon) = 0;
     // The authority's record of the coupon: "BusinessName", "BusinessID", "CouponID", "Total",
@@ -64,10 +64,10 @@ class SupabaseFiscalService : public FiscalService {
 public:
     explicit SupabaseFiscalService(std::shared_ptr<SupabaseClient> client);
 
-    QCoro::Task<QString> fiscalize(Invoice invoice, QString paymentType,
+    QCoro::Task<QString> fiscalize(CouponDocument sale, QString paymentType,
                                    std::optional<QList<FiscalPayment>> payments = std::nullopt) override;
-    QCoro::Task<QString> cancel(Invoice invoice, QString reason) override;
-    QCoro::Task<QString> refund(Invoice returnInvoice, Invoice saleInvoice, QString paymentType) override;
+    QCoro::Task<QString> cancel(CouponDocument sale, QString reason) override;
+    QCoro::Task<QString> refund(CouponDocument returned, QString saleInvoiceId, QString paymentType) override;
     QCoro::Task<> retry(FiscalCoupon coupon) override;
     QCoro::Task<Row> verifyAtAtk(FiscalCoupon coupon) override;
     QCoro::Task<> onboard(FiscalOnboarding request) override;

@@ -2,9 +2,6 @@
 
 #include "core/async/stream.h"
 #include "core/utils/formats.h"
-#include "features/fiscal/domain/coupon_lines.h"
-
-#include <cmath>
 
 namespace merivane {
 
@@ -23,9 +20,9 @@ FiscalDevice fallbackDevice(const QString& companyId)
 }
 
 // The demo's QR text: Base64 of "demo-<number>-<total in cents>", marked as a demo after the code.
-QString demoQrOf(const Invoice& invoice, qint64 total)
+QString demoQrOf(const CouponDocument& document)
 {
-    const QString content = QStringLiteral("demo-") + invoice.number + u'-' + QString::number(total);
+    const QString content = QStringLiteral("demo-") + document.number + u'-' + QString::number(document.total);
     return QString::fromLatin1(content.toUtf8().toBase64()) + QStringLiteral("|DEMO");
 }
 
@@ -40,30 +37,30 @@ LocalFiscalService::LocalFiscalService(std::shared_ptr<EntityRepository<FiscalDe
 {
 }
 
-QCoro::Task<QString> LocalFiscalService::issue(Invoice invoice, QString type, QString paymentType,
+QCoro::Task<QString> LocalFiscalService::issue(CouponDocument document, QString type, QString paymentType,
                                                std::optional<QList<FiscalPayment>> payments, qint64 referenceNo)
 {
-    const FiscalDevice device = registered_.value(invoice.companyId, fallbackDevice(invoice.companyId));
+    const FiscalDevice device = registered_.value(document.companyId, fallbackDevice(document.companyId));
     const qint64 n = ++counter_;
     FiscalCoupon coupon;
     coupon.id = newId();
-    coupon.companyId = invoice.companyId;
+    coupon.companyId = document.companyId;
     coupon.deviceId = device.id;
-    coupon.invoiceId = invoice.id;
+    coupon.invoiceId = document.invoiceId;
     coupon.couponId = n;
     coupon.dailyNo = n - 1000;
     coupon.type = type;
     coupon.referenceNo = referenceNo;
     coupon.verificationNo = QStringLiteral("DEMO") + QStringLiteral("%1").arg(n, 12, 10, QLatin1Char('0'));
     coupon.issuedAt = clock_->now();
-    coupon.total = centsOf(invoice.gross());
-    coupon.totalTax = centsOf(invoice.vat());
-    coupon.totalNoTax = centsOf(invoice.net());
-    coupon.totalDiscount = couponDiscount(invoice.lines);
-    coupon.taxGroups = couponTaxGroups(invoice.lines);
-    coupon.items = couponItems(invoice.lines);
+    coupon.total = document.total;
+    coupon.totalTax = document.totalTax;
+    coupon.totalNoTax = document.totalNoTax;
+    coupon.totalDiscount = document.totalDiscount;
+    coupon.taxGroups = document.taxGroups;
+    coupon.items = document.items;
     coupon.payments = payments ? *payments : QList<FiscalPayment> {{paymentTypeCodeOf(paymentType), coupon.total}};
-    coupon.qrCode = demoQrOf(invoice, coupon.total);
+    coupon.qrCode = demoQrOf(document);
     coupon.transactionNo = QString::number(n + 100000);
     coupon.status = QStringLiteral("fiscalized");
     auto coupons = coupons_;
@@ -71,32 +68,30 @@ QCoro::Task<QString> LocalFiscalService::issue(Invoice invoice, QString type, QS
     co_return coupon.id;
 }
 
-QCoro::Task<QString> LocalFiscalService::fiscalize(Invoice invoice, QString paymentType,
+QCoro::Task<QString> LocalFiscalService::fiscalize(CouponDocument sale, QString paymentType,
                                                    std::optional<QList<FiscalPayment>> payments)
 {
-    co_return co_await issue(std::move(invoice), QStringLiteral("sale"), std::move(paymentType), std::move(payments), 0);
+    co_return co_await issue(std::move(sale), QStringLiteral("sale"), std::move(paymentType), std::move(payments), 0);
 }
 
-QCoro::Task<QString> LocalFiscalService::cancel(Invoice invoice, QString)
+QCoro::Task<QString> LocalFiscalService::cancel(CouponDocument sale, QString)
 {
-    co_return co_await issue(std::move(invoice), QStringLiteral("cancel"), QStringLiteral("cash"), std::nullopt, 0);
+    co_return co_await issue(std::move(sale), QStringLiteral("cancel"), QStringLiteral("cash"), std::nullopt, 0);
 }
 
-QCoro::Task<QString> LocalFiscalService::refund(Invoice returnInvoice, Invoice saleInvoice, QString paymentType)
+QCoro::Task<QString> LocalFiscalService::refund(CouponDocument returned, QString saleInvoiceId, QString paymentType)
 {
     auto coupons = coupons_;
-    Stream<QList<FiscalCoupon>> stored = coupons->watch(saleInvoice.companyId);
+    Stream<QList<FiscalCoupon>> stored = coupons->watch(returned.companyId);
     const QList<FiscalCoupon> current = co_await firstValueOf(std::move(stored));
     qint64 reference = 0;
     for (const FiscalCoupon& coupon : current) {
-        if (coupon.invoiceId == saleInvoice.id && !coupon.isCancel()) {
+        if (coupon.invoiceId == saleInvoiceId && !coupon.isCancel()) {
             reference = coupon.couponId;
             break;
         }
     }
-    for (InvoiceLine& line : returnInvoice.lines)
-        line.quantity = std::abs(line.quantity);
-    co_return co_await issue(std::move(returnInvoice), QStringLiteral("return"), std::move(paymentType), std::nullopt,
+    co_return co_await issue(std::move(returned), QStringLiteral("return"), std::move(paymentType), std::nullopt,
                              reference);
 }
 

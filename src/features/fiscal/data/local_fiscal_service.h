@@ -1,6 +1,6 @@
 #pragma once
-// LocalFiscalService: the demo backend's fiscal service. It computes each coupon from the invoice
-// itself and stores it in the in-memory coupon store, numbering coupons from 1001 for the run, and
+// LocalFiscalService: the demo backend's fiscal service. It makes each coupon from the document it
+// is given and stores it in the in-memory coupon store, numbering coupons from 1001 for the run, and
 // registers a till by storing an active device; nothing reaches a server or the tax authority.
 #include "core/config/clock.h"
 #include "core/data/entity_repository.h"
@@ -18,20 +18,19 @@ public:
     LocalFiscalService(std::shared_ptr<EntityRepository<FiscalDevice>> devices,
                        std::shared_ptr<EntityRepository<FiscalCoupon>> coupons, std::shared_ptr<const Clock> clock);
 
-    QCoro::Task<QString> fiscalize(Invoice invoice, QString paymentType,
+    QCoro::Task<QString> fiscalize(CouponDocument sale, QString paymentType,
                                    std::optional<QList<FiscalPayment>> payments = std::nullopt) override;
     // The reason is not kept on the demo coupon.
-    QCoro::Task<QString> cancel(Invoice invoice, QString reason) override;
-    // Refers to the sale's first coupon that is not a cancellation (0 when it has none); the
-    // return coupon's amounts are positive.
-    QCoro::Task<QString> refund(Invoice returnInvoice, Invoice saleInvoice, QString paymentType) override;
+    QCoro::Task<QString> cancel(CouponDocument sale, QString reason) override;
+    // Refers to the sale's first coupon that is not a cancellation (0 when it has none).
+    QCoro::Task<QString> refund(CouponDocument returned, QString saleInvoiceId, QString paymentType) override;
     QCoro::Task<> retry(FiscalCoupon coupon) override;
     QCoro::Task<Row> verifyAtAtk(FiscalCoupon coupon) override;
     QCoro::Task<> onboard(FiscalOnboarding request) override;
 
 private:
     // Numbers, computes and stores one coupon; gives its id.
-    QCoro::Task<QString> issue(Invoice invoice, QString type, QString paymentType,
+    QCoro::Task<QString> issue(CouponDocument document, QString type, QString paymentType,
                                std::optional<QList<FiscalPayment>> payments, qint64 referenceNo);
 
     std::shared_ptr<EntityRepository<FiscalDevice>> devices_;

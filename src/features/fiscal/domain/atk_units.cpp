@@ -156,9 +156,9 @@ std::optional<AtkCategory> AtkUnits::categoryByCode(const QString& code)
     return std::nullopt;
 }
 
-bool FiscalRules::canCancelOn(const Invoice& invoice, const QDateTime& now)
+bool FiscalRules::canCancelOn(const QDateTime& invoiceDate, const QDateTime& now)
 {
-    return invoice.date.date() == now.date();
+    return invoiceDate.date() == now.date();
 }
 
 } // namespace merivane

@@ -2,8 +2,6 @@
 // The tax authority's unit and item-category tables, the mapping of the units users type on items
 // and lines ("copë", "kg", "orë pune") to the authority's unit codes, and until when a coupon may
 // still be cancelled.
-#include "features/invoices/domain/invoice.h"
-
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -46,8 +44,8 @@ public:
 
 class FiscalRules {
 public:
-    // A coupon is cancelled on the invoice's own calendar day only.
-    static bool canCancelOn(const Invoice& invoice, const QDateTime& now);
+    // A coupon is cancelled on the calendar day of its invoice's date only.
+    static bool canCancelOn(const QDateTime& invoiceDate, const QDateTime& now);
 };
 
 } // namespace merivane

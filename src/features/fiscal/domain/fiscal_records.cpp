@@ -22,4 +22,17 @@ QString taxLetterOf(VatRate rate)
     return QStringLiteral("A");
 }
 
+int paymentTypeCodeOf(const QString& method)
+{
+    if (method == QLatin1String("card"))
+        return 2;
+    if (method == QLatin1String("voucher"))
+        return 3;
+    if (method == QLatin1String("cheque"))
+        return 4;
+    if (method == QLatin1String("bank") || method == QLatin1String("other"))
+        return 6;
+    return 1;
+}
+
 } // namespace merivane

@@ -93,7 +93,28 @@ struct FiscalCoupon {
     bool operator==(const FiscalCoupon&) const = default;
 };
 
+// The document a coupon is issued for (a sale, the sale it cancels, or a return): its invoice's
+// identity and the amounts the coupon carries, drawn from the invoice's lines by the invoices'
+// coupon rules (couponDocumentOf).
+struct CouponDocument {
+    QString invoiceId;
+    QString companyId;
+    QString number; // the invoice's number
+    qint64 total = 0; // cents, VAT included
+    qint64 totalTax = 0;
+    qint64 totalNoTax = 0;
+    qint64 totalDiscount = 0;
+    QList<FiscalTaxGroup> taxGroups;
+    QList<FiscalItem> items;
+
+    bool operator==(const CouponDocument&) const = default;
+};
+
 // The authority's tax letter of a VAT treatment: "E" 18 %, "D" 8 %, "C" 0 %, "A" exempt.
 QString taxLetterOf(VatRate rate);
+
+// The coupon's payment type of a payment method: "card" 2, "voucher" 3, "cheque" 4, "bank" and
+// "other" 6, every other method (cash included) 1.
+int paymentTypeCodeOf(const QString& method);
 
 } // namespace merivane

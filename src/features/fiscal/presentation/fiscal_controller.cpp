@@ -13,20 +13,20 @@ QCoro::Task<bool> FiscalController::onboard(FiscalOnboarding request)
     co_return co_await guarded(action);
 }
 
-QCoro::Task<bool> FiscalController::fiscalize(Invoice invoice, QString paymentType)
+QCoro::Task<bool> FiscalController::fiscalize(CouponDocument sale, QString paymentType)
 {
     auto service = ref().read(fiscalServiceProvider);
-    const std::function<QCoro::Task<>()> action = [service, invoice, paymentType]() -> QCoro::Task<> {
-        co_await service->fiscalize(invoice, paymentType);
+    const std::function<QCoro::Task<>()> action = [service, sale, paymentType]() -> QCoro::Task<> {
+        co_await service->fiscalize(sale, paymentType);
     };
     co_return co_await guarded(action);
 }
 
-QCoro::Task<bool> FiscalController::cancel(Invoice invoice, QString reason)
+QCoro::Task<bool> FiscalController::cancel(CouponDocument sale, QString reason)
 {
     auto service = ref().read(fiscalServiceProvider);
-    const std::function<QCoro::Task<>()> action = [service, invoice, reason]() -> QCoro::Task<> {
-        co_await service->cancel(invoice, reason);
+    const std::function<QCoro::Task<>()> action = [service, sale, reason]() -> QCoro::Task<> {
+        co_await service->cancel(sale, reason);
     };
     co_return co_await guarded(action);
 }

@@ -12,8 +12,8 @@ public:
     // Each action answers whether it worked; a failure is left in the state, never thrown.
     // Actions are not queued: a second one sets loading again and each sets its outcome as it ends.
     QCoro::Task<bool> onboard(FiscalOnboarding request);
-    QCoro::Task<bool> fiscalize(Invoice invoice, QString paymentType);
-    QCoro::Task<bool> cancel(Invoice invoice, QString reason);
+    QCoro::Task<bool> fiscalize(CouponDocument sale, QString paymentType);
+    QCoro::Task<bool> cancel(CouponDocument sale, QString reason);
     QCoro::Task<bool> retry(FiscalCoupon coupon);
 };
 

@@ -89,10 +89,11 @@ FiscalOnboarding onboardingOf(const FiscalRegistrationForm& form, const QString&
     return request;
 }
 
-FiscalScreen::FiscalScreen(QString companyId, bool inClientWorkspace, QWidget* parent)
+FiscalScreen::FiscalScreen(QString companyId, bool inClientWorkspace, TillStaffOpener openTillStaff, QWidget* parent)
     : ConsumerWidget(parent)
     , companyId_(std::move(companyId))
     , inClientWorkspace_(inClientWorkspace)
+    , openTillStaff_(std::move(openTillStaff))
 {
     setObjectName(QStringLiteral("fiscalScreen"));
     auto* layout = new QVBoxLayout(this);
@@ -479,7 +480,7 @@ void FiscalScreen::build(WidgetRef& ref)
             slot->addWidget(widget);
     };
     if (!staff) {
-        replaceIn(statusSlot_, new FiscalStatusCard(*company_, device_, hasCoupons_));
+        replaceIn(statusSlot_, new FiscalStatusCard(*company_, device_, hasCoupons_, openTillStaff_));
         statusExport_->setVisible(device_.has_value());
         stack_->setCurrentIndex(statusLayout);
         return;
@@ -487,7 +488,7 @@ void FiscalScreen::build(WidgetRef& ref)
 
     header_->setSubtitle(company_ ? company_->name : QString());
     headerExport_->setVisible(device_.has_value() && company_.has_value());
-    replaceIn(cardSlot_, company_ ? new FiscalStatusCard(*company_, device_, hasCoupons_) : nullptr);
+    replaceIn(cardSlot_, company_ ? new FiscalStatusCard(*company_, device_, hasCoupons_, openTillStaff_) : nullptr);
     technical_->setVisible(company_.has_value());
     const bool showGuide = company_ && (!device_ || !device_->isProduction());
     guide_->setVisible(showGuide);

@@ -7,6 +7,7 @@
 #include "core/state/consumer_widget.h"
 #include "features/fiscal/data/fiscal_service.h"
 #include "features/fiscal/domain/fiscal_registration.h"
+#include "features/fiscal/presentation/fiscal_status_card.h"
 
 class QButtonGroup;
 class QLabel;
@@ -34,7 +35,8 @@ FiscalOnboarding onboardingOf(const FiscalRegistrationForm& form, const QString&
 class FiscalScreen : public ConsumerWidget {
     Q_OBJECT
 public:
-    FiscalScreen(QString companyId, bool inClientWorkspace, QWidget* parent = nullptr);
+    // `openTillStaff` goes to the status card (see FiscalStatusCard).
+    FiscalScreen(QString companyId, bool inClientWorkspace, TillStaffOpener openTillStaff = {}, QWidget* parent = nullptr);
     ~FiscalScreen() override;
 
     const QString& companyId() const { return companyId_; }
@@ -62,6 +64,7 @@ private:
 
     QString companyId_;
     bool inClientWorkspace_;
+    TillStaffOpener openTillStaff_;
     std::optional<FiscalDevice> device_;
     bool hasCoupons_ = false;
     bool devicesKnown_ = false;

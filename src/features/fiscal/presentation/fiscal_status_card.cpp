@@ -13,7 +13,6 @@
 #include "features/fiscal/domain/fiscal_status.h"
 #include "features/fiscal/presentation/fiscal_icons.h"
 #include "features/fiscal/presentation/fiscal_request_dialogs.h"
-#include "features/pos/presentation/cashiers_dialog.h"
 #include "routing/app_route.h"
 #include "routing/app_router.h"
 #include "routing/router.h"
@@ -98,11 +97,13 @@ struct Step {
 
 } // namespace
 
-FiscalStatusCard::FiscalStatusCard(Company company, std::optional<FiscalDevice> device, bool hasCoupons, QWidget* parent)
+FiscalStatusCard::FiscalStatusCard(Company company, std::optional<FiscalDevice> device, bool hasCoupons, TillStaffOpener openTillStaff,
+                                   QWidget* parent)
     : ConsumerWidget(parent)
     , company_(std::move(company))
     , device_(std::move(device))
     , hasCoupons_(hasCoupons)
+    , openTillStaff_(std::move(openTillStaff))
 {
     setObjectName(QStringLiteral("fiscalStatusCard"));
     column_ = new QVBoxLayout(this);
@@ -306,12 +307,15 @@ void FiscalStatusCard::build(WidgetRef& ref)
             buttons->addWidget(actionButton(t.pick("Punëtorët", "Employees", "Radnici"), fiscal_icons::people, "employees", false, [container] {
                 container->read(goRouterProvider)->goNamed(toName(AppRoute::payroll));
             }));
-            const Company company = company_;
-            buttons->addWidget(actionButton(t.pick("Punëtorët e arkës", "Till staff", "Osoblje kase"), fiscal_icons::badge, "tillStaff", true,
-                                            [self, company] {
-                                                if (self)
-                                                    showCashiersDialog(self, company);
-                                            }));
+            if (openTillStaff_) {
+                const Company company = company_;
+                const TillStaffOpener open = openTillStaff_;
+                buttons->addWidget(actionButton(t.pick("Punëtorët e arkës", "Till staff", "Osoblje kase"), fiscal_icons::badge, "tillStaff", true,
+                                                [self, company, open] {
+                                                    if (self)
+                                                        open(self, company);
+                                                }));
+            }
             buttons->addStretch(1);
             step.action = row;
         }

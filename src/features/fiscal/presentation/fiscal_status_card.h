@@ -5,11 +5,16 @@
 #include "features/companies/domain/company.h"
 #include "features/fiscal/domain/fiscal_records.h"
 
+#include <functional>
 #include <optional>
 
 class QVBoxLayout;
 
 namespace merivane {
+
+// Opens the till's staff of a company (its cashiers and their PINs) over `context`. The till
+// provides it where the fiscal page is put together; without one the card offers no such button.
+using TillStaffOpener = std::function<void(QWidget* context, const Company& company)>;
 
 class FiscalStatusCard : public ConsumerWidget {
     Q_OBJECT
@@ -17,7 +22,8 @@ public:
     // The colour of everything in the card that waits on someone.
     static const QColor amber;
 
-    FiscalStatusCard(Company company, std::optional<FiscalDevice> device, bool hasCoupons, QWidget* parent = nullptr);
+    FiscalStatusCard(Company company, std::optional<FiscalDevice> device, bool hasCoupons, TillStaffOpener openTillStaff = {},
+                     QWidget* parent = nullptr);
 
 protected:
     void build(WidgetRef& ref) override;
@@ -27,6 +33,7 @@ private:
     Company company_;
     std::optional<FiscalDevice> device_;
     bool hasCoupons_;
+    TillStaffOpener openTillStaff_;
     QVBoxLayout* column_;
     QWidget* content_ = nullptr;
 };

@@ -5,17 +5,17 @@
 #include "core/utils/formats.h"
 #include "features/fiscal/data/fiscal_repositories.h"
 #include "features/fiscal/data/fiscal_service.h"
-#include "features/fiscal/domain/coupon_lines.h"
 #include "features/invoices/data/invoice_repositories.h"
+#include "features/invoices/domain/coupon_lines.h"
+#include "features/invoices/domain/document_stock.h"
+#include "features/invoices/domain/invoice_posting.h"
+#include "features/invoices/domain/pos_checkout_rules.h"
 #include "features/invoices/domain/return_credit.h"
+#include "features/invoices/domain/stock_moves.h"
+#include "features/items/data/item_repositories.h"
 #include "features/ledger/data/ledger_repositories.h"
 #include "features/ledger/data/stored_mapping.h"
-#include "features/invoices/domain/invoice_posting.h"
 #include "features/partners/data/partner_repositories.h"
-#include "features/invoices/domain/pos_checkout_rules.h"
-#include "features/items/data/item_repositories.h"
-#include "features/invoices/domain/document_stock.h"
-#include "features/invoices/domain/stock_moves.h"
 
 #include <QHash>
 
@@ -254,7 +254,7 @@ QCoro::Task<PosSale> PosCheckout::pay(ProviderContainer& read, QDateTime at, Com
             std::rethrow_exception(stores.fiscalUnavailable);
         const PosTender tendered {lines, {tender}};
         const QList<FiscalPayment> receiptPayments {{fiscalTypeOf(tender.method), centsOf(tender.amount)}};
-        QCoro::Task<QString> issued = stores.fiscal->fiscalize(invoice, codeOf(tendered.primary()), receiptPayments);
+        QCoro::Task<QString> issued = stores.fiscal->fiscalize(couponDocumentOf(invoice), codeOf(tendered.primary()), receiptPayments);
         sale.couponId = co_await std::move(issued);
     } catch (...) {
         sale.error = errorMessageOf(std::current_exception());
@@ -306,7 +306,7 @@ QCoro::Task<PosSale> PosCheckout::refund(ProviderContainer& read, Company compan
     try {
         if (stores.fiscalUnavailable)
             std::rethrow_exception(stores.fiscalUnavailable);
-        QCoro::Task<QString> issued = stores.fiscal->refund(back, sale, method);
+        QCoro::Task<QString> issued = stores.fiscal->refund(returnCouponDocumentOf(back), sale.id, method);
         answer.couponId = co_await std::move(issued);
     } catch (...) {
         answer.error = errorMessageOf(std::current_exception());

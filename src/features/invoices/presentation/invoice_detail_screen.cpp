@@ -19,26 +19,27 @@
 #include "features/auth/data/auth_providers.h"
 #include "features/companies/data/companies_repository.h"
 #include "features/fiscal/data/fiscal_repositories.h"
-#include "features/fiscal/presentation/cancel_coupon_dialog.h"
 #include "features/fiscal/presentation/fiscal_controller.h"
 #include "features/fiscal/presentation/fiscal_coupon_card.h"
 #include "features/invoices/data/firm_invoices.h"
 #include "features/invoices/data/invoice_repositories.h"
+#include "features/invoices/data/pos_checkout.h"
 #include "features/invoices/documents/invoice_pdf.h"
+#include "features/invoices/domain/coupon_lines.h"
 #include "features/invoices/domain/issue_rules.h"
+#include "features/invoices/domain/return_credit.h"
+#include "features/invoices/presentation/cancel_coupon_dialog.h"
 #include "features/invoices/presentation/invoice_detail_dialogs.h"
 #include "features/invoices/presentation/invoice_row.h"
 #include "features/invoices/presentation/invoices_controller.h"
 #include "features/invoices/presentation/issue_checks.h"
+#include "features/invoices/presentation/return_dialog.h"
 #include "features/invoices/presentation/widgets/invoice_paper.h"
 #include "features/invoices/presentation/widgets/send_invoice_dialog.h"
 #include "features/partners/data/partner_repositories.h"
-#include "features/invoices/data/pos_checkout.h"
-#include "features/invoices/presentation/return_dialog.h"
 #include "routing/app_route.h"
 #include "routing/app_router.h"
 #include "routing/router.h"
-#include "features/invoices/domain/return_credit.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
@@ -642,7 +643,7 @@ QCoro::Task<> InvoiceDetailScreen::fiscalizing(Invoice invoice, bool hasDevice)
     const std::optional<QString> code = co_await std::move(asking);
     if (!code || !self)
         co_return;
-    QCoro::Task<bool> issuingCoupon = container->notifier(fiscalControllerProvider).fiscalize(invoice, *code);
+    QCoro::Task<bool> issuingCoupon = container->notifier(fiscalControllerProvider).fiscalize(couponDocumentOf(invoice), *code);
     const bool issued = co_await issuingCoupon;
     if (!issued && self)
         showSnackBar(self, container->read(fiscalControllerProvider).errorMessage());
@@ -675,7 +676,7 @@ QCoro::Task<> InvoiceDetailScreen::cancelling(Invoice invoice, std::optional<Fis
     // The label in the language the user works in is recorded as the cancellation's reason.
     const std::optional<QString> reason = decision->label(*l10n);
     if (receipt) {
-        QCoro::Task<bool> cancellingCoupon = container->notifier(fiscalControllerProvider).cancel(invoice, *reason);
+        QCoro::Task<bool> cancellingCoupon = container->notifier(fiscalControllerProvider).cancel(couponDocumentOf(invoice), *reason);
         const bool cancelled = co_await cancellingCoupon;
         if (!self)
             co_return;

@@ -86,15 +86,15 @@ public:
     QString failure;
     int cancels = 0;
 
-    QCoro::Task<QString> fiscalize(Invoice, QString, std::optional<QList<FiscalPayment>>) override { co_return QString(); }
-    QCoro::Task<QString> cancel(Invoice, QString) override
+    QCoro::Task<QString> fiscalize(CouponDocument, QString, std::optional<QList<FiscalPayment>>) override { co_return QString(); }
+    QCoro::Task<QString> cancel(CouponDocument, QString) override
     {
         ++cancels;
         if (!failure.isEmpty())
             throw FiscalException(failure);
         co_return QStringLiteral("fc-cancel");
     }
-    QCoro::Task<QString> refund(Invoice, Invoice, QString) override { co_return QString(); }
+    QCoro::Task<QString> refund(CouponDocument, QString, QString) override { co_return QString(); }
     QCoro::Task<> retry(FiscalCoupon) override { co_return; }
     QCoro::Task<Row> verifyAtAtk(FiscalCoupon) override { co_return Row::object(); }
     QCoro::Task<> onboard(FiscalOnboarding) override { co_return; }

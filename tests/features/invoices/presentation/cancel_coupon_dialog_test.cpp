@@ -1,4 +1,4 @@
-#include "features/fiscal/presentation/cancel_coupon_dialog.h"
+#include "features/invoices/presentation/cancel_coupon_dialog.h"
 
 #include "core/theme/app_theme.h"
 #include "core/utils/formats.h"

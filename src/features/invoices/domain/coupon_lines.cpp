@@ -1,4 +1,4 @@
-#include "features/fiscal/domain/coupon_lines.h"
+#include "features/invoices/domain/coupon_lines.h"
 
 #include "core/utils/formats.h"
 #include "features/fiscal/domain/atk_units.h"
@@ -10,19 +10,6 @@ namespace merivane {
 qint64 centsOf(double euros)
 {
     return std::llround(euros * 100.0);
-}
-
-int paymentTypeCodeOf(const QString& method)
-{
-    if (method == QLatin1String("card"))
-        return 2;
-    if (method == QLatin1String("voucher"))
-        return 3;
-    if (method == QLatin1String("cheque"))
-        return 4;
-    if (method == QLatin1String("bank") || method == QLatin1String("other"))
-        return 6;
-    return 1;
 }
 
 QList<FiscalItem> couponItems(const QList<InvoiceLine>& lines)
@@ -82,6 +69,28 @@ qint64 couponDiscount(const QList<InvoiceLine>& lines)
     for (const InvoiceLine& line : lines)
         discount += line.quantity * line.unitPrice * (1 + rateOf(line.vatRate)) * line.discountPercent / 100.0;
     return centsOf(discount);
+}
+
+CouponDocument couponDocumentOf(const Invoice& invoice)
+{
+    CouponDocument document;
+    document.invoiceId = invoice.id;
+    document.companyId = invoice.companyId;
+    document.number = invoice.number;
+    document.total = centsOf(invoice.gross());
+    document.totalTax = centsOf(invoice.vat());
+    document.totalNoTax = centsOf(invoice.net());
+    document.totalDiscount = couponDiscount(invoice.lines);
+    document.taxGroups = couponTaxGroups(invoice.lines);
+    document.items = couponItems(invoice.lines);
+    return document;
+}
+
+CouponDocument returnCouponDocumentOf(Invoice returnInvoice)
+{
+    for (InvoiceLine& line : returnInvoice.lines)
+        line.quantity = std::abs(line.quantity);
+    return couponDocumentOf(returnInvoice);
 }
 
 } // namespace merivane

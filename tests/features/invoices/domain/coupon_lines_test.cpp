@@ -1,4 +1,4 @@
-#include "features/fiscal/domain/coupon_lines.h"
+#include "features/invoices/domain/coupon_lines.h"
 
 #include <gtest/gtest.h>
 

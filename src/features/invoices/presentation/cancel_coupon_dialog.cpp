@@ -1,4 +1,4 @@
-#include "features/fiscal/presentation/cancel_coupon_dialog.h"
+#include "features/invoices/presentation/cancel_coupon_dialog.h"
 
 #include "core/config/clock.h"
 #include "core/l10n/app_l10n_provider.h"
@@ -98,7 +98,7 @@ QCoro::Task<std::optional<CancelDecision>> showCancelCouponDialog(QWidget* conte
         co_return std::nullopt;
     const auto l10n = container->read(appL10nProvider);
     const AppL10n& t = *l10n;
-    const bool allowed = FiscalRules::canCancelOn(invoice, container->read(clockProvider)->now());
+    const bool allowed = FiscalRules::canCancelOn(invoice.date, container->read(clockProvider)->now());
     const AppColors colors = AppTheme::of(context).colors();
     auto choice = std::make_shared<Choice>();
 
