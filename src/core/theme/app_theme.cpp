@@ -1,7 +1,9 @@
 #include "core/theme/app_theme.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFontDatabase>
+#include <QtEndian>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
@@ -146,6 +148,72 @@ QString bundledFace(const QString& resource, const QString& family, int weight)
     return installedFace(family, weight) ? family : registeredFamily(resource, family);
 }
 
+// Renames the family of a TrueType/OpenType face in place: every record of its name table that
+// holds `from` (as Latin-1 or UTF-16BE) gets `to`, which has the same length, so no offset moves.
+// Returns whether a family record was renamed.
+bool renameFaceFamily(QByteArray& face, const QByteArray& from, const QByteArray& to)
+{
+    Q_ASSERT(from.size() == to.size());
+    const auto u16 = [&face](qsizetype at) { return at + 2 <= face.size() ? qFromBigEndian<quint16>(face.constData() + at) : 0; };
+    const auto u32 = [&face](qsizetype at) { return at + 4 <= face.size() ? qFromBigEndian<quint32>(face.constData() + at) : 0; };
+    const int tables = u16(4);
+    qsizetype names = -1;
+    for (int i = 0; i < tables; ++i) {
+        const qsizetype entry = 12 + qsizetype(i) * 16;
+        if (face.mid(entry, 4) == "name")
+            names = u32(entry + 8);
+    }
+    if (names < 0)
+        return false;
+    const int records = u16(names + 2);
+    const qsizetype strings = names + u16(names + 4);
+    QByteArray wideFrom, wideTo;
+    for (qsizetype i = 0; i < from.size(); ++i) {
+        wideFrom += '\0';
+        wideFrom += from[i];
+        wideTo += '\0';
+        wideTo += to[i];
+    }
+    bool renamed = false;
+    for (int i = 0; i < records; ++i) {
+        const qsizetype record = names + 6 + qsizetype(i) * 12;
+        const int nameId = u16(record + 6);
+        if (nameId != 1 && nameId != 4 && nameId != 16)
+            continue; // the family, the full name and the typographic family
+        const qsizetype at = strings + u16(record + 10);
+        const int length = u16(record + 8);
+        if (at < 0 || at + length > face.size())
+            continue;
+        const bool wide = u16(record) != 1; // Macintosh records are single bytes, the others UTF-16BE
+        const QByteArray& old = wide ? wideFrom : from;
+        const QByteArray& replacement = wide ? wideTo : to;
+        const qsizetype found = face.mid(at, length).indexOf(old);
+        if (found < 0)
+            continue;
+        face.replace(at + found, old.size(), replacement);
+        renamed = renamed || nameId == 1;
+    }
+    return renamed;
+}
+
+// The icon typeface is always the bundled file, registered under a family of its own. A system copy
+// of the same family would otherwise win, and Debian's package of it installs WOFF2 files beside the
+// TrueType one, which font matching may pick: FreeType then inflates the whole font (brotli) when the
+// first icon is drawn, at every start.
+QString registeredIconFamily()
+{
+    const QString system = QStringLiteral("Material Icons");
+    QFile file(QStringLiteral(":/fonts/MaterialIcons-Regular.ttf"));
+    if (!file.open(QIODevice::ReadOnly))
+        return system;
+    QByteArray face = file.readAll();
+    if (!renameFaceFamily(face, QByteArrayLiteral("Material Icons"), QByteArrayLiteral("Merivane Icons")))
+        return system;
+    const int id = QFontDatabase::addApplicationFontFromData(face);
+    const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
+    return families.isEmpty() ? system : families.first();
+}
+
 struct BundledFamilies {
     QString inter, mono, icons;
 };
@@ -162,7 +230,7 @@ const BundledFamilies& bundledFamilies()
             bundledFace(QStringLiteral(":/fonts/Inter-%1.otf").arg(QLatin1String(style)), f.inter, weight);
         f.mono = bundledFace(QStringLiteral(":/fonts/JetBrainsMono-Regular.ttf"), QStringLiteral("JetBrains Mono"), QFont::Normal);
         bundledFace(QStringLiteral(":/fonts/JetBrainsMono-SemiBold.ttf"), f.mono, QFont::DemiBold);
-        f.icons = bundledFace(QStringLiteral(":/fonts/MaterialIcons-Regular.ttf"), QStringLiteral("Material Icons"), QFont::Normal);
+        f.icons = registeredIconFamily();
         return f;
     }();
     return families;

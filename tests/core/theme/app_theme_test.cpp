@@ -30,6 +30,8 @@ TEST(AppTheme, BundledTypefacesAreRegisteredFromTheBinary)
     registerAppFonts();
     EXPECT_EQ(interFamily(), "Inter");
     EXPECT_TRUE(monoFamily().contains("JetBrains Mono")) << monoFamily().toStdString();
+    // The icons come from the bundled face even where the system has a font of the same name.
+    EXPECT_EQ(QFontInfo(iconFont(20)).family(), iconFamily());
     const QFontMetrics icons(iconFont(20));
     EXPECT_TRUE(icons.inFontUcs4(uint(AppIcon::cloudOff)));
     EXPECT_TRUE(icons.inFontUcs4(uint(AppIcon::language)));

@@ -121,8 +121,8 @@ QWidget* storeBadge(AppIcon icon, const QString& label, const AppColors& c)
     auto* badge = new QLabel;
     badge->setObjectName(QStringLiteral("storeBadge"));
     badge->setTextFormat(Qt::RichText);
-    badge->setText(QStringLiteral("<span style=\"font-family:'Material Icons'; font-size:15px;\">%1</span>&nbsp; %2")
-                       .arg(glyphOf(icon), label.toHtmlEscaped()));
+    badge->setText(QStringLiteral("<span style=\"font-family:'%1'; font-size:15px;\">%2</span>&nbsp; %3")
+                       .arg(iconFamily(), glyphOf(icon), label.toHtmlEscaped()));
     badge->setStyleSheet(QStringLiteral("border: 1px solid %1; border-radius: 8px; padding: 5px 10px; color: %2;")
                              .arg(c.outlineVariant.name(), c.onSurfaceVariant.name()));
     return badge;
