@@ -291,6 +291,12 @@ TEST_F(FiscalScreenTest, TheGuideFollowsTheStepsAndSavesTheCode)
 {
     open(true);
     FiscalGuideCard* guide = screen->guideCard();
+    QStringList texts;
+    for (const QLabel* label : guide->findChildren<QLabel*>())
+        texts << label->text();
+    EXPECT_TRUE(texts.contains("How to get fiscalised") && texts.contains("Request for fiscalisation in EDI"))
+        << "the card made before the page is under its window still speaks the user's language: "
+        << texts.join(" | ").toStdString();
     for (int step = 1; step <= 4; ++step)
         EXPECT_EQ(guide->stepState(step), "Pending") << step;
     EXPECT_TRUE(guide->goToFormButton()->isVisibleTo(guide));

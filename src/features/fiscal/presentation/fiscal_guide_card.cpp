@@ -37,14 +37,12 @@ constexpr AppIcon saveIcon = AppIcon(0xe161);
 constexpr AppIcon arrowDown = AppIcon(0xe5db);
 } // namespace
 
-FiscalGuideCard::FiscalGuideCard(std::function<void(const QString&)> onGoToForm, QWidget* parent)
+FiscalGuideCard::FiscalGuideCard(const AppL10n& t, std::function<void(const QString&)> onGoToForm, QWidget* parent)
     : QWidget(parent)
     , onGoToForm_(std::move(onGoToForm))
 {
     setObjectName(QStringLiteral("fiscalGuideCard"));
     setAttribute(Qt::WA_StyledBackground);
-    const auto l10n = l10nFor(parent);
-    const AppL10n& t = *l10n;
     const AppTheme theme = AppTheme::of(parent);
     const AppColors& c = theme.colors();
     setStyleSheet(QStringLiteral("#fiscalGuideCard { background: %1; border: 1px solid %2; border-radius: 16px; }")

@@ -3,6 +3,7 @@
 // from the tax authority's EDI portal, the unit number, the till's registration, the first
 // receipt), each marked when done. It saves the code onto the company and shares the unit number
 // with the fiscal page's registration form.
+#include "core/l10n/app_l10n.h"
 #include "features/companies/domain/company.h"
 #include "features/fiscal/domain/fiscal_records.h"
 
@@ -25,8 +26,9 @@ class ButtonSpinner;
 class FiscalGuideCard : public QWidget {
     Q_OBJECT
 public:
-    // The unit field mirrors the registration form's: the page keeps the two in step.
-    FiscalGuideCard(std::function<void(const QString& code)> onGoToForm, QWidget* parent = nullptr);
+    // The unit field mirrors the registration form's: the page keeps the two in step. The texts are
+    // given, since the card is made before the page puts it under its window.
+    FiscalGuideCard(const AppL10n& t, std::function<void(const QString& code)> onGoToForm, QWidget* parent = nullptr);
     void setCompany(const Company& company, const std::optional<FiscalDevice>& device, bool hasCoupons);
 
     QLineEdit* codeField() const { return code_; }

@@ -190,7 +190,7 @@ void FiscalScreen::buildUi(const AppL10n& t)
                                          "Tehnička registracija (samo Merivane)"), nullptr, content);
     technical_->setObjectName(QStringLiteral("fiscalTechnical"));
     column->addWidget(technical_);
-    guide_ = new FiscalGuideCard([this](const QString& code) { goToForm(code); }, content);
+    guide_ = new FiscalGuideCard(t, [this](const QString& code) { goToForm(code); }, content);
     column->addWidget(guide_);
     auto* description = styledLabel(t.pick("Kuponë fiskalë për shitjet te konsumatori i fundit, të nënshkruar dhe të raportuar në ATK në kohë reale, me kodin QR që e skanon qytetari.",
                                            "Fiscal coupons for sales to final consumers, signed and reported to ATK in real time, with the QR code the citizen scans.",
