@@ -1,67 +1,23 @@
 #include "core/utils/ui/pdf_pages.h"
 
 #include "core/async/errors.h"
+#include "core/platform/program_modules.h"
 #include "core/utils/ui/pdf_raster_api.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QLibrary>
 #include <QPainter>
 #include <QPrinter>
 
 #include <algorithm>
 
-#if defined(Q_OS_UNIX)
-#include <dlfcn.h>
-#endif
-
 namespace merivane {
 
 namespace {
 
-// The folder of the binary that holds this code: the application's library when installed, so
-// the module is looked for beside it.
-QString folderOfThisCode()
-{
-#if defined(Q_OS_UNIX)
-    Dl_info info {};
-    if (dladdr(reinterpret_cast<const void*>(&folderOfThisCode), &info) != 0 && info.dli_fname)
-        return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
-#endif
-    return QString();
-}
-
-// Beside the application's library, beside the executable, then where this build put it (tests and
-// tools run from the build tree).
-QStringList moduleFolders()
-{
-    QStringList folders {folderOfThisCode()};
-    if (QCoreApplication::instance())
-        folders << QCoreApplication::applicationDirPath();
-#ifdef MERIVANE_PDF_RASTER_BUILD_DIR
-    folders << QStringLiteral(MERIVANE_PDF_RASTER_BUILD_DIR);
-#endif
-    folders.removeAll(QString());
-    folders.removeDuplicates();
-    return folders;
-}
-
-// The module's function table, loaded once; nullptr when no usable module was found. The module
-// stays loaded for the rest of the run.
+// The module's function table, loaded once; nullptr when no usable module was found.
 const PdfRasterApi* loadRasterApi()
 {
-    for (const QString& folder : moduleFolders()) {
-        QLibrary library(QDir(folder).filePath(QStringLiteral("MerivanePdfRaster")));
-        if (!library.load())
-            continue;
-        const auto entry = reinterpret_cast<MerivanePdfRasterEntry>(library.resolve(MERIVANE_PDF_RASTER_ENTRY));
-        const PdfRasterApi* api = entry ? entry() : nullptr;
-        if (api && api->version == PdfRasterApi::currentVersion)
-            return api;
-        library.unload();
-    }
-    return nullptr;
+    return static_cast<const PdfRasterApi*>(
+        loadModuleTable(QStringLiteral("MerivanePdfRaster"), MERIVANE_PDF_RASTER_ENTRY, PdfRasterApi::currentVersion));
 }
 
 const PdfRasterApi& rasterApi()

@@ -1,22 +1,18 @@
 #include "features/companies/presentation/camera_view.h"
 
 #include "core/l10n/app_l10n.h"
+#include "core/platform/program_modules.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
 #include "core/widgets/text_style.h"
+#include "features/companies/presentation/camera_api.h"
 
 #include <QBuffer>
-#include <QCamera>
-#include <QCameraDevice>
-#include <QImageCapture>
 #include <QImageWriter>
 #include <QLabel>
-#include <QMediaCaptureSession>
-#include <QMediaDevices>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QVideoWidget>
 
 namespace merivane {
 
@@ -24,21 +20,20 @@ namespace {
 
 inline constexpr AppIcon cameraIcon = AppIcon(0xe412); // photo_camera
 
-// The first camera facing back (the one a laptop or tablet points at the paper), else the default.
-QCameraDevice chosenCamera()
+// The camera module's function table, loaded once; nullptr when it could not be loaded.
+const CameraApi* cameraApi()
 {
-    const QList<QCameraDevice> cameras = QMediaDevices::videoInputs();
-    for (const QCameraDevice& camera : cameras)
-        if (camera.position() == QCameraDevice::BackFace)
-            return camera;
-    return QMediaDevices::defaultVideoInput();
+    static const CameraApi* const api = static_cast<const CameraApi*>(
+        loadModuleTable(QStringLiteral("MerivaneCamera"), MERIVANE_CAMERA_ENTRY, CameraApi::currentVersion));
+    return api;
 }
 
 } // namespace
 
 bool CameraView::available()
 {
-    return !QMediaDevices::videoInputs().isEmpty();
+    const CameraApi* api = cameraApi();
+    return api && api->available();
 }
 
 QByteArray CameraView::photoBytes(const QImage& picture)
@@ -58,16 +53,16 @@ QByteArray CameraView::photoBytes(const QImage& picture)
 
 CameraView::CameraView(const AppL10n& l10n, const QString& what, QWidget* parent)
     : QWidget(parent)
+    , api_(cameraApi())
 {
     setObjectName(QStringLiteral("cameraView"));
     const AppColors c = AppTheme::of(this).colors();
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    viewfinder_ = new QVideoWidget;
+    viewfinder_ = api_ ? api_->viewfinder() : new QWidget;
     viewfinder_->setObjectName(QStringLiteral("cameraViewfinder"));
     viewfinder_->setMinimumHeight(240);
-    viewfinder_->setAspectRatioMode(Qt::KeepAspectRatio);
     column->addWidget(viewfinder_, 1);
     auto* hint = styledLabel(l10n.pick("Vendos %1 në letër të bardhë me dritë të mirë, mbushe kuadrin dhe bëj foton.",
                                        "Put %1 on white paper in good light, fill the frame and take the picture.",
@@ -87,36 +82,30 @@ CameraView::CameraView(const AppL10n& l10n, const QString& what, QWidget* parent
         QTimer::singleShot(0, this, [this] { fail(QStringLiteral("no camera on this device")); });
         return;
     }
-    session_ = std::make_unique<QMediaCaptureSession>();
-    camera_ = new QCamera(chosenCamera(), this);
-    capture_ = new QImageCapture(this);
-    session_->setCamera(camera_);
-    session_->setImageCapture(capture_);
-    session_->setVideoOutput(viewfinder_);
-    connect(camera_, &QCamera::errorOccurred, this, [this](QCamera::Error, const QString& text) { fail(text); });
-    connect(capture_, &QImageCapture::errorOccurred, this,
-            [this](int, QImageCapture::Error, const QString& text) { fail(text); });
-    connect(capture_, &QImageCapture::readyForCaptureChanged, take_, &QPushButton::setEnabled);
-    connect(capture_, &QImageCapture::imageCaptured, this, [this](int, const QImage& picture) {
+    CameraEvents events;
+    events.failed = [this](const QString& text) { fail(text); };
+    events.readyForCapture = [this](bool ready) { take_->setEnabled(ready); };
+    events.captured = [this](const QImage& picture) {
         const QByteArray jpeg = photoBytes(picture);
         if (jpeg.isEmpty()) {
             fail(QStringLiteral("the picture could not be encoded"));
             return;
         }
-        camera_->stop();
+        api_->stop(viewfinder_);
         Q_EMIT photoTaken(jpeg);
-    });
+    };
     connect(take_, &QPushButton::clicked, this, [this] {
         take_->setEnabled(false);
-        capture_->capture();
+        api_->capture(viewfinder_);
     });
-    camera_->start();
+    started_ = true;
+    api_->start(viewfinder_, std::move(events));
 }
 
 CameraView::~CameraView()
 {
-    if (camera_)
-        camera_->stop();
+    if (started_)
+        api_->stop(viewfinder_);
 }
 
 void CameraView::fail(const QString& detail)
@@ -124,8 +113,8 @@ void CameraView::fail(const QString& detail)
     if (failed_)
         return;
     failed_ = true;
-    if (camera_)
-        camera_->stop();
+    if (started_)
+        api_->stop(viewfinder_);
     take_->setEnabled(false);
     Q_EMIT failed(detail);
 }

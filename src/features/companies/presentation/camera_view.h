@@ -2,24 +2,19 @@
 // CameraView: this device's camera in the add stamp/signature dialog. A viewfinder of the camera
 // (the first one facing back, else the system's default), the instruction and a "Take the picture"
 // button; the picture taken comes as JPEG bytes at most 1800 pixels wide, quality 88. A device
-// without a camera, or a camera that fails, is reported once through failed().
+// without a camera, or a camera that fails, is reported once through failed(). The camera itself
+// lives in a module loaded on first use (camera_api.h).
 #include <QByteArray>
 #include <QImage>
 #include <QString>
 #include <QWidget>
 
-#include <memory>
-
-class QCamera;
-class QCameraDevice;
-class QImageCapture;
-class QMediaCaptureSession;
 class QPushButton;
-class QVideoWidget;
 
 namespace merivane {
 
 class AppL10n;
+struct CameraApi;
 
 class CameraView : public QWidget {
     Q_OBJECT
@@ -44,11 +39,11 @@ Q_SIGNALS:
 private:
     void fail(const QString& detail);
 
-    std::unique_ptr<QMediaCaptureSession> session_;
-    QCamera* camera_ = nullptr;
-    QImageCapture* capture_ = nullptr;
-    QVideoWidget* viewfinder_ = nullptr;
+    // The camera module, or nullptr when it could not be loaded (then there is no camera).
+    const CameraApi* api_ = nullptr;
+    QWidget* viewfinder_ = nullptr;
     QPushButton* take_ = nullptr;
+    bool started_ = false;
     bool failed_ = false;
 };
 
