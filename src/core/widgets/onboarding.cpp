@@ -84,8 +84,9 @@ OnboardingFrame::OnboardingFrame(QWidget* body, Options options, QWidget* parent
 
     topRow_ = new QHBoxLayout;
     topRow_->setSpacing(0);
-    narrow_ = width() < narrowBelow;
-    lockup_ = new LockupLink(38, this);
+    // Wide until the frame is given its width, as most windows are: the lockup, which costs a
+    // typeface at its size, is made once at the wide size and only remade for a narrow window.
+    lockup_ = new LockupLink(lockupSize_, this);
     topRow_->addWidget(lockup_);
     if (options_.leading) {
         topRow_->addSpacing(12);
@@ -146,13 +147,14 @@ OnboardingFrame::OnboardingFrame(QWidget* body, Options options, QWidget* parent
 void OnboardingFrame::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if ((width() < narrowBelow) != narrow_)
+    if ((width() < narrowBelow) != narrow_) {
+        narrow_ = !narrow_;
         applyInsets();
+    }
 }
 
 void OnboardingFrame::applyInsets()
 {
-    narrow_ = width() < narrowBelow;
     const int side = narrow_ ? 16 : 40;
     topRow_->setContentsMargins(side, 0, side, 0);
     if (options_.scrolls)
@@ -162,8 +164,12 @@ void OnboardingFrame::applyInsets()
     if (footerRow_)
         footerRow_->setContentsMargins(side, 0, side, 16);
     // The lockup is 34 high on narrow windows, else 38.
+    const int lockupSize = narrow_ ? 34 : 38;
+    if (lockupSize == lockupSize_)
+        return;
+    lockupSize_ = lockupSize;
     const int index = topRow_->indexOf(lockup_);
-    auto* replacement = new LockupLink(narrow_ ? 34 : 38, this);
+    auto* replacement = new LockupLink(lockupSize_, this);
     topRow_->insertWidget(index, replacement);
     delete lockup_;
     lockup_ = replacement;

@@ -46,6 +46,7 @@ private:
     QBoxLayout* footerRow_ = nullptr;
     QWidget* centreBox_ = nullptr;
     bool narrow_ = false;
+    int lockupSize_ = 38;
 };
 
 // The child on a rounded, slightly translucent dark panel.

@@ -220,7 +220,10 @@ void AuthScaffold::applyWidth()
     QFont font = title_->font();
     font.setPointSizeF(pointsForPixels(wide ? 28 : 24));
     font.setWeight(QFont::ExtraBold);
-    title_->setStyleSheet(QStringLiteral("font-size: %1pt; font-weight: 800;").arg(QString::number(font.pointSizeF(), 'f', 2)));
+    // Set only when it changes: a new sheet restyles the label, and a window is resized often.
+    const QString titleSheet = QStringLiteral("font-size: %1pt; font-weight: 800;").arg(QString::number(font.pointSizeF(), 'f', 2));
+    if (title_->styleSheet() != titleSheet)
+        title_->setStyleSheet(titleSheet);
     if (auto* spacer = formColumn_->itemAt(2)->spacerItem())
         spacer->changeSize(0, wide ? 26 : 18);
 }
