@@ -235,7 +235,10 @@ TEST(AddInkDialog, APhotoFromTheCameraIsProcessedLikeAnyOtherPicture)
     EXPECT_EQ(dialog.panel->step(), AddInkPanel::Step::camera);
     auto* camera = dialog.child<CameraView>("cameraView");
     ASSERT_NE(camera, nullptr);
-    EXPECT_NE(dialog.child<QWidget>("cameraViewfinder"), nullptr);
+    auto* viewfinder = dialog.child<QWidget>("cameraViewfinder");
+    ASSERT_NE(viewfinder, nullptr);
+    // The camera comes from its module, loaded on this first use.
+    EXPECT_TRUE(viewfinder->inherits("QVideoWidget")) << viewfinder->metaObject()->className();
     EXPECT_EQ(dialog.child<QPushButton>("takePicture")->text(), "Take the picture");
     QImage photo;
     photo.loadFromData(stampPhoto(), "PNG");
