@@ -10,6 +10,10 @@
 
 namespace merivane {
 
+// The routes of one invoice kind: the list, its "new" child (a pro-forma when the query has
+// proforma=1) and its detail child, whose "edit" child is named after it ("saleDetailEdit").
+RouteNode invoiceRoutes(AppRoute list, AppRoute newInvoice, AppRoute detail, InvoiceKind kind);
+
 namespace {
 
 RouteNode route(AppRoute value, PageBuilder builder, std::vector<RouteNode> children = {})

@@ -2,7 +2,6 @@
 // The application's router: the route table with what each route gives its screen, the redirect
 // rules, the not-found page, and the providers that build it once per run.
 #include "core/state/providers.h"
-#include "features/invoices/domain/invoice_kind.h"
 #include "routing/app_route.h"
 #include "routing/router.h"
 
@@ -17,9 +16,5 @@ std::shared_ptr<GoRouter> goRouter(Ref& ref);
 
 // The whole route table: the pages outside the shell, then the shell with the signed-in pages.
 std::vector<RouteNode> appRoutes(Ref ref);
-
-// The routes of one invoice kind: the list, its "new" child (a pro-forma when the query has
-// proforma=1) and its detail child, whose "edit" child is named after it ("saleDetailEdit").
-RouteNode invoiceRoutes(AppRoute list, AppRoute newInvoice, AppRoute detail, InvoiceKind kind);
 
 } // namespace merivane

@@ -1,6 +1,7 @@
 // The features stand in the tiers that docs/feature-tiers.md lists: every include between two
-// feature folders goes down the list. A failure prints each offending include with its file and
-// line, so the message says what to move.
+// feature folders goes down the list, and what lies below them all (src/core, the router's service)
+// includes none. A failure prints each offending include with its file and line, so the message
+// says what to move.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -52,22 +53,24 @@ Tiers readTiers(const QString& path)
 struct Include {
     QString file; // relative to src/
     int line = 0;
-    QString from;
-    QString to;
+    QString from; // the feature of the including file (empty outside src/features)
+    QString to;   // the feature included (empty for an include of no feature)
+    QString target; // the included path as written, e.g. "routing/app_router.h"
     QString text;
 };
 
-QList<Include> featureIncludes()
+// Every quoted or angled include of the project's own folders in the files under src/<folder>.
+QList<Include> includesUnder(const QString& folder)
 {
     QList<Include> includes;
-    static const QRegularExpression directive(QStringLiteral(R"(^\s*#\s*include\s*[<"]features/([\w]+)/)"));
-    const QString featuresDir = sourceRoot + QStringLiteral("/src/features");
-    QDirIterator it(featuresDir, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+    static const QRegularExpression directive(QStringLiteral(R"(^\s*#\s*include\s*[<"]((core|features|routing|app)/[^>"]+)[>"])"));
+    const QDir src(sourceRoot + QStringLiteral("/src"));
+    QDirIterator it(src.filePath(folder), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        const QString relative = QDir(sourceRoot + QStringLiteral("/src")).relativeFilePath(path);
-        const QString from = relative.section(QLatin1Char('/'), 1, 1);
+        const QString relative = src.relativeFilePath(path);
+        const QString from = relative.startsWith(QLatin1String("features/")) ? relative.section(QLatin1Char('/'), 1, 1) : QString();
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
             continue;
@@ -77,11 +80,24 @@ QList<Include> featureIncludes()
             const QString text = in.readLine();
             ++number;
             const QRegularExpressionMatch m = directive.match(text);
-            if (m.hasMatch() && m.captured(1) != from)
-                includes.append({relative, number, from, m.captured(1), text.trimmed()});
+            if (!m.hasMatch())
+                continue;
+            const QString target = m.captured(1);
+            const QString to = target.startsWith(QLatin1String("features/")) ? target.section(QLatin1Char('/'), 1, 1) : QString();
+            includes.append({relative, number, from, to, target, text.trimmed()});
         }
     }
     return includes;
+}
+
+// The includes from one feature folder into another.
+QList<Include> featureIncludes()
+{
+    QList<Include> between;
+    for (const Include& include : includesUnder(QStringLiteral("features")))
+        if (!include.to.isEmpty() && include.to != include.from)
+            between.append(include);
+    return between;
 }
 
 QStringList featureFolders()
@@ -125,5 +141,36 @@ TEST(FeatureTiers, EveryIncludeGoesDownTheTiers)
     }
     offending.sort();
     EXPECT_TRUE(offending.isEmpty()) << offending.size() << " includes go up the tiers:\n"
+                                     << offending.join(QLatin1Char('\n')).toStdString();
+}
+
+// Below every feature: src/core includes none, and neither do the router's headers that features
+// include for navigation (nor the routing headers those include), so no feature reaches another
+// through them.
+TEST(FeatureTiers, CoreAndTheRoutersServiceIncludeNoFeature)
+{
+    QStringList offending;
+    for (const Include& include : includesUnder(QStringLiteral("core")))
+        if (!include.to.isEmpty())
+            offending << QStringLiteral("src/%1:%2: %3").arg(include.file).arg(include.line).arg(include.text);
+
+    QStringList routing;
+    for (const Include& include : includesUnder(QStringLiteral("features")))
+        if (include.target.startsWith(QLatin1String("routing/")) && !routing.contains(include.target))
+            routing << include.target;
+    ASSERT_FALSE(routing.isEmpty()) << "no feature includes the router";
+    QList<Include> all = includesUnder(QStringLiteral("routing"));
+    for (qsizetype i = 0; i < routing.size(); ++i) {
+        for (const Include& include : all) {
+            if (include.file != routing[i])
+                continue;
+            if (!include.to.isEmpty())
+                offending << QStringLiteral("src/%1:%2 (included by features): %3").arg(include.file).arg(include.line).arg(include.text);
+            else if (include.target.startsWith(QLatin1String("routing/")) && !routing.contains(include.target))
+                routing << include.target;
+        }
+    }
+    offending.sort();
+    EXPECT_TRUE(offending.isEmpty()) << offending.size() << " includes of a feature from below the features:\n"
                                      << offending.join(QLatin1Char('\n')).toStdString();
 }
