@@ -119,8 +119,9 @@ public:
     DirectoryColumnHeader(QListView* rows, QWidget* parent)
         : QWidget(parent)
         , rows_(rows)
+        , viewport_(rows->viewport())
     {
-        rows_->viewport()->installEventFilter(this);
+        viewport_->installEventFilter(this);
     }
 
     void layOut()
@@ -146,13 +147,16 @@ protected:
     }
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == rows_->viewport() && event->type() == QEvent::Resize)
+        // Compared by the pointer kept at the start: the viewport still sends events while the list
+        // that owns it is being destroyed, and the list is no longer a scroll area by then.
+        if (watched == viewport_ && event->type() == QEvent::Resize)
             layOut();
         return QWidget::eventFilter(watched, event);
     }
 
 private:
     QListView* rows_;
+    QWidget* viewport_;
 };
 
 } // namespace
