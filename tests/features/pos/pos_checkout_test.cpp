@@ -508,6 +508,13 @@ public:
                                 QStringLiteral("cash"), 5.0, QString(), QStringLiteral("9d1b7c3e-0000-4000-8000-00000000a001"));
     }
 
+    // Takes back one sack of flour of `sale` under a return id fixed before the first attempt.
+    QCoro::Task<PosSale> refundFlour(const Invoice& sale)
+    {
+        return PosCheckout::refund(*container, companyOf(), QStringLiteral("cash"), {{sale.lines[0].id, 1}}, sale,
+                                   QStringLiteral("9d1b7c3e-0000-4000-8000-00000000b001"));
+    }
+
     // The sale, its entries and the stock, as text.
     QString books()
     {
@@ -581,6 +588,52 @@ TEST_P(TillCheckoutOnBothBackends, ACheckoutFailedAtAnyWriteAndPaidAgainSellsOnc
         await(till.pay());
         EXPECT_EQ(till.books(), clean);
         EXPECT_EQ(till.fiscal->calls.size(), 1);
+    }
+}
+
+// A refund under the id the page fixed for it, failed at each of its writes and done again: one
+// return with its number, its refund, the sale's state, the entries and the stock, and one receipt.
+TEST_P(TillCheckoutOnBothBackends, ARefundFailedAtAnyWriteAndDoneAgainReturnsOnce)
+{
+    QString clean;
+    int writes = 0;
+    {
+        FailingTill till(GetParam());
+        const PosSale sale = await(till.pay());
+        till.steps->writes = 0;
+        const PosSale back = await(till.refundFlour(sale.invoice));
+        EXPECT_EQ(back.couponId, std::optional<QString>("fc-r"));
+        EXPECT_EQ(back.invoice.number, "KTH-2027-00001");
+        clean = till.books();
+        writes = till.steps->writes;
+        // Refunded again once complete: the stored return, no second receipt.
+        const PosSale again = await(till.refundFlour(sale.invoice));
+        EXPECT_EQ(again.invoice.number, back.invoice.number);
+        EXPECT_FALSE(again.couponId);
+        EXPECT_EQ(till.fiscal->calls.size(), 2);
+        EXPECT_EQ(till.books(), clean);
+    }
+    EXPECT_TRUE(clean.contains(QStringLiteral("flour 9"))) << "the sack is back in stock";
+    ASSERT_GE(writes, 4);
+    for (int failing = 1; failing <= writes; ++failing) {
+        SCOPED_TRACE(failing);
+        FailingTill till(GetParam());
+        const PosSale sale = await(till.pay());
+        till.steps->writes = 0;
+        till.steps->failFromWrite = failing;
+        bool failed = false;
+        try {
+            await(till.refundFlour(sale.invoice));
+        } catch (const std::exception&) {
+            failed = true;
+        }
+        EXPECT_TRUE(failed);
+        EXPECT_EQ(till.fiscal->calls.size(), 1) << "no return receipt for a return not stored whole";
+        till.steps->failFromWrite = 0;
+        const PosSale back = await(till.refundFlour(sale.invoice));
+        EXPECT_EQ(back.couponId, std::optional<QString>("fc-r"));
+        EXPECT_EQ(till.books(), clean);
+        EXPECT_EQ(till.fiscal->calls.size(), 2);
     }
 }
 

@@ -136,24 +136,6 @@ QCoro::Task<> post(std::shared_ptr<EntityRepository<JournalEntry>> journal, Invo
             co_await journal->upsert(requireBalanced(Posting::forPayment(invoice, payment, mapping)));
 }
 
-// Moves the stock of the lines' tracked items by sign × quantity; lines of one item add up.
-QCoro::Task<> restock(std::shared_ptr<EntityRepository<Item>> items, QString companyId, QList<InvoiceLine> lines, int sign)
-{
-    const QList<Item> stored = co_await storedItemsOf(items, companyId);
-    QHash<QString, Item> byId;
-    for (const Item& item : stored)
-        byId.insert(item.id, item);
-    for (const InvoiceLine& line : lines) {
-        if (!line.itemId || !byId.contains(*line.itemId))
-            continue;
-        Item& item = byId[*line.itemId];
-        if (!item.tracksStock)
-            continue;
-        item.stock += sign * line.quantity;
-        co_await items->upsert(item);
-    }
-}
-
 QCoro::Task<bool> hasActiveDevice(std::shared_ptr<EntityRepository<FiscalDevice>> devices, QString companyId)
 {
     const QList<FiscalDevice> tills = co_await storedItemsOf(devices, companyId);
@@ -164,11 +146,13 @@ QCoro::Task<bool> hasActiveDevice(std::shared_ptr<EntityRepository<FiscalDevice>
 // A till sale not yet complete: stored, but perhaps not posted or its stock not moved.
 const char* const checkoutPendingKey = "checkoutPending";
 
-// Stores a paid till sale and its consequences so that calling it again for the stored sale after a
-// failure at any write finishes what is missing: the sale with its marks (the stock move it is
-// about to make, and that it is not complete), its entries (upserts keyed by the sale and its
-// payment), its items in one bulk write, then the sale without the marks.
-QCoro::Task<Invoice> completeSale(Stores stores, Invoice invoice, std::optional<Invoice> stored)
+// Stores a paid till sale (or a return) and its consequences so that calling it again for the
+// stored document after a failure at any write finishes what is missing: the document with its
+// marks (the stock move it is about to make, and that it is not complete), then `credited` (the
+// sale a return lowers), its entries (upserts keyed by the document and its payments), its items
+// in one bulk write, then the document without the marks.
+QCoro::Task<Invoice> completeSale(Stores stores, Invoice invoice, std::optional<Invoice> stored,
+                                  std::optional<Invoice> credited = std::nullopt)
 {
     const QString companyId = invoice.companyId;
     QList<Item> items;
@@ -187,6 +171,8 @@ QCoro::Task<Invoice> completeSale(Stores stores, Invoice invoice, std::optional<
         DocumentStock::setPending(invoice, moved, target, movedItems);
     invoice.extra[checkoutPendingKey] = true;
     co_await stores.invoices->upsert(invoice);
+    if (credited)
+        co_await stores.invoices->upsert(*credited);
     co_await post(stores.journal, invoice, mapping);
     if (!movedItems.isEmpty())
         co_await stores.items->upsertMany(movedItems);
@@ -263,7 +249,7 @@ QCoro::Task<PosSale> PosCheckout::pay(ProviderContainer& read, QDateTime at, Com
 }
 
 QCoro::Task<PosSale> PosCheckout::refund(ProviderContainer& read, Company company, QString method, QMap<QString, double> quantities,
-                                         Invoice sale)
+                                         Invoice sale, std::optional<QString> returnId)
 {
     const Stores stores = Stores::of(read);
     if (sale.companyId != company.id)
@@ -274,30 +260,52 @@ QCoro::Task<PosSale> PosCheckout::refund(ProviderContainer& read, Company compan
 
     const QDateTime now = stores.clock->now();
     const QList<Invoice> invoices = co_await storedItemsOf(stores.invoices, company.id);
-    const QMap<QString, double> left = pos_checkout::returnable(sale, invoices);
-    for (auto it = quantities.cbegin(); it != quantities.cend(); ++it)
-        if (it.value() > left.value(it.key(), 0) + 0.000000001)
-            fail(QStringLiteral("more than was sold"));
-    const QString number = pos_checkout::nextNumber(salesOf(invoices), now, pos_checkout::returnPrefix);
-    Invoice back = pos_checkout::returnInvoiceFor(now, number, quantities, sale);
-    if (back.lines.isEmpty())
-        fail(QStringLiteral("nothing to return"));
-    // The sale as stored, with the credits of earlier returns it may still lack (a return stored
-    // before a failure): what the buyer owes on it now.
+    std::optional<Invoice> stored;
+    if (returnId) {
+        const auto found = std::find_if(invoices.begin(), invoices.end(), [&](const Invoice& i) { return i.id == *returnId; });
+        if (found != invoices.end())
+            stored = *found;
+    }
+    // A return stored complete by an earlier call: nothing is written again, no second receipt.
+    if (stored && !stored->extra.contains(checkoutPendingKey))
+        co_return PosSale {*stored, std::nullopt, std::nullopt};
+    // The sale as stored, with the credits of earlier returns it may still lack: what the buyer
+    // owes on it now.
     const auto storedSale = std::find_if(invoices.begin(), invoices.end(), [&sale](const Invoice& i) { return i.id == sale.id; });
-    const Invoice owing = pos_checkout::withReturnCredits(storedSale != invoices.end() ? *storedSale : sale, invoices);
-    const pos_checkout::ReturnSettlement settlement = pos_checkout::settlementOf(owing, -back.gross());
-    back = pos_checkout::settledReturn(std::move(back), owing, settlement, method, now, newId(), newId());
-    co_await stores.invoices->upsert(back);
-    QList<Invoice> withBack = invoices;
-    withBack.append(back);
-    const Invoice credited = pos_checkout::withReturnCredits(owing, withBack);
-    if (storedSale != invoices.end() && credited != *storedSale)
-        co_await stores.invoices->upsert(credited);
-    auto readingMapping = storedMappingOf(stores.mappings, back.companyId);
-    const AccountMapping mapping = co_await std::move(readingMapping);
-    co_await post(stores.journal, back, mapping);
-    co_await restock(stores.items, back.companyId, back.lines, -1);
+    Invoice back;
+    QList<Invoice> withBack;
+    if (stored) {
+        // Stored before a failure: finished as it was asked for then.
+        back = *stored;
+        withBack = invoices;
+    } else {
+        const QMap<QString, double> left = pos_checkout::returnable(sale, invoices);
+        for (auto it = quantities.cbegin(); it != quantities.cend(); ++it)
+            if (it.value() > left.value(it.key(), 0) + 0.000000001)
+                fail(QStringLiteral("more than was sold"));
+        const QString number = pos_checkout::nextNumber(salesOf(invoices), now, pos_checkout::returnPrefix);
+        back = pos_checkout::returnInvoiceFor(now, number, quantities, sale);
+        if (back.lines.isEmpty())
+            fail(QStringLiteral("nothing to return"));
+        if (returnId)
+            back.id = *returnId;
+        const Invoice owing = pos_checkout::withReturnCredits(storedSale != invoices.end() ? *storedSale : sale, invoices);
+        const pos_checkout::ReturnSettlement settlement = pos_checkout::settlementOf(owing, -back.gross());
+        // Payment ids follow the return's, so entries written before a failure are written again
+        // under the same keys.
+        back = pos_checkout::settledReturn(std::move(back), owing, settlement, method, now, back.id + QStringLiteral("-credit"),
+                                           back.id + QStringLiteral("-refund"));
+        withBack = invoices;
+        withBack.append(back);
+    }
+    std::optional<Invoice> credited;
+    if (storedSale != invoices.end()) {
+        const Invoice lowered = pos_checkout::withReturnCredits(*storedSale, withBack);
+        if (lowered != *storedSale)
+            credited = lowered;
+    }
+    QCoro::Task<Invoice> recording = completeSale(stores, std::move(back), stored, credited);
+    back = co_await std::move(recording);
 
     PosSale answer {back, std::nullopt, std::nullopt};
     QCoro::Task<bool> active = hasActiveDevice(stores.devices, company.id);

@@ -36,8 +36,15 @@ public:
     // lowers the claim), and only the rest is paid back by `method`; the stored sale shows the
     // credit. Fails before writing anything with "more than was sold", "nothing to return", or for
     // a sale of another company.
+    //
+    // `returnId`, fixed by the caller before the first attempt, makes the refund one that can be
+    // repeated, as `saleId` does for a checkout: the return is stored under it first, marked as
+    // not yet complete, then the sale's credit, the entries and the stock are written and the mark
+    // taken off. Refunding again under the same id after a failure at any of these writes finishes
+    // the stored return as it was asked for (the quantities and method given again are not read)
+    // and issues its receipt once; refunding again a return that is complete answers it as stored.
     static QCoro::Task<PosSale> refund(ProviderContainer& read, Company company, QString method, QMap<QString, double> quantities,
-                                       Invoice sale);
+                                       Invoice sale, std::optional<QString> returnId = std::nullopt);
 };
 
 } // namespace merivane

@@ -253,7 +253,7 @@ QWidget* InvoiceDetailScreen::buildHeader(const AppL10n& t)
         add(actionButton("makeInvoice", t.pick("Kthe në faturë", "Make invoice", "Pretvori u fakturu"), AppIcon::receipt, "filled", dark,
                          nullptr),
             true, &InvoiceDetailScreen::makeInvoice);
-    if (d.canReturn())
+    if (d.canReturn() || (keptReturn_ && keptReturn_->saleId == d.invoice.id))
         add(actionButton("returnGoods", t.pick("Kthim", "Return", "Povraćaj"), undoIcon, "outlined", c.onSurface, nullptr), true,
             &InvoiceDetailScreen::returnGoods);
     if (d.canPrint()) {
@@ -528,7 +528,8 @@ QCoro::Task<> InvoiceDetailScreen::makingInvoice(Invoice note, Company company)
 
 void InvoiceDetailScreen::returnGoods()
 {
-    if (detail_ && company_ && !busy_ && detail_->canReturn())
+    const bool finishing = keptReturn_ && detail_ && keptReturn_->saleId == detail_->invoice.id;
+    if (detail_ && company_ && !busy_ && (detail_->canReturn() || finishing))
         QCoro::connect(returning(detail_->invoice, *company_, detail_->returnable), this, [] {});
 }
 
@@ -538,23 +539,40 @@ QCoro::Task<> InvoiceDetailScreen::returning(Invoice sale, Company company, QMap
     ProviderContainer* container = providerContainerOf(this);
     if (!container)
         co_return;
-    auto asking = showReturnDialog(this, sale, returnable);
-    const std::optional<ReturnChoice> choice = co_await std::move(asking);
+    std::optional<ReturnChoice> choice;
+    QString returnId;
+    if (keptReturn_ && keptReturn_->saleId == sale.id) {
+        choice = keptReturn_->choice;
+        returnId = keptReturn_->returnId;
+    } else {
+        auto asking = showReturnDialog(this, sale, returnable);
+        choice = co_await std::move(asking);
+        returnId = newId();
+    }
     if (!choice || !self)
         co_return;
     const auto l10n = container->read(appL10nProvider);
     const QString notSaved = l10n->pick("Shitja nuk u ruajt: ", "The sale was not saved: ", "Prodaja nije sačuvana: ");
     PosSale done;
     try {
-        auto refunding = PosCheckout::refund(*container, company, choice->method, choice->quantities, sale);
+        auto refunding = PosCheckout::refund(*container, company, choice->method, choice->quantities, sale, returnId);
         done = co_await std::move(refunding);
     } catch (...) {
-        if (self)
-            showSnackBar(self, notSaved + errorMessageOf(std::current_exception()));
+        if (self) {
+            self->keptReturn_ = KeptReturn {sale.id, returnId, *choice};
+            QString why = errorMessageOf(std::current_exception());
+            if (!why.endsWith(u'.'))
+                why += u'.';
+            showSnackBar(self, notSaved + why
+                                   + l10n->pick(" Shtyp “Kthim” sërish për ta përfunduar.", " Press “Return” again to finish it.",
+                                                " Pritisnite „Povraćaj“ ponovo da ga završite."));
+            self->markNeedsBuild();
+        }
         co_return;
     }
     if (!self)
         co_return;
+    self->keptReturn_.reset();
     double credit = 0;
     double refund = 0;
     for (const Payment& payment : done.invoice.payments)

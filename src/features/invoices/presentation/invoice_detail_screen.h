@@ -7,6 +7,7 @@
 #include "core/state/consumer_widget.h"
 #include "features/companies/domain/company.h"
 #include "features/invoices/domain/invoice_detail.h"
+#include "features/invoices/presentation/return_dialog.h"
 #include "features/partners/domain/partner.h"
 
 #include <QCoro/QCoroTask>
@@ -72,6 +73,14 @@ private:
     bool busy_ = false;
     bool hasDevice_ = false;
     QString switchingTo_;
+    // A return that failed part-way: the next press of "Return" on its sale finishes it under the
+    // same id, as it was asked for, instead of asking again.
+    struct KeptReturn {
+        QString saleId;
+        QString returnId;
+        ReturnChoice choice;
+    };
+    std::optional<KeptReturn> keptReturn_;
     QVBoxLayout* layout_;
     QWidget* page_ = nullptr;
 };

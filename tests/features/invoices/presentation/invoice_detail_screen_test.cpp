@@ -15,6 +15,7 @@
 #include "features/invoices/data/invoice_repositories.h"
 #include "features/invoices/presentation/invoice_detail_dialogs.h"
 #include "features/invoices/presentation/invoice_detail_screen.h"
+#include "features/invoices/presentation/return_dialog.h"
 #include "features/ledger/page_fixture.h"
 #include "features/partners/data/partner_repositories.h"
 #include "features/items/data/item_codec.h"
@@ -419,4 +420,43 @@ TEST(InvoiceDetailScreen, ACouponCancelledWhoseInvoiceWasNotStoredOffersToCancel
     drainEvents(20);
     EXPECT_EQ(sale.stored(), InvoiceStatus::cancelled);
     EXPECT_EQ(sale.page.fiscal->cancels, 1);
+}
+
+// A return that fails part-way is finished by the next press of "Return", as it was asked for:
+// no second question, no second return, and the sale's credit written once.
+TEST(InvoiceDetailScreen, AReturnThatFailedPartWayIsFinishedByTheNextPress)
+{
+    DetailPage page({document("s", InvoiceStatus::issued)}, InvoiceKind::sale, "s");
+    const auto returnsOfTheSale = [&] {
+        QList<Invoice> returns;
+        for (const Invoice& invoice : await(firstValueOf(page.store->watch(QStringLiteral("c1")))))
+            if (invoice.returnOf == std::optional<QString>("s"))
+                returns << invoice;
+        return returns;
+    };
+    // The return is stored; the sale's credit is refused.
+    page.invoices->failFromWrite = 2;
+    page.screen->returnGoods();
+    ReturnDialog* dialog = nullptr;
+    ASSERT_TRUE(runEventsUntil([&] { return openDialog() && (dialog = openDialog()->findChild<ReturnDialog*>()); }));
+    dialog->findChild<QPushButton*>("plus-l1")->click();
+    dialog->findChild<QPushButton*>("return-confirm")->click();
+    ASSERT_TRUE(runEventsUntil([&] { return currentSnackBarText(page.screen).endsWith("Press “Return” again to finish it."); }))
+        << currentSnackBarText(page.screen).toStdString();
+    ASSERT_EQ(returnsOfTheSale().size(), 1);
+    EXPECT_TRUE(returnsOfTheSale()[0].extra.contains("checkoutPending"));
+    EXPECT_TRUE(page.has("returnGoods"));
+
+    page.invoices->failFromWrite = 0;
+    page.screen->returnGoods();
+    ASSERT_TRUE(runEventsUntil([&] { return currentSnackBarText(page.screen).startsWith("Return KTH-"); }))
+        << currentSnackBarText(page.screen).toStdString();
+    EXPECT_EQ(openDialog(), nullptr) << "the kept return is not asked for again";
+    const QList<Invoice> returns = returnsOfTheSale();
+    ASSERT_EQ(returns.size(), 1);
+    EXPECT_FALSE(returns[0].extra.contains("checkoutPending"));
+    EXPECT_EQ(returns[0].lines[0].quantity, -1);
+    const std::optional<Invoice> sale = await(page.store->getById(QStringLiteral("c1"), QStringLiteral("s")));
+    ASSERT_EQ(sale->payments.size(), 1) << "the return's credit, once";
+    EXPECT_DOUBLE_EQ(sale->payments[0].amount, returns[0].gross() * -1);
 }
