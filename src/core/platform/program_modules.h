@@ -1,6 +1,6 @@
 #pragma once
 // The program's own modules: libraries that carry a heavy dependency (the PDF library, Qt
-// Multimedia) and are loaded the first time that dependency is needed instead of at every start.
+// Multimedia, libzip) and are loaded the first time that dependency is needed instead of at every start.
 // Each module exports one C function that returns its table of functions; the table's first member
 // is its version.
 #include <QString>

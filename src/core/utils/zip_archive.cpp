@@ -1,6 +1,9 @@
 #include "core/utils/zip_archive.h"
 
-#include <zip.h>
+#include "core/async/errors.h"
+#include "core/platform/program_modules.h"
+#include "core/utils/zip_api.h"
+
 #include <zlib.h>
 
 #include <algorithm>
@@ -268,28 +271,43 @@ QByteArray ZipWriter::finish()
     return std::exchange(out, {});
 }
 
+namespace {
+
+// libzip, from its module: loaded the first time an archive is opened and kept for the run.
+const ZipApi& zipApi()
+{
+    static const ZipApi* const api =
+        static_cast<const ZipApi*>(loadModuleTable(QStringLiteral("MerivaneZip"), MERIVANE_ZIP_ENTRY, ZipApi::currentVersion));
+    if (!api)
+        fail(QStringLiteral("The ZIP module (MerivaneZip) could not be loaded"));
+    return *api;
+}
+
+} // namespace
+
 ZipReader::ZipReader(const QByteArray& bytes, const TableReadLimits& limits)
     : bytes_(bytes)
     , limits_(limits)
 {
     if (bytes_.size() > limits_.maxFileBytes)
         throw TableReadError(TableReadFailure::tooLarge, QStringLiteral("file of %1 bytes").arg(bytes_.size()));
+    const ZipApi& lib = zipApi();
     zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* source = zip_source_buffer_create(bytes_.constData(), zip_uint64_t(bytes_.size()), 0, &error);
+    lib.error_init(&error);
+    zip_source_t* source = lib.source_buffer_create(bytes_.constData(), zip_uint64_t(bytes_.size()), 0, &error);
     if (source)
-        archive_ = zip_open_from_source(source, ZIP_RDONLY, &error);
+        archive_ = lib.open_from_source(source, ZIP_RDONLY, &error);
     if (!archive_) {
-        const QString detail = QString::fromUtf8(zip_error_strerror(&error));
+        const QString detail = QString::fromUtf8(lib.error_strerror(&error));
         if (source)
-            zip_source_free(source);
-        zip_error_fini(&error);
+            lib.source_free(source);
+        lib.error_fini(&error);
         throw TableReadError(TableReadFailure::notZip, detail);
     }
-    zip_error_fini(&error);
-    const zip_int64_t entries = zip_get_num_entries(archive_, 0);
+    lib.error_fini(&error);
+    const zip_int64_t entries = lib.get_num_entries(archive_, 0);
     if (entries > limits_.maxEntries) {
-        zip_discard(archive_);
+        lib.discard(archive_);
         archive_ = nullptr;
         throw TableReadError(TableReadFailure::tooManyEntries, QStringLiteral("%1 entries").arg(entries));
     }
@@ -298,20 +316,21 @@ ZipReader::ZipReader(const QByteArray& bytes, const TableReadLimits& limits)
 ZipReader::~ZipReader()
 {
     if (archive_)
-        zip_discard(archive_);
+        zipApi().discard(archive_);
 }
 
 bool ZipReader::contains(const QString& name) const
 {
-    return zip_name_locate(archive_, name.toUtf8().constData(), 0) >= 0;
+    return zipApi().name_locate(archive_, name.toUtf8().constData(), 0) >= 0;
 }
 
 QList<QString> ZipReader::names() const
 {
+    const ZipApi& lib = zipApi();
     QList<QString> names;
-    const zip_int64_t count = zip_get_num_entries(archive_, 0);
+    const zip_int64_t count = lib.get_num_entries(archive_, 0);
     for (zip_int64_t i = 0; i < count; ++i)
-        names.append(QString::fromUtf8(zip_get_name(archive_, zip_uint64_t(i), 0)));
+        names.append(QString::fromUtf8(lib.get_name(archive_, zip_uint64_t(i), 0)));
     return names;
 }
 
@@ -334,19 +353,20 @@ struct ChunkPipe {
 
 bool ZipReader::read(const QString& name, const std::function<void(const QByteArray&)>& sink)
 {
-    const zip_int64_t index = zip_name_locate(archive_, name.toUtf8().constData(), 0);
+    const ZipApi& lib = zipApi();
+    const zip_int64_t index = lib.name_locate(archive_, name.toUtf8().constData(), 0);
     if (index < 0)
         return false;
     zip_stat_t stat;
-    zip_stat_init(&stat);
+    lib.stat_init(&stat);
     // The declared size is checked first (cheap); the bytes are counted as they unpack, because a
     // hostile archive may declare less than it holds.
-    const bool sized = zip_stat_index(archive_, zip_uint64_t(index), 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE);
+    const bool sized = lib.stat_index(archive_, zip_uint64_t(index), 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE);
     if (sized && (stat.size > zip_uint64_t(limits_.maxEntryBytes) || qint64(stat.size) + unpackedTotal_ > limits_.maxTotalBytes))
         throw TableReadError(TableReadFailure::tooLarge, name + QStringLiteral(" declares %1 bytes").arg(stat.size));
-    zip_file_t* file = zip_fopen_index(archive_, zip_uint64_t(index), 0);
+    zip_file_t* file = lib.fopen_index(archive_, zip_uint64_t(index), 0);
     if (!file)
-        throw TableReadError(TableReadFailure::notZip, QString::fromUtf8(zip_strerror(archive_)));
+        throw TableReadError(TableReadFailure::notZip, QString::fromUtf8(lib.strerror(archive_)));
 
     constexpr qsizetype chunkSize = 64 * 1024;
     qint64 entryTotal = 0;
@@ -354,9 +374,9 @@ bool ZipReader::read(const QString& name, const std::function<void(const QByteAr
     // beyond the limits.
     const auto inflateInto = [&](QByteArray& chunk) {
         chunk.resize(chunkSize);
-        const zip_int64_t n = zip_fread(file, chunk.data(), zip_uint64_t(chunk.size()));
+        const zip_int64_t n = lib.fread(file, chunk.data(), zip_uint64_t(chunk.size()));
         if (n < 0)
-            throw TableReadError(TableReadFailure::notZip, QString::fromUtf8(zip_file_strerror(file)));
+            throw TableReadError(TableReadFailure::notZip, QString::fromUtf8(lib.file_strerror(file)));
         entryTotal += n;
         if (entryTotal > limits_.maxEntryBytes || unpackedTotal_ + entryTotal > limits_.maxTotalBytes)
             throw TableReadError(TableReadFailure::tooLarge, name + QStringLiteral(" unpacks beyond the limit"));
@@ -371,10 +391,10 @@ bool ZipReader::read(const QString& name, const std::function<void(const QByteAr
             while (inflateInto(chunk))
                 sink(chunk);
         } catch (...) {
-            zip_fclose(file);
+            lib.fclose(file);
             throw;
         }
-        zip_fclose(file);
+        lib.fclose(file);
         unpackedTotal_ += entryTotal;
         return true;
     }
@@ -412,7 +432,7 @@ bool ZipReader::read(const QString& name, const std::function<void(const QByteAr
     });
     const auto finish = [&] {
         inflater.join();
-        zip_fclose(file);
+        lib.fclose(file);
     };
     try {
         for (;;) {
