@@ -92,6 +92,8 @@ AuthScaffold::AuthScaffold(QWidget* formBody, QWidget* parent)
     : ConsumerWidget(parent)
     , formBody_(formBody)
 {
+    // Set before the children are made: a sheet set afterwards restyles every widget below again.
+    setStyleSheet(authFieldsTheme(AppTheme::dark()));
     auto* form = new QWidget;
     formColumn_ = new QVBoxLayout(form);
     formColumn_->setContentsMargins(0, 0, 0, 0);
@@ -160,7 +162,6 @@ AuthScaffold::AuthScaffold(QWidget* formBody, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(frame_);
-    setStyleSheet(authFieldsTheme(AppTheme::dark()));
     applyFieldHeights();
     applyWidth();
 }
