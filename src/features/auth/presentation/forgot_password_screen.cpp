@@ -58,7 +58,8 @@ ForgotPasswordScreen::ForgotPasswordScreen(std::optional<QString> email, QWidget
     back_->setObjectName(QStringLiteral("backToSignIn"));
     column->addWidget(back_);
 
-    sentBody_ = new QWidget;
+    // The page owns the confirmation from the start: it is destroyed with the page when no link was sent.
+    sentBody_ = new QWidget(this);
     auto* sentColumn = new QVBoxLayout(sentBody_);
     sentColumn->setContentsMargins(0, 0, 0, 0);
     sentColumn->setSpacing(18);

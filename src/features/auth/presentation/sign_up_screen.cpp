@@ -62,7 +62,10 @@ SignUpScreen::SignUpScreen(std::optional<QString> verify, QWidget* parent)
 {
     setObjectName(QStringLiteral("signUpScreen"));
 
-    detailsBody_ = new QWidget;
+    // Both steps belong to the page from the start, so the step it never shows is destroyed with it;
+    // each waits hidden until the scaffold shows it.
+    detailsBody_ = new QWidget(this);
+    detailsBody_->hide();
     auto* details = new QVBoxLayout(detailsBody_);
     details->setContentsMargins(0, 0, 0, 0);
     details->setSpacing(14);
@@ -95,7 +98,7 @@ SignUpScreen::SignUpScreen(std::optional<QString> verify, QWidget* parent)
     toSignIn_->setObjectName(QStringLiteral("toSignIn"));
     details->addWidget(toSignIn_);
 
-    codeBody_ = new QWidget;
+    codeBody_ = new QWidget(this);
     auto* code = new QVBoxLayout(codeBody_);
     code->setContentsMargins(0, 0, 0, 0);
     code->setSpacing(14);

@@ -4,6 +4,7 @@
 #include "features/auth/presentation/sign_up_screen.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -123,6 +124,35 @@ TEST_F(SignUpScreenTest, DetailsLeadToTheCodeStepAndBackWithWhatWasTyped)
     click("createAccount");
     drainEvents();
     EXPECT_EQ(screen()->countdown(), 30) << "a new submit starts a new countdown";
+}
+
+// A page of two steps owns both from the start: the step it never shows stays hidden and is
+// destroyed with the page instead of outliving it.
+TEST_F(SignUpScreenTest, BothStepsOfATwoStepPageBelongToItAndGoWithIt)
+{
+    const struct {
+        const char* location;
+        const char* shown;
+        const char* notShown;
+    } cases[] {
+        {"/sign-up", "name", "code"},
+        {"/sign-up?verify=arta@example.com", "code", "name"},
+        {"/harrova", "sendLink", "sentBackToSignIn"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.location);
+        open(QString::fromLatin1(c.location));
+        QWidget* const current = page();
+        QPointer<QWidget> shown = current->findChild<QWidget*>(QLatin1String(c.shown));
+        QPointer<QWidget> notShown = current->findChild<QWidget*>(QLatin1String(c.notShown));
+        ASSERT_TRUE(shown && notShown);
+        EXPECT_TRUE(shown->isVisible());
+        EXPECT_FALSE(notShown->isVisible());
+        window.reset();
+        drainEvents();
+        EXPECT_FALSE(shown) << "the step on show goes with the page";
+        EXPECT_FALSE(notShown) << "the step never shown goes with the page";
+    }
 }
 
 TEST_F(SignUpScreenTest, EmailWithAnAccountGoesToSignInPrefilled)
