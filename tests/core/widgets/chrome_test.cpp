@@ -177,6 +177,38 @@ TEST(OnboardingFrame, KeepsItsDarkLookUnderTheLightTheme)
     applyAppTheme(Brightness::dark);
 }
 
+// The frame's insets and its brand follow the width it is given, narrow below 600: whether it is
+// shown at that width or resized to it afterwards, and with one brand lockup at a time.
+TEST(OnboardingFrame, IsNarrowBelow600WhetherShownOrResizedThere)
+{
+    struct Case {
+        int width;
+        bool narrow;
+        int mark; // the side of the brand's mark: 0.95 of the lockup's 34 or 38
+    };
+    const Case cases[] = {{400, true, 33}, {900, false, 37}};
+    const auto check = [](const OnboardingFrame& frame, const Case& c) {
+        EXPECT_EQ(frame.isNarrow(), c.narrow);
+        const QList<BrandLockup*> lockups = frame.findChildren<BrandLockup*>();
+        ASSERT_EQ(lockups.size(), 1);
+        ASSERT_NE(lockups.first()->findChild<BrandMark*>(), nullptr);
+        EXPECT_EQ(lockups.first()->findChild<BrandMark*>()->width(), c.mark);
+    };
+    for (const Case& shown : cases) {
+        for (const Case& then : cases) {
+            SCOPED_TRACE("shown at " + std::to_string(shown.width) + ", then " + std::to_string(then.width));
+            OnboardingFrame frame(new QPushButton("Sign in"), OnboardingFrame::Options {});
+            frame.resize(shown.width, 700);
+            frame.show();
+            drainEvents();
+            check(frame, shown);
+            frame.resize(then.width, 700);
+            drainEvents();
+            check(frame, then);
+        }
+    }
+}
+
 TEST(BrandMark, ScalesByTheShorterSideOfItsArea)
 {
     QImage image(300, 100, QImage::Format_ARGB32);
