@@ -2,6 +2,7 @@
 
 #include "core/theme/app_theme.h"
 #include "core/widgets/flow_layout.h"
+#include "core/widgets/row_folding.h"
 #include "core/widgets/text_style.h"
 
 #include <QEnterEvent>
@@ -133,35 +134,15 @@ void FilterChips::fold()
 {
     if (!more_)
         return;
+    // The selected chip first, then the others in their order while they fit beside the menu chip.
     QList<int> widths;
-    int all = -chipSpacing;
+    qsizetype selected = -1;
     for (const auto& [value, chip] : chips_) {
+        if (value == selected_)
+            selected = widths.size();
         widths.push_back(chip->sizeHint().width());
-        all += widths.last() + chipSpacing;
     }
-    QList<bool> shown(chips_.size(), true);
-    if (all > width()) {
-        // The selected chip first, then the others in their order while they fit beside the menu chip.
-        qsizetype selected = -1;
-        for (qsizetype i = 0; i < chips_.size(); ++i)
-            if (chips_[i].first == selected_)
-                selected = i;
-        int used = more_->sizeHint().width();
-        if (selected >= 0)
-            used += chipSpacing + widths[selected];
-        for (qsizetype i = 0; i < chips_.size(); ++i) {
-            if (i == selected)
-                continue;
-            if (used + chipSpacing + widths[i] <= width()) {
-                used += chipSpacing + widths[i];
-            } else {
-                // Later chips stay folded too, so the line keeps the chips' order without gaps.
-                for (qsizetype j = i; j < chips_.size(); ++j)
-                    shown[j] = j == selected;
-                break;
-            }
-        }
-    }
+    const QList<bool> shown = shownInRow(widths, chipSpacing, width(), more_->sizeHint().width(), selected);
     bool folded = false;
     for (qsizetype i = 0; i < chips_.size(); ++i) {
         folded = folded || !shown[i];

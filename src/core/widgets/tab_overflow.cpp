@@ -2,6 +2,7 @@
 
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
+#include "core/widgets/row_folding.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -86,30 +87,11 @@ void TabOverflowRow::resizeEvent(QResizeEvent* event)
 void TabOverflowRow::fold()
 {
     const int count = bar_->count();
+    // The current tab first, then the others in their order while they fit before the button.
     QList<int> widths;
-    int all = 0;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count; ++i)
         widths.push_back(bar_->widthOf(i));
-        all += widths.last();
-    }
-    QList<bool> shown(count, true);
-    if (all > width()) {
-        // The current tab first, then the others in their order while they fit before the button.
-        const int current = bar_->currentIndex();
-        int used = more_->sizeHint().width() + spacing + (current >= 0 ? widths[current] : 0);
-        for (int i = 0; i < count; ++i) {
-            if (i == current)
-                continue;
-            if (used + widths[i] <= width()) {
-                used += widths[i];
-                continue;
-            }
-            // The later tabs go too, so the bar keeps the tabs' order without gaps.
-            for (int j = i; j < count; ++j)
-                shown[j] = j == current;
-            break;
-        }
-    }
+    const QList<bool> shown = shownInRow(widths, 0, width(), more_->sizeHint().width() + spacing, bar_->currentIndex());
     bool folded = false;
     bool changed = false;
     for (int i = 0; i < count; ++i) {
