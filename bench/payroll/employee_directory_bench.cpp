@@ -27,20 +27,20 @@ QList<Employee> staff5000()
     return staff;
 }
 
-// The search as it is typed: every prefix of "krasniqi 12" is one rebuild of the rows.
+// One keystroke of the search as it is typed: the iterations go through the prefixes of
+// "krasniqi 12" in turn, each one rebuild of the rows, so the figure is the cost of one keystroke.
 void BM_EmployeeDirectoryRowsPerKeystrokeOf5000(benchmark::State& state)
 {
     const QList<Employee> staff = staff5000();
     const QString typed = QStringLiteral("krasniqi 12");
-    qsizetype shown = 0;
+    qsizetype shown = 0, length = 0;
     for (auto _ : state) {
-        for (qsizetype length = 0; length <= typed.size(); ++length) {
-            const QList<EmployeeRow> rows = directoryRows(staff, typed.left(length), std::nullopt, 10, 2025);
-            shown += rows.size();
-            benchmark::DoNotOptimize(rows);
-        }
+        const QList<EmployeeRow> rows = directoryRows(staff, typed.left(length), std::nullopt, 10, 2025);
+        length = (length + 1) % (typed.size() + 1);
+        shown += rows.size();
+        benchmark::DoNotOptimize(rows);
     }
-    state.SetItemsProcessed(state.iterations() * (typed.size() + 1));
+    state.SetItemsProcessed(state.iterations());
     state.counters["rows"] = double(shown) / double(state.iterations());
 }
 BENCHMARK(BM_EmployeeDirectoryRowsPerKeystrokeOf5000)->Unit(benchmark::kMillisecond);
