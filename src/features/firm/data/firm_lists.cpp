@@ -10,13 +10,21 @@
 
 namespace merivane {
 
-namespace {
+const Provider<std::shared_ptr<EntityRepository<PeriodClosing>>> closingsRepositoryProvider =
+    entityRepositoryProvider<PeriodClosing>(QStringLiteral("closingsRepositoryProvider"), [](Ref& ref) {
+        return std::make_shared<PeriodClosingCodec>(ref.read(clockProvider));
+    });
+
+const StreamProvider<QList<PeriodClosing>> firmClosingsProvider = firmRows("firmClosingsProvider", &closingsRepositoryProvider);
+const StreamProvider<QList<TaxAgreement>> firmTaxAgreementsProvider =
+    firmRows("firmTaxAgreementsProvider", &taxAgreementsRepositoryProvider);
+const StreamProvider<QList<FiscalDevice>> firmDevicesProvider = firmRows("firmDevicesProvider", &fiscalDevicesRepositoryProvider);
 
 // What the profiles read of the office-wide rows, gathered per client once per change of any of
 // them: counts, not copies of the rows, so that the profiles of thousands of clients never scan or
 // copy every list once per client.
-const Provider<std::shared_ptr<const QHash<QString, ClientActivity>>> clientActivityProvider(
-    "clientActivityProvider", [](Ref& ref) {
+const Provider<std::shared_ptr<const QHash<QString, ClientActivity>>> clientActivityProvider =
+    Provider<std::shared_ptr<const QHash<QString, ClientActivity>>>("clientActivityProvider", [](Ref& ref) {
         auto activity = std::make_shared<QHash<QString, ClientActivity>>();
         const auto gather = [&activity](const auto& rows) {
             for (const auto& row : rows)
@@ -28,18 +36,6 @@ const Provider<std::shared_ptr<const QHash<QString, ClientActivity>>> clientActi
         gather(ref.watch(firmDevicesProvider).valueOr({}));
         return std::shared_ptr<const QHash<QString, ClientActivity>>(std::move(activity));
     });
-
-} // namespace
-
-const Provider<std::shared_ptr<EntityRepository<PeriodClosing>>> closingsRepositoryProvider =
-    entityRepositoryProvider<PeriodClosing>(QStringLiteral("closingsRepositoryProvider"), [](Ref& ref) {
-        return std::make_shared<PeriodClosingCodec>(ref.read(clockProvider));
-    });
-
-const StreamProvider<QList<PeriodClosing>> firmClosingsProvider = firmRows("firmClosingsProvider", &closingsRepositoryProvider);
-const StreamProvider<QList<TaxAgreement>> firmTaxAgreementsProvider =
-    firmRows("firmTaxAgreementsProvider", &taxAgreementsRepositoryProvider);
-const StreamProvider<QList<FiscalDevice>> firmDevicesProvider = firmRows("firmDevicesProvider", &fiscalDevicesRepositoryProvider);
 
 // Every profile in one pass over the companies: a change of one list costs one pass, not one
 // search of the companies per client.

@@ -37,6 +37,10 @@ extern const StreamProvider<QList<PeriodClosing>> firmClosingsProvider;
 extern const StreamProvider<QList<TaxAgreement>> firmTaxAgreementsProvider;
 extern const StreamProvider<QList<FiscalDevice>> firmDevicesProvider;
 
+// Per client, the counts its profile and the directory read of the office-wide rows, gathered in
+// one pass over them per change of any of them.
+extern const Provider<std::shared_ptr<const QHash<QString, ClientActivity>>> clientActivityProvider;
+
 // The profile of one office client by its id: the empty profile (no traits at all) for an id that
 // is not a current, non-archived client; otherwise computed from the office-wide invoices,
 // employees, leases and devices, each empty until it arrives.

@@ -1,6 +1,7 @@
 #include "features/firm/domain/client_profile.h"
 
 #include "features/companies/domain/company.h"
+#include "features/firm/domain/company_directory.h"
 #include "features/fiscal/domain/fiscal_records.h"
 #include "features/invoices/domain/invoice.h"
 #include "features/payroll/domain/employee.h"
@@ -21,6 +22,8 @@ bool isTillNumber(const QString& number)
 void ClientActivity::add(const Invoice& invoice)
 {
     ++invoices;
+    if (isOpenInvoice(invoice))
+        ++openInvoices;
     if (invoice.kind != InvoiceKind::sale || invoice.status == InvoiceStatus::draft)
         return;
     ++issuedSales;

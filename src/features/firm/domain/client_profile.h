@@ -19,6 +19,7 @@ struct ClientActivity {
     int invoices = 0;
     int issuedSales = 0; // sales that are not drafts
     int tillSales = 0;   // of those, the ones rung up on the fiscal till
+    int openInvoices = 0; // issued or partly paid with something still owed
     int activeEmployees = 0;
     int activeDevices = 0;
     bool hasActiveLease = false;

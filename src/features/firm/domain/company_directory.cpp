@@ -32,16 +32,18 @@ QList<Company> directoryRows(const QList<Company>& listed, const std::optional<Q
     return companiesMatching(ofForm, query);
 }
 
+bool isOpenInvoice(const Invoice& invoice)
+{
+    return (invoice.status == InvoiceStatus::issued || invoice.status == InvoiceStatus::partiallyPaid)
+        && invoice.outstanding() >= 0.005;
+}
+
 QHash<QString, int> openInvoiceCounts(const QList<Invoice>& invoices)
 {
     QHash<QString, int> counts;
-    for (const Invoice& invoice : invoices) {
-        if (invoice.status != InvoiceStatus::issued && invoice.status != InvoiceStatus::partiallyPaid)
-            continue;
-        if (invoice.outstanding() < 0.005)
-            continue;
-        ++counts[invoice.companyId];
-    }
+    for (const Invoice& invoice : invoices)
+        if (isOpenInvoice(invoice))
+            ++counts[invoice.companyId];
     return counts;
 }
 

@@ -24,7 +24,9 @@ QList<Company> listedCompanies(const QList<Company>& companies, const std::optio
 // lower-cased name or NUI contains the trimmed, lower-cased query; the order is kept.
 QList<Company> directoryRows(const QList<Company>& listed, const std::optional<QString>& legalForm, const QString& query);
 
-// Per company id, its invoices issued or partly paid with more than half a cent outstanding.
+// An invoice issued or partly paid with more than half a cent outstanding.
+bool isOpenInvoice(const Invoice& invoice);
+// Per company id, its open invoices.
 QHash<QString, int> openInvoiceCounts(const QList<Invoice>& invoices);
 
 // "1 business", "7 businesses"; Albanian "1 biznes", "7 biznese"; Serbian "1 firma", "2 firme"

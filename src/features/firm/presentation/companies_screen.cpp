@@ -420,9 +420,9 @@ void CompaniesScreen::build(WidgetRef& ref)
     ref.watch(companiesControllerProvider);
     const AsyncValue<std::optional<QString>> office = ref.watch(officeCompanyIdProvider);
     const AsyncValue<QList<Company>> companies = ref.watch(companiesStreamProvider);
-    const AsyncValue<QList<Invoice>> invoices = ref.watch(firmInvoicesProvider);
     listed_ = listedCompanies(companies.valueOr({}), office.valueOr(std::nullopt));
-    openCounts_ = openInvoiceCounts(invoices.valueOr({}));
+    // The open invoices are counted in the same pass over the office's invoices as the profiles.
+    activity_ = ref.watch(clientActivityProvider);
     // One watch of every profile, not one provider per listed client.
     profiles_ = *ref.watch(clientProfilesProvider);
     selectedId_ = ref.watch(selectedCompanyIdProvider);
@@ -473,7 +473,7 @@ void CompaniesScreen::refresh()
     for (const Company& company : shown) {
         DirectoryRow& row = rows.emplace_back();
         row.company = company;
-        row.openInvoices = openCounts_.value(company.id);
+        row.openInvoices = activity_ ? activity_->value(company.id).openInvoices : 0;
         row.profile = profiles_.value(company.id);
         row.isSelected = selectedId_ && *selectedId_ == company.id;
         row.mayDelete = mayDeleteCompany(company, userFirm_);

@@ -115,7 +115,7 @@ private:
     std::shared_ptr<const AppL10n> l10n_;
     std::optional<QString> legalForm_;
     QList<Company> listed_;
-    QHash<QString, int> openCounts_;
+    std::shared_ptr<const QHash<QString, ClientActivity>> activity_;
     QHash<QString, ClientProfile> profiles_;
     std::optional<QString> selectedId_;
     QString userFirm_;
