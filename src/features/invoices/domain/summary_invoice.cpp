@@ -42,8 +42,11 @@ QList<Invoice> SummaryInvoice::candidates(const QList<Invoice>& invoices, QDate 
 {
     const QDateTime start(from, QTime(0, 0));
     const QDateTime end(to, QTime(23, 59, 59));
-    QList<Invoice> out;
-    for (const Invoice& invoice : invoices) {
+    // The positions are sorted, not the invoices, and each chosen invoice is copied once into a
+    // list sized for all of them: a till's month holds tens of thousands of sales.
+    std::vector<qsizetype> chosen;
+    for (qsizetype i = 0; i < invoices.size(); ++i) {
+        const Invoice& invoice = invoices[i];
         if (invoice.kind != InvoiceKind::sale || invoice.partnerId != partnerId)
             continue;
         if (invoice.status == InvoiceStatus::draft || invoice.status == InvoiceStatus::cancelled || invoice.returnOf)
@@ -53,9 +56,13 @@ QList<Invoice> SummaryInvoice::candidates(const QList<Invoice>& invoices, QDate 
             continue;
         if (!madeAtATill(invoice) || invoice.date < start || invoice.date > end)
             continue;
-        out.append(invoice);
+        chosen.push_back(i);
     }
-    std::stable_sort(out.begin(), out.end(), [](const Invoice& a, const Invoice& b) { return a.date < b.date; });
+    std::stable_sort(chosen.begin(), chosen.end(), [&invoices](qsizetype a, qsizetype b) { return invoices[a].date < invoices[b].date; });
+    QList<Invoice> out;
+    out.reserve(qsizetype(chosen.size()));
+    for (const qsizetype i : chosen)
+        out.append(invoices[i]);
     return out;
 }
 
