@@ -68,6 +68,7 @@ def main():
             continue
         context = context or report.get("context", {})
         for b in report.get("benchmarks", []):
+            # Of the repetitions of one benchmark, the last (the first warms the process up).
             if b.get("run_type", "iteration") == "iteration" and not b.get("error_occurred"):
                 runs[b["name"]] = b
     with open(crashed_path, encoding="utf-8") as f:
@@ -76,7 +77,9 @@ def main():
            f"One run of every benchmark and of the side-by-side table, made by scripts/bench-table on commit {commit}, "
            f"{context.get('date', '')}, {context.get('num_cpus', '?')} CPUs.",
            f"Load average (1, 5, 15 min) before the run: {load_before}; after it: {load_after}. The machine is shared: absolute times "
-           "are noisy, the ratios of the side-by-side table are measured in one run.", "",
+           "are noisy, the ratios of the side-by-side table are measured in one run. Each benchmark ran twice in one process, "
+           "each time for at least a tenth of a second; its figure is the second run's (the first pays what a started "
+           "application has already paid: the first window, fonts and styles, the allocator's first pages).", "",
            "Goals: \"one frame\" is the work between a key or a click and the next painted frame (16 ms, one frame at 60 Hz); "
            "\"data to first frame\" runs from the lists in memory to the page's first painted frame; \"list to first rows\" from "
            "the list handed to the page to its first rows painted. The goals of the large-office lists and of the side-by-side "
