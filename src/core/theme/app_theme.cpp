@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
+#include <QPointer>
 #include <QtEndian>
 #include <QScreen>
 #include <QStyle>
@@ -234,6 +235,34 @@ const BundledFamilies& bundledFamilies()
         return f;
     }();
     return families;
+}
+
+// The widgets that keep a brightness of their own, restyled when the application's theme changes.
+QList<QPointer<QWidget>>& forcedWidgets()
+{
+    static QList<QPointer<QWidget>> widgets;
+    return widgets;
+}
+
+// Styles a widget whose brightness is forced. When it is the one applied to the application, the
+// application's sheet and palette already give the look, and a sheet of its own would only make
+// every widget inside it match the rules of both sheets; otherwise it gets the whole sheet of its
+// brightness, which outranks the application's for everything inside it.
+void styleForced(QWidget* widget)
+{
+    const Brightness brightness = widget->property(forcedBrightnessProperty).toInt() == int(Brightness::dark) ? Brightness::dark
+                                                                                                             : Brightness::light;
+    const AppTheme theme = AppTheme::of(brightness);
+    const bool applied = qApp->property(forcedBrightnessProperty).isValid();
+    if (applied && brightness == appliedBrightness_) {
+        if (!widget->styleSheet().isEmpty())
+            widget->setStyleSheet(QString());
+    } else {
+        // Palettes do not reach widgets that a sheet styles, so the text colour is a rule as well.
+        widget->setStyleSheet(QStringLiteral("QWidget { color: %1; }\n").arg(css(theme.colors().onSurface)) + theme.styleSheet());
+    }
+    // After the sheet: applying a sheet resets the palette of the widgets it styles.
+    widget->setPalette(theme.palette());
 }
 
 } // namespace
@@ -541,6 +570,10 @@ void applyAppTheme(Brightness brightness)
     const AppTheme theme = AppTheme::of(brightness);
     QApplication::setFont(theme.text().bodyMedium.font());
     QApplication::setPalette(theme.palette());
+    // The forced subtrees first: they are restyled by the application's sheet right after.
+    for (const QPointer<QWidget>& widget : forcedWidgets())
+        if (widget)
+            styleForced(widget);
     qApp->setStyleSheet(theme.styleSheet());
 }
 
@@ -548,13 +581,12 @@ Brightness appliedBrightness() { return appliedBrightness_; }
 
 void forceBrightness(QWidget* widget, Brightness brightness)
 {
-    const AppTheme theme = AppTheme::of(brightness);
     widget->setProperty(forcedBrightnessProperty, int(brightness));
-    // The widget's own sheet outranks the application's for everything inside it; the palette
-    // comes after it, since applying a sheet resets the palette of the widgets it styles.
-    // Palettes do not reach widgets that a sheet styles, so the text colour is a rule as well.
-    widget->setStyleSheet(QStringLiteral("QWidget { color: %1; }\n").arg(css(theme.colors().onSurface)) + theme.styleSheet());
-    widget->setPalette(theme.palette());
+    QList<QPointer<QWidget>>& forced = forcedWidgets();
+    forced.removeIf([](const QPointer<QWidget>& w) { return w.isNull(); });
+    if (!forced.contains(widget))
+        forced.append(widget);
+    styleForced(widget);
 }
 
 } // namespace merivane

@@ -80,7 +80,7 @@ void BrandLockup::changeEvent(QEvent* event)
 
 void BrandLockup::applyColours()
 {
-    const QColor colour = onDark_ ? QColor(Qt::white) : AppTheme::of(this).colors().onSurface;
+    const QColor colour = onDark_ ? AppTheme::dark().colors().onSurface : AppTheme::of(this).colors().onSurface;
     QPalette p = name_->palette();
     if (p.color(QPalette::WindowText) == colour)
         return;

@@ -29,7 +29,7 @@ private:
     double size_;
 };
 
-// The mark and "MERIVANE" in a row; white on dark, else the theme's text colour.
+// The mark and "MERIVANE" in a row, in the text colour of the dark theme on dark, else of the theme.
 class BrandLockup : public QWidget {
     Q_OBJECT
 public:

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -61,18 +62,35 @@ TEST(AppTheme, ApplyingAThemeRestylesEveryOpenWindow)
     }
 }
 
-TEST(AppTheme, AForcedDarkSubtreeStaysDarkUnderTheLightTheme)
+TEST(AppTheme, AForcedDarkSubtreeStaysDarkWhileTheApplicationThemeChanges)
 {
-    applyAppTheme(Brightness::light);
+    applyAppTheme(Brightness::dark);
     QWidget window;
     auto* frame = new QWidget(&window);
+    auto* column = new QVBoxLayout(frame);
     auto* inside = new QLabel("text", frame);
+    auto* input = new QLineEdit(frame);
+    column->addWidget(inside);
+    column->addWidget(input);
     auto* outside = new QLabel("text", &window);
     forceBrightness(frame, Brightness::dark);
     window.show();
-    EXPECT_FALSE(AppTheme::of(outside).isDark());
-    EXPECT_TRUE(AppTheme::of(inside).isDark());
-    EXPECT_EQ(inside->palette().color(QPalette::WindowText).rgb() & 0xFFFFFF, 0xEDEDEAu);
-    EXPECT_EQ(outside->palette().color(QPalette::WindowText).rgb() & 0xFFFFFF, 0x1E2124u);
+    // The subtree is made under one theme and must follow none of the changes that come after.
+    struct Case {
+        Brightness applied;
+        QRgb outsideText;
+    };
+    for (const Case c : {Case {Brightness::dark, 0xEDEDEA}, Case {Brightness::light, 0x1E2124}, Case {Brightness::dark, 0xEDEDEA},
+                         Case {Brightness::light, 0x1E2124}}) {
+        SCOPED_TRACE(toName(c.applied).toStdString());
+        applyAppTheme(c.applied);
+        inside->ensurePolished();
+        input->ensurePolished();
+        EXPECT_EQ(AppTheme::of(outside).isDark(), c.applied == Brightness::dark);
+        EXPECT_TRUE(AppTheme::of(inside).isDark());
+        EXPECT_EQ(inside->palette().color(QPalette::WindowText).rgb() & 0xFFFFFF, 0xEDEDEAu);
+        EXPECT_EQ(input->palette().color(QPalette::Base).rgb() & 0xFFFFFF, 0x2C3034u);
+        EXPECT_EQ(outside->palette().color(QPalette::WindowText).rgb() & 0xFFFFFF, c.outsideText);
+    }
     applyAppTheme(Brightness::dark);
 }

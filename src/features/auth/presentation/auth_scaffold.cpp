@@ -81,10 +81,11 @@ QString authFieldsTheme(const AppTheme& theme)
 {
     const AppColors& c = theme.colors();
     const QString size = QString::number(pointsForPixels(15.5), 'f', 2);
-    return QStringLiteral("QLineEdit { border: 1px solid %1; border-radius: 12px; padding: 13px 14px; font-size: %2pt; }\n"
-                          "QLineEdit:focus { border: 2px solid %3; padding: 12px 13px; }\n"
+    // The insets are the application's: the inputs are taller, and their text stays centred.
+    return QStringLiteral("QLineEdit { border: 1px solid %1; border-radius: 12px; font-size: %2pt; }\n"
+                          "QLineEdit:focus { border: 2px solid %3; }\n"
                           "QLineEdit[error=\"true\"] { border: 1px solid %4; }\n"
-                          "QLineEdit[error=\"true\"]:focus { border: 2px solid %4; padding: 12px 13px; }\n")
+                          "QLineEdit[error=\"true\"]:focus { border: 2px solid %4; }\n")
         .arg(c.outline.name(QColor::HexArgb), size, c.primary.name(QColor::HexArgb), c.error.name(QColor::HexArgb));
 }
 

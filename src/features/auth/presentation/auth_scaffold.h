@@ -22,7 +22,7 @@ struct AuthPitch {
 };
 
 // The style sheet of the inputs of the auth forms: outlined with radius 12, a thicker border in the
-// accent when focused, roomy padding and body text of 15.5.
+// accent when focused, and body text of 15.5.
 QString authFieldsTheme(const AppTheme& theme);
 
 class AuthScaffold : public ConsumerWidget {
