@@ -1,5 +1,8 @@
 #include "core/pdf/pdf_blocks.h"
 
+#include "core/pdf/pdf_writer.h"
+
+#include <QGlyphRun>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -115,7 +118,7 @@ template <typename Visit> void PdfText::layOut(const PdfContext& context, double
             // The gap between lines goes above every line but a paragraph's first.
             const double gap = first ? 0 : p.lineGap;
             line.setPosition(QPointF(0, gap + (styled - natural) / 2));
-            visit(line, base.style.color, gap + styled, index++);
+            visit(line, p, gap + styled, index++);
             first = false;
         }
         layout.endLayout();
@@ -125,7 +128,7 @@ template <typename Visit> void PdfText::layOut(const PdfContext& context, double
 std::vector<double> PdfText::lineHeights(const PdfContext& context, double width) const
 {
     std::vector<double> heights;
-    layOut(context, width, [&](QTextLine&, const QColor&, double advance, int) { heights.push_back(advance); });
+    layOut(context, width, [&](QTextLine&, const Paragraph&, double advance, int) { heights.push_back(advance); });
     return heights;
 }
 
@@ -142,7 +145,7 @@ double PdfText::height(const PdfContext& context, double width) const
 double PdfText::naturalWidth(const PdfContext& context) const
 {
     double widest = 0;
-    layOut(context, 1e6, [&](QTextLine& line, const QColor&, double, int) {
+    layOut(context, 1e6, [&](QTextLine& line, const Paragraph&, double, int) {
         widest = std::max(widest, line.naturalTextWidth());
     });
     return widest;
@@ -152,12 +155,29 @@ void PdfText::draw(const PdfContext& context, QPainter& painter, const QRectF& r
 {
     double y = rect.top();
     const int end = lineCount_ < 0 ? std::numeric_limits<int>::max() : firstLine_ + lineCount_;
-    layOut(context, rect.width(), [&](QTextLine& line, const QColor& color, double advance, int index) {
+    const bool pdf = isPdfWriter(painter.device());
+    layOut(context, rect.width(), [&](QTextLine& line, const Paragraph& p, double advance, int index) {
         if (index < firstLine_ || index >= end)
             return;
-        painter.setPen(color);
-        line.draw(&painter, QPointF(rect.left(), y));
+        const QPointF origin(rect.left(), y);
         y += advance;
+        if (!pdf) {
+            painter.setPen(p.first ? p.first->style.color : runs_.front().style.color);
+            line.draw(&painter, origin);
+            return;
+        }
+        // The glyphs of each run go to the PDF as the layout placed them, in the run's colour.
+        const int lineEnd = line.textStart() + line.textLength();
+        for (const QTextLayout::FormatRange& range : p.formats) {
+            const int from = std::max(range.start, line.textStart());
+            const int to = std::min(range.start + range.length, lineEnd);
+            if (from >= to)
+                continue;
+            painter.setPen(range.format.foreground().color());
+            const QString text = p.text.mid(from, to - from);
+            for (const QGlyphRun& run : line.glyphRuns(from, to - from))
+                drawPdfGlyphRun(painter, origin, run, text);
+        }
     });
 }
 

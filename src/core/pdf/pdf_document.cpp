@@ -2,12 +2,9 @@
 
 #include "core/async/errors.h"
 
-#include <QBuffer>
-#include <QPageLayout>
-#include <QPageSize>
+#include "core/pdf/pdf_writer.h"
+
 #include <QPainter>
-#include <QPdfWriter>
-#include <QRegularExpression>
 
 #include <functional>
 
@@ -53,45 +50,13 @@ void PdfDocument::addTable(const PdfTable& table)
         entries_.push_back(Entry{std::move(row), repeated, false});
 }
 
-namespace {
-
-// Qt writes page boxes in whole points; A4 is 595.28 × 841.89. The exact figures replace the
-// rounded ones in place, written to the same length, so every offset in the file stays right.
-void writeExactPageBoxes(QByteArray& pdf, QSizeF page)
-{
-    static const QRegularExpression box(QStringLiteral(R"(/MediaBox \[0 0 ([0-9.]+) ([0-9.]+)\])"));
-    const QString text = QString::fromLatin1(pdf);
-    auto exact = [](double value, qsizetype length) {
-        for (int decimals = 6; decimals >= 0; --decimals) {
-            QByteArray figure = QByteArray::number(value, 'f', decimals);
-            if (figure.size() <= length)
-                return figure.leftJustified(length, decimals > 0 ? '0' : ' ');
-        }
-        return QByteArray();
-    };
-    for (auto it = box.globalMatch(text); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        const QByteArray w = exact(page.width(), match.capturedLength(1));
-        const QByteArray h = exact(page.height(), match.capturedLength(2));
-        if (w.isEmpty() || h.isEmpty())
-            continue;
-        pdf.replace(match.capturedStart(1), w.size(), w);
-        pdf.replace(match.capturedStart(2), h.size(), h);
-    }
-}
-
-} // namespace
-
 QByteArray PdfDocument::render() const
 {
     PdfContext context;
     context.fonts = loadPdfFonts();
 
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setResolution(72);
+    // The page's height is known once the first pass has measured a roll.
+    PdfWriter writer(setup_.pageSize());
     writer.setTitle(title_);
     writer.setCreator(creator_);
     context.device = &writer;
@@ -193,8 +158,7 @@ QByteArray PdfDocument::render() const
     const double measuredHeight = flow(boundedHeight, [&](int page) { pageCount = page; }, [](auto&&...) {});
     const QSizeF page(setup_.pageSize().width(), boundedHeight > 0 ? boundedHeight : std::ceil(measuredHeight * 100) / 100);
 
-    writer.setPageLayout(QPageLayout(QPageSize(page, QPageSize::Point, QString(), QPageSize::ExactMatch),
-        QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Point));
+    writer.setPageSize(page);
 
     QPainter painter;
     if (!painter.begin(&writer))
@@ -242,9 +206,8 @@ QByteArray PdfDocument::render() const
     flow(boundedHeight > 0 ? boundedHeight : page.height(), startPage, place);
     finishPage(current);
     painter.end();
-    buffer.close();
+    QByteArray bytes = writer.finish();
     pages_ = current;
-    writeExactPageBoxes(bytes, page);
     return bytes;
 }
 

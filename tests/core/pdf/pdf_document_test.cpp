@@ -119,10 +119,13 @@ TEST(PdfDocumentTest, EmbedsOnlyTheBundledFontsAndKeepsTextExtractable)
 
     const QStringList lines = probe.fonts().split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
     QStringList names;
+    // Each font is embedded as a subset ("ABCDEF+Inter-Bold") with a map back to the characters:
+    // the columns emb, sub and uni all say yes.
+    const QRegularExpression subset(QStringLiteral(R"(^[A-Z]{6}\+(\S+) .* yes yes yes )"));
     for (const QString& line : lines) {
-        const QStringList columns = line.simplified().split(QLatin1Char(' '));
-        names << columns.first();
-        EXPECT_TRUE(line.contains(QStringLiteral(" yes "))) << "not embedded: " << line.toStdString();
+        const QRegularExpressionMatch match = subset.match(line.simplified() + QLatin1Char(' '));
+        EXPECT_TRUE(match.hasMatch()) << "not an embedded subset: " << line.toStdString();
+        names << match.captured(1);
     }
     names.sort();
     EXPECT_EQ(names, (QStringList{"Inter-Bold", "Inter-Regular", "JetBrainsMono-Regular", "JetBrainsMono-SemiBold"}));

@@ -1,0 +1,1266 @@
+#include "core/pdf/pdf_writer.h"
+
+#include "core/async/errors.h"
+#include "core/pdf/font_subset_api.h"
+#include "core/platform/program_modules.h"
+
+#include <QCryptographicHash>
+#include <QGlyphRun>
+#include <QHash>
+#include <QImage>
+#include <QMap>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+#include <QPixmap>
+#include <QRawFont>
+#include <QTextLayout>
+#include <QTransform>
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cstdio>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace merivane {
+
+namespace {
+
+// ---- numbers and strings of the file
+
+// A number with at most `decimals` decimals and no trailing zeros ("12", "0.5", "-3.25").
+void appendNumber(QByteArray& out, double value, int decimals = 3)
+{
+    static constexpr long long scales[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+    const long long scale = scales[decimals];
+    long long scaled = std::llround(value * double(scale));
+    if (scaled < 0) {
+        out += '-';
+        scaled = -scaled;
+    }
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, scaled / scale).ptr;
+    out.append(buffer, end - buffer);
+    long long fraction = scaled % scale;
+    if (fraction == 0)
+        return;
+    char digits[8];
+    int count = decimals;
+    for (int i = decimals - 1; i >= 0; --i) {
+        digits[i] = char('0' + fraction % 10);
+        fraction /= 10;
+    }
+    while (count > 0 && digits[count - 1] == '0')
+        --count;
+    out += '.';
+    out.append(digits, count);
+}
+
+void appendInt(QByteArray& out, long long value)
+{
+    char buffer[24];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    out.append(buffer, end - buffer);
+}
+
+void appendHex4(QByteArray& out, unsigned value)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    const char text[4] = {digits[(value >> 12) & 15], digits[(value >> 8) & 15], digits[(value >> 4) & 15], digits[value & 15]};
+    out.append(text, 4);
+}
+
+// A text string of the document's information: UTF-16BE with its byte order mark, in hex.
+QByteArray textString(const QString& text)
+{
+    QByteArray out = "<FEFF";
+    for (const QChar c : text)
+        appendHex4(out, c.unicode());
+    out += '>';
+    return out;
+}
+
+QByteArray deflated(const QByteArray& data, int level = Z_DEFAULT_COMPRESSION)
+{
+    uLongf size = compressBound(uLong(data.size()));
+    QByteArray out(qsizetype(size), Qt::Uninitialized);
+    if (compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(data.constData()),
+            uLong(data.size()), level)
+        != Z_OK)
+        fail(QStringLiteral("The PDF could not be compressed"));
+    out.resize(qsizetype(size));
+    return out;
+}
+
+// ---- OpenType tables
+
+quint16 u16(const QByteArray& table, qsizetype at)
+{
+    if (at + 2 > table.size())
+        return 0;
+    return quint16((quint8(table[at]) << 8) | quint8(table[at + 1]));
+}
+
+qint16 s16(const QByteArray& table, qsizetype at) { return qint16(u16(table, at)); }
+
+// The PostScript name of a font (name 6 of its naming table), limited to the characters a PDF
+// name takes without escapes.
+QByteArray postScriptName(const QByteArray& names)
+{
+    const int count = u16(names, 2);
+    const int strings = u16(names, 4);
+    QByteArray found;
+    for (int i = 0; i < count; ++i) {
+        const qsizetype record = 6 + qsizetype(i) * 12;
+        const int platform = u16(names, record), id = u16(names, record + 6);
+        const int length = u16(names, record + 8), offset = u16(names, record + 10);
+        if (id != 6 || strings + offset + length > names.size())
+            continue;
+        const QByteArray raw = names.mid(strings + offset, length);
+        QByteArray name;
+        if (platform == 3 || platform == 0) {
+            for (qsizetype c = 1; c < raw.size(); c += 2)
+                name += raw[c];
+        } else if (platform == 1) {
+            name = raw;
+        }
+        if (!name.isEmpty()) {
+            found = name;
+            if (platform == 3)
+                break;
+        }
+    }
+    QByteArray clean;
+    for (const char c : found)
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_')
+            clean += c;
+    return clean;
+}
+
+// A font file made of the tables a PDF reader draws with, read back from the font Qt laid the
+// text out with (whatever file it came from, its glyph ids are the ones in the text).
+QByteArray fontFileOf(const QRawFont& font, bool cff)
+{
+    static const char* const trueType[] = {"cmap", "cvt ", "fpgm", "glyf", "head", "hhea", "hmtx", "loca", "maxp", "name", "OS/2", "post", "prep"};
+    static const char* const compact[] = {"CFF ", "OS/2", "cmap", "head", "hhea", "hmtx", "maxp", "name", "post"};
+    std::vector<std::pair<QByteArray, QByteArray>> tables;
+    auto take = [&](const char* tag) {
+        QByteArray table = font.fontTable(tag);
+        if (!table.isEmpty())
+            tables.emplace_back(QByteArray(tag, 4), std::move(table));
+    };
+    if (cff)
+        for (const char* tag : compact)
+            take(tag);
+    else
+        for (const char* tag : trueType)
+            take(tag);
+    std::sort(tables.begin(), tables.end());
+
+    QByteArray out;
+    auto put16 = [&](unsigned v) {
+        out += char(v >> 8);
+        out += char(v);
+    };
+    auto put32 = [&](quint32 v) {
+        put16(v >> 16);
+        put16(v & 0xffff);
+    };
+    const unsigned count = unsigned(tables.size());
+    unsigned power = 1, log = 0;
+    while (power * 2 <= count) {
+        power *= 2;
+        ++log;
+    }
+    put32(cff ? 0x4F54544F : 0x00010000);
+    put16(count);
+    put16(power * 16);
+    put16(log);
+    put16(count * 16 - power * 16);
+    quint32 offset = 12 + count * 16;
+    for (const auto& [tag, table] : tables) {
+        QByteArray padded = table;
+        padded.append((4 - padded.size() % 4) % 4, '\0');
+        quint32 sum = 0;
+        for (qsizetype i = 0; i < padded.size(); i += 4)
+            sum += (quint32(quint8(padded[i])) << 24) | (quint32(quint8(padded[i + 1])) << 16)
+                | (quint32(quint8(padded[i + 2])) << 8) | quint32(quint8(padded[i + 3]));
+        out += tag;
+        put32(sum);
+        put32(offset);
+        put32(quint32(table.size()));
+        offset += quint32(padded.size());
+    }
+    for (const auto& [tag, table] : tables) {
+        out += table;
+        out.append((4 - table.size() % 4) % 4, '\0');
+    }
+    return out;
+}
+
+const FontSubsetApi* subsetApi()
+{
+    static const FontSubsetApi* const api = static_cast<const FontSubsetApi*>(
+        loadModuleTable(QStringLiteral("MerivaneFontSubset"), MERIVANE_FONT_SUBSET_ENTRY, FontSubsetApi::currentVersion));
+    return api;
+}
+
+// One face of the document: the glyphs drawn with it, and the characters they stand for.
+struct Face {
+    QRawFont font; // at any size: the tables are the same
+    QByteArray name;
+    bool cff = false;
+    double unitsPerEm = 1000;
+    std::vector<double> widths; // per glyph, in thousandths of the size
+    std::vector<bool> used, looked;
+    std::vector<QString> text;
+    QByteArray head, hhea, os2;
+};
+
+struct ImageKey {
+    QByteArray digest;
+    int object = 0;
+};
+
+} // namespace
+
+// ---- the engine
+
+class PdfPaintEngine : public QPaintEngine {
+public:
+    explicit PdfPaintEngine(QSizeF page) : QPaintEngine(AllFeatures), page_(page) {}
+
+    QSizeF page_;
+    QString title_, creator_;
+
+    bool begin(QPaintDevice*) override
+    {
+        if (begun_)
+            return false;
+        begun_ = true;
+        out_ = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
+        offsets_.assign(1, 0);
+        catalog_ = newObject();
+        pages_ = newObject();
+        resources_ = newObject();
+        startPage();
+        return true;
+    }
+
+    bool end() override
+    {
+        finishPage();
+        ended_ = true;
+        return true;
+    }
+
+    Type type() const override { return QPaintEngine::User; }
+
+    void updateState(const QPaintEngineState& state) override
+    {
+        const DirtyFlags flags = state.state();
+        if (flags & DirtyPen)
+            pen_ = state.pen();
+        if (flags & DirtyBrush)
+            brush_ = state.brush();
+        if (flags & DirtyTransform)
+            transform_ = state.transform();
+        if (flags & DirtyOpacity)
+            opacity_ = state.opacity();
+        if (flags & DirtyHints)
+            smooth_ = state.renderHints().testFlag(QPainter::SmoothPixmapTransform);
+        if (flags & (DirtyClipPath | DirtyClipRegion | DirtyClipEnabled))
+            updateClip();
+    }
+
+    void drawPath(const QPainterPath& path) override
+    {
+        const bool fill = brushVisible(), stroke = penVisible();
+        if (path.isEmpty() || (!fill && !stroke))
+            return;
+        const Placement at = place();
+        setUp(fill, stroke);
+        appendPath(path, at);
+        paintPath(fill, stroke, path.fillRule() == Qt::OddEvenFill);
+        unplace(at);
+    }
+
+    void drawRects(const QRectF* rects, int count) override
+    {
+        const bool fill = brushVisible(), stroke = penVisible();
+        if (count <= 0 || (!fill && !stroke))
+            return;
+        const Placement at = place();
+        setUp(fill, stroke);
+        for (int i = 0; i < count; ++i) {
+            const QRectF& r = rects[i];
+            appendPoint(QPointF(r.x(), r.y()), at);
+            appendNumber(content_, r.width());
+            content_ += ' ';
+            appendNumber(content_, r.height());
+            content_ += " re\n";
+        }
+        paintPath(fill, stroke, false);
+        unplace(at);
+    }
+
+    void drawLines(const QLineF* lines, int count) override
+    {
+        if (count <= 0 || !penVisible())
+            return;
+        const Placement at = place();
+        setUp(false, true);
+        for (int i = 0; i < count; ++i) {
+            appendPoint(lines[i].p1(), at);
+            content_ += "m ";
+            appendPoint(lines[i].p2(), at);
+            content_ += "l\n";
+        }
+        content_ += "S\n";
+        unplace(at);
+    }
+
+    void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override
+    {
+        const bool polyline = mode == PolylineMode;
+        const bool fill = !polyline && brushVisible(), stroke = penVisible();
+        if (count <= 1 || (!fill && !stroke))
+            return;
+        const Placement at = place();
+        setUp(fill, stroke);
+        for (int i = 0; i < count; ++i) {
+            appendPoint(points[i], at);
+            content_ += i == 0 ? "m\n" : "l\n";
+        }
+        if (!polyline)
+            content_ += "h\n";
+        paintPath(fill, stroke, mode == OddEvenMode);
+        unplace(at);
+    }
+
+    void drawPixmap(const QRectF& rect, const QPixmap& pixmap, const QRectF& source) override
+    {
+        drawImage(rect, pixmap.toImage(), source, Qt::AutoColor);
+    }
+
+    void drawTiledPixmap(const QRectF& rect, const QPixmap& pixmap, const QPointF& offset) override
+    {
+        if (pixmap.isNull())
+            return;
+        const QImage image = pixmap.toImage();
+        const double w = image.width(), h = image.height();
+        for (double y = rect.top() - std::fmod(offset.y(), h); y < rect.bottom(); y += h)
+            for (double x = rect.left() - std::fmod(offset.x(), w); x < rect.right(); x += w) {
+                const QRectF tile = QRectF(x, y, w, h).intersected(rect);
+                if (!tile.isEmpty())
+                    drawImage(tile, image, tile.translated(-x, -y), Qt::AutoColor);
+            }
+    }
+
+    void drawImage(const QRectF& rect, const QImage& image, const QRectF& source, Qt::ImageConversionFlags) override
+    {
+        if (image.isNull() || rect.isEmpty())
+            return;
+        const QRect whole = image.rect();
+        const QRect part = source.toAlignedRect().intersected(whole);
+        if (part.isEmpty())
+            return;
+        const int index = imageIndexOf(part == whole ? image : image.copy(part));
+        const Placement at = place();
+        setFillAlpha(1.0);
+        content_ += "q ";
+        appendNumber(content_, rect.width());
+        content_ += " 0 0 ";
+        appendNumber(content_, -rect.height());
+        content_ += ' ';
+        appendPoint(QPointF(rect.left(), rect.bottom()), at);
+        content_ += "cm /I";
+        appendInt(content_, index);
+        content_ += " Do Q\n";
+        unplace(at);
+    }
+
+    void drawTextItem(const QPointF& origin, const QTextItem& item) override
+    {
+        const QString text = item.text();
+        if (text.isEmpty())
+            return;
+        QTextLayout layout(text, item.font(), paintDevice());
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        layout.setTextOption(option);
+        layout.setCacheEnabled(true);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        if (line.isValid())
+            line.setLineWidth(1e6);
+        layout.endLayout();
+        if (!line.isValid())
+            return;
+        // The item's origin is on the baseline; the layout's top is a line's ascent above it.
+        for (const QGlyphRun& run : line.glyphRuns())
+            drawGlyphRun(origin - QPointF(0, line.ascent()), run, text);
+    }
+
+    void drawGlyphRun(const QPointF& position, const QGlyphRun& run, const QString& text)
+    {
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        if (glyphs.isEmpty() || positions.size() != glyphs.size())
+            return;
+        const QRawFont raw = run.rawFont();
+        const double size = raw.pixelSize();
+        if (size <= 0)
+            return;
+        const int faceIndex = faceIndexOf(raw);
+        Face& face = faces_[size_t(faceIndex)];
+        bool unknown = false;
+        for (const quint32 glyph : glyphs) {
+            if (glyph >= face.used.size())
+                continue;
+            face.used[glyph] = true;
+            unknown = unknown || !face.looked[glyph];
+        }
+        if (unknown)
+            learnCharacters(face, glyphs, text);
+
+        const QColor color = pen_.style() == Qt::NoPen ? pen_.color() : pen_.brush().color();
+        setFillColor(color);
+        content_ += "BT /F";
+        appendInt(content_, faceIndex);
+        content_ += ' ';
+        appendNumber(content_, size);
+        content_ += " Tf\n";
+        const bool plain = transform_.type() <= QTransform::TxTranslate;
+        auto startAt = [&](QPointF local) {
+            if (plain) {
+                content_ += "1 0 0 -1 ";
+                appendNumber(content_, local.x() + transform_.dx());
+                content_ += ' ';
+                appendNumber(content_, local.y() + transform_.dy());
+            } else {
+                appendNumber(content_, transform_.m11(), 6);
+                content_ += ' ';
+                appendNumber(content_, transform_.m12(), 6);
+                content_ += ' ';
+                appendNumber(content_, -transform_.m21(), 6);
+                content_ += ' ';
+                appendNumber(content_, -transform_.m22(), 6);
+                content_ += ' ';
+                const QPointF mapped = transform_.map(local);
+                appendNumber(content_, mapped.x());
+                content_ += ' ';
+                appendNumber(content_, mapped.y());
+            }
+            content_ += " Tm [<";
+        };
+        // Each glyph goes where the layout put it: the reader advances by the glyph's width, and a
+        // number in the array moves the next glyph when it would land more than a fiftieth of a
+        // point away.
+        const double unit = size / 1000;
+        double x = 0, y = 0;
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            const QPointF p = position + positions[i];
+            if (i == 0 || std::abs(p.y() - y) > 0.001) {
+                if (i > 0)
+                    content_ += ">] TJ\n";
+                startAt(p);
+                x = p.x();
+                y = p.y();
+            } else if (const double off = x - p.x(); std::abs(off) > 0.02) {
+                const long long adjust = std::llround(off / unit);
+                if (adjust != 0) {
+                    content_ += '>';
+                    appendInt(content_, adjust);
+                    content_ += '<';
+                    x -= double(adjust) * unit;
+                }
+            }
+            const quint32 glyph = glyphs[i];
+            appendHex4(content_, glyph);
+            x += (glyph < face.widths.size() ? face.widths[glyph] : 0) * unit;
+        }
+        content_ += ">] TJ\nET\n";
+    }
+
+    // ---- pages and the file
+
+    void newPage()
+    {
+        if (!begun_ || ended_)
+            return;
+        finishPage();
+        startPage();
+    }
+
+    QByteArray finish()
+    {
+        if (!ended_)
+            fail(QStringLiteral("The PDF was not finished"));
+        std::vector<int> fontObjects;
+        for (Face& face : faces_)
+            fontObjects.push_back(writeFont(face));
+
+        beginObject(resources_);
+        out_ += "<< /ProcSet [/PDF /Text /ImageB /ImageC]";
+        if (!fontObjects.empty()) {
+            out_ += "\n/Font <<";
+            for (size_t i = 0; i < fontObjects.size(); ++i) {
+                out_ += " /F";
+                appendInt(out_, qint64(i));
+                out_ += ' ';
+                appendReference(out_, fontObjects[i]);
+            }
+            out_ += " >>";
+        }
+        if (!images_.empty()) {
+            out_ += "\n/XObject <<";
+            for (size_t i = 0; i < images_.size(); ++i) {
+                out_ += " /I";
+                appendInt(out_, qint64(i));
+                out_ += ' ';
+                appendReference(out_, images_[i].object);
+            }
+            out_ += " >>";
+        }
+        if (!alphas_.isEmpty()) {
+            out_ += "\n/ExtGState <<";
+            for (auto it = alphas_.cbegin(); it != alphas_.cend(); ++it) {
+                const bool stroke = it.key() >= 256;
+                const int alpha = it.key() % 256;
+                out_ += stroke ? " /A" : " /a";
+                appendInt(out_, alpha);
+                out_ += stroke ? " << /CA " : " << /ca ";
+                appendNumber(out_, alpha / 255.0, 4);
+                out_ += " >>";
+            }
+            out_ += " >>";
+        }
+        out_ += " >>\n";
+        endObject();
+
+        beginObject(pages_);
+        out_ += "<< /Type /Pages /Count ";
+        appendInt(out_, qint64(pageObjects_.size()));
+        out_ += " /Kids [";
+        for (size_t i = 0; i < pageObjects_.size(); ++i) {
+            out_ += i % 10 == 0 ? "\n" : " ";
+            appendReference(out_, pageObjects_[i]);
+        }
+        out_ += "] >>\n";
+        endObject();
+
+        const int info = newObject();
+        beginObject(info);
+        out_ += "<< /Producer " + textString(QStringLiteral("Merivane"));
+        if (!title_.isEmpty())
+            out_ += " /Title " + textString(title_);
+        if (!creator_.isEmpty())
+            out_ += " /Creator " + textString(creator_);
+        out_ += " >>\n";
+        endObject();
+
+        beginObject(catalog_);
+        out_ += "<< /Type /Catalog /Pages ";
+        appendReference(out_, pages_);
+        out_ += " >>\n";
+        endObject();
+
+        const qsizetype xref = out_.size();
+        out_ += "xref\n0 ";
+        appendInt(out_, qint64(offsets_.size()));
+        out_ += "\n0000000000 65535 f \n";
+        for (size_t i = 1; i < offsets_.size(); ++i) {
+            char entry[24];
+            std::snprintf(entry, sizeof entry, "%010lld 00000 n \n", static_cast<long long>(offsets_[i]));
+            out_.append(entry, 20);
+        }
+        const QByteArray id = QCryptographicHash::hash(out_, QCryptographicHash::Md5).toHex();
+        out_ += "trailer\n<< /Size ";
+        appendInt(out_, qint64(offsets_.size()));
+        out_ += " /Root ";
+        appendReference(out_, catalog_);
+        out_ += " /Info ";
+        appendReference(out_, info);
+        out_ += " /ID [<" + id + "> <" + id + ">] >>\nstartxref\n";
+        appendInt(out_, xref);
+        out_ += "\n%%EOF\n";
+        return std::exchange(out_, {});
+    }
+
+private:
+    struct Placement {
+        bool wrapped = false;
+        double dx = 0, dy = 0;
+    };
+
+    bool begun_ = false, ended_ = false;
+    QByteArray out_, content_;
+    std::vector<qint64> offsets_;
+    int catalog_ = 0, pages_ = 0, resources_ = 0;
+    std::vector<int> pageObjects_;
+
+    QPen pen_;
+    QBrush brush_;
+    QTransform transform_;
+    double opacity_ = 1;
+    bool smooth_ = false;
+    std::optional<QPainterPath> clip_; // in page coordinates
+    bool clipOpen_ = false;
+
+    // What the content stream has set, so each operator is written only when it changes; unknown
+    // again after a graphics state is restored.
+    struct Written {
+        QRgb fill = 0, stroke = 0;
+        bool fillSet = false, strokeSet = false;
+        int fillAlpha = 255, strokeAlpha = 255;
+        double width = -1;
+        int cap = -1, join = -1;
+        double miter = -1;
+        QByteArray dash = "[] 0 d";
+    } written_;
+
+    std::vector<Face> faces_;
+    std::vector<std::pair<QRawFont, int>> recentFaces_;
+    QHash<QByteArray, int> faceKeys_;
+    std::vector<ImageKey> images_;
+    QHash<qint64, int> imageByCacheKey_;
+    QHash<QByteArray, int> imageByDigest_;
+    QMap<int, bool> alphas_; // alpha, plus 256 for strokes
+
+    // -- objects
+
+    int newObject()
+    {
+        offsets_.push_back(0);
+        return int(offsets_.size()) - 1;
+    }
+    void beginObject(int number)
+    {
+        offsets_[size_t(number)] = out_.size();
+        appendInt(out_, number);
+        out_ += " 0 obj\n";
+    }
+    void endObject() { out_ += "endobj\n"; }
+    static void appendReference(QByteArray& out, int number)
+    {
+        appendInt(out, number);
+        out += " 0 R";
+    }
+    // A stream object: `dictionary` holds the entries besides /Length and /Filter.
+    int writeStream(const QByteArray& dictionary, const QByteArray& data, bool compress = true)
+    {
+        const int number = newObject();
+        const QByteArray body = compress ? deflated(data) : data;
+        beginObject(number);
+        out_ += "<< ";
+        out_ += dictionary;
+        if (compress)
+            out_ += " /Filter /FlateDecode";
+        out_ += " /Length ";
+        appendInt(out_, body.size());
+        out_ += " >>\nstream\n";
+        out_ += body;
+        out_ += "\nendstream\n";
+        endObject();
+        return number;
+    }
+
+    // -- pages
+
+    void startPage()
+    {
+        content_.clear();
+        content_.reserve(64 * 1024);
+        content_ += "1 0 0 -1 0 ";
+        appendNumber(content_, page_.height());
+        content_ += " cm\n";
+        written_ = Written{};
+        clipOpen_ = false;
+        if (clip_)
+            openClip();
+    }
+
+    void finishPage()
+    {
+        if (clipOpen_)
+            content_ += "Q\n";
+        clipOpen_ = false;
+        const int contents = writeStream(QByteArray(), content_);
+        content_.clear();
+        const int page = newObject();
+        beginObject(page);
+        out_ += "<< /Type /Page /Parent ";
+        appendReference(out_, pages_);
+        out_ += " /MediaBox [0 0 ";
+        appendNumber(out_, page_.width(), 2);
+        out_ += ' ';
+        appendNumber(out_, page_.height(), 2);
+        out_ += "] /Resources ";
+        appendReference(out_, resources_);
+        out_ += " /Contents ";
+        appendReference(out_, contents);
+        out_ += " >>\n";
+        endObject();
+        pageObjects_.push_back(page);
+    }
+
+    // -- clipping
+
+    void updateClip()
+    {
+        QPainter* p = painter();
+        std::optional<QPainterPath> clip;
+        if (p && p->hasClipping())
+            clip = p->combinedTransform().map(p->clipPath());
+        if (clip == clip_)
+            return;
+        clip_ = std::move(clip);
+        if (clipOpen_) {
+            content_ += "Q\n";
+            clipOpen_ = false;
+            written_ = Written{};
+        }
+        if (clip_)
+            openClip();
+    }
+
+    void openClip()
+    {
+        content_ += "q\n";
+        appendPath(*clip_, Placement{});
+        content_ += clip_->fillRule() == Qt::OddEvenFill ? "W* n\n" : "W n\n";
+        clipOpen_ = true;
+    }
+
+    // -- drawing state
+
+    Placement place()
+    {
+        if (transform_.type() <= QTransform::TxTranslate)
+            return Placement{false, transform_.dx(), transform_.dy()};
+        content_ += "q ";
+        appendNumber(content_, transform_.m11(), 6);
+        content_ += ' ';
+        appendNumber(content_, transform_.m12(), 6);
+        content_ += ' ';
+        appendNumber(content_, transform_.m21(), 6);
+        content_ += ' ';
+        appendNumber(content_, transform_.m22(), 6);
+        content_ += ' ';
+        appendNumber(content_, transform_.dx());
+        content_ += ' ';
+        appendNumber(content_, transform_.dy());
+        content_ += " cm\n";
+        return Placement{true, 0, 0};
+    }
+
+    void unplace(const Placement& at)
+    {
+        if (!at.wrapped)
+            return;
+        content_ += "Q\n";
+        written_ = Written{};
+    }
+
+    bool penVisible() const { return pen_.style() != Qt::NoPen && pen_.brush().style() != Qt::NoBrush; }
+    bool brushVisible() const { return brush_.style() != Qt::NoBrush; }
+
+    static QColor colorOf(const QBrush& brush)
+    {
+        if (const QGradient* gradient = brush.gradient(); gradient && !gradient->stops().isEmpty())
+            return gradient->stops().constFirst().second;
+        return brush.color();
+    }
+
+    int alphaOf(const QColor& color) const { return std::clamp(int(std::lround(color.alphaF() * opacity_ * 255)), 0, 255); }
+
+    void appendColor(const QColor& color)
+    {
+        appendNumber(content_, color.redF(), 3);
+        content_ += ' ';
+        appendNumber(content_, color.greenF(), 3);
+        content_ += ' ';
+        appendNumber(content_, color.blueF(), 3);
+    }
+
+    void setFillAlpha(double alpha)
+    {
+        const int value = std::clamp(int(std::lround(alpha * opacity_ * 255)), 0, 255);
+        if (value == written_.fillAlpha)
+            return;
+        alphas_.insert(value, true);
+        content_ += "/a";
+        appendInt(content_, value);
+        content_ += " gs\n";
+        written_.fillAlpha = value;
+    }
+
+    void setFillColor(const QColor& color)
+    {
+        const QRgb rgb = color.rgb() & 0xffffff;
+        if (!written_.fillSet || written_.fill != rgb) {
+            appendColor(color);
+            content_ += " rg\n";
+            written_.fill = rgb;
+            written_.fillSet = true;
+        }
+        setFillAlpha(color.alphaF());
+    }
+
+    void setUp(bool fill, bool stroke)
+    {
+        if (fill)
+            setFillColor(colorOf(brush_));
+        if (!stroke)
+            return;
+        const QColor color = colorOf(pen_.brush());
+        const QRgb rgb = color.rgb() & 0xffffff;
+        if (!written_.strokeSet || written_.stroke != rgb) {
+            appendColor(color);
+            content_ += " RG\n";
+            written_.stroke = rgb;
+            written_.strokeSet = true;
+        }
+        if (const int alpha = alphaOf(color); alpha != written_.strokeAlpha) {
+            alphas_.insert(256 + alpha, true);
+            content_ += "/A";
+            appendInt(content_, alpha);
+            content_ += " gs\n";
+            written_.strokeAlpha = alpha;
+        }
+        const double width = pen_.widthF();
+        if (width != written_.width) {
+            appendNumber(content_, width);
+            content_ += " w\n";
+            written_.width = width;
+        }
+        const int cap = pen_.capStyle() == Qt::RoundCap ? 1 : pen_.capStyle() == Qt::SquareCap ? 2 : 0;
+        if (cap != written_.cap) {
+            appendInt(content_, cap);
+            content_ += " J\n";
+            written_.cap = cap;
+        }
+        const int join = pen_.joinStyle() == Qt::RoundJoin ? 1 : pen_.joinStyle() == Qt::BevelJoin ? 2 : 0;
+        if (join != written_.join) {
+            appendInt(content_, join);
+            content_ += " j\n";
+            written_.join = join;
+        }
+        if (join == 0 && pen_.miterLimit() != written_.miter) {
+            appendNumber(content_, std::max(1.0, pen_.miterLimit()));
+            content_ += " M\n";
+            written_.miter = pen_.miterLimit();
+        }
+        QByteArray dash = "[";
+        if (pen_.style() != Qt::SolidLine) {
+            // A dash pattern is given in pen widths.
+            const double scale = width > 0 ? width : 1;
+            const QList<qreal> pattern = pen_.dashPattern();
+            for (qsizetype i = 0; i < pattern.size(); ++i) {
+                if (i > 0)
+                    dash += ' ';
+                appendNumber(dash, pattern[i] * scale);
+            }
+            dash += "] ";
+            appendNumber(dash, pen_.dashOffset() * scale);
+        } else {
+            dash += "] 0";
+        }
+        dash += " d";
+        if (dash != written_.dash) {
+            content_ += dash;
+            content_ += '\n';
+            written_.dash = dash;
+        }
+    }
+
+    void appendPoint(const QPointF& point, const Placement& at)
+    {
+        appendNumber(content_, point.x() + at.dx);
+        content_ += ' ';
+        appendNumber(content_, point.y() + at.dy);
+        content_ += ' ';
+    }
+
+    void appendPath(const QPainterPath& path, const Placement& at)
+    {
+        QPointF start, last;
+        bool open = false;
+        for (int i = 0; i < path.elementCount(); ++i) {
+            const QPainterPath::Element e = path.elementAt(i);
+            switch (e.type) {
+            case QPainterPath::MoveToElement:
+                if (open && last == start)
+                    content_ += "h\n";
+                appendPoint(e, at);
+                content_ += "m\n";
+                start = last = e;
+                open = false;
+                break;
+            case QPainterPath::LineToElement:
+                appendPoint(e, at);
+                content_ += "l\n";
+                last = e;
+                open = true;
+                break;
+            case QPainterPath::CurveToElement:
+                if (i + 2 >= path.elementCount())
+                    return;
+                appendPoint(e, at);
+                appendPoint(path.elementAt(i + 1), at);
+                last = path.elementAt(i + 2);
+                appendPoint(last, at);
+                content_ += "c\n";
+                open = true;
+                i += 2;
+                break;
+            case QPainterPath::CurveToDataElement:
+                break;
+            }
+        }
+        if (open && last == start)
+            content_ += "h\n";
+    }
+
+    void paintPath(bool fill, bool stroke, bool evenOdd)
+    {
+        if (fill && stroke)
+            content_ += evenOdd ? "B*\n" : "B\n";
+        else if (fill)
+            content_ += evenOdd ? "f*\n" : "f\n";
+        else
+            content_ += "S\n";
+    }
+
+    // -- images
+
+    int imageIndexOf(const QImage& image)
+    {
+        const qint64 cacheKey = image.cacheKey() * 2 + (smooth_ ? 1 : 0);
+        if (const auto found = imageByCacheKey_.constFind(cacheKey); found != imageByCacheKey_.constEnd())
+            return *found;
+        const int width = image.width(), height = image.height();
+        bool alpha = false;
+        QImage pixels;
+        if (image.hasAlphaChannel()) {
+            pixels = image.convertToFormat(QImage::Format_RGBA8888);
+            for (int y = 0; y < height && !alpha; ++y) {
+                const uchar* row = pixels.constScanLine(y);
+                for (int x = 0; x < width; ++x)
+                    if (row[x * 4 + 3] != 255) {
+                        alpha = true;
+                        break;
+                    }
+            }
+        } else {
+            pixels = image.convertToFormat(QImage::Format_RGBA8888);
+        }
+        const bool gray = image.allGray();
+        QByteArray colour, mask;
+        colour.reserve(qsizetype(width) * height * (gray ? 1 : 3));
+        if (alpha)
+            mask.reserve(qsizetype(width) * height);
+        for (int y = 0; y < height; ++y) {
+            const uchar* row = pixels.constScanLine(y);
+            for (int x = 0; x < width; ++x) {
+                const uchar* p = row + x * 4;
+                if (gray) {
+                    colour += char(p[0]);
+                } else {
+                    colour += char(p[0]);
+                    colour += char(p[1]);
+                    colour += char(p[2]);
+                }
+                if (alpha)
+                    mask += char(p[3]);
+            }
+        }
+        QCryptographicHash hash(QCryptographicHash::Sha1);
+        const QByteArray shape = QByteArray::number(width) + 'x' + QByteArray::number(height) + (gray ? "g" : "c") + (smooth_ ? "s" : "n");
+        hash.addData(shape);
+        hash.addData(colour);
+        hash.addData(mask);
+        const QByteArray digest = hash.result();
+        if (const auto found = imageByDigest_.constFind(digest); found != imageByDigest_.constEnd()) {
+            imageByCacheKey_.insert(cacheKey, *found);
+            return *found;
+        }
+        QByteArray size = "/Width ";
+        appendInt(size, width);
+        size += " /Height ";
+        appendInt(size, height);
+        size += " /BitsPerComponent 8";
+        if (smooth_)
+            size += " /Interpolate true";
+        int maskObject = 0;
+        if (alpha)
+            maskObject = writeStream("/Type /XObject /Subtype /Image " + size + " /ColorSpace /DeviceGray", mask);
+        QByteArray dictionary = "/Type /XObject /Subtype /Image " + size + (gray ? " /ColorSpace /DeviceGray" : " /ColorSpace /DeviceRGB");
+        if (maskObject) {
+            dictionary += " /SMask ";
+            appendReference(dictionary, maskObject);
+        }
+        const int object = writeStream(dictionary, colour);
+        const int index = int(images_.size());
+        images_.push_back(ImageKey{digest, object});
+        imageByCacheKey_.insert(cacheKey, index);
+        imageByDigest_.insert(digest, index);
+        return index;
+    }
+
+    // -- fonts
+
+    int faceIndexOf(const QRawFont& font)
+    {
+        for (const auto& [known, index] : recentFaces_)
+            if (known == font)
+                return index;
+        const QByteArray head = font.fontTable("head");
+        // The checksum and dates of the font's header tell files of the same family apart.
+        const QByteArray key = font.familyName().toUtf8() + '\n' + font.styleName().toUtf8() + '\n'
+            + QByteArray::number(font.weight()) + '\n' + QByteArray::number(int(font.style())) + '\n' + head.left(36);
+        int index = faceKeys_.value(key, -1);
+        if (index < 0) {
+            index = int(faces_.size());
+            faceKeys_.insert(key, index);
+            faces_.push_back(makeFace(font, head));
+        }
+        if (recentFaces_.size() >= 32)
+            recentFaces_.erase(recentFaces_.begin());
+        recentFaces_.emplace_back(font, index);
+        return index;
+    }
+
+    static Face makeFace(const QRawFont& font, const QByteArray& head)
+    {
+        Face face;
+        face.font = font;
+        face.head = head;
+        face.hhea = font.fontTable("hhea");
+        face.os2 = font.fontTable("OS/2");
+        face.cff = font.fontTable("glyf").isEmpty();
+        face.name = postScriptName(font.fontTable("name"));
+        if (face.name.isEmpty())
+            face.name = font.familyName().toLatin1().replace(' ', "");
+        face.unitsPerEm = std::max<int>(16, u16(head, 18));
+        const int glyphCount = u16(font.fontTable("maxp"), 4);
+        const QByteArray metrics = font.fontTable("hmtx");
+        const int advances = u16(face.hhea, 34);
+        face.widths.resize(size_t(glyphCount));
+        double advance = 0;
+        for (int g = 0; g < glyphCount; ++g) {
+            if (g < advances)
+                advance = u16(metrics, qsizetype(g) * 4);
+            // Rounded as written in the file, so positions follow what a reader computes.
+            face.widths[size_t(g)] = std::round(advance * 1000 / face.unitsPerEm * 100) / 100;
+        }
+        face.used.assign(size_t(glyphCount), false);
+        face.looked.assign(size_t(glyphCount), false);
+        face.text.resize(size_t(glyphCount));
+        return face;
+    }
+
+    // The characters the glyphs of a run stand for, found by looking up the run's characters in
+    // the font: copy and search bring the text back out of the file.
+    static void learnCharacters(Face& face, const QList<quint32>& glyphs, const QString& text)
+    {
+        for (qsizetype i = 0; i < text.size();) {
+            const int length = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+            quint32 glyph = 0;
+            int count = 1;
+            if (face.font.glyphIndexesForChars(text.constData() + i, length, &glyph, &count) && count >= 1 && glyph > 0
+                && glyph < face.text.size() && face.text[glyph].isEmpty())
+                face.text[glyph] = text.mid(i, length);
+            i += length;
+        }
+        for (const quint32 glyph : glyphs)
+            if (glyph < face.looked.size())
+                face.looked[glyph] = true;
+    }
+
+    int writeFont(Face& face)
+    {
+        std::vector<unsigned> glyphs;
+        for (size_t g = 0; g < face.used.size(); ++g)
+            if (face.used[g])
+                glyphs.push_back(unsigned(g));
+        const FontSubsetApi* api = subsetApi();
+        if (!api)
+            fail(QStringLiteral("Font %1 could not be loaded: the font module (MerivaneFontSubset) is missing")
+                     .arg(QString::fromLatin1(face.name)));
+        const QByteArray file = fontFileOf(face.font, face.cff);
+        QByteArray subset;
+        const auto sink = [](void* context, const char* data, std::size_t size) {
+            static_cast<QByteArray*>(context)->append(data, qsizetype(size));
+        };
+        if (!api->subset(file.constData(), size_t(file.size()), glyphs.data(), glyphs.size(), face.cff, sink, &subset))
+            fail(QStringLiteral("Font %1 could not be loaded: it cannot be embedded").arg(QString::fromLatin1(face.name)));
+
+        // A subset is named by a tag of six capitals that follows from its glyphs.
+        QCryptographicHash hash(QCryptographicHash::Md5);
+        hash.addData(face.name);
+        hash.addData(QByteArrayView(reinterpret_cast<const char*>(glyphs.data()), qsizetype(glyphs.size() * sizeof(unsigned))));
+        const QByteArray digest = hash.result();
+        QByteArray name;
+        for (int i = 0; i < 6; ++i)
+            name += char('A' + quint8(digest[i]) % 26);
+        name += '+' + face.name;
+
+        const double scale = 1000.0 / face.unitsPerEm;
+        const int fontFile = face.cff ? writeStream("/Subtype /CIDFontType0C", subset)
+                                      : writeStream("/Length1 " + QByteArray::number(subset.size()), subset);
+
+        const int descriptor = newObject();
+        beginObject(descriptor);
+        out_ += "<< /Type /FontDescriptor /FontName /" + name + " /Flags 4 /FontBBox [";
+        for (int i = 0; i < 4; ++i) {
+            if (i > 0)
+                out_ += ' ';
+            appendNumber(out_, std::round(s16(face.head, 36 + i * 2) * scale), 0);
+        }
+        const int os2Version = u16(face.os2, 0);
+        const double capHeight = os2Version >= 2 && face.os2.size() >= 90 ? s16(face.os2, 88) : s16(face.hhea, 4) * 0.7;
+        out_ += "] /ItalicAngle 0 /Ascent ";
+        appendNumber(out_, std::round(s16(face.hhea, 4) * scale), 0);
+        out_ += " /Descent ";
+        appendNumber(out_, std::round(s16(face.hhea, 6) * scale), 0);
+        out_ += " /CapHeight ";
+        appendNumber(out_, std::round(capHeight * scale), 0);
+        out_ += " /StemV 80 ";
+        out_ += face.cff ? "/FontFile3 " : "/FontFile2 ";
+        appendReference(out_, fontFile);
+        out_ += " >>\n";
+        endObject();
+
+        const int cidFont = newObject();
+        beginObject(cidFont);
+        out_ += face.cff ? "<< /Type /Font /Subtype /CIDFontType0" : "<< /Type /Font /Subtype /CIDFontType2";
+        out_ += " /BaseFont /" + name
+            + " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> /FontDescriptor ";
+        appendReference(out_, descriptor);
+        if (!face.cff)
+            out_ += " /CIDToGIDMap /Identity";
+        out_ += " /DW 1000 /W [";
+        for (size_t i = 0; i < glyphs.size();) {
+            size_t end = i + 1;
+            while (end < glyphs.size() && glyphs[end] == glyphs[end - 1] + 1)
+                ++end;
+            out_ += '\n';
+            appendInt(out_, glyphs[i]);
+            out_ += " [";
+            for (size_t k = i; k < end; ++k) {
+                if (k > i)
+                    out_ += ' ';
+                appendNumber(out_, face.widths[glyphs[k]], 2);
+            }
+            out_ += ']';
+            i = end;
+        }
+        out_ += "] >>\n";
+        endObject();
+
+        QByteArray map = "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
+                         "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
+                         "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
+                         "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n";
+        std::vector<unsigned> mapped;
+        for (const unsigned g : glyphs)
+            if (!face.text[g].isEmpty())
+                mapped.push_back(g);
+        for (size_t i = 0; i < mapped.size(); i += 100) {
+            const size_t end = std::min(mapped.size(), i + 100);
+            appendInt(map, qint64(end - i));
+            map += " beginbfchar\n";
+            for (size_t k = i; k < end; ++k) {
+                map += '<';
+                appendHex4(map, mapped[k]);
+                map += "> <";
+                for (const QChar c : face.text[mapped[k]])
+                    appendHex4(map, c.unicode());
+                map += ">\n";
+            }
+            map += "endbfchar\n";
+        }
+        map += "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
+        const int toUnicode = writeStream(QByteArray(), map);
+
+        const int type0 = newObject();
+        beginObject(type0);
+        out_ += "<< /Type /Font /Subtype /Type0 /BaseFont /" + name + " /Encoding /Identity-H /DescendantFonts [";
+        appendReference(out_, cidFont);
+        out_ += "] /ToUnicode ";
+        appendReference(out_, toUnicode);
+        out_ += " >>\n";
+        endObject();
+        return type0;
+    }
+};
+
+// ---- the device
+
+PdfWriter::PdfWriter(QSizeF pageSize) : engine_(std::make_unique<PdfPaintEngine>(pageSize)) {}
+
+PdfWriter::~PdfWriter() = default;
+
+void PdfWriter::setPageSize(QSizeF pageSize) { engine_->page_ = pageSize; }
+
+void PdfWriter::setTitle(const QString& title) { engine_->title_ = title; }
+
+void PdfWriter::setCreator(const QString& creator) { engine_->creator_ = creator; }
+
+void PdfWriter::newPage() { engine_->newPage(); }
+
+QByteArray PdfWriter::finish() { return engine_->finish(); }
+
+QPaintEngine* PdfWriter::paintEngine() const { return engine_.get(); }
+
+int PdfWriter::metric(PaintDeviceMetric metric) const
+{
+    const QSizeF page = engine_->page_;
+    switch (metric) {
+    case PdmWidth:
+        return std::max(1, int(std::lround(page.width())));
+    case PdmHeight:
+        return std::max(1, int(std::lround(page.height())));
+    case PdmWidthMM:
+        return int(std::lround(page.width() * 25.4 / 72));
+    case PdmHeightMM:
+        return int(std::lround(page.height() * 25.4 / 72));
+    case PdmNumColors:
+        return INT_MAX;
+    case PdmDepth:
+        return 32;
+    case PdmDpiX:
+    case PdmDpiY:
+    case PdmPhysicalDpiX:
+    case PdmPhysicalDpiY:
+        return 72;
+    case PdmDevicePixelRatio:
+        return 1;
+    case PdmDevicePixelRatioScaled:
+        return int(devicePixelRatioFScale());
+    }
+    return 0;
+}
+
+bool isPdfWriter(const QPaintDevice* device) { return dynamic_cast<const PdfWriter*>(device) != nullptr; }
+
+bool drawPdfGlyphRun(QPainter& painter, const QPointF& position, const QGlyphRun& run, const QString& text)
+{
+    auto* writer = dynamic_cast<PdfWriter*>(painter.device());
+    if (!writer || painter.paintEngine() != writer->paintEngine())
+        return false;
+    auto* engine = static_cast<PdfPaintEngine*>(writer->paintEngine());
+    engine->syncState();
+    engine->drawGlyphRun(position, run, text);
+    return true;
+}
+
+} // namespace merivane
