@@ -27,7 +27,7 @@ bool subset(const char* font, std::size_t size, const unsigned* glyphs, std::siz
         hb_set_add(set, glyphs[i]);
     // The ids of the document's text stay valid; names and layout tables are of no use to a reader.
     hb_subset_input_set_flags(input,
-        HB_SUBSET_FLAGS_RETAIN_GIDS | HB_SUBSET_FLAGS_NOTDEF_OUTLINE);
+        HB_SUBSET_FLAGS_RETAIN_GIDS | HB_SUBSET_FLAGS_NOTDEF_OUTLINE | HB_SUBSET_FLAGS_DESUBROUTINIZE | HB_SUBSET_FLAGS_NO_HINTING);
     hb_set_t* dropped = hb_subset_input_set(input, HB_SUBSET_SETS_DROP_TABLE_TAG);
     for (const char* tag : {"GSUB", "GPOS", "GDEF", "BASE", "JSTF", "MATH", "kern", "DSIG", "STAT", "vhea", "vmtx",
              "VORG", "hdmx", "LTSH", "VDMX", "gasp", "fvar", "gvar", "avar", "HVAR", "MVAR"})

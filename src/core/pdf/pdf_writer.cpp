@@ -204,6 +204,249 @@ QByteArray fontFileOf(const QRawFont& font, bool cff)
     return out;
 }
 
+// ---- compact font format
+
+// One INDEX of a CFF font: its items and the byte after it.
+struct CffIndex {
+    std::vector<QByteArray> items;
+    qsizetype end = -1; // -1: not readable
+};
+
+CffIndex readCffIndex(const QByteArray& font, qsizetype at)
+{
+    CffIndex index;
+    if (at + 2 > font.size())
+        return index;
+    const int count = u16(font, at);
+    if (count == 0) {
+        index.end = at + 2;
+        return index;
+    }
+    const int size = at + 3 <= font.size() ? quint8(font[at + 2]) : 0;
+    if (size < 1 || size > 4)
+        return index;
+    const qsizetype offsets = at + 3, data = offsets + qsizetype(count + 1) * size - 1;
+    auto offset = [&](int i) {
+        qint64 v = 0;
+        for (int b = 0; b < size; ++b)
+            v = (v << 8) | quint8(font[offsets + qsizetype(i) * size + b]);
+        return v;
+    };
+    if (data + 1 > font.size())
+        return index;
+    for (int i = 0; i < count; ++i) {
+        const qint64 from = offset(i), to = offset(i + 1);
+        if (from < 1 || to < from || data + to > font.size())
+            return CffIndex{};
+        index.items.push_back(font.mid(data + from, to - from));
+    }
+    index.end = data + offset(count);
+    return index;
+}
+
+QByteArray cffIndex(const std::vector<QByteArray>& items)
+{
+    QByteArray out;
+    out += char(items.size() >> 8);
+    out += char(items.size() & 0xff);
+    if (items.empty())
+        return out;
+    quint32 total = 1;
+    for (const QByteArray& item : items)
+        total += quint32(item.size());
+    const int size = total < 0x100 ? 1 : total < 0x10000 ? 2 : total < 0x1000000 ? 3 : 4;
+    out += char(size);
+    quint32 offset = 1;
+    auto put = [&](quint32 v) {
+        for (int b = size - 1; b >= 0; --b)
+            out += char((v >> (8 * b)) & 0xff);
+    };
+    put(offset);
+    for (const QByteArray& item : items) {
+        offset += quint32(item.size());
+        put(offset);
+    }
+    for (const QByteArray& item : items)
+        out += item;
+    return out;
+}
+
+// The entries of a CFF DICT: each operator (12 x as 1200 + x) with its operands' bytes and values.
+struct CffEntry {
+    int op = 0;
+    QByteArray bytes; // operands and operator as written
+    std::vector<double> values;
+};
+
+std::vector<CffEntry> readCffDict(const QByteArray& dict)
+{
+    std::vector<CffEntry> entries;
+    CffEntry entry;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < dict.size();) {
+        const int b = quint8(dict[i]);
+        if (b <= 21) {
+            entry.op = b == 12 && i + 1 < dict.size() ? 1200 + quint8(dict[i + 1]) : b;
+            i += b == 12 ? 2 : 1;
+            entry.bytes = dict.mid(start, i - start);
+            entries.push_back(std::move(entry));
+            entry = CffEntry{};
+            start = i;
+        } else if (b == 28 && i + 2 < dict.size()) {
+            entry.values.push_back(s16(dict, i + 1));
+            i += 3;
+        } else if (b == 29 && i + 4 < dict.size()) {
+            entry.values.push_back(qint32((quint32(u16(dict, i + 1)) << 16) | u16(dict, i + 3)));
+            i += 5;
+        } else if (b == 30) {
+            ++i;
+            while (i < dict.size() && (quint8(dict[i]) & 0x0f) != 0x0f && (quint8(dict[i]) >> 4) != 0x0f)
+                ++i;
+            ++i;
+            entry.values.push_back(0); // a real: only offsets and sizes are read, never reals
+        } else if (b >= 32 && b <= 246) {
+            entry.values.push_back(b - 139);
+            ++i;
+        } else if (b >= 247 && b <= 250 && i + 1 < dict.size()) {
+            entry.values.push_back((b - 247) * 256 + quint8(dict[i + 1]) + 108);
+            i += 2;
+        } else if (b >= 251 && b <= 254 && i + 1 < dict.size()) {
+            entry.values.push_back(-(b - 251) * 256 - quint8(dict[i + 1]) - 108);
+            i += 2;
+        } else {
+            ++i;
+        }
+    }
+    return entries;
+}
+
+void putCffInt(QByteArray& out, qint32 value)
+{
+    out += char(29);
+    for (int b = 3; b >= 0; --b)
+        out += char((quint32(value) >> (8 * b)) & 0xff);
+}
+
+void putCffOp(QByteArray& out, int op)
+{
+    if (op >= 1200) {
+        out += char(12);
+        out += char(op - 1200);
+    } else {
+        out += char(op);
+    }
+}
+
+// A name-keyed CFF font turned CID-keyed with every glyph's CID its glyph id: a reader then
+// needs neither the glyph names (a subset that keeps its glyph ids keeps the names of all the
+// glyphs before the last one used) nor a map. Empty when the font is not one it can read.
+QByteArray cidKeyedCff(const QByteArray& font)
+{
+    if (font.size() < 4)
+        return {};
+    const CffIndex names = readCffIndex(font, quint8(font[2]));
+    const CffIndex tops = readCffIndex(font, names.end);
+    const CffIndex strings = readCffIndex(font, tops.end);
+    const CffIndex globals = readCffIndex(font, strings.end);
+    if (globals.end < 0 || names.items.size() != 1 || tops.items.size() != 1)
+        return {};
+    const std::vector<CffEntry> top = readCffDict(tops.items.front());
+    qsizetype charStringsAt = -1, privateSize = -1, privateAt = -1;
+    QByteArray kept;
+    // Operators whose operands are strings of the old string index, or that the new font sets.
+    static const int dropped[] = {0, 1, 2, 3, 4, 15, 16, 17, 18, 1200, 1220, 1221, 1222, 1223, 1230, 1231, 1232, 1233,
+        1234, 1235, 1236, 1237, 1238};
+    for (const CffEntry& e : top) {
+        if (e.op == 17 && e.values.size() == 1)
+            charStringsAt = qsizetype(e.values[0]);
+        if (e.op == 18 && e.values.size() == 2) {
+            privateSize = qsizetype(e.values[0]);
+            privateAt = qsizetype(e.values[1]);
+        }
+        if (e.op == 1230)
+            return {}; // CID-keyed already
+        if (std::find(std::begin(dropped), std::end(dropped), e.op) == std::end(dropped))
+            kept += e.bytes;
+    }
+    const CffIndex charStrings = readCffIndex(font, charStringsAt);
+    if (charStrings.end < 0 || charStrings.items.empty() || privateAt < 0 || privateSize < 0
+        || privateAt + privateSize > font.size())
+        return {};
+    // The private DICT with the local subroutines it points at, which stay at the same distance.
+    qsizetype privateEnd = privateAt + privateSize;
+    for (const CffEntry& e : readCffDict(font.mid(privateAt, privateSize)))
+        if (e.op == 19 && e.values.size() == 1) {
+            const CffIndex subrs = readCffIndex(font, privateAt + qsizetype(e.values[0]));
+            if (subrs.end < 0)
+                return {};
+            privateEnd = std::max(privateEnd, subrs.end);
+        }
+    const QByteArray privateDict = font.mid(privateAt, privateEnd - privateAt);
+    const int glyphs = int(charStrings.items.size());
+
+    QByteArray charset;
+    if (glyphs > 1) {
+        charset += char(2);
+        charset += char(0);
+        charset += char(1);
+        charset += char((glyphs - 2) >> 8);
+        charset += char((glyphs - 2) & 0xff);
+    } else {
+        charset += char(0);
+    }
+    QByteArray select;
+    select += char(3);
+    select += char(0);
+    select += char(1);
+    select += char(0);
+    select += char(0);
+    select += char(0);
+    select += char(glyphs >> 8);
+    select += char(glyphs & 0xff);
+
+    const QByteArray header = font.left(3) + char(4);
+    const QByteArray nameIndex = cffIndex(names.items);
+    const QByteArray stringIndex = cffIndex({QByteArray("Adobe"), QByteArray("Identity")});
+    const QByteArray globalIndex = font.mid(strings.end, globals.end - strings.end);
+    const QByteArray charStringIndex = font.mid(charStringsAt, charStrings.end - charStringsAt);
+
+    // Every offset is written as a five-byte integer, so the sizes are known before the offsets.
+    auto topDict = [&](qint32 charsetAt, qint32 selectAt, qint32 charStringsAt2, qint32 arrayAt) {
+        QByteArray dict;
+        putCffInt(dict, 391);
+        putCffInt(dict, 392);
+        putCffInt(dict, 0);
+        putCffOp(dict, 1230); // ROS: Adobe-Identity-0
+        dict += kept;
+        putCffInt(dict, glyphs);
+        putCffOp(dict, 1234); // CIDCount
+        putCffInt(dict, charsetAt);
+        putCffOp(dict, 15);
+        putCffInt(dict, selectAt);
+        putCffOp(dict, 1237);
+        putCffInt(dict, charStringsAt2);
+        putCffOp(dict, 17);
+        putCffInt(dict, arrayAt);
+        putCffOp(dict, 1236);
+        return dict;
+    };
+    const qsizetype topSize = cffIndex({topDict(0, 0, 0, 0)}).size();
+    const qint32 charsetAt = qint32(header.size() + nameIndex.size() + topSize + stringIndex.size() + globalIndex.size());
+    const qint32 selectAt = charsetAt + qint32(charset.size());
+    const qint32 charStringsAt2 = selectAt + qint32(select.size());
+    const qint32 arrayAt = charStringsAt2 + qint32(charStringIndex.size());
+    auto fontDict = [&](qint32 at) {
+        QByteArray dict;
+        putCffInt(dict, qint32(privateSize));
+        putCffInt(dict, at);
+        putCffOp(dict, 18);
+        return dict;
+    };
+    const qint32 privateAt2 = arrayAt + qint32(cffIndex({fontDict(0)}).size());
+    return header + nameIndex + cffIndex({topDict(charsetAt, selectAt, charStringsAt2, arrayAt)}) + stringIndex
+        + globalIndex + charset + select + charStringIndex + cffIndex({fontDict(privateAt2)}) + privateDict;
+}
+
 const FontSubsetApi* subsetApi()
 {
     static const FontSubsetApi* const api = static_cast<const FontSubsetApi*>(
@@ -1102,6 +1345,11 @@ private:
         };
         if (!api->subset(file.constData(), size_t(file.size()), glyphs.data(), glyphs.size(), face.cff, sink, &subset))
             fail(QStringLiteral("Font %1 could not be loaded: it cannot be embedded").arg(QString::fromLatin1(face.name)));
+        if (face.cff) {
+            subset = cidKeyedCff(subset);
+            if (subset.isEmpty())
+                fail(QStringLiteral("Font %1 could not be loaded: it cannot be embedded").arg(QString::fromLatin1(face.name)));
+        }
 
         // A subset is named by a tag of six capitals that follows from its glyphs.
         QCryptographicHash hash(QCryptographicHash::Md5);
