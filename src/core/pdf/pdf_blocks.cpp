@@ -3,6 +3,7 @@
 #include "core/pdf/pdf_writer.h"
 
 #include <QGlyphRun>
+#include <QMutex>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -12,6 +13,31 @@
 namespace merivane {
 
 std::pair<PdfBlockPtr, PdfBlockPtr> PdfBlock::split(const PdfContext&, double, double) const { return {}; }
+
+// A context may be copied and used on more than one thread: the copies share the cache, under a lock.
+struct PdfContext::FontCache {
+    QMutex mutex;
+    PdfFonts fonts;
+    std::vector<std::pair<PdfTextStyle, QFont>> fonts_;
+};
+
+std::shared_ptr<PdfContext::FontCache> PdfContext::newFontCache() { return std::make_shared<FontCache>(); }
+
+QFont PdfContext::fontOf(const PdfTextStyle& style) const
+{
+    FontCache& cache = *fontCache_;
+    const QMutexLocker lock(&cache.mutex);
+    if (cache.fonts.inter != fonts.inter || cache.fonts.interBold != fonts.interBold || cache.fonts.mono != fonts.mono
+        || cache.fonts.monoBold != fonts.monoBold) {
+        cache.fonts = fonts;
+        cache.fonts_.clear();
+    }
+    for (const auto& [known, font] : cache.fonts_)
+        if (known == style)
+            return font;
+    cache.fonts_.emplace_back(style, fonts.fontOf(style));
+    return cache.fonts_.back().second;
+}
 
 // ---- text
 
@@ -60,20 +86,27 @@ double alignedX(PdfAlign align, double outer, double inner)
     }
 }
 
+// A piece of a paragraph in one run's style.
+struct Span {
+    int start = 0, length = 0;
+    const PdfRun* run = nullptr;
+};
+
 // One paragraph (text between line breaks) with the runs that fall into it.
 struct Paragraph {
     QString text;
-    QList<QTextLayout::FormatRange> formats;
+    std::vector<Span> spans;
     const PdfRun* first = nullptr;
     double styledAdvance = 0; // the largest line height the runs ask for
     double lineGap = 0;       // the largest gap between lines the runs ask for
 };
 
-std::vector<Paragraph> paragraphsOf(const std::vector<PdfRun>& runs, const PdfContext& context)
+std::vector<Paragraph> paragraphsOf(const std::vector<PdfRun>& runs)
 {
     std::vector<Paragraph> paragraphs(1);
     for (const PdfRun& run : runs) {
-        const QStringList pieces = run.text.split(QLatin1Char('\n'));
+        // Most text is one run of one line: no splitting then.
+        const QStringList pieces = run.text.contains(QLatin1Char('\n')) ? run.text.split(QLatin1Char('\n')) : QStringList{run.text};
         for (qsizetype i = 0; i < pieces.size(); ++i) {
             if (i > 0)
                 paragraphs.emplace_back();
@@ -84,12 +117,7 @@ std::vector<Paragraph> paragraphsOf(const std::vector<PdfRun>& runs, const PdfCo
             p.lineGap = std::max(p.lineGap, run.style.lineGap);
             if (pieces[i].isEmpty())
                 continue;
-            QTextLayout::FormatRange range;
-            range.start = int(p.text.size());
-            range.length = int(pieces[i].size());
-            range.format.setFont(context.fontOf(run.style));
-            range.format.setForeground(run.style.color);
-            p.formats.append(range);
+            p.spans.push_back(Span{int(p.text.size()), int(pieces[i].size()), &run});
             p.text += pieces[i];
         }
     }
@@ -103,11 +131,23 @@ template <typename Visit> void PdfText::layOut(const PdfContext& context, double
     QTextOption option(qtAlignment(align_));
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     int index = 0;
-    for (const Paragraph& p : paragraphsOf(runs_, context)) {
+    for (const Paragraph& p : paragraphsOf(runs_)) {
         const PdfRun& base = p.first ? *p.first : runs_.front();
         QTextLayout layout(p.text, context.fontOf(base.style), context.device);
         layout.setTextOption(option);
-        layout.setFormats(p.formats);
+        // A paragraph in its base style alone needs no formats (the layout's font is that style's).
+        if (p.spans.size() > 1 || (p.spans.size() == 1 && p.spans.front().run != &base)) {
+            QList<QTextLayout::FormatRange> formats;
+            for (const Span& span : p.spans) {
+                QTextLayout::FormatRange range;
+                range.start = span.start;
+                range.length = span.length;
+                range.format.setFont(context.fontOf(span.run->style));
+                range.format.setForeground(span.run->style.color);
+                formats.append(range);
+            }
+            layout.setFormats(formats);
+        }
         layout.setCacheEnabled(true);
         layout.beginLayout();
         bool first = true;
@@ -168,12 +208,12 @@ void PdfText::draw(const PdfContext& context, QPainter& painter, const QRectF& r
         }
         // The glyphs of each run go to the PDF as the layout placed them, in the run's colour.
         const int lineEnd = line.textStart() + line.textLength();
-        for (const QTextLayout::FormatRange& range : p.formats) {
-            const int from = std::max(range.start, line.textStart());
-            const int to = std::min(range.start + range.length, lineEnd);
+        for (const Span& span : p.spans) {
+            const int from = std::max(span.start, line.textStart());
+            const int to = std::min(span.start + span.length, lineEnd);
             if (from >= to)
                 continue;
-            painter.setPen(range.format.foreground().color());
+            painter.setPen(span.run->style.color);
             const QString text = p.text.mid(from, to - from);
             for (const QGlyphRun& run : line.glyphRuns(from, to - from))
                 drawPdfGlyphRun(painter, origin, run, text);

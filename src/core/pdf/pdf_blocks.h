@@ -28,7 +28,14 @@ namespace merivane {
 struct PdfContext {
     PdfFonts fonts;
     QPaintDevice* device = nullptr;
-    QFont fontOf(const PdfTextStyle& style) const { return fonts.fontOf(style); }
+    // The font of a style, made once per style: a font made anew for every piece of text is
+    // resolved anew by the font database each time.
+    QFont fontOf(const PdfTextStyle& style) const;
+
+private:
+    struct FontCache;
+    static std::shared_ptr<FontCache> newFontCache();
+    std::shared_ptr<FontCache> fontCache_ = newFontCache();
 };
 
 class PdfBlock;

@@ -69,6 +69,30 @@ void appendInt(QByteArray& out, long long value)
     out.append(buffer, end - buffer);
 }
 
+// A glyph id as the two bytes of a literal string, escaped where a reader would take a byte for
+// the string's end, an escape or a line end.
+void appendGlyph(QByteArray& out, unsigned glyph)
+{
+    for (const char byte : {char((glyph >> 8) & 0xff), char(glyph & 0xff)}) {
+        switch (byte) {
+        case '(':
+        case ')':
+        case '\\':
+            out += '\\';
+            out += byte;
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        default:
+            out += byte;
+        }
+    }
+}
+
 void appendHex4(QByteArray& out, unsigned value)
 {
     static const char digits[] = "0123456789ABCDEF";
@@ -86,7 +110,7 @@ QByteArray textString(const QString& text)
     return out;
 }
 
-QByteArray deflated(const QByteArray& data, int level = Z_DEFAULT_COMPRESSION)
+QByteArray deflated(const QByteArray& data, int level = Z_BEST_COMPRESSION)
 {
     uLongf size = compressBound(uLong(data.size()));
     QByteArray out(qsizetype(size), Qt::Uninitialized);
@@ -675,18 +699,70 @@ public:
 
         const QColor color = pen_.style() == Qt::NoPen ? pen_.color() : pen_.brush().color();
         setFillColor(color);
-        content_ += "BT /F";
-        appendInt(content_, faceIndex);
-        content_ += ' ';
-        appendNumber(content_, size);
-        content_ += " Tf\n";
+        if (!inText_) {
+            content_ += "BT\n";
+            inText_ = true;
+            textLine_.reset();
+        }
+        // The font is text state, which outlasts the text object.
+        if (faceIndex != written_.face || size != written_.fontSize) {
+            closeArray();
+            content_ += "/F";
+            appendInt(content_, faceIndex);
+            content_ += ' ';
+            appendNumber(content_, size);
+            content_ += " Tf\n";
+            written_.face = faceIndex;
+            written_.fontSize = size;
+        }
+        const double unit = size / 1000;
+        // The layout's advances differ from the widths of the font by its rounding to a 64th of a
+        // point, and by letter spacing: a character spacing of the typical difference (the
+        // median, which the wide spaces of justified text do not move) takes most of it.
+        {
+            std::vector<double> gaps;
+            gaps.reserve(size_t(glyphs.size()));
+            for (qsizetype i = 1; i < glyphs.size() && std::abs(positions[i].y() - positions[0].y()) <= 0.001; ++i) {
+                const quint32 previous = glyphs[i - 1];
+                gaps.push_back(positions[i].x() - positions[i - 1].x() - (previous < face.widths.size() ? face.widths[previous] : 0) * unit);
+            }
+            if (!gaps.empty()) {
+                std::nth_element(gaps.begin(), gaps.begin() + std::ptrdiff_t(gaps.size() / 2), gaps.end());
+                const double typical = gaps[gaps.size() / 2];
+                if (std::abs(typical - written_.spacing) > 0.004) {
+                    closeArray();
+                    written_.spacing = std::round(typical / 0.005) * 0.005;
+                    appendNumber(content_, written_.spacing);
+                    content_ += " Tc\n";
+                }
+            }
+        }
+
+        // Upright runs are placed in page coordinates, others in the painter's own. An upright run
+        // moves from the start of the previous one (the same offsets recur from row to row, which
+        // compresses well); a turned or scaled run sets its whole matrix.
         const bool plain = transform_.type() <= QTransform::TxTranslate;
-        auto startAt = [&](QPointF local) {
+        const QPointF offset = plain ? QPointF(transform_.dx(), transform_.dy()) : QPointF();
+        auto startAt = [&](QPointF at) {
+            closeArray();
             if (plain) {
+                if (textLine_) {
+                    const double dx = std::round((at.x() - textLine_->x()) * 100) / 100;
+                    const double dy = std::round((at.y() - textLine_->y()) * 100) / 100;
+                    appendNumber(content_, dx, 2);
+                    content_ += ' ';
+                    appendNumber(content_, -dy, 2);
+                    content_ += " Td [(";
+                    *textLine_ += QPointF(dx, dy);
+                    arrayOpen_ = true;
+                    return *textLine_;
+                }
+                const QPointF rounded(std::round(at.x() * 100) / 100, std::round(at.y() * 100) / 100);
                 content_ += "1 0 0 -1 ";
-                appendNumber(content_, local.x() + transform_.dx());
+                appendNumber(content_, rounded.x(), 2);
                 content_ += ' ';
-                appendNumber(content_, local.y() + transform_.dy());
+                appendNumber(content_, rounded.y(), 2);
+                textLine_ = rounded;
             } else {
                 appendNumber(content_, transform_.m11(), 6);
                 content_ += ' ';
@@ -696,40 +772,47 @@ public:
                 content_ += ' ';
                 appendNumber(content_, -transform_.m22(), 6);
                 content_ += ' ';
-                const QPointF mapped = transform_.map(local);
+                const QPointF mapped = transform_.map(at);
                 appendNumber(content_, mapped.x());
                 content_ += ' ';
                 appendNumber(content_, mapped.y());
+                textLine_.reset();
             }
-            content_ += " Tm [<";
+            content_ += " Tm [(";
+            arrayOpen_ = true;
+            return plain ? *textLine_ : at;
         };
-        // Each glyph goes where the layout put it: the reader advances by the glyph's width, and a
-        // number in the array moves the next glyph when it would land more than a fiftieth of a
-        // point away.
-        const double unit = size / 1000;
+        // Each glyph goes where the layout put it: the reader advances by the glyph's width and
+        // the character spacing, and a number in the array moves the next glyph when it would
+        // land more than 0.035 points away (a hundredth of a millimetre: the layout's own
+        // positions are rounded to a 64th of a point).
+        auto moveTo = [&](double& x, double target) {
+            if (std::abs(x - target) <= 0.035)
+                return;
+            const long long adjust = std::llround((x - target) / unit);
+            if (adjust == 0)
+                return;
+            content_ += ')';
+            appendInt(content_, adjust);
+            content_ += '(';
+            x -= double(adjust) * unit;
+        };
         double x = 0, y = 0;
         for (qsizetype i = 0; i < glyphs.size(); ++i) {
-            const QPointF p = position + positions[i];
+            const QPointF p = position + positions[i] + offset;
             if (i == 0 || std::abs(p.y() - y) > 0.001) {
-                if (i > 0)
-                    content_ += ">] TJ\n";
-                startAt(p);
-                x = p.x();
+                const QPointF start = startAt(p);
+                x = start.x();
                 y = p.y();
-            } else if (const double off = x - p.x(); std::abs(off) > 0.02) {
-                const long long adjust = std::llround(off / unit);
-                if (adjust != 0) {
-                    content_ += '>';
-                    appendInt(content_, adjust);
-                    content_ += '<';
-                    x -= double(adjust) * unit;
-                }
+                moveTo(x, p.x());
+            } else {
+                moveTo(x, p.x());
             }
             const quint32 glyph = glyphs[i];
-            appendHex4(content_, glyph);
-            x += (glyph < face.widths.size() ? face.widths[glyph] : 0) * unit;
+            appendGlyph(content_, glyph);
+            x += (glyph < face.widths.size() ? face.widths[glyph] : 0) * unit + written_.spacing;
         }
-        content_ += ">] TJ\nET\n";
+        closeArray();
     }
 
     // ---- pages and the file
@@ -854,11 +937,17 @@ private:
     QTransform transform_;
     double opacity_ = 1;
     bool smooth_ = false;
+    // An open text object, and where its current line starts on the page
+    // (none after a turned or scaled run).
+    bool inText_ = false;
+    bool arrayOpen_ = false; // a glyph array is open
+    std::optional<QPointF> textLine_;
     std::optional<QPainterPath> clip_; // in page coordinates
     bool clipOpen_ = false;
 
-    // What the content stream has set, so each operator is written only when it changes; unknown
-    // again after a graphics state is restored.
+    // What the content stream has set, so each operator is written only when it changes: a
+    // page starts with the defaults, and restoring a graphics state restores what was set when it
+    // was saved.
     struct Written {
         QRgb fill = 0, stroke = 0;
         bool fillSet = false, strokeSet = false;
@@ -867,7 +956,10 @@ private:
         int cap = -1, join = -1;
         double miter = -1;
         QByteArray dash = "[] 0 d";
-    } written_;
+        double spacing = 0; // character spacing
+        int face = -1;
+        double fontSize = -1;
+    } written_, writtenAtClip_, writtenAtPlace_;
 
     std::vector<Face> faces_;
     std::vector<std::pair<QRawFont, int>> recentFaces_;
@@ -932,6 +1024,7 @@ private:
 
     void finishPage()
     {
+        endText();
         if (clipOpen_)
             content_ += "Q\n";
         clipOpen_ = false;
@@ -965,10 +1058,11 @@ private:
         if (clip == clip_)
             return;
         clip_ = std::move(clip);
+        endText();
         if (clipOpen_) {
             content_ += "Q\n";
             clipOpen_ = false;
-            written_ = Written{};
+            written_ = writtenAtClip_;
         }
         if (clip_)
             openClip();
@@ -976,6 +1070,7 @@ private:
 
     void openClip()
     {
+        writtenAtClip_ = written_;
         content_ += "q\n";
         appendPath(*clip_, Placement{});
         content_ += clip_->fillRule() == Qt::OddEvenFill ? "W* n\n" : "W n\n";
@@ -984,10 +1079,29 @@ private:
 
     // -- drawing state
 
+    void closeArray()
+    {
+        if (!arrayOpen_)
+            return;
+        content_ += ")] TJ\n";
+        arrayOpen_ = false;
+    }
+
+    void endText()
+    {
+        if (!inText_)
+            return;
+        closeArray();
+        content_ += "ET\n";
+        inText_ = false;
+    }
+
     Placement place()
     {
+        endText();
         if (transform_.type() <= QTransform::TxTranslate)
             return Placement{false, transform_.dx(), transform_.dy()};
+        writtenAtPlace_ = written_;
         content_ += "q ";
         appendNumber(content_, transform_.m11(), 6);
         content_ += ' ';
@@ -1009,7 +1123,7 @@ private:
         if (!at.wrapped)
             return;
         content_ += "Q\n";
-        written_ = Written{};
+        written_ = writtenAtPlace_;
     }
 
     bool penVisible() const { return pen_.style() != Qt::NoPen && pen_.brush().style() != Qt::NoBrush; }
@@ -1038,6 +1152,7 @@ private:
         const int value = std::clamp(int(std::lround(alpha * opacity_ * 255)), 0, 255);
         if (value == written_.fillAlpha)
             return;
+        closeArray();
         alphas_.insert(value, true);
         content_ += "/a";
         appendInt(content_, value);
@@ -1049,6 +1164,7 @@ private:
     {
         const QRgb rgb = color.rgb() & 0xffffff;
         if (!written_.fillSet || written_.fill != rgb) {
+            closeArray();
             appendColor(color);
             content_ += " rg\n";
             written_.fill = rgb;
@@ -1124,11 +1240,14 @@ private:
         }
     }
 
+    // A point on the page to a hundredth of a point; one under a turned or scaled matrix, which
+    // may enlarge it, to a ten-thousandth of its unit.
     void appendPoint(const QPointF& point, const Placement& at)
     {
-        appendNumber(content_, point.x() + at.dx);
+        const int decimals = at.wrapped ? 4 : 2;
+        appendNumber(content_, point.x() + at.dx, decimals);
         content_ += ' ';
-        appendNumber(content_, point.y() + at.dy);
+        appendNumber(content_, point.y() + at.dy, decimals);
         content_ += ' ';
     }
 
