@@ -69,6 +69,27 @@ public:
     }
 };
 
+// A block drawn turned a quarter to the right about its top-left corner, moved right by its
+// height so it stays in its rectangle.
+class Turned : public PdfBlock {
+public:
+    Turned(PdfBlockPtr child, double length) : child_(std::move(child)), length_(length) {}
+    double height(const PdfContext&, double) const override { return length_; }
+    void draw(const PdfContext& context, QPainter& painter, const QRectF& rect) const override
+    {
+        const double h = child_->height(context, length_);
+        painter.save();
+        painter.translate(rect.left() + h, rect.top());
+        painter.rotate(90);
+        child_->draw(context, painter, QRectF(0, 0, length_, h));
+        painter.restore();
+    }
+
+private:
+    PdfBlockPtr child_;
+    double length_;
+};
+
 } // namespace
 
 TEST(PdfWriterTest, ShapesClipsTransformsAndImagesLandWhereDrawn)
@@ -129,6 +150,9 @@ TEST(PdfWriterTest, GlyphsLandWhereTheTextLayoutPutsThemInEveryFace)
         doc.add(blocks.back());
         doc.addGap(20);
     }
+    // A line turned upright: its glyphs follow the painter's matrix.
+    blocks.push_back(std::make_shared<Turned>(pdfText(QStringLiteral("Nga 1.234,56 € — Wqj"), body.withSize(14)), 260));
+    doc.add(blocks.back());
     const PdfProbe probe(doc.render());
     expectClean(probe);
     const QImage printed = probe.page(1, 72).convertToFormat(QImage::Format_RGB32);
@@ -155,11 +179,12 @@ TEST(PdfWriterTest, GlyphsLandWhereTheTextLayoutPutsThemInEveryFace)
 
     for (size_t i = 0; i < bands.size(); ++i) {
         const QRect want = inkOf(painted, bands[i]), got = inkOf(printed, bands[i]);
-        ASSERT_FALSE(want.isEmpty()) << cases[i].what;
-        EXPECT_NEAR(got.left(), want.left(), 1) << cases[i].what;
-        EXPECT_NEAR(got.right(), want.right(), 1) << cases[i].what;
-        EXPECT_NEAR(got.top(), want.top(), 1) << cases[i].what;
-        EXPECT_NEAR(got.bottom(), want.bottom(), 1) << cases[i].what;
+        const char* what = i < std::size(cases) ? cases[i].what : "turned";
+        ASSERT_FALSE(want.isEmpty()) << what;
+        EXPECT_NEAR(got.left(), want.left(), 1) << what;
+        EXPECT_NEAR(got.right(), want.right(), 1) << what;
+        EXPECT_NEAR(got.top(), want.top(), 1) << what;
+        EXPECT_NEAR(got.bottom(), want.bottom(), 1) << what;
     }
 
     // Every face is embedded once, as a subset, with a map back to its characters.
