@@ -110,7 +110,7 @@ QByteArray textString(const QString& text)
     return out;
 }
 
-QByteArray deflated(const QByteArray& data, int level = Z_BEST_COMPRESSION)
+QByteArray deflated(const QByteArray& data, int level)
 {
     uLongf size = compressBound(uLong(data.size()));
     QByteArray out(qsizetype(size), Qt::Uninitialized);
@@ -988,16 +988,17 @@ private:
         appendInt(out, number);
         out += " 0 R";
     }
-    // A stream object: `dictionary` holds the entries besides /Length and /Filter.
-    int writeStream(const QByteArray& dictionary, const QByteArray& data, bool compress = true)
+    // A Flate-compressed stream object: `dictionary` holds the entries besides /Length and
+    // /Filter. Pictures are compressed at zlib's default level: the best level takes many times longer on a
+    // photograph for next to nothing.
+    int writeStream(const QByteArray& dictionary, const QByteArray& data, int level = Z_BEST_COMPRESSION)
     {
         const int number = newObject();
-        const QByteArray body = compress ? deflated(data) : data;
+        const QByteArray body = deflated(data, level);
         beginObject(number);
         out_ += "<< ";
         out_ += dictionary;
-        if (compress)
-            out_ += " /Filter /FlateDecode";
+        out_ += " /Filter /FlateDecode";
         out_ += " /Length ";
         appendInt(out_, body.size());
         out_ += " >>\nstream\n";
@@ -1363,13 +1364,13 @@ private:
             size += " /Interpolate true";
         int maskObject = 0;
         if (alpha)
-            maskObject = writeStream("/Type /XObject /Subtype /Image " + size + " /ColorSpace /DeviceGray", mask);
+            maskObject = writeStream("/Type /XObject /Subtype /Image " + size + " /ColorSpace /DeviceGray", mask, Z_DEFAULT_COMPRESSION);
         QByteArray dictionary = "/Type /XObject /Subtype /Image " + size + (gray ? " /ColorSpace /DeviceGray" : " /ColorSpace /DeviceRGB");
         if (maskObject) {
             dictionary += " /SMask ";
             appendReference(dictionary, maskObject);
         }
-        const int object = writeStream(dictionary, colour);
+        const int object = writeStream(dictionary, colour, Z_DEFAULT_COMPRESSION);
         const int index = int(images_.size());
         images_.push_back(ImageKey{digest, object});
         imageByCacheKey_.insert(cacheKey, index);
