@@ -86,7 +86,7 @@ double alignedX(PdfAlign align, double outer, double inner)
     }
 }
 
-// A piece of a paragraph in one run's style.
+// A stretch of a paragraph in one run's style.
 struct Span {
     int start = 0, length = 0;
     const PdfRun* run = nullptr;

@@ -490,11 +490,6 @@ struct Face {
     QByteArray head, hhea, os2;
 };
 
-struct ImageKey {
-    QByteArray digest;
-    int object = 0;
-};
-
 } // namespace
 
 // ---- the engine
@@ -635,10 +630,10 @@ public:
         if (image.isNull() || rect.isEmpty())
             return;
         const QRect whole = image.rect();
-        const QRect part = source.toAlignedRect().intersected(whole);
-        if (part.isEmpty())
+        const QRect area = source.toAlignedRect().intersected(whole);
+        if (area.isEmpty())
             return;
-        const int index = imageIndexOf(part == whole ? image : image.copy(part));
+        const int index = imageIndexOf(area == whole ? image : image.copy(area));
         const Placement at = place();
         setFillAlpha(1.0);
         content_ += "q ";
@@ -851,7 +846,7 @@ public:
                 out_ += " /I";
                 appendInt(out_, qint64(i));
                 out_ += ' ';
-                appendReference(out_, images_[i].object);
+                appendReference(out_, images_[i]);
             }
             out_ += " >>";
         }
@@ -964,7 +959,7 @@ private:
     std::vector<Face> faces_;
     std::vector<std::pair<QRawFont, int>> recentFaces_;
     QHash<QByteArray, int> faceKeys_;
-    std::vector<ImageKey> images_;
+    std::vector<int> images_; // the object of each picture
     QHash<qint64, int> imageByCacheKey_;
     QHash<QByteArray, int> imageByDigest_;
     QMap<int, bool> alphas_; // alpha, plus 256 for strokes
@@ -1372,7 +1367,7 @@ private:
         }
         const int object = writeStream(dictionary, colour, Z_DEFAULT_COMPRESSION);
         const int index = int(images_.size());
-        images_.push_back(ImageKey{digest, object});
+        images_.push_back(object);
         imageByCacheKey_.insert(cacheKey, index);
         imageByDigest_.insert(digest, index);
         return index;
