@@ -42,7 +42,7 @@ RepositoryPtr<T> buildEntityRepository(Ref& ref, std::shared_ptr<const EntityCod
 
 // A repository provider that lives for the whole run.
 template <class T>
-Provider<RepositoryPtr<T>> entityRepositoryProvider(const QString& name, CodecFactory<T> codec,
+[[gnu::cold]] Provider<RepositoryPtr<T>> entityRepositoryProvider(const QString& name, CodecFactory<T> codec,
                                                     DemoRows<T> demoRows = {})
 {
     return Provider<RepositoryPtr<T>>(name, [codec, demoRows](Ref& ref) {

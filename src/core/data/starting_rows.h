@@ -15,7 +15,7 @@
 namespace merivane {
 
 template <class T>
-Provider<QList<T>> startingRowsProvider(const QString& name)
+[[gnu::cold]] Provider<QList<T>> startingRowsProvider(const QString& name)
 {
     return Provider<QList<T>>(name, [](Ref&) { return QList<T> {}; });
 }

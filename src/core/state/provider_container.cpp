@@ -3,9 +3,23 @@
 #include "core/async/event_loop.h"
 #include "core/state/providers.h"
 
+#include <mutex>
 #include <stdexcept>
 
 namespace merivane {
+
+void ProviderBase::make() const
+{
+    // One lock for all providers: a definition is made once per provider and run.
+    static std::mutex making;
+    const std::lock_guard lock(making);
+    if (made_.load(std::memory_order_relaxed))
+        return;
+    def_ = maker_(*this);
+    if (keepAlive_)
+        def_->keepAlive = true;
+    made_.store(true, std::memory_order_release);
+}
 
 ProviderSubscription::ProviderSubscription(ProviderContainer* container, std::weak_ptr<ProviderElement> element,
                                            unsigned long long id, std::shared_ptr<bool> containerAlive)

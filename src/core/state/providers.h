@@ -17,6 +17,7 @@
 
 #include <QCoro/QCoroTask>
 
+#include <atomic>
 #include <concepts>
 #include <cxxabi.h>
 #include <map>
@@ -61,18 +62,77 @@ const V& stateOf(const ProviderElement& element)
 }
 } // namespace detail
 
+// A provider's definition is made the first time it is used. Providers are mostly defined at load
+// time, a few hundred of them; defining one only keeps its name and body, so loading runs none of
+// the code of its kind. What loading does run (constructing, moving and destroying a provider) is
+// marked cold, which puts it in one place in the library instead of beside each kind's other code,
+// so that loading touches a few pages of code rather than a page or more per provider. Copies
+// share the definition: copying one makes it.
 class ProviderBase {
 public:
-    const std::shared_ptr<ProviderDef>& def() const { return def_; }
-    QString name() const { return def_->name; }
-    bool operator==(const ProviderBase& other) const { return def_ == other.def_; }
+    const std::shared_ptr<ProviderDef>& def() const
+    {
+        if (!made_.load(std::memory_order_acquire))
+            make();
+        return def_;
+    }
+    QString name() const { return def()->name; }
+    bool operator==(const ProviderBase& other) const { return def() == other.def(); }
 
 protected:
-    explicit ProviderBase(std::shared_ptr<ProviderDef> def)
-        : def_(std::move(def))
+    // Makes the definition from the name and the body that the provider kept.
+    using DefMaker = std::shared_ptr<ProviderDef> (*)(const ProviderBase& self);
+
+    [[gnu::cold]] ProviderBase(const QString& name, DefMaker maker)
+        : name_(name)
+        , maker_(maker)
     {
     }
-    std::shared_ptr<ProviderDef> def_;
+    ProviderBase(const ProviderBase& other)
+        : name_(other.name_)
+        , def_(other.def())
+        , made_(true)
+    {
+    }
+    [[gnu::cold]] ProviderBase(ProviderBase&& other) noexcept
+        : name_(std::move(other.name_))
+        , keepAlive_(other.keepAlive_)
+        , maker_(other.maker_)
+    {
+        if (other.made_.load(std::memory_order_acquire)) {
+            def_ = other.def_;
+            made_.store(true, std::memory_order_release);
+        }
+    }
+    ProviderBase& operator=(const ProviderBase& other)
+    {
+        if (this != &other) {
+            name_ = other.name_;
+            def_ = other.def();
+            made_.store(true, std::memory_order_release);
+        }
+        return *this;
+    }
+    [[gnu::cold]] ~ProviderBase() = default;
+
+    // Lives for the whole run of its container, watched or not.
+    void markKeepAlive() const
+    {
+        if (made_.load(std::memory_order_acquire))
+            def_->keepAlive = true;
+        else
+            keepAlive_ = true;
+    }
+    bool made() const { return made_.load(std::memory_order_acquire); }
+    QString name_;
+
+private:
+    void make() const;
+
+    mutable bool keepAlive_ = false;
+    DefMaker maker_ = nullptr;
+    mutable std::shared_ptr<ProviderDef> def_;
+    mutable std::atomic<bool> made_ {false};
 };
 
 // What a provider body receives: watch (and be rebuilt on change), read, listen, onDispose.
@@ -163,27 +223,50 @@ public:
     using Value = T;
     using Body = std::function<T(Ref&)>;
 
-    Provider(const QString& name, Body body)
-        : ProviderBase(detail::makeDef<Provider<T>, T>(name, buildFrom(std::move(body))))
+    [[gnu::cold]] Provider(const QString& name, Body body)
+        : ProviderBase(name, &Provider::makeDefinition)
+        , body_(std::move(body))
     {
     }
     // Lives for the whole run of its container, watched or not.
-    Provider keepAlive() const
+    [[gnu::cold]] Provider(const Provider&) = default;
+    [[gnu::cold]] Provider(Provider&& other) noexcept
+        : ProviderBase(std::move(other))
+        , body_(std::move(other.body_))
     {
-        def_->keepAlive = true;
+    }
+    Provider& operator=(const Provider&) = default;
+    [[gnu::cold]] ~Provider() = default;
+    [[gnu::cold]] Provider keepAlive() const&
+    {
+        markKeepAlive();
         return *this;
+    }
+    [[gnu::cold]] Provider keepAlive() &&
+    {
+        markKeepAlive();
+        return std::move(*this);
     }
     Override overrideWithValue(T value) const
     {
-        return {def_, buildFrom([value](Ref&) { return value; })};
+        return {def(), buildFrom([value](Ref&) { return value; })};
     }
-    Override overrideWith(Body body) const { return {def_, buildFrom(std::move(body))}; }
+    Override overrideWith(Body body) const { return {def(), buildFrom(std::move(body))}; }
 
     static T valueOf(const ProviderElement& element) { return detail::stateOf<T>(element); }
     static BuildFn buildFrom(Body body)
     {
         return [body](ProviderElement& element, Ref& ref) { element.state = std::make_shared<T>(body(ref)); };
     }
+
+private:
+    static std::shared_ptr<ProviderDef> makeDefinition(const ProviderBase& self)
+    {
+        const auto& provider = static_cast<const Provider&>(self);
+        return detail::makeDef<Provider<T>, T>(provider.name_, buildFrom(std::move(provider.body_)));
+    }
+    // Handed to the definition when it is made.
+    mutable Body body_;
 };
 
 namespace detail {
@@ -238,20 +321,34 @@ public:
     // The body takes its Ref by value: it may use it after a co_await.
     using Body = std::function<QCoro::Task<T>(Ref)>;
 
-    FutureProvider(const QString& name, Body body)
-        : ProviderBase(detail::makeDef<FutureProvider<T>, AsyncValue<T>>(name, buildFrom(std::move(body))))
+    [[gnu::cold]] FutureProvider(const QString& name, Body body)
+        : ProviderBase(name, &FutureProvider::makeDefinition)
+        , body_(std::move(body))
     {
     }
-    FutureProvider keepAlive() const
+    [[gnu::cold]] FutureProvider(const FutureProvider&) = default;
+    [[gnu::cold]] FutureProvider(FutureProvider&& other) noexcept
+        : ProviderBase(std::move(other))
+        , body_(std::move(other.body_))
     {
-        def_->keepAlive = true;
+    }
+    FutureProvider& operator=(const FutureProvider&) = default;
+    [[gnu::cold]] ~FutureProvider() = default;
+    [[gnu::cold]] FutureProvider keepAlive() const&
+    {
+        markKeepAlive();
         return *this;
+    }
+    [[gnu::cold]] FutureProvider keepAlive() &&
+    {
+        markKeepAlive();
+        return std::move(*this);
     }
     Override overrideWithValue(T value) const
     {
-        return {def_, buildFrom([value](Ref) -> QCoro::Task<T> { co_return value; })};
+        return {def(), buildFrom([value](Ref) -> QCoro::Task<T> { co_return value; })};
     }
-    Override overrideWith(Body body) const { return {def_, buildFrom(std::move(body))}; }
+    Override overrideWith(Body body) const { return {def(), buildFrom(std::move(body))}; }
 
     static AsyncValue<T> valueOf(const ProviderElement& element) { return detail::stateOf<AsyncValue<T>>(element); }
     static BuildFn buildFrom(Body body)
@@ -262,6 +359,14 @@ public:
             detail::runIntoElement<T>([body, copy]() { return body(copy); }, element.weak(), element.generation);
         };
     }
+
+private:
+    static std::shared_ptr<ProviderDef> makeDefinition(const ProviderBase& self)
+    {
+        const auto& provider = static_cast<const FutureProvider&>(self);
+        return detail::makeDef<FutureProvider<T>, AsyncValue<T>>(provider.name_, buildFrom(std::move(provider.body_)));
+    }
+    mutable Body body_;
 };
 
 // The latest value of a stream; its state is an AsyncValue. An error keeps the stream listened to.
@@ -271,20 +376,34 @@ public:
     using Value = AsyncValue<T>;
     using Body = std::function<Stream<T>(Ref&)>;
 
-    StreamProvider(const QString& name, Body body)
-        : ProviderBase(detail::makeDef<StreamProvider<T>, AsyncValue<T>>(name, buildFrom(std::move(body))))
+    [[gnu::cold]] StreamProvider(const QString& name, Body body)
+        : ProviderBase(name, &StreamProvider::makeDefinition)
+        , body_(std::move(body))
     {
     }
-    StreamProvider keepAlive() const
+    [[gnu::cold]] StreamProvider(const StreamProvider&) = default;
+    [[gnu::cold]] StreamProvider(StreamProvider&& other) noexcept
+        : ProviderBase(std::move(other))
+        , body_(std::move(other.body_))
     {
-        def_->keepAlive = true;
+    }
+    StreamProvider& operator=(const StreamProvider&) = default;
+    [[gnu::cold]] ~StreamProvider() = default;
+    [[gnu::cold]] StreamProvider keepAlive() const&
+    {
+        markKeepAlive();
         return *this;
+    }
+    [[gnu::cold]] StreamProvider keepAlive() &&
+    {
+        markKeepAlive();
+        return std::move(*this);
     }
     Override overrideWithValue(T value) const
     {
-        return {def_, buildFrom([value](Ref&) { return Stream<T>::value(value); })};
+        return {def(), buildFrom([value](Ref&) { return Stream<T>::value(value); })};
     }
-    Override overrideWith(Body body) const { return {def_, buildFrom(std::move(body))}; }
+    Override overrideWith(Body body) const { return {def(), buildFrom(std::move(body))}; }
 
     static AsyncValue<T> valueOf(const ProviderElement& element) { return detail::stateOf<AsyncValue<T>>(element); }
     static BuildFn buildFrom(Body body)
@@ -304,6 +423,14 @@ public:
             ref.onDispose([subscription]() { subscription->cancel(); });
         };
     }
+
+private:
+    static std::shared_ptr<ProviderDef> makeDefinition(const ProviderBase& self)
+    {
+        const auto& provider = static_cast<const StreamProvider&>(self);
+        return detail::makeDef<StreamProvider<T>, AsyncValue<T>>(provider.name_, buildFrom(std::move(provider.body_)));
+    }
+    mutable Body body_;
 };
 
 // Base of a class that holds state and actions. build() gives the first state and runs again when
@@ -404,16 +531,30 @@ public:
     using Value = typename N::State;
     using Factory = std::function<std::shared_ptr<N>()>;
 
-    explicit NotifierProvider(const QString& name = {}, Factory factory = [] { return std::make_shared<N>(); })
-        : ProviderBase(detail::makeDef<NotifierProvider<N>, Value>(name, buildFrom(std::move(factory))))
+    [[gnu::cold]] explicit NotifierProvider(const QString& name = {}, Factory factory = [] { return std::make_shared<N>(); })
+        : ProviderBase(name, &NotifierProvider::makeDefinition)
+        , factory_(std::move(factory))
     {
     }
-    NotifierProvider keepAlive() const
+    [[gnu::cold]] NotifierProvider(const NotifierProvider&) = default;
+    [[gnu::cold]] NotifierProvider(NotifierProvider&& other) noexcept
+        : ProviderBase(std::move(other))
+        , factory_(std::move(other.factory_))
     {
-        def_->keepAlive = true;
+    }
+    NotifierProvider& operator=(const NotifierProvider&) = default;
+    [[gnu::cold]] ~NotifierProvider() = default;
+    [[gnu::cold]] NotifierProvider keepAlive() const&
+    {
+        markKeepAlive();
         return *this;
     }
-    Override overrideWith(Factory factory) const { return {def_, buildFrom(std::move(factory))}; }
+    [[gnu::cold]] NotifierProvider keepAlive() &&
+    {
+        markKeepAlive();
+        return std::move(*this);
+    }
+    Override overrideWith(Factory factory) const { return {def(), buildFrom(std::move(factory))}; }
 
     static Value valueOf(const ProviderElement& element) { return detail::stateOf<Value>(element); }
     static N& notifierOf(ProviderElement& element) { return *std::static_pointer_cast<N>(element.notifier); }
@@ -427,6 +568,14 @@ public:
             element.state = std::make_shared<Value>(notifier.build());
         };
     }
+
+private:
+    static std::shared_ptr<ProviderDef> makeDefinition(const ProviderBase& self)
+    {
+        const auto& provider = static_cast<const NotifierProvider&>(self);
+        return detail::makeDef<NotifierProvider<N>, Value>(provider.name_, buildFrom(std::move(provider.factory_)));
+    }
+    mutable Factory factory_;
 };
 
 // The provider of an AsyncNotifier subclass N; watching it gives N's AsyncValue state.
@@ -438,16 +587,30 @@ public:
     using Inner = std::decay_t<decltype(*std::declval<const Value&>().valueOrNull())>;
     using Factory = std::function<std::shared_ptr<N>()>;
 
-    explicit AsyncNotifierProvider(const QString& name = {}, Factory factory = [] { return std::make_shared<N>(); })
-        : ProviderBase(detail::makeDef<AsyncNotifierProvider<N>, Value>(name, buildFrom(std::move(factory))))
+    [[gnu::cold]] explicit AsyncNotifierProvider(const QString& name = {}, Factory factory = [] { return std::make_shared<N>(); })
+        : ProviderBase(name, &AsyncNotifierProvider::makeDefinition)
+        , factory_(std::move(factory))
     {
     }
-    AsyncNotifierProvider keepAlive() const
+    [[gnu::cold]] AsyncNotifierProvider(const AsyncNotifierProvider&) = default;
+    [[gnu::cold]] AsyncNotifierProvider(AsyncNotifierProvider&& other) noexcept
+        : ProviderBase(std::move(other))
+        , factory_(std::move(other.factory_))
     {
-        def_->keepAlive = true;
+    }
+    AsyncNotifierProvider& operator=(const AsyncNotifierProvider&) = default;
+    [[gnu::cold]] ~AsyncNotifierProvider() = default;
+    [[gnu::cold]] AsyncNotifierProvider keepAlive() const&
+    {
+        markKeepAlive();
         return *this;
     }
-    Override overrideWith(Factory factory) const { return {def_, buildFrom(std::move(factory))}; }
+    [[gnu::cold]] AsyncNotifierProvider keepAlive() &&
+    {
+        markKeepAlive();
+        return std::move(*this);
+    }
+    Override overrideWith(Factory factory) const { return {def(), buildFrom(std::move(factory))}; }
 
     static Value valueOf(const ProviderElement& element) { return detail::stateOf<Value>(element); }
     static N& notifierOf(ProviderElement& element) { return *std::static_pointer_cast<N>(element.notifier); }
@@ -463,6 +626,14 @@ public:
                                           element.generation);
         };
     }
+
+private:
+    static std::shared_ptr<ProviderDef> makeDefinition(const ProviderBase& self)
+    {
+        const auto& provider = static_cast<const AsyncNotifierProvider&>(self);
+        return detail::makeDef<AsyncNotifierProvider<N>, Value>(provider.name_, buildFrom(std::move(provider.factory_)));
+    }
+    mutable Factory factory_;
 };
 
 // A family: one provider, with its own state, per argument. Arg needs operator<.

@@ -4,6 +4,9 @@
 #include <QCoro/QCoroTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 using namespace merivane;
 using merivane::testing::drainEvents;
 using merivane::testing::runEventsUntil;
@@ -140,6 +143,57 @@ TEST_F(StateTest, FamilyKeepsOneStatePerArgument)
     EXPECT_EQ(container.read(greetingProvider("ben")), "hello ben");
     EXPECT_EQ(greetingProvider("ana"), greetingProvider("ana"));
     EXPECT_FALSE(greetingProvider("ana") == greetingProvider("ben"));
+}
+
+TEST_F(StateTest, CopiesOfAProviderAreOneProviderHoweverEarlyTheyAreTaken)
+{
+    // A provider's definition is made on its first use. Copies and moves taken before that must
+    // still be one provider, with one state per container, and keep being kept alive when asked.
+    using Handles = std::pair<NotifierProvider<Counter>, NotifierProvider<Counter>>;
+    struct Case {
+        const char* how;
+        std::function<Handles()> make;
+        bool keptAlive;
+    };
+    const Case cases[] = {
+        {"copied", [] {
+             const NotifierProvider<Counter> provider("copied");
+             const NotifierProvider<Counter> copy = provider;
+             return Handles {provider, copy};
+         }, false},
+        {"moved, then copied", [] {
+             NotifierProvider<Counter> provider("moved");
+             const NotifierProvider<Counter> moved = std::move(provider);
+             const NotifierProvider<Counter> copy = moved;
+             return Handles {moved, copy};
+         }, false},
+        {"kept alive as it is made", [] {
+             const NotifierProvider<Counter> provider = NotifierProvider<Counter>("keptAsMade").keepAlive();
+             const NotifierProvider<Counter> copy = provider;
+             return Handles {provider, copy};
+         }, true},
+        {"kept alive through a named provider", [] {
+             const NotifierProvider<Counter> provider("keptByName");
+             const NotifierProvider<Counter> kept = provider.keepAlive();
+             return Handles {provider, kept};
+         }, true},
+        {"without a name", [] {
+             const NotifierProvider<Counter> provider;
+             const NotifierProvider<Counter> copy = provider;
+             return Handles {provider, copy};
+         }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        const auto [first, second] = c.make();
+        EXPECT_TRUE(first == second);
+        EXPECT_FALSE(first.name().isEmpty());
+        ProviderContainer container;
+        container.notifier(first).set(7);
+        EXPECT_EQ(container.read(second), 7);
+        drainEvents();
+        EXPECT_EQ(container.isAlive(second.def()), c.keptAlive);
+    }
 }
 
 namespace {

@@ -21,7 +21,7 @@ extern const Provider<QList<QString>> firmCompanyIdsProvider;
 // repository provider is taken by address: the providers of other files may not be constructed
 // yet when the caller's are.
 template <class T>
-StreamProvider<QList<T>> firmRows(const char* name, const Provider<std::shared_ptr<EntityRepository<T>>>* repository)
+[[gnu::cold]] StreamProvider<QList<T>> firmRows(const char* name, const Provider<std::shared_ptr<EntityRepository<T>>>* repository)
 {
     return StreamProvider<QList<T>>(QString::fromLatin1(name), [repository](Ref& ref) {
                const std::shared_ptr<EntityRepository<T>> rows = ref.watch(*repository);

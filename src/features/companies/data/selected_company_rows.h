@@ -20,7 +20,7 @@ Stream<QList<T>> selectedCompanyRows(Ref& ref, const Provider<std::shared_ptr<En
 
 // A kept-alive provider of those rows.
 template <class T>
-StreamProvider<QList<T>> selectedCompanyRowsProvider(const char* name,
+[[gnu::cold]] StreamProvider<QList<T>> selectedCompanyRowsProvider(const char* name,
                                                      const Provider<std::shared_ptr<EntityRepository<T>>>& repository)
 {
     return StreamProvider<QList<T>>(QString::fromLatin1(name),
