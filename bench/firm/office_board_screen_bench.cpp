@@ -35,13 +35,15 @@ void BM_OfficeBoardFirstFrameOf300Clients(benchmark::State& state)
     const Office& o = office();
     qsizetype shown = 0;
     std::unique_ptr<bench::PageWindow> page;
+    // The office has no company of its own.
+    const std::optional<QString> noOffice;
     for (auto _ : state) {
         state.PauseTiming(); // the last round's window and container are taken down outside the figure
         page.reset();
         state.ResumeTiming();
         page = std::make_unique<bench::PageWindow>(std::nullopt, QDateTime(QDate(2025, 7, 14), QTime(12, 0)),
             std::vector<Override> {companiesStreamProvider.overrideWithValue(o.companies), firmCompaniesProvider.overrideWithValue(o.companies),
-                officeCompanyIdProvider.overrideWithValue(std::optional<QString>()), firmClosingsProvider.overrideWithValue(o.closings),
+                officeCompanyIdProvider.overrideWithValue(noOffice), firmClosingsProvider.overrideWithValue(o.closings),
                 firmBooksProvider.overrideWithValue(o.books), firmDeclarationsProvider.overrideWithValue(o.declarations),
                 firmEmployeesProvider.overrideWithValue(o.employees), firmPayslipsProvider.overrideWithValue(o.payslips),
                 firmInvoicesProvider.overrideWithValue(o.invoices), firmRentsProvider.overrideWithValue({}),
