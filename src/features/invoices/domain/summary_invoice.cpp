@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 
 namespace merivane {
 
@@ -17,13 +18,35 @@ bool madeAtATill(const Invoice& invoice)
         || invoice.type() == DocType::saleCash;
 }
 
-QString mergeKey(const InvoiceLine& line)
+// What makes two lines one merged line: the item (or, without one, the description in any case and
+// spacing), the unit price to four decimals, the discount to two, the VAT rate and, for a line sold
+// at a price with VAT included, that price to four decimals. Prices are compared as whole numbers of
+// their last decimal, so no text is made per line of a month of till sales.
+struct MergeKey {
+    QString itemOrDescription;
+    bool byItem = false;
+    qint64 unitPrice = 0;
+    qint64 discount = 0;
+    VatRate vatRate = VatRate::standard;
+    std::optional<qint64> unitGross;
+
+    explicit MergeKey(const InvoiceLine& line)
+        : itemOrDescription(line.itemId ? *line.itemId : line.description.trimmed().toLower())
+        , byItem(line.itemId.has_value())
+        , unitPrice(std::llround(line.unitPrice * 10000))
+        , discount(std::llround(line.discountPercent * 100))
+        , vatRate(line.vatRate)
+    {
+        if (line.unitGross)
+            unitGross = std::llround(*line.unitGross * 10000);
+    }
+    bool operator==(const MergeKey&) const = default;
+};
+
+size_t qHash(const MergeKey& key, size_t seed = 0)
 {
-    const QString item = line.itemId.value_or(QString());
-    const QString description = line.itemId ? QString() : line.description.trimmed().toLower();
-    return QStringList {item, description, QString::number(line.unitPrice, 'f', 4), QString::number(line.discountPercent, 'f', 2),
-                        toName(line.vatRate)}
-        .join(u'|');
+    return qHashMulti(seed, key.itemOrDescription, key.byItem, key.unitPrice, key.discount, int(key.vatRate),
+                      key.unitGross.value_or(-1));
 }
 
 // Whether `number` belongs to the series of `prefix`: it starts with the prefix (in any case)
@@ -69,10 +92,10 @@ QList<Invoice> SummaryInvoice::candidates(const QList<Invoice>& invoices, QDate 
 QList<InvoiceLine> SummaryInvoice::aggregate(const QList<Invoice>& sources)
 {
     QList<InvoiceLine> merged;
-    QHash<QString, qsizetype> positions;
+    QHash<MergeKey, qsizetype> positions;
     for (const Invoice& source : sources) {
         for (const InvoiceLine& line : source.lines) {
-            const QString key = mergeKey(line);
+            MergeKey key(line);
             if (const auto found = positions.constFind(key); found != positions.cend()) {
                 merged[*found].quantity += line.quantity;
                 continue;
@@ -86,8 +109,9 @@ QList<InvoiceLine> SummaryInvoice::aggregate(const QList<Invoice>& sources)
             first.unitPrice = line.unitPrice;
             first.discountPercent = line.discountPercent;
             first.vatRate = line.vatRate;
+            first.unitGross = line.unitGross;
             first.account = line.account;
-            positions.insert(key, merged.size());
+            positions.insert(std::move(key), merged.size());
             merged.append(first);
         }
     }

@@ -13,8 +13,9 @@ public:
     // force between local midnight of `from` and 23:59:59 of `to`, oldest first: not drafts or
     // cancelled, not returns, summary invoices or delivery notes, not gathered by a summary already.
     static QList<Invoice> candidates(const QList<Invoice>& invoices, QDate from, const QString& partnerId, QDate to);
-    // The sources' lines merged by item (or description when there is none), unit price, discount
-    // and VAT rate, in the order their keys first appear; each merged line has a new id.
+    // The sources' lines merged by item (or description when there is none), unit price, discount,
+    // VAT rate and price with VAT included (a till's), in the order their keys first appear; each
+    // merged line has a new id and keeps the price with VAT included, so it charges what was paid.
     static QList<InvoiceLine> aggregate(const QList<Invoice>& sources);
     // The issued summary invoice of `sources`, dated `to`, paid in cash what the sources were paid
     // (at most its own gross), made at `now`.

@@ -1,5 +1,7 @@
 #include "features/invoices/domain/summary_invoice.h"
 
+#include "core/utils/formats.h"
+
 #include <gtest/gtest.h>
 
 using namespace merivane;
@@ -135,6 +137,34 @@ TEST(SummaryInvoice, PaymentIsCappedAtTheGrossAndLinesMergeOnlyWhenAlike)
     ASSERT_EQ(merged.size(), 2);
     EXPECT_DOUBLE_EQ(merged[0].quantity, 2); // "Kafe" and "  KAFE " at 100.00
     EXPECT_DOUBLE_EQ(merged[1].unitPrice, 90.00);
+}
+
+TEST(SummaryInvoice, LinesSoldAtAPriceWithVatKeepWhatTheCustomersPaid)
+{
+    // Receipts of a VAT-registered till: 0.10, 2 × 5.00 and 5.00 with VAT included, 15.10 paid in
+    // all. Taken back to net unit prices, 0.10 would be 0.08 + 0.01 and 3 × 5.00 would be 12.71 + 2.29.
+    const auto grossPriced = [](const char* number, int day, double quantity, double unitGross) {
+        Invoice sale = tillSale(number, at(day), quantity, unitGross / 1.18, cents(quantity * unitGross));
+        sale.lines[0].itemId = QString::number(unitGross);
+        sale.lines[0].unitGross = unitGross;
+        return sale;
+    };
+    const QList<Invoice> sources {grossPriced("POS-1", 3, 1, 0.10), grossPriced("POS-2", 4, 2, 5.00), grossPriced("POS-3", 5, 1, 5.00)};
+    const Invoice summary = SummaryInvoice::build(sources, QDate(2027, 5, 1), QStringLiteral("s"), QStringLiteral("n"), QStringLiteral("P"),
+                                                  QString(), QDate(2027, 5, 31), at(31));
+    ASSERT_EQ(summary.lines.size(), 2);
+    EXPECT_EQ(summary.lines[1].unitGross, std::optional<double>(5.00));
+    EXPECT_DOUBLE_EQ(summary.lines[1].quantity, 3);
+    double gross = 0;
+    for (const InvoiceLine& line : summary.lines)
+        gross += line.net() + line.vat();
+    EXPECT_NEAR(gross, 15.10, 0.005);
+    ASSERT_EQ(summary.payments.size(), 1);
+    EXPECT_NEAR(summary.payments[0].amount, 15.10, 0.005);
+    // The same net price with and without a price with VAT included stays two lines.
+    Invoice netPriced = grossPriced("POS-4", 6, 1, 5.00);
+    netPriced.lines[0].unitGross.reset();
+    EXPECT_EQ(SummaryInvoice::aggregate({sources[1], netPriced}).size(), 2);
 }
 
 TEST(SummaryInvoice, CandidatesAreTheCustomersTillSalesInForceInThePeriod)
