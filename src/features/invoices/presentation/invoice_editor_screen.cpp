@@ -444,8 +444,19 @@ void InvoiceEditorScreen::build(WidgetRef& ref)
     if (!state_.loaded && listsRead) {
         state_.date = ref.read(clockProvider)->now();
         const EditorOpened opened = openEditor(ref.container(), state_, invoiceId_);
+        numberAwaitsList_ = !invoiceId_ && !invoices.hasValue();
         if (state_.loaded)
             afterLoad(opened);
+    }
+    // A new document opened before its company's invoices were read has no number yet (one taken
+    // from no list could be a number already given): it gets one once they are read, unless one
+    // was typed meanwhile.
+    if (numberAwaitsList_ && state_.loaded && invoices.hasValue()) {
+        numberAwaitsList_ = false;
+        if (state_.number.trimmed().isEmpty()) {
+            state_.number = editorNumbering(ref.container(), kind_)(state_.docType);
+            number_->setText(state_.number);
+        }
     }
     if (language_ != l10n->localeName()) {
         language_ = l10n->localeName();
@@ -514,6 +525,7 @@ void InvoiceEditorScreen::setDocType(DocType type)
     if (!container)
         return;
     const QString number = editorNumbering(*container, kind_)(type);
+    numberAwaitsList_ = numberAwaitsList_ || (!state_.existing && number.isEmpty());
     change([type, number](InvoiceEditorState& s) { s.setDocType(type, number); });
 }
 

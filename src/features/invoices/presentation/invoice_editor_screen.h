@@ -93,6 +93,8 @@ private:
     QString language_;
     int shownGeneration_ = -1;
     bool termShown_ = false;
+    // A new document's number waits for its company's invoices to be read.
+    bool numberAwaitsList_ = false;
 
     QStackedWidget* stack_ = nullptr;
     QWidget* formColumn_ = nullptr;

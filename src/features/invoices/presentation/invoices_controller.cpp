@@ -782,8 +782,12 @@ QString InvoicesController::nextNumberAmong(const QList<Invoice>& invoices, Invo
 
 QString InvoicesController::nextNumber(InvoiceKind kind, const QString& companyPrefix, std::optional<DocType> type)
 {
-    const QList<Invoice> invoices = ref().read(invoicesStreamProvider).valueOr({});
-    return nextNumberAmong(invoices, kind, companyPrefix, type, ref().read(clockProvider)->today().year());
+    // A number taken from a list that is not read (still loading, or failed) could be one already
+    // given: none is proposed until the company's invoices are read.
+    const AsyncValue<QList<Invoice>> invoices = ref().read(invoicesStreamProvider);
+    if (!invoices.hasValue())
+        return QString();
+    return nextNumberAmong(*invoices.value(), kind, companyPrefix, type, ref().read(clockProvider)->today().year());
 }
 
 QCoro::Task<std::optional<Invoice>> InvoicesController::invoiceFromDeliveryNote(Invoice note, QString companyPrefix, bool chargesVat)

@@ -48,8 +48,9 @@ public:
     QCoro::Task<bool> removePayment(QString invoiceId, QString paymentId);
 
     // The next free number of a new document of the selected company, at once: from its latest
-    // invoice list (empty while loading) and the current year, for a screen that watches that
-    // list. Not reserved until a document with it is saved. Actions number from the stored list.
+    // invoice list and the current year, for a screen that watches that list; empty while the list
+    // is not read (loading or failed). Not reserved until a document with it is saved. Actions
+    // number from the stored list.
     QString nextNumber(InvoiceKind kind, const QString& companyPrefix, std::optional<DocType> type = std::nullopt);
     static QString nextNumberAmong(const QList<Invoice>& invoices, InvoiceKind kind, const QString& companyPrefix,
                                    std::optional<DocType> type, int year);

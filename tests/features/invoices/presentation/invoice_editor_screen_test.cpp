@@ -24,6 +24,7 @@
 #include "features/items/data/item_repositories.h"
 #include "routing/app_router.h"
 #include "routing/router.h"
+#include "support/failing_repository.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -90,6 +91,8 @@ Invoice storedSale(const char* id, InvoiceStatus status, std::optional<DocType> 
 struct Editor {
     std::shared_ptr<LocalEntityRepository<Invoice>> invoices =
         std::make_shared<LocalEntityRepository<Invoice>>(std::make_shared<InvoiceCodec>());
+    // The page reads the invoices through this one, whose list can be made to fail.
+    std::shared_ptr<FailingRepository<Invoice>> failingInvoices = std::make_shared<FailingRepository<Invoice>>(invoices);
     std::shared_ptr<LocalEntityRepository<Item>> items = std::make_shared<LocalEntityRepository<Item>>(std::make_shared<ItemCodec>());
     std::shared_ptr<LocalEntityRepository<Partner>> partners =
         std::make_shared<LocalEntityRepository<Partner>>(std::make_shared<PartnerCodec>());
@@ -123,7 +126,7 @@ struct Editor {
         page = std::make_unique<PageWindow>(
             company ? std::optional<QString>(c1) : std::nullopt, march10, width,
             std::vector<Override> {selectedCompanyProvider.overrideWithValue(company),
-                                   invoicesRepositoryProvider.overrideWithValue(std::shared_ptr<EntityRepository<Invoice>>(invoices)),
+                                   invoicesRepositoryProvider.overrideWithValue(std::shared_ptr<EntityRepository<Invoice>>(failingInvoices)),
                                    itemsRepositoryProvider.overrideWithValue(std::shared_ptr<EntityRepository<Item>>(items)),
                                    partnersRepositoryProvider.overrideWithValue(std::shared_ptr<EntityRepository<Partner>>(partners)),
                                    companiesRepositoryProvider.overrideWithValue(std::shared_ptr<CompaniesRepository>(companies)),
@@ -183,6 +186,34 @@ QImage pictureOf(const InvoicePaper* paper) { return paper->render(0.5); }
 
 // The page chooses between the live preview and the "Pamja" button at every size it is given, one
 // or the other and never both; a width between narrowBelow and wideFrom keeps the choice it has.
+// A new document opened while its company's invoices cannot be read gets no number: one taken from
+// no list would be the first of the year, already given. It gets the next one once they are read,
+// and a number typed meanwhile stays.
+TEST(InvoiceEditorScreen, ANewDocumentIsNumberedOnlyOnceItsCompanysInvoicesAreRead)
+{
+    for (const bool typed : {false, true}) {
+        SCOPED_TRACE(typed ? "typed meanwhile" : "left empty");
+        Editor e(companyOf(), 1300, "sq", {storedSale("s1", InvoiceStatus::issued)});
+        e.failingInvoices->watching = [](const QString&) {
+            return Stream<QList<Invoice>>::error(std::make_exception_ptr(AppException(QStringLiteral("network down"))));
+        };
+        e.open(InvoiceKind::sale);
+        auto* number = e.find<TextFormField>("numberField");
+        EXPECT_EQ(e.screen->state().number, QString());
+        EXPECT_EQ(number->text(), QString());
+        EXPECT_TRUE(e.screen->state().missingFields().contains(EditorField::number));
+        if (typed)
+            e.type(number->input(), QStringLiteral("SH-2027-050"));
+        e.failingInvoices->watching = nullptr;
+        e.page->container.invalidate(invoicesStreamProvider);
+        ASSERT_TRUE(runEventsUntil([&] { return e.page->container.read(invoicesStreamProvider).hasValue(); }));
+        drainEvents();
+        const QString expected = typed ? QStringLiteral("SH-2027-050") : QStringLiteral("SH-2027-010");
+        EXPECT_EQ(e.screen->state().number, expected);
+        EXPECT_EQ(number->text(), expected);
+    }
+}
+
 TEST(InvoiceEditorScreen, EveryResizeChoosesBetweenTheLivePreviewAndThePreviewButton)
 {
     struct Step {
