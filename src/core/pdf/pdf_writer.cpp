@@ -830,26 +830,21 @@ public:
 
         beginObject(resources_);
         out_ += "<< /ProcSet [/PDF /Text /ImageB /ImageC]";
-        if (!fontObjects.empty()) {
-            out_ += "\n/Font <<";
-            for (size_t i = 0; i < fontObjects.size(); ++i) {
-                out_ += " /F";
+        // A dictionary of the objects by the names the pages use for them: the prefix and a number.
+        const auto namedObjects = [this](const char* dictionary, const char* prefix, const std::vector<int>& objects) {
+            if (objects.empty())
+                return;
+            out_ += dictionary;
+            for (size_t i = 0; i < objects.size(); ++i) {
+                out_ += prefix;
                 appendInt(out_, qint64(i));
                 out_ += ' ';
-                appendReference(out_, fontObjects[i]);
+                appendReference(out_, objects[i]);
             }
             out_ += " >>";
-        }
-        if (!images_.empty()) {
-            out_ += "\n/XObject <<";
-            for (size_t i = 0; i < images_.size(); ++i) {
-                out_ += " /I";
-                appendInt(out_, qint64(i));
-                out_ += ' ';
-                appendReference(out_, images_[i]);
-            }
-            out_ += " >>";
-        }
+        };
+        namedObjects("\n/Font <<", " /F", fontObjects);
+        namedObjects("\n/XObject <<", " /I", images_);
         if (!alphas_.isEmpty()) {
             out_ += "\n/ExtGState <<";
             for (auto it = alphas_.cbegin(); it != alphas_.cend(); ++it) {
