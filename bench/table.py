@@ -20,13 +20,13 @@ ASKED = [
     ("coupon", ["BM_ReceiptOf300Items", "BM_ThousandReceiptsOf10Items", "BM_SefLogPdfOfAQuarter"]),
     ("declarations page", ["BM_FilterAndSortDeclarations", "BM_PrepareFormForAllClients", "BM_VatReturnOf200000Invoices"]),
     ("invoice list", ["BM_InvoiceListFirstRowsOf100000", "BM_InvoiceListSearchKeystrokeOf100000", "BM_InvoiceListKeystroke*", "BM_InvoiceListOfKind*"]),
-    ("letterhead", []),
+    ("letterhead", ["BM_InvoicePaperPaint*"]),
     ("editor screen", ["BM_InvoiceEditorScreenKeystroke*"]),
     ("rent-a-car reports and customers", ["BM_ReportsPageOf200CarsAnd5000Rentals", "BM_RentReportShownTableOf200CarsAnd5000Rentals", "BM_CustomersPageOf5000Rentals"]),
     ("documents", ["BM_DocumentsFolderCards", "BM_DocumentsNewestFirst", "BM_DocumentsSearchKeystroke", "BM_DocumentsFillFileList"]),
     ("import hub", ["BM_ImportHubRecognisesA20000RowItemList", "BM_ImportHubImportsA20000RowItemListInMemory"]),
     ("photo page", ["BM_PhotoSheetWorkbookOf5000Rows"]),
-    ("ink images", []),
+    ("ink images", ["BM_InkImage*"]),
     ("client directory", ["BM_ClientDirectoryFirstFrameOf5000Companies", "BM_DirectoryKeystroke*"]),
 ]
 
