@@ -3,6 +3,9 @@
 -- a few derived records carry composed ids); a user's id is the text of his auth user id.
 
 create extension if not exists pgcrypto;
+-- Trigram indexes for the business-register lookup (the service keeps extensions in their own schema).
+create schema if not exists extensions;
+create extension if not exists pg_trgm with schema extensions;
 
 create schema if not exists app;
 grant usage on schema app to anon, authenticated, service_role;
@@ -18,7 +21,7 @@ end
 $$;
 
 -- A firm: an accounting office keeping many companies, or a business keeping its own.
-create table public.firms (
+create table if not exists public.firms (
   id text primary key,
   name text,
   is_office boolean not null default false,
@@ -29,7 +32,7 @@ create table public.firms (
 );
 
 -- One row per user, made by the service when the account is created (never by the application).
-create table public.profiles (
+create table if not exists public.profiles (
   id text primary key,
   name text,
   email text,
@@ -45,12 +48,12 @@ create table public.profiles (
 
 -- Staff of the service: who reviews applications and fiscalisation requests. Kept by the project's
 -- owner; no client reads or writes it.
-create table app.staff_members (
+create table if not exists app.staff_members (
   user_id text primary key,
   added_at timestamptz not null default now()
 );
 
-create table public.companies (
+create table if not exists public.companies (
   id text primary key,
   firm_id text references public.firms (id) on delete restrict,
   name text not null default '',
@@ -87,16 +90,29 @@ create table public.companies (
   version bigint not null default 1,
   created_at timestamptz not null default now()
 );
-create index companies_firm_id on public.companies (firm_id);
+create index if not exists companies_firm_id on public.companies (firm_id);
 
-alter table public.firms
-  add constraint firms_office_company_fk foreign key (office_company_id) references public.companies (id) on delete set null;
-alter table public.profiles
-  add constraint profiles_company_fk foreign key (company_id) references public.companies (id) on delete set null;
+do $$
+begin
+  if not exists (select 1 from pg_constraint where conname = 'firms_office_company_fk') then
+    alter table public.firms
+      add constraint firms_office_company_fk foreign key (office_company_id) references public.companies (id) on delete set null;
+  end if;
+  if not exists (select 1 from pg_constraint where conname = 'profiles_company_fk') then
+    alter table public.profiles
+      add constraint profiles_company_fk foreign key (company_id) references public.companies (id) on delete set null;
+  end if;
+end
+$$;
+-- Every foreign key is indexed: deleting a company or a firm looks its referrers up by them, and
+-- the row rules look a user's firm and company up by them.
+create index if not exists firms_office_company on public.firms (office_company_id);
+create index if not exists profiles_team on public.profiles (team_id);
+create index if not exists profiles_company on public.profiles (company_id);
 
 -- An outside accountant's access to one company, by invitation: pending until he accepts with the
 -- token, then accepted; a revoked one keeps its row and grants nothing.
-create table public.company_accountants (
+create table if not exists public.company_accountants (
   id text primary key default gen_random_uuid()::text,
   company_id text not null references public.companies (id) on delete cascade,
   email text not null,
@@ -108,11 +124,11 @@ create table public.company_accountants (
   version bigint not null default 1,
   created_at timestamptz not null default now()
 );
-create index company_accountants_company_id on public.company_accountants (company_id);
-create index company_accountants_accountant_id on public.company_accountants (accountant_id) where status = 'accepted';
+create index if not exists company_accountants_company_id on public.company_accountants (company_id);
+create index if not exists company_accountants_accountant_id on public.company_accountants (accountant_id) where status = 'accepted';
 
 -- An office's or a business's application for a company, reviewed by staff.
-create table public.company_applications (
+create table if not exists public.company_applications (
   id text primary key,
   firm_id text not null,
   applicant_id text,
@@ -129,7 +145,8 @@ create table public.company_applications (
   version bigint not null default 1,
   created_at timestamptz not null default now()
 );
-create index company_applications_firm_id on public.company_applications (firm_id, created_at desc);
+create index if not exists company_applications_firm_id on public.company_applications (firm_id, created_at desc);
+create index if not exists company_applications_company on public.company_applications (company_id);
 
 -- Who the request's user is. Every function below is a security definer that reads these tables
 -- past their own row rules (a rule that read them under the rules would call itself).
@@ -143,44 +160,62 @@ language sql stable security definer set search_path = public, pg_temp as $$
   select lower(coalesce((select u.email from auth.users u where u.id = auth.uid()), auth.jwt() ->> 'email'))
 $$;
 
+-- The user's address only once he confirmed it, else null: what grants access by address (an
+-- invitation) must not trust an address nobody proved to own, nor the token's claims.
+create or replace function app.confirmed_email() returns text
+language sql stable security definer set search_path = public, pg_temp as $$
+  select lower(u.email) from auth.users u
+  where u.id = (select auth.uid()) and u.email_confirmed_at is not null and coalesce(u.email, '') <> ''
+$$;
+
 create or replace function app.current_team() returns text
 language sql stable security definer set search_path = public, pg_temp as $$
   select p.team_id from public.profiles p
-  where p.id = auth.uid()::text and coalesce(p.role, 'accountant') = 'accountant'
+  where p.id = (select auth.uid())::text and coalesce(p.role, 'accountant') = 'accountant'
 $$;
 
 create or replace function public.is_staff() returns boolean
 language sql stable security definer set search_path = public, pg_temp as $$
-  select exists (select 1 from app.staff_members s where s.user_id = auth.uid()::text)
+  select exists (select 1 from app.staff_members s where s.user_id = (select auth.uid())::text)
 $$;
 
--- A user reaches a company's books when he works in the firm that keeps it, is an outside
--- accountant whose invitation for it he accepted (and that was not revoked), or is the client-side
--- login (owner or agent) bound to it.
+-- The companies whose books the user reaches: those the firm he works in keeps, those whose
+-- invitation he accepted (and that was not revoked), and the one his client-side login (owner or
+-- agent) is bound to. The row rules test a row's company against this set, which a statement
+-- computes once (a hashed subquery), not once per row.
+create or replace function app.reachable_companies() returns setof text
+language sql stable security definer set search_path = public, pg_temp rows 300 as $$
+  select c.id from public.profiles p join public.companies c on c.firm_id = p.team_id
+  where p.id = (select auth.uid())::text and coalesce(p.role, 'accountant') = 'accountant'
+  union
+  select p.company_id from public.profiles p
+  where p.id = (select auth.uid())::text and p.role in ('owner', 'agent') and p.company_id is not null
+  union
+  select a.company_id from public.company_accountants a
+  where a.accountant_id = (select auth.uid())::text and a.status = 'accepted'
+$$;
+
+-- Whether the user reaches one company, for the procedures: the same set as the row rules.
 create or replace function app.can_access_company(p_company text) returns boolean
 language sql stable security definer set search_path = public, pg_temp as $$
-  select p_company is not null and auth.uid() is not null and (
-    exists (
-      select 1 from public.companies c join public.profiles p on p.id = auth.uid()::text
-      where c.id = p_company and (
-        (coalesce(p.role, 'accountant') = 'accountant' and p.team_id is not null and c.firm_id = p.team_id)
-        or (p.role in ('owner', 'agent') and p.company_id = c.id)))
-    or exists (
-      select 1 from public.company_accountants a
-      where a.company_id = p_company and a.status = 'accepted' and a.accountant_id = auth.uid()::text))
+  select p_company is not null and p_company in (select app.reachable_companies())
 $$;
 
--- Who may run the company as its office: a user of the keeping firm (not a client-side login and
+-- Who may run a company as its office: a user of the keeping firm (not a client-side login and
 -- not an invited outside accountant). Deleting a company and managing its logins need this.
+create or replace function app.kept_companies() returns setof text
+language sql stable security definer set search_path = public, pg_temp rows 300 as $$
+  select c.id from public.profiles p join public.companies c on c.firm_id = p.team_id
+  where p.id = (select auth.uid())::text and coalesce(p.role, 'accountant') = 'accountant'
+$$;
+
 create or replace function app.keeps_company(p_company text) returns boolean
 language sql stable security definer set search_path = public, pg_temp as $$
-  select exists (
-    select 1 from public.companies c join public.profiles p on p.id = auth.uid()::text
-    where c.id = p_company and coalesce(p.role, 'accountant') = 'accountant'
-      and p.team_id is not null and c.firm_id = p.team_id)
+  select p_company is not null and p_company in (select app.kept_companies())
 $$;
 
-grant execute on function app.current_user_id(), app.current_email(), app.current_team(),
-  app.can_access_company(text), app.keeps_company(text) to authenticated, service_role;
+grant execute on function app.current_user_id(), app.current_email(), app.current_team(), app.reachable_companies(),
+  app.kept_companies(), app.can_access_company(text), app.keeps_company(text) to authenticated, service_role;
 grant execute on function public.is_staff() to authenticated, service_role;
-revoke execute on function public.is_staff() from anon;
+revoke execute on function public.is_staff() from public, anon;
+revoke execute on function app.confirmed_email() from public, anon, authenticated;

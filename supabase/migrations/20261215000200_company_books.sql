@@ -3,7 +3,7 @@
 -- with it (ON DELETE CASCADE); dates are ISO dates, moments are timestamps, money is numeric,
 -- fiscal amounts are whole cents, enumerations are stored by name, nested values are JSON.
 
-create table public.invoices (
+create table if not exists public.invoices (
   id text primary key,
   company_id text not null references public.companies (id) on delete cascade,
   kind text not null default 'sale',
@@ -33,9 +33,9 @@ create table public.invoices (
   version bigint not null default 1,
   created_at timestamptz not null default now()
 );
-create index invoices_company_date on public.invoices (company_id, date);
+create index if not exists invoices_company_date on public.invoices (company_id, date);
 
-create table public.partners (
+create table if not exists public.partners (
   id text primary key,
   company_id text not null references public.companies (id) on delete cascade,
   name text not null default '',
@@ -57,9 +57,9 @@ create table public.partners (
   version bigint not null default 1,
   created_at timestamptz not null default now()
 );
-create index partners_company on public.partners (company_id);
+create index if not exists partners_company on public.partners (company_id);
 
-create table public.items (
+create table if not exists public.items (
   id text primary key,
   company_id text not null references public.companies (id) on delete cascade,
   name text not null default '',
@@ -82,9 +82,9 @@ create table public.items (
   version bigint not null default 1,
   created_at timestamptz not null default now()
 );
-create index items_company on public.items (company_id);
+create index if not exists items_company on public.items (company_id);
 
-create table public.journal_entries (
+create table if not exists public.journal_entries (
   id text primary key,
   company_id text not null references public.companies (id) on delete cascade,
   date date,
@@ -96,19 +96,19 @@ create table public.journal_entries (
   version bigint not null default 1,
   created_at timestamptz not null default now()
 );
-create index journal_entries_company_date on public.journal_entries (company_id, date);
-create index journal_entries_source on public.journal_entries (company_id, source, source_id);
+create index if not exists journal_entries_company_date on public.journal_entries (company_id, date);
+create index if not exists journal_entries_source on public.journal_entries (company_id, source, source_id);
 
-create table public.account_mappings (
+create table if not exists public.account_mappings (
   id text primary key,
   company_id text not null references public.companies (id) on delete cascade,
   mapping jsonb not null default '{}'::jsonb,
   updated_at timestamptz,
   version bigint not null default 1
 );
-create index account_mappings_company on public.account_mappings (company_id);
+create index if not exists account_mappings_company on public.account_mappings (company_id);
 
-create table public.fixed_assets (
+create table if not exists public.fixed_assets (
   id text primary key,
   company_id text not null references public.companies (id) on delete cascade,
   name text not null default '',
@@ -138,9 +138,9 @@ create table public.fixed_assets (
   version bigint not null default 1,
   created_at timestamptz not null default now()
 );
-create index fixed_assets_company on public.fixed_assets (company_id);
+create index if not exists fixed_assets_company on public.fixed_assets (company_id);
 
-create table public.tax_agreements (
+create table if not exists public.tax_agreements (
   id text primary key,
   company_id text not null references public.companies (id) on delete cascade,
   number text,
@@ -156,9 +156,9 @@ create table public.tax_agreements (
   version bigint not null default 1,
   created_at timestamptz not null default now()
 );
-create index tax_agreements_company on public.tax_agreements (company_id);
+create index if not exists tax_agreements_company on public.tax_agreements (company_id);
 
-create table public.period_closings (
+create table if not exists public.period_closings (
   id text primary key,
   company_id text not null references public.companies (id) on delete cascade,
   period text not null,
@@ -171,9 +171,9 @@ create table public.period_closings (
   updated_at timestamptz,
   version bigint not null default 1
 );
-create index period_closings_company_period on public.period_closings (company_id, period);
+create index if not exists period_closings_company_period on public.period_closings (company_id, period);
 
-create table public.rent_contracts (
+create table if not exists public.rent_contracts (
   id text primary key,
   company_id text not null references public.companies (id) on delete cascade,
   partner_id text,
@@ -189,9 +189,9 @@ create table public.rent_contracts (
   version bigint not null default 1,
   created_at timestamptz not null default now()
 );
-create index rent_contracts_company on public.rent_contracts (company_id);
+create index if not exists rent_contracts_company on public.rent_contracts (company_id);
 
-create table public.vehicle_rentals (
+create table if not exists public.vehicle_rentals (
   id text primary key,
   company_id text not null references public.companies (id) on delete cascade,
   number text,
@@ -229,10 +229,10 @@ create table public.vehicle_rentals (
   version bigint not null default 1,
   created_at timestamptz not null default now()
 );
-create index vehicle_rentals_company_picked on public.vehicle_rentals (company_id, picked_at);
+create index if not exists vehicle_rentals_company_picked on public.vehicle_rentals (company_id, picked_at);
 
 -- Written by the server functions that talk to the tax authority, never by the application.
-create table public.fiscal_devices (
+create table if not exists public.fiscal_devices (
   id text primary key,
   company_id text not null references public.companies (id) on delete cascade,
   environment text not null default 'test',
@@ -249,9 +249,9 @@ create table public.fiscal_devices (
   version bigint not null default 1,
   created_at timestamptz not null default now()
 );
-create index fiscal_devices_company on public.fiscal_devices (company_id);
+create index if not exists fiscal_devices_company on public.fiscal_devices (company_id);
 
-create table public.fiscal_coupons (
+create table if not exists public.fiscal_coupons (
   id text primary key,
   company_id text not null references public.companies (id) on delete cascade,
   device_id text,
@@ -277,9 +277,9 @@ create table public.fiscal_coupons (
   version bigint not null default 1,
   created_at timestamptz not null default now()
 );
-create index fiscal_coupons_company_issued on public.fiscal_coupons (company_id, issued_at);
+create index if not exists fiscal_coupons_company_issued on public.fiscal_coupons (company_id, issued_at);
 
-create table public.employees (
+create table if not exists public.employees (
   id text primary key,
   company_id text not null references public.companies (id) on delete cascade,
   name text not null default '',
@@ -304,9 +304,9 @@ create table public.employees (
   version bigint not null default 1,
   created_at timestamptz not null default now()
 );
-create index employees_company on public.employees (company_id);
+create index if not exists employees_company on public.employees (company_id);
 
-create table public.payslips (
+create table if not exists public.payslips (
   id text primary key,
   company_id text not null references public.companies (id) on delete cascade,
   employee_id text,
@@ -324,9 +324,9 @@ create table public.payslips (
   version bigint not null default 1,
   created_at timestamptz not null default now()
 );
-create index payslips_company_month on public.payslips (company_id, year, month);
+create index if not exists payslips_company_month on public.payslips (company_id, year, month);
 
-create table public.leave_requests (
+create table if not exists public.leave_requests (
   id text primary key,
   company_id text not null references public.companies (id) on delete cascade,
   employee_id text,
@@ -343,9 +343,9 @@ create table public.leave_requests (
   version bigint not null default 1,
   created_at timestamptz not null default now()
 );
-create index leave_requests_company on public.leave_requests (company_id);
+create index if not exists leave_requests_company on public.leave_requests (company_id);
 
-create table public.bank_accounts (
+create table if not exists public.bank_accounts (
   id text primary key,
   company_id text not null references public.companies (id) on delete cascade,
   name text not null default '',
@@ -357,9 +357,9 @@ create table public.bank_accounts (
   version bigint not null default 1,
   created_at timestamptz not null default now()
 );
-create index bank_accounts_company on public.bank_accounts (company_id);
+create index if not exists bank_accounts_company on public.bank_accounts (company_id);
 
-create table public.bank_transactions (
+create table if not exists public.bank_transactions (
   id text primary key,
   company_id text not null references public.companies (id) on delete cascade,
   bank_account_id text,
@@ -374,9 +374,9 @@ create table public.bank_transactions (
   version bigint not null default 1,
   created_at timestamptz not null default now()
 );
-create index bank_transactions_company_date on public.bank_transactions (company_id, date);
+create index if not exists bank_transactions_company_date on public.bank_transactions (company_id, date);
 
-create table public.cash_movements (
+create table if not exists public.cash_movements (
   id text primary key,
   company_id text not null references public.companies (id) on delete cascade,
   date date,
@@ -387,9 +387,9 @@ create table public.cash_movements (
   version bigint not null default 1,
   created_at timestamptz not null default now()
 );
-create index cash_movements_company_date on public.cash_movements (company_id, date);
+create index if not exists cash_movements_company_date on public.cash_movements (company_id, date);
 
-create table public.declarations (
+create table if not exists public.declarations (
   id text primary key,
   company_id text not null references public.companies (id) on delete cascade,
   company_name text,
@@ -403,9 +403,9 @@ create table public.declarations (
   submitted_at timestamptz,
   version bigint not null default 1
 );
-create index declarations_company_period on public.declarations (company_id, period);
+create index if not exists declarations_company_period on public.declarations (company_id, period);
 
-create table public.atk_books (
+create table if not exists public.atk_books (
   id text primary key,
   company_id text not null references public.companies (id) on delete cascade,
   company_name text,
@@ -419,9 +419,9 @@ create table public.atk_books (
   created_at timestamptz,
   version bigint not null default 1
 );
-create index atk_books_company_period on public.atk_books (company_id, period);
+create index if not exists atk_books_company_period on public.atk_books (company_id, period);
 
-create table public.pos_cashiers (
+create table if not exists public.pos_cashiers (
   id text primary key,
   company_id text not null references public.companies (id) on delete cascade,
   name text not null default '',
@@ -431,9 +431,9 @@ create table public.pos_cashiers (
   version bigint not null default 1,
   created_at timestamptz not null default now()
 );
-create index pos_cashiers_company on public.pos_cashiers (company_id);
+create index if not exists pos_cashiers_company on public.pos_cashiers (company_id);
 
-create table public.documents (
+create table if not exists public.documents (
   id text primary key,
   company_id text not null references public.companies (id) on delete cascade,
   folder text not null default '',
@@ -448,9 +448,9 @@ create table public.documents (
   created_at timestamptz not null default now(),
   version bigint not null default 1
 );
-create index documents_company_created on public.documents (company_id, created_at);
+create index if not exists documents_company_created on public.documents (company_id, created_at);
 
-create table public.document_folders (
+create table if not exists public.document_folders (
   id text primary key,
   company_id text not null references public.companies (id) on delete cascade,
   key text not null,
@@ -460,7 +460,7 @@ create table public.document_folders (
   unique (company_id, key)
 );
 
-create table public.fiscal_requests (
+create table if not exists public.fiscal_requests (
   id text primary key,
   company_id text not null references public.companies (id) on delete cascade,
   kind text not null check (kind in ('unit', 'pos')),
@@ -472,10 +472,10 @@ create table public.fiscal_requests (
   version bigint not null default 1,
   created_at timestamptz not null default now()
 );
-create index fiscal_requests_company on public.fiscal_requests (company_id, created_at desc);
+create index if not exists fiscal_requests_company on public.fiscal_requests (company_id, created_at desc);
 
 -- A copy of the business register that the name fields look up (loaded by the project's owner).
-create table public.arbk_businesses (
+create table if not exists public.arbk_businesses (
   nui text primary key,
   name text not null,
   trade_name text,
@@ -483,12 +483,18 @@ create table public.arbk_businesses (
   status text,
   municipality text
 );
-create index arbk_businesses_name on public.arbk_businesses (lower(name));
+-- The lookup (arbk_suggest) searches inside names and trade names by trigrams and matches the
+-- beginning of either for one or two letters.
+drop index if exists public.arbk_businesses_name;
+create index if not exists arbk_businesses_name_prefix on public.arbk_businesses (lower(name) text_pattern_ops);
+create index if not exists arbk_businesses_trade_name_prefix on public.arbk_businesses (lower(trade_name) text_pattern_ops);
+create index if not exists arbk_businesses_name_trgm on public.arbk_businesses using gin (name extensions.gin_trgm_ops);
+create index if not exists arbk_businesses_trade_name_trgm on public.arbk_businesses using gin (trade_name extensions.gin_trgm_ops);
 
 -- What belongs to a user or an office rather than a company.
 
 -- A computer's request for a photo taken by a phone (the phone page fills image_base64).
-create table public.captures (
+create table if not exists public.captures (
   token text primary key check (length(token) >= 14),
   user_id text not null,
   kind text not null check (kind in ('stamp', 'signature', 'both')),
@@ -496,9 +502,9 @@ create table public.captures (
   media_type text,
   created_at timestamptz not null default now()
 );
-create index captures_user on public.captures (user_id);
+create index if not exists captures_user on public.captures (user_id);
 
-create table public.assistant_chats (
+create table if not exists public.assistant_chats (
   id text primary key,
   firm_id text,
   user_id text not null,
@@ -507,9 +513,9 @@ create table public.assistant_chats (
   updated_at timestamptz,
   version bigint not null default 1
 );
-create index assistant_chats_user on public.assistant_chats (user_id, updated_at desc);
+create index if not exists assistant_chats_user on public.assistant_chats (user_id, updated_at desc);
 
-create table public.statement_forms (
+create table if not exists public.statement_forms (
   id text primary key,
   firm_id text not null,
   base text not null check (base in ('is', 'bs', 'cf', 'eq')),
@@ -517,4 +523,4 @@ create table public.statement_forms (
   rows jsonb not null default '[]'::jsonb,
   version bigint not null default 1
 );
-create index statement_forms_firm on public.statement_forms (firm_id);
+create index if not exists statement_forms_firm on public.statement_forms (firm_id);

@@ -9,13 +9,12 @@ begin
   if not app.keeps_company(p_id) then
     raise exception 'not allowed to delete this company' using errcode = '42501';
   end if;
-  -- The rows removed with the company are not logged one by one: the log goes with them.
-  perform set_config('app.deleting_company', p_id, true);
+  -- The rows removed with the company are not logged one by one (the audit trigger sees their
+  -- company gone): the log goes with them.
   update public.firms set office_company_id = null where office_company_id = p_id;
   delete from public.companies where id = p_id;
   delete from public.audit_log where company_id = p_id;
   delete from storage.objects where bucket_id = 'documents' and (storage.foldername(name))[1] = p_id;
-  perform set_config('app.deleting_company', '', true);
 end
 $$;
 
@@ -99,11 +98,13 @@ language sql stable security definer set search_path = public, pg_temp as $$
   where a.token = p_token and a.status <> 'revoked'
 $$;
 
--- The invited accountant accepts: only the user signed in with the invited address may.
+-- The invited accountant accepts: only the user signed in with the invited address, once he has
+-- confirmed it. Without a confirmed address nothing is accepted.
 create or replace function public.accountant_invite_accept(p_token text) returns text
 language plpgsql security definer set search_path = public, pg_temp as $$
 declare
   invite public.company_accountants;
+  caller_email text := app.confirmed_email();
 begin
   if auth.uid() is null then
     raise exception 'sign in first' using errcode = '42501';
@@ -112,7 +113,10 @@ begin
   if not found then
     raise exception 'no such invitation' using errcode = 'P0002';
   end if;
-  if lower(invite.email) <> app.current_email() then
+  if caller_email is null then
+    raise exception 'confirm your e-mail address first' using errcode = '42501';
+  end if;
+  if lower(invite.email) is distinct from caller_email then
     raise exception 'this invitation is for another address' using errcode = '42501';
   end if;
   update public.company_accountants
@@ -187,16 +191,37 @@ end
 $$;
 
 -- Business-register names for the name fields: entries whose name or trade name contains the query.
+-- The query is cut to its first 60 characters (no name field needs more, and the work grows with
+-- its length); from three characters on, the trigram indexes find the candidates, and one or two
+-- characters match the beginning of a name or trade name only (a contains-search of two letters
+-- would read the whole register).
 create or replace function public.arbk_suggest(q text, n integer default 8)
 returns table (nui text, name text, trade_name text, kind text, status text, municipality text)
-language sql stable security definer set search_path = public, pg_temp as $$
-  select b.nui, b.name, b.trade_name, b.kind, b.status, b.municipality
-  from public.arbk_businesses b
-  where length(trim(q)) >= 2
-    and (b.name ilike '%' || replace(replace(replace(trim(q), '\', '\\'), '%', '\%'), '_', '\_') || '%'
-         or b.trade_name ilike '%' || replace(replace(replace(trim(q), '\', '\\'), '%', '\%'), '_', '\_') || '%')
-  order by b.name
-  limit least(greatest(coalesce(n, 8), 1), 50)
+language plpgsql stable security definer set search_path = public, extensions, pg_temp as $$
+declare
+  needle text := left(trim(coalesce(q, '')), 60);
+  pattern text := replace(replace(replace(needle, '\', '\\'), '%', '\%'), '_', '\_');
+  wanted integer := least(greatest(coalesce(n, 8), 1), 50);
+begin
+  if length(needle) < 2 then
+    return;
+  end if;
+  if length(needle) < 3 then
+    return query
+      select b.nui, b.name, b.trade_name, b.kind, b.status, b.municipality
+      from public.arbk_businesses b
+      where lower(b.name) like lower(pattern) || '%' or lower(b.trade_name) like lower(pattern) || '%'
+      order by b.name
+      limit wanted;
+    return;
+  end if;
+  return query
+    select b.nui, b.name, b.trade_name, b.kind, b.status, b.municipality
+    from public.arbk_businesses b
+    where b.name ilike '%' || pattern || '%' or b.trade_name ilike '%' || pattern || '%'
+    order by b.name
+    limit wanted;
+end
 $$;
 
 revoke execute on function public.delete_company(text), public.company_applications_list(),

@@ -15,5 +15,5 @@ begin
 end
 $$;
 
-create trigger on_auth_user_created after insert on auth.users
+create or replace trigger on_auth_user_created after insert on auth.users
   for each row execute function app.on_auth_user_created();

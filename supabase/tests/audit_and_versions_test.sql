@@ -3,7 +3,7 @@
 -- what is filed under it.
 begin;
 \ir fixture.sql
-select plan(14);
+select plan(18);
 
 select test_helpers.act_as('ana@office-a.test');
 update public.invoices set gross = 120.50, status = 'issued' where id = 'inv-a1-1';
@@ -18,6 +18,28 @@ select results_eq(
     from public.audit_log where company_id = 'co-a1' and table_name = 'invoices' and action = 'update' order by id limit 1$$,
   $$values ('update'::text, 'ana@office-a.test'::text, 'F-2026-001'::text, 118.00::numeric, 120.50::numeric)$$,
   'the trigger records the change, its author, the row''s label and both sides');
+select results_eq(
+  $$select array(select jsonb_object_keys(before) order by 1), array(select jsonb_object_keys(after) order by 1)
+    from public.audit_log where company_id = 'co-a1' and table_name = 'invoices' and action = 'update' order by id limit 1$$,
+  $$values (array['company_id', 'gross', 'id', 'kind', 'status'], array['company_id', 'gross', 'id', 'kind', 'status'])$$,
+  'an update records the columns it changed and those that say which row it was');
+update public.companies set stamp_base64 = repeat('A', 300000), logo_base64 = repeat('B', 100000) where id = 'co-a1';
+update public.companies set is_archived = true where id = 'co-a1';
+select results_eq(
+  $$select after, octet_length(before::text) < 200 from public.audit_log where company_id = 'co-a1' and table_name = 'companies'
+    and action = 'update' order by id desc limit 1$$,
+  $$values ('{"id": "co-a1", "is_archived": true}'::jsonb, true)$$,
+  'a company''s one flag changed records that flag, not its images');
+select ok((select after ->> 'stamp_base64' = '300000 characters, sha256 ' || encode(sha256(convert_to(repeat('A', 300000), 'UTF8')), 'hex')
+           and octet_length(after::text) < 400
+           from public.audit_log where company_id = 'co-a1' and table_name = 'companies' and action = 'update'
+           order by id desc limit 1 offset 1),
+          'a changed image is recorded by its length and hash');
+-- A session that names the company as being deleted does not switch its trail off.
+select set_config('app.deleting_company', 'co-a1', true);
+update public.invoices set note = 'unlogged?' where id = 'inv-a1-1';
+select is((select after ->> 'note' from public.audit_log where company_id = 'co-a1' order by id desc limit 1), 'unlogged?',
+          'no setting of the session switches the trail off');
 insert into public.partners (id, company_id, name) values ('p-a1', 'co-a1', 'Blerësi');
 delete from public.partners where id = 'p-a1';
 select results_eq($$select action from public.audit_log where company_id = 'co-a1' and row_id = 'p-a1' order by id$$,

@@ -3,14 +3,15 @@
 --   ana: accountant of office A.           ben: accountant of office B.
 --   ola: the owner login of co-a1.         xhe: an outside accountant invited to co-b1 (accepted)
 --   rex: an outside accountant whose invitation to co-a2 was revoked.   sam: staff of the service.
--- act_as(user) signs a user in for the rest of the transaction; act_as(null) is a signed-out request.
-insert into auth.users (id, email) values
-  ('00000000-0000-0000-0000-00000000000a', 'ana@office-a.test'),
-  ('00000000-0000-0000-0000-00000000000b', 'ben@office-b.test'),
-  ('00000000-0000-0000-0000-00000000000c', 'ola@client-a1.test'),
-  ('00000000-0000-0000-0000-00000000000d', 'xhe@outside.test'),
-  ('00000000-0000-0000-0000-00000000000e', 'rex@outside.test'),
-  ('00000000-0000-0000-0000-00000000000f', 'sam@service.test');
+-- Every address is confirmed. act_as(user) signs a user in for the rest of the transaction;
+-- act_as(null) is a signed-out request.
+insert into auth.users (id, email, email_confirmed_at) values
+  ('00000000-0000-0000-0000-00000000000a', 'ana@office-a.test', now()),
+  ('00000000-0000-0000-0000-00000000000b', 'ben@office-b.test', now()),
+  ('00000000-0000-0000-0000-00000000000c', 'ola@client-a1.test', now()),
+  ('00000000-0000-0000-0000-00000000000d', 'xhe@outside.test', now()),
+  ('00000000-0000-0000-0000-00000000000e', 'rex@outside.test', now()),
+  ('00000000-0000-0000-0000-00000000000f', 'sam@service.test', now());
 
 insert into public.firms (id, name, is_office) values ('firm-a', 'Office A', true), ('firm-b', 'Office B', true);
 insert into public.companies (id, firm_id, name, nui) values
