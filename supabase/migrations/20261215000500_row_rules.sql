@@ -74,7 +74,7 @@ $$;
 -- Companies: read and changed by those who reach them; made by users of an office for their own
 -- firm; removed only through delete_company. A company never moves to another firm from a client.
 alter table public.companies enable row level security;
-revoke all on public.companies from anon;
+revoke all on public.companies from anon, authenticated;
 grant select, insert, update on public.companies to authenticated;
 drop policy if exists companies_read on public.companies;
 create policy companies_read on public.companies for select to authenticated using (id in (select app.reachable_companies()));
@@ -141,6 +141,7 @@ create or replace function app.applying_firm() returns text
 language sql stable as $$
   select coalesce(app.current_team(), (select auth.uid())::text)
 $$;
+grant execute on function app.applying_firm() to authenticated, service_role;
 alter table public.company_applications enable row level security;
 revoke all on public.company_applications from anon, authenticated;
 grant select, insert, delete on public.company_applications to authenticated;

@@ -20,6 +20,7 @@ begin
   set local role authenticated;
 end
 $$;
+grant execute on function pg_temp.sign_in(text, text) to authenticated;
 
 select pg_temp.sign_in('00000000-0000-0000-0000-000000000021', 'new@outside.test');
 select throws_ok($$select public.accountant_invite_accept('token-p')$$, '42501', 'confirm your e-mail address first',
