@@ -35,7 +35,7 @@ select string_agg(quote_literal(id), ', ' order by id) as firm_ids from public.c
 select set_config('request.jwt.claims', json_build_object('sub', id, 'role', 'authenticated', 'email', email)::text, false)
 from auth.users where email = 'bench-accountant@office.test';
 set role authenticated;
-set statement_timeout = '120s';
+set statement_timeout = 0;
 
 select label as "query", bench.median_ms(statement, runs) as "ms", bench.answered(statement) as "rows"
 from (values
