@@ -33,7 +33,8 @@ grant execute on function bench.median_ms(text, integer), bench.answered(text) t
 select string_agg(quote_literal(id), ', ' order by id) as firm_ids from public.companies where firm_id = 'firm-0' \gset
 
 select set_config('request.jwt.claims', json_build_object('sub', id, 'role', 'authenticated', 'email', email)::text, false)
-from auth.users where email = 'bench-accountant@office.test';
+         is not null as signed_in
+from auth.users where email = 'bench-accountant@office.test' \gset
 set role authenticated;
 set statement_timeout = 0;
 
