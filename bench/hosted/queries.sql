@@ -1,7 +1,8 @@
 -- The lists an office's accountant opens, timed as the API runs them: as "authenticated", signed in
 -- as firm-0's accountant, under the row rules. Each figure is the median of the planning and
--- execution times that EXPLAIN ANALYZE reports over several runs, in milliseconds, beside the
--- number of rows the query answers. Run by bench-hosted-schema after dataset.sql.
+-- execution times that EXPLAIN ANALYZE reports over several runs after a first one, in
+-- milliseconds, beside the number of rows the query answers. Run by bench-hosted-schema after
+-- dataset.sql.
 \set ON_ERROR_STOP 1
 create schema bench;
 grant usage on schema bench to authenticated;
@@ -11,6 +12,8 @@ declare
   plan json;
   times numeric[] := '{}';
 begin
+  -- One run first, not counted: it reads the pages into memory and plans the functions once.
+  execute 'explain (analyze, format json) ' || statement into plan;
   for i in 1..runs loop
     execute 'explain (analyze, format json) ' || statement into plan;
     times := times || ((plan -> 0 ->> 'Planning Time')::numeric + (plan -> 0 ->> 'Execution Time')::numeric);
