@@ -182,17 +182,21 @@ $$;
 -- The companies whose books the user reaches: those the firm he works in keeps, those whose
 -- invitation he accepted (and that was not revoked), and the one his client-side login (owner or
 -- agent) is bound to. The row rules test a row's company against this set, which a statement
--- computes once (a hashed subquery), not once per row.
+-- computes once (a hashed subquery), not once per row; a session keeps the plans of its queries.
 create or replace function app.reachable_companies() returns setof text
-language sql stable security definer set search_path = public, pg_temp rows 300 as $$
-  select c.id from public.profiles p join public.companies c on c.firm_id = p.team_id
-  where p.id = (select auth.uid())::text and coalesce(p.role, 'accountant') = 'accountant'
-  union
-  select p.company_id from public.profiles p
-  where p.id = (select auth.uid())::text and p.role in ('owner', 'agent') and p.company_id is not null
-  union
-  select a.company_id from public.company_accountants a
-  where a.accountant_id = (select auth.uid())::text and a.status = 'accepted'
+language plpgsql stable security definer set search_path = public, pg_temp rows 300 as $$
+declare
+  uid text := auth.uid()::text;
+  me record;
+begin
+  select p.team_id, p.role, p.company_id into me from public.profiles p where p.id = uid;
+  if coalesce(me.role, 'accountant') = 'accountant' then
+    return query select c.id from public.companies c where c.firm_id = me.team_id;
+  elsif me.role in ('owner', 'agent') and me.company_id is not null then
+    return next me.company_id;
+  end if;
+  return query select a.company_id from public.company_accountants a where a.accountant_id = uid and a.status = 'accepted';
+end
 $$;
 
 -- Whether the user reaches one company, for the procedures: the same set as the row rules.
