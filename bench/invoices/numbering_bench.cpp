@@ -66,8 +66,8 @@ void BM_SummaryCandidatesAndLinesOf100kTillSales(benchmark::State& state)
 {
     const QList<Invoice> sales = tillSales();
     for (auto _ : state) {
-        const QList<Invoice> sources = SummaryInvoice::candidates(sales, QDate(2027, 5, 1), QStringLiteral("P"), QDate(2027, 5, 31));
-        benchmark::DoNotOptimize(SummaryInvoice::aggregate(sources));
+        const QList<qsizetype> sources = SummaryInvoice::candidatePositions(sales, QDate(2027, 5, 1), QStringLiteral("P"), QDate(2027, 5, 31));
+        benchmark::DoNotOptimize(SummaryInvoice::aggregate(sales, sources));
     }
 }
 BENCHMARK(BM_SummaryCandidatesAndLinesOf100kTillSales)->Unit(benchmark::kMillisecond);

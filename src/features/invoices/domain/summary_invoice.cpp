@@ -1,12 +1,15 @@
 #include "features/invoices/domain/summary_invoice.h"
 
 #include "core/utils/formats.h"
+#include "core/utils/moment_keys.h"
 
 #include <QHash>
 #include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
+#include <vector>
 
 namespace merivane {
 
@@ -61,42 +64,70 @@ bool inSeries(const QString& number, const QString& prefix)
 
 } // namespace
 
-QList<Invoice> SummaryInvoice::candidates(const QList<Invoice>& invoices, QDate from, const QString& partnerId, QDate to)
+QList<qsizetype> SummaryInvoice::candidatePositions(const QList<Invoice>& invoices, QDate from, const QString& partnerId, QDate to)
 {
-    const QDateTime start(from, QTime(0, 0));
-    const QDateTime end(to, QTime(23, 59, 59));
-    // The positions are sorted, not the invoices, and each chosen invoice is copied once into a
-    // list sized for all of them: a till's month holds tens of thousands of sales.
-    std::vector<qsizetype> chosen;
+    // Moments are compared as milliseconds, each read once (MomentKeys): comparing the date-times
+    // themselves converts both from local time at every comparison of the sort.
+    MomentKeys moments;
+    const qint64 start = moments.of(QDateTime(from, QTime(0, 0)));
+    const qint64 end = moments.of(QDateTime(to, QTime(23, 59, 59)));
+    struct Chosen {
+        qint64 moment;
+        qsizetype at;
+    };
+    std::vector<Chosen> chosen;
     for (qsizetype i = 0; i < invoices.size(); ++i) {
         const Invoice& invoice = invoices[i];
         if (invoice.kind != InvoiceKind::sale || invoice.partnerId != partnerId)
             continue;
         if (invoice.status == InvoiceStatus::draft || invoice.status == InvoiceStatus::cancelled || invoice.returnOf)
             continue;
+        const qint64 moment = moments.of(invoice.date);
+        if (moment == MomentKeys::none || moment < start || moment > end)
+            continue;
         const DocType type = invoice.type();
         if (type == DocType::summaryInvoice || type == DocType::deliveryNote || invoice.extra.contains("summaryInvoiceId"))
             continue;
-        if (!madeAtATill(invoice) || invoice.date < start || invoice.date > end)
-            continue;
-        chosen.push_back(i);
+        if (madeAtATill(invoice))
+            chosen.push_back({moment, i});
     }
-    std::stable_sort(chosen.begin(), chosen.end(), [&invoices](qsizetype a, qsizetype b) { return invoices[a].date < invoices[b].date; });
+    std::sort(chosen.begin(), chosen.end(), [](const Chosen& a, const Chosen& b) { return a.moment != b.moment ? a.moment < b.moment : a.at < b.at; });
+    QList<qsizetype> positions;
+    positions.reserve(qsizetype(chosen.size()));
+    for (const Chosen& c : chosen)
+        positions.append(c.at);
+    return positions;
+}
+
+QList<Invoice> SummaryInvoice::candidates(const QList<Invoice>& invoices, QDate from, const QString& partnerId, QDate to)
+{
+    const QList<qsizetype> positions = candidatePositions(invoices, from, partnerId, to);
     QList<Invoice> out;
-    out.reserve(qsizetype(chosen.size()));
-    for (const qsizetype i : chosen)
-        out.append(invoices[i]);
+    out.reserve(positions.size());
+    for (const qsizetype at : positions)
+        out.append(invoices[at]);
     return out;
 }
 
-QList<InvoiceLine> SummaryInvoice::aggregate(const QList<Invoice>& sources)
+namespace {
+
+QList<qsizetype> everyPosition(qsizetype count)
+{
+    QList<qsizetype> positions(count);
+    std::iota(positions.begin(), positions.end(), qsizetype(0));
+    return positions;
+}
+
+} // namespace
+
+QList<InvoiceLine> SummaryInvoice::aggregate(const QList<Invoice>& invoices, const QList<qsizetype>& positions)
 {
     QList<InvoiceLine> merged;
-    QHash<MergeKey, qsizetype> positions;
-    for (const Invoice& source : sources) {
-        for (const InvoiceLine& line : source.lines) {
+    QHash<MergeKey, qsizetype> places;
+    for (const qsizetype at : positions) {
+        for (const InvoiceLine& line : invoices[at].lines) {
             MergeKey key(line);
-            if (const auto found = positions.constFind(key); found != positions.cend()) {
+            if (const auto found = places.constFind(key); found != places.cend()) {
                 merged[*found].quantity += line.quantity;
                 continue;
             }
@@ -111,31 +142,42 @@ QList<InvoiceLine> SummaryInvoice::aggregate(const QList<Invoice>& sources)
             first.vatRate = line.vatRate;
             first.unitGross = line.unitGross;
             first.account = line.account;
-            positions.insert(std::move(key), merged.size());
+            places.insert(std::move(key), merged.size());
             merged.append(first);
         }
     }
     return merged;
 }
 
+QList<InvoiceLine> SummaryInvoice::aggregate(const QList<Invoice>& sources)
+{
+    return aggregate(sources, everyPosition(sources.size()));
+}
+
 Invoice SummaryInvoice::build(const QList<Invoice>& sources, QDate from, const QString& id, const QString& number,
                               const QString& partnerId, const QString& partnerName, QDate to, const QDateTime& now)
 {
+    return build(sources, everyPosition(sources.size()), from, id, number, partnerId, partnerName, to, now);
+}
+
+Invoice SummaryInvoice::build(const QList<Invoice>& invoices, const QList<qsizetype>& positions, QDate from, const QString& id,
+                              const QString& number, const QString& partnerId, const QString& partnerName, QDate to, const QDateTime& now)
+{
     double paid = 0;
-    for (const Invoice& source : sources)
-        paid += source.paid();
+    for (const qsizetype at : positions)
+        paid += invoices[at].paid();
     const double paidSum = cents(paid);
     Invoice summary;
     summary.id = id;
     summary.number = number;
-    summary.companyId = sources.isEmpty() ? QString() : sources.first().companyId;
+    summary.companyId = positions.isEmpty() ? QString() : invoices[positions.first()].companyId;
     summary.kind = InvoiceKind::sale;
     summary.partnerId = partnerId;
     summary.partnerName = partnerName;
     summary.date = QDateTime(to, QTime(0, 0));
     summary.dueDate = summary.date;
     summary.status = InvoiceStatus::issued;
-    summary.lines = aggregate(sources);
+    summary.lines = aggregate(invoices, positions);
     double gross = 0;
     for (const InvoiceLine& line : summary.lines)
         gross += line.net() + line.vat();
@@ -148,7 +190,8 @@ Invoice SummaryInvoice::build(const QList<Invoice>& sources, QDate from, const Q
     QStringList numbers;
     nlohmann::ordered_json sourceIds = nlohmann::ordered_json::array();
     nlohmann::ordered_json couponIds = nlohmann::ordered_json::array();
-    for (const Invoice& source : sources) {
+    for (const qsizetype at : positions) {
+        const Invoice& source = invoices[at];
         numbers << source.number;
         sourceIds.push_back(source.id.toStdString());
         const auto coupon = source.extra.find("couponId");

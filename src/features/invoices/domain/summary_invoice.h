@@ -9,16 +9,24 @@ namespace merivane {
 
 class SummaryInvoice {
 public:
-    // The customer's sales made at a till (a shift, a cashier, a "POS-" number, or a cash sale) in
-    // force between local midnight of `from` and 23:59:59 of `to`, oldest first: not drafts or
-    // cancelled, not returns, summary invoices or delivery notes, not gathered by a summary already.
+    // The positions in `invoices` of the customer's sales made at a till (a shift, a cashier, a
+    // "POS-" number, or a cash sale) in force between local midnight of `from` and 23:59:59 of
+    // `to`, oldest first (of one moment, in the list's order): not drafts or cancelled, not
+    // returns, summary invoices or delivery notes, not gathered by a summary already. No invoice
+    // is copied: a till's month holds tens of thousands of sales.
+    static QList<qsizetype> candidatePositions(const QList<Invoice>& invoices, QDate from, const QString& partnerId, QDate to);
+    // The same sales themselves.
     static QList<Invoice> candidates(const QList<Invoice>& invoices, QDate from, const QString& partnerId, QDate to);
-    // The sources' lines merged by item (or description when there is none), unit price, discount,
-    // VAT rate and price with VAT included (a till's), in the order their keys first appear; each
-    // merged line has a new id and keeps the price with VAT included, so it charges what was paid.
+    // The lines of the sources (those of `invoices` at `positions`, in that order) merged by item (or
+    // description when there is none), unit price, discount, VAT rate and price with VAT included
+    // (a till's), in the order their keys first appear; each merged line has a new id and keeps the
+    // price with VAT included, so it charges what was paid.
+    static QList<InvoiceLine> aggregate(const QList<Invoice>& invoices, const QList<qsizetype>& positions);
     static QList<InvoiceLine> aggregate(const QList<Invoice>& sources);
-    // The issued summary invoice of `sources`, dated `to`, paid in cash what the sources were paid
+    // The issued summary invoice of the sources, dated `to`, paid in cash what the sources were paid
     // (at most its own gross), made at `now`.
+    static Invoice build(const QList<Invoice>& invoices, const QList<qsizetype>& positions, QDate from, const QString& id,
+                         const QString& number, const QString& partnerId, const QString& partnerName, QDate to, const QDateTime& now);
     static Invoice build(const QList<Invoice>& sources, QDate from, const QString& id, const QString& number,
                          const QString& partnerId, const QString& partnerName, QDate to, const QDateTime& now);
 };

@@ -115,7 +115,7 @@ void SummaryInvoiceForm::setPeriod(QDate from, QDate to)
 
 void SummaryInvoiceForm::refresh()
 {
-    candidates_ = customer_ ? SummaryInvoice::candidates(invoices_, from_, customer_->id, to_) : QList<Invoice> {};
+    candidates_ = customer_ ? SummaryInvoice::candidatePositions(invoices_, from_, customer_->id, to_) : QList<qsizetype> {};
     ProviderContainer* container = providerContainerOf(this);
     if (!container || language_.isEmpty())
         return;
@@ -131,8 +131,8 @@ void SummaryInvoiceForm::refresh()
         summary_->show();
     } else {
         double total = 0;
-        for (const Invoice& sale : candidates_)
-            total = cents(total + sale.gross());
+        for (const qsizetype at : candidates_)
+            total = cents(total + invoices_.at(at).gross());
         summary_->setText(t.count(candidates_.size(), {"%1 kupon · ", "%1 kuponë · "}, {"%1 coupon · ", "%1 coupons · "},
                                   {"%1 račun · ", "%1 računa · ", "%1 računa · "})
                           + formatMoney(total));

@@ -25,7 +25,8 @@ class SummaryInvoiceForm : public ConsumerWidget {
 public:
     // Starts with no customer, from the first of `today`'s month to `today`.
     SummaryInvoiceForm(Company company, QDate today, std::function<void(std::optional<Invoice>)> onDone, QWidget* parent = nullptr);
-    const QList<Invoice>& candidates() const { return candidates_; }
+    // The positions in the company's invoices of the till sales a summary would gather, oldest first.
+    const QList<qsizetype>& candidates() const { return candidates_; }
     void setCustomer(const Partner& customer);
     void setPeriod(QDate from, QDate to);
     void create();
@@ -43,7 +44,7 @@ private:
     QDate from_;
     QDate to_;
     QList<Invoice> invoices_;
-    QList<Invoice> candidates_;
+    QList<qsizetype> candidates_; // positions in invoices_
     bool busy_ = false;     // the invoices controller is running an action
     bool creating_ = false; // this dialog's creation runs: a second press does nothing
     QString language_;

@@ -199,3 +199,32 @@ TEST(SummaryInvoice, CandidatesAreTheCustomersTillSalesInForceInThePeriod)
         EXPECT_EQ(SummaryInvoice::candidates({c.invoice}, QDate(2027, 5, 1), QStringLiteral("P"), QDate(2027, 5, 15)).size(), c.candidate ? 1 : 0);
     }
 }
+
+TEST(SummaryInvoice, CandidatesArePositionsInTheListOldestFirstAndTheSummaryIsBuiltFromThem)
+{
+    Invoice other = tillSale("POS-2027-00001", at(3));
+    other.partnerId = QStringLiteral("Q");
+    // Two sales of one moment keep the list's order.
+    const QList<Invoice> book {tillSale("POS-2027-00005", at(12)), other, tillSale("POS-2027-00004", at(4)),
+                               tillSale("POS-2027-00006", at(12)), tillSale("POS-2027-00002", at(2))};
+    const QList<qsizetype> positions = SummaryInvoice::candidatePositions(book, QDate(2027, 5, 1), QStringLiteral("P"), QDate(2027, 5, 15));
+    EXPECT_EQ(positions, (QList<qsizetype> {4, 2, 0, 3}));
+    const QList<Invoice> sources = SummaryInvoice::candidates(book, QDate(2027, 5, 1), QStringLiteral("P"), QDate(2027, 5, 15));
+    ASSERT_EQ(sources.size(), positions.size());
+    for (qsizetype i = 0; i < positions.size(); ++i)
+        EXPECT_EQ(sources[i].id, book[positions[i]].id);
+
+    const QDateTime now(QDate(2027, 5, 20), QTime(8, 0));
+    const Invoice byPosition = SummaryInvoice::build(book, positions, QDate(2027, 5, 1), QStringLiteral("s"), QStringLiteral("n"),
+                                                     QStringLiteral("P"), QStringLiteral("Partner"), QDate(2027, 5, 15), now);
+    const Invoice bySource = SummaryInvoice::build(sources, QDate(2027, 5, 1), QStringLiteral("s"), QStringLiteral("n"), QStringLiteral("P"),
+                                                   QStringLiteral("Partner"), QDate(2027, 5, 15), now);
+    EXPECT_EQ(byPosition.note, QStringLiteral("POS-2027-00002, POS-2027-00004, POS-2027-00005, POS-2027-00006"));
+    EXPECT_EQ(byPosition.note, bySource.note);
+    EXPECT_EQ(byPosition.extra["sourceInvoiceIds"], bySource.extra["sourceInvoiceIds"]);
+    ASSERT_EQ(byPosition.lines.size(), bySource.lines.size());
+    for (qsizetype i = 0; i < byPosition.lines.size(); ++i)
+        EXPECT_DOUBLE_EQ(byPosition.lines[i].quantity, bySource.lines[i].quantity);
+    ASSERT_EQ(byPosition.payments.size(), 1);
+    EXPECT_DOUBLE_EQ(byPosition.payments[0].amount, bySource.payments[0].amount);
+}
