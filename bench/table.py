@@ -10,7 +10,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 UNIT = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
-KIND = {"frame": "one frame", "page": "data to first frame", "rows": "list to first rows"}
+KIND = {"frame": "one frame", "page": "data to first frame", "rows": "list to first rows", "keystroke": "a keystroke"}
 
 # The screens an issue asked a benchmark of, with the benchmarks that measure them (none: missing).
 ASKED = [
@@ -19,7 +19,8 @@ ASKED = [
     ("client page", ["BM_ClientHistoryAndBooksAmong300Clients*"]),
     ("coupon", ["BM_ReceiptOf300Items", "BM_ThousandReceiptsOf10Items", "BM_SefLogPdfOfAQuarter"]),
     ("declarations page", ["BM_FilterAndSortDeclarations", "BM_PrepareFormForAllClients", "BM_VatReturnOf200000Invoices"]),
-    ("invoice list", ["BM_InvoiceListFirstRowsOf100000", "BM_InvoiceListSearchKeystrokeOf100000", "BM_InvoiceListKeystroke*", "BM_InvoiceListOfKind*"]),
+    ("invoice list", ["BM_InvoiceListFirstRowsOf100000", "BM_InvoiceListSearchKeystrokeOf100000", "BM_InvoiceListKeystroke*", "BM_InvoiceListOfKind*",
+                      "BM_InvoiceListFirstRowsOf1000000", "BM_InvoiceListSearchKeystrokeOf1000000"]),
     ("letterhead", ["BM_InvoicePaperPaint*"]),
     ("editor screen", ["BM_InvoiceEditorScreenKeystroke*"]),
     ("rent-a-car reports and customers", ["BM_ReportsPageOf200CarsAnd5000Rentals", "BM_RentReportShownTableOf200CarsAnd5000Rentals", "BM_CustomersPageOf5000Rentals"]),

@@ -1,6 +1,6 @@
-// The invoice list page of a large company, 100,000 invoices: the first rows painted after the
-// list arrives from the service, and one keystroke of its search (the rows filtered again and
-// the page painted).
+// The invoice list page of a large company, 100,000 and 1,000,000 invoices: the first rows
+// painted after the list arrives from the service, and one keystroke of its search (the rows
+// filtered again and the page painted).
 #include "core/async/stream.h"
 #include "features/invoices/data/invoice_repositories.h"
 #include "features/invoices/presentation/invoice_row.h"
@@ -8,6 +8,7 @@
 #include "features/partners/data/partner_repositories.h"
 #include "page_window.h"
 
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -17,40 +18,59 @@ using namespace merivane;
 
 namespace {
 
-constexpr int invoiceCount = 100'000;
+QList<Invoice> madeInvoices(int count)
+{
+    QList<Invoice> all;
+    all.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        Invoice invoice;
+        invoice.id = QStringLiteral("inv-%1").arg(i);
+        invoice.companyId = QStringLiteral("c1");
+        invoice.kind = i % 4 == 0 ? InvoiceKind::purchase : InvoiceKind::sale;
+        invoice.number = QStringLiteral("F-2026-%1").arg(i, 6, 10, QLatin1Char('0'));
+        invoice.partnerId = QStringLiteral("p-%1").arg(i % 700);
+        invoice.partnerName = QStringLiteral("Partneri %1 SH.P.K.").arg(i % 700);
+        invoice.status = i % 10 == 0 ? InvoiceStatus::draft : i % 3 == 0 ? InvoiceStatus::paid : InvoiceStatus::issued;
+        invoice.date = QDateTime(QDate(2024, 1, 1).addDays(i % 900), QTime(8 + i % 12, 0));
+        invoice.dueDate = invoice.date.addDays(30);
+        for (int j = 0; j < 3; ++j) {
+            InvoiceLine line;
+            line.id = QStringLiteral("l%1").arg(j);
+            line.description = QStringLiteral("Shërbim %1").arg(j);
+            line.quantity = 1 + j;
+            line.unitPrice = 12.5 + i % 97 + j * 3.3;
+            line.vatRate = j % 2 ? VatRate::standard : VatRate::reduced;
+            invoice.lines.append(line);
+        }
+        if (invoice.status == InvoiceStatus::paid)
+            invoice.payments = {Payment {QStringLiteral("pay-%1").arg(i), invoice.date, 100, QStringLiteral("bank")}};
+        all.append(invoice);
+    }
+    return all;
+}
 
 const QList<Invoice>& invoices()
 {
-    static const QList<Invoice> made = [] {
-        QList<Invoice> all;
-        all.reserve(invoiceCount);
-        for (int i = 0; i < invoiceCount; ++i) {
-            Invoice invoice;
-            invoice.id = QStringLiteral("inv-%1").arg(i);
-            invoice.companyId = QStringLiteral("c1");
-            invoice.kind = i % 4 == 0 ? InvoiceKind::purchase : InvoiceKind::sale;
-            invoice.number = QStringLiteral("F-2026-%1").arg(i, 6, 10, QLatin1Char('0'));
-            invoice.partnerId = QStringLiteral("p-%1").arg(i % 700);
-            invoice.partnerName = QStringLiteral("Partneri %1 SH.P.K.").arg(i % 700);
-            invoice.status = i % 10 == 0 ? InvoiceStatus::draft : i % 3 == 0 ? InvoiceStatus::paid : InvoiceStatus::issued;
-            invoice.date = QDateTime(QDate(2024, 1, 1).addDays(i % 900), QTime(8 + i % 12, 0));
-            invoice.dueDate = invoice.date.addDays(30);
-            for (int j = 0; j < 3; ++j) {
-                InvoiceLine line;
-                line.id = QStringLiteral("l%1").arg(j);
-                line.description = QStringLiteral("Shërbim %1").arg(j);
-                line.quantity = 1 + j;
-                line.unitPrice = 12.5 + i % 97 + j * 3.3;
-                line.vatRate = j % 2 ? VatRate::standard : VatRate::reduced;
-                invoice.lines.append(line);
-            }
-            if (invoice.status == InvoiceStatus::paid)
-                invoice.payments = {Payment {QStringLiteral("pay-%1").arg(i), invoice.date, 100, QStringLiteral("bank")}};
-            all.append(invoice);
-        }
-        return all;
-    }();
+    static const QList<Invoice> made = madeInvoices(100'000);
     return made;
+}
+
+const QList<Invoice>& millionInvoices()
+{
+    static const QList<Invoice> made = madeInvoices(1'000'000);
+    return made;
+}
+
+// The process's resident memory now and at its peak, in MiB.
+double residentMib(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(qstrlen(field) + 1).trimmed().split(' ').first().toDouble() / 1024;
+    return 0;
 }
 
 struct ListPage {
@@ -113,5 +133,46 @@ void BM_InvoiceListSearchKeystrokeOf100000(benchmark::State& state)
     state.counters["rows"] = double(list.screen->model()->rowCount());
 }
 BENCHMARK(BM_InvoiceListSearchKeystrokeOf100000)->Unit(benchmark::kMillisecond);
+
+// The same page with 1,000,000 invoices: the first rows need no full sort of the list, nor the
+// search's folded texts. The counters give the process's resident memory with the list in it.
+void BM_InvoiceListFirstRowsOf1000000(benchmark::State& state)
+{
+    const QList<Invoice>& all = millionInvoices();
+    const double listed = residentMib("VmRSS:");
+    ListPage list;
+    QList<Invoice> fewer = all;
+    fewer.removeLast();
+    bool full = false;
+    for (auto _ : state) {
+        full = !full;
+        list.deliver(full ? all : fewer);
+    }
+    state.counters["rows"] = double(list.screen->model()->rowCount());
+    state.counters["list_mib"] = listed;
+    state.counters["rss_mib"] = residentMib("VmRSS:");
+    state.counters["peak_mib"] = residentMib("VmHWM:");
+}
+BENCHMARK(BM_InvoiceListFirstRowsOf1000000)->Unit(benchmark::kMillisecond);
+
+void BM_InvoiceListSearchKeystrokeOf1000000(benchmark::State& state)
+{
+    ListPage list;
+    list.deliver(millionInvoices());
+    auto* search = list.screen->findChild<QLineEdit*>(QStringLiteral("invoiceSearch"));
+    search->setFocus();
+    const std::pair<int, QString> keys[] = {{Qt::Key_1, QStringLiteral("1")}, {Qt::Key_2, QStringLiteral("2")}, {Qt::Key_3, QStringLiteral("3")},
+        {Qt::Key_Backspace, QString()}, {Qt::Key_Backspace, QString()}, {Qt::Key_Backspace, QString()}};
+    int turn = 0;
+    for (auto _ : state) {
+        const auto& [key, text] = keys[turn++ % 6];
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(search, &press);
+        list.page.paint();
+    }
+    state.counters["rows"] = double(list.screen->model()->rowCount());
+    state.counters["rss_mib"] = residentMib("VmRSS:");
+}
+BENCHMARK(BM_InvoiceListSearchKeystrokeOf1000000)->Unit(benchmark::kMillisecond);
 
 } // namespace

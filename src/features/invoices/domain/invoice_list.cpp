@@ -1,6 +1,7 @@
 #include "features/invoices/domain/invoice_list.h"
 
 #include "core/utils/formats.h"
+#include "core/utils/moment_keys.h"
 
 #include <algorithm>
 #include <limits>
@@ -117,57 +118,80 @@ bool passes(const Invoice& invoice, const InvoiceListIndex::Key& key, const Fold
     return passesStatus(invoice, folded.view.status, today);
 }
 
-// A moment as a number that orders like the moment itself; no moment comes before every moment.
-qint64 momentKey(const QDateTime& moment)
+// The invoices of the kind in the list's order, with what orders them.
+std::vector<InvoiceOrder::Entry> entriesOf(const QList<Invoice>& invoices, InvoiceKind kind)
 {
-    return moment.isValid() ? moment.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
-}
-
-// Positions of the invoices of the kind, newest date first; of one date, the later made first.
-QList<qsizetype> sortedPositions(const QList<Invoice>& invoices, InvoiceKind kind)
-{
-    struct Entry {
-        qint64 date;
-        qint64 made;
-        qsizetype at;
-    };
-    std::vector<Entry> entries;
+    MomentKeys moments;
+    std::vector<InvoiceOrder::Entry> entries;
     entries.reserve(size_t(invoices.size()));
     for (qsizetype i = 0; i < invoices.size(); ++i) {
         const Invoice& invoice = invoices.at(i);
         if (invoice.kind == kind)
-            entries.push_back({momentKey(invoice.date), momentKey(invoice.createdAt.value_or(QDateTime())), i});
+            entries.push_back({moments.of(invoice.date), invoice.createdAt ? moments.of(*invoice.createdAt) : MomentKeys::none, i});
     }
-    // Ties keep the list's order, as a stable sort would.
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        if (a.date != b.date)
-            return a.date > b.date;
-        if (a.made != b.made)
-            return a.made > b.made;
-        return a.at < b.at;
-    });
-    QList<qsizetype> positions;
-    positions.reserve(qsizetype(entries.size()));
-    for (const Entry& entry : entries)
-        positions.append(entry.at);
-    return positions;
+    return entries;
+}
+
+// Newest date first; of one date, the later made first; ties keep the list's order, as a stable
+// sort would. Positions differ, so no two entries are equal and any way of ordering gives one order.
+bool comesBefore(const InvoiceOrder::Entry& a, const InvoiceOrder::Entry& b)
+{
+    if (a.date != b.date)
+        return a.date > b.date;
+    if (a.made != b.made)
+        return a.made > b.made;
+    return a.at < b.at;
+}
+
+bool narrowsNothing(const InvoiceListView& view)
+{
+    return view.search.isEmpty() && view.status == StatusFilter::all && !view.type && view.columns == ColumnFilters {};
 }
 
 } // namespace
 
+InvoiceOrder::InvoiceOrder(std::vector<Entry> entries)
+    : entries_(std::move(entries))
+{
+}
+
+qsizetype InvoiceOrder::at(qsizetype row) const
+{
+    if (row >= ordered_) {
+        // The next stretch is chosen from the rest by one selection and sorted; each stretch is at
+        // least as long as all before it, so reading every row costs about one full sort.
+        const qsizetype size = this->size();
+        const qsizetype end = std::min(size, std::max({row + 1, 2 * ordered_, qsizetype(256)}));
+        const auto first = entries_.begin() + ordered_;
+        const auto last = entries_.begin() + end;
+        if (end < size)
+            std::nth_element(first, last, entries_.end(), comesBefore);
+        std::sort(first, last, comesBefore);
+        ordered_ = end;
+    }
+    return entries_[size_t(row)].at;
+}
+
+QList<qsizetype> InvoiceOrder::all() const
+{
+    QList<qsizetype> positions;
+    positions.reserve(size());
+    for (qsizetype row = 0; row < size(); ++row)
+        positions.append(at(row));
+    return positions;
+}
+
 InvoiceListIndex::InvoiceListIndex(QList<Invoice> invoices, InvoiceKind kind)
     : invoices_(std::move(invoices))
     , kind_(kind)
-    , sorted_(sortedPositions(invoices_, kind))
+    , entries_(entriesOf(invoices_, kind))
+    , sorted_(std::make_shared<const InvoiceOrder>(entries_))
 {
-    keys_.reserve(sorted_.size());
     double open = 0;
-    for (qsizetype at : sorted_) {
-        const Invoice& invoice = invoices_.at(at);
-        keys_.append(keyOf(invoice));
-        // What Invoice::outstanding() gives, from the gross already in the key.
+    for (const InvoiceOrder::Entry& entry : entries_) {
+        const Invoice& invoice = invoices_.at(entry.at);
         if (isOpen(invoice))
-            open += cents(keys_.constLast().gross - invoice.paid());
+            open += cents(invoice.gross() - invoice.paid());
     }
     openTotal_ = cents(open);
 }
@@ -177,32 +201,41 @@ bool InvoiceListIndex::isOf(const QList<Invoice>& invoices, InvoiceKind kind) co
     return kind == kind_ && invoices.size() == invoices_.size() && (invoices.isEmpty() || invoices.constData() == invoices_.constData());
 }
 
-QList<qsizetype> InvoiceListIndex::shown(const InvoiceListView& view, const QDate& today) const
+std::shared_ptr<const InvoiceOrder> InvoiceListIndex::shown(const InvoiceListView& view, const QDate& today) const
 {
-    const FoldedView folded(view);
-    QList<qsizetype> out;
-    for (qsizetype i = 0; i < sorted_.size(); ++i) {
-        const Invoice& invoice = invoices_.at(sorted_.at(i));
-        if (passes(invoice, keys_.at(i), folded, today))
-            out.append(sorted_.at(i));
+    if (narrowsNothing(view))
+        return sorted_;
+    if (keys_.size() != qsizetype(entries_.size())) {
+        keys_.clear();
+        keys_.reserve(qsizetype(entries_.size()));
+        for (const InvoiceOrder::Entry& entry : entries_)
+            keys_.append(keyOf(invoices_.at(entry.at)));
     }
-    return out;
+    const FoldedView folded(view);
+    std::vector<InvoiceOrder::Entry> passing;
+    for (size_t i = 0; i < entries_.size(); ++i)
+        if (passes(invoices_.at(entries_[i].at), keys_.at(qsizetype(i)), folded, today))
+            passing.push_back(entries_[i]);
+    return std::make_shared<const InvoiceOrder>(std::move(passing));
 }
 
 QList<Invoice> InvoiceListIndex::sortedInvoices() const
 {
     QList<Invoice> out;
-    out.reserve(sorted_.size());
-    for (qsizetype at : sorted_)
-        out.append(invoices_.at(at));
+    out.reserve(sorted_->size());
+    for (qsizetype row = 0; row < sorted_->size(); ++row)
+        out.append(invoices_.at(sorted_->at(row)));
     return out;
 }
 
 QList<Invoice> InvoiceList::ofKind(const QList<Invoice>& invoices, InvoiceKind kind)
 {
+    std::vector<InvoiceOrder::Entry> entries = entriesOf(invoices, kind);
+    std::sort(entries.begin(), entries.end(), comesBefore);
     QList<Invoice> out;
-    for (qsizetype at : sortedPositions(invoices, kind))
-        out.append(invoices.at(at));
+    out.reserve(qsizetype(entries.size()));
+    for (const InvoiceOrder::Entry& entry : entries)
+        out.append(invoices.at(entry.at));
     return out;
 }
 

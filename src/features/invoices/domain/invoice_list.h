@@ -6,7 +6,9 @@
 #include "features/invoices/domain/invoice.h"
 #include "features/partners/domain/partner.h"
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace merivane {
 
@@ -36,10 +38,37 @@ struct InvoiceListView {
     bool operator==(const InvoiceListView&) const = default;
 };
 
-// The invoices of one kind of a company's list in the list's order (as InvoiceList::ofKind), with
-// what the search and the column filters read of each made once: the list page makes it when a new
-// list arrives and filters on it at every keystroke without folding every invoice's texts again.
-// It shares the list it was made from and names its invoices by their position in it.
+// Positions of invoices in a list, newest date first (of one date, the later made first; then the
+// list's order), put in order only as far as they are read: the first rows of a long list are
+// ready after one pass over it, the rest when they are asked for, so showing the top of a
+// million invoices needs no full sort. Reading it is not thread-safe (it orders as it is read).
+class InvoiceOrder {
+public:
+    struct Entry {
+        qint64 date;
+        qint64 made;
+        qsizetype at;
+    };
+
+    InvoiceOrder() = default;
+    explicit InvoiceOrder(std::vector<Entry> entries);
+
+    qsizetype size() const { return qsizetype(entries_.size()); }
+    // The position of the row-th invoice in order (row < size()).
+    qsizetype at(qsizetype row) const;
+    // Every position, in order.
+    QList<qsizetype> all() const;
+
+private:
+    mutable std::vector<Entry> entries_;
+    mutable qsizetype ordered_ = 0; // entries_[0, ordered_) are in their final places
+};
+
+// The invoices of one kind of a company's list in the list's order (as InvoiceList::ofKind): the
+// list page makes it when a new list arrives and filters on it at every keystroke. What the search
+// and the column filters read of each invoice is folded once, at the first search or filter, not
+// at every keystroke. It shares the list it was made from and names its invoices by their position
+// in it.
 class InvoiceListIndex {
 public:
     InvoiceListIndex() = default;
@@ -49,9 +78,9 @@ public:
     bool isOf(const QList<Invoice>& invoices, InvoiceKind kind) const;
     const QList<Invoice>& invoices() const { return invoices_; }
     // Positions in invoices() of those of the kind, newest first.
-    const QList<qsizetype>& sorted() const { return sorted_; }
+    const std::shared_ptr<const InvoiceOrder>& sorted() const { return sorted_; }
     // Positions in invoices() of those the view shows, in order (as InvoiceList::shown).
-    QList<qsizetype> shown(const InvoiceListView& view, const QDate& today) const;
+    std::shared_ptr<const InvoiceOrder> shown(const InvoiceListView& view, const QDate& today) const;
     // What is still to be paid on the open invoices of the kind (as InvoiceList::openTotal).
     double openTotal() const { return openTotal_; }
     // The invoices of the kind themselves, newest first.
@@ -69,8 +98,9 @@ public:
 private:
     QList<Invoice> invoices_;
     InvoiceKind kind_ = InvoiceKind::sale;
-    QList<qsizetype> sorted_;
-    QList<Key> keys_; // by place in sorted_
+    std::vector<InvoiceOrder::Entry> entries_; // those of the kind, in the list's order
+    std::shared_ptr<const InvoiceOrder> sorted_ = std::make_shared<const InvoiceOrder>();
+    mutable QList<Key> keys_; // by place in entries_, made at the first search or filter
     double openTotal_ = 0;
 };
 

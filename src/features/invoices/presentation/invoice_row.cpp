@@ -184,21 +184,22 @@ InvoiceListModel::InvoiceListModel(QObject* parent)
 {
 }
 
-void InvoiceListModel::setRows(QList<Invoice> invoices, QList<qsizetype> shown, std::shared_ptr<const AppL10n> l10n, QDate today)
+void InvoiceListModel::setRows(QList<Invoice> invoices, std::shared_ptr<const InvoiceOrder> shown, std::shared_ptr<const AppL10n> l10n,
+    QDate today)
 {
     beginResetModel();
     invoices_ = std::move(invoices);
-    shown_ = std::move(shown);
+    shown_ = shown ? std::move(shown) : std::make_shared<const InvoiceOrder>();
     l10n_ = std::move(l10n);
     today_ = today;
     endResetModel();
 }
 
-int InvoiceListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(shown_.size()); }
+int InvoiceListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(shown_->size()); }
 
 QVariant InvoiceListModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= shown_.size() || !l10n_)
+    if (!index.isValid() || index.row() >= shown_->size() || !l10n_)
         return {};
     const Invoice& invoice = invoiceAt(index.row());
     switch (role) {

@@ -8,6 +8,7 @@
 #include "core/widgets/app_card.h"
 #include "core/widgets/app_pill.h"
 #include "features/invoices/domain/invoice.h"
+#include "features/invoices/domain/invoice_list.h"
 
 #include <QAbstractListModel>
 #include <QDate>
@@ -58,21 +59,22 @@ public:
 };
 
 // The invoices a list shows, in order, named by their positions in the company's list (which the
-// model shares, so no invoice is copied); each row's texts are made when it is painted.
+// model shares, so no invoice is copied); each row's texts are made when it is painted, and the
+// order is settled only as far as rows are read.
 class InvoiceListModel : public QAbstractListModel {
     Q_OBJECT
 public:
     enum Role { TextsRole = Qt::UserRole + 1 };
     explicit InvoiceListModel(QObject* parent = nullptr);
-    void setRows(QList<Invoice> invoices, QList<qsizetype> shown, std::shared_ptr<const AppL10n> l10n, QDate today);
+    void setRows(QList<Invoice> invoices, std::shared_ptr<const InvoiceOrder> shown, std::shared_ptr<const AppL10n> l10n, QDate today);
     int rowCount(const QModelIndex& parent = {}) const override;
     // The invoice of a row (row < rowCount()).
-    const Invoice& invoiceAt(int row) const { return invoices_.at(shown_.at(row)); }
+    const Invoice& invoiceAt(int row) const { return invoices_.at(shown_->at(row)); }
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:
     QList<Invoice> invoices_;
-    QList<qsizetype> shown_;
+    std::shared_ptr<const InvoiceOrder> shown_ = std::make_shared<const InvoiceOrder>();
     std::shared_ptr<const AppL10n> l10n_;
     QDate today_;
 };

@@ -386,7 +386,7 @@ void InvoicesScreen::refreshList()
     if (!l10n_)
         return;
     if (failure_) {
-        model_->setRows({}, {}, l10n_, now_.date());
+        model_->setRows({}, nullptr, l10n_, now_.date());
         if (!error_) {
             error_ = new ErrorView(failure_, body_);
             error_->setObjectName(QStringLiteral("invoicesError"));

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+
 using namespace merivane;
 
 namespace {
@@ -185,7 +188,7 @@ TEST(InvoiceList, TheIndexSortsFiltersAndTotalsTheListItWasMadeFrom)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QStringList shown;
-        for (qsizetype at : index.shown(c.view, today))
+        for (qsizetype at : index.shown(c.view, today)->all())
             shown << all.at(at).id;
         EXPECT_EQ(shown, c.expected);
     }
@@ -196,6 +199,38 @@ TEST(InvoiceList, TheIndexSortsFiltersAndTotalsTheListItWasMadeFrom)
     EXPECT_FALSE(index.isOf(equal, InvoiceKind::sale)) << "an equal list made anew is indexed anew";
     EXPECT_FALSE(index.isOf(all, InvoiceKind::purchase));
     EXPECT_TRUE(InvoiceListIndex().isOf({}, InvoiceKind::sale));
+}
+
+TEST(InvoiceList, AnOrderReadInAnyWayIsTheFullSortsOrder)
+{
+    // Few dates and made-moments among many entries, so ties run across the stretches the order
+    // settles one at a time; an entry without a moment sorts last.
+    std::vector<InvoiceOrder::Entry> entries;
+    for (qsizetype at = 0; at < 3000; ++at)
+        entries.push_back({at % 97 == 0 ? std::numeric_limits<qint64>::min() : (at * 7919) % 13, (at * 31) % 3, at});
+    std::vector<InvoiceOrder::Entry> sorted = entries;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const InvoiceOrder::Entry& a, const InvoiceOrder::Entry& b) {
+        return a.date != b.date ? a.date > b.date : a.made > b.made;
+    });
+    QList<qsizetype> expected;
+    for (const InvoiceOrder::Entry& entry : sorted)
+        expected.append(entry.at);
+
+    struct Case {
+        const char* name;
+        QList<qsizetype> firstRead; // rows read before the whole order
+    };
+    for (const Case& c : std::vector<Case> {{"from the top", {}},
+             {"the first rows, then one far down", {0, 1, 2, 1500}},
+             {"the last row first", {2999}},
+             {"a row just past a settled stretch", {255, 256, 511, 512, 1023}}}) {
+        SCOPED_TRACE(c.name);
+        const InvoiceOrder order(entries);
+        for (const qsizetype row : c.firstRead)
+            EXPECT_EQ(order.at(row), expected.at(row)) << row;
+        EXPECT_EQ(order.all(), expected);
+    }
+    EXPECT_TRUE(InvoiceOrder().all().isEmpty());
 }
 
 TEST(InvoiceList, AmountsPartnersAndLabels)
