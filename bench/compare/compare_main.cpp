@@ -70,13 +70,15 @@ void resetPeak()
         clear.write("5");
 }
 
-// Runs `work` three times; prints the best time in milliseconds and the peak growth of the first
+// Runs `work` three times; prints the time of the first run (cold: the first in a fresh process,
+// as a user meets it), the best time of the three in milliseconds, and the peak growth of the first
 // run in KiB. What `work` returns is held until its time is taken, so the peak includes it.
 template <class Work>
 int measureChild(Work work)
 {
     resetPeak();
     const qint64 base = statusKib("VmRSS");
+    double cold = 0;
     double best = 1e300;
     qint64 peak = 0;
     for (int run = 0; run < 3; ++run) {
@@ -84,12 +86,15 @@ int measureChild(Work work)
         timer.start();
         {
             [[maybe_unused]] auto kept = work();
-            best = std::min(best, timer.nsecsElapsed() / 1e6);
-            if (run == 0)
+            const double ms = timer.nsecsElapsed() / 1e6;
+            best = std::min(best, ms);
+            if (run == 0) {
+                cold = ms;
                 peak = statusKib("VmHWM") - base;
+            }
         }
     }
-    std::printf("%.1f %lld\n", best, static_cast<long long>(peak));
+    std::printf("%.1f %.1f %lld\n", cold, best, static_cast<long long>(peak));
     return 0;
 }
 
@@ -119,13 +124,29 @@ XlsxSheetStream streamedSheet()
             }};
 }
 
+XlsxSheet listedSheet()
+{
+    XlsxSheet sheet {QStringLiteral("Të dhënat"), {}, 1, {}, {}};
+    sheet.rows.reserve(rowCount + 1);
+    for (int r = 0; r <= rowCount; ++r) {
+        XlsxRow row;
+        sheetRowAt(r, row);
+        sheet.rows.append(std::move(row));
+    }
+    return sheet;
+}
+
 #ifdef MERIVANE_BENCH_LIBXLSXWRITER
-// libxlsxwriter in its default mode (shared strings, the whole sheet kept until it is closed),
-// given the same cells as they are made.
-void writeWithLibxlsxwriter(const QString& path)
+// libxlsxwriter given the same cells as they are made: in its default mode (shared strings, the
+// whole sheet kept until it is closed) or in its constant-memory mode (each row written out to a
+// temporary file as soon as the next begins, texts in their cells), the two its documentation
+// offers for large sheets.
+void writeWithLibxlsxwriter(const QString& path, bool constantMemory)
 {
     const QByteArray file = path.toUtf8();
-    lxw_workbook* workbook = workbook_new(file.constData());
+    lxw_workbook_options options {};
+    options.constant_memory = constantMemory ? LXW_TRUE : LXW_FALSE;
+    lxw_workbook* workbook = workbook_new_opt(file.constData(), &options);
     lxw_worksheet* worksheet = workbook_add_worksheet(workbook, "Data");
     lxw_format* bold = workbook_add_format(workbook);
     format_set_bold(bold);
@@ -148,6 +169,14 @@ void writeWithLibxlsxwriter(const QString& path)
         qFatal("libxlsxwriter could not write %s", qPrintable(path));
 }
 #endif
+
+void writeStreamed(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(path));
+    writeStreamedXlsx({streamedSheet()}, file);
+}
 
 QByteArray csvOf()
 {
@@ -197,7 +226,7 @@ PdfDocument reportDocument()
         row.cells.push_back(QStringLiteral("Partneri %1 SH.P.K.").arg(r % 97));
         row.cells.push_back(QStringLiteral("Fatura F-%1").arg(r));
         for (int c = 3; c < 13; ++c)
-            row.cells.push_back(QStringLiteral("%1,%2 €").arg(r * c).arg(c * 7 % 100, 2, 10, QLatin1Char('0')));
+            row.cells.push_back(QStringLiteral("%1,%2 €").arg(r * c % 1000).arg(c * 7 % 100, 2, 10, QLatin1Char('0')));
         row.bottomRule = PdfLine {0.4, Qt::black};
         table.rows.push_back(std::move(row));
     }
@@ -278,9 +307,9 @@ int runChild(const QString& command, const QString& path, const QStringList& res
     if (command == QLatin1String("make-inputs")) {
         writeLogo(path + QStringLiteral("/logo.png"));
 #ifdef MERIVANE_BENCH_LIBXLSXWRITER
-        writeWithLibxlsxwriter(path + QStringLiteral("/lxw.xlsx"));
+        writeWithLibxlsxwriter(path + QStringLiteral("/lxw.xlsx"), false);
 #else
-        writeFile(path + QStringLiteral("/lxw.xlsx"), buildStreamedXlsx({streamedSheet()}));
+        writeFile(path + QStringLiteral("/lxw.xlsx"), buildXlsx({listedSheet()}));
 #endif
         writeFile(path + QStringLiteral("/big.csv"), csvOf());
         return 0;
@@ -300,15 +329,26 @@ int runChild(const QString& command, const QString& path, const QStringList& res
         return measureChild([&] { return readTable(fileBytes(path), QStringLiteral("big.xlsx")); });
     if (command == QLatin1String("read-csv"))
         return measureChild([&] { return readTable(fileBytes(path), QStringLiteral("big.csv")); });
+    // The exports' path: the rows listed first, then the workbook made in memory and saved.
     if (command == QLatin1String("write-xlsx"))
         return measureChild([&] {
-            writeFile(path, buildStreamedXlsx({streamedSheet()}));
+            writeFile(path, buildXlsx({listedSheet()}));
+            return 0;
+        });
+    if (command == QLatin1String("write-xlsx-streamed"))
+        return measureChild([&] {
+            writeStreamed(path);
             return 0;
         });
 #ifdef MERIVANE_BENCH_LIBXLSXWRITER
     if (command == QLatin1String("write-libxlsxwriter"))
         return measureChild([&] {
-            writeWithLibxlsxwriter(path);
+            writeWithLibxlsxwriter(path, false);
+            return 0;
+        });
+    if (command == QLatin1String("write-libxlsxwriter-constant-memory"))
+        return measureChild([&] {
+            writeWithLibxlsxwriter(path, true);
             return 0;
         });
 #endif
@@ -318,8 +358,10 @@ int runChild(const QString& command, const QString& path, const QStringList& res
 
 // ---- the table -----------------------------------------------------------------------------------
 
+// A child's figures: the cold run's time and peak memory growth, and the best time of three.
 struct Figure {
     double ms = 0;
+    double bestMs = 0;
     double mib = 0;
 };
 
@@ -332,14 +374,22 @@ std::optional<Figure> runMeasured(const QString& program, const QStringList& arg
         return std::nullopt;
     }
     const QList<QByteArray> parts = process.readAllStandardOutput().trimmed().split('\n').last().split(' ');
-    if (parts.size() != 2)
+    if (parts.size() != 3)
         return std::nullopt;
-    return Figure {parts[0].toDouble(), parts[1].toDouble() / 1024};
+    return Figure {parts[0].toDouble(), parts[1].toDouble(), parts[2].toDouble() / 1024};
 }
 
 QString self;
 QString python = QStringLiteral("/usr/bin/python3");
 const QString scripts = QStringLiteral(MERIVANE_COMPARE_SCRIPTS);
+// What the PDF check found of each pair of documents.
+QStringList pdfChecks;
+
+// "412 ms cold (best of three 380 ms)"
+QString timesOf(const Figure& figure)
+{
+    return QStringLiteral("%1 ms cold (best of three %2 ms)").arg(figure.ms, 0, 'f', 0).arg(figure.bestMs, 0, 'f', 0);
+}
 
 void printRow(const char* work, std::optional<Figure> ours, const char* reference, std::optional<Figure> theirs, const char* goal)
 {
@@ -347,8 +397,9 @@ void printRow(const char* work, std::optional<Figure> ours, const char* referenc
         std::printf("| %s | %s | %s | – | %s |\n", work, ours ? "ok" : "failed", theirs ? "ok" : "failed", goal);
         return;
     }
-    std::printf("| %s | %.0f ms, %.1f MiB | %s %.0f ms, %.1f MiB | %.2f time, %.2f memory | %s |\n", work, ours->ms, ours->mib,
-        reference, theirs->ms, theirs->mib, ours->ms / theirs->ms, theirs->mib > 0 ? ours->mib / theirs->mib : 0.0, goal);
+    std::printf("| %s | %s, %.1f MiB | %s %s, %.1f MiB | %.2f time cold (%.2f best of three), %.2f memory | %s |\n", work,
+        qPrintable(timesOf(*ours)), ours->mib, reference, qPrintable(timesOf(*theirs)), theirs->mib, ours->ms / theirs->ms,
+        ours->bestMs / theirs->bestMs, theirs->mib > 0 ? ours->mib / theirs->mib : 0.0, goal);
     std::fflush(stdout);
 }
 
@@ -374,8 +425,9 @@ void printPdfRow(const char* work, std::optional<Figure> ours, const QString& ou
         std::printf("| %s | %s | %s | – | %s |\n", work, ours ? "ok" : "failed", theirs ? "ok" : "failed", goal);
         return;
     }
-    std::printf("| %s | %.0f ms, %.1f MiB, file %.0f KiB | reportlab %.0f ms, %.1f MiB, file %.0f KiB | %.2f time, %.2f file | %s |\n", work,
-        ours->ms, ours->mib, ourKib, theirs->ms, theirs->mib, theirKib, ours->ms / theirs->ms, ourKib / theirKib, goal);
+    std::printf("| %s | %s, %.1f MiB, file %.0f KiB | reportlab %s, %.1f MiB, file %.0f KiB | %.2f time cold (%.2f best of three), %.2f file | %s |\n",
+        work, qPrintable(timesOf(*ours)), ours->mib, ourKib, qPrintable(timesOf(*theirs)), theirs->mib, theirKib, ours->ms / theirs->ms,
+        ours->bestMs / theirs->bestMs, ourKib / theirKib, goal);
     std::fflush(stdout);
 }
 
@@ -393,10 +445,18 @@ void pdfRows(const QTemporaryDir& dir)
     printPdfRow("PDF report, 10,000 rows × 13 columns, head on every page, footer n/N",
         runMeasured(self, {QStringLiteral("pdf-table"), file("ours-table.pdf")}), file("ours-table.pdf"),
         runMeasured(python, {script, QStringLiteral("table"), fonts, file("theirs-table.pdf")}), file("theirs-table.pdf"),
-        "≤ 0.5 time, file ≤ 1.0");
+        "≤ 0.4 time, file ≤ 1.0");
     printPdfRow("PDF one-page invoice with logo and QR code", runMeasured(self, {QStringLiteral("pdf-invoice"), file("ours-invoice.pdf"), logo}),
         file("ours-invoice.pdf"), runMeasured(python, {script, QStringLiteral("invoice"), fonts, logo, file("theirs-invoice.pdf")}),
         file("theirs-invoice.pdf"), "≤ 0.5 time, file ≤ 1.0");
+    for (const char* document : {"table", "invoice"}) {
+        QProcess check;
+        check.start(python, {script, QStringLiteral("check"), file(qPrintable(QStringLiteral("ours-%1.pdf").arg(QLatin1String(document)))),
+                                file(qPrintable(QStringLiteral("theirs-%1.pdf").arg(QLatin1String(document))))});
+        check.waitForFinished(120'000);
+        pdfChecks.append(QStringLiteral("%1: %2").arg(QLatin1String(document == QByteArray("table") ? "report" : "invoice"),
+            QString::fromUtf8(check.readAllStandardOutput().trimmed())));
+    }
 }
 
 void balancesRow()
@@ -595,9 +655,15 @@ int runTable()
     printRow("read the same XLSX against its floor", ourRead, "the sheet inflated whole, then one pass over its bytes",
         runMeasured(self, {QStringLiteral("read-floor"), lxw}), "≤ 1.5 time");
 #ifdef MERIVANE_BENCH_LIBXLSXWRITER
-    printRow("write 100,000 × 10 XLSX (rows made as written, to a file)",
-        runMeasured(self, {QStringLiteral("write-xlsx"), dir.filePath(QStringLiteral("ours.xlsx"))}), "libxlsxwriter (default mode)",
+    printRow("write 100,000 × 10 XLSX as the exports do (rows listed first, buildXlsx, saved)",
+        runMeasured(self, {QStringLiteral("write-xlsx"), dir.filePath(QStringLiteral("ours.xlsx"))}),
+        "libxlsxwriter in its default mode, given the cells as they are made,",
         runMeasured(self, {QStringLiteral("write-libxlsxwriter"), dir.filePath(QStringLiteral("theirs.xlsx"))}), "≤ 0.8 time, ≤ 0.5 memory");
+    printRow("write 100,000 × 10 XLSX streamed to the file (rows made as written)",
+        runMeasured(self, {QStringLiteral("write-xlsx-streamed"), dir.filePath(QStringLiteral("ours-streamed.xlsx"))}),
+        "libxlsxwriter in its constant-memory mode",
+        runMeasured(self, {QStringLiteral("write-libxlsxwriter-constant-memory"), dir.filePath(QStringLiteral("theirs-constant.xlsx"))}),
+        "≤ 0.8 time, ≤ 1.0 memory");
 #endif
     printRow("read a 100,000 × 10 CSV", runMeasured(self, {QStringLiteral("read-csv"), csv}), "Python's csv module",
         runMeasured(python, {scripts + QStringLiteral("/csv_read.py"), csv}), "≤ 0.5 time, ≤ 1.0 memory");
@@ -605,10 +671,27 @@ int runTable()
     startupRow();
     balancesRow();
     watchesRow();
-    std::printf("\nTimes are the best of three runs (balances: of five; watches: the mean of 200 writes); memory is how\n"
-                "much the peak resident memory of a fresh process grew during the work, the result included.\n"
-                "Start-up: the medians of five starts of each program taken in turns; memory is the whole process's resident memory.\n"
-                "PDF: the file each side wrote; reportlab draws Inter from the same font files, its outlines redrawn as TrueType.\n");
+    std::printf("\nEach side runs in a fresh process of its own and does the work three times: the first run is the figure (cold, as a\n"
+                "user meets it: a statement, a sheet or a report is made once), the best of the three stands beside it. Memory is how\n"
+                "much the process's peak resident memory grew during the first run, the result included. Balances: the best of five;\n"
+                "watches: the mean of 200 writes. Start-up: the medians of five starts of each program taken in turns; memory is the\n"
+                "whole process's resident memory.\n\n"
+                "How each reference is used, and why that is its fastest use:\n"
+                "- openpyxl: its read-only mode, values only (`load_workbook(read_only=True)`, `iter_rows(values_only=True)`), which its\n"
+                "  documentation gives for large files: the sheet is parsed as it is read (with lxml here) instead of building a cell\n"
+                "  object per value.\n"
+                "- Python's csv module: `list(csv.reader(file))` over a file opened with `newline=\"\"`, its documented use; the reader is C.\n"
+                "- libxlsxwriter: linked into a C++ process and given each cell once, as it is made; in its default mode (its fastest\n"
+                "  when memory is no concern) against the exports' path, in its constant-memory mode (its documented mode for large\n"
+                "  sheets: one row held, texts in their cells) against our streamed writer.\n"
+                "- reportlab (with its C accelerator): one `Table` per page, cut before layout to the rows a page holds, each row's height\n"
+                "  given, style commands shared. One long table is split at every page break, each split making a table of every row\n"
+                "  still to come (its cost grows with rows × pages); tables of one page are laid out once and never split. Its modules are\n"
+                "  imported before the timing and its fonts registered in the first run, as our kit loads its fonts for its first document.\n"
+                "  It draws Inter from the same font files, its outlines redrawn as TrueType (the only outlines it embeds). The report's\n"
+                "  amounts fit their columns on both sides (our kit would wrap a wider amount, reportlab would draw it over the next cell).\n");
+    for (const QString& check : pdfChecks)
+        std::printf("- PDF check, %s\n", qPrintable(check));
     return 0;
 }
 
@@ -638,6 +721,9 @@ int main(int argc, char** argv)
         QProcess::execute(self, {QStringLiteral("make-inputs"), dir.path()});
         std::printf("| work | Merivane | reference in the same run | ratio | goal |\n|---|---|---|---|---|\n");
         pdfRows(dir);
+        for (const QString& check : pdfChecks)
+            std::printf("\nPDF check, %s", qPrintable(check));
+        std::printf("\n");
         return 0;
     }
     if (arguments.size() >= 3)

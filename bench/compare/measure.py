@@ -1,5 +1,7 @@
-"""Shared by the Python reference readers: best time of three runs and the growth of the peak
-resident memory during the first, measured the way merivane_compare measures its own children."""
+"""Shared by the Python references: the time and the growth of the peak resident memory of the first
+run in a fresh process (cold, as a user meets it: a statement or a sheet is read once), then the best
+time of three runs, measured the way merivane_compare measures its own children. Prints
+"<cold ms> <best ms> <cold peak growth KiB>"."""
 import time
 
 
@@ -24,12 +26,13 @@ def measure(work):
     base = _status("VmRSS")
     start = time.perf_counter()
     kept = work()
-    best = time.perf_counter() - start
+    cold = time.perf_counter() - start
     peak = _status("VmHWM") - base
     del kept
+    best = cold
     for _ in range(2):
         start = time.perf_counter()
         kept = work()
         best = min(best, time.perf_counter() - start)
         del kept
-    print(f"{best * 1000:.1f} {peak}")
+    print(f"{cold * 1000:.1f} {best * 1000:.1f} {peak}")

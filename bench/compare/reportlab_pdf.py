@@ -5,6 +5,7 @@ in merivane_compare, with the same fonts.
     reportlab_pdf.py fonts <folder>                 Inter as TrueType outlines into <folder>
     reportlab_pdf.py table <fonts> <out.pdf>        the 10,000-row report
     reportlab_pdf.py invoice <fonts> <logo> <out>   the one-page invoice
+    reportlab_pdf.py check <ours.pdf> <theirs.pdf>  whether both have the same pages, words and fonts
 
 reportlab embeds only TrueType outlines, and Debian's Inter comes with PostScript ones: "fonts"
 redraws each glyph with quadratic curves once, before anything is timed."""
@@ -96,28 +97,46 @@ def numbered_canvas(footer_text):
     return Numbered
 
 
-def table(out):
-    from reportlab.lib.pagesizes import A4, landscape
-    from reportlab.platypus import LongTable, SimpleDocTemplate
-
-    rows = [[f"Kolona {c + 1}" for c in range(13)]]
+def report_rows():
+    """The report's head and rows, as merivane_compare makes them."""
+    head = [f"Kolona {c + 1}" for c in range(13)]
+    rows = []
     for r in range(10000):
         row = [f"{r % 28 + 1:02d}.03.2026", f"Partneri {r % 97} SH.P.K.", f"Fatura F-{r}"]
-        row += [f"{r * c},{c * 7 % 100:02d} €" for c in range(3, 13)]
+        row += [f"{r * c % 1000},{c * 7 % 100:02d} €" for c in range(3, 13)]
         rows.append(row)
+    return head, rows
+
+
+def table(out):
+    """The report as a reportlab user who knows its tables lays it out: one Table per page, cut
+    before layout to the rows a page holds, each row's height given. One long table would be split
+    at every page break, each split making a table of all the rows still to come, so its cost grows
+    with rows × pages; tables of one page are laid out once and never split."""
+    from reportlab.lib.pagesizes import A4, landscape
+    from reportlab.platypus import PageBreak, SimpleDocTemplate, Table, TableStyle
+
+    head, rows = report_rows()
     size = landscape(A4)
-    width = size[0] - 80
-    unit = width / (3 * 24 + 10 * 13)
-    widths = [24 * unit] * 3 + [13 * unit] * 10
-    style = [("FONT", (0, 0), (-1, -1), "Inter", 8.5), ("FONT", (0, 0), (-1, 0), "Inter-Bold", 8.5),
-             ("ALIGN", (3, 0), (-1, -1), "RIGHT"), ("LINEBELOW", (0, 0), (-1, 0), 0.8, (0, 0, 0)),
-             ("LINEBELOW", (0, 1), (-1, -1), 0.4, (0, 0, 0)), ("LEFTPADDING", (0, 0), (-1, -1), 3),
-             ("RIGHTPADDING", (0, 0), (-1, -1), 3), ("TOPPADDING", (0, 0), (-1, -1), 3),
-             ("BOTTOMPADDING", (0, 0), (-1, -1), 3)]
     doc = SimpleDocTemplate(out, pagesize=size, leftMargin=40, rightMargin=40, topMargin=40, bottomMargin=60,
                             title="Kartela", creator="reportlab")
-    doc.build([LongTable(rows, colWidths=widths, repeatRows=1, style=style)],
-              canvasmaker=numbered_canvas("Merivane · gjeneruar më 14.12.2026 10:00"))
+    unit = doc.width / (3 * 24 + 10 * 13)
+    widths = [24 * unit] * 3 + [13 * unit] * 10
+    style = TableStyle([("FONT", (0, 0), (-1, -1), "Inter", 8.5), ("FONT", (0, 0), (-1, 0), "Inter-Bold", 8.5),
+                        ("ALIGN", (3, 0), (-1, -1), "RIGHT"), ("LINEBELOW", (0, 0), (-1, 0), 0.8, (0, 0, 0)),
+                        ("LINEBELOW", (0, 1), (-1, -1), 0.4, (0, 0, 0)), ("LEFTPADDING", (0, 0), (-1, -1), 3),
+                        ("RIGHTPADDING", (0, 0), (-1, -1), 3), ("TOPPADDING", (0, 0), (-1, -1), 3),
+                        ("BOTTOMPADDING", (0, 0), (-1, -1), 3)])
+    row_height = 8.5 * 1.2 + 6
+    # The frame of a SimpleDocTemplate keeps 6 points of padding on each side.
+    per_page = int((doc.height - 12) // row_height) - 1
+    story = []
+    for start in range(0, len(rows), per_page):
+        if story:
+            story.append(PageBreak())
+        part = [head] + rows[start:start + per_page]
+        story.append(Table(part, colWidths=widths, rowHeights=[row_height] * len(part), style=style))
+    doc.build(story, canvasmaker=numbered_canvas("Merivane · gjeneruar më 14.12.2026 10:00"))
 
 
 def invoice(logo, out):
@@ -156,16 +175,63 @@ def invoice(logo, out):
               canvasmaker=numbered_canvas("Merivane"))
 
 
+def check(ours, theirs):
+    """One line saying whether two documents have the same number of pages, the same words on each
+    page and the same font families (poppler's pdftotext and pdffonts read them)."""
+    import re
+    import subprocess
+
+    def pages(path):
+        text = subprocess.run(["pdftotext", "-enc", "UTF-8", path, "-"], capture_output=True, check=True).stdout.decode()
+        return [sorted(page.split()) for page in text.split("\f")[:-1]]
+
+    def fonts(path):
+        listing = subprocess.run(["pdffonts", path], capture_output=True, check=True).stdout.decode().splitlines()[2:]
+        # The faces embedded: a standard font named but never drawn with (reportlab names
+        # Helvetica in every file) is no font of the document.
+        names = {re.sub(r"^[A-Z]{6}\+", "", line.split()[0]) for line in listing if line.strip() and line.split()[-5] == "yes"}
+        # A face's name as each writer spells it: "Inter-Regular", "Inter Regular", "Inter".
+        return sorted({re.sub(r"[ ,-]?(Regular)?$", "", name).replace(" ", "-") for name in names})
+
+    try:
+        a, b = pages(ours), pages(theirs)
+        fa, fb = fonts(ours), fonts(theirs)
+    except (OSError, subprocess.CalledProcessError) as error:
+        print(f"not checked ({error})")
+        return
+    differing = [n + 1 for n, (x, y) in enumerate(zip(a, b)) if x != y]
+    words = "the same words on every page" if not differing and len(a) == len(b) else \
+        f"other words on {len(differing)} pages (first {differing[0] if differing else '-'})"
+    pages_said = f"the same {len(a)} pages" if len(a) == len(b) else f"{len(a)} pages against {len(b)}"
+    fonts_said = f"the same fonts ({', '.join(fa)})" if fa == fb else f"fonts {', '.join(fa)} against {', '.join(fb)}"
+    print(f"{pages_said}, {words}, {fonts_said}")
+
+
 if __name__ == "__main__":
     sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
     command = sys.argv[1]
     if command == "fonts":
         truetype_inter(sys.argv[2])
         sys.exit(0)
+    if command == "check":
+        check(sys.argv[2], sys.argv[3])
+        sys.exit(0)
     from measure import measure
 
-    register(sys.argv[2])
+    # The modules are imported before anything is timed, as a program imports them when it starts;
+    # the fonts are read in the first run, as the PDF kit reads its fonts for its first document.
+    import reportlab.graphics.barcode.qr  # noqa: F401
+    import reportlab.platypus  # noqa: F401
+
+    fonts = []
+
+    def with_fonts(work):
+        if not fonts:
+            register(sys.argv[2])
+            fonts.append(sys.argv[2])
+        return work()
+
     if command == "table":
-        measure(lambda: table(sys.argv[3]))
+        measure(lambda: with_fonts(lambda: table(sys.argv[3])))
     else:
-        measure(lambda: invoice(sys.argv[3], sys.argv[4]))
+        measure(lambda: with_fonts(lambda: invoice(sys.argv[3], sys.argv[4])))

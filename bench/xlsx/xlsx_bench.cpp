@@ -47,10 +47,13 @@ void BM_XlsxWrite100k(benchmark::State& state)
 }
 BENCHMARK(BM_XlsxWrite100k)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The same sheet with its rows made while it is written: nothing but the output is held.
+// The same sheet with its rows made while it is written, straight to a file: nothing but a row and
+// the deflater is held.
 void BM_XlsxWriteStreamed100k(benchmark::State& state)
 {
     const XlsxSheet& sheet = bigSheet();
+    QTemporaryDir dir;
+    qint64 bytes = 0;
     for (auto _ : state) {
         qsizetype next = 0;
         XlsxSheetStream stream {sheet.name, sheet.headerRows, {}, {}, [&](XlsxRow& row) {
@@ -59,9 +62,15 @@ void BM_XlsxWriteStreamed100k(benchmark::State& state)
                                     row = sheet.rows.at(next++);
                                     return true;
                                 }};
-        const QByteArray xlsx = buildStreamedXlsx({stream});
-        benchmark::DoNotOptimize(xlsx.constData());
+        QFile file(dir.filePath(QStringLiteral("streamed.xlsx")));
+        if (!file.open(QIODevice::WriteOnly)) {
+            state.SkipWithError("cannot write the file");
+            break;
+        }
+        writeStreamedXlsx({stream}, file);
+        bytes = file.size();
     }
+    state.counters["file_bytes"] = double(bytes);
 }
 BENCHMARK(BM_XlsxWriteStreamed100k)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -153,8 +153,8 @@ public:
 
     int size() const { return int(hashes_.size()); }
 
-    // The part's XML, written to `out` piece by piece.
-    void writeXml(ZipDeflater& out) const
+    // The part's XML, handed to `out` piece by piece.
+    void writeXml(const ZipPartSink& out) const
     {
         QByteArray chunk(declaration);
         chunk.append(R"(<sst xmlns=")").append(mainNs).append(R"(" count=")");
@@ -167,12 +167,12 @@ public:
             appendEscaped(chunk, textAt(index));
             chunk.append("</t></si>");
             if (chunk.size() >= 64 * 1024) {
-                out.write(chunk);
+                out(chunk);
                 chunk.resize(0);
             }
         }
         chunk.append("</sst>");
-        out.write(chunk);
+        out(chunk);
     }
 
 private:
@@ -223,15 +223,16 @@ private:
     std::vector<qint32> slots_;
 };
 
-// Writes one worksheet part in a single pass over its rows, straight into its deflater, so that
-// neither the rows nor the sheet's XML ever stand in memory whole.
+// Writes one worksheet part in a single pass over its rows, straight into its sink, so that
+// neither the rows nor the sheet's XML ever stand in memory whole. Texts go into `strings`, or
+// without one into their cells (inline strings).
 class SheetWriter {
 public:
-    SheetWriter(SharedStrings& strings, ZipDeflater& out)
+    SheetWriter(SharedStrings* strings, ZipPartSink out)
         : strings_(strings)
-        , out_(out)
+        , out_(std::move(out))
     {
-        chunk_.reserve(80 * 1024);
+        chunk_.reserve(40 * 1024);
     }
 
     void write(const XlsxSheetStream& sheet)
@@ -240,13 +241,13 @@ public:
         XlsxRow row;
         for (int index = 0; sheet.nextRow && sheet.nextRow(row); ++index) {
             appendRow(row, index, index < sheet.headerRows);
-            if (chunk_.size() >= 64 * 1024) {
-                out_.write(chunk_);
+            if (chunk_.size() >= 32 * 1024) {
+                out_(chunk_);
                 chunk_.resize(0);
             }
         }
         appendTail(sheet);
-        out_.write(chunk_);
+        out_(chunk_);
         chunk_.resize(0);
     }
 
@@ -295,8 +296,8 @@ private:
         return columnNames_[size_t(column)];
     }
 
-    // The shared-string index of a cell written as text, or -1 for a cell that writes nothing.
-    int sharedIndexOf(const XlsxCell& cell)
+    // The UTF-8 text of a cell written as text (in utf8_), or false for a cell that writes nothing.
+    bool cellText(const XlsxCell& cell, QByteArrayView& utf8)
     {
         QString text;
         if (const auto* real = std::get_if<double>(&cell))
@@ -305,10 +306,11 @@ private:
             text = textOf(cell);
         text = withoutForbiddenChars(text);
         if (text.isEmpty())
-            return -1;
+            return false;
         utf8_.resize(text.size() * 3);
         char* const end = encoder_.appendToBuffer(utf8_.data(), text);
-        return strings_.indexOf(QByteArrayView(utf8_.constData(), end - utf8_.constData()));
+        utf8 = QByteArrayView(utf8_.constData(), end - utf8_.constData());
+        return true;
     }
 
     void appendRow(const XlsxRow& row, int index, bool header)
@@ -330,19 +332,25 @@ private:
                 chunk_.append("</v></c>");
                 continue;
             }
-            const int shared = sharedIndexOf(cell);
-            if (shared < 0)
+            QByteArrayView utf8;
+            if (!cellText(cell, utf8))
                 continue;
             chunk_.append(R"(<c r=")").append(columnName(column)).append(rowNumber, rowNumberLength);
+            if (!strings_) {
+                chunk_.append(header ? R"(" t="inlineStr" s="1"><is><t xml:space="preserve">)" : R"(" t="inlineStr" s="0"><is><t xml:space="preserve">)");
+                appendEscaped(chunk_, utf8);
+                chunk_.append("</t></is></c>");
+                continue;
+            }
             chunk_.append(header ? R"(" t="s" s="1"><v>)" : R"(" t="s" s="0"><v>)");
-            appendInt(chunk_, shared);
+            appendInt(chunk_, strings_->indexOf(utf8));
             chunk_.append("</v></c>");
         }
         chunk_.append("</row>");
     }
 
-    SharedStrings& strings_;
-    ZipDeflater& out_;
+    SharedStrings* strings_;
+    ZipPartSink out_;
     QByteArray chunk_;
     QByteArray utf8_;
     QStringEncoder encoder_ {QStringEncoder::Utf8};
@@ -492,6 +500,30 @@ QList<QString> validSheetNames(const QList<QString>& requested)
     return names;
 }
 
+namespace {
+
+QList<QString> requestedNames(const QList<XlsxSheetStream>& sheets)
+{
+    QList<QString> requested;
+    for (const XlsxSheetStream& sheet : sheets)
+        requested.append(sheet.name);
+    return requested;
+}
+
+void addFixedParts(ZipWriter& zip, const QList<XlsxSheetStream>& sheets)
+{
+    const int count = int(sheets.size());
+    zip.add(QStringLiteral("[Content_Types].xml"), contentTypesXml(count));
+    zip.add(QStringLiteral("_rels/.rels"), packageRelsXml());
+    zip.add(QStringLiteral("xl/workbook.xml"), workbookXml(validSheetNames(requestedNames(sheets))));
+    zip.add(QStringLiteral("xl/_rels/workbook.xml.rels"), workbookRelsXml(count));
+    zip.add(QStringLiteral("xl/styles.xml"), stylesXml());
+}
+
+QString sheetPartName(int index) { return QStringLiteral("xl/worksheets/sheet%1.xml").arg(index + 1); }
+
+} // namespace
+
 QByteArray buildXlsx(const QList<XlsxSheet>& sheets)
 {
     QList<XlsxSheetStream> streams;
@@ -504,39 +536,39 @@ QByteArray buildXlsx(const QList<XlsxSheet>& sheets)
                             return true;
                         }});
     }
-    return buildStreamedXlsx(streams);
-}
-
-QByteArray buildStreamedXlsx(const QList<XlsxSheetStream>& sheets)
-{
-    QList<QString> requested;
-    for (const XlsxSheetStream& sheet : sheets)
-        requested.append(sheet.name);
-    const int count = int(sheets.size());
 
     // The sheets are written first, each deflated on its own, because only then are the shared
     // strings known; the archive still holds the shared strings before the sheets.
     SharedStrings strings;
     std::vector<std::unique_ptr<ZipDeflater>> sheetParts;
-    for (const XlsxSheetStream& sheet : sheets) {
+    for (const XlsxSheetStream& sheet : streams) {
         sheetParts.push_back(std::make_unique<ZipDeflater>());
-        SheetWriter(strings, *sheetParts.back()).write(sheet);
+        ZipDeflater& part = *sheetParts.back();
+        SheetWriter(&strings, [&part](QByteArrayView bytes) { part.write(bytes); }).write(sheet);
     }
     ZipDeflater sharedPart;
-    strings.writeXml(sharedPart);
+    strings.writeXml([&sharedPart](QByteArrayView bytes) { sharedPart.write(bytes); });
 
     ZipWriter zip;
-    zip.add(QStringLiteral("[Content_Types].xml"), contentTypesXml(count));
-    zip.add(QStringLiteral("_rels/.rels"), packageRelsXml());
-    zip.add(QStringLiteral("xl/workbook.xml"), workbookXml(validSheetNames(requested)));
-    zip.add(QStringLiteral("xl/_rels/workbook.xml.rels"), workbookRelsXml(count));
-    zip.add(QStringLiteral("xl/styles.xml"), stylesXml());
+    addFixedParts(zip, streams);
     zip.add(QStringLiteral("xl/sharedStrings.xml"), sharedPart);
-    for (int k = 0; k < count; ++k) {
-        zip.add(QStringLiteral("xl/worksheets/sheet%1.xml").arg(k + 1), *sheetParts[size_t(k)]);
+    for (int k = 0; k < int(streams.size()); ++k) {
+        zip.add(sheetPartName(k), *sheetParts[size_t(k)]);
         sheetParts[size_t(k)].reset();
     }
     return zip.finish();
+}
+
+void writeStreamedXlsx(const QList<XlsxSheetStream>& sheets, QIODevice& device)
+{
+    ZipWriter zip(&device);
+    addFixedParts(zip, sheets);
+    // The package keeps its shared-string part, empty: every text is in its cell.
+    const SharedStrings none;
+    zip.add(QStringLiteral("xl/sharedStrings.xml"), [&none](const ZipPartSink& sink) { none.writeXml(sink); });
+    for (int k = 0; k < int(sheets.size()); ++k)
+        zip.add(sheetPartName(k), [&](const ZipPartSink& sink) { SheetWriter(nullptr, sink).write(sheets.at(k)); });
+    zip.finish();
 }
 
 } // namespace merivane

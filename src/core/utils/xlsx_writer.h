@@ -1,9 +1,11 @@
 #pragma once
 // The system's one spreadsheet format: a minimal Office Open XML workbook with text cells in a
-// shared-string table, numbers inline and three cell styles (plain, header, two-decimal number).
+// shared-string table (in their cells when streamed), numbers inline and three cell styles (plain,
+// header, two-decimal number).
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
+#include <QIODevice>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -46,9 +48,11 @@ struct XlsxSheetStream {
 // programs (at most 31 characters, none of []:*?/\, unique ignoring case); characters that XML 1.0
 // cannot hold are dropped.
 QByteArray buildXlsx(const QList<XlsxSheet>& sheets);
-// The same for sheets whose rows are made while they are written; the same rows give the same bytes
-// as buildXlsx.
-QByteArray buildStreamedXlsx(const QList<XlsxSheetStream>& sheets);
+// The same for sheets whose rows are made while they are written, written to `device` as they are
+// made: each text goes into its cell (no shared-string table is gathered), each sheet is deflated
+// straight to the device, so memory holds one row and the deflater whatever the size of the sheet.
+// Throws an AppException when the device refuses a write.
+void writeStreamedXlsx(const QList<XlsxSheetStream>& sheets, QIODevice& device);
 
 // Column letters of a 1-based column number: 1 is A, 26 is Z, 27 is AA (bijective base 26).
 QString xlsxColumnName(int column);

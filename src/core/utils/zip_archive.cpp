@@ -136,7 +136,10 @@ struct ZipWriter::State {
         quint64 offset = 0;
     };
 
+    // Bytes not yet handed to the device (all of the archive when there is none).
     QByteArray out;
+    QIODevice* device = nullptr;
+    quint64 written = 0; // bytes already handed to the device
     std::vector<Entry> entries;
     bool finished = false;
 
@@ -148,14 +151,34 @@ struct ZipWriter::State {
         return 0;
     }
 
-    // The local header with its sizes left blank; returns where the CRC goes.
-    qsizetype beginEntry(const QString& name)
+    quint64 position() const { return written + quint64(out.size()); }
+
+    void toDevice(const char* data, qsizetype size)
+    {
+        if (device->write(data, size) != size)
+            throw AppException(QStringLiteral("The archive could not be written: %1").arg(device->errorString()));
+        written += quint64(size);
+    }
+
+    // Hands what is held to the device once enough has gathered (`force`: whatever is held). Inside
+    // an entry only on a device that can seek back to the entry's header.
+    void spill(bool insideEntry, bool force = false)
+    {
+        constexpr qsizetype enough = 64 * 1024;
+        if (!device || out.isEmpty() || (!force && out.size() < enough) || (insideEntry && device->isSequential()))
+            return;
+        toDevice(out.constData(), out.size());
+        out.resize(0);
+    }
+
+    // The local header with its sizes left blank; returns where in the archive the CRC goes.
+    quint64 beginEntry(const QString& name)
     {
         if (finished)
             throw AppException(QStringLiteral("The archive is already written"));
         Entry entry;
         entry.name = name.toUtf8();
-        entry.offset = quint64(out.size());
+        entry.offset = position();
         if (entry.offset > maxZipField || entries.size() >= 0xFFFF)
             throw AppException(QStringLiteral("The archive is too large"));
         appendLe32(out, 0x04034b50);
@@ -164,7 +187,7 @@ struct ZipWriter::State {
         appendLe16(out, 8); // deflate
         appendLe16(out, fixedDosTime);
         appendLe16(out, fixedDosDate);
-        const qsizetype crcAt = out.size();
+        const quint64 crcAt = position();
         appendLe32(out, 0);
         appendLe32(out, 0);
         appendLe32(out, 0);
@@ -175,7 +198,7 @@ struct ZipWriter::State {
         return crcAt;
     }
 
-    void endEntry(qsizetype crcAt, quint32 crc, quint64 compressedSize, quint64 size)
+    void endEntry(quint64 crcAt, quint32 crc, quint64 compressedSize, quint64 size)
     {
         if (compressedSize > maxZipField || size > maxZipField)
             throw AppException(QStringLiteral("A part of the archive is larger than 4 GiB"));
@@ -183,25 +206,44 @@ struct ZipWriter::State {
         entry.crc = crc;
         entry.compressedSize = compressedSize;
         entry.size = size;
-        putLe32(out, crcAt, crc);
-        putLe32(out, crcAt + 4, quint32(compressedSize));
-        putLe32(out, crcAt + 8, quint32(size));
+        if (crcAt >= written) {
+            const qsizetype at = qsizetype(crcAt - written);
+            putLe32(out, at, crc);
+            putLe32(out, at + 4, quint32(compressedSize));
+            putLe32(out, at + 8, quint32(size));
+        } else {
+            // The header is already on the device: its sizes are written over their places.
+            QByteArray sizes;
+            appendLe32(sizes, crc);
+            appendLe32(sizes, quint32(compressedSize));
+            appendLe32(sizes, quint32(size));
+            const quint64 end = written;
+            if (!device->seek(qint64(crcAt)))
+                throw AppException(QStringLiteral("The archive could not be written: %1").arg(device->errorString()));
+            written = crcAt;
+            toDevice(sizes.constData(), sizes.size());
+            if (!device->seek(qint64(end)))
+                throw AppException(QStringLiteral("The archive could not be written: %1").arg(device->errorString()));
+            written = end;
+        }
+        spill(false);
     }
 
     void deflateInto(const QString& name, const std::function<void(Deflate&)>& write)
     {
-        const qsizetype crcAt = beginEntry(name);
-        const qsizetype start = out.size();
+        const quint64 crcAt = beginEntry(name);
+        const quint64 start = position();
         Deflate deflate;
         write(deflate);
         deflate.finish(out);
-        endEntry(crcAt, deflate.crc(), quint64(out.size() - start), deflate.size());
+        endEntry(crcAt, deflate.crc(), position() - start, deflate.size());
     }
 };
 
-ZipWriter::ZipWriter()
+ZipWriter::ZipWriter(QIODevice* device)
     : state_(std::make_unique<State>())
 {
+    state_->device = device;
 }
 
 ZipWriter::~ZipWriter() = default;
@@ -221,9 +263,19 @@ void ZipWriter::add(const QString& name, std::unique_ptr<ZipPartSource> source)
     });
 }
 
+void ZipWriter::add(const QString& name, const std::function<void(const ZipPartSink& sink)>& produce)
+{
+    state_->deflateInto(name, [&](Deflate& deflate) {
+        produce([&](QByteArrayView bytes) {
+            deflate.write(state_->out, bytes.data(), bytes.size());
+            state_->spill(true);
+        });
+    });
+}
+
 void ZipWriter::add(const QString& name, ZipDeflater& part)
 {
-    const qsizetype crcAt = state_->beginEntry(name);
+    const quint64 crcAt = state_->beginEntry(name);
     Deflate& deflate = part.state_->deflate;
     deflate.finish(part.state_->compressed);
     state_->out.append(part.state_->compressed);
@@ -234,7 +286,7 @@ void ZipWriter::add(const QString& name, ZipDeflater& part)
 QByteArray ZipWriter::finish()
 {
     QByteArray& out = state_->out;
-    const quint64 directoryStart = quint64(out.size());
+    const quint64 directoryStart = state_->position();
     for (const State::Entry& entry : state_->entries) {
         appendLe32(out, 0x02014b50);
         appendLe16(out, 20); // made by: MS-DOS attributes, version 2.0
@@ -255,7 +307,7 @@ QByteArray ZipWriter::finish()
         appendLe32(out, quint32(entry.offset));
         out.append(entry.name);
     }
-    const quint64 directorySize = quint64(out.size()) - directoryStart;
+    const quint64 directorySize = state_->position() - directoryStart;
     if (directoryStart > maxZipField || directorySize > maxZipField)
         throw AppException(QStringLiteral("The archive is too large"));
     appendLe32(out, 0x06054b50);
@@ -268,6 +320,7 @@ QByteArray ZipWriter::finish()
     appendLe16(out, 0);
     state_->finished = true;
     state_->entries.clear();
+    state_->spill(false, true);
     return std::exchange(out, {});
 }
 

@@ -5,6 +5,7 @@
 #include "core/utils/table_read_error.h"
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QList>
 #include <QString>
 
@@ -43,12 +44,20 @@ private:
     std::unique_ptr<State> state_;
 };
 
-// Writes a ZIP archive in memory in one pass: each part is deflated once, straight into the archive,
-// and its local header carries its exact sizes (no data descriptors or ZIP64 records, which some
-// spreadsheet programs dislike; a part beyond 4 GiB is refused).
+// Where a part's bytes go, piece by piece.
+using ZipPartSink = std::function<void(QByteArrayView bytes)>;
+
+// Writes a ZIP archive in one pass, in memory or to a device as it is made: each part is deflated
+// once, straight into the archive, and its local header carries its exact sizes (no data
+// descriptors or ZIP64 records, which some spreadsheet programs dislike; a part beyond 4 GiB is
+// refused).
 class ZipWriter {
 public:
-    ZipWriter();
+    // Without a device the archive is kept in memory and finish() returns it. With one, the bytes go
+    // to it as they are made: on a device that can seek (a file) a part's header is written over
+    // once its sizes are known, so a large part is never held; on one that cannot, each part is
+    // held until it is complete. Throws an AppException when the device refuses a write.
+    explicit ZipWriter(QIODevice* device = nullptr);
     ~ZipWriter();
     ZipWriter(const ZipWriter&) = delete;
     ZipWriter& operator=(const ZipWriter&) = delete;
@@ -57,9 +66,12 @@ public:
     void add(const QString& name, const QByteArray& bytes);
     // Reads the source's chunks once, from the first.
     void add(const QString& name, std::unique_ptr<ZipPartSource> source);
+    // A part whose bytes `produce` hands to the sink it is given, each piece deflated as it comes.
+    void add(const QString& name, const std::function<void(const ZipPartSink& sink)>& produce);
     // A part deflated beforehand; the deflater is spent afterwards.
     void add(const QString& name, ZipDeflater& part);
-    // Writes the central directory and returns the archive's bytes; the writer is spent afterwards.
+    // Writes the central directory and returns the archive's bytes (nothing when they went to a
+    // device); the writer is spent afterwards.
     QByteArray finish();
 
 private:

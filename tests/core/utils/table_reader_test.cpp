@@ -2,11 +2,13 @@
 #include "core/utils/xlsx_writer.h"
 #include "core/utils/zip_archive.h"
 
+#include <QBuffer>
 #include <QRandomGenerator>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <cmath>
 
 using namespace merivane;
@@ -110,6 +112,51 @@ TEST(TableReader, ReadsOurOwnWorkbooksSheetAfterSheet)
     EXPECT_EQ(readTable(xlsx, "Libri.XLSX"), (ImportedTable {{"Emri", "", "", "NUI"}, {{"A", "", "", "7"}, {"Emri", "NUI"}, {"0.125", "true"}}}));
 }
 
+namespace {
+
+// A device that cannot seek, as a pipe or a socket: what is written is kept.
+class SequentialSink : public QIODevice {
+public:
+    QByteArray bytes;
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        bytes.append(data, size);
+        return size;
+    }
+};
+
+// The sheets written by the streamed writer, to a buffer that can seek or to a device that cannot.
+QByteArray streamedXlsx(const QList<XlsxSheet>& sheets, bool sequential)
+{
+    QList<XlsxSheetStream> streams;
+    for (const XlsxSheet& sheet : sheets) {
+        auto next = std::make_shared<qsizetype>(0);
+        streams.append({sheet.name, sheet.headerRows, sheet.merges, sheet.colWidths, [&sheet, next](XlsxRow& row) {
+                            if (*next >= sheet.rows.size())
+                                return false;
+                            row = sheet.rows.at((*next)++);
+                            return true;
+                        }});
+    }
+    if (sequential) {
+        SequentialSink sink;
+        sink.open(QIODevice::WriteOnly);
+        writeStreamedXlsx(streams, sink);
+        return sink.bytes;
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    writeStreamedXlsx(streams, buffer);
+    return bytes;
+}
+
+} // namespace
+
 // Random sheets written and read back: every cell reads as the text the writer was given (trimmed,
 // without the characters XML cannot hold), wherever it stands.
 TEST(TableReader, ReadsBackRandomSheetsOfOurWriter)
@@ -187,14 +234,20 @@ TEST(TableReader, ReadsBackRandomSheetsOfOurWriter)
             sheets.append(sheet);
             expected.append(rows);
         }
-        const QList<Rows> read = readXlsxSheets(buildXlsx(sheets));
-        ASSERT_EQ(read.size(), expected.size());
-        for (qsizetype k = 0; k < read.size(); ++k) {
-            ASSERT_EQ(read[k].size(), expected[k].size()) << "sheet " << k;
-            for (qsizetype r = 0; r < read[k].size(); ++r)
-                EXPECT_EQ(read[k][r], expected[k][r]) << "sheet " << k << " row " << r << ": "
-                                                      << read[k][r].join(u'|').toStdString() << " instead of "
-                                                      << expected[k][r].join(u'|').toStdString();
+        // The streamed writer puts the texts in their cells instead of the shared table: the
+        // same cells read back.
+        for (const auto& [writer, bytes] : {std::pair {"buildXlsx", buildXlsx(sheets)}, std::pair {"streamed", streamedXlsx(sheets, false)},
+                 std::pair {"streamed to a sequential device", streamedXlsx(sheets, true)}}) {
+            SCOPED_TRACE(writer);
+            const QList<Rows> read = readXlsxSheets(bytes);
+            ASSERT_EQ(read.size(), expected.size());
+            for (qsizetype k = 0; k < read.size(); ++k) {
+                ASSERT_EQ(read[k].size(), expected[k].size()) << "sheet " << k;
+                for (qsizetype r = 0; r < read[k].size(); ++r)
+                    EXPECT_EQ(read[k][r], expected[k][r]) << "sheet " << k << " row " << r << ": "
+                                                          << read[k][r].join(u'|').toStdString() << " instead of "
+                                                          << expected[k][r].join(u'|').toStdString();
+            }
         }
         // The same rows through the import table: the sheets one after another, blank rows
         // dropped, the first row as headers, the rest in the compact rows.
@@ -227,8 +280,13 @@ TEST(TableReader, LargeSheetsReadBackWholeAndInOrder)
         rows.append({QStringLiteral("Rreshti %1 ë").arg(r), qint64(r), QStringLiteral("F-%1").arg(r * 7)});
         expected.append({QStringLiteral("Rreshti %1 ë").arg(r), QString::number(r), QStringLiteral("F-%1").arg(r * 7)});
     }
-    const QByteArray xlsx = buildXlsx({XlsxSheet {QStringLiteral("Të dhënat"), rows, 0, {}, {}}});
+    const XlsxSheet sheet {QStringLiteral("Të dhënat"), rows, 0, {}, {}};
+    const QByteArray xlsx = buildXlsx({sheet});
     EXPECT_EQ(readXlsxSheets(xlsx), QList<Rows> {expected});
+    // Streamed, the sheet's header is written over once its sizes are known (on a device that can
+    // seek) or the sheet is held until then (on one that cannot).
+    EXPECT_EQ(readXlsxSheets(streamedXlsx({sheet}, false)), QList<Rows> {expected});
+    EXPECT_EQ(readXlsxSheets(streamedXlsx({sheet}, true)), QList<Rows> {expected});
 
     // Bytes flipped in the middle of the packed sheet: the inflater fails (or the reader meets
     // the garbage first), never a hang or a partial table.
