@@ -50,20 +50,20 @@ static void BM_InvoiceListKeystroke(benchmark::State& state)
     view.search = QStringLiteral("partneri 12");
     view.columns.lowest = 30;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(index.shown(view, QDate(2026, 6, 1)).size());
+        benchmark::DoNotOptimize(index.shown(view, QDate(2026, 6, 1))->size());
         benchmark::DoNotOptimize(index.openTotal());
     }
-    state.SetItemsProcessed(state.iterations() * index.sorted().size());
+    state.SetItemsProcessed(state.iterations() * index.sorted()->size());
 }
 BENCHMARK(BM_InvoiceListKeystroke)->Arg(50000)->Unit(benchmark::kMillisecond);
 
-// The page's index of its kind made when the company's list changes: selected, sorted, each
-// invoice's search key folded and the open total summed.
+// The page's index of its kind made when the company's list changes: selected, the open total
+// summed and the first row put in order (the search keys are folded at the first search).
 static void BM_InvoiceListOfKind(benchmark::State& state)
 {
     const QList<Invoice> all = invoicesOf(int(state.range(0)), 365);
     for (auto _ : state)
-        benchmark::DoNotOptimize(InvoiceListIndex(all, InvoiceKind::sale).sorted().size());
+        benchmark::DoNotOptimize(InvoiceListIndex(all, InvoiceKind::sale).sorted()->at(0));
 }
 BENCHMARK(BM_InvoiceListOfKind)->Arg(50000)->Unit(benchmark::kMillisecond);
 
