@@ -1,0 +1,102 @@
+# What keeps a cold build short on a small machine. Most of a unit's compile time is spent parsing
+# Qt's and the standard library's headers, once for every .cpp file. Two remedies, each on its own
+# switch so that either can be turned off to check a file on its own:
+#  - precompiled headers: every large target parses its common headers once (merivane_precompile);
+#  - unity builds: the libraries' files are compiled in batches of a few files of one folder, so
+#    the headers are parsed (and, in an optimised build, the inline functions of Qt compiled) once
+#    per batch (merivane_unity_build).
+# Files compiled together share one translation unit: two helpers of one name in anonymous
+# namespaces of two files of a batch clash ("redefinition of ..."). Give one of them a name of its
+# own, or leave its file out of the batches with merivane_compile_alone (src/CMakeLists.txt). The
+# test programs are not compiled in batches: most test files define helpers of the same names.
+# Both are off until every configuration (demo, release, asan, bench) has been built whole with
+# them, warning-free, and its tests run: a clash shows only in a build that has them on. Measured on
+# a sample of files, cold, with GCC 12: a domain file takes 5-6 s of processor time alone, 2.5-4 s
+# with the precompiled headers, and about 2.4 s per file in a batch of eight.
+option(MERIVANE_PRECOMPILED_HEADERS "Precompile the common headers of each large target" OFF)
+option(MERIVANE_UNITY_BUILD "Compile the libraries in batches of files" OFF)
+set(MERIVANE_UNITY_BATCH_SIZE 8 CACHE STRING "Most files compiled together in one batch")
+
+# The headers nearly every file of a layer includes. Only headers that rarely change: a change to
+# one of them recompiles the whole target.
+set(merivane_pch_core
+  <algorithm> <functional> <map> <memory> <optional> <utility> <variant> <vector>
+  <QByteArray> <QDate> <QDateTime> <QHash> <QList> <QObject> <QPointer> <QSet> <QString>
+  <QStringList> <QTimer> <QCoro/QCoroTask>)
+set(merivane_pch_gui <QColor> <QFont> <QImage> <QPainter> <QPainterPath>)
+set(merivane_pch_widgets
+  <QBoxLayout> <QComboBox> <QDialog> <QEvent> <QHBoxLayout> <QLabel> <QLineEdit> <QMouseEvent>
+  <QPushButton> <QScrollArea> <QStackedWidget> <QToolButton> <QVBoxLayout> <QWidget>)
+set(merivane_pch_tests <gtest/gtest.h> <gmock/gmock.h>)
+
+#   merivane_precompile(<target> <header list names...>)
+# Precompiles the headers of the named lists above for <target>.
+function(merivane_precompile target)
+  if(NOT MERIVANE_PRECOMPILED_HEADERS)
+    return()
+  endif()
+  set(headers "")
+  foreach(list ${ARGN})
+    list(APPEND headers ${merivane_pch_${list}})
+  endforeach()
+  target_precompile_headers(${target} PRIVATE ${headers})
+endfunction()
+
+#   merivane_unity_build(<target>)
+# Compiles the target's .cpp files in batches. A batch holds files of one folder group (a feature
+# folder under features/, a folder under core/, or else the file's own folder), at most
+# MERIVANE_UNITY_BATCH_SIZE of them in the order of their names: a file added to one feature moves
+# only the batches of that feature, so the compiler cache keeps the others. Files with compile
+# definitions or options of their own are compiled alone.
+function(merivane_unity_build target)
+  if(NOT MERIVANE_UNITY_BUILD)
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(target_dir ${target} SOURCE_DIR)
+  set(keys "")
+  foreach(source IN LISTS sources)
+    if(NOT source MATCHES "\\.cpp$")
+      continue()
+    endif()
+    cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY "${target_dir}" NORMALIZE OUTPUT_VARIABLE path)
+    get_source_file_property(skip "${path}" TARGET_DIRECTORY ${target} SKIP_UNITY_BUILD_INCLUSION)
+    get_source_file_property(definitions "${path}" TARGET_DIRECTORY ${target} COMPILE_DEFINITIONS)
+    get_source_file_property(options "${path}" TARGET_DIRECTORY ${target} COMPILE_OPTIONS)
+    get_source_file_property(includes "${path}" TARGET_DIRECTORY ${target} INCLUDE_DIRECTORIES)
+    if(skip OR definitions OR options OR includes)
+      continue()
+    endif()
+    cmake_path(RELATIVE_PATH path BASE_DIRECTORY "${PROJECT_SOURCE_DIR}" OUTPUT_VARIABLE relative)
+    if(relative MATCHES "^([^/]+/(features|core)/[^/]+)/")
+      set(key "${CMAKE_MATCH_1}")
+    else()
+      cmake_path(GET relative PARENT_PATH key)
+    endif()
+    string(MAKE_C_IDENTIFIER "${key}" key)
+    if(NOT key IN_LIST keys)
+      list(APPEND keys ${key})
+      set(files_${key} "")
+    endif()
+    list(APPEND files_${key} "${path}")
+  endforeach()
+  foreach(key IN LISTS keys)
+    list(SORT files_${key})
+    set(index 0)
+    foreach(path IN LISTS files_${key})
+      math(EXPR batch "${index} / ${MERIVANE_UNITY_BATCH_SIZE}")
+      set_source_files_properties("${path}" TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP "${key}_${batch}")
+      math(EXPR index "${index} + 1")
+    endforeach()
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+endfunction()
+
+#   merivane_compile_alone(<target> <files...>)
+# Leaves files (relative to this folder) out of the target's batches: files that define a helper of
+# the same name as another file of their batch.
+function(merivane_compile_alone target)
+  foreach(file ${ARGN})
+    set_source_files_properties(${file} TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endforeach()
+endfunction()
