@@ -535,6 +535,7 @@ struct StartFigure {
     double settledMib = 0;
     int moved = 0;
     QHash<QString, double> steps;
+    double cpuMs = 0; // processor time (user and system) up to the first frame
 };
 
 // Starts `program` with the first-frame probe; preferences live in `home`.
@@ -565,7 +566,9 @@ std::optional<StartFigure> startOnce(const QString& program, const QString& home
     StartFigure figure {(parts[0].toLongLong() - start) / 1e6, parts[1].toDouble() / 1024, parts[3].toDouble() / 1024, parts[2].toInt(), {}};
     for (const QByteArray& step : parts.mid(4)) {
         const QList<QByteArray> named = step.split('=');
-        if (named.size() == 2)
+        if (named.size() == 2 && named[0] == "cpu")
+            figure.cpuMs = named[1].toLongLong() / 1e6;
+        else if (named.size() == 2)
             figure.steps.insert(QString::fromLatin1(named[0]), (named[1].toLongLong() - start) / 1e6);
     }
     return figure;
@@ -602,6 +605,7 @@ std::optional<std::pair<StartFigure, StartFigure>> startMedians(const QString& o
         m.ms = median([](const StartFigure& f) { return f.ms; });
         m.mib = median([](const StartFigure& f) { return f.mib; });
         m.settledMib = median([](const StartFigure& f) { return f.settledMib; });
+        m.cpuMs = median([](const StartFigure& f) { return f.cpuMs; });
         for (const StartFigure& f : list)
             m.moved = std::max(m.moved, f.moved);
         for (const QString& step : list.first().steps.keys())
@@ -623,21 +627,26 @@ QString splitOf(const StartFigure& f)
         .arg(f.ms - built, 0, 'f', 0);
 }
 
-void startupRow()
+// `program` is the application to start: this build's (the demo backend) unless another is named,
+// for example the release build's (the hosted backend, signed out).
+void startupRow(const QString& program = QStringLiteral(MERIVANE_COMPARE_APP), const char* backend = "demo backend")
 {
     const bool offscreen = qEnvironmentVariable("DISPLAY").isEmpty();
-    const auto figures = startMedians(QStringLiteral(MERIVANE_COMPARE_APP), QStringLiteral(MERIVANE_COMPARE_MINIMAL_WINDOW));
-    const char* work = offscreen ? "start to first painted frame (demo backend, offscreen)" : "start to first painted frame (demo backend, X display)";
-    const char* goal = "≤ 1.4 time, ≤ 1.4 memory after 3 s, and the first frame already in its final layout";
+    const auto figures = startMedians(program, QStringLiteral(MERIVANE_COMPARE_MINIMAL_WINDOW));
+    const QString work = QStringLiteral("start to first painted frame (%1, %2)")
+                             .arg(QLatin1String(backend), offscreen ? QStringLiteral("offscreen") : QStringLiteral("X display"));
+    const char* goal = "≤ 1.4 processor time, ≤ 1.4 time, ≤ 1.4 memory after 3 s, and the first frame already in its final layout";
     if (!figures) {
-        std::printf("| %s | failed | – | – | %s |\n", work, goal);
+        std::printf("| %s | failed | – | – | %s |\n", qPrintable(work), goal);
         return;
     }
     const auto& [ours, theirs] = *figures;
-    std::printf("| %s | %.0f ms, %.1f MiB at the first frame, %.1f MiB after 3 s, %d widgets moved after the first frame (%s) "
-                "| a minimal Qt Widgets window %.0f ms, %.1f MiB, %.1f MiB after 3 s (%s) | %.2f time, %.2f memory after 3 s | %s |\n",
-        work, ours.ms, ours.mib, ours.settledMib, ours.moved, qPrintable(splitOf(ours)), theirs.ms, theirs.mib, theirs.settledMib,
-        qPrintable(splitOf(theirs)), ours.ms / theirs.ms, theirs.settledMib > 0 ? ours.settledMib / theirs.settledMib : 0.0, goal);
+    std::printf("| %s | %.0f ms (%.0f ms of processor time), %.1f MiB at the first frame, %.1f MiB after 3 s, %d widgets moved after "
+                "the first frame (%s) | a minimal Qt Widgets window %.0f ms (%.0f ms of processor time), %.1f MiB, %.1f MiB after 3 s (%s) "
+                "| %.2f processor time, %.2f time, %.2f memory after 3 s | %s |\n",
+        qPrintable(work), ours.ms, ours.cpuMs, ours.mib, ours.settledMib, ours.moved, qPrintable(splitOf(ours)), theirs.ms, theirs.cpuMs,
+        theirs.mib, theirs.settledMib, qPrintable(splitOf(theirs)), theirs.cpuMs > 0 ? ours.cpuMs / theirs.cpuMs : 0.0,
+        ours.ms / theirs.ms, theirs.settledMib > 0 ? ours.settledMib / theirs.settledMib : 0.0, goal);
     std::fflush(stdout);
 }
 
@@ -712,8 +721,13 @@ int main(int argc, char** argv)
     const QStringList arguments = app.arguments();
     // "startup" alone measures only the start-up row, the one that changes with every screen;
     // "pdf" only the PDF rows.
+    // "startup <program>" measures that build of the application instead (the release build's).
     if (arguments.size() == 2 && arguments.at(1) == QLatin1String("startup")) {
         startupRow();
+        return 0;
+    }
+    if (arguments.size() == 3 && arguments.at(1) == QLatin1String("startup")) {
+        startupRow(arguments.at(2), "the named build");
         return 0;
     }
     if (arguments.size() == 2 && arguments.at(1) == QLatin1String("pdf")) {

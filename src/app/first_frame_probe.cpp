@@ -8,6 +8,10 @@
 #include <QTimer>
 #include <QWidget>
 
+#if defined(Q_OS_UNIX)
+#include <sys/resource.h>
+#endif
+
 #include <algorithm>
 #include <chrono>
 #include <utility>
@@ -31,6 +35,19 @@ qint64 statusKib(const char* field)
 qint64 monotonicNs()
 {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// The processor time the process has used so far, in its own code and in the kernel's for it.
+qint64 processorNs()
+{
+#if defined(Q_OS_UNIX)
+    rusage usage {};
+    if (getrusage(RUSAGE_SELF, &usage) == 0) {
+        const auto ns = [](const timeval& t) { return qint64(t.tv_sec) * 1'000'000'000 + qint64(t.tv_usec) * 1000; };
+        return ns(usage.ru_utime) + ns(usage.ru_stime);
+    }
+#endif
+    return 0;
 }
 
 std::vector<std::pair<const char*, qint64>>& startSteps()
@@ -97,18 +114,20 @@ private:
     {
         qApp->removeEventFilter(this);
         const qint64 ns = monotonicNs();
+        const qint64 cpu = processorNs();
         const qint64 kib = statusKib("VmHWM:");
         firstLayout_ = layoutOf(window_);
-        QTimer::singleShot(500, this, [this, ns, kib] {
+        QTimer::singleShot(500, this, [this, ns, cpu, kib] {
             const int moved = movedBetween(firstLayout_, layoutOf(window_));
             // The resident memory once the start has settled: three seconds after it.
             const qint64 started = startSteps().empty() ? ns : startSteps().front().second;
             const qint64 wait = std::max<qint64>(0, (started + 3'000'000'000LL - monotonicNs()) / 1'000'000);
-            QTimer::singleShot(int(wait), this, [this, ns, kib, moved] {
+            QTimer::singleShot(int(wait), this, [this, ns, cpu, kib, moved] {
                 QByteArray line = QByteArray::number(ns) + ' ' + QByteArray::number(kib) + ' ' + QByteArray::number(moved) + ' '
                                   + QByteArray::number(statusKib("VmRSS:"));
                 for (const auto& [step, at] : startSteps())
                     line += ' ' + QByteArray(step) + '=' + QByteArray::number(at);
+                line += " cpu=" + QByteArray::number(cpu);
                 QFile report(reportPath_);
                 if (report.open(QIODevice::WriteOnly | QIODevice::Truncate))
                     report.write(line + '\n');

@@ -4,6 +4,7 @@
 // since the start, and then ends:
 //   <monotonic clock at the first frame, ns> <peak resident memory then, KiB> <widgets moved after>
 //   <resident memory three seconds after the start, KiB> <step>=<monotonic clock, ns>...
+//   cpu=<processor time used up to the first frame (user and system), ns>
 // The third figure counts the visible widgets whose place or size changed in the half second after
 // the first frame: 0 when the first frame already showed the final layout. The steps are those
 // marked by markStartStep, in their order.
