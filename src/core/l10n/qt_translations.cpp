@@ -1,5 +1,7 @@
 #include "core/l10n/qt_translations.h"
 
+#include "core/l10n/qt_strings.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -36,11 +38,21 @@ bool useQtTranslations(const QLocale& locale)
         QCoreApplication::removeTranslator(installed);
         delete installed;
     }
-    const QString file = qtTranslationFile(locale, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    if (file.isEmpty() || !QCoreApplication::instance())
+    if (!QCoreApplication::instance())
         return false;
-    auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(file) || !QCoreApplication::installTranslator(translator.get()))
+    // Albanian and Serbian (Latin) come from our own catalogue: Qt ships neither (and its Serbian
+    // would be in the Cyrillic script); other languages from Qt's files.
+    const QString language = QLocale::languageToCode(locale.language());
+    std::unique_ptr<QTranslator> translator;
+    if (QtStringsTranslator::hasLanguage(language)) {
+        translator = std::make_unique<QtStringsTranslator>(language);
+    } else {
+        const QString file = qtTranslationFile(locale, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        translator = std::make_unique<QTranslator>();
+        if (file.isEmpty() || !translator->load(file))
+            return false;
+    }
+    if (!QCoreApplication::installTranslator(translator.get()))
         return false;
     installed = translator.release();
     installed->setParent(QCoreApplication::instance());

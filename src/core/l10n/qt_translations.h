@@ -1,6 +1,7 @@
 #pragma once
 // Qt's own texts (the file dialogs, the buttons of message boxes, the print preview) follow the
-// program's language wherever Qt ships a translation of them; elsewhere they stay in English.
+// program's language: from our own catalogue in Albanian and Serbian, from Qt's translations in
+// the languages Qt ships.
 #include <QLocale>
 #include <QString>
 
@@ -10,8 +11,8 @@ namespace merivane {
 // ("qtbase_sr_Latn.qm" before "qtbase_sr.qm"); empty when Qt has none for the language.
 QString qtTranslationFile(const QLocale& locale, const QString& folder);
 
-// Installs Qt's translation for `locale` from Qt's own translations folder in place of the one
-// installed before; returns whether one was found.
+// Installs the translation of Qt's texts for `locale` in place of the one installed before (our
+// catalogue, or Qt's file from its translations folder); returns whether there is one.
 bool useQtTranslations(const QLocale& locale);
 
 } // namespace merivane

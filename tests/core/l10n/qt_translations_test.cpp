@@ -1,4 +1,7 @@
 #include "core/l10n/qt_translations.h"
+#include "core/l10n/qt_strings.h"
+
+#include <QCoreApplication>
 
 #include <QDir>
 #include <QFile>
@@ -30,4 +33,40 @@ TEST(QtTranslations, TheMostPreciseFileOfTheLanguageOrNone)
     touch("qtbase_sr_Latn.qm");
     EXPECT_EQ(chosen("sr_Latn_RS"), "qtbase_sr_Latn.qm") << "the script's own file before the language's";
     EXPECT_EQ(qtTranslationFile(QLocale(QStringLiteral("sr_Latn_RS")), folder.filePath("missing")), "");
+}
+
+// Qt ships no Albanian and no Serbian: its dialogs' texts come from our catalogue, and a change of
+// language changes them at once, back to Qt's English too.
+TEST(QtTranslations, QtsOwnTextsFollowTheLanguageFromOurCatalogueWhereQtHasNone)
+{
+    struct Case {
+        const char* locale;
+        const char* context;
+        const char* english;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"sq_AL", "QPlatformTheme", "Cancel", QStringLiteral("Anulo")},
+        {"sr_Latn_RS", "QPlatformTheme", "Cancel", QStringLiteral("Otkaži")},
+        {"sq_AL", "QFileDialog", "File &name:", QStringLiteral("&Emri i skedarit:")},
+        {"sr_Latn_RS", "QPrintPreviewDialog", "Zoom in", QStringLiteral("Uvećaj")},
+        {"sq_AL", "QMessageBox", "Show Details...", QStringLiteral("Shfaq hollësitë...")},
+        {"en_US", "QPlatformTheme", "Cancel", QStringLiteral("Cancel")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        useQtTranslations(QLocale(QString::fromLatin1(c.locale)));
+        EXPECT_EQ(QCoreApplication::translate(c.context, c.english), c.shown);
+    }
+}
+
+TEST(QtTranslations, TheCatalogueHasEveryTextInBothLanguages)
+{
+    QtStringsTranslator albanian(QStringLiteral("sq"));
+    QtStringsTranslator serbian(QStringLiteral("sr"));
+    for (const auto& [context, english] : qtStringsCatalogue()) {
+        SCOPED_TRACE(QString(context + u' ' + english).toStdString());
+        EXPECT_FALSE(albanian.translate(context.toLatin1().constData(), english.toUtf8().constData()).isEmpty());
+        EXPECT_FALSE(serbian.translate(context.toLatin1().constData(), english.toUtf8().constData()).isEmpty());
+    }
 }

@@ -105,7 +105,8 @@ TEST(TaxAgreement, OverdueAndDeadlinesListTheUnpaidInstalments)
 
     const QList<Deadline> deadlines = a.deadlines();
     ASSERT_EQ(deadlines.size(), 12);
-    EXPECT_EQ(deadlines[0], (Deadline {"ATK", "Kësti 1/12 · marrëveshja me ATK (TVSH)", day(2025, 2, 15), "1/13", false}));
+    EXPECT_EQ(deadlines[0], (Deadline {"ATK", "Kësti 1/12 · marrëveshja me ATK (TVSH)", day(2025, 2, 15), "1/13", false,
+                                     InstalmentTitle {1, 12, 10, "TVSH"}}));
     EXPECT_EQ(deadlines[11].period, QStringLiteral("12/13"));
 
     TaxAgreement numbered = agreementOf(6000, 20, 12, day(2025, 1, 10), day(2025, 2, 15));

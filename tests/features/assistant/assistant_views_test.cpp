@@ -172,7 +172,7 @@ TEST(AssistantConfirmation, EachActionReadsItsQuestionInEachLanguage)
         {"books", books,
          {"Produce and store the ATK books of Alfa for 2026-02: Sales book, Purchase book?"},
          {"Të prodhohen dhe ruhen librat e ATK-së të Alfa për 2026-02: Libri i shitjes, Libri i blerjes?"},
-         {"Napraviti i sačuvati ATK knjige za Alfa za 2026-02: Knjiga prodaje, Knjiga nabavke?"}},
+         {"Napraviti i sačuvati PAK knjige za Alfa za 2026-02: Knjiga prodaje, Knjiga nabavke?"}},
         {"declaration replacing a submitted one", declaration,
          {"Prepare and store the " + tv + " declaration of Alfa for 2026-02, total " + total + "?",
           "It replaces the declaration submitted on 10.03.2026."},

@@ -153,7 +153,7 @@ TEST(DeadlinesScreen, ListsTheMonthsInstalmentsPaidOrNotOfAgreementsNotVoided)
     const QList<InstalmentRow*> rows = w.instalments();
     ASSERT_EQ(rows.size(), 1);
     EXPECT_TRUE(rows[0]->check()->isChecked());
-    EXPECT_EQ(rows[0]->findChild<QLabel*>("instalmentLabel")->text(), QString::fromUtf8("Kësti 1/12 · marrëveshja me ATK"));
+    EXPECT_EQ(rows[0]->findChild<QLabel*>("instalmentLabel")->text(), QString::fromUtf8("Instalment 1/12 · agreement with ATK"));
     EXPECT_EQ(rows[0]->findChild<QLabel*>("instalmentDue")->text(), QString::fromUtf8("20.10.2025 · 100,00\u00a0€ · MP-a"));
     EXPECT_EQ(rows[0]->status()->text(), "Paid 02.10.2025");
     EXPECT_FALSE(shownChild<QWidget>(w.screen, "emptyMonth"));

@@ -1,3 +1,4 @@
+#include "core/l10n/app_l10n.h"
 #include "features/dashboard/domain/dashboard_figures.h"
 #include "features/deadlines/domain/deadline.h"
 #include "features/deadlines/domain/deadlines_month.h"
@@ -141,4 +142,38 @@ TEST(Deadline, EveryScreenReadsTheSameDueDayAndDayCount)
     EXPECT_TRUE(isNear(page, QDateTime(QDate(2026, 12, 21), QTime(23, 0))));
     EXPECT_FALSE(isNear(page, QDateTime(QDate(2026, 12, 22), QTime(0, 30))));
     EXPECT_EQ(nearDeadlineCount({vat}, {}, QDateTime(QDate(2026, 12, 16), QTime(23, 0))), 1);
+}
+
+// The calendar keeps the authority's Albanian titles; the screens show them in the user's language.
+TEST(DeadlineTitle, FollowsTheUsersLanguage)
+{
+    const auto albanian = lookupAppL10n(QStringLiteral("sq"));
+    const auto english = lookupAppL10n(QStringLiteral("en"));
+    const auto serbian = lookupAppL10n(QStringLiteral("sr"));
+    const QList<Deadline> march = KosovoCalendar::forMonth(QDate(2025, 3, 1), true, true, true, true);
+    ASSERT_EQ(march.size(), 4);
+    struct Case {
+        QString code;
+        QString english;
+        QString serbian;
+    };
+    const QList<Case> cases {{"WM", "Wage tax and contributions (WM/CM)", "Porez na platu i doprinosi (WM/CM)"},
+                             {"WR", "Tax withheld on rent (WR)", "Porez po odbitku na zakup (WR)"},
+                             {"TV", "VAT return and books (EDI)", "Prijava PDV-a i knjige (EDI)"},
+                             {"CD", "Annual profit tax return (CD) and financial statements",
+                              "Godišnja prijava poreza na dobit (CD) i finansijski izveštaji"}};
+    for (int i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].code.toStdString());
+        EXPECT_EQ(march[i].code, cases[i].code);
+        EXPECT_EQ(deadlineTitle(*albanian, march[i]), march[i].title) << "Albanian shows the authority's own title";
+        EXPECT_EQ(deadlineTitle(*english, march[i]), cases[i].english);
+        EXPECT_EQ(deadlineTitle(*serbian, march[i]), cases[i].serbian);
+    }
+    Deadline instalment {QStringLiteral("ATK"), QStringLiteral("Kësti 3/12 · marrëveshja me ATK (TVSH)"), {}, QStringLiteral("3/13")};
+    instalment.instalment = InstalmentTitle {3, 12, 20, QStringLiteral("TVSH")};
+    EXPECT_EQ(deadlineTitle(*albanian, instalment), instalment.title);
+    EXPECT_EQ(deadlineTitle(*english, instalment), QStringLiteral("Instalment 3/12 · agreement with ATK (TVSH)"));
+    EXPECT_EQ(deadlineTitle(*serbian, instalment), QStringLiteral("Rata 3/12 · sporazum sa PAK (TVSH)"));
+    instalment.instalment = InstalmentTitle {0, 12, 20, QString()};
+    EXPECT_EQ(deadlineTitle(*english, instalment), QStringLiteral("Down payment 20 % · agreement with ATK"));
 }

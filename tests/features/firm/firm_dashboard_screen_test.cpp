@@ -241,9 +241,10 @@ TEST(FirmDashboardScreen, TheWeeksDeadlinesComeFromTheCalendarAndTheAgreements)
         EXPECT_EQ(row.actionLabel, "5 days left");
         EXPECT_EQ(row.colour, muted);
     }
-    EXPECT_EQ(titles, (QStringList {QString::fromUtf8("Tatimi në paga dhe kontributet (WM/CM) · 06/2025"),
-                                    QString::fromUtf8("Tatimi në burim mbi qiranë (WR) · 06/2025"),
-                                    QString::fromUtf8("Pagesa paraprake e tatimit në fitim (QL) · T2/2025")}));
+    // In the user's language: an English screen names the returns in English.
+    EXPECT_EQ(titles, (QStringList {QString::fromUtf8("Wage tax and contributions (WM/CM) · 06/2025"),
+                                    QString::fromUtf8("Tax withheld on rent (WR) · 06/2025"),
+                                    QString::fromUtf8("Profit tax advance (QL) · T2/2025")}));
     board.screen->todayRows().last().action();
     drainEvents();
     EXPECT_EQ(board.router->location(), "/deadlines");

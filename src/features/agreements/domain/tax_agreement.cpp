@@ -1,5 +1,6 @@
 #include "features/agreements/domain/tax_agreement.h"
 
+#include "core/l10n/app_l10n.h"
 #include "core/utils/formats.h"
 
 #include <algorithm>
@@ -46,12 +47,8 @@ AgreementStatus parseAgreementStatus(const std::optional<QString>& name)
 
 QString Instalment::title(const TaxAgreement& agreement) const
 {
-    if (n == 0)
-        return QStringLiteral("Paradhënia %1 % · marrëveshja me ATK").arg(QString::number(agreement.downPercent, 'f', 0));
-    QString text = QStringLiteral("Kësti %1/%2 · marrëveshja me ATK").arg(n).arg(agreement.months);
-    if (!agreement.taxKind.isEmpty())
-        text += QStringLiteral(" (%1)").arg(agreement.taxKind);
-    return text;
+    // The authority's own wording, in Albanian whatever the user's language.
+    return instalmentTitle(*lookupAppL10n(QStringLiteral("sq")), InstalmentTitle {n, agreement.months, agreement.downPercent, agreement.taxKind});
 }
 
 // Example: 1000.00 over 3 months from 31 January 2025 gives 333.33 on 31 January, 333.33 on
@@ -136,7 +133,8 @@ QList<Deadline> TaxAgreement::deadlines() const
         if (instalment.isPaid())
             continue;
         const QString period = number.isEmpty() ? QStringLiteral("%1/%2").arg(instalment.n).arg(instalments.size()) : number;
-        result.append({QStringLiteral("ATK"), instalment.title(*this), instalment.due, period, false});
+        result.append({QStringLiteral("ATK"), instalment.title(*this), instalment.due, period, false,
+                       InstalmentTitle {instalment.n, months, downPercent, taxKind}});
     }
     return result;
 }

@@ -192,7 +192,7 @@ InstalmentRow::InstalmentRow(const TaxAgreement& agreement, const Instalment& in
 
     QString label;
     if (deadlineForm)
-        label = instalment.title(agreement);
+        label = instalmentTitle(t, {instalment.n, agreement.months, agreement.downPercent, agreement.taxKind});
     else if (instalment.n == 0)
         label = t.pick("Paradhënia", "Down payment", "Učešće");
     else

@@ -48,7 +48,7 @@ QString summaryOf(const ToolAction& a, const AppL10n& t)
         for (BookKind kind : a.bookKinds)
             books << bookName(kind, t);
         return t.pick("Të prodhohen dhe ruhen librat e ATK-së të %1 për %2: %3?", "Produce and store the ATK books of %1 for %2: %3?",
-                      "Napraviti i sačuvati ATK knjige za %1 za %2: %3?")
+                      "Napraviti i sačuvati PAK knjige za %1 za %2: %3?")
             .arg(a.client, a.period, books.join(QStringLiteral(", ")));
     }
     case ToolActionKind::prepareDeclaration:

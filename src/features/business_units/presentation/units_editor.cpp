@@ -276,7 +276,7 @@ void UnitsEditor::refresh()
     title_->setText(starred(l10n->unitsTitle(), options_.required));
     explanation_->setText(l10n->pick("Sipas ATK-së: dyqani, depoja, zyra. Çdo njësi ka emër dhe çka bën aty.",
                                      "As ATK lists them: the shop, the warehouse, the office. Each unit has a name and what it does there.",
-                                     "Kako ih ATK vodi: prodavnica, magacin, kancelarija. Svaka jedinica ima naziv i delatnost."));
+                                     "Kako ih PAK vodi: prodavnica, magacin, kancelarija. Svaka jedinica ima naziv i delatnost."));
     for (int i = 0; i < cards_.size(); ++i)
         cards_[i]->present(shown_[i], i + 1, shown_.size() > 1, marking && !shown_[i].isComplete(), options_.required, *l10n);
     add_->setText(l10n->pick("Shto njësi", "Add unit", "Dodaj jedinicu"));

@@ -201,7 +201,7 @@ QString moduleSubtitle(const AppL10n& t, CompanyModule module)
     case CompanyModule::accounting:
         return t.pick("Librat, TVSH, deklarimet, pagat", "Books, VAT, declarations, payroll", "Knjige, PDV, prijave, plate");
     case CompanyModule::sef:
-        return t.pick("Kuponët fiskalë dhe raportet për ATK", "Fiscal receipts and the ATK reports", "Fiskalni računi i izveštaji za ATK");
+        return t.pick("Kuponët fiskalë dhe raportet për ATK", "Fiscal receipts and the ATK reports", "Fiskalni računi i izveštaji za PAK");
     case CompanyModule::pos:
         return t.pick("Arka e dyqanit, artikujt dhe stoku", "The shop's till, items and stock", "Kasa prodavnice, artikli i zalihe");
     case CompanyModule::rest:

@@ -363,7 +363,7 @@ QList<TodayRow> DashboardScreen::todayRowsFor(const AppL10n& l10n, const Company
     if (accounting) {
         for (const Deadline& deadline : figures_.deadlines.mid(0, 2)) {
             const int days = deadline.daysLeft(now_.date());
-            rows.append({QStringLiteral("deadline"), char16_t(eventIcon), deadline.title + QStringLiteral(" · ") + deadline.period,
+            rows.append({QStringLiteral("deadline"), char16_t(eventIcon), deadlineTitle(l10n, deadline) + QStringLiteral(" · ") + deadline.period,
                          formatDate(deadline.due), daysText(l10n, days), days <= 3 ? colours.error : colours.muted, QString(),
                          go(AppRoute::deadlines)});
         }
@@ -660,7 +660,7 @@ QWidget* DashboardScreen::recentAndDeadlines(const AppL10n& l10n)
         line->addWidget(code);
         auto* texts = new QVBoxLayout;
         texts->setSpacing(1);
-        texts->addWidget(label(deadline.title, "titleSmall", nullptr, content));
+        texts->addWidget(label(deadlineTitle(l10n, deadline), "titleSmall", nullptr, content));
         texts->addWidget(label(deadline.period + QStringLiteral(" · ") + formatDate(deadline.due), "bodySmall", "muted", content));
         line->addLayout(texts, 1);
         auto* left = label(daysText(l10n, days), "labelMedium", nullptr, content);

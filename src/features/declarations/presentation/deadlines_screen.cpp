@@ -147,7 +147,7 @@ void DeadlinesScreen::rebuild()
     const QString name = company_ ? company_->name : QString();
     top_->addWidget(new PageHeader(t.pick("Afatet", "Deadlines", "Rokovi"),
                                    t.pick("Çka i detyrohet ", "What ", "Šta ") + name
-                                       + t.pick(" ATK-së dhe kur.", " owes ATK and when.", " duguje ATK-u i kada."),
+                                       + t.pick(" ATK-së dhe kur.", " owes ATK and when.", " duguje PAK-u i kada."),
                                    {}, {}, holder));
     QPointer<DeadlinesScreen> self(this);
     auto* stepper = new MonthStepper(month_, formatMonth(month_, t.localeName()), [self](QDate month) {
@@ -198,7 +198,7 @@ QWidget* DeadlinesScreen::deadlineCard(const Deadline& deadline, const AppL10n& 
     row->addWidget(codeBadge(deadline.code, compact, body));
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    auto* title = styledLabel(deadline.title, "titleSmall", nullptr, body);
+    auto* title = styledLabel(deadlineTitle(t, deadline), "titleSmall", nullptr, body);
     title->setWordWrap(true);
     texts->addWidget(title);
     texts->addWidget(styledLabel(t.pick("Periudha", "Period", "Period") + QLatin1Char(' ') + deadline.period + QStringLiteral(" · ")

@@ -478,7 +478,7 @@ QList<TodayRow> FirmDashboardScreen::todayRowsFor(const AppL10n& l10n, const QLi
     const QList<Deadline> upcoming = upcomingOfficeDeadlines(today, agreements);
     for (const Deadline& deadline : upcoming) {
         const int days = deadline.daysLeft(today);
-        rows.append({QStringLiteral("deadline"), char16_t(eventIcon), deadline.title + QStringLiteral(" · ") + deadline.period,
+        rows.append({QStringLiteral("deadline"), char16_t(eventIcon), deadlineTitle(l10n, deadline) + QStringLiteral(" · ") + deadline.period,
                      formatDate(deadline.due), QString(), days <= 3 ? colours.error : muted,
                      days == 0 ? l10n.pick("Sot", "Due today", "Danas") : l10n.count(days, {"%1 ditë", "%1 ditë"}, {"%1 day left", "%1 days left"}, {"%1 dan", "%1 dana", "%1 dana"}),
                      go(AppRoute::deadlines)});

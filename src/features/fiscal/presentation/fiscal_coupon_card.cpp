@@ -251,13 +251,13 @@ void FiscalCouponCard::build(WidgetRef& ref)
     heading_->setText(coupon_.isCancel() ? l10n->pick("Kupon anulimi", "Cancellation coupon", "Storno račun")
                                          : l10n->pick("Kupon fiskal", "Fiscal coupon", "Fiskalni račun"));
     if (coupon_.isFiscalized()) {
-        pill_->setLabel(l10n->pick("Raportuar në ATK", "Reported to ATK", "Prijavljeno ATK-u"));
+        pill_->setLabel(l10n->pick("Raportuar në ATK", "Reported to ATK", "Prijavljeno PAK-u"));
         pill_->setTone(PillTone::success);
     } else if (coupon_.isOffline()) {
         pill_->setLabel(l10n->pick("OFFLINE · ende pa raportuar", "OFFLINE · not yet reported", "OFFLINE · još nije prijavljeno"));
         pill_->setTone(PillTone::warning);
     } else {
-        pill_->setLabel(l10n->pick("Refuzuar nga ATK", "Rejected by ATK", "Odbijeno od ATK"));
+        pill_->setLabel(l10n->pick("Refuzuar nga ATK", "Rejected by ATK", "Odbijeno od PAK"));
         pill_->setTone(PillTone::danger);
     }
     showFacts(*l10n);
@@ -266,7 +266,7 @@ void FiscalCouponCard::build(WidgetRef& ref)
     print_->setText(l10n->pick("Printo kuponin", "Print coupon", "Štampaj račun"));
     print_->setIcon(iconOf(AppIcon::print, colors.primary, 18));
     print_->setVisible(till_.has_value());
-    verify_->setText(l10n->pick("Verifiko në ATK", "Verify at ATK", "Proveri u ATK"));
+    verify_->setText(l10n->pick("Verifiko në ATK", "Verify at ATK", "Proveri u PAK"));
     verify_->setIcon(iconOf(verifiedIcon, colors.primary, 18));
     verify_->setVisible(till_ && !till_->isProduction() && coupon_.isFiscalized());
     resend_->setText(l10n->pick("Ridërgo", "Resend", "Pošalji ponovo"));
@@ -284,7 +284,7 @@ void FiscalCouponCard::showFacts(const AppL10n& l10n)
                        {QStringLiteral("NUIKF"), coupon_.verificationNo},
                        {l10n.pick("Data", "Date", "Datum"), formatDateTime(coupon_.issuedAt)}};
     if (coupon_.transactionNo)
-        facts.append({l10n.pick("Transaksioni ATK", "ATK transaction", "ATK transakcija"), *coupon_.transactionNo});
+        facts.append({l10n.pick("Transaksioni ATK", "ATK transaction", "PAK transakcija"), *coupon_.transactionNo});
     if (till_)
         facts.append({l10n.pick("Nr. identifikues i SEF", "SEF identifier", "SEF identifikator"), till_->sefIdentifier()});
     if (coupon_.isCancel()) {
@@ -367,8 +367,8 @@ QCoro::Task<> FiscalCouponCard::verify()
     const QColor ink = error.isEmpty() ? (colors.tertiary.isValid() ? colors.tertiary : colors.secondary) : colors.error;
     icon->setPixmap(iconOf(error.isEmpty() ? verifiedIcon : errorIcon, ink, 40).pixmap(40, 40));
     column->addWidget(icon);
-    const QString title = error.isEmpty() ? t.pick("ATK e njeh këtë kupon", "ATK knows this coupon", "ATK prepoznaje ovaj račun")
-                                          : t.pick("ATK nuk e konfirmoi kuponin", "ATK did not confirm the coupon", "ATK nije potvrdio račun");
+    const QString title = error.isEmpty() ? t.pick("ATK e njeh këtë kupon", "ATK knows this coupon", "PAK prepoznaje ovaj račun")
+                                          : t.pick("ATK nuk e konfirmoi kuponin", "ATK did not confirm the coupon", "PAK nije potvrdio račun");
     dialog->setWindowTitle(title);
     auto* heading = styledLabel(title, "titleLarge");
     heading->setObjectName(QStringLiteral("questionTitle"));
@@ -377,7 +377,7 @@ QCoro::Task<> FiscalCouponCard::verify()
         column->addWidget(factRows(atkVerifyFacts(reply, t), 110));
         auto* note = styledLabel(t.pick("Kështu e lexon ATK kodin QR, si aplikacioni i qytetarit (ambienti i testit).",
                                         "This is how ATK reads the QR code, as the citizen app does (test environment).",
-                                        "Ovako ATK čita QR kod, kao aplikacija građanina (test okruženje)."),
+                                        "Ovako PAK čita QR kod, kao aplikacija građanina (test okruženje)."),
                                  "bodySmall", "muted");
         note->setObjectName(QStringLiteral("verifyNote"));
         note->setWordWrap(true);

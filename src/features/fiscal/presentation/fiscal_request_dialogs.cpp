@@ -108,7 +108,7 @@ QCoro::Task<> showFiscalUnitRequestDialog(QWidget* context, Company company)
                                       "titleLarge", nullptr, form));
         column->addWidget(wrapped(t.pick("Merivane e dërgon kërkesën te ARBK dhe ATK me certifikatën tënde. Të njoftojmë kur të pranohet.",
                                          "Merivane files the request with ARBK and ATK using your certificate. We let you know when it is accepted.",
-                                         "Merivane podnosi zahtev kod ARBK i ATK sa tvojim sertifikatom. Javljamo ti kad bude prihvaćen."),
+                                         "Merivane podnosi zahtev kod ARBK i PAK sa tvojim sertifikatom. Javljamo ti kad bude prihvaćen."),
                                   "bodyMedium", "muted", form));
         column->addWidget(styledLabel(t.pick("Shënim për Merivane (jo i detyrueshëm)", "Note for Merivane (optional)",
                                              "Napomena za Merivane (nije obavezno)"),
@@ -167,7 +167,7 @@ QCoro::Task<> showFiscalPosRequestDialog(QWidget* context, Company company)
                                       nullptr, form));
         column->addWidget(wrapped(t.pick("Thuaj si quhet arka dhe ku do të punojë. Merivane e regjistron te ATK dhe arka fillon të lëshojë kuponë.",
                                          "Say what the till is called and where it runs. Merivane registers it with ATK and it starts issuing receipts.",
-                                         "Reci kako se kasa zove i gde radi. Merivane je registruje kod ATK i kasa počinje da izdaje račune."),
+                                         "Reci kako se kasa zove i gde radi. Merivane je registruje kod PAK i kasa počinje da izdaje račune."),
                                   "bodyMedium", "muted", form));
 
         auto* names = new QHBoxLayout;

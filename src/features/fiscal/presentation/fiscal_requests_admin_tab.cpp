@@ -234,7 +234,7 @@ QWidget* FiscalRequestsAdminTab::cardOf(const FiscalRequest& request)
     actions->setSpacing(8);
     if (!request.isUnit()) {
         auto* open = new QPushButton(iconOf(fiscal_icons::openInNew, c.primary, 18),
-                                     t.pick("Regjistro arkën te ATK", "Register the till with ATK", "Registruj kasu kod ATK"), body);
+                                     t.pick("Regjistro arkën te ATK", "Register the till with ATK", "Registruj kasu kod PAK"), body);
         open->setObjectName(QStringLiteral("registerTill"));
         const QString companyId = request.companyId;
         ProviderContainer* container = &ref().container();
@@ -284,7 +284,7 @@ QCoro::Task<> FiscalRequestsAdminTab::review(FiscalRequest request, bool approve
         column->addWidget(styledLabel(verb + QStringLiteral(" · ") + company, "titleLarge", nullptr, form));
         auto* number = new TextFormField(form);
         number->setObjectName(QStringLiteral("fiscalizationCode"));
-        number->setLabel(t.pick("Numri i fiskalizimit nga ATK", "Fiscalisation number from ATK", "Broj fiskalizacije od ATK"));
+        number->setLabel(t.pick("Numri i fiskalizimit nga ATK", "Fiscalisation number from ATK", "Broj fiskalizacije od PAK"));
         number->setHint(t.pick("Shkruhet te kompania; hapi 2 bëhet i gjelbër te biznesi.",
                                "Written onto the company; step 2 turns green for the business.",
                                "Upisuje se na firmu; korak 2 postaje zelen kod firme."));

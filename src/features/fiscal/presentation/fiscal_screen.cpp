@@ -194,7 +194,7 @@ void FiscalScreen::buildUi(const AppL10n& t)
     column->addWidget(guide_);
     auto* description = styledLabel(t.pick("Kuponë fiskalë për shitjet te konsumatori i fundit, të nënshkruar dhe të raportuar në ATK në kohë reale, me kodin QR që e skanon qytetari.",
                                            "Fiscal coupons for sales to final consumers, signed and reported to ATK in real time, with the QR code the citizen scans.",
-                                           "Fiskalni računi za prodaju krajnjim potrošačima, potpisani i prijavljeni ATK-u u realnom vremenu, sa QR kodom koji građanin skenira."),
+                                           "Fiskalni računi za prodaju krajnjim potrošačima, potpisani i prijavljeni PAK-u u realnom vremenu, sa QR kodom koji građanin skenira."),
                                     "bodyMedium", "muted", content);
     description->setWordWrap(true);
     column->addWidget(description);
@@ -272,7 +272,7 @@ QWidget* FiscalScreen::buildRegistrationCard()
     segments->setSpacing(0);
     environment_ = new QButtonGroup(form);
     environment_->setExclusive(true);
-    const QList<std::pair<QString, QString>> environments {{QStringLiteral("test"), t.pick("Testi i ATK-së", "ATK test", "ATK test")},
+    const QList<std::pair<QString, QString>> environments {{QStringLiteral("test"), t.pick("Testi i ATK-së", "ATK test", "PAK test")},
                                                            {QStringLiteral("prod"), t.pick("Prodhimi", "Production", "Produkcija")}};
     for (const auto& [value, label] : environments) {
         auto* segment = new QPushButton(label, form);
@@ -352,7 +352,7 @@ QWidget* FiscalScreen::buildRegistrationCard()
                                                                   "ID aplikacije (ApplicationID)"));
     applicationId_->setHint(t.pick("Numri që jep ATK për programin: në testim gjendet te emaili i kërkesës. Bosh = ai i Merivane-it.",
                                    "The number ATK gives the software: for testing it is in the request e-mail. Empty = Merivane's.",
-                                   "Broj koji ATK daje programu: za testiranje je u e-mailu zahteva. Prazno = Merivane-ov."));
+                                   "Broj koji PAK daje programu: za testiranje je u e-mailu zahteva. Prazno = Merivane-ov."));
     applicationId_->input()->setInputMethodHints(Qt::ImhDigitsOnly);
     column->addWidget(applicationId_);
 
@@ -390,7 +390,7 @@ QWidget* FiscalScreen::buildNeedsCard()
                "Unit number and POS number: 1 and 1 for a single point of sale.", "Broj jedinice i POS broj: 1 i 1 za jedno prodajno mesto."),
         t.pick("Fillo në ambientin test të ATK-së; kalo në prodhim kur kuponët verifikohen.",
                "Start in the ATK test environment; switch to production once the coupons verify.",
-               "Počnite u ATK test okruženju; pređite na produkciju kada se računi verifikuju."),
+               "Počnite u PAK test okruženju; pređite na produkciju kada se računi verifikuju."),
     };
     for (qsizetype i = 0; i < lines.size(); ++i) {
         auto* line = styledLabel(QStringLiteral("%1. ").arg(i + 1) + lines[i], "bodyMedium", nullptr, list);
@@ -499,7 +499,7 @@ void FiscalScreen::build(WidgetRef& ref)
     if (device_) {
         QList<Fact> rows {
             {t.pick("Ambienti", "Environment", "Okruženje"),
-             device_->isProduction() ? t.pick("Prodhimi", "Production", "Produkcija") : t.pick("Testi i ATK-së", "ATK test", "ATK test")},
+             device_->isProduction() ? t.pick("Prodhimi", "Production", "Produkcija") : t.pick("Testi i ATK-së", "ATK test", "PAK test")},
             {t.pick("Nr. identifikues i SEF", "SEF identifier", "SEF identifikator"), device_->sefIdentifier()},
             {QStringLiteral("NUI"), QString::number(device_->businessId)},
             {t.pick("Numri i njësisë", "Unit number", "Broj jedinice"), QString::number(device_->branchId)},
@@ -530,10 +530,10 @@ void FiscalScreen::showForm()
     const bool upload = upload_->value();
     uploadHint_->setText(upload ? t.pick("Nëse jeni regjistruar me veglën onboarder të ATK-së, ngjitni dy skedarët PEM që ajo eksportoi.",
                                          "If you already registered with ATK's onboarder tool, paste the two PEM files it exported.",
-                                         "Ako ste se već registrovali ATK onboarder alatom, nalepite dva PEM fajla koje je izvezao.")
+                                         "Ako ste se već registrovali PAK onboarder alatom, nalepite dva PEM fajla koje je izvezao.")
                                 : t.pick("Çelësi gjenerohet në serverin tonë, ATK nënshkruan certifikatën. Çelësi nuk del kurrë nga serveri.",
                                          "The key is generated on our server, ATK signs the certificate. The key never leaves the server.",
-                                         "Ključ se generiše na našem serveru, ATK potpisuje sertifikat. Ključ nikada ne napušta server."));
+                                         "Ključ se generiše na našem serveru, PAK potpisuje sertifikat. Ključ nikada ne napušta server."));
     pemFields_->setVisible(upload);
     fiscalizationNo_->setVisible(!upload);
 }
@@ -594,7 +594,7 @@ QCoro::Task<> FiscalScreen::submit()
     applicationId_->setError(problems.contains(RegistrationProblem::applicationIdNotWhole)
                                  ? std::optional<QString>(t.pick("Numri që jep ATK për programin: në testim gjendet te emaili i kërkesës. Bosh = ai i Merivane-it.",
                                                                  "The number ATK gives the software: for testing it is in the request e-mail. Empty = Merivane's.",
-                                                                 "Broj koji ATK daje programu: za testiranje je u e-mailu zahteva. Prazno = Merivane-ov."))
+                                                                 "Broj koji PAK daje programu: za testiranje je u e-mailu zahteva. Prazno = Merivane-ov."))
                                  : std::nullopt);
     if (!problems.isEmpty())
         co_return;
@@ -611,7 +611,7 @@ QCoro::Task<> FiscalScreen::submit()
         // The key is not kept once the till holds its certificate.
         self->privateKey_->clear();
         self->showMessage(t.pick("Pika e shitjes u regjistrua te ATK.", "Point of sale registered with ATK.",
-                                 "Prodajno mesto registrovano kod ATK."), false);
+                                 "Prodajno mesto registrovano kod PAK."), false);
     } else {
         self->showMessage(container->read(fiscalControllerProvider).errorMessage(), true);
     }

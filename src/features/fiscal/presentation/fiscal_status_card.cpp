@@ -166,7 +166,7 @@ void FiscalStatusCard::build(WidgetRef& ref)
     header->addWidget(tile, 0, Qt::AlignTop);
     auto* titles = new QVBoxLayout;
     titles->setSpacing(2);
-    titles->addWidget(styledLabel(t.pick("Fiskalizimi (ATK)", "Fiscalisation (ATK)", "Fiskalizacija (ATK)"), "titleMedium", nullptr, content_));
+    titles->addWidget(styledLabel(t.pick("Fiskalizimi (ATK)", "Fiscalisation (ATK)", "Fiskalizacija (PAK)"), "titleMedium", nullptr, content_));
     titles->addWidget(styledLabel(company_.name, "bodySmall", "muted", content_));
     header->addLayout(titles, 1);
     const QString stageText = s.stage == FiscalStage::live      ? t.pick("Aktiv", "Live", "Aktivno")
@@ -178,7 +178,7 @@ void FiscalStatusCard::build(WidgetRef& ref)
     body->addLayout(header);
     body->addWidget(wrappedLabel(t.pick("Merivane e kryen regjistrimin te ARBK dhe ATK për ty. Këtu sheh ku është puna; nuk ke asgjë për të plotësuar.",
                                         "Merivane handles the registration with ARBK and ATK for you. Here you see where it stands; there is nothing for you to fill in.",
-                                        "Merivane obavlja registraciju kod ARBK i ATK za tebe. Ovde vidiš dokle je stiglo; nemaš šta da popunjavaš."),
+                                        "Merivane obavlja registraciju kod ARBK i PAK za tebe. Ovde vidiš dokle je stiglo; nemaš šta da popunjavaš."),
                                  "bodyMedium", "muted", content_));
 
     QPointer<FiscalStatusCard> self(this);
@@ -247,7 +247,7 @@ void FiscalStatusCard::build(WidgetRef& ref)
     }
     {
         Step step;
-        step.title = t.pick("Njësia te ARBK dhe kërkesa te ATK", "Unit at ARBK and request at ATK", "Jedinica kod ARBK i zahtev kod ATK");
+        step.title = t.pick("Njësia te ARBK dhe kërkesa te ATK", "Unit at ARBK and request at ATK", "Jedinica kod ARBK i zahtev kod PAK");
         step.done = s.unitDone;
         step.active = !s.unitDone;
         step.detail = s.hasCode ? t.pick("Numri i fiskalizimit: ", "Fiscalisation number: ", "Broj fiskalizacije: ") + company_.fiscalizationCode
@@ -267,13 +267,13 @@ void FiscalStatusCard::build(WidgetRef& ref)
     }
     {
         Step step;
-        step.title = t.pick("Arka e regjistruar te ATK", "Till registered with ATK", "Kasa registrovana kod ATK");
+        step.title = t.pick("Arka e regjistruar te ATK", "Till registered with ATK", "Kasa registrovana kod PAK");
         step.done = s.hasDevice;
         step.active = s.unitDone && !s.hasDevice;
         step.detail = device_ ? t.pick("Njësia ", "Unit ", "Jedinica ") + QString::number(device_->branchId) + QStringLiteral(" · POS ")
                 + QString::number(device_->posId) + QStringLiteral(" · ")
-                + (s.isProduction ? t.pick("Prodhimi", "Production", "Produkcija") : t.pick("Testi i ATK-së", "ATK test", "ATK test"))
-                              : t.pick("Hapet pasi ATK ta pranojë kërkesën", "Opens once ATK accepts the request", "Otvara se kad ATK prihvati zahtev");
+                + (s.isProduction ? t.pick("Prodhimi", "Production", "Produkcija") : t.pick("Testi i ATK-së", "ATK test", "PAK test"))
+                              : t.pick("Hapet pasi ATK ta pranojë kërkesën", "Opens once ATK accepts the request", "Otvara se kad PAK prihvati zahtev");
         for (const FiscalRequest& request : s.posRequests)
             if (!(request.isApproved() && s.hasDevice))
                 step.extra.append(requestBlock(request, posLabelOf(t, request)));
@@ -293,7 +293,7 @@ void FiscalStatusCard::build(WidgetRef& ref)
         step.done = hasCoupons_;
         step.active = s.hasDevice && !hasCoupons_;
         step.detail = hasCoupons_ ? t.pick("Kuponët dalin dhe raportohen te ATK", "Receipts are issued and reported to ATK",
-                                           "Računi se izdaju i prijavljuju ATK-u")
+                                           "Računi se izdaju i prijavljuju PAK-u")
             : s.hasDevice ? t.pick("Hapi tjetër: shto punëtorët dhe jepu PIN te arka", "Next: add the employees and give them a PIN at the till",
                                    "Sledeće: dodaj radnike i daj im PIN na kasi")
                           : t.pick("Lëshon një shitje te arka dhe kuponi del me QR", "Ring up a sale at the till and the receipt comes out with a QR",
@@ -366,7 +366,7 @@ void FiscalStatusCard::build(WidgetRef& ref)
                             s.stage == FiscalStage::inTest
                                 ? t.pick("Arka është në ambientin test të ATK-së: kuponët dalin, por nuk vlejnë ende. Merivane e kalon në prodhim pas verifikimit.",
                                          "The till is on ATK's test environment: receipts come out but do not count yet. Merivane moves it to production after verification.",
-                                         "Kasa je na probnom okruženju ATK-a: računi izlaze, ali još ne važe. Merivane je prebacuje u produkciju posle provere.")
+                                         "Kasa je na probnom okruženju PAK-a: računi izlaze, ali još ne važe. Merivane je prebacuje u produkciju posle provere.")
                                 : t.pick("Deri atëherë arka punon, por kuponi nuk është fiskal. Të njoftojmë me email sapo të hapet.",
                                          "Until then the till works, but the receipt is not fiscal. We email you as soon as it opens.",
                                          "Do tada kasa radi, ali račun nije fiskalni. Javljamo ti emailom čim se otvori."),

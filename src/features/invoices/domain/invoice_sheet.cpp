@@ -315,7 +315,7 @@ QStringList InvoiceSheet::fiscalLines() const
             + QStringLiteral("%1").arg(coupon_->couponId, 10, 10, QLatin1Char('0'));
     lines << QStringLiteral("NUIKF ") + coupon_->verificationNo;
     if (coupon_->transactionNo && !coupon_->transactionNo->isEmpty())
-        lines << pick("Transaksioni ATK", "ATK transaction", "ATK transakcija") + u' ' + *coupon_->transactionNo;
+        lines << pick("Transaksioni ATK", "ATK transaction", "PAK transakcija") + u' ' + *coupon_->transactionNo;
     if (coupon_->isOffline())
         lines << QStringLiteral("OFFLINE");
     return lines;

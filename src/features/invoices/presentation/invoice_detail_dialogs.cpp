@@ -222,7 +222,7 @@ QCoro::Task<> showNoTillMessage(QWidget* context, QString companyId)
                    "hape Velmorin dhe regjistroje, pastaj kthehu te fatura.",
                    "A fiscal coupon is issued by a till registered with ATK. This company has no registered till (point of sale) yet: "
                    "open Velmorin and register one, then come back to the invoice.",
-                   "Fiskalni kupon izdaje kasa registrovana kod ATK. Ova firma još nema registrovanu kasu (prodajno mesto): otvorite "
+                   "Fiskalni kupon izdaje kasa registrovana kod PAK. Ova firma još nema registrovanu kasu (prodajno mesto): otvorite "
                    "Velmorin i registrujte je, pa se vratite na fakturu."),
             "bodyMedium", nullptr, form);
         text->setObjectName(QStringLiteral("noTillText"));

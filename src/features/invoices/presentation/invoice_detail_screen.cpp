@@ -700,7 +700,7 @@ QCoro::Task<> InvoiceDetailScreen::cancelling(Invoice invoice, std::optional<Fis
             co_return;
         if (!cancelled) {
             showSnackBarFor(self, l10n->pick("Kuponi nuk u anulua te ATK, as fatura: ", "The coupon was not cancelled at ATK, nor the invoice: ",
-                                             "Kupon nije storniran kod ATK, ni faktura: ")
+                                             "Kupon nije storniran kod PAK, ni faktura: ")
                                       + container->read(fiscalControllerProvider).errorMessage(),
                             failureMs);
             co_return;
@@ -737,8 +737,8 @@ QCoro::Task<> InvoiceDetailScreen::cancellingInvoice(Invoice invoice, bool coupo
             l10n->pick("Kuponi fiskal u anulua te ATK, por fatura nuk u anulua këtu. Anuloje faturën sërish që librat të përputhen me ATK-në.",
                        "The fiscal coupon was cancelled at ATK, but the invoice was not cancelled here. Cancel the invoice again so the books "
                        "match ATK.",
-                       "Fiskalni kupon je storniran kod ATK, ali faktura ovde nije stornirana. Ponovo stornirajte fakturu da bi se knjige "
-                       "slagale sa ATK."),
+                       "Fiskalni kupon je storniran kod PAK, ali faktura ovde nije stornirana. Ponovo stornirajte fakturu da bi se knjige "
+                       "slagale sa PAK."),
             l10n->pick("Anulo faturën sërish", "Cancel the invoice again", "Ponovo storniraj fakturu"), 460);
         question.dialog->setObjectName(QStringLiteral("invoiceCancelFailed"));
         question.buttons.cancel->setText(l10n->pick("Mbyll", "Close", "Zatvori"));

@@ -37,7 +37,7 @@ QString salaryLawNote(const AppL10n& l10n)
                      "5 %. Same as ATK's calculator.",
                      "Zakon 08/L-142 o porezu na lični dohodak: 0 % do 250 €, 8 % do 450 €, 10 % iznad, posle 5 % penzijskog doprinosa; "
                      "pre 23. avgusta 2024: 0 % do 80 €, 4 % do 250 €, 8 % do 450 €, 10 % iznad. Zakon 04/L-101: 5 % + 5 %. Isto kao "
-                     "kalkulator ATK.");
+                     "kalkulator PAK.");
 }
 
 } // namespace merivane

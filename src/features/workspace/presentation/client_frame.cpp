@@ -385,7 +385,7 @@ QToolButton* moreMenu(const Company& company, bool compact, QWidget* parent)
     if (compact && company.has(CompanyModule::accounting)) {
         addMenuItem(menu, QStringLiteral("declaration"), AppIcon::add, t.pick("Deklarim i ri", "New declaration", "Nova prijava"),
                     [context] { if (context) showNewDeclarationDialog(context); });
-        addMenuItem(menu, QStringLiteral("atk"), ClientIcons::login, t.pick("Hyr në ATK", "Open ATK (EDI)", "Otvori ATK"),
+        addMenuItem(menu, QStringLiteral("atk"), ClientIcons::login, t.pick("Hyr në ATK", "Open ATK (EDI)", "Otvori PAK"),
                     [context] { if (context) openEdi(context); });
         menu->addSeparator();
     }
@@ -481,7 +481,7 @@ QWidget* header(const Company& company, bool compact, const ClientProfile& profi
         declaration->setCursor(Qt::PointingHandCursor);
         QObject::connect(declaration, &QPushButton::clicked, declaration, [declaration] { showNewDeclarationDialog(declaration); });
         row->addWidget(declaration);
-        auto* edi = new QPushButton(iconOf(ClientIcons::login, c.primary, 18), t.pick("Hyr në ATK", "Open ATK (EDI)", "Otvori ATK"), card);
+        auto* edi = new QPushButton(iconOf(ClientIcons::login, c.primary, 18), t.pick("Hyr në ATK", "Open ATK (EDI)", "Otvori PAK"), card);
         edi->setObjectName(QStringLiteral("clientOpenEdi"));
         edi->setCursor(Qt::PointingHandCursor);
         QObject::connect(edi, &QPushButton::clicked, edi, [edi] { openEdi(edi); });
