@@ -10,9 +10,12 @@
 # own, or leave its file out of the batches with merivane_compile_alone (src/CMakeLists.txt). The
 # test programs are not compiled in batches: most test files define helpers of the same names.
 # Both are off until every configuration (demo, release, asan, bench) has been built whole with
-# them, warning-free, and its tests run: a clash shows only in a build that has them on. Measured on
-# a sample of files, cold, with GCC 12: a domain file takes 5-6 s of processor time alone, 2.5-4 s
-# with the precompiled headers, and about 2.4 s per file in a batch of eight.
+# them, warning-free, and its tests run: a clash shows only in a build that has them on. Measured
+# cold with GCC 12 on samples, processor time: eight ledger files of the optimised build take 69 s
+# one by one and 19 s as one batch with the precompiled headers; at -O0 the precompiled headers
+# alone take a domain file from 5-6 s to 2.5-3 s, but a widget file only from 55 s to 49 s for
+# five (loading the large widgets header costs seconds of system time per file), so there the
+# batches are what pays.
 option(MERIVANE_PRECOMPILED_HEADERS "Precompile the common headers of each large target" OFF)
 option(MERIVANE_UNITY_BUILD "Compile the libraries in batches of files" OFF)
 set(MERIVANE_UNITY_BATCH_SIZE 8 CACHE STRING "Most files compiled together in one batch")
