@@ -189,6 +189,35 @@ TEST_F(BankPage, ShowsTheAccountsBalanceAndItsLinesNewestFirst)
     EXPECT_EQ(balance(), euros("350,00"));
 }
 
+// Under the account stands its ledger account's balance and what makes the two differ: here a bank
+// receipt booked with no statement line, and the lines not booked (this journal holds no others).
+TEST_F(BankPage, ShowsHowTheBalanceAndTheLedgersBankAccountMeet)
+{
+    open();
+    JournalEntry receipt;
+    receipt.id = QStringLiteral("je-pay-x");
+    receipt.companyId = trading;
+    receipt.date = QDateTime(QDate(2026, 6, 3), QTime(0, 0));
+    receipt.description = QStringLiteral("Arkëtim pa ekstrakt");
+    receipt.source = JournalSource::payment;
+    receipt.lines = {JournalLine {QStringLiteral("1100"), 250, 0, {}, std::nullopt},
+                     JournalLine {QStringLiteral("1200"), 0, 250, {}, std::nullopt}};
+    await(journal->upsert(receipt));
+    auto* meeting = find<QLabel>("ledgerMeeting");
+    ASSERT_TRUE(meeting);
+    ASSERT_TRUE(until([&] { return meeting->text().contains(QStringLiteral("Arkëtim pa ekstrakt")); }));
+    const QString text = meeting->text();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Ledger account 1100: ") + euros("250,00"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Difference: "))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("4.385,40"))) << "250.00 against the page's 4,635.40: " << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Booked in the ledger, with no statement line:"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Statement lines not yet booked:"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Provizion mirëmbajtje llogarie"))) << text.toStdString();
+
+    QTest::mouseClick(find<FilterChips>("accountChips")->chipFor(QStringLiteral("ba-cash")), Qt::LeftButton);
+    EXPECT_FALSE(meeting->isVisible()) << "the till has its cash book";
+}
+
 TEST_F(BankPage, ACompanyWithoutAccountsHasNothingToImportInto)
 {
     open(QStringLiteral("co-empty"));

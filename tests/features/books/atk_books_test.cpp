@@ -153,9 +153,10 @@ TEST(AtkBooks, VatSalesBookPutsEachLineInItsBoxAndCodesBuyersWithoutNumbers)
         {"lines of net 0 leave every amount empty", sale("home", {line(0, VatRate::standard), line(0, VatRate::zero)}), {{"E", "t:810111222"}, {"F", "t:"}}},
         {"a return is negative and sets no code", sale("abroad", {line(-200, VatRate::zero), line(-300, VatRate::zero, QStringLiteral("goods")), line(-100, VatRate::standard)}),
          {{"E", "t:"}, {"F", "t:"}, {"H", "r:-200.00"}, {"K", "r:-200.00"}, {"L", "r:-300.00"}, {"M", "r:-100.00"}, {"R", "r:-18.00"}, {"X", "r:-18.00"}}},
-        // 3 × 0.03: 18 % of the sum 0.09 is 0.02; rounding each line's VAT would give 0.03.
-        {"K1 from the unrounded sum", sale("home", {line(0.03, VatRate::standard), line(0.03, VatRate::standard), line(0.03, VatRate::standard)}),
-         {{"E", "t:810111222"}, {"F", "t:"}, {"M", "r:0.09"}, {"R", "r:0.02"}, {"X", "r:0.02"}}},
+        // 3 × 0.03: each line charged 0.01 of VAT, so the invoice, its entry and the VAT return hold
+        // 0.03, where 18 % of the sum 0.09 would be 0.02.
+        {"K1 is the VAT the invoice charged", sale("home", {line(0.03, VatRate::standard), line(0.03, VatRate::standard), line(0.03, VatRate::standard)}),
+         {{"E", "t:810111222"}, {"F", "t:"}, {"M", "r:0.09"}, {"R", "r:0.03"}, {"X", "r:0.03"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -191,7 +191,7 @@ TEST(DashboardFigures, TodaysCouponsStockAndLastMonthsVatReturn)
 // The wage return's deadline stays while the company has employees, whatever their state, up to
 // the month after the last month of an employee who left with an end date: that month's wages are
 // still declared. The dashboard's deadlines, the deadlines page and the bell read it the same way.
-// The declarations offered for a run still ask for an active employee.
+// A run of March's wage return offers it to a company with an employee employed in March.
 TEST(DashboardFigures, WagesStayDueForTheMonthAfterTheLastEmployeeLeft)
 {
     const Company c = company();
@@ -223,7 +223,7 @@ TEST(DashboardFigures, WagesStayDueForTheMonthAfterTheLastEmployeeLeft)
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         EXPECT_EQ(paysWages(c.id, k.employees), k.declares);
-        EXPECT_EQ(needsForm(DeclarationType::wm, c, k.employees, {}), k.declares);
+        EXPECT_EQ(needsForm(RunChoice {.type = DeclarationType::wm, .month = 3, .year = 2026}, c, k.employees, {}), k.due);
         const ClientDeadlineFacts facts = deadlineFactsOf(c, k.employees, {});
         EXPECT_EQ(facts.owesWages(QDate(2026, 4, 1)), k.due);
         const QList<Deadline> soon = upcomingDeadlines(c, k.employees, {}, {}, now);

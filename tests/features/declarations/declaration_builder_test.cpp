@@ -1,4 +1,6 @@
 #include "features/declarations/domain/declaration_builder.h"
+#include "features/declarations/domain/declaration_run.h"
+#include "features/rent/domain/rent_posting.h"
 
 #include "support/local_zone.h"
 
@@ -133,9 +135,13 @@ TEST(DeclarationBuilder, PeriodsAndIds)
 TEST(DeclarationBuilder, WagesFromTheMonthsPayslips)
 {
     DeclarationInputs in = inputs(DeclarationType::wm, 2025, 4);
-    in.employees = {employee("e1", true), employee("e2", true), employee("e3", false), employee("x", true, "other")};
+    Employee leftInMarch = employee("e3", false);
+    leftInMarch.endDate = QDateTime(QDate(2025, 3, 31), QTime(0, 0));
+    Employee leftInApril = employee("e4", false);
+    leftInApril.endDate = QDateTime(QDate(2025, 4, 15), QTime(0, 0));
+    in.employees = {employee("e1", true), leftInMarch, leftInApril, employee("x", true, "other")};
     Declaration d = DeclarationBuilder::build(in);
-    EXPECT_EQ(box(d, "Numri i punëtorëve"), 2.0);
+    EXPECT_EQ(box(d, "Numri i punëtorëve"), 2.0) << "the one who left in April worked in it";
     for (const char* label : {"Pagat bruto", "Kontributi i punëtorit (5 %)", "Kontributi i punëdhënësit (5 %)",
                               "Tatimi në paga", "Totali për pagesë"})
         EXPECT_EQ(box(d, label), 0.0) << label;
@@ -187,6 +193,42 @@ TEST(DeclarationBuilder, RentWithheldOnLeasesOfTheMonth)
     EXPECT_NEAR(box(d, "Qiraja bruto"), 500.00, 0.005);
     EXPECT_NEAR(box(d, "Tatimi në burim (9 %)"), 45.00, 0.005);
     EXPECT_NEAR(d.total, 45.00, 0.005);
+}
+
+// A lease switched off after its months were posted still declares them as they were booked; its
+// months that were never booked are not declared.
+TEST(DeclarationBuilder, ALeaseSwitchedOffDeclaresTheMonthsItWasBookedFor)
+{
+    RentContract lease;
+    lease.id = QStringLiteral("r-1");
+    lease.companyId = QStringLiteral("co-9");
+    lease.partnerName = QStringLiteral("Agim Krasniqi");
+    lease.monthlyRent = 2500;
+    lease.startsOn = QDateTime(QDate(2025, 1, 1), QTime(0, 0));
+    QList<JournalEntry> journal;
+    for (int month = 1; month <= 3; ++month)
+        journal.append(Posting::forRent(lease, QDate(2025, month, 1)));
+    lease.postedThrough = QDateTime(QDate(2025, 3, 1), QTime(0, 0));
+    lease.isActive = false;
+    lease.monthlyRent = 1800; // changed after the months were booked: the books say what was withheld
+
+    struct Case {
+        int month;
+        double rent;
+        double withheld;
+        bool listed;
+    };
+    for (const Case& c : {Case {2, 2500, 225, true}, Case {3, 2500, 225, true}, Case {4, 0, 0, false}}) {
+        SCOPED_TRACE(c.month);
+        DeclarationInputs in = inputs(DeclarationType::wr, 2025, c.month);
+        in.rents = {lease};
+        in.balances = Balances(journal);
+        const Declaration d = DeclarationBuilder::build(in);
+        EXPECT_NEAR(box(d, "Qiraja bruto"), c.rent, 0.005);
+        EXPECT_NEAR(box(d, "Tatimi në burim (9 %)"), c.withheld, 0.005);
+        EXPECT_EQ(needsForm(RunChoice {.type = DeclarationType::wr, .month = c.month, .year = 2025}, in.company, {}, in.rents),
+                  c.listed);
+    }
 }
 
 TEST(DeclarationBuilder, VatReturnBoxesAndACredit)

@@ -124,9 +124,14 @@ TEST(DemoBooks, TheProgramsOwnChecksAndReportsFindTheBooksSound)
                     profit = row.netProfit;
                 }
             }
-            std::printf("%s %s: revenue %.2f, net profit %.2f, equity %.2f, assets %.2f, cash and bank %.2f, %d findings\n",
+            const QList<StatementLine> income = FinancialStatements::incomeStatement(balances, year);
+            std::printf("%s %s: revenue %.2f, net profit %.2f, result before tax %.2f, after tax %.2f, equity %.2f "
+                        "(capital %.2f, retained %.2f, result %.2f), tax payable %.2f, assets %.2f, cash and bank %.2f, "
+                        "%d findings\n",
                         qPrintable(today.toString(Qt::ISODate)), qPrintable(company.name), revenue, profit,
-                        lineOf(sheet, "bsEquityTotal"), lineOf(sheet, "bsAssetsTotal"), lineOf(sheet, "bsCash"),
+                        lineOf(income, "isProfitBeforeTax"), lineOf(income, "isProfitForPeriod"), lineOf(sheet, "bsEquityTotal"),
+                        lineOf(sheet, "bsShareCapital"), lineOf(sheet, "bsRetainedEarnings"), lineOf(sheet, "bsResult"),
+                        lineOf(sheet, "bsTaxesPayable"), lineOf(sheet, "bsAssetsTotal"), lineOf(sheet, "bsCash"),
                         int(findings.size()));
         }
 

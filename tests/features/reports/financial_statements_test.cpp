@@ -72,7 +72,8 @@ TEST(FinancialStatements, AYearOfSalesRentAndABankCharge)
 
     const QList<StatementLine> sheet = FinancialStatements::balanceSheet(balances, year2025);
     EXPECT_NEAR(current(sheet, "bsCash"), 2000, 0.005);
-    EXPECT_NEAR(current(sheet, "bsResult"), 2000, 0.005);
+    EXPECT_NEAR(current(sheet, "bsResult"), 1800, 0.005) << "the result after the notional tax";
+    EXPECT_NEAR(current(sheet, "bsTaxesPayable"), 200, 0.005);
     EXPECT_NEAR(current(sheet, "bsAssetsTotal"), 2000, 0.005);
     EXPECT_NEAR(current(sheet, "bsEquityLiabTotal"), 2000, 0.005);
 }
@@ -110,15 +111,19 @@ TEST(FinancialStatements, AdvancesAreDebitsOnExactly2300InTheYear)
 
 TEST(FinancialStatements, BookedProfitTaxAndDividends)
 {
-    // The booked profit tax on 5990 is in no income-statement line and not deductible, but it lowers
-    // the balance sheet's result.
+    // The booked profit tax on 5990 is in no income-statement line and not deductible: the statements
+    // carry the notional 10 % in its place, so the result is the income statement's and what is not
+    // yet booked of the tax is payable.
     const Balances withTax({entryOn(QDate(2025, 3, 1), {dr("1100", 1000), cr("7000", 1000)}),
                             entryOn(QDate(2025, 12, 31), {dr("5990", 90), cr("2300", 90)})});
     const Balances withoutTax({entryOn(QDate(2025, 3, 1), {dr("1100", 1000), cr("7000", 1000)})});
     EXPECT_EQ(FinancialStatements::incomeStatement(withTax, year2025),
               FinancialStatements::incomeStatement(withoutTax, year2025));
     EXPECT_EQ(FinancialStatements::corporateTax(withTax, 2025).deductibleExpenses, 0.0);
-    EXPECT_NEAR(current(FinancialStatements::balanceSheet(withTax, year2025), "bsResult"), 910, 0.005);
+    const QList<StatementLine> sheetWithTax = FinancialStatements::balanceSheet(withTax, year2025);
+    EXPECT_NEAR(current(sheetWithTax, "bsResult"), 900, 0.005);
+    EXPECT_NEAR(current(sheetWithTax, "bsTaxesPayable"), 100, 0.005) << "90 booked on 2300 and 10 not yet booked";
+    EXPECT_NEAR(current(sheetWithTax, "bsEquityLiabTotal"), current(sheetWithTax, "bsAssetsTotal"), 0.005);
 
     const QList<JournalEntry> base {entryOn(QDate(2024, 2, 1), {dr("1100", 500), cr("3000", 500)}),
                                     entryOn(QDate(2025, 3, 1), {dr("1100", 1000), cr("7000", 1000)})};
@@ -133,6 +138,87 @@ TEST(FinancialStatements, BookedProfitTaxAndDividends)
     const Period year2026 {QDate(2026, 1, 1), QDate(2026, 12, 31)};
     EXPECT_NEAR(current(FinancialStatements::equityStatement(Balances(paying), year2026), "eqOpening"),
                 current(FinancialStatements::equityStatement(Balances(base), year2026), "eqOpening") - 60, 0.005);
+}
+
+// A trading company whose books open on 1 January with its bank balance on capital and its fixed
+// assets on retained earnings, then sells, pays rent and collects part of the sale. The opening is
+// the position at the end of 31 December: the year starts from it, and the year before is where it
+// came in.
+TEST(FinancialStatements, TheFourStatementsAreOneSet)
+{
+    const Balances balances({entryOn(QDate(2025, 1, 1), {dr("1100", 4550), cr("3000", 4550)}, JournalSource::opening),
+                             entryOn(QDate(2025, 1, 1), {dr("0200", 20000), cr("0900", 1750), cr("3100", 18250)},
+                                     JournalSource::opening),
+                             entryOn(QDate(2025, 3, 1), {dr("1200", 3000), cr("7000", 3000)}),
+                             entryOn(QDate(2025, 4, 1), {dr("5300", 379.15), cr("1100", 379.15)}),
+                             entryOn(QDate(2025, 5, 1), {dr("1100", 1000), cr("1200", 1000)})});
+    const QList<StatementLine> income = FinancialStatements::incomeStatement(balances, year2025);
+    const QList<StatementLine> sheet = FinancialStatements::balanceSheet(balances, year2025);
+    const QList<StatementLine> cash = FinancialStatements::cashFlow(balances, year2025);
+    const QList<StatementLine> equity = FinancialStatements::equityStatement(balances, year2025);
+    struct Line {
+        const QList<StatementLine>* statement;
+        const char* key;
+        double current;
+        double previous;
+    };
+    for (const Line& l : {Line {&income, "isProfitBeforeTax", 2620.85, 0}, Line {&income, "isIncomeTax", 262.08, 0},
+                          Line {&income, "isProfitForPeriod", 2358.77, 0},
+                          Line {&sheet, "bsShareCapital", 4550, 4550}, Line {&sheet, "bsRetainedEarnings", 18250, 18250},
+                          Line {&sheet, "bsResult", 2358.77, 0}, Line {&sheet, "bsEquityTotal", 25158.77, 22800},
+                          Line {&sheet, "bsTaxesPayable", 262.08, 0}, Line {&sheet, "bsCash", 5170.85, 4550},
+                          Line {&sheet, "bsAssetsTotal", 25420.85, 22800}, Line {&sheet, "bsEquityLiabTotal", 25420.85, 22800},
+                          Line {&equity, "eqOpening", 22800, 0}, Line {&equity, "eqContributions", 0, 22800},
+                          Line {&equity, "eqResult", 2358.77, 0}, Line {&equity, "eqClosing", 25158.77, 22800},
+                          Line {&cash, "cfReceivables", -2000, 0}, Line {&cash, "cfCapital", 0, 22800},
+                          Line {&cash, "cfNetChange", 620.85, 4550}, Line {&cash, "cfOpeningCash", 4550, 0},
+                          Line {&cash, "cfClosingCash", 5170.85, 4550}}) {
+        SCOPED_TRACE(l.key);
+        EXPECT_NEAR(current(*l.statement, l.key), l.current, 0.005);
+        EXPECT_NEAR(previous(*l.statement, l.key), l.previous, 0.005);
+    }
+    EXPECT_NEAR(FinancialStatements::corporateTax(balances, 2025).tax, 262.08, 0.005);
+}
+
+// Whatever the period, the statements agree with one another: a loss in one quarter, a profit,
+// capital, a dividend, booked tax, depreciation and a stock count in the others.
+TEST(FinancialStatements, EveryPeriodsStatementsAgree)
+{
+    const Balances balances({entryOn(QDate(2024, 11, 4), {dr("1100", 900), cr("3000", 900)}),
+                             entryOn(QDate(2024, 12, 5), {dr("1100", 700.33), cr("7000", 700.33)}),
+                             entryOn(QDate(2025, 2, 10), {dr("5200", 1234.56), cr("1000", 1234.56)}),
+                             entryOn(QDate(2025, 4, 2), {dr("1200", 5000.05), cr("7000", 5000.05)}),
+                             entryOn(QDate(2025, 4, 3), {dr("0300", 2400), cr("2400", 2400)}),
+                             entryOn(QDate(2025, 5, 31), {dr("5800", 40), cr("0900", 40)}),
+                             entryOn(QDate(2025, 6, 30), {dr("5990", 55.5), cr("2300", 55.5)}),
+                             entryOn(QDate(2025, 7, 1), {dr("3500", 120), cr("1100", 120)}),
+                             entryOn(QDate(2025, 8, 9), {dr("1300", 310.1), cr("3100", 310.1)}, JournalSource::statement),
+                             entryOn(QDate(2025, 9, 1), {dr("1100", 2000), cr("1200", 2000)}),
+                             entryOn(QDate(2025, 10, 1), {dr("1500", 75), cr("2600", 75)})});
+    const QList<Period> periods {year2025, {QDate(2025, 1, 1), QDate(2025, 3, 31)}, {QDate(2025, 4, 1), QDate(2025, 6, 30)},
+                                 {QDate(2025, 7, 1), QDate(2025, 9, 30)}, {QDate(2025, 3, 10), QDate(2025, 8, 20)},
+                                 {QDate(2024, 12, 1), QDate(2025, 1, 31)}};
+    for (const Period& period : periods) {
+        SCOPED_TRACE(period.from.toString(Qt::ISODate).toStdString() + " to " + period.to.toString(Qt::ISODate).toStdString());
+        const QList<StatementLine> income = FinancialStatements::incomeStatement(balances, period);
+        const QList<StatementLine> sheet = FinancialStatements::balanceSheet(balances, period);
+        const QList<StatementLine> cash = FinancialStatements::cashFlow(balances, period);
+        const QList<StatementLine> equity = FinancialStatements::equityStatement(balances, period);
+        for (const auto& column : {&current, &previous}) {
+            EXPECT_NEAR(column(sheet, "bsAssetsTotal"), column(sheet, "bsEquityLiabTotal"), 0.005);
+            EXPECT_NEAR(column(sheet, "bsResult"), column(income, "isProfitForPeriod"), 0.005);
+            EXPECT_NEAR(column(equity, "eqClosing"), column(sheet, "bsEquityTotal"), 0.005);
+            EXPECT_NEAR(column(cash, "cfClosingCash"), column(sheet, "bsCash"), 0.005);
+            EXPECT_NEAR(column(cash, "cfOpeningCash") + column(cash, "cfNetChange"), column(cash, "cfClosingCash"), 0.005);
+        }
+        EXPECT_NEAR(current(equity, "eqOpening"), previous(sheet, "bsEquityTotal"), 0.005);
+    }
+    // The year's tax is the corporate-tax summary's; a quarter's is the year to date's less the
+    // year to its start, so the loss of the first quarter lowers the second's.
+    EXPECT_NEAR(current(FinancialStatements::incomeStatement(balances, year2025), "isIncomeTax"),
+                FinancialStatements::corporateTax(balances, 2025).tax, 0.005);
+    EXPECT_NEAR(current(FinancialStatements::incomeStatement(balances, {QDate(2025, 4, 1), QDate(2025, 6, 30)}), "isIncomeTax"),
+                372.55, 0.005);
 }
 
 TEST(FinancialStatements, WindowsYearCloseAndAnEmptyJournal)

@@ -75,7 +75,8 @@ QList<CashBookRow> CashBook::rows(const QList<Invoice>& invoices, const QList<Ca
 {
     QList<Pending> pending;
     for (const Invoice& invoice : invoices) {
-        if (invoice.status == InvoiceStatus::cancelled)
+        // A summary invoice gathers till sales whose cash is already in the book with each sale.
+        if (invoice.status == InvoiceStatus::cancelled || invoice.type() == DocType::summaryInvoice)
             continue;
         for (const Payment& payment : invoice.payments)
             if (payment.isCash())

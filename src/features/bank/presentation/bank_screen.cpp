@@ -21,12 +21,14 @@
 #include "features/auth/data/auth_providers.h"
 #include "features/bank/data/bank_repositories.h"
 #include "features/bank/domain/bank_overview.h"
+#include "features/bank/domain/bank_reconciliation.h"
 #include "features/bank/domain/bank_statement.h"
 #include "features/bank/presentation/bank_controller.h"
 #include "features/bank/presentation/bank_forms.h"
 #include "features/bank/presentation/bank_models.h"
 #include "features/companies/data/companies_repository.h"
 #include "features/invoices/data/invoice_repositories.h"
+#include "features/ledger/data/ledger_repositories.h"
 #include "routing/app_route.h"
 #include "routing/app_router.h"
 #include "routing/router.h"
@@ -157,6 +159,14 @@ BankScreen::BankScreen(QWidget* parent)
     accountCard_->setObjectName(QStringLiteral("accountCard"));
     bankColumn->addWidget(accountCard_);
 
+    meeting_ = styledLabel(QString(), "bodySmall", nullptr, bankBody);
+    meeting_->setObjectName(QStringLiteral("ledgerMeeting"));
+    meeting_->setTextFormat(Qt::PlainText);
+    meeting_->setWordWrap(true);
+    meeting_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    meetingCard_ = new AppCard(meeting_, bankBody);
+    bankColumn->addWidget(meetingCard_);
+
     linesStack_ = new ListOrEmpty(bankBody);
     lineModel_ = new BankLineModel(this);
     // Only a card's button answers a click.
@@ -234,6 +244,7 @@ void BankScreen::build(WidgetRef& ref)
     takeValue(ref.watch(bankTransactionsStreamProvider), statementLines_);
     takeValue(ref.watch(invoicesStreamProvider), invoices_);
     takeValue(ref.watch(cashMovementsStreamProvider), movements_);
+    takeValue(ref.watch(journalStreamProvider), journal_);
     refreshBank();
     refreshCashBook();
 }
@@ -343,9 +354,44 @@ void BankScreen::refreshBank()
         accountIban_->setVisible(!overview.account->iban.isEmpty());
         balance_->setText(formatMoney(overview.balance));
     }
+    const bool meets = overview.account && !overview.account->isCash;
+    meetingCard_->setVisible(meets);
+    if (meets)
+        meeting_->setText(meetingText(bankReconciliationOf(*overview.account, statementLines_, invoices_, journal_),
+                                      overview.account->ledgerAccount));
     if (overview.lines != lineModel_->rows() || lineModel_->rowCount() == 0)
         lineModel_->setRows(overview.lines, l10n_);
     linesStack_->showEmpty(overview.lines.isEmpty());
+}
+
+// The ledger's balance of the account beside the page's, and the items that make the difference.
+QString BankScreen::meetingText(const BankReconciliation& meeting, const QString& ledgerAccount) const
+{
+    const AppL10n& t = *l10n_;
+    QStringList text;
+    text << t.pick("Llogaria %1 në libër: %2", "Ledger account %1: %2", "Konto %1 u knjizi: %2").arg(ledgerAccount, formatMoney(meeting.ledgerBalance));
+    if (meeting.difference() == 0 && meeting.bookedWithoutLine.isEmpty() && meeting.linesNotBooked.isEmpty()) {
+        text << t.pick("Përputhet me gjendjen e bankës.", "It agrees with the bank balance.", "Slaže se sa stanjem banke.");
+        return text.join(QLatin1Char('\n'));
+    }
+    text << t.pick("Dallimi: %1", "Difference: %1", "Razlika: %1").arg(formatMoney(meeting.difference()));
+    if (meeting.openingDifference != 0)
+        text << t.pick("Gjendja fillestare në libër ndryshe me %1", "Opening balance in the ledger differs by %1",
+                       "Početno stanje u knjizi se razlikuje za %1")
+                    .arg(formatMoney(meeting.openingDifference));
+    if (!meeting.bookedWithoutLine.isEmpty()) {
+        text << t.pick("Të regjistruara në libër, pa rresht në ekstrakt:", "Booked in the ledger, with no statement line:",
+                       "Knjiženo, bez stavke izvoda:");
+        for (const BookedWithoutLine& entry : meeting.bookedWithoutLine)
+            text << QStringLiteral("  %1  %2  %3").arg(formatDate(entry.date), entry.description, formatMoney(entry.amount));
+    }
+    if (!meeting.linesNotBooked.isEmpty()) {
+        text << t.pick("Rreshta të ekstraktit ende pa u regjistruar:", "Statement lines not yet booked:",
+                       "Stavke izvoda još nisu knjižene:");
+        for (const BankTransaction& line : meeting.linesNotBooked)
+            text << QStringLiteral("  %1  %2  %3").arg(formatDate(line.date), line.description, formatMoney(line.amount));
+    }
+    return text.join(QLatin1Char('\n'));
 }
 
 void BankScreen::refreshCashBook()

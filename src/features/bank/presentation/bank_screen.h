@@ -5,6 +5,7 @@
 // balance, exports it and records movements.
 #include "core/state/consumer_widget.h"
 #include "features/bank/domain/bank_records.h"
+#include "features/bank/domain/bank_reconciliation.h"
 #include "features/bank/domain/cash_book.h"
 #include "features/invoices/domain/invoice.h"
 
@@ -62,6 +63,7 @@ private:
     void buildTexts(const AppL10n& t);
     void refreshBank();
     void refreshCashBook();
+    QString meetingText(const BankReconciliation& meeting, const QString& ledgerAccount) const;
     void rebuildAccountChips();
     void lineMenu(const BankTransaction& line, const QPoint& at);
     // Runs a controller action; a refusal is told as a short message.
@@ -98,6 +100,8 @@ private:
     QLabel* accountIban_;
     QLabel* balanceLabel_ = nullptr;
     QLabel* balance_;
+    QWidget* meetingCard_ = nullptr;
+    QLabel* meeting_ = nullptr; // how the balance and the ledger's bank account meet
     ListOrEmpty* linesStack_;
     QListView* lines_;
     BankLineModel* lineModel_;
@@ -116,6 +120,7 @@ private:
     QList<BankTransaction> statementLines_;
     QList<Invoice> invoices_;
     QList<CashMovement> movements_;
+    QList<JournalEntry> journal_;
     QList<CashBookRow> bookRows_;
     double openingBalance_ = 0;
     QString shownLanguage_;

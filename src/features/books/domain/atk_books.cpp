@@ -282,11 +282,13 @@ XlsxSheet AtkBooks::salesBook(const ItemsById& items, const PartnersById& partne
         const Partner* partner = partnerOf(partners, sale);
         const bool foreign = isForeign(partner);
         double exempt = 0, serviceAbroad = 0, zeroHome = 0, exports = 0, s18 = 0, s8 = 0;
+        double v18 = 0;
+        double v8 = 0;
         for (const InvoiceLine& line : sale.lines) {
             const double net = line.net();
             switch (line.vatRate) {
-            case VatRate::standard: s18 += net; break;
-            case VatRate::reduced: s8 += net; break;
+            case VatRate::standard: s18 += net; v18 += line.vat(); break;
+            case VatRate::reduced: s8 += net; v8 += line.vat(); break;
             case VatRate::zero:
                 if (foreign && isService(items, line))
                     serviceAbroad += net;
@@ -298,9 +300,10 @@ XlsxSheet AtkBooks::salesBook(const ItemsById& items, const PartnersById& partne
             case VatRate::exempt: exempt += net; break;
             }
         }
-        // K1 and K2 come from the unrounded sums of the rounded line nets.
-        const double k1 = cents(s18 * 0.18);
-        const double k2 = cents(s8 * 0.08);
+        // K1 and K2 are the VAT the invoice charged, line by line, as the return and the ledger
+        // hold it: a price with VAT included carries what its gross holds beyond its net.
+        const double k1 = cents(v18);
+        const double k2 = cents(v8);
         const QString id = buyerIdentifierOf(partner, exports, serviceAbroad);
         XlsxRow row = bodyRow(columns.size(), ++number, sale, sale.number);
         row[col('E')] = id;

@@ -4,6 +4,8 @@
 #include "features/invoices/domain/vat_return.h"
 #include "features/ledger/domain/financial_statements.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace merivane::DeclarationBuilder {
@@ -38,8 +40,9 @@ QList<T> ofCompany(const QList<T>& records, const QString& companyId)
 DeclarationBoxes wageBoxes(const DeclarationInputs& in)
 {
     const QString& companyId = in.company.id;
-    const qsizetype active = std::count_if(in.employees.begin(), in.employees.end(), [&companyId](const Employee& e) {
-        return e.companyId == companyId && e.isActive;
+    const QDate month(in.year, in.month, 1);
+    const qsizetype active = std::count_if(in.employees.begin(), in.employees.end(), [&companyId, month](const Employee& e) {
+        return e.companyId == companyId && isEmployedIn(e, month);
     });
     if (in.zeroWages)
         return {{QStringLiteral("Numri i punëtorëve"), double(active)},
@@ -71,16 +74,36 @@ DeclarationBoxes wageBoxes(const DeclarationInputs& in)
             {QStringLiteral("Totali për pagesë"), cents(employeeShare + employerShare + tax)}};
 }
 
+// The month's rent as its records stand: a lease whose rent of the month is booked declares what the
+// entry booked (the rent and the tax withheld on 2500), whether or not it is in force today; one not
+// yet booked declares its contract while it is in force.
 DeclarationBoxes rentBoxes(const DeclarationInputs& in)
 {
     const QDateTime monthStart = QDate(in.year, in.month, 1).startOfDay();
+    QHash<QString, const JournalEntry*> booked;
+    for (const JournalEntry& entry : in.balances.entries())
+        if (entry.source == JournalSource::rent)
+            booked.insert(entry.id, &entry);
     double rent = 0;
     double withheld = 0;
     for (const RentContract& lease : in.rents) {
-        if (lease.companyId != in.company.id || !lease.isActive || !lease.withholds || !lease.covers(monthStart))
+        if (lease.companyId != in.company.id || !lease.covers(monthStart))
             continue;
-        rent += lease.monthlyRent;
-        withheld += lease.withholding();
+        if (const JournalEntry* entry = booked.value(JournalEntryIds::forRent(lease.id, in.year, in.month))) {
+            double tax = 0;
+            for (const JournalLine& line : entry->lines)
+                if (line.account == QLatin1String("2500"))
+                    tax += line.credit - line.debit;
+            if (cents(tax) == 0)
+                continue;
+            rent += entry->totalDebit();
+            withheld += tax;
+            continue;
+        }
+        if (lease.isActive && lease.withholds) {
+            rent += lease.monthlyRent;
+            withheld += lease.withholding();
+        }
     }
     return {{QStringLiteral("Qiraja bruto"), cents(rent)}, {QStringLiteral("Tatimi në burim (9 %)"), cents(withheld)}};
 }
@@ -191,6 +214,17 @@ QString periodOf(DeclarationType type, int year, int month)
         return QString::number(year);
     }
     return QString::number(year);
+}
+
+bool isEmployedIn(const Employee& employee, QDate month)
+{
+    const QDate first(month.year(), month.month(), 1);
+    const QDate last = first.addMonths(1).addDays(-1);
+    if (employee.startDate && employee.startDate->isValid() && employee.startDate->date() > last)
+        return false;
+    if (employee.isActive || !employee.endDate || !employee.endDate->isValid())
+        return true;
+    return employee.endDate->date() >= first;
 }
 
 double annualPersonalIncomeTax(double taxableProfit)

@@ -43,6 +43,10 @@ Declaration build(const DeclarationInputs& inputs);
 bool applies(DeclarationType type, const Company& company, bool hasEmployees, bool hasRent);
 // "2025-03" for the monthly forms, "2025-T1" for the quarterly ones, "2025" for the annual ones.
 QString periodOf(DeclarationType type, int year, int month);
+// Whether the employee worked in the calendar month that `month` falls in: started by its last day
+// and, unless active today, left on or after its first day (one gone with no known last day counts,
+// as the wage return stays owed).
+bool isEmployedIn(const Employee& employee, QDate month);
 // A person's yearly income tax by the brackets of the income-tax law: nothing up to 3,000.00,
 // 8 % from there to 5,400.00 and 10 % above, each step in cents.
 double annualPersonalIncomeTax(double taxableProfit);

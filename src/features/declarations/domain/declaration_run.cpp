@@ -1,5 +1,7 @@
 #include "features/declarations/domain/declaration_run.h"
 
+#include <algorithm>
+
 namespace merivane {
 
 namespace {
@@ -11,6 +13,24 @@ QHash<QString, QList<T>> byCompany(const QList<T>& records)
     for (const T& record : records)
         split[record.companyId].append(record);
     return split;
+}
+
+// The company withheld tax on rent in the month: a lease that withholds covers it and is in force,
+// or was posted through it before it was switched off.
+bool withholdsRentIn(const QString& companyId, const QList<RentContract>& leases, const QDateTime& month)
+{
+    return std::any_of(leases.cbegin(), leases.cend(), [&companyId, &month](const RentContract& lease) {
+        if (lease.companyId != companyId || !lease.withholds || !lease.covers(month))
+            return false;
+        return lease.isActive || (lease.postedThrough && lease.postedThrough->date() >= month.date());
+    });
+}
+
+bool paysWagesIn(const QString& companyId, const QList<Employee>& employees, QDate month)
+{
+    return std::any_of(employees.cbegin(), employees.cend(), [&companyId, month](const Employee& e) {
+        return e.companyId == companyId && DeclarationBuilder::isEmployedIn(e, month);
+    });
 }
 
 } // namespace
@@ -25,9 +45,12 @@ ClientRecords::ClientRecords(const QList<Invoice>& invoices, const QList<Payslip
 {
 }
 
-bool needsForm(DeclarationType type, const Company& company, const QList<Employee>& employees, const QList<RentContract>& rents)
+bool needsForm(const RunChoice& choice, const Company& company, const QList<Employee>& employees, const QList<RentContract>& rents)
 {
-    return DeclarationBuilder::applies(type, company, paysWages(company.id, employees), withholdsRent(company.id, rents));
+    // The quarterly and annual forms do not ask for the month's wages or rent.
+    const QDate month(choice.year > 0 ? choice.year : 2000, std::clamp(choice.month, 1, 12), 1);
+    return DeclarationBuilder::applies(choice.type, company, paysWagesIn(company.id, employees, month),
+                                       withholdsRentIn(company.id, rents, month.startOfDay()));
 }
 
 double ilRateFor(const Company& company, double chosen)

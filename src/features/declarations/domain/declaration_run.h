@@ -41,9 +41,10 @@ private:
     QHash<QString, QList<JournalEntry>> journal_;
 };
 
-// Whether the client files the form: with an active employee for WM, an active lease that
-// withholds for WR, by its registration and regime for the others.
-bool needsForm(DeclarationType type, const Company& company, const QList<Employee>& employees, const QList<RentContract>& rents);
+// Whether the client files the form: for WM with an employee employed in the month, for WR with a
+// lease that withheld in it (in force, or posted through the month before it was switched off), by
+// its registration and regime for the others.
+bool needsForm(const RunChoice& choice, const Company& company, const QList<Employee>& employees, const QList<RentContract>& rents);
 
 // The IL rate of a client: 3 % on presumptive trade, 9 % on presumptive services, else the chosen one.
 double ilRateFor(const Company& company, double chosen);

@@ -285,7 +285,7 @@ void NewDeclarationForm::selectAll()
 
 bool NewDeclarationForm::needs(const Company& company) const
 {
-    return needsForm(choice_.type, company, employees_, rents_);
+    return needsForm(choice_, company, employees_, rents_);
 }
 
 QList<Company> NewDeclarationForm::listedClients() const

@@ -224,7 +224,7 @@ QList<QStringList> InvoiceSheet::rows() const
         QStringList description{line.description};
         description << line.traceLines();
         QStringList row{QString::number(++position), description.join(QLatin1Char('\n')), quantityText(line.quantity),
-            line.unit, amountText(line.unitPrice)};
+            line.unit, unitPriceText(line)};
         if (discount)
             row << (line.discountPercent > 0 ? discountText(line.discountPercent) : QString());
         if (vat)
@@ -233,6 +233,22 @@ QList<QStringList> InvoiceSheet::rows() const
         rows << row;
     }
     return rows;
+}
+
+// A price with VAT included is kept whole and its net worked back: 0.80 at 18 % is 0.677966... net,
+// and four units are 2.71 net, which 0.68 does not give (2.72) but 0.678 does.
+QString InvoiceSheet::unitPriceText(const InvoiceLine& line)
+{
+    const double price = line.unitGross ? *line.unitGross / (1 + rateOf(line.vatRate)) : line.unitPrice;
+    const double rowNet = line.net();
+    int decimals = 2;
+    for (; decimals < 6; ++decimals) {
+        const double scale = std::pow(10.0, decimals);
+        const double shown = std::round(price * scale) / scale;
+        if (std::abs(cents(line.quantity * shown * (1 - line.discountPercent / 100)) - rowNet) < 0.005)
+            break;
+    }
+    return formatNumber(price, decimals);
 }
 
 QList<SheetVatEntry> InvoiceSheet::vatBreakdown() const

@@ -68,6 +68,10 @@ public:
     // The printed forms of figures: "3" or "2,50"; "13 %" (a whole percentage, halves away from zero).
     static QString quantityText(double quantity);
     static QString discountText(double percent);
+    // The unit net price as a row shows it, so the row multiplies out: to 2 decimals when quantity ×
+    // that price (less the discount) gives the line's net to the cent, else to as many more as it
+    // takes, up to 6; with a price with VAT included, the net worked back from it.
+    static QString unitPriceText(const InvoiceLine& line);
 
 private:
     Invoice invoice_;

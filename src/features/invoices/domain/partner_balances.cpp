@@ -14,6 +14,10 @@ QHash<QString, double> partnerBalances(const QList<Invoice>& invoices)
     for (const Invoice& invoice : invoices) {
         if (invoice.status != InvoiceStatus::issued && invoice.status != InvoiceStatus::partiallyPaid)
             continue;
+        // A delivery note and the invoice made from it, or a summary invoice and the till sales it
+        // gathers, are one sale: only the document that posts is owed.
+        if (!infoOf(invoice.type()).posts)
+            continue;
         Open& sums = open[invoice.partnerId];
         (invoice.kind == InvoiceKind::sale ? sums.receivable : sums.payable) += invoice.outstanding();
     }

@@ -19,6 +19,7 @@
 #include "features/auth/data/auth_providers.h"
 #include "features/companies/data/companies_repository.h"
 #include "features/fiscal/data/fiscal_repositories.h"
+#include "features/invoices/domain/invoice_sheet.h"
 #include "features/fiscal/presentation/fiscal_controller.h"
 #include "features/fiscal/presentation/fiscal_coupon_card.h"
 #include "features/invoices/data/firm_invoices.h"
@@ -122,7 +123,7 @@ QWidget* linesCard(const AppL10n& t, const Invoice& invoice)
         description->setMaximumHeight(description->fontMetrics().lineSpacing() * 2 + 2);
         column->addLayout(row(content, {description,
                                         cell(quantityText(line.quantity) + QLatin1Char(' ') + line.unit, "mono", Qt::AlignRight, content),
-                                        cell(formatNumber(line.unitPrice, 2), "mono", Qt::AlignRight, content),
+                                        cell(InvoiceSheet::unitPriceText(line), "mono", Qt::AlignRight, content),
                                         cell(labelOf(line.vatRate), "bodySmall", Qt::AlignRight, content),
                                         cell(formatMoney(line.net()), "monoStrong", Qt::AlignRight, content)}));
     }

@@ -2,7 +2,12 @@
 // FinancialStatements: the four built-in statements (income statement, balance sheet, cash flow,
 // changes in equity) and the corporate-tax summary, computed from a company's ledger balances for a
 // period beside its comparison period. Every amount is a signed sum of account balances over
-// account-code prefixes, rounded to cents; totals are sums of lines, rounded again.
+// account-code prefixes, rounded to cents; totals are sums of lines, rounded again. The four are one
+// set: the profit tax is the notional 10 % accrued by a day (each calendar year's profit taxed on its
+// own), the balance sheet carries the period's result after it and the tax still payable, the
+// statement of changes in equity runs from the balance sheet's equity at the day before the period to
+// its equity at the period's end, and the cash flow's net change is the closing cash less the
+// opening. Opening entries are the position at the end of the day before their date.
 #include "features/ledger/domain/balances.h"
 #include "features/ledger/domain/period.h"
 
@@ -44,13 +49,14 @@ class FinancialStatements {
 public:
     // 19 lines; movements over the period and over its previous period.
     static QList<StatementLine> incomeStatement(const Balances& balances, const Period& period);
-    // 30 lines; balances at the period's last day and at the day before it.
+    // 30 lines; balances at the period's last day and, as the balance sheet of the previous period,
+    // at the day before it.
     static QList<StatementLine> balanceSheet(const Balances& balances, const Period& period);
     // 16 lines by the indirect method, for the period and its previous period.
     static QList<StatementLine> cashFlow(const Balances& balances, const Period& period);
     // 5 lines, for the period and its previous period.
     static QList<StatementLine> equityStatement(const Balances& balances, const Period& period);
-    // Revenue minus the deductible expenses of the period (no tax).
+    // Revenue minus the deductible expenses of the period (no tax), opening entries left out.
     static double profitBeforeTax(const Balances& balances, const Period& period);
     // The summary for 1 January to 31 December of the year.
     static CorporateTaxSummary corporateTax(const Balances& balances, int year);

@@ -206,11 +206,19 @@ QList<LedgerAccount> Cards::generalLedger(const QList<JournalEntry>& journal, QD
 
 CardStatement Cards::partner(const QList<Invoice>& invoices, const QString& partnerId, QDate from, QDate to)
 {
+    // A summary invoice is no second sale: the till sales it gathers are on the card, each naming it.
+    QHash<QString, QString> summaryNumbers;
+    for (const Invoice& invoice : invoices)
+        if (invoice.partnerId == partnerId && invoice.type() == DocType::summaryInvoice && isLive(invoice))
+            summaryNumbers.insert(invoice.id, invoice.number);
     QList<CardLine> lines;
     double opening = 0;
     for (const Invoice& invoice : invoices) {
-        if (invoice.partnerId != partnerId || !isLive(invoice))
+        if (invoice.partnerId != partnerId || !isLive(invoice) || invoice.type() == DocType::summaryInvoice)
             continue;
+        QString gatheredBy;
+        if (const auto found = invoice.extra.find("summaryInvoiceId"); found != invoice.extra.end() && found->is_string())
+            gatheredBy = summaryNumbers.value(QString::fromStdString(found->get<std::string>()));
         const bool isSale = invoice.kind == InvoiceKind::sale;
         CardLine base;
         base.document = invoice.number;
@@ -234,6 +242,8 @@ CardStatement Cards::partner(const QList<Invoice>& invoices, const QString& part
             else
                 line.description = invoice.supplierNumber.isEmpty() ? QStringLiteral("Faturë blerjeje")
                                                                     : QStringLiteral("Faturë blerjeje ") + invoice.supplierNumber;
+            if (!gatheredBy.isEmpty())
+                line.description += QStringLiteral(" · ") + gatheredBy;
             line.debit = debit;
             line.credit = credit;
             lines.append(std::move(line));

@@ -149,6 +149,36 @@ TEST(InvoiceSheet, DiscountsVatByRateAndPaymentsGiveTheTotals)
     EXPECT_EQ(credit.rows().first().last(), QStringLiteral("-45,00"));
 }
 
+// Each row's quantity times its shown price, less its discount, is its shown total to the cent; a
+// till line sold at 0.80 with VAT included nets 0.677966..., so 4 of them are 2.71 and not 4 × 0.68.
+TEST(InvoiceSheet, EveryRowMultipliesOutToTheCent)
+{
+    const auto soldWithVat = [](double quantity, double unitGross, double discount = 0) {
+        InvoiceLine l = line(quantity, cents(unitGross / 1.18), VatRate::standard, discount);
+        l.unitGross = unitGross;
+        return l;
+    };
+    struct Case {
+        const char* name;
+        InvoiceLine line;
+        const char* price;
+        const char* total;
+    };
+    for (const Case& c : {Case {"a net price", line(3, 12.5), "12,50", "37,50"},
+                          Case {"four at 0.80 with VAT", soldWithVat(4, 0.80), "0,678", "2,71"},
+                          Case {"six at 0.80 with VAT", soldWithVat(6, 0.80), "0,678", "4,07"},
+                          Case {"one at 1.50 with VAT", soldWithVat(1, 1.50), "1,27", "1,27"},
+                          Case {"37 at 2.40 with VAT, 10 % off", soldWithVat(37, 2.40, 10), "2,034", "67,73"},
+                          Case {"a net price of three decimals", line(3, 0.125), "0,125", "0,38"}}) {
+        SCOPED_TRACE(c.name);
+        const QStringList row = InvoiceSheet(invoiceOf({c.line}), companyOf(true), std::nullopt, sq).rows().first();
+        EXPECT_EQ(row[4], QLatin1String(c.price));
+        EXPECT_EQ(row.last(), QLatin1String(c.total));
+        const double shown = QString(row[4]).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+        EXPECT_NEAR(cents(c.line.quantity * shown * (1 - c.line.discountPercent / 100)), c.line.net(), 0.005);
+    }
+}
+
 TEST(InvoiceSheet, TypeFactsOfImportsExportsAndSummaries)
 {
     Invoice import = invoiceOf({line(2, 10, VatRate::standard, 10)}, InvoiceKind::purchase, DocType::purchaseImport);

@@ -1,6 +1,9 @@
 #include "features/invoices/domain/summary_invoice.h"
 
 #include "core/utils/formats.h"
+#include "features/bank/domain/cash_book.h"
+#include "features/invoices/domain/partner_balances.h"
+#include "features/reports/domain/cards.h"
 
 #include <gtest/gtest.h>
 
@@ -112,6 +115,40 @@ TEST(SummaryInvoice, GathersThreeTillSalesIntoOnePaidInvoice)
     EXPECT_EQ(summary.date, QDateTime(QDate(2027, 5, 15), QTime(0, 0)));
     EXPECT_EQ(summary.createdAt, now);
     EXPECT_EQ(summary.extra.dump(), R"({"from":"2027-05-01","to":"2027-05-15","sourceInvoiceIds":["POS-2027-00007","POS-2027-00008","POS-2027-00009"],"couponIds":["cp-9"]})");
+}
+
+// Two till sales of 17.70 paid in cash, gathered by a summary invoice as it is stored: the till holds
+// 35.40 more, not 70.80; the customer's card shows the two sales, each naming the summary, and
+// owes nothing; the partners page shows no balance.
+TEST(SummaryInvoice, TheTillSalesItGathersCountOnce)
+{
+    QList<Invoice> invoices {tillSale("POS-2027-00001", at(3), 3, 5.00, 17.70), tillSale("POS-2027-00002", at(4), 3, 5.00, 17.70)};
+    const Invoice summary = SummaryInvoice::build(invoices, QDate(2027, 5, 1), QStringLiteral("sum"), QStringLiteral("FP-2027-001"),
+                                                  QStringLiteral("P"), QStringLiteral("Partner"), QDate(2027, 5, 31),
+                                                  QDateTime(QDate(2027, 6, 1), QTime(8, 0)));
+    for (Invoice& sale : invoices)
+        sale.extra["summaryInvoiceId"] = "sum";
+    invoices.append(summary);
+
+    const QList<CashBookRow> book = CashBook::rows(invoices, {}, 100);
+    ASSERT_EQ(book.size(), 2);
+    EXPECT_NEAR(book.last().balance, 135.40, 0.005);
+
+    const CardStatement card = Cards::partner(invoices, QStringLiteral("P"), QDate(2027, 5, 1), QDate(2027, 6, 30));
+    ASSERT_EQ(card.lines.size(), 4);
+    EXPECT_NEAR(card.totalDebit(), 35.40, 0.005);
+    EXPECT_NEAR(card.closing, 0, 0.005);
+    for (const CardLine& line : card.lines) {
+        EXPECT_NE(line.invoiceId, std::optional<QString>(QStringLiteral("sum")));
+        if (line.debit > 0) {
+            EXPECT_EQ(line.description, QStringLiteral("Faturë shitjeje · FP-2027-001"));
+        }
+    }
+
+    Invoice unpaidSummary = summary;
+    unpaidSummary.payments.clear();
+    unpaidSummary.status = InvoiceStatus::issued;
+    EXPECT_FALSE(partnerBalances({unpaidSummary}).contains(QStringLiteral("P")));
 }
 
 TEST(SummaryInvoice, PaymentIsCappedAtTheGrossAndLinesMergeOnlyWhenAlike)
