@@ -82,6 +82,12 @@ public:
         co_await std::move(writing);
     }
     void dispose() override { inner_->dispose(); }
+    // A change set's writes are the inner store's: their failures are the change set's (see
+    // FaultyCommitter).
+    std::shared_ptr<const EntityCodec<T>> codec() const override { return inner_->codec(); }
+    void stageUpsert(ChangeSet& set, const T& item) override { inner_->stageUpsert(set, item); }
+    void stageUpdate(ChangeSet& set, const T& base, const T& edited) override { inner_->stageUpdate(set, base, edited); }
+    void stageDelete(ChangeSet& set, const QString& companyId, const QString& id) override { inner_->stageDelete(set, companyId, id); }
 
 private:
     void countWrite()

@@ -1,5 +1,7 @@
 #include "support/fake_supabase.h"
 
+#include "core/data/versioned_update.h"
+
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTcpServer>
@@ -400,6 +402,8 @@ FakeReply FakeSupabase::reply(const RecordedRequest& request)
     static const QString functionPrefix = QStringLiteral("/functions/v1/");
     if (request.path.startsWith(rpcPrefix)) {
         const QString name = request.path.mid(rpcPrefix.size());
+        if (!rpcs_.contains(name) && name == QLatin1String("apply_change_set"))
+            return applyChangeSet(request.json());
         if (!rpcs_.contains(name))
             return FakeReply::queryError(404, QStringLiteral("PGRST202"),
                                          QStringLiteral("Could not find the function public.%1 in the schema cache").arg(name));
@@ -560,6 +564,103 @@ FakeReply FakeSupabase::write(const RecordedRequest& request, Table& table, cons
     if (request.header("prefer").contains("return=representation"))
         return FakeReply::json(201, stored);
     return FakeReply {201, {}, {}};
+}
+
+FakeReply FakeSupabase::applyChangeSet(const Row& params)
+{
+    const QString setId = textOf(params.value("p_id", Row()));
+    const Row changes = params.value("p_changes", Row::array());
+    if (!changeSetFaults_.isEmpty() && changeSetFaults_.first() == ChangeSetFault::beforeApplying) {
+        changeSetFaults_.removeFirst();
+        return FakeReply::json(503, Row {{"message", "service unavailable"}});
+    }
+    if (appliedChangeSets_.contains(setId))
+        return FakeReply::json(200, Row {{"applied", true}, {"repeated", true}});
+    if (setId.isEmpty() || !changes.is_array())
+        return FakeReply::queryError(400, QStringLiteral("22023"), QStringLiteral("a change set needs an id and a list of changes"));
+    const QMap<QString, Table> before = tables_;
+    struct Event {
+        QString table;
+        QString type;
+        Row record;
+        Row old;
+    };
+    QList<Event> events;
+    const auto refuse = [&](FakeReply reply) {
+        tables_ = before;
+        return reply;
+    };
+    for (const Row& change : changes) {
+        const QString op = textOf(change.value("op", Row()));
+        const QString name = textOf(change.value("table", Row()));
+        const Row id = change.value("id", Row());
+        const Row company = change.value("company_id", Row());
+        if (!tables_.contains(name))
+            return refuse(FakeReply::queryError(403, QStringLiteral("42501"), QStringLiteral("table %1 is not written by change sets").arg(name)));
+        Table& table = tables_[name];
+        const Row row = change.value("row", Row::object());
+        if (!table.columns.isEmpty())
+            for (const auto& item : row.items())
+                if (!table.columns.contains(QString::fromStdString(item.key())))
+                    return refuse(FakeReply::queryError(400, QStringLiteral("42703"),
+                                                        QStringLiteral("column %1 of %2 does not exist").arg(QString::fromStdString(item.key()), name)));
+        const auto sameRecord = [&](const Row& stored) {
+            if (stored.value("id", Row()) != id)
+                return false;
+            const auto storedCompany = stored.find("company_id");
+            return storedCompany == stored.end() || *storedCompany == company;
+        };
+        auto existing = std::find_if(table.rows.begin(), table.rows.end(), sameRecord);
+        if (op == QLatin1String("upsert")) {
+            if (existing == table.rows.end()) {
+                table.rows.append(row);
+                if (table.versioned())
+                    stampInserted(table.rows.last());
+                events.append({name, QStringLiteral("INSERT"), table.rows.last(), Row::object()});
+            } else {
+                const Row old = *existing;
+                existing->update(row);
+                if (table.versioned())
+                    stampUpdated(*existing, old);
+                events.append({name, QStringLiteral("UPDATE"), *existing, old});
+            }
+        } else if (op == QLatin1String("update")) {
+            if (existing == table.rows.end())
+                return refuse(FakeReply::json(400, Row {{"code", "MV409"}, {"message", "the record was removed"},
+                                                        {"details", name.toStdString()}, {"hint", "removed"}}));
+            const qint64 version = change.value("version", Row(0)).get<qint64>();
+            const Row stored = *existing;
+            const qint64 storedVersion = stored.value("version", Row(0)).is_number_integer() ? stored["version"].get<qint64>() : 0;
+            const bool current = !table.versioned() || version == 0 || storedVersion == version;
+            if (!current && holdsChanges(stored, row))
+                continue;
+            if (!current && !holdsColumnsOf(stored, change.value("base", Row::object())))
+                return refuse(FakeReply::json(400, Row {{"code", "MV409"}, {"message", "the record changed"},
+                                                        {"details", name.toStdString()}, {"hint", nullptr}}));
+            existing->update(row);
+            if (table.versioned())
+                stampUpdated(*existing, stored);
+            events.append({name, QStringLiteral("UPDATE"), *existing, stored});
+        } else if (op == QLatin1String("delete")) {
+            for (qsizetype i = 0; i < table.rows.size();) {
+                if (!sameRecord(table.rows[i])) {
+                    ++i;
+                    continue;
+                }
+                events.append({name, QStringLiteral("DELETE"), Row::object(), table.rows.takeAt(i)});
+            }
+        } else {
+            return refuse(FakeReply::queryError(400, QStringLiteral("22023"), QStringLiteral("unknown change %1").arg(op)));
+        }
+    }
+    appliedChangeSets_.append(setId);
+    for (const Event& event : std::as_const(events))
+        broadcastChange(event.table, event.type, event.record, event.old);
+    if (!changeSetFaults_.isEmpty() && changeSetFaults_.first() == ChangeSetFault::replyLost) {
+        changeSetFaults_.removeFirst();
+        return FakeReply::json(503, Row {{"message", "upstream connect error"}});
+    }
+    return FakeReply::json(200, Row {{"applied", true}, {"repeated", false}});
 }
 
 FakeReply FakeSupabase::storage(const RecordedRequest& request)

@@ -76,6 +76,14 @@ public:
     void removeRow(const QString& table, const QString& id);
 
     void setRpc(const QString& name, std::function<FakeReply(const Row& params)> handler);
+    // The procedure "apply_change_set" is built in, with the hosted project's semantics: every change
+    // of the set in one step or none, versions checked on updates (a stale one refuses the set with
+    // code "MV409"), a set id already applied answered as applied. These make the next call fail:
+    // before anything is applied, or after the set was applied, with its reply lost (a 503).
+    enum class ChangeSetFault { beforeApplying, replyLost };
+    void failNextChangeSet(ChangeSetFault fault) { changeSetFaults_.append(fault); }
+    // Change sets applied (repeats not counted).
+    int changeSetsApplied() const { return appliedChangeSets_.size(); }
     void setFunction(const QString& name, FakeHandler handler);
     // A handler for requests whose path starts with the prefix; checked before everything built in.
     void addRoute(const QByteArray& method, const QString& pathPrefix, FakeHandler handler);
@@ -147,6 +155,7 @@ private:
     FakeReply rest(const RecordedRequest& request, const QString& table);
     FakeReply storage(const RecordedRequest& request);
     FakeReply write(const RecordedRequest& request, Table& table, const QString& name);
+    FakeReply applyChangeSet(const Row& params);
     void onWebSocket();
     void onRealtimeText(QWebSocket* socket, const QString& text);
     void sendRealtime(QWebSocket* socket, const Row& message);
@@ -173,6 +182,8 @@ private:
     bool realtimeSilent_ = false;
     int realtimeConnectionsOpened_ = 0;
     int rowCap_ = 0;
+    QList<ChangeSetFault> changeSetFaults_;
+    QStringList appliedChangeSets_;
     int requestLineLimit_ = 0;
 };
 

@@ -1,13 +1,17 @@
 #pragma once
 // EntityRepository<T>: the per-company store of one kind of record, with live lists. Implemented
 // against the hosted service (SupabaseEntityRepository) and in memory (LocalEntityRepository).
+#include "core/async/errors.h"
 #include "core/async/stream.h"
+#include "core/data/change_set.h"
+#include "core/data/entity_codec.h"
 #include "core/data/row_version.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace merivane {
@@ -62,6 +66,19 @@ public:
     }
     // Releases what the repository owns; its provider calls this when it is disposed.
     virtual void dispose() = 0;
+
+    // The writes of a unit of work (core/data/unit_of_work.h): each adds its change to `set`
+    // instead of storing it, and the set is stored whole or not at all. `stageUpdate` follows the
+    // rules of `update` (the changed columns, at base's version); it adds nothing when no column
+    // changed. A repository that keeps no rows of its own (a stand-in of a test) cannot take part.
+    // The codec of the kind the repository stores; none for a stand-in of a test.
+    virtual std::shared_ptr<const EntityCodec<T>> codec() const { return nullptr; }
+    virtual void stageUpsert(ChangeSet&, const T&) { fail(QStringLiteral("This store cannot take part in a change set")); }
+    virtual void stageUpdate(ChangeSet&, const T&, const T&) { fail(QStringLiteral("This store cannot take part in a change set")); }
+    virtual void stageDelete(ChangeSet&, const QString&, const QString&)
+    {
+        fail(QStringLiteral("This store cannot take part in a change set"));
+    }
 };
 
 } // namespace merivane

@@ -138,6 +138,19 @@ public:
         state_->changed(groups);
     }
 
+    // Puts back the rows of an earlier snapshot (a change set that was refused halfway). When the
+    // table was written since, every watch gets the restored rows on its next delivery.
+    void restore(const QList<T>& rows)
+    {
+        if (rows.constData() == state_->items.constData() && rows.size() == state_->items.size())
+            return;
+        state_->items = rows;
+        indexIsCurrent_ = false;
+        for (const auto& w : state_->watchers)
+            w->hasLatest = false;
+        state_->scheduleDelivery();
+    }
+
     // Ends every watch once it has the last snapshot. The table is read-only afterwards.
     void dispose()
     {

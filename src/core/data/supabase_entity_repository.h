@@ -175,8 +175,50 @@ public:
     // Writes still work afterwards but no longer reach the open watches.
     void dispose() override { refresh_.close(); }
 
+    std::shared_ptr<const EntityCodec<T>> codec() const override { return codec_; }
+
+    void stageUpsert(ChangeSet& set, const T& item) override
+    {
+        RowChange change = changeOf(ChangeKind::upsert, codec_->companyId(item), codec_->id(item));
+        change.row = codec_->toRow(item);
+        set.add(std::move(change), client_);
+    }
+
+    void stageUpdate(ChangeSet& set, const T& base, const T& edited) override
+    {
+        Row baseRow = codec_->toRow(base);
+        Row changes = changedColumns(baseRow, codec_->toRow(edited));
+        if (changes.empty())
+            return;
+        RowChange change = changeOf(ChangeKind::update, codec_->companyId(base), codec_->id(base));
+        change.row = std::move(changes);
+        change.base = std::move(baseRow);
+        change.baseVersion = versionOf(base);
+        set.add(std::move(change), client_);
+    }
+
+    void stageDelete(ChangeSet& set, const QString& companyId, const QString& id) override
+    {
+        set.add(changeOf(ChangeKind::delete_, companyId, id), client_);
+    }
+
 private:
     static QString companyIdColumn() { return QStringLiteral("company_id"); }
+
+    // A change of this table; once the set is stored, the open watches read again.
+    RowChange changeOf(ChangeKind kind, const QString& companyId, const QString& id) const
+    {
+        RowChange change;
+        change.kind = kind;
+        change.table = codec_->table();
+        change.id = id;
+        change.companyId = companyId;
+        change.afterCommit = [refresh = refresh_]() mutable {
+            if (!refresh.isClosed())
+                refresh.add(Void {});
+        };
+        return change;
+    }
 
     // A fetch of every column of the rows that `filter` selects, in the order the service returns
     // them; a row the codec cannot read fails the whole fetch.

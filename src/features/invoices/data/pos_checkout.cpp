@@ -1,13 +1,14 @@
 #include "features/invoices/data/pos_checkout.h"
 
 #include "core/config/clock.h"
+#include "core/data/change_set_committer.h"
 #include "core/data/stored_items.h"
+#include "core/data/unit_of_work.h"
 #include "core/utils/formats.h"
 #include "features/fiscal/data/fiscal_repositories.h"
 #include "features/fiscal/data/fiscal_service.h"
 #include "features/invoices/data/invoice_repositories.h"
 #include "features/invoices/domain/coupon_lines.h"
-#include "features/invoices/domain/document_stock.h"
 #include "features/invoices/domain/invoice_posting.h"
 #include "features/invoices/domain/pos_checkout_rules.h"
 #include "features/invoices/domain/return_credit.h"
@@ -85,6 +86,7 @@ struct Stores {
     std::shared_ptr<FiscalService> fiscal;
     std::exception_ptr fiscalUnavailable;
     std::shared_ptr<const Clock> clock;
+    std::shared_ptr<ChangeSetCommitter> changeSets;
 
     static Stores of(ProviderContainer& read)
     {
@@ -96,6 +98,7 @@ struct Stores {
         s.devices = read.read(fiscalDevicesRepositoryProvider);
         s.mappings = read.read(accountMappingRepositoryProvider);
         s.clock = read.read(clockProvider);
+        s.changeSets = read.read(changeSetCommitterProvider);
         try {
             s.fiscal = read.read(fiscalServiceProvider);
         } catch (...) {
@@ -106,15 +109,19 @@ struct Stores {
     }
 };
 
-QCoro::Task<Partner> walkInOf(std::shared_ptr<EntityRepository<Partner>> partners, QString companyId)
+// The company's walk-in customer; one made now (not stored yet) when it has none.
+struct WalkIn {
+    Partner partner;
+    bool isNew = false;
+};
+
+QCoro::Task<WalkIn> walkInOf(std::shared_ptr<EntityRepository<Partner>> partners, QString companyId)
 {
     const QList<Partner> known = co_await storedItemsOf(partners, companyId);
     for (const Partner& partner : known)
         if (partner.name == pos_checkout::walkInName)
-            co_return partner;
-    Partner created = pos_checkout::walkInCustomer(companyId);
-    co_await partners->upsert(created);
-    co_return created;
+            co_return WalkIn {partner, false};
+    co_return WalkIn {pos_checkout::walkInCustomer(companyId), true};
 }
 
 QList<Invoice> salesOf(const QList<Invoice>& invoices)
@@ -143,42 +150,44 @@ QCoro::Task<bool> hasActiveDevice(std::shared_ptr<EntityRepository<FiscalDevice>
 }
 
 
-// A till sale not yet complete: stored, but perhaps not posted or its stock not moved.
-const char* const checkoutPendingKey = "checkoutPending";
-
-// Stores a paid till sale (or a return) and its consequences so that calling it again for the
-// stored document after a failure at any write finishes what is missing: the document with its
-// marks (the stock move it is about to make, and that it is not complete), then `credited` (the
-// sale a return lowers), its entries (upserts keyed by the document and its payments), its items
-// in one bulk write, then the document without the marks.
-QCoro::Task<Invoice> completeSale(Stores stores, Invoice invoice, std::optional<Invoice> stored,
+// Stores a paid till sale (or a return) with all it brings in one change set: the document, a new
+// walk-in customer, `credited` (the sale a return lowers), its entries (keyed by the document and
+// its payments) and its items' new stock. A sale is in the store whole or not at all, so one found
+// stored is complete.
+QCoro::Task<Invoice> completeSale(Stores stores, Invoice invoice, std::optional<Partner> newCustomer,
                                   std::optional<Invoice> credited = std::nullopt)
 {
     const QString companyId = invoice.companyId;
     QList<Item> items;
-    if (DocumentStock::hasPending(stored) || StockMoves::counts(invoice))
+    if (StockMoves::counts(invoice))
         items = co_await storedItemsOf(stores.items, companyId);
-    // A sale not stored yet carries nothing; a stored one what its marks say.
-    const StockChange moved = stored ? DocumentStock::moved(stored, items) : StockChange {};
-    const StockChange target = StockMoves::effect(invoice);
-    const StockChange delta = DocumentStock::change(moved, target);
-    const QList<Item> movedItems = StockMoves::moved(items, delta);
+    const QList<Item> movedItems = StockMoves::moved(items, StockMoves::effect(invoice));
     auto readingMapping = storedMappingOf(stores.mappings, companyId);
     const AccountMapping mapping = co_await std::move(readingMapping);
 
-    DocumentStock::clear(invoice);
-    if (!delta.isEmpty())
-        DocumentStock::setPending(invoice, moved, target, movedItems);
-    invoice.extra[checkoutPendingKey] = true;
-    co_await stores.invoices->upsert(invoice);
-    if (credited)
-        co_await stores.invoices->upsert(*credited);
-    co_await post(stores.journal, invoice, mapping);
-    if (!movedItems.isEmpty())
-        co_await stores.items->upsertMany(movedItems);
-    DocumentStock::clear(invoice);
-    invoice.extra.erase(checkoutPendingKey);
-    co_await stores.invoices->upsert(invoice);
+    UnitOfWork work(changeSetIdOf(QStringLiteral("pos.checkout"), {companyId, invoice.id}));
+    const auto invoices = work.stage(stores.invoices);
+    const auto partners = work.stage(stores.partners);
+    const auto journal = work.stage(stores.journal);
+    const auto stock = work.stage(stores.items);
+    if (newCustomer) {
+        auto storing = partners->upsert(*newCustomer);
+        co_await std::move(storing);
+    }
+    auto storingSale = invoices->upsert(invoice);
+    co_await std::move(storingSale);
+    if (credited) {
+        auto crediting = invoices->upsert(*credited);
+        co_await std::move(crediting);
+    }
+    auto posting = post(journal, invoice, mapping);
+    co_await std::move(posting);
+    if (!movedItems.isEmpty()) {
+        auto moving = stock->upsertMany(movedItems);
+        co_await std::move(moving);
+    }
+    auto committing = work.commit(stores.changeSets);
+    co_await std::move(committing);
     co_return invoice;
 }
 
@@ -199,19 +208,21 @@ QCoro::Task<PosSale> PosCheckout::pay(ProviderContainer& read, QDateTime at, Com
         QCoro::Task<std::optional<Invoice>> readingSale = stores.invoices->getById(company.id, *saleId);
         stored = co_await std::move(readingSale);
     }
-    // A sale stored complete by an earlier call: nothing is written again, no second receipt.
-    if (stored && !stored->extra.contains(checkoutPendingKey))
+    // A sale stored by an earlier call: nothing is written again, no second receipt.
+    if (stored)
         co_return PosSale {*stored, std::nullopt, std::nullopt};
     Invoice invoice;
-    if (stored) {
-        invoice = *stored;
-    } else {
+    std::optional<Partner> newCustomer;
+    {
         Partner buyer;
         if (customer) {
             buyer = *customer;
         } else {
-            QCoro::Task<Partner> walkIn = walkInOf(stores.partners, company.id);
-            buyer = co_await std::move(walkIn);
+            QCoro::Task<WalkIn> walkIn = walkInOf(stores.partners, company.id);
+            const WalkIn found = co_await std::move(walkIn);
+            buyer = found.partner;
+            if (found.isNew)
+                newCustomer = found.partner;
         }
         const QList<Invoice> invoices = co_await storedItemsOf(stores.invoices, company.id);
         const QString number = pos_checkout::nextNumber(salesOf(invoices), at, pos_checkout::salePrefix);
@@ -228,7 +239,7 @@ QCoro::Task<PosSale> PosCheckout::pay(ProviderContainer& read, QDateTime at, Com
         invoice.status = InvoiceStatus::paid;
     }
     const PosPayment tender {posPayMethodOf(invoice.payments.isEmpty() ? method : invoice.payments.first().method), invoice.gross()};
-    QCoro::Task<Invoice> recording = completeSale(stores, std::move(invoice), stored);
+    QCoro::Task<Invoice> recording = completeSale(stores, std::move(invoice), newCustomer);
     invoice = co_await std::move(recording);
 
     PosSale sale {invoice, std::nullopt, std::nullopt};
@@ -266,19 +277,15 @@ QCoro::Task<PosSale> PosCheckout::refund(ProviderContainer& read, Company compan
         if (found != invoices.end())
             stored = *found;
     }
-    // A return stored complete by an earlier call: nothing is written again, no second receipt.
-    if (stored && !stored->extra.contains(checkoutPendingKey))
+    // A return stored by an earlier call: nothing is written again, no second receipt.
+    if (stored)
         co_return PosSale {*stored, std::nullopt, std::nullopt};
     // The sale as stored, with the credits of earlier returns it may still lack: what the buyer
     // owes on it now.
     const auto storedSale = std::find_if(invoices.begin(), invoices.end(), [&sale](const Invoice& i) { return i.id == sale.id; });
     Invoice back;
     QList<Invoice> withBack;
-    if (stored) {
-        // Stored before a failure: finished as it was asked for then.
-        back = *stored;
-        withBack = invoices;
-    } else {
+    {
         const QMap<QString, double> left = pos_checkout::returnable(sale, invoices);
         for (auto it = quantities.cbegin(); it != quantities.cend(); ++it)
             if (it.value() > left.value(it.key(), 0) + 0.000000001)
@@ -304,7 +311,7 @@ QCoro::Task<PosSale> PosCheckout::refund(ProviderContainer& read, Company compan
         if (lowered != *storedSale)
             credited = lowered;
     }
-    QCoro::Task<Invoice> recording = completeSale(stores, std::move(back), stored, credited);
+    QCoro::Task<Invoice> recording = completeSale(stores, std::move(back), std::nullopt, credited);
     back = co_await std::move(recording);
 
     PosSale answer {back, std::nullopt, std::nullopt};

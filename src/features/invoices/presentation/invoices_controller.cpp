@@ -3,7 +3,8 @@
 #include "core/async/stream.h"
 #include "core/config/clock.h"
 #include "core/data/versioned_update.h"
-#include "core/data/write_failure.h"
+#include "core/data/unit_of_work.h"
+#include "core/data/change_set_committer.h"
 #include "core/l10n/app_l10n_provider.h"
 #include "core/data/stored_items.h"
 #include "core/state/guarded_action.h"
@@ -17,7 +18,6 @@
 #include "features/ledger/data/stored_mapping.h"
 #include "features/invoices/domain/invoice_posting.h"
 #include "features/items/data/item_repositories.h"
-#include "features/invoices/domain/document_stock.h"
 #include "features/invoices/domain/stock_moves.h"
 #include "features/invoices/domain/return_credit.h"
 
@@ -44,6 +44,17 @@ struct Books {
     std::shared_ptr<EntityRepository<CompanyAccountMapping>> mappings;
     std::shared_ptr<EntityRepository<BankAccount>> bankAccounts;
     std::shared_ptr<const AppL10n> l10n;
+    std::shared_ptr<ChangeSetCommitter> changeSets;
+
+    // The same books, with their writes staged in `work`.
+    Books staged(UnitOfWork& work) const
+    {
+        Books out = *this;
+        out.invoices = work.stage(invoices);
+        out.journal = work.stage(journal);
+        out.items = work.stage(items);
+        return out;
+    }
 };
 
 // What postings need of the document's company, read when the action runs (the live lists of the
@@ -130,27 +141,6 @@ QList<Item> changedItems(const QList<Item>& items, const StockChange& delta, con
     return out;
 }
 
-QCoro::Task<> deleteEntry(JournalRepository journal, QString companyId, QString entryId)
-{
-    auto deleting = journal->deleteIn(companyId, entryId);
-    co_await std::move(deleting);
-}
-
-// Journal entries a save stopped using and has not deleted yet, kept on the document until they
-// are gone, so that a save repeated after a failure (or any later one) still deletes them.
-const char* const entriesToRemoveKey = "entriesToRemove";
-
-QStringList entriesToRemoveOf(const std::optional<Invoice>& stored)
-{
-    QStringList ids;
-    if (!stored || !stored->extra.is_object() || !stored->extra.contains(entriesToRemoveKey))
-        return ids;
-    for (const auto& id : stored->extra[entriesToRemoveKey])
-        if (id.is_string())
-            ids << QString::fromStdString(id.get<std::string>());
-    return ids;
-}
-
 // The text under `key` of the document's extra facts; empty when it is missing or not text.
 std::string textMarkOf(const Invoice& invoice, const char* key)
 {
@@ -217,20 +207,6 @@ QCoro::Task<> releaseMarks(InvoiceRepository invoices, Invoice doc)
 }
 
 
-void setEntriesToRemove(Invoice& doc, const QStringList& ids)
-{
-    if (!doc.extra.is_object())
-        doc.extra = nlohmann::ordered_json::object();
-    if (ids.isEmpty()) {
-        doc.extra.erase(entriesToRemoveKey);
-        return;
-    }
-    nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    for (const QString& id : ids)
-        list.push_back(id.toStdString());
-    doc.extra[entriesToRemoveKey] = std::move(list);
-}
-
 // The company's items, read once.
 QCoro::Task<QList<Item>> itemsOf(ItemRepository items, QString companyId)
 {
@@ -238,59 +214,53 @@ QCoro::Task<QList<Item>> itemsOf(ItemRepository items, QString companyId)
     co_return co_await std::move(reading);
 }
 
-// The stock effect a save must still bring about: from what the items carry of the stored
-// version (resolving a move an earlier attempt left pending) to the effect of `doc`.
+// The stock a save moves: from the effect of the stored version to the effect of `doc`.
 struct StockPlan {
-    StockChange moved;       // what the items carry now
-    StockChange target;      // the effect of the document being stored
-    StockChange delta;       // target - moved
-    QList<Item> movedItems;  // the items whose stock the delta changes, with their new stock
-    QList<Item> writtenItems; // those and the items whose purchase price changes
+    StockChange delta;        // the change of stock
+    QList<Item> writtenItems; // the items whose stock the delta changes, and those whose purchase price changes
 };
 
 QCoro::Task<StockPlan> stockPlanOf(ItemRepository items, QString companyId, std::optional<Invoice> stored, std::optional<Invoice> doc,
                                    std::optional<Invoice> pricing)
 {
     StockPlan plan;
-    QList<Item> current;
-    bool read = false;
-    if (DocumentStock::hasPending(stored)) {
-        auto reading = itemsOf(items, companyId);
-        current = co_await std::move(reading);
-        read = true;
-    }
-    plan.moved = DocumentStock::moved(stored, current);
-    plan.target = StockMoves::effect(doc);
-    plan.delta = DocumentStock::change(plan.moved, plan.target);
+    plan.delta = StockMoves::delta(stored, doc);
     if (plan.delta.isEmpty() && !pricing)
         co_return plan;
-    if (!read) {
-        auto reading = itemsOf(items, companyId);
-        current = co_await std::move(reading);
-    }
-    plan.movedItems = StockMoves::moved(current, plan.delta);
+    auto reading = itemsOf(items, companyId);
+    const QList<Item> current = co_await std::move(reading);
     plan.writtenItems = changedItems(current, plan.delta, pricing);
     co_return plan;
 }
 
-// Stores the document and then its consequences, each write keyed by the document (its entry
-// "je-inv-<id>", its payments' entries "je-pay-<payment id>", its stock marks), so that repeating
-// the save after a failure at any write leaves what one save that went through leaves:
-//  1. the document, with the stock move and the entry deletions it is about to make marked on it;
-//  2. its entry and the entries of all its payments (upserts: a missing one is posted again);
-//  3. the deletions of entries it no longer has;
-//  4. its items' new stock and purchase prices, in one bulk write;
-//  5. the document again without the marks, when it had any.
-// What the items carry of the stored version is read from the stored version's marks (and the
-// items' stock, for a move left pending), never from what an earlier attempt believed.
+// Legacy marks of a save that was made in several writes; a document stored now carries none.
+void clearLegacyMarks(Invoice& doc)
+{
+    if (!doc.extra.is_object())
+        return;
+    for (const char* key : {"stockMoved", "stockPending", "entriesToRemove"})
+        doc.extra.erase(key);
+}
+
+// Stores the document with its consequences in one change set: the document, its entry and the
+// entries of its payments (each keyed by the document: "je-inv-<id>", "je-pay-<payment id>"), the
+// removal of the entries it no longer has, and its items' new stock and purchase prices. All of it
+// is stored or none of it; the set's id is made from the request, so the same save sent again
+// after its reply was lost is answered as stored.
 QCoro::Task<> saveDocument(Books books, std::shared_ptr<KeyedQueue> queue, Invoice invoice)
 {
     auto entering = queue->enter(invoice.id);
     const KeyedQueue::Turn turn = co_await entering;
+    const InvoiceCodec codec;
+    UnitOfWork work(changeSetIdOf(QStringLiteral("invoice.save"),
+                                  {invoice.companyId, invoice.id, QString::number(invoice.version.value),
+                                   QString::fromStdString(codec.toRow(invoice).dump())}));
+    const Books staged = books.staged(work);
     auto reading = books.invoices->getById(invoice.companyId, invoice.id);
-    const std::optional<Invoice> before = co_await std::move(reading);
+    std::optional<Invoice> before = co_await std::move(reading);
     const qint64 openedVersion = invoice.version.value;
     Invoice doc = std::move(invoice);
+    clearLegacyMarks(doc);
     doc.status = doc.derivedStatus();
     if (infoOf(doc.type()).paidOnIssue && doc.status == InvoiceStatus::issued && doc.payments.isEmpty()
         && std::abs(doc.gross()) >= 0.005) {
@@ -305,25 +275,17 @@ QCoro::Task<> saveDocument(Books books, std::shared_ptr<KeyedQueue> queue, Invoi
     }
     // A copy made before the stored document moved on (a payment recorded elsewhere, another
     // user's save) would take back what it does not know of: refused before anything is written.
-    // A repeated save whose first attempt stored this very document (the stored row is its row) is
-    // no such copy.
-    const InvoiceCodec codec;
-    // The marks of a save left half-done are no change of another user's: compared without them.
+    // A repeated save whose first attempt stored this very document is no such copy.
     std::optional<Invoice> unmarked = before;
-    if (unmarked) {
-        DocumentStock::clear(*unmarked);
-        setEntriesToRemove(*unmarked, {});
-    }
-    Invoice comparable = doc;
-    DocumentStock::clear(comparable);
-    setEntriesToRemove(comparable, {});
+    if (unmarked)
+        clearLegacyMarks(*unmarked);
     if (before && openedVersion != 0 && before->version.value != openedVersion
-        && !changedColumns(codec.toRow(*unmarked), codec.toRow(comparable)).empty())
+        && !changedColumns(codec.toRow(*unmarked), codec.toRow(doc)).empty())
         throw StaleRecordError(codec.table());
     const QString company = doc.companyId;
     auto readingContext = postingContextOf(books, company, namesABankAccount(doc.payments));
     const PostingContext context = co_await std::move(readingContext);
-    // Everything that can be refused is worked out before the first write: the entries, and the
+    // Everything that can be refused is worked out before anything is staged: the entries, and the
     // stock change (which reads the document's data).
     const std::optional<JournalEntry> entry = Posting::forInvoice(doc, context.mapping);
     const bool cancelled = doc.status == InvoiceStatus::cancelled;
@@ -338,7 +300,7 @@ QCoro::Task<> saveDocument(Books books, std::shared_ptr<KeyedQueue> queue, Invoi
             paymentEntries.append(paymentEntry(context, doc, payment));
             posted.insert(paymentEntries.last().id);
         }
-    QStringList removals = entriesToRemoveOf(before);
+    QStringList removals;
     const auto remove = [&](const QString& id) {
         if (!posted.contains(id) && !removals.contains(id))
             removals.append(id);
@@ -354,75 +316,43 @@ QCoro::Task<> saveDocument(Books books, std::shared_ptr<KeyedQueue> queue, Invoi
     auto planning = stockPlanOf(books.items, company, before, doc, pricing);
     const StockPlan stock = co_await std::move(planning);
 
-    if (cancelled) {
-        try {
-            auto releasing = releaseMarks(books.invoices, doc);
-            co_await std::move(releasing);
-        } catch (...) {
-            failKeeping(std::current_exception(), books.l10n->pick("Dokumenti nuk u anulua; anulojeni sërish.",
-                                                                   "The document was not cancelled; cancel it again.",
-                                                                   "Dokument nije storniran; stornirajte ga ponovo."));
-        }
-    }
-    DocumentStock::clear(doc);
-    setEntriesToRemove(doc, {});
-    const bool marked = !stock.delta.isEmpty() || !removals.isEmpty();
-    if (!stock.delta.isEmpty())
-        DocumentStock::setPending(doc, stock.moved, stock.target, stock.movedItems);
-    setEntriesToRemove(doc, removals);
-    Invoice written = doc;
     try {
+        if (cancelled) {
+            auto releasing = releaseMarks(staged.invoices, doc);
+            co_await std::move(releasing);
+        }
         // Only the changed columns are written, and only while the stored document is the one read.
         if (before) {
-            auto updating = books.invoices->update(*before, doc);
-            written = co_await std::move(updating);
+            auto updating = staged.invoices->update(*before, doc);
+            co_await std::move(updating);
         } else {
-            auto storing = books.invoices->upsert(doc);
+            auto storing = staged.invoices->upsert(doc);
             co_await std::move(storing);
         }
-    } catch (...) {
-        failKeeping(std::current_exception(), books.l10n->pick("Dokumenti nuk u ruajt; asgjë nuk ndryshoi.",
-                                                               "The document was not saved; nothing was changed.",
-                                                               "Dokument nije sačuvan; ništa nije promenjeno."));
-    }
-    try {
         if (entry) {
-            auto posting = books.journal->upsert(*entry);
+            auto posting = staged.journal->upsert(*entry);
             co_await std::move(posting);
         }
         for (const JournalEntry& paid : paymentEntries) {
-            auto posting = books.journal->upsert(paid);
+            auto posting = staged.journal->upsert(paid);
             co_await std::move(posting);
         }
         for (const QString& entryId : removals) {
-            auto removing = deleteEntry(books.journal, company, entryId);
+            auto removing = staged.journal->deleteIn(company, entryId);
             co_await std::move(removing);
         }
         if (!stock.writtenItems.isEmpty()) {
-            auto moving = books.items->upsertMany(stock.writtenItems);
+            auto moving = staged.items->upsertMany(stock.writtenItems);
             co_await std::move(moving);
         }
-        if (marked) {
-            Invoice finished = written;
-            DocumentStock::clear(finished);
-            setEntriesToRemove(finished, {});
-            auto finishing = books.invoices->update(written, finished);
-            co_await std::move(finishing);
-        }
+        auto committing = work.commit(books.changeSets);
+        co_await std::move(committing);
     } catch (...) {
-        failKeeping(std::current_exception(),
-                    books.l10n->pick("Dokumenti u ruajt, por regjistrimet në libër ose stoku nuk u përditësuan të gjitha. Ruajeni "
-                                     "sërish për t'i përfunduar: asgjë nuk regjistrohet apo lëviz dy herë.",
-                                     "The document is saved, but its journal entries or stock are not all up to date. Save it "
-                                     "again to finish: nothing is booked or moved twice.",
-                                     "Dokument je sačuvan, ali knjiženja ili zalihe nisu sve ažurirane. Sačuvajte ga ponovo da "
-                                     "se završi: ništa se ne knjiži niti pomera dvaput."));
+        failUnstored(std::current_exception(), *books.l10n);
     }
 }
 
-// Deletes the entries, brings the items back (marking the move on the document first, as a save
-// does), then the document: repeated after a failure, it deletes what is left and moves nothing
-// twice.
+// Deletes the document with its entries and gives its items back, in one change set.
 QCoro::Task<> deleteDocument(Books books, std::shared_ptr<KeyedQueue> queue, Invoice invoice)
 {
     auto entering = queue->enter(invoice.id);
@@ -430,43 +360,37 @@ QCoro::Task<> deleteDocument(Books books, std::shared_ptr<KeyedQueue> queue, Inv
     const QString company = invoice.companyId;
     auto reading = books.invoices->getById(company, invoice.id);
     const std::optional<Invoice> stored = co_await std::move(reading);
+    UnitOfWork work(changeSetIdOf(QStringLiteral("invoice.delete"),
+                                  {company, invoice.id, QString::number(stored ? stored->version.value : 0)}));
+    const Books staged = books.staged(work);
     // Nothing stored has no stock effect left to take back: a document deleted twice restores
     // its goods once.
     auto planning = stockPlanOf(books.items, company, stored, std::nullopt, std::nullopt);
     const StockPlan stock = co_await std::move(planning);
     const Invoice& last = stored ? *stored : invoice;
-    QStringList removals = entriesToRemoveOf(stored);
+    QStringList removals;
     removals << JournalEntryIds::forInvoice(invoice.id);
     for (const Payment& payment : last.payments)
         removals << JournalEntryIds::forPayment(payment.id);
     removals.removeDuplicates();
 
     try {
-        // The marks go first: a failure after them leaves the document on its page to delete again.
-        auto releasing = releaseMarks(books.invoices, last);
+        auto releasing = releaseMarks(staged.invoices, last);
         co_await std::move(releasing);
-        if (stored && !stock.delta.isEmpty()) {
-            Invoice marked = *stored;
-            DocumentStock::setPending(marked, stock.moved, stock.target, stock.movedItems);
-            auto marking = books.invoices->upsert(marked);
-            co_await std::move(marking);
-        }
         for (const QString& entryId : removals) {
-            auto removing = deleteEntry(books.journal, company, entryId);
+            auto removing = staged.journal->deleteIn(company, entryId);
             co_await std::move(removing);
         }
         if (!stock.writtenItems.isEmpty()) {
-            auto moving = books.items->upsertMany(stock.writtenItems);
+            auto moving = staged.items->upsertMany(stock.writtenItems);
             co_await std::move(moving);
         }
-        auto removing = books.invoices->deleteIn(company, invoice.id);
+        auto removing = staged.invoices->deleteIn(company, invoice.id);
         co_await std::move(removing);
+        auto committing = work.commit(books.changeSets);
+        co_await std::move(committing);
     } catch (...) {
-        failKeeping(std::current_exception(),
-                    books.l10n->pick("Dokumenti nuk u fshi plotësisht. Fshijeni sërish për ta përfunduar: stoku nuk kthehet dy herë.",
-                                     "The document was not deleted completely. Delete it again to finish: its stock is not given "
-                                     "back twice.",
-                                     "Dokument nije potpuno obrisan. Obrišite ga ponovo da se završi: zalihe se ne vraćaju dvaput."));
+        failUnstored(std::current_exception(), *books.l10n);
     }
 }
 
@@ -490,35 +414,27 @@ QCoro::Task<> addPayment(Books books, std::shared_ptr<KeyedQueue> queue, Invoice
     auto readingContext = postingContextOf(books, doc.companyId, payment.bankAccountId.has_value());
     const PostingContext context = co_await std::move(readingContext);
     const JournalEntry entry = paymentEntry(context, doc, payment);
+    UnitOfWork work(changeSetIdOf(QStringLiteral("invoice.payment"),
+                                  {doc.companyId, doc.id, payment.id, QString::number(stored ? stored->version.value : 0)}));
+    const Books staged = books.staged(work);
     try {
         if (stored) {
-            auto updating = books.invoices->update(*stored, doc);
+            auto updating = staged.invoices->update(*stored, doc);
             co_await std::move(updating);
         } else {
-            auto storing = books.invoices->upsert(doc);
+            auto storing = staged.invoices->upsert(doc);
             co_await std::move(storing);
         }
-    } catch (...) {
-        failKeeping(std::current_exception(), books.l10n->pick("Pagesa nuk u regjistrua; asgjë nuk u ruajt.",
-                                                               "The payment was not recorded; nothing was stored.",
-                                                               "Uplata nije evidentirana; ništa nije sačuvano."));
-    }
-    try {
-        auto posting = books.journal->upsert(entry);
+        auto posting = staged.journal->upsert(entry);
         co_await std::move(posting);
+        auto committing = work.commit(books.changeSets);
+        co_await std::move(committing);
     } catch (...) {
-        failKeeping(std::current_exception(),
-                    books.l10n->pick("Pagesa u regjistrua në faturë, por regjistrimi i saj në libër jo. Regjistrojeni sërish: "
-                                     "pagesa nuk dyfishohet.",
-                                     "The payment is recorded on the invoice, but its journal entry was not written. Record it "
-                                     "again: the payment is not doubled.",
-                                     "Uplata je evidentirana na fakturi, ali njeno knjiženje nije upisano. Evidentirajte je "
-                                     "ponovo: uplata se ne udvostručuje."));
+        failUnstored(std::current_exception(), *books.l10n);
     }
 }
 
-// The entry goes first: when the document cannot be stored after it, the payment is still on it
-// and taking it off again deletes what is left; a later save posts the entry again.
+// Takes the payment off the invoice and removes its entry, in one change set.
 QCoro::Task<> takePaymentOff(Books books, std::shared_ptr<KeyedQueue> queue, QString companyId, QString invoiceId, QString paymentId)
 {
     auto entering = queue->enter(invoiceId);
@@ -532,16 +448,17 @@ QCoro::Task<> takePaymentOff(Books books, std::shared_ptr<KeyedQueue> queue, QSt
     if (removed == 0)
         co_return;
     doc.status = doc.derivedStatus();
+    UnitOfWork work(changeSetIdOf(QStringLiteral("invoice.unpay"), {companyId, invoiceId, paymentId, QString::number(stored->version.value)}));
+    const Books staged = books.staged(work);
     try {
-        auto removing = deleteEntry(books.journal, companyId, JournalEntryIds::forPayment(paymentId));
+        auto removing = staged.journal->deleteIn(companyId, JournalEntryIds::forPayment(paymentId));
         co_await std::move(removing);
-        auto updating = books.invoices->update(*stored, doc);
+        auto updating = staged.invoices->update(*stored, doc);
         co_await std::move(updating);
+        auto committing = work.commit(books.changeSets);
+        co_await std::move(committing);
     } catch (...) {
-        failKeeping(std::current_exception(),
-                    books.l10n->pick("Pagesa nuk u hoq plotësisht nga fatura. Hiqeni sërish për ta përfunduar.",
-                                     "The payment was not taken off the invoice completely. Take it off again to finish.",
-                                     "Uplata nije potpuno uklonjena sa fakture. Uklonite je ponovo da se završi."));
+        failUnstored(std::current_exception(), *books.l10n);
     }
 }
 
@@ -566,8 +483,8 @@ InvoiceLine invoicedLine(const InvoiceLine& noteLine, const QHash<QString, const
     return line;
 }
 
-// Stores the invoice made from the note, then marks the stored note with it; none when the stored
-// note is not there any more or has been invoiced meanwhile.
+// Stores the invoice made from the note and marks the stored note with it, in one change set; none
+// when the stored note is not there any more or has been invoiced meanwhile.
 QCoro::Task<std::optional<Invoice>> invoiceNote(Books books, std::shared_ptr<KeyedQueue> queue, Invoice note, Invoice draft, bool chargesVat,
                                                 QString companyPrefix, int year)
 {
@@ -580,46 +497,55 @@ QCoro::Task<std::optional<Invoice>> invoiceNote(Books books, std::shared_ptr<Key
     const Invoice current = stored.value_or(note);
     auto readingInvoices = storedItemsOf(books.invoices, current.companyId);
     const QList<Invoice> invoices = co_await std::move(readingInvoices);
-    // A draft that an earlier, failed attempt stored for this note is the one the note gets.
-    const std::string noteId = current.id.toStdString();
-    const auto earlier = std::find_if(invoices.begin(), invoices.end(), [&noteId](const Invoice& invoice) {
-        return invoice.status != InvoiceStatus::cancelled && textMarkOf(invoice, "deliveryNoteId") == noteId;
-    });
-    if (earlier != invoices.end()) {
-        draft = *earlier;
-    } else {
-        draft.number = nextDocumentNumber(invoices, InvoiceKind::sale, companyPrefix, DocType::saleLocal, year);
-        auto readingItems = firstValueOf(books.items->watch(current.companyId));
-        const QList<Item> items = co_await std::move(readingItems);
-        QHash<QString, const Item*> byId;
-        for (const Item& item : items)
-            if (!byId.contains(item.id))
-                byId.insert(item.id, &item);
-        for (const InvoiceLine& noteLine : current.lines)
-            draft.lines.append(invoicedLine(noteLine, byId, chargesVat));
-        auto storing = books.invoices->upsert(draft);
-        co_await std::move(storing);
-    }
+    draft.number = nextDocumentNumber(invoices, InvoiceKind::sale, companyPrefix, DocType::saleLocal, year);
+    auto readingItems = firstValueOf(books.items->watch(current.companyId));
+    const QList<Item> items = co_await std::move(readingItems);
+    QHash<QString, const Item*> byId;
+    for (const Item& item : items)
+        if (!byId.contains(item.id))
+            byId.insert(item.id, &item);
+    for (const InvoiceLine& noteLine : current.lines)
+        draft.lines.append(invoicedLine(noteLine, byId, chargesVat));
+    UnitOfWork work(changeSetIdOf(QStringLiteral("invoice.fromNote"), {current.companyId, current.id, QString::number(current.version.value)}));
+    const Books staged = books.staged(work);
     Invoice marked = current;
     marked.extra["invoiceId"] = draft.id.toStdString();
-    if (stored) {
-        auto marking = books.invoices->update(*stored, marked);
-        co_await std::move(marking);
-    } else {
-        auto marking = books.invoices->upsert(marked);
-        co_await std::move(marking);
+    try {
+        auto storing = staged.invoices->upsert(draft);
+        co_await std::move(storing);
+        if (stored) {
+            auto marking = staged.invoices->update(*stored, marked);
+            co_await std::move(marking);
+        } else {
+            auto marking = staged.invoices->upsert(marked);
+            co_await std::move(marking);
+        }
+        auto committing = work.commit(books.changeSets);
+        co_await std::move(committing);
+    } catch (...) {
+        failUnstored(std::current_exception(), *books.l10n);
     }
     co_return draft;
 }
 
+// Stores the summary invoice and marks the sales it gathers, in one change set.
 QCoro::Task<> storeSummary(Books books, Invoice summary, QList<Invoice> sources)
 {
-    auto storing = books.invoices->upsert(summary);
-    co_await std::move(storing);
-    for (Invoice source : sources) {
-        source.extra["summaryInvoiceId"] = summary.id.toStdString();
-        auto marking = books.invoices->upsert(source);
-        co_await std::move(marking);
+    UnitOfWork work(changeSetIdOf(QStringLiteral("invoice.summary"), {summary.companyId, summary.id}));
+    const Books staged = books.staged(work);
+    try {
+        auto storing = staged.invoices->upsert(summary);
+        co_await std::move(storing);
+        for (const Invoice& read : sources) {
+            Invoice source = read;
+            source.extra["summaryInvoiceId"] = summary.id.toStdString();
+            auto marking = staged.invoices->update(read, source);
+            co_await std::move(marking);
+        }
+        auto committing = work.commit(books.changeSets);
+        co_await std::move(committing);
+    } catch (...) {
+        failUnstored(std::current_exception(), *books.l10n);
     }
 }
 
@@ -635,45 +561,12 @@ struct SummaryRequest {
     QDateTime now;
 };
 
-// The sales of `invoices` that the stored summary invoice in force `summary` lists but that do not
-// carry its mark: an earlier attempt stored the summary and failed before marking them all.
-QList<Invoice> unmarkedSourcesOf(const Invoice& summary, const QList<Invoice>& invoices)
-{
-    QList<Invoice> out;
-    const auto ids = summary.extra.is_object() ? summary.extra.find("sourceInvoiceIds") : summary.extra.end();
-    if (ids == summary.extra.end() || !ids->is_array())
-        return out;
-    for (const auto& id : *ids) {
-        if (!id.is_string())
-            continue;
-        const QString sourceId = QString::fromStdString(id.get<std::string>());
-        for (const Invoice& invoice : invoices)
-            if (invoice.id == sourceId && !invoice.extra.contains("summaryInvoiceId"))
-                out.append(invoice);
-    }
-    return out;
-}
-
 // Gathers the period's till sales as they are stored into one summary invoice and marks them; none
-// when there is nothing to gather. A summary that an earlier attempt stored for the same customer
-// and period, with sales left unmarked, is finished instead of making a second one.
+// when there is nothing to gather.
 QCoro::Task<std::optional<Invoice>> summarise(Books books, SummaryRequest request)
 {
     auto reading = storedItemsOf(books.invoices, request.companyId);
     const QList<Invoice> invoices = co_await std::move(reading);
-    const QString from = request.from.toString(Qt::ISODate);
-    const QString to = request.to.toString(Qt::ISODate);
-    for (const Invoice& invoice : invoices) {
-        if (invoice.type() != DocType::summaryInvoice || invoice.status == InvoiceStatus::cancelled || invoice.partnerId != request.partnerId
-            || textMarkOf(invoice, "from") != from.toStdString() || textMarkOf(invoice, "to") != to.toStdString())
-            continue;
-        const QList<Invoice> unmarked = unmarkedSourcesOf(invoice, invoices);
-        if (unmarked.isEmpty())
-            continue;
-        auto finishing = storeSummary(books, invoice, unmarked);
-        co_await std::move(finishing);
-        co_return invoice;
-    }
     const QList<Invoice> sources = SummaryInvoice::candidates(invoices, request.from, request.partnerId, request.to);
     if (sources.isEmpty())
         co_return std::nullopt;
@@ -690,7 +583,8 @@ QCoro::Task<std::optional<Invoice>> summarise(Books books, SummaryRequest reques
 Books booksOf(Ref& ref)
 {
     return Books {ref.read(invoicesRepositoryProvider), ref.read(journalRepositoryProvider), ref.read(itemsRepositoryProvider),
-                  ref.read(accountMappingRepositoryProvider), ref.read(bankAccountsRepositoryProvider), currentAppL10n(ref)};
+                  ref.read(accountMappingRepositoryProvider), ref.read(bankAccountsRepositoryProvider), currentAppL10n(ref),
+                  ref.read(changeSetCommitterProvider)};
 }
 
 } // namespace
