@@ -168,3 +168,9 @@ revoke execute on function public.apply_change_set(text, jsonb) from public, ano
 grant execute on function public.apply_change_set(text, jsonb) to authenticated;
 revoke execute on function app.row_holds(jsonb, jsonb) from public, anon;
 grant execute on function app.row_holds(jsonb, jsonb) to authenticated;
+
+-- Documents stored before change sets could carry the marks of a save made in several writes; a
+-- document is now stored whole with its entries and stock, so the marks go.
+update public.invoices
+   set extra = extra - 'stockMoved' - 'stockPending' - 'entriesToRemove' - 'checkoutPending'
+ where extra ?| array['stockMoved', 'stockPending', 'entriesToRemove', 'checkoutPending'];

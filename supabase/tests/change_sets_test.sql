@@ -1,7 +1,7 @@
 -- A change set is stored whole or not at all, as the signed-in user, once.
 begin;
 \ir fixture.sql
-select plan(12);
+select plan(13);
 
 select test_helpers.act_as('ana@office-a.test');
 
@@ -42,6 +42,10 @@ select is(public.apply_change_set('set-5', '[
   ]'::jsonb) ->> 'repeated', 'true', 'the same set id again is answered as applied');
 select results_eq($$select (select version from public.invoices where id = 'inv-a1-1'), (select count(*) from public.journal_entries where id = 'je-a1')$$,
                   $$values (2::bigint, 1::bigint)$$, 'and changes nothing more: one update, the entry still there');
+
+select results_eq($$select (select count(*) from public.audit_log where row_id = 'inv-a1-1' and action = 'update'),
+                          (select count(*) from public.audit_log where row_id = 'je-a1' and action = 'insert')$$,
+                  $$values (1::bigint, 1::bigint)$$, 'the audit trail holds each change of the set, as for single writes');
 
 select * from finish();
 rollback;

@@ -82,12 +82,24 @@ public:
         co_await std::move(writing);
     }
     void dispose() override { inner_->dispose(); }
-    // A change set's writes are the inner store's: their failures are the change set's (see
-    // FaultyCommitter).
+    // A write staged in a change set counts as a write: a failing one fails the action before its
+    // set is stored, so nothing of it is (see FaultyCommitter for failures of the set itself).
     std::shared_ptr<const EntityCodec<T>> codec() const override { return inner_->codec(); }
-    void stageUpsert(ChangeSet& set, const T& item) override { inner_->stageUpsert(set, item); }
-    void stageUpdate(ChangeSet& set, const T& base, const T& edited) override { inner_->stageUpdate(set, base, edited); }
-    void stageDelete(ChangeSet& set, const QString& companyId, const QString& id) override { inner_->stageDelete(set, companyId, id); }
+    void stageUpsert(ChangeSet& set, const T& item) override
+    {
+        countWrite();
+        inner_->stageUpsert(set, item);
+    }
+    void stageUpdate(ChangeSet& set, const T& base, const T& edited) override
+    {
+        countWrite();
+        inner_->stageUpdate(set, base, edited);
+    }
+    void stageDelete(ChangeSet& set, const QString& companyId, const QString& id) override
+    {
+        countWrite();
+        inner_->stageDelete(set, companyId, id);
+    }
 
 private:
     void countWrite()

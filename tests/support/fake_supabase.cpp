@@ -424,6 +424,8 @@ FakeReply FakeSupabase::reply(const RecordedRequest& request)
 
 FakeReply FakeSupabase::rest(const RecordedRequest& request, const QString& name)
 {
+    if (anyTable_ && !tables_.contains(name))
+        tables_[name] = Table {};
     if (!tables_.contains(name))
         return FakeReply::queryError(404, QStringLiteral("PGRST205"),
                                      QStringLiteral("Could not find the table 'public.%1' in the schema cache").arg(name));
@@ -595,6 +597,8 @@ FakeReply FakeSupabase::applyChangeSet(const Row& params)
         const QString name = textOf(change.value("table", Row()));
         const Row id = change.value("id", Row());
         const Row company = change.value("company_id", Row());
+        if (anyTable_ && !tables_.contains(name))
+            tables_[name] = Table {};
         if (!tables_.contains(name))
             return refuse(FakeReply::queryError(403, QStringLiteral("42501"), QStringLiteral("table %1 is not written by change sets").arg(name)));
         Table& table = tables_[name];

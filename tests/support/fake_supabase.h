@@ -71,6 +71,8 @@ public:
     // different rows).
     void setPrimaryKey(const QString& table, const QStringList& columns);
     QList<Row> rows(const QString& table) const;
+    // Every table named by a request exists, with any columns, as if defined on first use.
+    void acceptAnyTable() { anyTable_ = true; }
     // Changes made by someone else: the rows change and realtime listeners hear of it.
     void putRow(const QString& table, const Row& row);
     void removeRow(const QString& table, const QString& id);
@@ -183,6 +185,7 @@ private:
     int realtimeConnectionsOpened_ = 0;
     int rowCap_ = 0;
     QList<ChangeSetFault> changeSetFaults_;
+    bool anyTable_ = false;
     QStringList appliedChangeSets_;
     int requestLineLimit_ = 0;
 };

@@ -107,8 +107,10 @@ QCoro::Task<BusinessDocument> SupabaseDocumentsRepository::upload(DocumentUpload
     UploadOptions options;
     options.contentType = upload.mime.isEmpty() ? QStringLiteral("application/octet-stream") : upload.mime;
     options.cacheControlSeconds = cacheControlSeconds;
-    // A path under a fresh id is never another document's; under an id the caller fixed it may hold
-    // the bytes of this upload's own earlier attempt, which are replaced.
+    // The file store is not part of a change set: the file goes first, under a path fixed by the
+    // document's id, then its record. A path under a fresh id is never another document's; under an
+    // id the caller fixed it may hold the bytes of this upload's own earlier attempt, which are
+    // replaced, so an upload done again after a failure stores one file and one record.
     options.upsert = !upload.id.isEmpty();
     const StorageBucket files = client->storage(bucket);
     auto uploading = files.upload(document.path, upload.bytes, options);

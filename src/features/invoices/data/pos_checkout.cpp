@@ -1,6 +1,7 @@
 #include "features/invoices/data/pos_checkout.h"
 
 #include "core/config/clock.h"
+#include "core/l10n/app_l10n_provider.h"
 #include "core/data/change_set_committer.h"
 #include "core/data/stored_items.h"
 #include "core/data/unit_of_work.h"
@@ -87,6 +88,7 @@ struct Stores {
     std::exception_ptr fiscalUnavailable;
     std::shared_ptr<const Clock> clock;
     std::shared_ptr<ChangeSetCommitter> changeSets;
+    std::shared_ptr<const AppL10n> l10n;
 
     static Stores of(ProviderContainer& read)
     {
@@ -99,6 +101,7 @@ struct Stores {
         s.mappings = read.read(accountMappingRepositoryProvider);
         s.clock = read.read(clockProvider);
         s.changeSets = read.read(changeSetCommitterProvider);
+        s.l10n = read.read(appL10nProvider);
         try {
             s.fiscal = read.read(fiscalServiceProvider);
         } catch (...) {
@@ -166,28 +169,32 @@ QCoro::Task<Invoice> completeSale(Stores stores, Invoice invoice, std::optional<
     const AccountMapping mapping = co_await std::move(readingMapping);
 
     UnitOfWork work(changeSetIdOf(QStringLiteral("pos.checkout"), {companyId, invoice.id}));
-    const auto invoices = work.stage(stores.invoices);
-    const auto partners = work.stage(stores.partners);
-    const auto journal = work.stage(stores.journal);
-    const auto stock = work.stage(stores.items);
-    if (newCustomer) {
-        auto storing = partners->upsert(*newCustomer);
-        co_await std::move(storing);
+    try {
+        const auto invoices = work.stage(stores.invoices);
+        const auto partners = work.stage(stores.partners);
+        const auto journal = work.stage(stores.journal);
+        const auto stock = work.stage(stores.items);
+        if (newCustomer) {
+            auto storing = partners->upsert(*newCustomer);
+            co_await std::move(storing);
+        }
+        auto storingSale = invoices->upsert(invoice);
+        co_await std::move(storingSale);
+        if (credited) {
+            auto crediting = invoices->upsert(*credited);
+            co_await std::move(crediting);
+        }
+        auto posting = post(journal, invoice, mapping);
+        co_await std::move(posting);
+        if (!movedItems.isEmpty()) {
+            auto moving = stock->upsertMany(movedItems);
+            co_await std::move(moving);
+        }
+        auto committing = work.commit(stores.changeSets);
+        co_await std::move(committing);
+    } catch (...) {
+        failUnstored(std::current_exception(), *stores.l10n);
     }
-    auto storingSale = invoices->upsert(invoice);
-    co_await std::move(storingSale);
-    if (credited) {
-        auto crediting = invoices->upsert(*credited);
-        co_await std::move(crediting);
-    }
-    auto posting = post(journal, invoice, mapping);
-    co_await std::move(posting);
-    if (!movedItems.isEmpty()) {
-        auto moving = stock->upsertMany(movedItems);
-        co_await std::move(moving);
-    }
-    auto committing = work.commit(stores.changeSets);
-    co_await std::move(committing);
     co_return invoice;
 }
 

@@ -20,12 +20,11 @@ public:
     // fails leaves the sale stored and comes back as the sale's error. Fails, writing nothing,
     // for a customer of another company.
     //
-    // `saleId`, fixed by the caller before the first attempt, makes the checkout one that can be
-    // repeated: the sale is stored under it first, marked as not yet complete, then posted, its
-    // stock moved and the mark taken off. Paying again under the same id after a failure at any
-    // of these writes finishes what is missing (the stored sale keeps its number, its payment and
-    // its lines; nothing is posted or moved twice) and issues the receipt once; paying again a
-    // sale that is complete answers it as stored, without a second receipt.
+    // The sale, its customer when new, its entries and its stock are stored in one change set: all
+    // or none. `saleId`, fixed by the caller before the first attempt, makes the checkout one that
+    // can be repeated: paying again under the same id after a failure stores it once (a set whose
+    // reply was lost is answered as stored) and issues the receipt once; paying again a sale that
+    // is stored answers it as stored, without a second receipt.
     static QCoro::Task<PosSale> pay(ProviderContainer& read, QDateTime at, Company company, std::optional<Partner> customer,
                                     QList<PosLine> lines, QString method, double tendered, QString note,
                                     std::optional<QString> saleId = std::nullopt);
@@ -37,12 +36,10 @@ public:
     // credit. Fails before writing anything with "more than was sold", "nothing to return", or for
     // a sale of another company.
     //
+    // The return, the sale's credit, the entries and the stock are stored in one change set.
     // `returnId`, fixed by the caller before the first attempt, makes the refund one that can be
-    // repeated, as `saleId` does for a checkout: the return is stored under it first, marked as
-    // not yet complete, then the sale's credit, the entries and the stock are written and the mark
-    // taken off. Refunding again under the same id after a failure at any of these writes finishes
-    // the stored return as it was asked for (the quantities and method given again are not read)
-    // and issues its receipt once; refunding again a return that is complete answers it as stored.
+    // repeated, as `saleId` does for a checkout; refunding again a return that is stored answers
+    // it as stored.
     static QCoro::Task<PosSale> refund(ProviderContainer& read, Company company, QString method, QMap<QString, double> quantities,
                                        Invoice sale, std::optional<QString> returnId = std::nullopt);
 };

@@ -422,9 +422,9 @@ TEST(InvoiceDetailScreen, ACouponCancelledWhoseInvoiceWasNotStoredOffersToCancel
     EXPECT_EQ(sale.page.fiscal->cancels, 1);
 }
 
-// A return that fails part-way is finished by the next press of "Return", as it was asked for:
-// no second question, no second return, and the sale's credit written once.
-TEST(InvoiceDetailScreen, AReturnThatFailedPartWayIsFinishedByTheNextPress)
+// A return that failed stores nothing of it; the next press of "Return" does it as it was asked
+// for: no second question, one return, and the sale's credit written once.
+TEST(InvoiceDetailScreen, AReturnThatFailedIsDoneByTheNextPressAsItWasAsked)
 {
     DetailPage page({document("s", InvoiceStatus::issued)}, InvoiceKind::sale, "s");
     const auto returnsOfTheSale = [&] {
@@ -434,7 +434,7 @@ TEST(InvoiceDetailScreen, AReturnThatFailedPartWayIsFinishedByTheNextPress)
                 returns << invoice;
         return returns;
     };
-    // The return is stored; the sale's credit is refused.
+    // The sale's credit is refused: the return is not stored either.
     page.invoices->failFromWrite = 2;
     page.screen->returnGoods();
     ReturnDialog* dialog = nullptr;
@@ -443,8 +443,8 @@ TEST(InvoiceDetailScreen, AReturnThatFailedPartWayIsFinishedByTheNextPress)
     dialog->findChild<QPushButton*>("return-confirm")->click();
     ASSERT_TRUE(runEventsUntil([&] { return currentSnackBarText(page.screen).endsWith("Press “Return” again to finish it."); }))
         << currentSnackBarText(page.screen).toStdString();
-    ASSERT_EQ(returnsOfTheSale().size(), 1);
-    EXPECT_TRUE(returnsOfTheSale()[0].extra.contains("checkoutPending"));
+    EXPECT_FALSE(currentSnackBarText(page.screen).contains("service unavailable")) << currentSnackBarText(page.screen).toStdString();
+    EXPECT_TRUE(returnsOfTheSale().isEmpty());
     EXPECT_TRUE(page.has("returnGoods"));
 
     page.invoices->failFromWrite = 0;
@@ -454,7 +454,6 @@ TEST(InvoiceDetailScreen, AReturnThatFailedPartWayIsFinishedByTheNextPress)
     EXPECT_EQ(openDialog(), nullptr) << "the kept return is not asked for again";
     const QList<Invoice> returns = returnsOfTheSale();
     ASSERT_EQ(returns.size(), 1);
-    EXPECT_FALSE(returns[0].extra.contains("checkoutPending"));
     EXPECT_EQ(returns[0].lines[0].quantity, -1);
     const std::optional<Invoice> sale = await(page.store->getById(QStringLiteral("c1"), QStringLiteral("s")));
     ASSERT_EQ(sale->payments.size(), 1) << "the return's credit, once";

@@ -14,6 +14,7 @@
 #include "features/items/data/item_codec.h"
 #include "features/items/data/item_repositories.h"
 #include "support/failing_repository.h"
+#include "support/faulty_committer.h"
 #include "support/fake_supabase.h"
 #include "support/selected_company.h"
 #include "support/test_support.h"
@@ -22,6 +23,7 @@
 
 using namespace merivane;
 using merivane::testing::FailingRepository;
+using merivane::testing::SetFault;
 using merivane::testing::await;
 
 namespace {
@@ -72,7 +74,9 @@ public:
         accounts = std::make_shared<LocalEntityRepository<BankAccount>>(std::make_shared<BankAccountCodec>(), QList<BankAccount> {main});
         auto clock = std::make_shared<FixedClock>(day);
         mappings = std::make_shared<LocalEntityRepository<CompanyAccountMapping>>(std::make_shared<AccountMappingCodec>(clock));
+        committer = std::make_shared<merivane::testing::FaultyCommitter>();
         container_ = std::make_unique<ProviderContainer>(std::vector<Override> {
+            changeSetCommitterProvider.overrideWithValue(std::static_pointer_cast<ChangeSetCommitter>(committer)),
             backendProvider.overrideWithValue(Backend::local), merivane::testing::fixedClockAt(day),
             merivane::testing::selectedCompanyAt(c1), invoicesRepositoryProvider.overrideWithValue(invoices),
             journalRepositoryProvider.overrideWithValue(journal), itemsRepositoryProvider.overrideWithValue(items),
@@ -111,16 +115,6 @@ public:
     Item item(const QString& id) { return await(items->getById(c1, id)).value_or(Item {}); }
     void put(const Item& item) { await(items->upsert(item)); }
 
-    // From now on the writes to documents, journal and items count as one sequence of steps.
-    std::shared_ptr<merivane::testing::WriteSteps> countSteps()
-    {
-        auto steps = std::make_shared<merivane::testing::WriteSteps>();
-        invoices->steps = steps;
-        journal->steps = steps;
-        items->steps = steps;
-        return steps;
-    }
-
     // What the books hold: every document of c1 (its status, payments and marks), every entry with
     // its lines, every item's stock. Two runs that leave the same text leave the same books.
     QString books()
@@ -158,6 +152,7 @@ public:
     std::shared_ptr<FailingRepository<Item>> items;
     std::shared_ptr<LocalEntityRepository<BankAccount>> accounts;
     std::shared_ptr<LocalEntityRepository<CompanyAccountMapping>> mappings;
+    std::shared_ptr<merivane::testing::FaultyCommitter> committer;
 
 private:
     template <class T>
@@ -409,48 +404,46 @@ TEST_P(InvoicesControllerOnBothBackends, EveryCompoundActionFailedAtAnyWriteAndD
     for (const CompoundCase& c : cases) {
         SCOPED_TRACE(c.name);
         QString clean;
-        int writes = 0;
         {
             Shop shop(GetParam());
             c.setup(shop);
-            const auto steps = shop.countSteps();
+            const int before = shop.committer->sets;
             ASSERT_TRUE(await(c.action(shop))) << shop.state().errorMessage().toStdString();
             clean = shop.books();
-            writes = steps->writes;
+            EXPECT_EQ(shop.committer->sets - before, 1) << "one action, one change set";
         }
-        ASSERT_GT(writes, 1);
-        EXPECT_FALSE(clean.contains(QStringLiteral("stockPending")));
-        EXPECT_FALSE(clean.contains(QStringLiteral("entriesToRemove")));
-        for (int failing = 1; failing <= writes; ++failing) {
-            SCOPED_TRACE(failing);
+        for (const SetFault fault : {SetFault::beforeApplying, SetFault::replyLost}) {
+            SCOPED_TRACE(fault == SetFault::replyLost ? "reply lost" : "failed before applying");
             Shop shop(GetParam());
             c.setup(shop);
-            const auto steps = shop.countSteps();
-            steps->failFromWrite = failing;
+            const QString untouched = shop.books();
+            shop.committer->faults = {fault};
             EXPECT_FALSE(await(c.action(shop)));
             const QString error = shop.state().errorMessage();
-            EXPECT_FALSE(error.isEmpty());
-            EXPECT_FALSE(error.contains(QStringLiteral("service unavailable"))) << error.toStdString();
-            steps->failFromWrite = 0;
+            EXPECT_TRUE(error.startsWith(QString::fromUtf8("Asgjë nuk u ruajt"))) << error.toStdString();
+            EXPECT_EQ(shop.books(), fault == SetFault::beforeApplying ? untouched : clean) << "all of it stored, or none";
             ASSERT_TRUE(await(c.action(shop))) << shop.state().errorMessage().toStdString();
             EXPECT_EQ(shop.books(), clean);
         }
     }
 }
 
-// A payment whose entry failed is on the document; the next save of the document posts its entry.
-TEST_P(InvoicesControllerOnBothBackends, ASaveAfterAPaymentWithoutItsEntryPostsTheEntry)
+// A payment whose change set failed is neither on the document nor in the journal; recorded again,
+// it is on both once.
+TEST_P(InvoicesControllerOnBothBackends, APaymentThatFailedIsNowhereAndRecordedAgainIsEverywhereOnce)
 {
     Shop shop(GetParam());
     const Invoice sale = issuedSale("s1", {{nullptr, 1, 100.00, VatRate::exempt}});
     ASSERT_TRUE(await(shop.controller().save(sale)));
-    shop.journal->failing = true;
-    EXPECT_FALSE(await(shop.controller().recordPayment(sale, 30.00, day, QStringLiteral("cash"), std::nullopt, QString(),
+    const Invoice stored = shop.stored(QStringLiteral("s1")).value();
+    shop.committer->faults = {SetFault::beforeApplying};
+    EXPECT_FALSE(await(shop.controller().recordPayment(stored, 30.00, day, QStringLiteral("cash"), std::nullopt, QString(),
                                                        QStringLiteral("pay-1"))));
-    EXPECT_TRUE(shop.state().errorMessage().contains(QString::fromUtf8("u regjistrua në faturë"))) << shop.state().errorMessage().toStdString();
-    shop.journal->failing = false;
+    EXPECT_TRUE(shop.state().errorMessage().startsWith(QString::fromUtf8("Asgjë nuk u ruajt"))) << shop.state().errorMessage().toStdString();
     EXPECT_EQ(shop.entry(QStringLiteral("je-pay-pay-1")), std::nullopt);
-    ASSERT_TRUE(await(shop.controller().save(shop.stored(QStringLiteral("s1")).value())));
+    EXPECT_TRUE(shop.stored(QStringLiteral("s1"))->payments.isEmpty());
+    ASSERT_TRUE(await(shop.controller().recordPayment(stored, 30.00, day, QStringLiteral("cash"), std::nullopt, QString(),
+                                                      QStringLiteral("pay-1"))));
     EXPECT_NEAR(debitOn(shop.entry(QStringLiteral("je-pay-pay-1")).value(), cashAccount), 30.00, 0.005);
     EXPECT_EQ(shop.stored(QStringLiteral("s1"))->payments.size(), 1);
 }
@@ -600,26 +593,19 @@ TEST(InvoicesController, FailuresAnswerFalseKeepWhatWasWrittenAndLeaveTheErrorIn
         EXPECT_EQ(shop.stored(QStringLiteral("s")), std::nullopt);
     }
     {
-        SCOPED_TRACE("journal write fails");
-        Shop shop;
-        shop.journal->failing = true;
-        EXPECT_FALSE(await(shop.controller().save(issuedSale("s", {{nullptr, 1, 10}}))));
-        EXPECT_TRUE(shop.state().errorMessage().startsWith(QString::fromUtf8("Dokumenti u ruajt, por regjistrimet në libër"))) << shop.state().errorMessage().toStdString();
-        EXPECT_TRUE(shop.stored(QStringLiteral("s")).has_value());
-        shop.journal->failing = false;
-        EXPECT_TRUE(await(shop.controller().save(issuedSale("s", {{nullptr, 1, 10}}))));
-        EXPECT_FALSE(shop.state().hasError());
-        EXPECT_TRUE(shop.entry(QStringLiteral("je-inv-s")).has_value());
-    }
-    {
-        SCOPED_TRACE("item write fails");
+        SCOPED_TRACE("the change set fails");
         Shop shop;
         shop.put(stocked("a", 10));
-        shop.items->failing = true;
+        shop.committer->faults = {SetFault::beforeApplying};
         EXPECT_FALSE(await(shop.controller().save(issuedSale("s", {{"a", 1, 10}}))));
-        EXPECT_TRUE(shop.state().errorMessage().startsWith(QStringLiteral("Dokumenti u ruajt"))) << shop.state().errorMessage().toStdString();
-        EXPECT_TRUE(shop.stored(QStringLiteral("s")).has_value());
+        EXPECT_TRUE(shop.state().errorMessage().startsWith(QString::fromUtf8("Asgjë nuk u ruajt"))) << shop.state().errorMessage().toStdString();
+        EXPECT_EQ(shop.stored(QStringLiteral("s")), std::nullopt);
+        EXPECT_EQ(shop.entry(QStringLiteral("je-inv-s")), std::nullopt);
+        EXPECT_EQ(shop.item(QStringLiteral("a")).stock, 10);
+        EXPECT_TRUE(await(shop.controller().save(issuedSale("s", {{"a", 1, 10}}))));
+        EXPECT_FALSE(shop.state().hasError());
         EXPECT_TRUE(shop.entry(QStringLiteral("je-inv-s")).has_value());
+        EXPECT_EQ(shop.item(QStringLiteral("a")).stock, 9);
     }
 }
 
@@ -691,19 +677,17 @@ TEST_P(InvoicesControllerOnBothBackends, ADeliveryNoteBecomesADraftInvoiceOnce)
     EXPECT_EQ(shop.invoices->writes, writes);
 }
 
-TEST_P(InvoicesControllerOnBothBackends, AFailedMarkOfTheNoteAnswersNoneAndKeepsTheDraft)
+TEST_P(InvoicesControllerOnBothBackends, AFailedInvoicingOfANoteStoresNeitherTheDraftNorTheMark)
 {
     Shop shop(GetParam());
     const Invoice note = documentOf("dn", DocType::deliveryNote, InvoiceStatus::issued, {{nullptr, 1, 2.00}});
     await(shop.invoices->upsert(note));
-    shop.invoices->failFromWrite = shop.invoices->writes + 2; // the invoice is written, the note's mark fails
+    shop.committer->faults = {SetFault::beforeApplying};
     EXPECT_EQ(await(shop.controller().invoiceFromDeliveryNote(note, QString(), true)), std::nullopt);
-    EXPECT_EQ(shop.state().errorMessage(), QStringLiteral("service unavailable"));
-    shop.invoices->failFromWrite = 0;
-    shop.listHolds(2);
+    EXPECT_TRUE(shop.state().errorMessage().startsWith(QString::fromUtf8("Asgjë nuk u ruajt"))) << shop.state().errorMessage().toStdString();
+    shop.listHolds(1);
     EXPECT_FALSE(shop.stored(QStringLiteral("dn"))->extra.contains("invoiceId"));
 
-    // Asked again, the draft stored before the failure is the one the note gets: no second draft.
     const std::optional<Invoice> made = await(shop.controller().invoiceFromDeliveryNote(note, QString(), true));
     ASSERT_TRUE(made.has_value()) << shop.state().errorMessage().toStdString();
     shop.listHolds(2);
@@ -735,9 +719,10 @@ TEST_P(InvoicesControllerOnBothBackends, CancellingOrDeletingFreesTheNoteAndTheT
     enum class Action { cancel, delete_ };
     for (const Holder holder : {Holder::noteInvoice, Holder::summary}) {
         for (const Action action : {Action::cancel, Action::delete_}) {
-            for (int failAt = 0; failAt <= 4; ++failAt) {
+            for (const std::optional<SetFault> fault : {std::optional<SetFault>(), std::optional<SetFault>(SetFault::beforeApplying),
+                                                        std::optional<SetFault>(SetFault::replyLost)}) {
                 SCOPED_TRACE(std::string(holder == Holder::summary ? "summary, " : "note invoice, ")
-                             + (action == Action::cancel ? "cancel" : "delete") + ", failing write " + std::to_string(failAt));
+                             + (action == Action::cancel ? "cancel" : "delete") + (fault ? ", failing" : ""));
                 Shop shop(GetParam());
                 QStringList held;
                 Invoice doc;
@@ -775,13 +760,10 @@ TEST_P(InvoicesControllerOnBothBackends, CancellingOrDeletingFreesTheNoteAndTheT
                 const auto run = [&] {
                     return action == Action::cancel ? await(shop.controller().cancel(doc)) : await(shop.controller().delete_(doc));
                 };
-                if (failAt > 0) {
-                    shop.invoices->failFromWrite = shop.invoices->writes + failAt;
-                    const bool done = run();
-                    shop.invoices->failFromWrite = 0;
-                    if (!done) {
-                        EXPECT_TRUE(shop.state().hasError());
-                    }
+                if (fault) {
+                    shop.committer->faults = {*fault};
+                    EXPECT_FALSE(run());
+                    EXPECT_TRUE(shop.state().hasError());
                 }
                 ASSERT_TRUE(run()) << shop.state().errorMessage().toStdString();
                 for (const QString& id : held)
@@ -800,29 +782,43 @@ TEST_P(InvoicesControllerOnBothBackends, CancellingOrDeletingFreesTheNoteAndTheT
     }
 }
 
-TEST_P(InvoicesControllerOnBothBackends, ASummaryAskedAgainAfterAFailedMarkIsFinishedNotMadeTwice)
+TEST_P(InvoicesControllerOnBothBackends, ASummaryThatFailedMarksNothingAndAskedAgainIsMadeOnce)
 {
-    Shop shop(GetParam());
-    QStringList ids;
-    for (const char* id : {"POS-2027-00001", "POS-2027-00002", "POS-2027-00003"}) {
-        Invoice sale = issuedSale("x", {{nullptr, 1, 4.00}});
-        sale.id = sale.number = QString::fromLatin1(id);
-        sale.partnerId = QStringLiteral("P");
-        await(shop.invoices->upsert(sale));
-        ids << sale.id;
+    for (const SetFault fault : {SetFault::beforeApplying, SetFault::replyLost}) {
+        SCOPED_TRACE(fault == SetFault::replyLost ? "reply lost" : "failed before applying");
+        Shop shop(GetParam());
+        QStringList ids;
+        for (const char* id : {"POS-2027-00001", "POS-2027-00002", "POS-2027-00003"}) {
+            Invoice sale = issuedSale("x", {{nullptr, 1, 4.00}});
+            sale.id = sale.number = QString::fromLatin1(id);
+            sale.partnerId = QStringLiteral("P");
+            await(shop.invoices->upsert(sale));
+            ids << sale.id;
+        }
+        shop.committer->faults = {fault};
+        EXPECT_EQ(await(shop.controller().createSummaryInvoice(QDate(2027, 3, 1), QStringLiteral("P"), QStringLiteral("Partner"), QString(),
+                                                               QDate(2027, 3, 31))),
+                  std::nullopt);
+        if (fault == SetFault::beforeApplying) {
+            for (const QString& id : ids)
+                EXPECT_FALSE(shop.stored(id)->extra.contains("summaryInvoiceId"));
+            const std::optional<Invoice> summary = await(shop.controller().createSummaryInvoice(
+                QDate(2027, 3, 1), QStringLiteral("P"), QStringLiteral("Partner"), QString(), QDate(2027, 3, 31)));
+            ASSERT_TRUE(summary.has_value()) << shop.state().errorMessage().toStdString();
+            EXPECT_EQ(summary->number, QStringLiteral("FP-2027-001"));
+        } else {
+            // Stored, though the answer was lost: asked again, nothing is left to gather.
+            EXPECT_EQ(await(shop.controller().createSummaryInvoice(QDate(2027, 3, 1), QStringLiteral("P"), QStringLiteral("Partner"),
+                                                                   QString(), QDate(2027, 3, 31))),
+                      std::nullopt);
+        }
+        shop.listHolds(4);
+        QSet<std::string> marks;
+        for (const QString& id : ids)
+            marks.insert(shop.stored(id)->extra.value("summaryInvoiceId", ""));
+        EXPECT_EQ(marks.size(), 1) << "every sale gathered by one summary";
+        EXPECT_FALSE(marks.contains(""));
     }
-    shop.invoices->failFromWrite = shop.invoices->writes + 3; // the summary and one mark are written
-    EXPECT_EQ(await(shop.controller().createSummaryInvoice(QDate(2027, 3, 1), QStringLiteral("P"), QStringLiteral("Partner"), QString(),
-                                                           QDate(2027, 3, 31))),
-              std::nullopt);
-    shop.invoices->failFromWrite = 0;
-    const std::optional<Invoice> summary = await(shop.controller().createSummaryInvoice(
-        QDate(2027, 3, 1), QStringLiteral("P"), QStringLiteral("Partner"), QString(), QDate(2027, 3, 31)));
-    ASSERT_TRUE(summary.has_value()) << shop.state().errorMessage().toStdString();
-    shop.listHolds(4);
-    for (const QString& id : ids)
-        EXPECT_EQ(QString::fromStdString(shop.stored(id)->extra.value("summaryInvoiceId", "")), summary->id);
-    EXPECT_EQ(summary->number, QStringLiteral("FP-2027-001"));
 }
 
 TEST_P(InvoicesControllerOnBothBackends, ASummaryInvoiceGathersTheTillSalesAndMarksThem)

@@ -1,0 +1,383 @@
+// Every action that writes more than one row goes through one change set: failed before its set is
+// applied, or after it with the reply lost, and then done again, it leaves the books of one clean
+// run, on the demo backend and on the hosted one. The list below is the one list of those actions;
+// a public action of a controller that is in neither it nor the list of one-row actions fails the
+// check at the end, so a new writing action cannot be left out.
+#include "core/config/backend.h"
+#include "core/data/change_set_committer.h"
+#include "core/supabase/supabase_client.h"
+#include "features/invoices/data/invoice_repositories.h"
+#include "features/invoices/data/pos_checkout.h"
+#include "features/invoices/presentation/invoices_controller.h"
+#include "features/items/data/item_repositories.h"
+#include "features/ledger/data/ledger_repositories.h"
+#include "features/partners/data/partner_repositories.h"
+#include "support/fake_supabase.h"
+#include "support/faulty_committer.h"
+#include "support/selected_company.h"
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTextStream>
+
+#include <functional>
+
+using namespace merivane;
+using merivane::testing::await;
+using merivane::testing::SetFault;
+
+namespace {
+
+const QString c1 = QStringLiteral("c1");
+const QDateTime day(QDate(2027, 3, 10), QTime(9, 30));
+
+enum class Storage { inMemory, hosted };
+
+// One company's books on one backend, read and written through the program's own providers.
+class Books {
+public:
+    explicit Books(Storage storage)
+        : committer(std::make_shared<merivane::testing::FaultyCommitter>())
+    {
+        std::vector<Override> overrides {changeSetCommitterProvider.overrideWithValue(std::static_pointer_cast<ChangeSetCommitter>(committer)),
+                                         merivane::testing::fixedClockAt(day), merivane::testing::selectedCompanyAt(c1)};
+        if (storage == Storage::hosted) {
+            fake_ = std::make_unique<merivane::testing::FakeSupabase>();
+            fake_->acceptAnyTable();
+            overrides.push_back(backendProvider.overrideWithValue(Backend::supabase));
+            overrides.push_back(supabaseClientProvider.overrideWithValue(std::make_shared<SupabaseClient>(fake_->settings())));
+        } else {
+            overrides.push_back(backendProvider.overrideWithValue(Backend::local));
+        }
+        container = std::make_unique<ProviderContainer>(std::move(overrides));
+        keep_ = container->listen(invoicesControllerProvider, [](const AsyncValue<Void>&) {});
+    }
+    ~Books()
+    {
+        keep_ = {};
+        container.reset();
+    }
+
+    InvoicesController& invoices() { return container->notifier(invoicesControllerProvider); }
+    QString error() { return container->read(invoicesControllerProvider).errorMessage(); }
+
+    template <class T>
+    void put(const Provider<std::shared_ptr<EntityRepository<T>>>& provider, const T& item)
+    {
+        await(container->read(provider)->upsert(item));
+    }
+
+    // Every row of the company in the tables the actions write, without versions, sorted: two runs
+    // that leave the same text leave the same books.
+    QString snapshot()
+    {
+        QStringList out;
+        out << rowsOf(invoicesRepositoryProvider) << rowsOf(journalRepositoryProvider) << rowsOf(itemsRepositoryProvider)
+            << rowsOf(partnersRepositoryProvider);
+        return out.join(u'\n');
+    }
+
+    std::shared_ptr<merivane::testing::FaultyCommitter> committer;
+    std::unique_ptr<ProviderContainer> container;
+
+private:
+    template <class T>
+    QStringList rowsOf(const Provider<std::shared_ptr<EntityRepository<T>>>& provider)
+    {
+        const auto repository = container->read(provider);
+        const QList<T> items = await(firstValueOf(repository->watch(c1)));
+        QStringList rows;
+        for (const T& item : items) {
+            Row row = repository->codec()->toRow(item);
+            row.erase("version");
+            // Ids made when the action runs differ from run to run.
+            static const QRegularExpression generated(QStringLiteral("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}"));
+            rows << (repository->codec()->table() + u' ' + QString::fromStdString(row.dump())).replace(generated, QStringLiteral("<new id>"));
+        }
+        rows.sort();
+        return rows;
+    }
+
+    std::unique_ptr<merivane::testing::FakeSupabase> fake_;
+    ProviderSubscription keep_;
+};
+
+Item stocked(const char* id, double stock)
+{
+    Item item;
+    item.id = QString::fromLatin1(id);
+    item.companyId = c1;
+    item.name = item.id;
+    item.tracksStock = true;
+    item.stock = stock;
+    item.salePrice = 10;
+    return item;
+}
+
+Invoice saleOf(const char* id, InvoiceStatus status)
+{
+    Invoice invoice;
+    invoice.id = QString::fromLatin1(id);
+    invoice.companyId = c1;
+    invoice.kind = InvoiceKind::sale;
+    invoice.docType = DocType::saleLocal;
+    invoice.status = status;
+    invoice.number = QStringLiteral("F-2027-") + invoice.id;
+    invoice.partnerId = QStringLiteral("P");
+    invoice.partnerName = QStringLiteral("Dardania Sh.p.k.");
+    invoice.date = QDateTime(QDate(2027, 3, 8), QTime(14, 0));
+    for (const auto& [item, quantity] : {std::pair<const char*, double> {"a", 3}, {"b", 1}}) {
+        InvoiceLine line;
+        line.id = QString::fromLatin1(item);
+        line.itemId = QString::fromLatin1(item);
+        line.description = line.id;
+        line.quantity = quantity;
+        line.unitPrice = 10;
+        line.vatRate = VatRate::standard;
+        invoice.lines.append(line);
+    }
+    return invoice;
+}
+
+Payment cashPayment(const char* id, double amount)
+{
+    Payment payment;
+    payment.id = QString::fromLatin1(id);
+    payment.date = day;
+    payment.amount = amount;
+    payment.method = QStringLiteral("cash");
+    return payment;
+}
+
+Company company()
+{
+    Company company;
+    company.id = c1;
+    company.name = QStringLiteral("Selvara");
+    return company;
+}
+
+// The books every action starts from: two stocked items, an issued sale with a payment, a draft,
+// a delivery note and two till sales of one customer.
+void seed(Books& books)
+{
+    books.put(itemsRepositoryProvider, stocked("a", 10));
+    books.put(itemsRepositoryProvider, stocked("b", 5));
+    Invoice issued = saleOf("s1", InvoiceStatus::issued);
+    issued.payments = {cashPayment("p1", 12)};
+    EXPECT_TRUE(await(books.invoices().save(issued))) << books.error().toStdString();
+    EXPECT_TRUE(await(books.invoices().save(saleOf("d1", InvoiceStatus::draft)))) << books.error().toStdString();
+    Invoice note = saleOf("n1", InvoiceStatus::issued);
+    note.docType = DocType::deliveryNote;
+    books.put(invoicesRepositoryProvider, note);
+    for (const char* id : {"POS-2027-00001", "POS-2027-00002"}) {
+        Invoice till = saleOf(id, InvoiceStatus::paid);
+        till.number = till.id;
+        till.docType = DocType::saleCash;
+        till.payments = {cashPayment(id, 35.40)};
+        books.put(invoicesRepositoryProvider, till);
+    }
+}
+
+Invoice stored(Books& books, const char* id)
+{
+    return await(books.container->read(invoicesRepositoryProvider)->getById(c1, QString::fromLatin1(id))).value();
+}
+
+// An action as a user starts it: `start` reads what the page shows and answers the request, which
+// can be sent again as it is (a dialog or an editor keeps what was typed until it succeeds).
+using Request = std::function<bool()>;
+struct WritingAction {
+    const char* name; // as the controller names it, or the operation
+    std::function<Request(Books&)> start;
+};
+
+bool sold(const PosSale& sale)
+{
+    return !sale.invoice.id.isEmpty();
+}
+
+// The one list of the actions that write several rows.
+const QList<WritingAction>& writingActions()
+{
+    static const QList<WritingAction> actions {
+        {"InvoicesController::save", [](Books& b) -> Request {
+             Invoice edited = stored(b, "s1");
+             edited.lines[0].quantity = 1;
+             edited.payments.append(cashPayment("p2", 5));
+             return [&b, edited] { return await(b.invoices().save(edited)); };
+         }},
+        {"InvoicesController::issue", [](Books& b) -> Request {
+             const Invoice draft = stored(b, "d1");
+             return [&b, draft] { return await(b.invoices().issue(draft)); };
+         }},
+        {"InvoicesController::cancel", [](Books& b) -> Request {
+             const Invoice sale = stored(b, "s1");
+             return [&b, sale] { return await(b.invoices().cancel(sale)); };
+         }},
+        {"InvoicesController::delete_", [](Books& b) -> Request {
+             const Invoice sale = stored(b, "s1");
+             return [&b, sale] { return await(b.invoices().delete_(sale)); };
+         }},
+        {"InvoicesController::recordPayment", [](Books& b) -> Request {
+             const Invoice sale = stored(b, "s1");
+             return [&b, sale] {
+                 return await(b.invoices().recordPayment(sale, 7, day, QStringLiteral("cash"), std::nullopt, QString(),
+                                                         QStringLiteral("pay-dialog-1")));
+             };
+         }},
+        {"InvoicesController::removePayment", [](Books& b) -> Request {
+             return [&b] { return await(b.invoices().removePayment(QStringLiteral("s1"), QStringLiteral("p1"))); };
+         }},
+        {"InvoicesController::invoiceFromDeliveryNote", [](Books& b) -> Request {
+             const Invoice note = stored(b, "n1");
+             return [&b, note] { return await(b.invoices().invoiceFromDeliveryNote(note, QStringLiteral("F-"), true)).has_value(); };
+         }},
+        {"InvoicesController::createSummaryInvoice", [](Books& b) -> Request {
+             return [&b] {
+                 return await(b.invoices().createSummaryInvoice(QDate(2027, 3, 1), QStringLiteral("P"), QStringLiteral("Dardania"),
+                                                                QString(), QDate(2027, 3, 31)))
+                     .has_value();
+             };
+         }},
+        {"PosCheckout::pay", [](Books& b) -> Request {
+             PosLine line;
+             line.id = QStringLiteral("l1");
+             line.itemId = QStringLiteral("a");
+             line.name = QStringLiteral("a");
+             line.unitGross = 11.80;
+             line.quantity = 2;
+             return [&b, line] {
+                 try {
+                     return sold(await(PosCheckout::pay(*b.container, day, company(), std::nullopt, {line}, QStringLiteral("cash"), 23.60,
+                                                        QString(), QStringLiteral("sale-1"))));
+                 } catch (...) {
+                     return false;
+                 }
+             };
+         }},
+        {"PosCheckout::refund", [](Books& b) -> Request {
+             const Invoice sale = stored(b, "POS-2027-00001");
+             return [&b, sale] {
+                 try {
+                     return sold(await(PosCheckout::refund(*b.container, company(), QStringLiteral("cash"), {{QStringLiteral("a"), 1}}, sale,
+                                                           QStringLiteral("return-1"))));
+                 } catch (...) {
+                     return false;
+                 }
+             };
+         }},
+    };
+    return actions;
+}
+
+class WritingActions : public ::testing::TestWithParam<Storage> {};
+
+} // namespace
+
+TEST_P(WritingActions, EachFailedAndDoneAgainLeavesTheBooksOfOneCleanRun)
+{
+    for (const WritingAction& action : writingActions()) {
+        SCOPED_TRACE(action.name);
+        QString clean;
+        {
+            Books books(GetParam());
+            seed(books);
+            const int before = books.committer->sets;
+            const Request request = action.start(books);
+            ASSERT_TRUE(request()) << books.error().toStdString();
+            EXPECT_EQ(books.committer->sets - before, 1) << "one action, one change set";
+            clean = books.snapshot();
+        }
+        for (const SetFault fault : {SetFault::beforeApplying, SetFault::replyLost}) {
+            SCOPED_TRACE(fault == SetFault::replyLost ? "applied, reply lost" : "failed before applying");
+            Books books(GetParam());
+            seed(books);
+            const QString untouched = books.snapshot();
+            const Request request = action.start(books);
+            books.committer->faults = {fault};
+            EXPECT_FALSE(request());
+            EXPECT_EQ(books.snapshot(), fault == SetFault::beforeApplying ? untouched : clean) << "all of it stored, or none";
+            // Sent again as the page keeps it.
+            request();
+            EXPECT_EQ(books.snapshot(), clean);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllActions, WritingActions, ::testing::Values(Storage::inMemory, Storage::hosted),
+                         [](const auto& info) { return std::string(info.param == Storage::hosted ? "hosted" : "inMemory"); });
+
+namespace {
+
+// Public controller actions that write one row, or none (a service call), with why they need no
+// change set.
+const QHash<QString, QString>& oneRowActions()
+{
+    static const QHash<QString, QString> actions {
+        {"InvoicesController::nextNumber", "reads only"},
+    };
+    return actions;
+}
+
+// "Class::method" of every public action (a method answering a task) of every controller header.
+QStringList controllerActions()
+{
+    QStringList found;
+    static const QRegularExpression classLine(QStringLiteral(R"(^class\s+(\w+Controller)\b)"));
+    static const QRegularExpression task(QStringLiteral(R"(^\s*(?:static\s+)?QCoro::Task<.*>\s+(\w+)\()"));
+    QDirIterator files(QStringLiteral(MERIVANE_SOURCE_ROOT "/src/features"), {QStringLiteral("*_controller.h")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            continue;
+        QTextStream in(&file);
+        QString owner;
+        bool isPublic = false;
+        while (!in.atEnd()) {
+            const QString line = in.readLine();
+            if (const auto m = classLine.match(line); m.hasMatch()) {
+                owner = m.captured(1);
+                isPublic = false;
+            }
+            const QString trimmed = line.trimmed();
+            if (trimmed.startsWith(QLatin1String("public:")))
+                isPublic = true;
+            else if (trimmed.startsWith(QLatin1String("private:")) || trimmed.startsWith(QLatin1String("protected:")))
+                isPublic = false;
+            if (const auto m = task.match(line); m.hasMatch() && isPublic && !owner.isEmpty())
+                found << owner + QStringLiteral("::") + m.captured(1);
+        }
+    }
+    found.sort();
+    return found;
+}
+
+} // namespace
+
+TEST(WritingActionsList, EveryControllerActionIsInTheFaultTableOrWritesOneRow)
+{
+    QSet<QString> listed;
+    for (const WritingAction& action : writingActions())
+        listed.insert(QString::fromLatin1(action.name));
+    const QStringList actions = controllerActions();
+    ASSERT_FALSE(actions.isEmpty());
+    QStringList missing;
+    for (const QString& action : actions)
+        if (!listed.contains(action) && !oneRowActions().contains(action))
+            missing << action;
+    EXPECT_TRUE(missing.isEmpty()) << "controller actions in neither the fault table nor the one-row list:\n  "
+                                   << missing.join(QStringLiteral("\n  ")).toStdString();
+    QStringList stale;
+    for (auto it = oneRowActions().cbegin(); it != oneRowActions().cend(); ++it)
+        if (!actions.contains(it.key()))
+            stale << it.key();
+    EXPECT_TRUE(stale.isEmpty()) << "named but not found: " << stale.join(QStringLiteral(", ")).toStdString();
+}
