@@ -19,4 +19,13 @@ std::shared_ptr<const AppL10n> currentAppL10n(Ref& ref)
     }
 }
 
+std::shared_ptr<const AppL10n> currentAppL10n(ProviderContainer& container)
+{
+    try {
+        return container.read(appL10nProvider);
+    } catch (const std::exception&) {
+        return lookupAppL10n(supportedAppLocales().first());
+    }
+}
+
 } // namespace merivane

@@ -13,5 +13,6 @@ extern const Provider<std::shared_ptr<const AppL10n>> appL10nProvider;
 // The current texts where no preferences may be open (a controller in a container built without
 // them): the chosen language's, else the default language's.
 std::shared_ptr<const AppL10n> currentAppL10n(Ref& ref);
+std::shared_ptr<const AppL10n> currentAppL10n(ProviderContainer& container);
 
 } // namespace merivane

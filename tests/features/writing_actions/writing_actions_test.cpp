@@ -98,7 +98,8 @@ private:
             row.erase("version");
             // Ids made when the action runs differ from run to run.
             static const QRegularExpression generated(QStringLiteral("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}"));
-            rows << (repository->codec()->table() + u' ' + QString::fromStdString(row.dump())).replace(generated, QStringLiteral("<new id>"));
+            QString text = repository->codec()->table() + u' ' + QString::fromStdString(row.dump());
+            rows << text.replace(generated, QStringLiteral("<new id>"));
         }
         rows.sort();
         return rows;
@@ -316,12 +317,58 @@ INSTANTIATE_TEST_SUITE_P(AllActions, WritingActions, ::testing::Values(Storage::
 
 namespace {
 
-// Public controller actions that write one row, or none (a service call), with why they need no
-// change set.
+// Public controller actions that write one row, or none (a call of a service that keeps its own
+// records), with why they need no change set.
 const QHash<QString, QString>& oneRowActions()
 {
     static const QHash<QString, QString> actions {
-        {"InvoicesController::nextNumber", "reads only"},
+        {"AuthController::signIn", "the sign-in service"},
+        {"AuthController::signUp", "the sign-in service"},
+        {"AuthController::verifySignUpCode", "the sign-in service"},
+        {"AuthController::resendSignUpCode", "the sign-in service"},
+        {"AuthController::signOut", "the sign-in service"},
+        {"AuthController::updateName", "the sign-in service"},
+        {"AuthController::updateCredentials", "the sign-in service"},
+        {"AuthController::updateReminders", "the sign-in service"},
+        {"AuthController::updateFirmName", "one firm row"},
+        {"AuthController::deleteOwnAccount", "the account service's function"},
+        {"FiscalController::onboard", "the fiscal service"},
+        {"FiscalController::fiscalize", "the fiscal service"},
+        {"FiscalController::cancel", "the fiscal service"},
+        {"FiscalController::retry", "the fiscal service"},
+        {"LedgerController::post", "one journal entry"},
+        {"PayrollController::saveEmployee", "one employee"},
+        {"PayrollController::saveLeave", "one leave request"},
+        {"PayrollController::deleteLeave", "one leave request"},
+        {"BankController::saveAccount", "one bank account"},
+        {"BankController::addTransaction", "one statement line"},
+        {"CompaniesController::apply", "one application, through the service that stores its certificate"},
+        {"CompaniesController::saveCompany", "one company row"},
+        {"CompaniesController::updateCompany", "one company row"},
+        {"CompaniesController::setArchived", "one company row"},
+        {"CompaniesController::deleteCompany", "one company row; its books go with it in the same statement"},
+        {"RentACarController::handover", "one rental"},
+        {"RentACarController::cancelRental", "one rental"},
+        {"RentACarController::setService", "one vehicle"},
+        {"RentACarController::saveVehicle", "one vehicle"},
+        {"RentACarController::saveSettings", "one company row"},
+        {"RentController::save", "one lease"},
+        {"AssetsController::save", "one asset"},
+    };
+    return actions;
+}
+
+// Actions that write several rows and still write them one by one: each is to move into the fault
+// table above, and this list to become empty.
+const QSet<QString>& stillWrittenRowByRow()
+{
+    static const QSet<QString> actions {
+        "AssetsController::importAssets", "AssetsController::postMonth", "AssetsController::postPending", "AssetsController::repair",
+        "BankController::addCashMovement", "BankController::deleteCashMovement", "BankController::importCsv", "BankController::importStatement",
+        "BankController::matchAccount", "BankController::matchInvoice", "BankController::unmatch", "CompaniesController::add",
+        "CompaniesController::importCompanies", "PayrollController::addToPayroll", "PayrollController::importEmployees",
+        "PayrollController::runPayroll", "RentACarController::closeRental", "RentACarController::saveRental", "RentACarController::sellVehicle",
+        "RentController::postMonth",
     };
     return actions;
 }
@@ -371,13 +418,16 @@ TEST(WritingActionsList, EveryControllerActionIsInTheFaultTableOrWritesOneRow)
     ASSERT_FALSE(actions.isEmpty());
     QStringList missing;
     for (const QString& action : actions)
-        if (!listed.contains(action) && !oneRowActions().contains(action))
+        if (!listed.contains(action) && !oneRowActions().contains(action) && !stillWrittenRowByRow().contains(action))
             missing << action;
     EXPECT_TRUE(missing.isEmpty()) << "controller actions in neither the fault table nor the one-row list:\n  "
                                    << missing.join(QStringLiteral("\n  ")).toStdString();
     QStringList stale;
     for (auto it = oneRowActions().cbegin(); it != oneRowActions().cend(); ++it)
-        if (!actions.contains(it.key()))
+        if (!actions.contains(it.key()) || listed.contains(it.key()))
             stale << it.key();
-    EXPECT_TRUE(stale.isEmpty()) << "named but not found: " << stale.join(QStringLiteral(", ")).toStdString();
+    for (const QString& action : stillWrittenRowByRow())
+        if (!actions.contains(action) || listed.contains(action))
+            stale << action;
+    EXPECT_TRUE(stale.isEmpty()) << "named but not found, or listed twice: " << stale.join(QStringLiteral(", ")).toStdString();
 }

@@ -101,7 +101,7 @@ struct Stores {
         s.mappings = read.read(accountMappingRepositoryProvider);
         s.clock = read.read(clockProvider);
         s.changeSets = read.read(changeSetCommitterProvider);
-        s.l10n = read.read(appL10nProvider);
+        s.l10n = currentAppL10n(read);
         try {
             s.fiscal = read.read(fiscalServiceProvider);
         } catch (...) {

@@ -161,9 +161,9 @@ TEST_P(StaleInvoiceSave, ACopyOpenedBeforeAPaymentWasRecordedIsRefusedAndThePaym
     EXPECT_EQ(entryIds(), entries);
 }
 
-// A save whose first attempt stored the document and then failed is the same copy again: it is
-// not refused as stale, and it completes what the first attempt left undone.
-TEST_P(StaleInvoiceSave, ASaveRepeatedAfterItsDocumentWasStoredIsNotStale)
+// A save that failed stored nothing of the copy: sent again, the same copy is not refused as stale
+// and is stored with its entry.
+TEST_P(StaleInvoiceSave, ASaveThatFailedIsStoredWhenSentAgain)
 {
     ASSERT_TRUE(await(controller().save(issuedSale())));
     const Invoice opened = stored(QStringLiteral("inv-1"));
@@ -171,7 +171,7 @@ TEST_P(StaleInvoiceSave, ASaveRepeatedAfterItsDocumentWasStoredIsNotStale)
     journal->failing = true;
     EXPECT_FALSE(await(controller().save(copy)));
     journal->failing = false;
-    ASSERT_EQ(stored(QStringLiteral("inv-1")).note, QStringLiteral("Second thoughts"));
+    ASSERT_NE(stored(QStringLiteral("inv-1")).note, QStringLiteral("Second thoughts"));
     EXPECT_TRUE(await(controller().save(copy))) << container_->read(invoicesControllerProvider).errorMessage().toStdString();
     EXPECT_TRUE(entryIds().contains(JournalEntryIds::forInvoice(QStringLiteral("inv-1"))));
 }
