@@ -1,6 +1,6 @@
 -- Change sets: every write of one user action, stored in one transaction or not at all.
 --
--- The app sends an action's changes as one list to apply_change_set. The procedure runs as the
+-- The app sends an action's changes as one list to commit_change_set. The procedure runs as the
 -- caller (security invoker), so the row rules, the version trigger and the audit trigger apply to
 -- each change exactly as they do to a single write. Table and column names come from a fixed list
 -- and from the catalogue, never from the request's text; row values go through
@@ -30,7 +30,7 @@ language sql immutable as $$
                       where e.key <> 'version' and stored -> e.key is distinct from e.value)
 $$;
 
-create or replace function public.apply_change_set(p_id text, p_changes jsonb) returns jsonb
+create or replace function public.commit_change_set(p_id text, p_changes jsonb) returns jsonb
 language plpgsql security invoker set search_path = public, pg_temp as $$
 declare
   writable constant text[] := array[
@@ -164,8 +164,8 @@ begin
 end
 $$;
 
-revoke execute on function public.apply_change_set(text, jsonb) from public, anon;
-grant execute on function public.apply_change_set(text, jsonb) to authenticated;
+revoke execute on function public.commit_change_set(text, jsonb) from public, anon;
+grant execute on function public.commit_change_set(text, jsonb) to authenticated;
 revoke execute on function app.row_holds(jsonb, jsonb) from public, anon;
 grant execute on function app.row_holds(jsonb, jsonb) to authenticated;
 

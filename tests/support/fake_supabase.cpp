@@ -402,7 +402,7 @@ FakeReply FakeSupabase::reply(const RecordedRequest& request)
     static const QString functionPrefix = QStringLiteral("/functions/v1/");
     if (request.path.startsWith(rpcPrefix)) {
         const QString name = request.path.mid(rpcPrefix.size());
-        if (!rpcs_.contains(name) && name == QLatin1String("apply_change_set"))
+        if (!rpcs_.contains(name) && name == QLatin1String("commit_change_set"))
             return applyChangeSet(request.json());
         if (!rpcs_.contains(name))
             return FakeReply::queryError(404, QStringLiteral("PGRST202"),

@@ -78,7 +78,7 @@ public:
     void removeRow(const QString& table, const QString& id);
 
     void setRpc(const QString& name, std::function<FakeReply(const Row& params)> handler);
-    // The procedure "apply_change_set" is built in, with the hosted project's semantics: every change
+    // The procedure "commit_change_set" is built in, with the hosted project's semantics: every change
     // of the set in one step or none, versions checked on updates (a stale one refuses the set with
     // code "MV409"), a set id already applied answered as applied. These make the next call fail:
     // before anything is applied, or after the set was applied, with its reply lost (a 503).

@@ -3,7 +3,7 @@
 //
 // An action stages its writes on the repositories of a UnitOfWork (core/data/unit_of_work.h) and
 // commits once. The hosted backend applies the set in one transaction of its procedure
-// "apply_change_set"; the demo backend applies it to its in-memory tables in one step and puts them
+// "commit_change_set"; the demo backend applies it to its in-memory tables in one step and puts them
 // back as they were when a change is refused. A set carries an id fixed by the action before its
 // first attempt: a set sent again after its reply was lost is recognised as applied and answered as
 // the first time, never applied twice.

@@ -86,7 +86,7 @@ QCoro::Task<> ChangeSetCommitter::commitHosted(ChangeSet set)
     for (int attempt = 0;; ++attempt) {
         std::exception_ptr failure;
         try {
-            auto calling = client->rpc(QString::fromLatin1(applyChangeSetProcedure), params);
+            auto calling = client->rpc(QString::fromLatin1(changeSetProcedure), params);
             co_await std::move(calling);
         } catch (const PostgrestException& refused) {
             if (refused.code() == QLatin1String(staleChangeCode))

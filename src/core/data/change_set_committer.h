@@ -34,7 +34,7 @@ private:
 extern const Provider<std::shared_ptr<ChangeSetCommitter>> changeSetCommitterProvider;
 
 // The procedure of the hosted project that stores a change set.
-inline constexpr const char* applyChangeSetProcedure = "apply_change_set";
+inline constexpr const char* changeSetProcedure = "commit_change_set";
 // The code of its refusal of a stale change (the error's details name the table; its hint is
 // "removed" for a record that is gone).
 inline constexpr const char* staleChangeCode = "MV409";
