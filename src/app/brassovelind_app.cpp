@@ -6,11 +6,14 @@
 #include "core/theme/app_theme.h"
 #include "core/utils/formats.h"
 #include "core/widgets/menu_placement.h"
+#include "core/widgets/unsaved_work.h"
 #include "features/auth/presentation/session_end_watcher.h"
 #include "routing/app_router.h"
 #include "routing/router_view.h"
 
+#include <QCloseEvent>
 #include <QLocale>
+#include <QPointer>
 #include <QStackedLayout>
 
 namespace merivane {
@@ -26,6 +29,33 @@ BrassovelindApp::BrassovelindApp(QWidget* parent)
     // out anew, it never makes the window grow.
     pages_->setSizeConstraint(QLayout::SetNoConstraint);
     keepMenusInside(this);
+}
+
+void BrassovelindApp::restoreKeptGeometry()
+{
+    ProviderContainer* container = providerContainerOf(this);
+    if (!container)
+        return;
+    const QByteArray kept = container->read(preferencesServiceProvider)->readWindowGeometry();
+    // Qt places a kept geometry on the screens there are now: a window last shown on a screen
+    // that is gone comes back on one that is there.
+    if (!kept.isEmpty())
+        restoreGeometry(kept);
+}
+
+void BrassovelindApp::closeEvent(QCloseEvent* event)
+{
+    QPointer<BrassovelindApp> self(this);
+    if (!leaveOrAsk(this, [self] {
+            if (self)
+                self->close();
+        })) {
+        event->ignore();
+        return;
+    }
+    if (ProviderContainer* container = providerContainerOf(this))
+        container->read(preferencesServiceProvider)->writeWindowGeometry(saveGeometry());
+    ConsumerWidget::closeEvent(event);
 }
 
 void BrassovelindApp::build(WidgetRef& ref)

@@ -24,8 +24,14 @@ public:
     // The view of the router's pages.
     RouterView* routerView() const { return routerView_; }
 
+    // Takes the size, position and maximised state the window had when it was last closed, from
+    // the preferences of its container; before the window is shown.
+    void restoreKeptGeometry();
+
 protected:
     void build(WidgetRef& ref) override;
+    // Work not saved asks first; the window's geometry is kept for the next run.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     QStackedLayout* pages_ = nullptr;

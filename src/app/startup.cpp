@@ -65,6 +65,7 @@ std::unique_ptr<AppSession> startMerivane(const StartOptions& options)
         std::move(overrides), std::vector<std::shared_ptr<ProviderObserver>> {std::make_shared<ProviderLogger>()});
     session->window = std::make_unique<BrassovelindApp>();
     setProviderContainer(session->window.get(), session->container.get());
+    session->window->restoreKeptGeometry();
     if (const QString kept = store->damagedCopyPath(); !kept.isEmpty()) {
         // In the language of the system when Merivane speaks it: the chosen one was in the lost file.
         const QString system = QLocale::system().name();

@@ -2,6 +2,7 @@
 
 #include "core/async/errors.h"
 
+#include <QPointer>
 #include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
@@ -234,7 +235,7 @@ GoRouter::Resolved GoRouter::resolve(const QString& requested) const
 
 void GoRouter::go(const QString& location)
 {
-    setStack({resolve(location)});
+    navigate({resolve(location)});
 }
 
 void GoRouter::goNamed(const QString& name, const QMap<QString, QString>& pathParameters,
@@ -252,7 +253,7 @@ void GoRouter::push(const QString& location)
     pushed.pages = {top};
     std::vector<Resolved> stack = stack_;
     stack.push_back(std::move(pushed));
-    setStack(std::move(stack));
+    navigate(std::move(stack));
 }
 
 void GoRouter::pushNamed(const QString& name, const QMap<QString, QString>& pathParameters,
@@ -281,7 +282,7 @@ void GoRouter::pop()
         for (RoutePage& page : base.pages)
             page.state.uri = base.location;
     }
-    setStack(std::move(stack));
+    navigate(std::move(stack));
 }
 
 void GoRouter::refresh()
@@ -346,6 +347,23 @@ void GoRouter::setStack(std::vector<Resolved> stack)
     stack_ = std::move(stack);
     rebuildPages();
     Q_EMIT changed();
+}
+
+void GoRouter::navigate(std::vector<Resolved> stack)
+{
+    if (leaveCheck_) {
+        std::vector<RoutePage> next;
+        for (const Resolved& resolved : stack)
+            next.insert(next.end(), resolved.pages.begin(), resolved.pages.end());
+        QPointer<GoRouter> self(this);
+        auto proceed = [self, stack]() {
+            if (self)
+                self->setStack(stack);
+        };
+        if (!leaveCheck_(next, std::move(proceed)))
+            return;
+    }
+    setStack(std::move(stack));
 }
 
 void GoRouter::rebuildPages()

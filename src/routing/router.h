@@ -109,6 +109,13 @@ public:
     // Asks the redirect again for the current location, on the next turn of the event loop.
     void refresh();
 
+    // Asked before go, push or pop replaces the pages with `next`: true to go on at once; false
+    // when the pages must stay for now, in which case it calls `proceed` once they may go (or
+    // never, when the user chose to stay). A refresh never asks: what the redirect decides (a
+    // sign-out) happens at once.
+    using LeaveCheck = std::function<bool(const std::vector<RoutePage>& next, std::function<void()> proceed)>;
+    void setLeaveCheck(LeaveCheck check) { leaveCheck_ = std::move(check); }
+
     // The location of a named route with its parameters filled in; fails with AppException for an
     // unknown name or a missing path parameter.
     QString namedLocation(const QString& name, const QMap<QString, QString>& pathParameters = {},
@@ -135,6 +142,8 @@ private:
     Resolved resolve(const QString& location) const;
     std::vector<RoutePage> pagesFor(const QString& location, const QString& error = {}) const;
     void setStack(std::vector<Resolved> stack);
+    // setStack for the user's own navigation, after the leave check.
+    void navigate(std::vector<Resolved> stack);
     void rebuildPages();
 
     Config config_;
@@ -143,6 +152,7 @@ private:
     int pushCount_ = 0;
     bool refreshScheduled_ = false;
     bool wasSettling_ = false;
+    LeaveCheck leaveCheck_;
 };
 
 } // namespace merivane

@@ -1,5 +1,7 @@
 #include "routing/router_view.h"
 
+#include "core/widgets/unsaved_work.h"
+
 #include <QLabel>
 #include <QStackedLayout>
 #include <QStackedWidget>
@@ -40,7 +42,34 @@ RouterView::RouterView(GoRouter& router, QWidget* parent)
 {
     setObjectName(QStringLiteral("routerView"));
     connect(&router, &GoRouter::changed, this, &RouterView::sync);
+    // A page that holds unsaved work asks before a navigation takes it away.
+    QPointer<RouterView> self(this);
+    router.setLeaveCheck([self](const std::vector<RoutePage>& next, std::function<void()> proceed) {
+        return !self || self->mayDrop(next, std::move(proceed));
+    });
     sync();
+}
+
+RouterView::~RouterView()
+{
+    if (router_)
+        router_->setLeaveCheck({});
+}
+
+bool RouterView::mayDrop(const std::vector<RoutePage>& next, std::function<void()> proceed)
+{
+    std::map<QString, QString> kept; // page key -> the arguments it is shown for next
+    for (const RoutePage& page : next)
+        kept[page.state.pageKey] = page.state.matchedLocation + QLatin1Char('?') + page.state.query;
+    for (const auto& [key, shown] : pages_) {
+        if (!shown.widget)
+            continue;
+        const auto it = kept.find(key);
+        const bool stays = it != kept.end() && (it->second == shown.arguments || dynamic_cast<RoutedPage*>(shown.widget.data()));
+        if (!stays && !leaveOrAsk(shown.widget, proceed))
+            return false;
+    }
+    return true;
 }
 
 QWidget* RouterView::currentPage() const

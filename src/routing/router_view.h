@@ -37,6 +37,7 @@ class RouterView : public QWidget {
     Q_OBJECT
 public:
     explicit RouterView(GoRouter& router, QWidget* parent = nullptr);
+    ~RouterView() override;
 
     // The widget of the top page.
     QWidget* currentPage() const;
@@ -46,6 +47,8 @@ public:
 private:
     void sync();
     void discard(QWidget* widget);
+    // Whether the pages that `next` drops may go now; see GoRouter::LeaveCheck.
+    bool mayDrop(const std::vector<RoutePage>& next, std::function<void()> proceed);
 
     QPointer<GoRouter> router_;
     QStackedLayout* layout_;

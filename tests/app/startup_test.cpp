@@ -12,6 +12,7 @@
 #include "support/test_support.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QPalette>
@@ -163,3 +164,36 @@ TEST(Startup, ADamagedPreferencesFileIsKeptAsideAndTheProgramStartsWithDefaults)
         EXPECT_EQ(again->container->read(localeControllerProvider), "en");
     }
 }
+
+// The window opened at 1280 x 800 in the middle of the screen on every start, whatever the user had
+// made of it. It comes back with the size, position and maximised state it was closed with.
+TEST(Startup, TheWindowComesBackAsItWasClosed)
+{
+    struct Case {
+        const char* name;
+        bool maximised;
+    };
+    for (const Case& c : {Case {"normal", false}, Case {"maximised", true}}) {
+        SCOPED_TRACE(c.name);
+        TemporaryPreferences prefs;
+        const QRect placed(QPoint(30, 40), QSize(700, 500));
+        {
+            auto session = startMerivane({prefs.path(), {}, {}});
+            session->window->show();
+            session->window->setGeometry(placed);
+            if (c.maximised)
+                session->window->setWindowState(Qt::WindowMaximized);
+            merivane::testing::drainEvents();
+            // The close as the window manager sends it; the window itself stays for the session.
+            QCloseEvent closing;
+            QApplication::sendEvent(session->window.get(), &closing);
+            ASSERT_TRUE(closing.isAccepted());
+        }
+        auto again = startMerivane({prefs.path(), {}, {}});
+        again->window->show();
+        merivane::testing::drainEvents();
+        EXPECT_EQ(again->window->isMaximized(), c.maximised);
+        EXPECT_EQ(again->window->normalGeometry(), placed);
+    }
+}
+

@@ -55,4 +55,11 @@ const Provider<std::shared_ptr<UrlLauncher>> urlLauncherProvider =
         return std::make_shared<DesktopUrlLauncher>(appTemporaryFolder());
     }).keepAlive();
 
+bool DesktopUrlLauncher::openSavedFile(const QString& path)
+{
+    if (!QFileInfo(path).isFile())
+        return false;
+    return systemOpen_(QUrl::fromLocalFile(QFileInfo(path).canonicalFilePath()));
+}
+
 } // namespace merivane

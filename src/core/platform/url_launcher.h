@@ -18,6 +18,9 @@ public:
     virtual ~UrlLauncher() = default;
     // Whether the system was asked to open the address. A refused address answers false.
     virtual bool open(const QUrl& url) = 0;
+    // Opens a file the user has just saved through the save dialog, wherever they chose to put
+    // it: the one file outside the temporary folder the program opens. False for no such file.
+    virtual bool openSavedFile(const QString& path) { return open(QUrl::fromLocalFile(path)); }
 };
 
 // Whether an address may be handed to the system: http and https with a host, mailto with a
@@ -33,6 +36,7 @@ public:
     using SystemOpen = std::function<bool(const QUrl&)>;
     explicit DesktopUrlLauncher(QString temporaryFolder, SystemOpen systemOpen = {});
     bool open(const QUrl& url) override;
+    bool openSavedFile(const QString& path) override;
 
 private:
     QString temporaryFolder_;

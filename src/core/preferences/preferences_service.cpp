@@ -156,4 +156,19 @@ QCoro::Task<> PreferencesService::writeLocale(QString languageCode)
     co_return;
 }
 
+QByteArray PreferencesService::readWindowGeometry() const
+{
+    const std::optional<QString> stored = store_->text(PreferenceKeys::windowGeometry);
+    if (!stored)
+        return {};
+    const auto decoded = QByteArray::fromBase64Encoding(stored->toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    return decoded ? *decoded : QByteArray();
+}
+
+void PreferencesService::writeWindowGeometry(const QByteArray& geometry)
+{
+    store_->setText(PreferenceKeys::windowGeometry, QString::fromLatin1(geometry.toBase64()));
+    saveOrLog(*store_);
+}
+
 } // namespace merivane

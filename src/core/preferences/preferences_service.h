@@ -22,6 +22,7 @@ inline const QString autoLogoutMinutes = QStringLiteral("auto_logout_minutes");
 inline const QString themeMode = QStringLiteral("theme_mode");
 inline const QString locale = QStringLiteral("locale");
 inline const QString railCollapsed = QStringLiteral("rail_collapsed");
+inline const QString windowGeometry = QStringLiteral("window_geometry");
 } // namespace PreferenceKeys
 
 class PreferencesService {
@@ -52,6 +53,11 @@ public:
     // The stored language code, or none.
     std::optional<QString> readLocale() const;
     QCoro::Task<> writeLocale(QString languageCode);
+
+    // The main window's size, position and maximised state as Qt saves them; empty when none
+    // was kept (or what was kept cannot be read).
+    QByteArray readWindowGeometry() const;
+    void writeWindowGeometry(const QByteArray& geometry);
 
     const std::shared_ptr<PreferencesStore>& store() const { return store_; }
 

@@ -1,6 +1,7 @@
 #include "core/widgets/confirm_dialog.h"
 
 #include "core/l10n/app_l10n.h"
+#include "core/l10n/widget_l10n.h"
 #include "core/widgets/dialog_end.h"
 #include "core/widgets/form_sheet.h"
 #include "core/widgets/text_style.h"
@@ -81,6 +82,35 @@ QCoro::Task<bool> askToConfirm(QPointer<QWidget> context, QDialog* dialog)
     if (shown)
         shown->deleteLater();
     co_return answer == QDialog::Accepted && !context.isNull();
+}
+
+void makeDestructive(QPushButton* button)
+{
+    button->setStyleSheet(QStringLiteral("QPushButton { background: #B3261E; color: white; border: none; }"
+                                         "QPushButton:hover { background: #9C2019; }"));
+}
+
+Question deletionQuestion(QWidget* parent, const AppL10n& l10n, const QString& record, const QString& consequence)
+{
+    const QString title = l10n.pick("Ta fshij “%1”?", "Delete “%1”?", "Obrisati „%1“?").arg(record);
+    const QString message = consequence.isEmpty()
+        ? l10n.pick("Fshirja nuk kthehet mbrapsht.", "A deletion cannot be undone.", "Brisanje se ne može poništiti.")
+        : consequence;
+    Question question = questionDialog(parent, l10n, title, message, l10n.pick("Fshij", "Delete", "Obriši"));
+    question.dialog->setObjectName(QStringLiteral("confirmDeletion"));
+    question.title->setTextFormat(Qt::PlainText);
+    question.buttons.proceed->setObjectName(QStringLiteral("confirmDelete"));
+    makeDestructive(question.buttons.proceed);
+    return question;
+}
+
+QCoro::Task<bool> confirmDeletion(QPointer<QWidget> context, QString record, QString consequence)
+{
+    if (!context)
+        co_return false;
+    const Question question = deletionQuestion(context, *l10nFor(context), record, consequence);
+    auto asking = askToConfirm(context, question.dialog);
+    co_return co_await std::move(asking);
 }
 
 } // namespace merivane

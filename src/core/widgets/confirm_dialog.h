@@ -47,4 +47,15 @@ Question questionDialog(QWidget* parent, const AppL10n& l10n, const QString& tit
 // it was accepted and `context` is still there; false when it was refused, or went away unanswered.
 QCoro::Task<bool> askToConfirm(QPointer<QWidget> context, QDialog* dialog);
 
+// The one way a record is deleted in this program: first a question that names it ("Delete
+// “F-2026-047”?"), with `consequence` under it (by default that it cannot be undone), "Cancel" and
+// a red "Delete". The dialog is named "confirmDeletion" and its button "confirmDelete" unless the
+// caller renames them.
+Question deletionQuestion(QWidget* parent, const AppL10n& l10n, const QString& record, const QString& consequence = {});
+// Asks that question over `context` and says whether the user chose to delete.
+QCoro::Task<bool> confirmDeletion(QPointer<QWidget> context, QString record, QString consequence = {});
+
+// Paints a question's proceed button in the error red: it removes something for good.
+void makeDestructive(QPushButton* button);
+
 } // namespace merivane

@@ -5,7 +5,9 @@
 #include "core/widgets/dialog_end.h"
 #include "core/widgets/form_keys.h"
 #include "core/widgets/panel_window.h"
+#include "core/widgets/unsaved_work.h"
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -95,6 +97,17 @@ public:
         setModal(true);
     }
 
+    // Escape, the window's close and the form's "Cancel" end here: a form with changes asks first.
+    void reject() override
+    {
+        QPointer<SheetPanel> self(this);
+        if (leaveOrAsk(this, [self] {
+                if (self)
+                    self->QDialog::reject();
+            }))
+            QDialog::reject();
+    }
+
 protected:
     void paintEvent(QPaintEvent*) override
     {
@@ -143,7 +156,11 @@ QCoro::Task<std::optional<std::any>> showFormSheetAny(QWidget* context, int maxW
     for (ConsumerWidget* part : panel->findChildren<ConsumerWidget*>())
         part->buildNow();
     // Ctrl+S and Ctrl+Enter press the form's save button; Enter presses no button of its own.
-    installFormKeys(panel, saveButtonOf(form));
+    QAbstractButton* save = saveButtonOf(form);
+    installFormKeys(panel, save);
+    // A form that saves holds the user's work until it does: closing it with changes asks first.
+    if (save && !UnsavedWork::of(form))
+        new UnsavedWork(form);
     panel->ensurePolished();
     layout->activate();
     if (asSheet) {

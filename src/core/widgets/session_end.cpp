@@ -1,5 +1,7 @@
 #include "core/widgets/session_end.h"
 
+#include "core/widgets/unsaved_work.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QMenu>
@@ -24,6 +26,8 @@ bool within(const QWidget* ancestor, const QWidget* widget)
 
 void closeWindowsBut(QWidget* keep)
 {
+    // The session's work goes with it, unasked: nothing may stay on screen to ask about it.
+    dropAllUnsavedWork();
     QList<QPointer<QWidget>> windows;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         // Only what is open: a hidden window is a part some page keeps for later, and holds

@@ -1,5 +1,6 @@
 #include "core/widgets/text_form_field.h"
 
+#include "core/widgets/field_reveal.h"
 #include "core/widgets/text_style.h"
 
 #include <QHBoxLayout>
@@ -146,8 +147,10 @@ bool validateAll(std::initializer_list<TextFormField*> fields)
         if (!field->validate() && !firstInvalid)
             firstInvalid = field;
     }
-    if (firstInvalid)
+    if (firstInvalid) {
+        revealField(firstInvalid);
         firstInvalid->input()->setFocus();
+    }
     return !firstInvalid;
 }
 

@@ -1,4 +1,5 @@
 #include "core/widgets/form_keys.h"
+#include "core/widgets/text_form_field.h"
 #include "support/test_support.h"
 
 #include <QApplication>
@@ -13,12 +14,18 @@ using namespace merivane;
 
 namespace {
 
-// A dialog with `fields` line edits, an "add line" button before the save button (as the manual
-// entry has), counting what each button was pressed.
+// A dialog with `fields` line edits (after a required field left empty when `incomplete`), an
+// "add line" button before the save button (as the manual entry has), counting what each button
+// was pressed.
 struct Form {
-    explicit Form(int fields)
+    explicit Form(int fields, bool incomplete = false)
     {
         auto* layout = new QVBoxLayout(&dialog);
+        if (incomplete) {
+            auto* required = new TextFormField(&dialog);
+            required->setCheck([](const QString& text) { return text.isEmpty() ? std::optional<QString>("Required") : std::nullopt; });
+            layout->addWidget(required);
+        }
         for (int i = 0; i < fields; ++i)
             layout->addWidget(edits.emplace_back(new QLineEdit(&dialog)));
         auto* add = new QPushButton("Add line", &dialog);
@@ -48,6 +55,7 @@ struct KeyCase {
     Qt::KeyboardModifiers modifiers;
     bool saveEnabled;
     int saves;
+    bool incomplete = false;
 };
 
 } // namespace
@@ -60,10 +68,14 @@ TEST(FormKeys, SaveKeysPressOnlyAnAllowedSaveAndEnterPressesNoOtherButton)
         {"Ctrl+S with saving not allowed", 3, Qt::Key_S, Qt::ControlModifier, false, 0},
         {"Enter in a one-line form submits", 1, Qt::Key_Return, Qt::NoModifier, true, 1},
         {"Enter in a one-line form that cannot be saved", 1, Qt::Key_Return, Qt::NoModifier, false, 0},
-        {"Enter in a form of several fields", 3, Qt::Key_Return, Qt::NoModifier, true, 0},
+        // Enter pressed nothing in a dialog of several fields, however complete.
+        {"Enter in a complete form of several fields", 3, Qt::Key_Return, Qt::NoModifier, true, 1},
+        {"Enter on the keypad in a complete form", 3, Qt::Key_Enter, Qt::KeypadModifier, true, 1},
+        {"Enter in a form with a required field empty", 3, Qt::Key_Return, Qt::NoModifier, true, 0, true},
+        {"Ctrl+S in a form with a required field empty", 3, Qt::Key_S, Qt::ControlModifier, true, 1, true},
     };
     for (const KeyCase& c : cases) {
-        Form form(c.fields);
+        Form form(c.fields, c.incomplete);
         form.save->setEnabled(c.saveEnabled);
         QTest::keyClick(form.edits.back(), c.key, c.modifiers);
         merivane::testing::drainEvents();

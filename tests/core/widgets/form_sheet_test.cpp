@@ -1,12 +1,15 @@
 #include "core/widgets/form_sheet.h"
 #include "core/widgets/dialog_end.h"
+#include "core/widgets/session_end.h"
 #include "core/state/consumer_widget.h"
 #include "support/test_support.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 using namespace merivane;
@@ -29,17 +32,37 @@ QWidget* formClosingWith(FormSheet& sheet, int value)
     return save;
 }
 
+// A form of one text field and its save button, which closes the sheet with 42.
+QWidget* textFormClosingWith(FormSheet& sheet)
+{
+    auto* form = new QWidget;
+    auto* layout = new QVBoxLayout(form);
+    auto* text = new QLineEdit(form);
+    text->setObjectName("text");
+    layout->addWidget(text);
+    layout->addWidget(formClosingWith(sheet, 42));
+    return form;
+}
+
 struct Outcome {
     std::optional<std::optional<int>> result;
 };
 
-void start(QWidget* context, Outcome& outcome)
+void start(QWidget* context, Outcome& outcome, bool withText = false)
 {
-    [](QWidget* context, Outcome* outcome) -> QCoro::Task<> {
-        const auto buildForm = [](FormSheet& sheet) { return formClosingWith(sheet, 42); };
+    [](QWidget* context, Outcome* outcome, bool withText) -> QCoro::Task<> {
+        const auto buildForm = [withText](FormSheet& sheet) { return withText ? textFormClosingWith(sheet) : formClosingWith(sheet, 42); };
         auto closing = showFormSheet<int>(context, 560, buildForm);
         outcome->result = co_await std::move(closing);
-    }(context, &outcome);
+    }(context, &outcome, withText);
+}
+
+QDialog* dialogNamed(const char* name)
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible() && dialog->objectName() == QLatin1String(name))
+            return dialog;
+    return nullptr;
 }
 } // namespace
 
@@ -164,3 +187,75 @@ TEST(DialogEnd, EndsWithTheCodeOrWithNothingWhenTheDialogGoes)
         delete guard.data();
     }
 }
+
+// Escape on a form with typed work dropped it without a word. A form that changed asks "Save",
+// "Discard" or "Cancel" before its sheet closes; one that did not change closes at once.
+TEST(FormSheet, ClosingAChangedFormAsksFirst)
+{
+    struct Case {
+        const char* name;
+        bool typed;
+        const char* answer; // null: no question
+        std::optional<std::optional<int>> result; // none: the sheet stays open
+    };
+    const std::vector<Case> cases = {
+        {"unchanged", false, nullptr, std::optional<int>()},
+        {"changed, cancelled", true, "cancel", std::nullopt},
+        {"changed, discarded", true, "discard", std::optional<int>()},
+        {"changed, saved", true, "save", std::optional<int>(42)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProviderContainer container;
+        QWidget window;
+        setProviderContainer(&window, &container);
+        window.resize(1200, 800);
+        window.show();
+        Outcome outcome;
+        start(&window, outcome, true);
+        ASSERT_TRUE(runEventsUntil([] { return openSheet() != nullptr; }));
+        QDialog* sheet = openSheet();
+        auto* text = sheet->findChild<QLineEdit*>("text");
+        QTest::mouseClick(text, Qt::LeftButton);
+        if (c.typed)
+            QTest::keyClicks(text, "Arta");
+        QTest::keyClick(text, Qt::Key_Escape);
+        merivane::testing::drainEvents();
+        QDialog* question = dialogNamed("unsavedChanges");
+        EXPECT_EQ(question != nullptr, c.answer != nullptr);
+        if (question && c.answer)
+            QTest::mouseClick(question->findChild<QPushButton*>(c.answer), Qt::LeftButton);
+        if (c.result) {
+            ASSERT_TRUE(runEventsUntil([&] { return outcome.result.has_value(); }));
+            EXPECT_EQ(*outcome.result, *c.result);
+        } else {
+            merivane::testing::drainEvents();
+            EXPECT_FALSE(outcome.result.has_value());
+            ASSERT_EQ(openSheet(), sheet) << "the sheet stays with its work";
+            EXPECT_EQ(text->text(), "Arta");
+            sheet->findChild<QPushButton*>("save")->click();
+            ASSERT_TRUE(runEventsUntil([&] { return outcome.result.has_value(); }));
+        }
+    }
+}
+
+// The sign-out that ends a session closes a changed form without asking: nothing of it may stay.
+TEST(FormSheet, TheEndOfTheSessionClosesAChangedFormUnasked)
+{
+    ProviderContainer container;
+    QWidget window;
+    setProviderContainer(&window, &container);
+    window.resize(1200, 800);
+    window.show();
+    Outcome outcome;
+    start(&window, outcome, true);
+    ASSERT_TRUE(runEventsUntil([] { return openSheet() != nullptr; }));
+    auto* text = openSheet()->findChild<QLineEdit*>("text");
+    QTest::mouseClick(text, Qt::LeftButton);
+    QTest::keyClicks(text, "Arta");
+    closeWindowsBut(&window);
+    ASSERT_TRUE(runEventsUntil([&] { return outcome.result.has_value(); }));
+    EXPECT_EQ(*outcome.result, std::nullopt);
+    EXPECT_EQ(dialogNamed("unsavedChanges"), nullptr);
+}
+

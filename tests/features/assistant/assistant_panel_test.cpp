@@ -14,6 +14,7 @@
 #include "features/shell/presentation/shell_neighbours.h"
 #include "routing/app_router.h"
 #include "routing/router.h"
+#include "support/deletion_question.h"
 #include "support/fake_pdf_service.h"
 #include "support/selected_company.h"
 
@@ -313,10 +314,13 @@ TEST_F(AssistantPanelTest, TheSidePanelListsChatsOpensAndDeletesThem)
     EXPECT_FALSE(shown[0]->property("open").toBool());
 
     // Deleting another chat leaves the open one; deleting the open one returns to the welcome view.
+    // Each deletion asks first, naming the chat.
     shown[0]->findChild<QToolButton*>("deleteChat")->click();
+    EXPECT_EQ(answerDeletion(true), QStringLiteral("Delete “Pyetje e re”?"));
     ASSERT_TRUE(runEventsUntil([&] { return entries(side).size() == 1; }));
     EXPECT_EQ(panel->exchange()->state().chat->id, "old");
     entries(side)[0]->findChild<QToolButton*>("deleteChat")->click();
+    EXPECT_TRUE(answerDeletion(true));
     ASSERT_TRUE(runEventsUntil([&] { return entries(side).isEmpty(); }));
     EXPECT_TRUE(showsWelcome(panel));
     EXPECT_TRUE(chats->stored().isEmpty());

@@ -1,6 +1,7 @@
 // The bank page driven as a user would: its two tabs, the match sheet and the forms, on the
 // in-memory demo data of the trading company.
 #include "core/data/local_entity_repository.h"
+#include "core/utils/formats.h"
 #include "core/utils/ui/file_dialogs.h"
 #include "core/widgets/controls.h"
 #include "core/widgets/empty_state.h"
@@ -19,6 +20,7 @@
 #include "features/ledger/page_fixture.h"
 #include "routing/app_router.h"
 #include "routing/router.h"
+#include "support/deletion_question.h"
 #include "support/demo_content.h"
 #include "support/failing_repository.h"
 
@@ -477,6 +479,13 @@ TEST_F(BankPage, TheCashBookRunsTheTillAndRecordsAndDeletesMovements)
     const QModelIndex del = screen->bookModel()->index(int(row - rows.begin()), CashBookModel::Delete);
     table->scrollTo(del);
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(del).center());
+    // It asks first, naming the movement; "Cancel" keeps it.
+    const std::optional<QString> asked = answerDeletion(false);
+    ASSERT_TRUE(asked);
+    EXPECT_TRUE(asked->contains(formatMoney(double(stored.first().amountCents) / 100))) << asked->toStdString();
+    EXPECT_EQ(screen->bookModel()->rowCount(), seeded + 1);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(del).center());
+    ASSERT_TRUE(answerDeletion(true));
     ASSERT_TRUE(until([&] { return screen->bookModel()->rowCount() == seeded; }));
     EXPECT_FALSE(await(journal->getById(trading, QStringLiteral("je-cash-") + stored.first().id)).has_value());
 }

@@ -15,6 +15,7 @@
 #include "features/firm/data/firm_lists.h"
 #include "features/invoices/data/invoice_repositories.h"
 #include "features/ledger/page_fixture.h"
+#include "support/deletion_question.h"
 #include "support/failing_repository.h"
 #include "support/external_readers.h"
 
@@ -238,12 +239,18 @@ TEST_F(BooksPageTest, DeleteCarriesTheCompanyAndAFailureIsShown)
     open(1300, {book("alfa", "Alfa Sh.p.k.", BookKind::sales, "2025-T1", now), book("beta", "Beta Tregti", BookKind::sales, "2025-T1", now)});
     const int alfa = int(shownIds().indexOf("alfa:sales:2025-T1"));
     screen->deleteAt(alfa);
+    // It asks first, naming the book; "Cancel" keeps it.
+    EXPECT_EQ(answerDeletion(false), QStringLiteral("Delete “Sales book · Alfa Sh.p.k. · 2025-T1”?"));
+    EXPECT_TRUE(books->deletes.isEmpty());
+    screen->deleteAt(alfa);
+    ASSERT_TRUE(answerDeletion(true));
     ASSERT_TRUE(runEventsUntil([this] { return screen->model()->rowCount() == 1; }));
     EXPECT_EQ(books->deletes, QStringList {"alfa|alfa:sales:2025-T1"});
     EXPECT_EQ(shownIds(), QStringList {"beta:sales:2025-T1"});
 
     books->failFromWrite = books->writes + 1;
     screen->deleteAt(0);
+    ASSERT_TRUE(answerDeletion(true));
     ASSERT_TRUE(runEventsUntil([this] { return !snack().isEmpty(); }));
     EXPECT_EQ(snack(), "The book could not be deleted. service unavailable");
     EXPECT_EQ(stored().size(), 1);

@@ -10,6 +10,7 @@
 #include "features/declarations/presentation/declaration_download.h"
 #include "features/deadlines/deadline_pages_fixture.h"
 #include "features/firm/data/firm_lists.h"
+#include "support/deletion_question.h"
 #include "support/external_readers.h"
 #include "support/save_into_folder.h"
 
@@ -157,12 +158,17 @@ TEST_F(DeclarationsScreenTest, TheStatusSwitchStampsTheSubmissionAndDeleteRemove
     ASSERT_TRUE(runEventsUntil([&] { return stored("alfa", wm.id)->status == DeclarationStatus::draft; }));
     EXPECT_FALSE(stored("alfa", wm.id)->submittedAt);
 
+    // A deletion asks first, naming the declaration.
     screen->act(rowOf(tv.id), DeclarationsDelegate::remove);
+    const std::optional<QString> asked = answerDeletion(true);
+    ASSERT_TRUE(asked);
+    EXPECT_TRUE(asked->contains(tv.period)) << asked->toStdString();
     ASSERT_TRUE(runEventsUntil([&] { return screen->listed().size() == 1; }));
     EXPECT_FALSE(stored("beta", tv.id));
 
     repository->failFromWrite = repository->writes + 1;
     screen->act(rowOf(wm.id), DeclarationsDelegate::remove);
+    ASSERT_TRUE(answerDeletion(true));
     ASSERT_TRUE(runEventsUntil([&] { return !window->snack().isEmpty(); }));
     EXPECT_EQ(window->snack(), "The change was not saved: service unavailable");
     EXPECT_TRUE(stored("alfa", wm.id));

@@ -19,6 +19,7 @@
 #include "features/rentacar/data/rental_repositories.h"
 #include "features/rentacar/presentation/rent_shared.h"
 #include "support/fake_pdf_service.h"
+#include "support/partner_choice.h"
 #include "support/save_into_folder.h"
 #include "support/selected_company.h"
 #include "support/test_support.h"
@@ -208,28 +209,7 @@ inline bool pickMoment(DateTimeField* field, const QDateTime& moment)
     return done;
 }
 
-// Opens the partner picker and clicks the partner of that name.
-inline void choosePartner(PartnerPickerField* picker, const QString& name)
-{
-    picker->open();
-    PartnerDialog* dialog = nullptr;
-    ASSERT_TRUE(merivane::testing::runEventsUntil([&] {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->isVisible() && (dialog = top->findChild<PartnerDialog*>()) && dialog->matches()->rowCount() > 0)
-                return true;
-        return false;
-    }));
-    const QList<Partner>& offered = dialog->matches()->partners();
-    int row = -1;
-    for (int i = 0; i < offered.size(); ++i)
-        if (offered[i].name == name)
-            row = i;
-    ASSERT_GE(row, 0);
-    auto* list = dialog->findChild<QListView*>(QStringLiteral("matches"));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(dialog->matches()->index(row)).center());
-    ASSERT_TRUE(merivane::testing::runEventsUntil([&] { return picker->value().has_value(); }));
-    merivane::testing::drainEvents();
-}
+using merivane::testing::choosePartner;
 
 inline Partner customer(const char* id, const char* name, const char* phone = "", const char* idNumber = "", const char* licence = "")
 {

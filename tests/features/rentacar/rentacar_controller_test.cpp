@@ -218,6 +218,13 @@ TEST_F(RentACarControllerTest, SaveRentalNumbersAgainstTheStoredRentalsAndRememb
     const int writes = partners->writes;
     ASSERT_TRUE(await(controller().saveRental(storedRental())));
     EXPECT_EQ(partners->writes, writes) << "a partner that already matches is not written again";
+
+    // Another driver than the buyer: the buyer's record keeps its own papers.
+    VehicleRental otherDriver = storedRental();
+    otherDriver.partnerName = QStringLiteral("Besa Gashi");
+    otherDriver.driverLicense = QStringLiteral("KS-11");
+    ASSERT_TRUE(await(controller().saveRental(otherDriver)));
+    EXPECT_EQ(rowsOf(partnersRepositoryProvider).value(0).licenseNumber, "KS-99");
 }
 
 TEST_F(RentACarControllerTest, HandoverOpensAReservation)

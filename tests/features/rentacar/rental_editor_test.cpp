@@ -10,7 +10,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimeEdit>
 #include <gtest/gtest.h>
@@ -100,7 +103,10 @@ TEST_F(RentalEditorTest, ANewRentalStartsNowOrOnTheChosenDay)
     EXPECT_EQ(titleOf(editor), QStringLiteral("New reservation"));
     EXPECT_EQ(child<QPushButton>(editor, "save")->text(), QStringLiteral("Save the reservation"));
     EXPECT_FALSE(field(editor, "kmOut")->isVisible());
+    // The mode was changed: closing asks first, and "Discard" closes.
     child<QPushButton>(editor, "cancel")->click();
+    ASSERT_TRUE(runEventsUntil([] { return shownDialog("unsavedChanges"); }));
+    shownDialog("unsavedChanges")->findChild<QPushButton*>("discard")->click();
     ASSERT_TRUE(runEventsUntil([&] { return w->closed == 1; }));
 
     RentalEditorOpening later;
@@ -203,10 +209,11 @@ TEST_F(RentalEditorTest, ACarTakenInThePeriodIsNamedAndCannotBeSaved)
     EXPECT_FALSE(child<QLabel>(editor, "clashNotice")->isVisible());
 }
 
-TEST_F(RentalEditorTest, EditingAsksForTheCustomerAgainAndKeepsBookedExtrasThatStillExist)
+TEST_F(RentalEditorTest, EditingKeepsTheBuyerAndTheDriverAndBookedExtrasThatStillExist)
 {
     VehicleRental stored = booked("9", "car-1", RentalStatus::reserved, at(12, 10), at(15, 10));
     stored.partnerId = QStringLiteral("p1");
+    stored.partnerName = QStringLiteral("Driton Berisha");
     stored.idNumber = QStringLiteral("1203456789");
     stored.phone = QStringLiteral("049 000 000");
     stored.dailyRate = 28;
@@ -222,16 +229,17 @@ TEST_F(RentalEditorTest, EditingAsksForTheCustomerAgainAndKeepsBookedExtrasThatS
     EXPECT_FALSE(child<QPushButton>(editor, "extra-Zinxhirë")->isChecked());
     EXPECT_FALSE(child<QPushButton>(editor, "extra-Navigator")) << "an extra no longer offered has no chip";
     EXPECT_EQ(textOf(editor, "pricePerDay"), QStringLiteral("28,00"));
+    // The buyer comes back with the rental; the driver keeps the saved details.
+    ASSERT_TRUE(runEventsUntil([&] { return child<PartnerPickerField>(editor, "customer")->value().has_value(); }));
+    EXPECT_EQ(child<PartnerPickerField>(editor, "customer")->value()->id, QStringLiteral("p1"));
+    EXPECT_EQ(textOf(editor, "customerName"), QStringLiteral("Driton Berisha"));
 
-    QTest::mouseClick(child<QPushButton>(editor, "save"), Qt::LeftButton);
-    drainEvents();
-    EXPECT_EQ(child<PartnerPickerField>(editor, "customer")->field()->errorText(), QStringLiteral("Required"));
-    EXPECT_EQ(w->closed, 0);
-
+    // Picking the buyer again keeps a driver who is someone else; the buyer's details fill only
+    // what is empty.
     chooseCustomer(editor, QStringLiteral("Arben Gashi"));
-    EXPECT_EQ(textOf(editor, "customerName"), QStringLiteral("Arben Gashi"));
-    EXPECT_EQ(textOf(editor, "idNumber"), QStringLiteral("1203456789")) << "the partner has none: the typed one stays";
-    EXPECT_EQ(textOf(editor, "phone"), QStringLiteral("044 111 222"));
+    EXPECT_EQ(textOf(editor, "customerName"), QStringLiteral("Driton Berisha"));
+    EXPECT_EQ(textOf(editor, "idNumber"), QStringLiteral("1203456789"));
+    EXPECT_EQ(textOf(editor, "phone"), QStringLiteral("049 000 000"));
     EXPECT_EQ(textOf(editor, "driverLicense"), QStringLiteral("KS-777"));
 
     QTest::mouseClick(child<QPushButton>(editor, "save"), Qt::LeftButton);
@@ -239,11 +247,71 @@ TEST_F(RentalEditorTest, EditingAsksForTheCustomerAgainAndKeepsBookedExtrasThatS
     const VehicleRental saved = w->rental(QStringLiteral("9")).value();
     EXPECT_EQ(saved.status, RentalStatus::reserved);
     EXPECT_EQ(saved.number, QStringLiteral("QV-2026-0009"));
+    EXPECT_EQ(saved.partnerId, QStringLiteral("p1"));
+    EXPECT_EQ(saved.partnerName, QStringLiteral("Driton Berisha"));
     EXPECT_EQ(saved.dailyRate, 28);
     ASSERT_EQ(saved.extrasItems.size(), 1) << "the extra no longer offered is dropped";
     EXPECT_EQ(saved.extrasItems[0].name, QStringLiteral("Ulëse fëmije · 3 × ") + formatMoney(2)) << "priced again for its days";
     EXPECT_DOUBLE_EQ(saved.extrasItems[0].amount, 6);
     EXPECT_TRUE(w->pdf->printed.isEmpty()) << "a reservation prints nothing";
+}
+
+// A reservation saved with a buyer and another driver came back with "Customer" empty, so handing
+// it over refused with "Required" out of sight; picking the buyer again replaced the driver.
+TEST_F(RentalEditorTest, AReservationSavedWithABuyerAndADriverIsHandedOverAfterReopening)
+{
+    RentalEditorOpening opening;
+    opening.reserve = true;
+    opening.startOn = QDate(2026, 3, 12);
+    opening.vehicle = rentCar("car-1", "VW Golf", 30);
+    RentalEditor* editor = open(opening);
+    ASSERT_TRUE(editor);
+    chooseCustomer(editor, QStringLiteral("Arben Gashi"));
+    type(editor, "customerName", QStringLiteral("Driton Berisha"));
+    type(editor, "driverLicense", QStringLiteral("KS-123"));
+    QTest::mouseClick(child<QPushButton>(editor, "save"), Qt::LeftButton);
+    ASSERT_TRUE(runEventsUntil([&] { return w->closed == 1 && w->rentals().size() == 1; }));
+
+    // Opened again as the calendar and the contracts list open it: from the stored rental.
+    RentalEditorOpening again;
+    again.rental = w->rentals().value(0);
+    editor = open(again);
+    ASSERT_TRUE(editor);
+    QPointer<PartnerPickerField> buyer = child<PartnerPickerField>(editor, "customer");
+    ASSERT_TRUE(runEventsUntil([&] { return buyer->value().has_value(); }));
+    EXPECT_EQ(buyer->field()->input()->text(), QStringLiteral("Arben Gashi"));
+    EXPECT_EQ(textOf(editor, "customerName"), QStringLiteral("Driton Berisha"));
+    QTest::mouseClick(child<QPushButton>(editor, "modeHandOver"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(editor, "save"), Qt::LeftButton);
+    ASSERT_TRUE(runEventsUntil([&] { return w->closed == 2; }));
+    EXPECT_TRUE(buyer.isNull() || buyer->field()->errorText().isEmpty());
+    const VehicleRental handedOver = w->rentals().value(0);
+    EXPECT_EQ(handedOver.status, RentalStatus::open);
+    EXPECT_EQ(handedOver.partnerId, QStringLiteral("p1"));
+    EXPECT_EQ(handedOver.partnerName, QStringLiteral("Driton Berisha"));
+    EXPECT_EQ(handedOver.driverLicense, QStringLiteral("KS-123"));
+}
+
+// The first field that stops a save is scrolled into view: its message was shown above the
+// visible part of the form.
+TEST_F(RentalEditorTest, ASaveThatIsRefusedShowsTheFieldThatStopsIt)
+{
+    w->window.resize(1280, 560);
+    RentalEditorOpening opening;
+    opening.vehicle = rentCar("car-1", "VW Golf", 30);
+    RentalEditor* editor = open(opening);
+    ASSERT_TRUE(editor);
+    auto* scroll = editor->findChild<QScrollArea*>();
+    ASSERT_TRUE(scroll);
+    ASSERT_GT(scroll->verticalScrollBar()->maximum(), 0) << "the form must be taller than its view for this test";
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    QTest::mouseClick(child<QPushButton>(editor, "save"), Qt::LeftButton);
+    drainEvents();
+    auto* buyer = child<PartnerPickerField>(editor, "customer");
+    EXPECT_EQ(buyer->field()->errorText(), QStringLiteral("Required"));
+    const QRect shown = scroll->viewport()->rect();
+    const QRect field(buyer->mapTo(scroll->viewport(), QPoint(0, 0)), buyer->size());
+    EXPECT_TRUE(shown.contains(field)) << "the buyer at " << field.y() << " in a view " << shown.height() << " high";
 }
 
 TEST_F(RentalEditorTest, HandOverNeedsTheLicenceAndAReadablePrice)

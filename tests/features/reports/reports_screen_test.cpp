@@ -10,6 +10,7 @@
 #include "features/reports/data/statement_forms_repository.h"
 #include "features/reports/presentation/form_editor.h"
 #include "features/reports/presentation/reports_screen.h"
+#include "support/deletion_question.h"
 #include "support/fake_pdf_service.h"
 #include "support/test_support.h"
 
@@ -145,6 +146,7 @@ TEST(ReportsScreen, DeletingAFormWaitsForTheResult)
     s.screen->setTab(7);
     s.forms->failing = true;
     s.screen->findChild<QToolButton*>("deleteForm")->click();
+    EXPECT_EQ(answerDeletion(true), QStringLiteral("Delete “Bilanci im”?")) << "a deletion asks first, naming the form";
     drainEvents();
     s.settle();
     EXPECT_EQ(s.tabs()->count(), 8);
@@ -152,6 +154,7 @@ TEST(ReportsScreen, DeletingAFormWaitsForTheResult)
     EXPECT_EQ(currentSnackBarText(s.screen), "The form could not be deleted: permission denied");
     s.forms->failing = false;
     s.screen->findChild<QToolButton*>("deleteForm")->click();
+    ASSERT_TRUE(answerDeletion(true));
     ASSERT_TRUE(runEventsUntil([&] {
         s.screen->buildNow();
         return s.tabs()->count() == 7;

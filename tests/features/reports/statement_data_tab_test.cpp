@@ -9,6 +9,7 @@
 #include "features/ledger/data/ledger_repositories.h"
 #include "features/ledger/domain/financial_statements.h"
 #include "features/reports/presentation/statement_data_tab.h"
+#include "support/deletion_question.h"
 #include "support/failing_repository.h"
 #include "support/fake_supabase.h"
 #include "support/selected_company.h"
@@ -169,6 +170,7 @@ TEST(StatementDataTab, CardsListTheirOwnEntriesNewestFirstAndDeleteOnlyOne)
     EXPECT_EQ(t.card(StatementDataKind::closingStock)->findChild<QLabel*>("amount")->text(), QString::fromUtf8("120,00\u00a0€"));
 
     t.card(StatementDataKind::capitalPaid)->findChild<QWidget*>("entry:a")->findChild<QToolButton*>("delete")->click();
+    ASSERT_TRUE(answerDeletion(true)) << "a deletion asks first";
     ASSERT_TRUE(runEventsUntil([&] { return t.journal->writes == 1; }));
     t.settle();
     EXPECT_EQ(t.entriesOf(StatementDataKind::capitalPaid), (QStringList {"b", "old"}));
@@ -195,6 +197,7 @@ TEST(StatementDataTab, FailuresKeepTheInputAndTheEntryAndSayWhy)
     EXPECT_EQ(t.form()->findChild<TextFormField*>("amount")->text(), "100");
 
     t.card(StatementDataKind::capitalPaid)->findChild<QWidget*>("entry:a")->findChild<QToolButton*>("delete")->click();
+    ASSERT_TRUE(answerDeletion(true));
     ASSERT_TRUE(runEventsUntil([&] { return t.journal->writes == 2; }));
     drainEvents();
     t.settle();

@@ -378,16 +378,36 @@ TEST(OfficeSection, SavesTheNameThenTheOfficeNameWhenOneIsTyped)
     }
 }
 
+// A click anywhere on the office row turned office mode off at once and took the office pages
+// away. Only the switch toggles it, and turning it off asks first; turning it on does not.
 TEST(OfficeSection, TheOfficeSwitchWritesTheFirmsFlagOnlyWithATeam)
 {
     Page page;
     AppToggleRow* mode = page.screen->officeSection()->officeMode();
     ASSERT_TRUE(runEventsUntil([&] { return mode->toggle()->value(); })) << "the demo firm is an office";
     EXPECT_TRUE(mode->isEnabled());
-    page.click(mode);
+    QTest::mouseClick(mode, Qt::LeftButton, {}, QPoint(12, mode->height() / 2));
+    drainEvents();
+    EXPECT_FALSE(dialogNamed("confirmOfficeOff")) << "a click beside the switch changes nothing";
+    EXPECT_TRUE(page.firm->writes.isEmpty());
+
+    page.click(mode->toggle());
+    ASSERT_TRUE(runEventsUntil([] { return dialogNamed("confirmOfficeOff"); }));
+    dialogNamed("confirmOfficeOff")->findChild<QPushButton*>("cancel")->click();
+    drainEvents();
+    EXPECT_TRUE(page.firm->writes.isEmpty()) << "kept on after Cancel";
+    EXPECT_TRUE(mode->toggle()->value());
+
+    page.click(mode->toggle());
+    ASSERT_TRUE(runEventsUntil([] { return dialogNamed("confirmOfficeOff"); }));
+    dialogNamed("confirmOfficeOff")->findChild<QPushButton*>("proceed")->click();
     ASSERT_TRUE(runEventsUntil([&] { return !page.firm->writes.isEmpty(); }));
     EXPECT_EQ(page.firm->writes, QStringList({"team 0"}));
     ASSERT_TRUE(runEventsUntil([&] { return !page.screen->officeSection()->officeMode()->toggle()->value(); }));
+    page.click(page.screen->officeSection()->officeMode()->toggle());
+    ASSERT_TRUE(runEventsUntil([&] { return page.firm->writes.size() == 2; }));
+    EXPECT_FALSE(dialogNamed("confirmOfficeOff")) << "turning it on hides nothing and asks nothing";
+    EXPECT_EQ(page.firm->writes.last(), "team 1");
 
     Page noTeam({.user = userOf(std::nullopt)});
     EXPECT_FALSE(noTeam.screen->officeSection()->officeMode()->isEnabled());

@@ -425,9 +425,11 @@ void AgreementsSection::remove(TaxAgreement agreement)
     const auto l10n = l10n_;
     auto asking = [](QPointer<AgreementsSection> self, TaxAgreement agreement, std::shared_ptr<const AppL10n> l10n) -> QCoro::Task<> {
         const AppL10n& t = *l10n;
-        const Question question = questionDialog(self, t, t.pick("Ta fshij marrëveshjen me gjithë këstet?", "Delete this agreement and its instalments?",
-                                                                 "Obrisati sporazum sa svim ratama?"),
-                                                 QString(), t.pick("Fshij", "Delete", "Obriši"));
+        const QString record = agreement.number.trimmed().isEmpty() ? agreement.taxKind : agreement.taxKind + QStringLiteral(" · ") + agreement.number;
+        const Question question = deletionQuestion(self, t, record,
+                                                   t.pick("Marrëveshja fshihet me gjithë këstet. Nuk kthehet mbrapsht.",
+                                                          "The agreement goes with all its instalments. This cannot be undone.",
+                                                          "Sporazum se briše sa svim ratama. Ovo se ne može poništiti."));
         question.dialog->setObjectName(QStringLiteral("deleteAgreementQuestion"));
         auto confirming = askToConfirm(QPointer<QWidget>(self.data()), question.dialog);
         const bool yes = co_await std::move(confirming);

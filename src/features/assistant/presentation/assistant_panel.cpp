@@ -8,6 +8,7 @@
 #include "core/utils/formats.h"
 #include "core/utils/ui/pdf_service.h"
 #include "core/widgets/button_spinner.h"
+#include "core/widgets/confirm_dialog.h"
 #include "core/widgets/dialog_end.h"
 #include "core/widgets/panel_window.h"
 #include "core/widgets/snack_bar.h"
@@ -156,7 +157,7 @@ public:
         remove->setToolTip(t.pick("Fshij", "Delete", "Obriši"));
         remove->setIcon(iconOf(AppIcon::delete_, c.onSurfaceVariant, 18));
         const QString id = chat.id;
-        connect(remove, &QToolButton::clicked, history, [history, id] { Q_EMIT history->deleteRequested(id); });
+        connect(remove, &QToolButton::clicked, history, [history, id, title = chat.title] { Q_EMIT history->deleteRequested(id, title); });
         row->addWidget(remove);
     }
 
@@ -404,7 +405,7 @@ QWidget* AssistantPanel::makeSidePanel()
     sideHistory_ = new ChatHistory(panel);
     connect(sideHistory_, &ChatHistory::openRequested, this, [this](const Chat& chat) { exchange_->openChat(chat); });
     connect(sideHistory_, &ChatHistory::deleteRequested, this,
-            [this](const QString& id) { QCoro::connect(exchange_->deleteChat(id), this, [] {}); });
+            [this](const QString& id, const QString& title) { QCoro::connect(deleteChat(id, title), this, [] {}); });
     auto* scroll = new QScrollArea(panel);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -590,6 +591,16 @@ void AssistantPanel::scrollToEnd()
     messages_->scrollToEnd();
 }
 
+QCoro::Task<> AssistantPanel::deleteChat(QString id, QString title)
+{
+    QPointer<AssistantPanel> self(this);
+    auto asking = confirmDeletion(QPointer<QWidget>(this), title);
+    if (!co_await std::move(asking) || !self)
+        co_return;
+    auto deleting = exchange_->deleteChat(id);
+    co_await std::move(deleting);
+}
+
 QCoro::Task<ConfirmAnswer> AssistantPanel::confirmAction(ToolAction action)
 {
     return askToApprove(this, std::move(action), l10n_ ? l10n_ : lookupAppL10n(QStringLiteral("sq")));
@@ -612,7 +623,7 @@ void AssistantPanel::openHistorySheet()
         exchange_->openChat(chat);
     });
     connect(sheet->history(), &ChatHistory::deleteRequested, this,
-            [this](const QString& id) { QCoro::connect(exchange_->deleteChat(id), this, [] {}); });
+            [this](const QString& id, const QString& title) { QCoro::connect(deleteChat(id, title), this, [] {}); });
     connect(sheet, &QDialog::finished, sheet, &QObject::deleteLater);
     showHistory();
     sheet->open();

@@ -52,7 +52,7 @@ public:
 
 Q_SIGNALS:
     void openRequested(Chat chat);
-    void deleteRequested(QString id);
+    void deleteRequested(QString id, QString title);
 
 private:
     QVBoxLayout* entries_;
@@ -115,6 +115,8 @@ private:
     void usePrompt(const QString& prompt);
     void onCardAction(const ToolResultPart& result, CardAction action);
     QCoro::Task<> downloadPdf(ToolResultPart result);
+    // Deletes a chat of the history once the user confirmed it by its title.
+    QCoro::Task<> deleteChat(QString id, QString title);
 
     std::shared_ptr<AssistantExchange> exchange_;
     std::shared_ptr<const AppL10n> l10n_;

@@ -9,6 +9,7 @@
 #include "core/utils/ui/downloads.h"
 #include "core/utils/ui/file_picker.h"
 #include "core/widgets/app_card.h"
+#include "core/widgets/confirm_dialog.h"
 #include "core/widgets/controls.h"
 #include "core/widgets/empty_state.h"
 #include "core/widgets/flow_layout.h"
@@ -529,8 +530,14 @@ void BankScreen::unmatchLine(const BankTransaction& line)
 void BankScreen::deleteMovement(const QString& movementId)
 {
     const auto movement = std::find_if(movements_.cbegin(), movements_.cend(), [&](const CashMovement& m) { return m.id == movementId; });
-    if (movement != movements_.cend())
-        runAction(ref().notifier(bankControllerProvider).deleteCashMovement(*movement));
+    if (movement == movements_.cend())
+        return;
+    const QString amount = formatMoney(double(movement->amountCents) / 100);
+    const QString record = movement->description.trimmed().isEmpty() ? amount : movement->description.trimmed() + QStringLiteral(" · ") + amount;
+    QCoro::connect(confirmDeletion(QPointer<QWidget>(this), record), this, [this, removed = *movement](bool confirmed) {
+        if (confirmed)
+            runAction(ref().notifier(bankControllerProvider).deleteCashMovement(removed));
+    });
 }
 
 QCoro::Task<> BankScreen::importInto(QPointer<BankScreen> page, QString accountId, QString companyId)

@@ -9,6 +9,7 @@
 #include "core/utils/ui/downloads.h"
 #include "core/utils/xlsx_writer.h"
 #include "core/widgets/app_card.h"
+#include "core/widgets/confirm_dialog.h"
 #include "core/widgets/empty_state.h"
 #include "core/widgets/flow_layout.h"
 #include "core/widgets/item_views.h"
@@ -358,6 +359,10 @@ QCoro::Task<> BooksScreen::remove(AtkBook book)
     const QPointer<BooksScreen> self(this);
     const auto repository = ref().read(booksRepositoryProvider);
     const auto l10n = l10n_ ? l10n_ : l10nFor(this);
+    const QString record = bookKindLabel(*l10n, book.kind) + QStringLiteral(" · ") + book.companyName + QStringLiteral(" · ") + book.period;
+    auto asking = confirmDeletion(QPointer<QWidget>(this), record);
+    if (!co_await std::move(asking) || !self)
+        co_return;
     try {
         QCoro::Task<> deleting = repository->deleteIn(book.companyId, book.id);
         co_await std::move(deleting);

@@ -12,6 +12,7 @@
 #include "core/widgets/search_icon.h"
 #include "core/widgets/snack_bar.h"
 #include "core/widgets/text_style.h"
+#include "core/widgets/unsaved_work.h"
 #include "core/widgets/loaded_value_for.h"
 #include "features/auth/data/auth_providers.h"
 #include "features/companies/data/companies_repository.h"
@@ -187,6 +188,10 @@ QCoro::Task<> showClientSearch(QPointer<QWidget> context)
     if (dialog)
         dialog->deleteLater();
     if (id.isEmpty() || !context)
+        co_return;
+    // Another client's books take the place of the work in hand: unsaved work is asked about first.
+    auto settling = settleUnsavedWork(QPointer<QWidget>(context->window()));
+    if (!co_await std::move(settling) || !context)
         co_return;
     co_await container->notifier(selectedCompanyIdProvider).select(id);
     if (!context)

@@ -9,6 +9,7 @@
 #include "core/utils/formats.h"
 #include "core/widgets/app_card.h"
 #include "core/widgets/app_pill.h"
+#include "core/widgets/confirm_dialog.h"
 #include "core/widgets/empty_state.h"
 #include "core/widgets/form_sheet.h"
 #include "core/widgets/page_header.h"
@@ -437,9 +438,14 @@ void DeclarationsScreen::act(int row, DeclarationsDelegate::Action action)
         QCoro::connect(write(changed, false, d), this, [] {});
         return;
     }
-    case DeclarationsDelegate::remove:
-        QCoro::connect(write(d, true), this, [] {});
+    case DeclarationsDelegate::remove: {
+        const QString record = codeOf(d.type) + QStringLiteral(" · ") + d.companyName + QStringLiteral(" · ") + d.period;
+        QCoro::connect(confirmDeletion(QPointer<QWidget>(this), record), this, [this, d](bool confirmed) {
+            if (confirmed)
+                QCoro::connect(write(d, true), this, [] {});
+        });
         return;
+    }
     case DeclarationsDelegate::none:
         return;
     }

@@ -47,13 +47,6 @@ void tell(const QPointer<QWidget>& context, const QString& message)
         showSnackBar(context, message);
 }
 
-// The proceed button of a question that removes something for good, in the error red.
-void makeDestructive(QPushButton* button)
-{
-    button->setStyleSheet(QStringLiteral("QPushButton { background: #B3261E; color: white; border: none; }"
-                                         "QPushButton:hover { background: #9C2019; }"));
-}
-
 QString couldNotOpen(const AppL10n& t, const QString& error)
 {
     return t.pick("Nuk u hap: %1", "Could not open: %1", "Nije moguće otvoriti: %1").arg(error);

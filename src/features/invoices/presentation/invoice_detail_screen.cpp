@@ -3,6 +3,7 @@
 #include "core/async/errors.h"
 #include "core/config/clock.h"
 #include "core/l10n/app_l10n_provider.h"
+#include "core/platform/url_launcher.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
 #include "core/utils/formats.h"
@@ -43,6 +44,7 @@
 #include "routing/router.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -62,6 +64,7 @@ constexpr AppIcon sendIcon = AppIcon(0xe163);
 constexpr AppIcon paymentsIcon = AppIcon(0xe8a1);
 constexpr AppIcon undoIcon = AppIcon(0xe166);
 constexpr AppIcon pdfIcon = AppIcon(0xe415);
+constexpr AppIcon printIcon = AppIcon::print;
 constexpr AppIcon mailIcon = AppIcon(0xe158);
 constexpr AppIcon qrIcon = AppIcon(0xef6b);
 constexpr AppIcon searchOffIcon = AppIcon(0xea76);
@@ -258,7 +261,9 @@ QWidget* InvoiceDetailScreen::buildHeader(const AppL10n& t)
         add(actionButton("returnGoods", t.pick("Kthim", "Return", "Povraćaj"), undoIcon, "outlined", c.onSurface, nullptr), true,
             &InvoiceDetailScreen::returnGoods);
     if (d.canPrint()) {
-        add(actionButton("printPdf", QStringLiteral("PDF"), pdfIcon, "outlined", c.onSurface, nullptr), false, &InvoiceDetailScreen::print);
+        add(actionButton("savePdf", QStringLiteral("PDF"), pdfIcon, "outlined", c.onSurface, nullptr), false, &InvoiceDetailScreen::savePdf);
+        add(actionButton("printPdf", t.pick("Printo", "Print", "Štampaj"), printIcon, "outlined", c.onSurface, nullptr), false,
+            &InvoiceDetailScreen::print);
         add(actionButton("sendEmail", t.pick("Dërgo me email", "Send by email", "Pošalji e-poštom"), mailIcon, "outlined", c.onSurface,
                          nullptr),
             false, &InvoiceDetailScreen::sendByEmail);
@@ -627,6 +632,49 @@ QCoro::Task<> InvoiceDetailScreen::printing(Company company, Invoice invoice, st
     }
 }
 
+void InvoiceDetailScreen::savePdf()
+{
+    if (detail_ && company_ && detail_->canPrint())
+        QCoro::connect(savingPdf(*company_, detail_->invoice, partner_, detail_->saleCoupon), this, [] {});
+}
+
+QCoro::Task<> InvoiceDetailScreen::savingPdf(Company company, Invoice invoice, std::optional<Partner> partner,
+                                             std::optional<FiscalCoupon> coupon)
+{
+    QPointer<InvoiceDetailScreen> self(this);
+    std::shared_ptr<PdfService> service = pdfServiceFor(this);
+    ProviderContainer* container = providerContainerOf(this);
+    const auto l10n = l10n_;
+    if (!service || !l10n || !container)
+        co_return;
+    QString path;
+    try {
+        // The same document, on the same paper, as the e-mail attaches: text and embedded fonts.
+        auto building = InvoicePdf::build(company, invoice, l10n, partner, coupon, InvoicePdf::a4);
+        const QByteArray bytes = co_await std::move(building);
+        if (!self)
+            co_return;
+        auto sharing = service->share(this, invoiceAttachmentName(invoice.number), bytes);
+        path = co_await std::move(sharing);
+    } catch (...) {
+        if (self)
+            showSnackBar(self, l10n->pick("PDF nuk u ruajt: ", "The PDF was not saved: ", "PDF nije sačuvan: ")
+                                   + errorMessageOf(std::current_exception()));
+        co_return;
+    }
+    if (!self || path.isEmpty())
+        co_return;
+    const Question question = questionDialog(this, *l10n, l10n->pick("PDF u ruajt", "PDF saved", "PDF je sačuvan"),
+                                             QDir::toNativeSeparators(path), l10n->pick("Hape", "Open it", "Otvori ga"));
+    question.dialog->setObjectName(QStringLiteral("pdfSaved"));
+    question.buttons.cancel->setText(l10n->pick("Mbyll", "Close", "Zatvori"));
+    auto asking = askToConfirm(QPointer<QWidget>(this), question.dialog);
+    if (!co_await std::move(asking) || !self)
+        co_return;
+    if (!container->read(urlLauncherProvider)->openSavedFile(path))
+        showSnackBar(self, l10n->pick("PDF nuk u hap", "The PDF could not be opened", "PDF nije otvoren"));
+}
+
 void InvoiceDetailScreen::viewAsInvoice()
 {
     if (!detail_ || !company_)
@@ -768,6 +816,10 @@ QCoro::Task<> InvoiceDetailScreen::deleting(Invoice invoice)
     QPointer<InvoiceDetailScreen> self(this);
     ProviderContainer* container = providerContainerOf(this);
     if (!container)
+        co_return;
+    const QString record = invoice.number.trimmed().isEmpty() ? invoice.partnerName : invoice.number;
+    auto asking = confirmDeletion(QPointer<QWidget>(this), record);
+    if (!co_await std::move(asking) || !self)
         co_return;
     QCoro::Task<bool> removing = container->notifier(invoicesControllerProvider).delete_(invoice);
     const bool removed = co_await removing;

@@ -34,6 +34,9 @@ public:
     void makeInvoice();
     void returnGoods();
     void print();
+    // Saves the program's own PDF of the document (the file the e-mail attaches) where the user
+    // chooses, then offers to open it.
+    void savePdf();
     void viewAsInvoice();
     void sendByEmail();
     void fiscalize();
@@ -57,6 +60,7 @@ private:
     QCoro::Task<> makingInvoice(Invoice note, Company company);
     QCoro::Task<> returning(Invoice sale, Company company, QMap<QString, double> returnable);
     QCoro::Task<> printing(Company company, Invoice invoice, std::optional<Partner> partner, std::optional<FiscalCoupon> coupon);
+    QCoro::Task<> savingPdf(Company company, Invoice invoice, std::optional<Partner> partner, std::optional<FiscalCoupon> coupon);
     QCoro::Task<> fiscalizing(Invoice invoice, bool hasDevice);
     QCoro::Task<> cancelling(Invoice invoice, std::optional<FiscalCoupon> receipt);
     QCoro::Task<> cancellingInvoice(Invoice invoice, bool couponCancelled = false);

@@ -7,6 +7,7 @@
 #include "core/utils/formats.h"
 #include "core/widgets/snack_bar.h"
 #include "core/widgets/snack_bar_queue.h"
+#include "core/widgets/unsaved_work.h"
 #include "features/auth/data/auth_providers.h"
 #include "features/companies/data/companies_repository.h"
 #include "features/invoices/data/invoice_repositories.h"
@@ -133,6 +134,9 @@ QCoro::Task<EditorSaveResult> saveFromEditor(QPointer<QWidget> screen, InvoiceEd
         if (!screen)
             co_return EditorSaveResult::stopped;
     }
+    // Stored: the page may go to the document without asking about its work.
+    if (UnsavedWork* work = UnsavedWork::of(screen))
+        work->markSaved();
     tellAndOpen(screen, container, invoices, invoice, issue, becameExpense);
     co_return EditorSaveResult::saved;
 }

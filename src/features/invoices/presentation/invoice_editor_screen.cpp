@@ -16,11 +16,13 @@
 #include "core/widgets/snack_bar.h"
 #include "core/widgets/text_form_field.h"
 #include "core/widgets/text_style.h"
+#include "core/widgets/unsaved_work.h"
 #include "features/auth/data/auth_providers.h"
 #include "features/companies/data/companies_repository.h"
 #include "features/companies/presentation/companies_controller.h"
 #include "features/companies/presentation/invoice_design_panel.h"
 #include "features/companies/presentation/letterhead_card.h"
+#include "features/invoices/data/invoice_codec.h"
 #include "features/invoices/data/invoice_repositories.h"
 #include "features/invoices/domain/line_rules.h"
 #include "features/invoices/presentation/invoice_editor_save.h"
@@ -136,6 +138,8 @@ InvoiceEditorScreen::InvoiceEditorScreen(InvoiceKind kind, std::optional<QString
     // The date is set from the app's clock when the editor loads, in its first build.
     state_ = InvoiceEditorState::initial(kind, proforma, QDateTime());
     makePage();
+    // Leaving with changes asks first; its "Save" stores the document as Save does.
+    new UnsavedWork(this, [this] { return fingerprint(); }, [this] { return save(false); });
     // The question about changing a client's data comes after the first frame.
     QTimer::singleShot(0, this, [this] { QCoro::connect(askClientChange(), this, [] {}); });
 }
@@ -873,24 +877,34 @@ void InvoiceEditorScreen::openPreview()
     stack_->setCurrentWidget(page);
 }
 
-QCoro::Task<> InvoiceEditorScreen::save(bool issue)
+QString InvoiceEditorScreen::fingerprint() const
+{
+    if (!state_.loaded)
+        return {};
+    return QString::fromStdString(InvoiceCodec().toRow(previewInvoice()).dump());
+}
+
+QCoro::Task<bool> InvoiceEditorScreen::save(bool issue)
 {
     QPointer<InvoiceEditorScreen> self(this);
     // The form's checks show their messages under the fields.
     const bool numberValid = number_->validate();
     const bool partnerValid = partner_->validate();
     if (!numberValid || !partnerValid)
-        co_return;
+        co_return false;
     ProviderContainer* container = providerContainerOf(this);
     QCoro::Task<EditorSaveResult> saving = saveFromEditor(QPointer<QWidget>(this), state_, issue);
     const EditorSaveResult result = co_await saving;
+    if (result == EditorSaveResult::saved)
+        co_return true;
     if (!self || result != EditorSaveResult::failed || !container)
-        co_return;
+        co_return false;
     // A store the controller could not make: its reason, so the user knows the form was not kept.
     const AsyncValue<Void> controller = container->read(invoicesControllerProvider);
     if (controller.hasError())
         showSnackBar(this, l10nFor(this)->pick("Fatura nuk u ruajt: ", "The invoice was not saved: ", "Faktura nije sačuvana: ") +
                                errorMessageOf(controller.errorPtr()));
+    co_return false;
 }
 
 QCoro::Task<> InvoiceEditorScreen::askClientChange()

@@ -76,7 +76,10 @@ private:
     void refreshDesign();
     void retranslate();
     void openPreview();
-    QCoro::Task<> save(bool issue);
+    // True when the document was stored.
+    QCoro::Task<bool> save(bool issue);
+    // What the form holds, for the question before its work is dropped.
+    QString fingerprint() const;
     QCoro::Task<> askClientChange();
     QCoro::Task<std::optional<Item>> createItem(QString name, InvoiceLine line);
     FillTarget fillTarget();

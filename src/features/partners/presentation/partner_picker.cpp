@@ -7,6 +7,7 @@
 #include "core/utils/validators.h"
 #include "core/widgets/controls.h"
 #include "core/widgets/dialog_end.h"
+#include "core/widgets/form_keys.h"
 #include "core/widgets/form_sheet.h"
 #include "core/widgets/panel_window.h"
 #include "core/widgets/search_icon.h"
@@ -263,10 +264,17 @@ QWidget* PartnerDialog::buildCreatePage(const AppL10n& t)
     numbers_->setLayout(pairRow(nui_, vatNumber_));
     column->addWidget(numbers_);
     city_ = textFormField(QStringLiteral("city"), t.pick("Qyteti", "City", "Grad"), page);
-    connect(city_, &TextFormField::submitted, this, [this] { create(); });
     column->addWidget(city_);
-    connect(name_->field(), &TextFormField::submitted, this, [this] {
-        (numbers_->isVisible() ? nui_ : city_)->input()->setFocus();
+    // Enter in any field creates the partner (or shows what is missing); in the name of a form not
+    // complete yet it leads on to the next field.
+    const auto submit = [this] { create(); };
+    for (TextFormField* field : {nui_, vatNumber_, city_})
+        connect(field, &TextFormField::submitted, this, submit);
+    connect(name_->field(), &TextFormField::submitted, this, [this, page] {
+        if (isFormComplete(page))
+            create();
+        else
+            (numbers_->isVisible() ? nui_ : city_)->input()->setFocus();
     });
 
     documents_ = new QWidget(page);
@@ -277,7 +285,8 @@ QWidget* PartnerDialog::buildCreatePage(const AppL10n& t)
     licenseNumber_ = textFormField(QStringLiteral("licenseNumber"), t.pick("Nr. i lejes", "Licence no.", "Br. dozvole"), documents_);
     documentColumn->addLayout(pairRow(idNumber_, licenseNumber_));
     documentNote_ = textFormField(QStringLiteral("documentNote"), t.pick("Dokumentet e paraqitura", "Documents shown", "Priloženi dokumenti"), documents_);
-    connect(documentNote_, &TextFormField::submitted, this, [this] { create(); });
+    for (TextFormField* field : {idNumber_, licenseNumber_, documentNote_})
+        connect(field, &TextFormField::submitted, this, submit);
     documentColumn->addWidget(documentNote_);
     documents_->hide();
     column->addWidget(documents_);
@@ -472,6 +481,8 @@ PartnerPickerField::PartnerPickerField(std::optional<Partner> value, std::functi
     layout->addWidget(field_);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setFocusProxy(field_);
+    // A form is not complete while its partner is missing (Enter then saves nothing).
+    setProperty("missingValue", !value_.has_value());
     showName();
 }
 
@@ -497,6 +508,7 @@ void PartnerPickerField::setValue(std::optional<Partner> value)
         if (!self || self->shown_ != value)
             return;
         self->value_ = value;
+        self->setProperty("missingValue", !value.has_value());
         if (self->interacted_)
             self->validate();
     });
@@ -527,9 +539,12 @@ void PartnerPickerField::open()
             onChanged_(*chosen);
             value_ = chosen;
             shown_ = chosen;
+            setProperty("missingValue", false);
             showName();
         }
         validate();
+        // The focus comes back to the picker, so the form's keys (Ctrl+S) work on at once.
+        field_->input()->setFocus(Qt::OtherFocusReason);
     });
 }
 

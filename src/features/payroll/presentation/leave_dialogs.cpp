@@ -383,10 +383,9 @@ QCoro::Task<> LeaveDecisionForm::delete_()
         co_return;
     QPointer<LeaveDecisionForm> self(this);
     const AppL10n& t = *l10n_;
-    const Question question = questionDialog(this, t, t.pick("Fshij", "Delete", "Obriši"),
-                                             t.pick("Ta fshij këtë kërkesë për pushim?", "Delete this leave request?",
-                                                    "Obrisati ovaj zahtev za odsustvo?"),
-                                             t.pick("Fshij", "Delete", "Obriši"));
+    const QString record = request_.employeeName + QStringLiteral(" · ") + formatDate(request_.from.date()) + QStringLiteral(" – ")
+        + formatDate(request_.to.date());
+    const Question question = deletionQuestion(this, t, record);
     question.dialog->setObjectName(QStringLiteral("confirmDelete"));
     question.buttons.proceed->setObjectName(QStringLiteral("confirm"));
     QCoro::Task<bool> asking = askToConfirm(this, question.dialog);

@@ -160,7 +160,9 @@ QCoro::Task<> RentACarController::rememberDriver(std::shared_ptr<EntityRepositor
         co_return;
     auto reading = partners->getById(rental.companyId, rental.partnerId);
     const std::optional<Partner> stored = co_await std::move(reading);
-    if (!stored)
+    // The driver's papers belong to the buyer's record only when the buyer drives: another
+    // driver's licence there would come back with the buyer on the next contract.
+    if (!stored || stored->name.trimmed().compare(rental.partnerName.trimmed(), Qt::CaseInsensitive) != 0)
         co_return;
     Partner driver = *stored;
     if (!rental.idNumber.isEmpty())

@@ -56,8 +56,9 @@ public:
     QCoro::Task<bool> saveSettings(RentSettings settings);
 
 private:
-    // Gives the rental's customer partner its non-empty id number, licence and phone; writes nothing
-    // when they match already or the partner is not stored.
+    // Gives the rental's customer partner its non-empty id number, licence and phone when the
+    // customer is the driver (the same name); writes nothing when they match already, when someone
+    // else drives, or when the partner is not stored.
     static QCoro::Task<> rememberDriver(std::shared_ptr<EntityRepository<Partner>> partners, VehicleRental rental);
 
     std::shared_ptr<KeyedQueue> queue_ = std::make_shared<KeyedQueue>();

@@ -6,6 +6,7 @@
 #include "core/utils/formats.h"
 #include "core/utils/validators.h"
 #include "core/widgets/controls.h"
+#include "core/widgets/field_reveal.h"
 #include "core/widgets/flow_layout.h"
 #include "core/widgets/form_save.h"
 #include "core/widgets/form_sheet.h"
@@ -13,6 +14,7 @@
 #include "core/widgets/text_style.h"
 #include "features/assets/data/assets_repositories.h"
 #include "features/companies/data/companies_repository.h"
+#include "features/partners/data/partner_repositories.h"
 #include "features/partners/presentation/partner_picker.h"
 #include "features/rentacar/data/rental_repositories.h"
 #include "features/rentacar/domain/rental_editing.h"
@@ -292,6 +294,11 @@ void RentalEditor::setInitialValues()
     const std::optional<FixedAsset> chosenCar = car();
     if (edited_) {
         const VehicleRental& r = *edited_;
+        // The buyer comes back as stored; the driver's fields below keep what was saved for them.
+        if (data_.buyer && data_.buyer->id == r.partnerId) {
+            partner_ = data_.buyer;
+            picker_->setValue(partner_);
+        }
         name_->setText(r.partnerName);
         idNumber_->setText(r.idNumber);
         licence_->setText(r.driverLicense);
@@ -382,14 +389,19 @@ void RentalEditor::chooseCar(int index)
 
 void RentalEditor::choosePartner(const Partner& partner)
 {
+    const std::optional<Partner> before = partner_;
     partner_ = partner;
-    name_->setText(partner.name);
-    if (!partner.idNumber.isEmpty())
-        idNumber_->setText(partner.idNumber);
-    if (!partner.licenseNumber.isEmpty())
-        licence_->setText(partner.licenseNumber);
-    if (!partner.phone.isEmpty())
-        phone_->setText(partner.phone);
+    // The driver may be someone else than the buyer: a driver's field takes the buyer's detail only
+    // while it is empty or still holds the detail of the buyer chosen before.
+    const auto take = [&before](TextFormField* field, const QString& detail, QString Partner::* member) {
+        const QString shown = field->text().trimmed();
+        if (!detail.isEmpty() && (shown.isEmpty() || (before && shown == (*before).*member)))
+            field->setText(detail);
+    };
+    take(name_, partner.name, &Partner::name);
+    take(idNumber_, partner.idNumber, &Partner::idNumber);
+    take(licence_, partner.licenseNumber, &Partner::licenseNumber);
+    take(phone_, partner.phone, &Partner::phone);
     refresh();
 }
 
@@ -534,6 +546,20 @@ void RentalEditor::save()
     carError_->setVisible(!carChosen);
     const bool customerChosen = picker_->validate();
     const bool fieldsValid = validateAll({price_, name_, licence_});
+    // The first field that holds the save back comes into view, wherever the form was scrolled to.
+    QWidget* first = nullptr;
+    if (!carChosen)
+        first = car_;
+    else if (!price_->errorText().isEmpty())
+        first = price_;
+    else if (!customerChosen)
+        first = picker_;
+    else if (!fieldsValid)
+        first = !name_->errorText().isEmpty() ? static_cast<QWidget*>(name_) : licence_;
+    if (first) {
+        revealField(first);
+        first->setFocus(Qt::OtherFocusReason);
+    }
     if (!carChosen || !customerChosen || !fieldsValid || !quote())
         return;
     if (id_.isEmpty())
@@ -605,6 +631,17 @@ QCoro::Task<> showRentalEditor(QWidget* context, RentalEditorOpening opening)
     if (const auto* assets = assetsState.valueOrNull())
         data.cars = *assets;
     data.now = container->read(clockProvider)->now();
+    if (opening.rental && !opening.rental->partnerId.isEmpty()) {
+        // Read from the store: the partners list is loaded only while a page shows it.
+        try {
+            auto reading = container->read(partnersRepositoryProvider)->getById(company->id, opening.rental->partnerId);
+            data.buyer = co_await std::move(reading);
+        } catch (...) {
+            // The form then opens without its buyer and asks for one, as for a buyer since deleted.
+        }
+        if (!caller)
+            co_return;
+    }
     const auto l10n = container->read(appL10nProvider);
     std::function<QCoro::Task<bool>(VehicleRental)> save = [container](VehicleRental rental) {
         return container->notifier(rentACarControllerProvider).saveRental(std::move(rental));

@@ -37,6 +37,8 @@ struct RentalEditorData {
     QList<VehicleRental> rentals; // newest pickup first
     QList<FixedAsset> cars;       // every asset; the editor keeps the fleet cars
     QDateTime now;
+    // The buyer of the rental being changed, as stored; none for a new rental or a buyer since deleted.
+    std::optional<Partner> buyer;
 };
 
 // How the editor opens: editing `rental`, or a new one (a reservation when `reserve`), on the day

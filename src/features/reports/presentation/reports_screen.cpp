@@ -9,6 +9,7 @@
 #include "core/utils/ui/downloads.h"
 #include "core/utils/ui/pdf_service.h"
 #include "core/widgets/app_card.h"
+#include "core/widgets/confirm_dialog.h"
 #include "core/widgets/controls.h"
 #include "core/widgets/date_range_picker.h"
 #include "core/widgets/figures.h"
@@ -873,6 +874,9 @@ QCoro::Task<> ReportsScreen::deleteForm()
     const auto l10n = l10n_;
     auto repository = container->read(statementFormsRepositoryProvider);
     QPointer<ReportsScreen> self(this);
+    auto asking = confirmDeletion(QPointer<QWidget>(this), forms_[tab_ - firstFormTab].name);
+    if (!co_await std::move(asking) || !self)
+        co_return;
     std::exception_ptr failure;
     try {
         QCoro::Task<> deleting = repository->delete_(team, id);

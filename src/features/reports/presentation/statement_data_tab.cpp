@@ -7,6 +7,7 @@
 #include "core/theme/app_theme.h"
 #include "core/utils/formats.h"
 #include "core/utils/validators.h"
+#include "core/widgets/confirm_dialog.h"
 #include "core/widgets/controls.h"
 #include "core/widgets/date_field.h"
 #include "core/widgets/form_sheet.h"
@@ -334,7 +335,14 @@ public:
             remove->setToolTip(deleteTip_);
             remove->setAutoRaise(true);
             remove->setCursor(Qt::PointingHandCursor);
-            connect(remove, &QToolButton::clicked, this, [this, id = entry.id] { QCoro::connect(tab_->remove(id), this, [] {}); });
+            const QString record = entry.description.trimmed().isEmpty() ? formatMoney(entry.totalDebit())
+                                                                          : entry.description.trimmed() + QStringLiteral(" · ") + formatMoney(entry.totalDebit());
+            connect(remove, &QToolButton::clicked, this, [this, id = entry.id, record] {
+                QCoro::connect(confirmDeletion(QPointer<QWidget>(this), record), this, [this, id](bool confirmed) {
+                    if (confirmed)
+                        QCoro::connect(tab_->remove(id), this, [] {});
+                });
+            });
             line->addWidget(remove);
             rows_->addWidget(row);
         }

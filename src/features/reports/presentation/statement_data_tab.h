@@ -22,7 +22,8 @@ public:
 
     // Opens the add dialog for a kind; completes when it closes.
     QCoro::Task<> add(StatementDataKind kind);
-    // Deletes one entry of the tab's company; a failure is shown and the entry stays.
+    // Deletes one entry of the tab's company; a failure is shown and the entry stays. The entry's
+    // delete button asks first.
     QCoro::Task<> remove(QString entryId);
 
 protected:

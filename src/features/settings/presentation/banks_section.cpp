@@ -6,6 +6,7 @@
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
 #include "core/widgets/app_card.h"
+#include "core/widgets/confirm_dialog.h"
 #include "core/widgets/form_sheet.h"
 #include "core/widgets/text_form_field.h"
 #include "core/widgets/text_style.h"
@@ -186,7 +187,12 @@ void BanksSection::showList()
         inner->addWidget(remove);
         rowColumn->addLayout(inner);
         connect(edit, &QToolButton::clicked, this, [this, name] { askAndRename(name); });
-        connect(remove, &QToolButton::clicked, this, [this, name] { this->remove(name); });
+        connect(remove, &QToolButton::clicked, this, [this, name] {
+            QCoro::connect(confirmDeletion(QPointer<QWidget>(this), name), this, [this, name](bool confirmed) {
+                if (confirmed)
+                    this->remove(name);
+            });
+        });
         rows_->addWidget(row);
     }
 }

@@ -2,11 +2,13 @@
 
 #include "core/config/clock.h"
 #include "core/l10n/app_l10n_provider.h"
+#include "core/l10n/widget_l10n.h"
 #include "core/preferences/preferences_providers.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
 #include "core/utils/validators.h"
 #include "core/widgets/app_card.h"
+#include "core/widgets/confirm_dialog.h"
 #include "core/widgets/controls.h"
 #include "core/widgets/figures.h"
 #include "core/widgets/snack_bar.h"
@@ -42,6 +44,23 @@ QCoro::Task<> storeOfficeMode(std::shared_ptr<FirmSettingsRepository> repository
         // Nothing is lost: the switch shows the stored value, which always comes from the firm's record.
     }
 }
+// Leaves a toggle row to its switch: a click elsewhere on the row (and the row's hover look,
+// which says it could be clicked) never reaches the row.
+class SwitchOnly : public QObject {
+public:
+    explicit SwitchOnly(QWidget* row)
+        : QObject(row)
+    {
+        row->installEventFilter(this);
+        row->setCursor(Qt::ArrowCursor);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        return event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::Enter;
+    }
+};
 } // namespace
 
 OfficeSection::OfficeSection(QWidget* parent)
@@ -141,10 +160,7 @@ void OfficeSection::build(WidgetRef& ref)
         modeTeam_ = team;
         std::function<void(bool)> onChanged;
         if (team)
-            onChanged = [this, firm = *team](bool value) {
-                if (ProviderContainer* container = providerContainerOf(this))
-                    QCoro::connect(storeOfficeMode(container->read(firmSettingsRepositoryProvider), firm, value), this, [] {});
-            };
+            onChanged = [this, firm = *team](bool value) { QCoro::connect(setOfficeMode(firm, value), this, [] {}); };
         auto* row = new AppToggleRow(
             l10n->pick("Zyrë brassovelindi", "Accounting office", "Računovodstvena kancelarija"),
             l10n->pick("Mbaj librat edhe për biznese të tjera: hapen Klientët, paneli i zyrës dhe deklarimet për çdo klient. E fikur, "
@@ -155,6 +171,8 @@ void OfficeSection::build(WidgetRef& ref)
                        "nalog vidi samo svoju firmu."),
             officeOn, onChanged);
         row->setObjectName(QStringLiteral("officeMode"));
+        // Office mode changes what the whole program shows: only its switch turns it.
+        new SwitchOnly(row);
         AppCard::Options tight;
         tight.padding = 4;
         while (QLayoutItem* item = officeModeSlot_->takeAt(0)) {
@@ -193,6 +211,34 @@ void OfficeSection::build(WidgetRef& ref)
     staffSubtitle_->setText(l10n->pick("Aplikimet e kompanive dhe kërkesat e fiskalizimit. Vetëm për stafin e shërbimit.",
                                        "Company applications and fiscalisation requests. For the service's staff only.",
                                        "Prijave firmi i zahtevi za fiskalizaciju. Samo za osoblje servisa."));
+}
+
+QCoro::Task<> OfficeSection::setOfficeMode(QString firmId, bool isOffice)
+{
+    QPointer<OfficeSection> self(this);
+    // Turning the office off takes pages out of the whole program: it asks first.
+    if (!isOffice) {
+        const auto l10n = l10nFor(this);
+        const AppL10n& t = *l10n;
+        const Question question = questionDialog(
+            this, t, t.pick("Ta fikësh zyrën?", "Turn office mode off?", "Isključiti režim kancelarije?"),
+            t.pick("Nga menyja largohen Klientët, paneli i zyrës dhe deklarimet për çdo klient. Librat e klientëve mbeten; zyrën e ndez "
+                   "sërish këtu.",
+                   "Clients, the office board and the declarations per client leave the menu. Your clients' books stay; you can turn "
+                   "the office on again here.",
+                   "Iz menija nestaju Klijenti, tabla kancelarije i prijave po klijentu. Knjige klijenata ostaju; kancelariju možete "
+                   "ponovo uključiti ovde."),
+            t.pick("Fike", "Turn off", "Isključi"));
+        question.dialog->setObjectName(QStringLiteral("confirmOfficeOff"));
+        auto asking = askToConfirm(QPointer<QWidget>(this), question.dialog);
+        if (!co_await std::move(asking) || !self)
+            co_return;
+    }
+    ProviderContainer* container = providerContainerOf(this);
+    if (!container)
+        co_return;
+    auto storing = storeOfficeMode(container->read(firmSettingsRepositoryProvider), firmId, isOffice);
+    co_await std::move(storing);
 }
 
 void OfficeSection::setOwnCompany(const std::optional<Company>& company)

@@ -43,6 +43,8 @@ protected:
 
 private:
     void showRates();
+    // Stores the office mode of the firm; turning it off asks first, as it hides pages.
+    QCoro::Task<> setOfficeMode(QString firmId, bool isOffice);
 
     SectionTitle* profileTitle_;
     SectionTitle* ratesTitle_;

@@ -24,6 +24,8 @@
 #include "routing/app_router.h"
 #include "routing/router.h"
 #include "support/failing_repository.h"
+#include "support/fake_pdf_service.h"
+#include "support/fake_platform.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -110,6 +112,8 @@ struct PageExtras {
 };
 
 struct DetailPage {
+    std::shared_ptr<test::FakePdfService> pdf = std::make_shared<test::FakePdfService>();
+    std::shared_ptr<FakeUrlLauncher> urls = std::make_shared<FakeUrlLauncher>();
     std::shared_ptr<LocalEntityRepository<Invoice>> store;
     std::shared_ptr<FailingRepository<Invoice>> invoices;
     std::shared_ptr<GoRouter> router = recordingRouter();
@@ -133,7 +137,9 @@ struct DetailPage {
                                        std::make_shared<LocalEntityRepository<BankAccount>>(std::make_shared<BankAccountCodec>(),
                                                                                             extras.accounts))),
                                    fiscalCouponsStreamProvider.overrideWithValue(extras.coupons),
-                                   fiscalServiceProvider.overrideWithValue(std::shared_ptr<FiscalService>(fiscal))});
+                                   fiscalServiceProvider.overrideWithValue(std::shared_ptr<FiscalService>(fiscal)),
+                                   pdfServiceProvider.overrideWithValue(std::shared_ptr<PdfService>(pdf)),
+                                   urlLauncherProvider.overrideWithValue(std::shared_ptr<UrlLauncher>(urls))});
         screen = window->show(new InvoiceDetailScreen(kind, QString::fromLatin1(id)));
         runEventsUntil([this] { return screen->detail().has_value() || screen->findChild<EmptyState*>("invoiceNotFound"); });
     }
@@ -240,16 +246,63 @@ TEST(InvoiceDetailScreen, ThePaymentDialogStartsWithWhatIsOutstandingAndRecordsW
     EXPECT_EQ(stored->payments.last().method, "bank") << "no account: bank";
 }
 
-// A failed deletion must not look like a done one.
-TEST(InvoiceDetailScreen, AFailedDeletionStaysOnThePage)
+// The draft's "Delete" in the menu deleted at once. It asks first, naming the document; only
+// "Delete" there deletes it, and a failed deletion must not look like a done one.
+TEST(InvoiceDetailScreen, DeletingADraftAsksFirstNamingIt)
 {
-    DetailPage page({document("d", InvoiceStatus::draft)}, InvoiceKind::sale, "d");
-    page.invoices->failFromWrite = 1;
-    const QString before = page.router->location();
-    page.screen->delete_();
-    drainEvents(50);
-    EXPECT_EQ(page.router->location(), before);
-    EXPECT_TRUE(page.screen->detail().has_value());
+    struct Case {
+        const char* name;
+        const char* answer; // the button pressed in the question
+        bool failing;
+        bool deleted;
+    };
+    for (const Case& c : {Case {"cancelled", "cancel", false, false}, Case {"confirmed", "confirmDelete", false, true},
+                          Case {"confirmed, but the write fails", "confirmDelete", true, false}}) {
+        SCOPED_TRACE(c.name);
+        DetailPage page({document("d", InvoiceStatus::draft)}, InvoiceKind::sale, "d");
+        if (c.failing)
+            page.invoices->failFromWrite = 1;
+        const QString before = page.router->location();
+        QAction* remove = page.screen->findChild<QMenu*>("invoiceMenuItems")->findChild<QAction*>("delete");
+        ASSERT_TRUE(remove);
+        remove->trigger();
+        QDialog* question = nullptr;
+        ASSERT_TRUE(runEventsUntil([&] { return (question = openDialog()) && question->objectName() == "confirmDeletion"; }));
+        EXPECT_EQ(question->findChild<QLabel*>("questionTitle")->text(), QStringLiteral("Delete “F-d”?"));
+        EXPECT_TRUE(await(page.store->getById(QStringLiteral("c1"), QStringLiteral("d"))).has_value()) << "nothing goes before the answer";
+        QTest::mouseClick(question->findChild<QPushButton*>(QString::fromLatin1(c.answer)), Qt::LeftButton);
+        drainEvents(50);
+        EXPECT_EQ(!await(page.store->getById(QStringLiteral("c1"), QStringLiteral("d"))).has_value(), c.deleted);
+        EXPECT_EQ(page.router->location(), c.deleted ? QStringLiteral("/sales") : before);
+    }
+}
+
+// "PDF" opened a print preview, whose only way to a file printed an image of each page. It saves
+// the program's own PDF (the file the e-mail attaches) where the user chooses and opens it if
+// asked; printing has its own button and stays in the print dialog.
+TEST(InvoiceDetailScreen, PdfSavesTheProgramsOwnPdfAndOpensItIfAsked)
+{
+    for (const bool open : {false, true}) {
+        SCOPED_TRACE(open ? "opened" : "only saved");
+        DetailPage page({document("s", InvoiceStatus::issued)}, InvoiceKind::sale, "s");
+        ASSERT_TRUE(page.has("savePdf"));
+        ASSERT_TRUE(page.has("printPdf"));
+        page.pdf->shareAnswer = QStringLiteral("/home/arta/F-s.pdf");
+        QTest::mouseClick(page.screen->findChild<QPushButton*>("savePdf"), Qt::LeftButton);
+        QDialog* saved = nullptr;
+        ASSERT_TRUE(runEventsUntil([&] { return (saved = openDialog()) && saved->objectName() == "pdfSaved"; }));
+        ASSERT_EQ(page.pdf->shared.size(), 1);
+        EXPECT_EQ(page.pdf->shared[0].name, QStringLiteral("F-s.pdf"));
+        EXPECT_TRUE(page.pdf->shared[0].bytes.startsWith("%PDF")) << "the program's own PDF";
+        EXPECT_TRUE(page.pdf->printed.isEmpty()) << "no print dialog";
+        EXPECT_TRUE(page.pdf->previewed.isEmpty());
+        QTest::mouseClick(saved->findChild<QPushButton*>(open ? "proceed" : "cancel"), Qt::LeftButton);
+        drainEvents();
+        EXPECT_EQ(page.urls->opened, open ? QList<QUrl> {QUrl::fromLocalFile("/home/arta/F-s.pdf")} : QList<QUrl> {});
+
+        QTest::mouseClick(page.screen->findChild<QPushButton*>("printPdf"), Qt::LeftButton);
+        ASSERT_TRUE(runEventsUntil([&] { return page.pdf->printed.size() == 1; })) << "printing goes to the print dialog";
+    }
 }
 
 TEST(PaymentMethod, IsCashOnlyForATill)

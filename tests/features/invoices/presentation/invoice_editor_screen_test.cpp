@@ -24,9 +24,13 @@
 #include "features/items/data/item_repositories.h"
 #include "routing/app_router.h"
 #include "routing/router.h"
+#include "routing/router_view.h"
 #include "support/failing_repository.h"
+#include "support/partner_choice.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -116,8 +120,10 @@ struct Editor {
         GoRouter::Config config;
         config.initialLocation = QStringLiteral("/sales");
         const auto blank = [](const RouterState&) { return new QLabel; };
+        // A new sale's page is the real editor once a RouterView shows the pages (openRouted).
+        const auto editor = [](const RouterState&) { return new InvoiceEditorScreen(InvoiceKind::sale, std::nullopt, false); };
         config.routes = {RouteNode::page(QStringLiteral("/sales"), QStringLiteral("sales"), blank),
-                         RouteNode::page(QStringLiteral("/sales/new"), QStringLiteral("saleNew"), blank),
+                         RouteNode::page(QStringLiteral("/sales/new"), QStringLiteral("saleNew"), editor),
                          RouteNode::page(QStringLiteral("/sales/:invoiceId"), QStringLiteral("saleDetail"), blank),
                          RouteNode::page(QStringLiteral("/purchases"), QStringLiteral("purchases"), blank),
                          RouteNode::page(QStringLiteral("/purchases/:invoiceId"), QStringLiteral("purchaseDetail"), blank)};
@@ -148,6 +154,19 @@ struct Editor {
         // A new plain purchase asks for its kind after the first frame; these tests keep it local.
         if (QDialog* question = openDialog())
             question->reject();
+        drainEvents();
+    }
+    // The new sale's editor as the program shows it: the page of the router's location in a
+    // RouterView, so leaving it goes through the router.
+    void openRouted()
+    {
+        auto* view = new RouterView(*router, &page->window);
+        page->window.layout()->addWidget(view);
+        page->window.show();
+        ASSERT_TRUE(runEventsUntil([&] {
+            screen = dynamic_cast<InvoiceEditorScreen*>(view->currentPage());
+            return screen && screen->state().loaded;
+        }));
         drainEvents();
     }
     template <class W = QWidget>
@@ -558,3 +577,76 @@ TEST(InvoiceEditorScreen, CtrlSSavesTheDraftAndCtrlEnterIssuesWhereOffered)
         }
     }
 }
+
+// The back arrow dropped a picked buyer or a typed text without a word. Leaving with changes asks
+// "Save", "Discard" or "Cancel"; leaving without changes asks nothing.
+TEST(InvoiceEditorScreen, LeavingWithChangesAsksToSaveDiscardOrCancel)
+{
+    struct Case {
+        const char* name;
+        bool buyer;          // a buyer is picked (else only a note is typed)
+        const char* answer;  // the button pressed in the question; null: no question is expected
+        const char* leftFor; // where the page is then
+        int stored;          // documents stored
+    };
+    const std::vector<Case> cases = {
+        {"nothing changed", false, nullptr, "/sales", 0},
+        {"cancelled", false, "cancel", "/sales/new", 0},
+        {"discarded", true, "discard", "/sales", 0},
+        {"saved", true, "save", "/sales", 1},
+        {"saved, but the form lacks its buyer", false, "save", "/sales/new", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Editor e(companyOf(), 1300, "en");
+        e.openRouted();
+        auto* note = e.find<QPlainTextEdit>("noteField");
+        QTest::mouseClick(note->viewport(), Qt::LeftButton);
+        if (c.answer) {
+            QTest::keyClicks(note, QStringLiteral("Thank you"));
+            if (c.buyer)
+                choosePartner(e.find<PartnerPickerField>("partnerField"), QStringLiteral("Blerësi"));
+        }
+        QTest::mouseClick(e.find("backChip"), Qt::LeftButton);
+        drainEvents();
+        QDialog* question = openDialog();
+        if (!c.answer) {
+            EXPECT_EQ(question, nullptr);
+        } else {
+            ASSERT_NE(question, nullptr);
+            EXPECT_EQ(question->objectName(), QStringLiteral("unsavedChanges"));
+            QStringList buttons;
+            for (const char* name : {"save", "discard", "cancel"})
+                buttons << question->findChild<QPushButton*>(QString::fromLatin1(name))->text();
+            EXPECT_EQ(buttons, (QStringList {"Save", "Discard", "Cancel"}));
+            QTest::mouseClick(question->findChild<QPushButton*>(QString::fromLatin1(c.answer)), Qt::LeftButton);
+        }
+        ASSERT_TRUE(runEventsUntil([&] { return e.router->location() == QString::fromLatin1(c.leftFor) && !openDialog(); }))
+            << e.router->location().toStdString();
+        drainEvents();
+        const QList<Invoice> stored = await(firstValueOf(e.invoices->watch(c1)));
+        EXPECT_EQ(stored.size(), c.stored);
+        if (c.stored) {
+            EXPECT_EQ(stored.first().note, QStringLiteral("Thank you"));
+        }
+        if (QString::fromLatin1(c.leftFor) == QStringLiteral("/sales/new")) {
+            EXPECT_EQ(e.find<QPlainTextEdit>("noteField")->toPlainText(), QStringLiteral("Thank you")) << "the work stays";
+        }
+    }
+}
+
+// Ctrl+S did nothing once the buyer was picked from the picker: the focus had left the form.
+TEST(InvoiceEditorScreen, CtrlSSavesAfterTheBuyerIsPickedFromThePicker)
+{
+    Editor e(companyOf(), 1300, "en");
+    e.openRouted();
+    QApplication::setActiveWindow(&e.page->window);
+    choosePartner(e.find<PartnerPickerField>("partnerField"), QStringLiteral("Blerësi"));
+    ASSERT_TRUE(runEventsUntil([] { return QApplication::focusWidget() != nullptr; }));
+    EXPECT_TRUE(e.screen->isAncestorOf(QApplication::focusWidget())) << "the focus is back in the form";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(runEventsUntil([&] { return e.router->location().startsWith(QStringLiteral("/sales/")) && e.router->location() != "/sales/new"; }))
+        << e.router->location().toStdString();
+    EXPECT_EQ(await(firstValueOf(e.invoices->watch(c1))).size(), 1);
+}
+
