@@ -40,6 +40,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListView>
+#include <QScrollArea>
 #include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -158,14 +159,28 @@ BankScreen::BankScreen(QWidget* parent)
     cardRow->addLayout(figures);
     accountCard_ = new AppCard(cardContent, bankBody);
     accountCard_->setObjectName(QStringLiteral("accountCard"));
+    accountCard_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     bankColumn->addWidget(accountCard_);
 
-    meeting_ = styledLabel(QString(), "bodySmall", nullptr, bankBody);
+    // What separates the page's balance from the ledger's can be a long list: it scrolls inside a
+    // band of its own, so the account card and the statement lines keep their room.
+    auto* meetingView = new QScrollArea;
+    meetingView->setObjectName(QStringLiteral("ledgerMeetingView"));
+    meetingView->setFrameShape(QFrame::NoFrame);
+    meetingView->setWidgetResizable(true);
+    meetingView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    meetingView->setMinimumHeight(48);
+    meetingView->setMaximumHeight(140);
+    meeting_ = styledLabel(QString(), "bodySmall", nullptr, meetingView);
     meeting_->setObjectName(QStringLiteral("ledgerMeeting"));
     meeting_->setTextFormat(Qt::PlainText);
     meeting_->setWordWrap(true);
     meeting_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    meetingCard_ = new AppCard(meeting_, bankBody);
+    meeting_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    meetingView->setWidget(meeting_);
+    meetingView->viewport()->setAutoFillBackground(false);
+    meeting_->setAutoFillBackground(false);
+    meetingCard_ = new AppCard(meetingView, bankBody);
     bankColumn->addWidget(meetingCard_);
 
     linesStack_ = new ListOrEmpty(bankBody);
