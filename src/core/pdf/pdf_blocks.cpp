@@ -54,6 +54,11 @@ PdfText::PdfText(std::vector<PdfRun> runs, PdfAlign align) : runs_(std::move(run
         run.text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
         if (run.style.upperCase)
             run.text = run.text.toUpper();
+        // A letter typed as a base and a combining mark ("E" + U+0308) is laid out as its one
+        // composed character ("Ë"): the fonts place the mark right, and a search of the file finds it.
+        // (Text below U+0300, most of it, has nothing to compose.)
+        if (std::any_of(run.text.cbegin(), run.text.cend(), [](QChar c) { return c.unicode() >= 0x300; }))
+            run.text = run.text.normalized(QString::NormalizationForm_C);
     }
 }
 

@@ -59,6 +59,7 @@ QByteArray PdfDocument::render() const
     PdfWriter writer(setup_.pageSize());
     writer.setTitle(title_);
     writer.setCreator(creator_);
+    writer.setCreationDate(created_);
     context.device = &writer;
 
     const double width = setup_.contentWidth();

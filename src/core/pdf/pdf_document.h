@@ -7,6 +7,7 @@
 #include "core/pdf/pdf_table.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 
 #include <functional>
@@ -20,6 +21,8 @@ public:
 
     void setTitle(const QString& title) { title_ = title; }
     void setCreator(const QString& creator) { creator_ = creator; }
+    // The moment the file says it was made; the moment of rendering when never set.
+    void setCreationDate(const QDateTime& created) { created_ = created; }
     // Every page ends with `gap` of space and a line: `leftText` at the left, "n/N" at the right.
     void setFooter(const QString& leftText, const PdfTextStyle& style, double gap = 8);
     // A footer block of the caller's instead: made for each page with its number and the page
@@ -58,6 +61,7 @@ private:
     };
     PdfPageSetup setup_;
     QString title_, creator_ = QStringLiteral("Merivane");
+    QDateTime created_;
     QString footerText_;
     PdfTextStyle footerStyle_;
     double footerGap_ = 8;

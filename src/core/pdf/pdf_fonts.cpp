@@ -82,8 +82,10 @@ QFont PdfFonts::fontOf(const PdfTextStyle& style) const
     font.setHintingPreference(QFont::PreferNoHinting);
     // No shaping: Inter's contextual alternates (the raised colon in "10:00", the minus before a
     // figure) are glyphs without a character of their own, which readers of the PDF lose when
-    // they extract its text. Latin text needs no shaping to read right.
-    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferOutline | QFont::PreferNoShaping));
+    // they extract its text. Latin text needs no shaping to read right; scripts that need it
+    // (Arabic) are still shaped. A character the document's fonts lack (Hebrew, Arabic, CJK) is
+    // drawn in a face of the system that has it, embedded like the others.
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferOutline | QFont::PreferNoShaping));
     if (style.letterSpacing != 0)
         font.setLetterSpacing(QFont::AbsoluteSpacing, style.letterSpacing);
     return font;

@@ -15,6 +15,7 @@
 #include <QPen>
 #include <QPixmap>
 #include <QRawFont>
+#include <QSet>
 #include <QTextLayout>
 #include <QTransform>
 
@@ -99,6 +100,9 @@ void appendHex4(QByteArray& out, unsigned value)
     const char text[4] = {digits[(value >> 12) & 15], digits[(value >> 8) & 15], digits[(value >> 4) & 15], digits[value & 15]};
     out.append(text, 4);
 }
+
+// The key of the document's information that lists the characters no font could draw.
+constexpr const char* unprintedKey = "/MerivaneUnprinted";
 
 // A text string of the document's information: UTF-16BE with its byte order mark, in hex.
 QByteArray textString(const QString& text)
@@ -500,6 +504,7 @@ public:
 
     QSizeF page_;
     QString title_, creator_;
+    QDateTime creationDate_;
 
     bool begin(QPaintDevice*) override
     {
@@ -650,7 +655,8 @@ public:
 
     void drawTextItem(const QPointF& origin, const QTextItem& item) override
     {
-        const QString text = item.text();
+        // Composed, as the kit's text blocks are: one character per letter with its mark.
+        const QString text = item.text().normalized(QString::NormalizationForm_C);
         if (text.isEmpty())
             return;
         QTextLayout layout(text, item.font(), paintDevice());
@@ -679,6 +685,12 @@ public:
         const QRawFont raw = run.rawFont();
         const double size = raw.pixelSize();
         if (size <= 0)
+            return;
+        // A face without outlines (coloured pictures of emoji) cannot be embedded: its characters
+        // do not print, and are told as such.
+        const bool outlined = hasOutlines(raw);
+        noteCharacters(raw, text, outlined);
+        if (!outlined)
             return;
         const int faceIndex = faceIndexOf(raw);
         Face& face = faces_[size_t(faceIndex)];
@@ -879,6 +891,12 @@ public:
             out_ += " /Title " + textString(title_);
         if (!creator_.isEmpty())
             out_ += " /Creator " + textString(creator_);
+        // The characters no font here could draw, for the program to tell whoever opens the file.
+        if (const QString unprinted = unprintedCharacters(); !unprinted.isEmpty())
+            out_ += " " + QByteArray(unprintedKey) + ' ' + textString(unprinted);
+        const QDateTime created = creationDate_.isValid() ? creationDate_ : QDateTime::currentDateTime();
+        // Readers parse a date from a plain literal string, which this ASCII text fits.
+        out_ += " /CreationDate (" + pdfDateOf(created).toLatin1() + ')';
         out_ += " >>\n";
         endObject();
 
@@ -951,6 +969,57 @@ private:
         double fontSize = -1;
     } written_, writtenAtClip_, writtenAtPlace_;
 
+    // The characters the text asked for and those a face with outlines drew; the rest has no
+    // font here and does not print.
+    QSet<char32_t> asked_, printed_;
+    QHash<QByteArray, bool> outlined_; // by family and style
+
+    bool hasOutlines(const QRawFont& raw)
+    {
+        const QByteArray key = raw.familyName().toUtf8() + '\n' + raw.styleName().toUtf8();
+        if (const auto found = outlined_.constFind(key); found != outlined_.cend())
+            return *found;
+        const bool outlined = !raw.fontTable("glyf").isEmpty() || !raw.fontTable("CFF ").isEmpty();
+        outlined_.insert(key, outlined);
+        return outlined;
+    }
+
+    // `text` is the text of the run's line piece: a piece drawn in several faces (a fallback face
+    // for the characters the first lacks) gives each run all of it, and each face marks what it has.
+    void noteCharacters(const QRawFont& raw, const QString& text, bool outlined)
+    {
+        for (qsizetype i = 0; i < text.size();) {
+            char32_t c = text[i].unicode();
+            qsizetype length = 1;
+            if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+                c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+                length = 2;
+            }
+            i += length;
+            if (printed_.contains(c) || QChar::isSpace(c) || QChar::category(c) == QChar::Other_Control
+                || QChar::category(c) == QChar::Other_Format)
+                continue;
+            asked_.insert(c);
+            if (outlined && raw.supportsCharacter(c))
+                printed_.insert(c);
+        }
+    }
+
+public:
+    QString unprintedCharacters() const
+    {
+        std::vector<char32_t> missing;
+        for (const char32_t c : asked_)
+            if (!printed_.contains(c))
+                missing.push_back(c);
+        std::sort(missing.begin(), missing.end());
+        QString text;
+        for (const char32_t c : missing)
+            text += QString::fromUcs4(&c, 1);
+        return text;
+    }
+
+private:
     std::vector<Face> faces_;
     std::vector<std::pair<QRawFont, int>> recentFaces_;
     QHash<QByteArray, int> faceKeys_;
@@ -1572,6 +1641,39 @@ void PdfWriter::setPageSize(QSizeF pageSize) { engine_->page_ = pageSize; }
 void PdfWriter::setTitle(const QString& title) { engine_->title_ = title; }
 
 void PdfWriter::setCreator(const QString& creator) { engine_->creator_ = creator; }
+
+void PdfWriter::setCreationDate(const QDateTime& created) { engine_->creationDate_ = created; }
+
+QString PdfWriter::unprintedCharacters() const { return engine_->unprintedCharacters(); }
+
+QString unprintedCharactersOf(const QByteArray& pdf)
+{
+    // The information dictionary stands near the end, after the pages and the fonts.
+    const QByteArray marker = QByteArray(unprintedKey) + QByteArrayLiteral(" <FEFF");
+    const qsizetype at = pdf.lastIndexOf(marker);
+    if (at < 0)
+        return {};
+    const qsizetype start = at + marker.size();
+    const qsizetype end = pdf.indexOf('>', start);
+    if (end < 0)
+        return {};
+    const QByteArray hex = QByteArray::fromHex(pdf.mid(start, end - start));
+    QString text;
+    for (qsizetype i = 0; i + 1 < hex.size(); i += 2)
+        text += QChar(char16_t((uchar(hex[i]) << 8) | uchar(hex[i + 1])));
+    return text;
+}
+
+QString pdfDateOf(const QDateTime& moment)
+{
+    // "D:YYYYMMDDHHmmSS" and the offset from UTC as +HH'mm' (or Z), as the format defines dates.
+    const int offset = moment.offsetFromUtc();
+    QString text = QStringLiteral("D:") + moment.toString(QStringLiteral("yyyyMMddHHmmss"));
+    if (offset == 0)
+        return text + u'Z';
+    const int minutes = std::abs(offset) / 60;
+    return text + (offset < 0 ? u'-' : u'+') + QStringLiteral("%1'%2'").arg(minutes / 60, 2, 10, QLatin1Char('0')).arg(minutes % 60, 2, 10, QLatin1Char('0'));
+}
 
 void PdfWriter::newPage() { engine_->newPage(); }
 

@@ -6,6 +6,7 @@
 // in one string of glyphs, each glyph at the position the text layout gave it. Content, images
 // and fonts are Flate-compressed.
 #include <QByteArray>
+#include <QDateTime>
 #include <QPaintDevice>
 #include <QPointF>
 #include <QSizeF>
@@ -31,8 +32,13 @@ public:
     void setPageSize(QSizeF pageSize);
     void setTitle(const QString& title);
     void setCreator(const QString& creator);
+    // The moment the file says it was made; the moment `finish` runs when never set.
+    void setCreationDate(const QDateTime& created);
     // Ends the page being drawn and starts the next one (while a painter is active).
     void newPage();
+    // The characters of the text drawn so far that no font here has (neither the document's nor
+    // a fallback face of the system), in code order: they show as empty boxes, or not at all.
+    QString unprintedCharacters() const;
     // The whole file, once the painter has ended. Throws an AppException when a font cannot be
     // embedded.
     QByteArray finish();
@@ -50,6 +56,13 @@ private:
 // `position` when `painter` paints on a PdfWriter, with the painter's pen colour; returns false,
 // drawing nothing, on any other device.
 bool drawPdfGlyphRun(QPainter& painter, const QPointF& position, const QGlyphRun& run, const QString& text);
+
+// A moment in the form PDF files date things: "D:20260615103000+02'00'", "D:20260615083000Z".
+QString pdfDateOf(const QDateTime& moment);
+
+// The characters that did not print in a file this writer made (its unprintedCharacters when it
+// was finished), or the empty text.
+QString unprintedCharactersOf(const QByteArray& pdf);
 
 // Whether `device` is a PdfWriter.
 bool isPdfWriter(const QPaintDevice* device);

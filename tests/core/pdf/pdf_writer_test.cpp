@@ -5,6 +5,7 @@
 #include "core/pdf/pdf_writer.h"
 #include "support/pdf_probe.h"
 
+#include <QFontDatabase>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -215,6 +216,75 @@ TEST(PdfWriterTest, AlbanianAndSerbianTextComesBack)
     const QString back = probe.text();
     for (const QString& text : texts)
         EXPECT_EQ(back.count(text), 3) << text.toStdString() << "\n" << back.toStdString();
+}
+
+// A letter typed as a base letter and a combining mark printed the mark run into the capital and
+// came back as two characters, so a search of the file for "Ë" missed it.
+TEST(PdfWriterTest, ALetterTypedWithACombiningMarkComesBackComposed)
+{
+    MERIVANE_REQUIRE_PDF_TOOLS();
+    const QString decomposed = QStringLiteral("Pe") + QChar(0x0308) + QStringLiteral("rgjegje") + QChar(0x0308) + QStringLiteral("s E")
+        + QChar(0x0308) + QStringLiteral("NTI");
+    PdfDocument doc;
+    doc.add(pdfText(decomposed, body));
+    doc.add(pdfText(decomposed, PdfTextStyle{PdfFamily::mono, 9}));
+    const PdfProbe probe(doc.render());
+    const QString back = probe.text();
+    EXPECT_EQ(back.count(QStringLiteral("Përgjegjës ËNTI")), 2) << back.toStdString();
+    EXPECT_FALSE(back.contains(QChar(0x0308))) << back.toStdString();
+}
+
+// Characters the bundled fonts lack (Hebrew, CJK, old scripts) printed as empty boxes and
+// vanished from the text without a word. Each one now prints in a face of the system that has it,
+// or is named in the file for the program to tell the user; none is lost silently.
+TEST(PdfWriterTest, CharactersTheFontsLackPrintInASystemFaceOrAreNamed)
+{
+    MERIVANE_REQUIRE_PDF_TOOLS();
+    const QString hebrew = QStringLiteral("שלום");
+    const QString chinese = QStringLiteral("中文");
+    const QString linearB = QString::fromUcs4(U"\U00010000");
+    PdfDocument doc;
+    doc.add(pdfText(QStringLiteral("Fatura ") + hebrew + u' ' + chinese + u' ' + linearB, body));
+    doc.add(pdfText(QStringLiteral("Çmimi ") + chinese, PdfTextStyle {PdfFamily::mono, 9}));
+    const QByteArray bytes = doc.render();
+    const PdfProbe probe(bytes);
+    expectClean(probe);
+    const QString back = probe.text();
+    const QString unprinted = unprintedCharactersOf(bytes);
+    EXPECT_TRUE(back.contains(QStringLiteral("Fatura"))) << back.toStdString();
+    EXPECT_FALSE(unprinted.contains(u'F')) << "what the bundled fonts have prints";
+    for (const QString& word : {hebrew, chinese, linearB}) {
+        for (const char32_t c : word.toUcs4()) {
+            const QString one = QString::fromUcs4(&c, 1);
+            SCOPED_TRACE(one.toStdString());
+            EXPECT_NE(back.contains(one), unprinted.contains(one)) << "printed, or named as not printed: " << unprinted.toStdString();
+        }
+    }
+    // Where the system has a face for a script, its letters print in it.
+    if (!QFontDatabase::families(QFontDatabase::Hebrew).isEmpty()) {
+        for (const QChar c : hebrew)
+            EXPECT_TRUE(back.contains(c)) << QString(c).toStdString() << " has a face here: " << back.toStdString();
+    }
+}
+
+// The file said nothing of when it was made; readers showed no creation date.
+TEST(PdfWriterTest, TheFileCarriesItsCreationDate)
+{
+    const QDateTime made(QDate(2026, 6, 15), QTime(10, 30, 5), Qt::OffsetFromUTC, 2 * 3600);
+    EXPECT_EQ(pdfDateOf(made), "D:20260615103005+02'00'");
+    EXPECT_EQ(pdfDateOf(QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5), Qt::UTC)), "D:20260102030405Z");
+    EXPECT_EQ(pdfDateOf(QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5), Qt::OffsetFromUTC, -(3 * 3600 + 30 * 60))),
+              "D:20260102030405-03'30'");
+
+    PdfDocument doc;
+    doc.setCreationDate(made);
+    doc.add(pdfText(QStringLiteral("Fatura"), body));
+    const QByteArray bytes = doc.render();
+    EXPECT_TRUE(bytes.contains("/CreationDate (D:20260615103005+02'00')")) << "the date in the file's information";
+
+    PdfDocument undated;
+    undated.add(pdfText(QStringLiteral("Fatura"), body));
+    EXPECT_TRUE(undated.render().contains("/CreationDate (D:")) << "the moment of rendering when none was set";
 }
 
 TEST(PdfWriterTest, APictureOnEveryPageIsStoredOnce)

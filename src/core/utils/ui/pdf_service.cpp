@@ -3,10 +3,12 @@
 #include "core/async/errors.h"
 #include "core/l10n/app_l10n.h"
 #include "core/l10n/widget_l10n.h"
+#include "core/pdf/pdf_writer.h"
 #include "core/state/consumer_widget.h"
 #include "core/utils/ui/downloads.h"
 #include "core/utils/ui/pdf_pages.h"
 #include "core/widgets/dialog_end.h"
+#include "core/widgets/snack_bar.h"
 #include "core/widgets/text_style.h"
 
 #include <QAbstractListModel>
@@ -115,6 +117,22 @@ QSize sizeOnScreen(const QWidget* parent, QSize wanted)
     return wanted.boundedTo(screen->availableGeometry().size() * 0.9);
 }
 
+// What the user reads about the characters of a document that no font on this computer draws,
+// or the empty text when every character prints.
+QString unprintedNotice(const AppL10n& t, const QByteArray& bytes)
+{
+    const QString characters = unprintedCharactersOf(bytes);
+    if (characters.isEmpty())
+        return {};
+    QStringList each;
+    for (const char32_t c : characters.toUcs4())
+        each << QString::fromUcs4(&c, 1);
+    return t.pick("Këto shenja nuk kanë shkronja në këtë kompjuter dhe nuk shtypen: %1",
+                  "These characters have no font on this computer and will not print: %1",
+                  "Ovi znakovi nemaju font na ovom računaru i neće se odštampati: %1")
+        .arg(each.join(u' '));
+}
+
 class PlatformPdfService : public PdfService, public std::enable_shared_from_this<PlatformPdfService> {
 public:
     explicit PlatformPdfService(std::function<std::unique_ptr<QPrinter>()> printerFor) : printerFor_(std::move(printerFor)) {}
@@ -130,6 +148,8 @@ public:
         state->bytes = co_await std::move(laying);
         if (parent && !guard)
             co_return false;
+        if (const QString notice = unprintedNotice(*l10nFor(parent), state->bytes); !notice.isEmpty() && guard)
+            showSnackBar(guard, notice);
 
         auto* dialog = new QPrintPreviewDialog(printer.get(), parent);
         dialog->setObjectName(QStringLiteral("pdfPrintPreview"));
@@ -203,6 +223,13 @@ public:
         bar->addWidget(closeButton);
         auto* layout = new QVBoxLayout(dialog);
         layout->addLayout(bar);
+        if (const QString notice = unprintedNotice(*l10n, bytes); !notice.isEmpty()) {
+            auto* unprinted = new QLabel(notice, dialog);
+            unprinted->setObjectName(QStringLiteral("pdfUnprinted"));
+            unprinted->setTextFormat(Qt::PlainText);
+            unprinted->setWordWrap(true);
+            layout->addWidget(unprinted);
+        }
         layout->addWidget(list, 1);
 
         QObject::connect(zoomIn, &QPushButton::clicked, model, [model] { model->setZoom(std::min(4.0, model->zoom() * 1.25)); });
@@ -228,7 +255,13 @@ public:
 
     QCoro::Task<QString> share(QWidget* parent, QString name, QByteArray bytes) override
     {
-        co_return co_await downloadFile(parent, std::move(bytes), DownloadKind::pdf, std::move(name));
+        QPointer<QWidget> guard(parent);
+        const QString notice = unprintedNotice(*l10nFor(parent), bytes);
+        auto saving = downloadFile(parent, std::move(bytes), DownloadKind::pdf, std::move(name));
+        const QString path = co_await std::move(saving);
+        if (!path.isEmpty() && !notice.isEmpty() && guard)
+            showSnackBar(guard, notice);
+        co_return path;
     }
 
 private:

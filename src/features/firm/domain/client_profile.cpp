@@ -4,20 +4,11 @@
 #include "features/firm/domain/company_directory.h"
 #include "features/fiscal/domain/fiscal_records.h"
 #include "features/invoices/domain/invoice.h"
+#include "features/invoices/domain/pos_checkout_rules.h"
 #include "features/payroll/domain/employee.h"
 #include "features/rent/domain/rent_contract.h"
 
 namespace merivane {
-
-namespace {
-
-// A sale rung up on the fiscal till carries the till's number prefix.
-bool isTillNumber(const QString& number)
-{
-    return number.startsWith(QLatin1String("POS-")) || number.startsWith(QLatin1String("KTH-"));
-}
-
-} // namespace
 
 void ClientActivity::add(const Invoice& invoice)
 {
@@ -27,7 +18,8 @@ void ClientActivity::add(const Invoice& invoice)
     if (invoice.kind != InvoiceKind::sale || invoice.status == InvoiceStatus::draft)
         return;
     ++issuedSales;
-    if (isTillNumber(invoice.number))
+    // A sale rung up on the fiscal till carries the till's number prefix.
+    if (pos_checkout::isTillNumber(invoice.number))
         ++tillSales;
 }
 

@@ -15,6 +15,11 @@ inline const QString walkInName = QStringLiteral("Konsumatori i fundit");
 // Till sales are numbered "POS-<year>-00001", returns "KTH-<year>-00001".
 inline const QString salePrefix = QStringLiteral("POS");
 inline const QString returnPrefix = QStringLiteral("KTH");
+// Whether `number` is one the till gave, to a sale or a return.
+inline bool isTillNumber(const QString& number)
+{
+    return number.startsWith(salePrefix + u'-') || number.startsWith(returnPrefix + u'-');
+}
 
 // The next free number of the prefix in the year of `at`: one above the highest sequence among the
 // invoices given, whatever their status, zero-padded to five digits ("POS-2026-00010" after

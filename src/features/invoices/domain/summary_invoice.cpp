@@ -2,6 +2,7 @@
 
 #include "core/utils/formats.h"
 #include "core/utils/moment_keys.h"
+#include "features/invoices/domain/pos_checkout_rules.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -52,14 +53,15 @@ size_t qHash(const MergeKey& key, size_t seed = 0)
                       key.unitGross.value_or(-1));
 }
 
-// Whether `number` belongs to the series of `prefix`: it starts with the prefix (in any case)
-// followed by a digit, or it carries no letters at all (a bare number typed or imported without a
-// prefix). Till sales ("POS-"), returns ("KTH-") and numbers of a former prefix run their own series.
-bool inSeries(const QString& number, const QString& prefix)
+// Whether a document counts towards the editor's numbers: the till numbers its sales and their
+// returns in series of its own ("POS-", "KTH-"), and a return is numbered by the till; every other
+// number counts whatever its prefix, so a renamed company prefix continues the count. A series
+// whose own prefix is the till's (a company that chose "POS-") still counts its numbers.
+bool countsTowards(const Invoice& invoice, const QString& prefix)
 {
-    if (number.size() > prefix.size() && number.startsWith(prefix, Qt::CaseInsensitive) && number.at(prefix.size()).isDigit())
-        return true;
-    return std::none_of(number.begin(), number.end(), [](QChar c) { return c.isLetter(); });
+    if (invoice.returnOf)
+        return false;
+    return !pos_checkout::isTillNumber(invoice.number) || invoice.number.startsWith(prefix, Qt::CaseInsensitive);
 }
 
 } // namespace
@@ -229,7 +231,7 @@ QString nextDocumentNumber(const QList<Invoice>& invoices, InvoiceKind kind, con
     for (const Invoice& invoice : invoices) {
         if (invoice.kind != kind || invoice.type() != wanted || invoice.number.isEmpty() || !invoice.number.back().isDigit())
             continue;
-        if (!inSeries(invoice.number, prefix))
+        if (!countsTowards(invoice, prefix))
             continue;
         QStringList groups;
         for (auto it = digitGroups.globalMatch(invoice.number); it.hasNext();)

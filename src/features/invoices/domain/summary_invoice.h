@@ -33,10 +33,9 @@ public:
 
 // The next free number of a new document among `invoices`: the type's prefix (for a local sale the
 // company's prefix, "F-" when it is empty), the year, "-" and one more than the largest number of
-// that kind, type, prefix and year, at least three digits. Each prefix is a series of its own: a
-// number counts only when it starts with the prefix followed by a digit, or has no letters at all;
-// till sales ("POS-"), their returns ("KTH-") and the numbers of a company's former prefix never
-// count, so a renamed prefix starts again at 001 while the old numbers stay unique under theirs.
+// that kind, type and year, at least three digits. Numbers run per kind, type and year, never per
+// prefix: after OLD-2027-005 a company renamed to NEW- goes on with NEW-2027-006. The till's own
+// series stay out of the count: its sales ("POS-"), its returns ("KTH-") and any return.
 // A number counts for the year when one of its digit groups before the last is the year, or its
 // only digit group is; its value is its last group.
 QString nextDocumentNumber(const QList<Invoice>& invoices, InvoiceKind kind, const QString& companyPrefix,

@@ -21,6 +21,13 @@ Invoice saleNumbered(const char* number, DocType type = DocType::saleLocal, Invo
     return invoice;
 }
 
+Invoice returnNumbered(const char* number)
+{
+    Invoice back = saleNumbered(number);
+    back.returnOf = QStringLiteral("sold");
+    return back;
+}
+
 Invoice tillSale(const char* number, QDateTime date, double quantity = 2, double price = 4.00, double paid = 9.44)
 {
     Invoice sale = saleNumbered(number);
@@ -71,15 +78,17 @@ TEST(DocumentNumbers, RunPerKindTypeAndYear)
         {"export apart from local sales", {saleNumbered("F-2027-041")}, InvoiceKind::sale, "SH-", DocType::saleExport, "EXP-2027-001"},
         {"debit note apart from purchases", {saleNumbered("B-2027-007", DocType::purchaseLocal, InvoiceKind::purchase)}, InvoiceKind::purchase, "",
          DocType::debitNote, "ND-2027-001"},
-        {"a renamed prefix starts its own series", {saleNumbered("OLD-2027-005")}, InvoiceKind::sale, "NEW-", std::nullopt, "NEW-2027-001"},
-        {"back to a former prefix continues its series", {saleNumbered("OLD-2027-005"), saleNumbered("NEW-2027-002")}, InvoiceKind::sale,
-         "OLD-", std::nullopt, "OLD-2027-006"},
+        {"renamed prefix continues", {saleNumbered("OLD-2027-005")}, InvoiceKind::sale, "NEW-", std::nullopt, "NEW-2027-006"},
+        {"back to a former prefix continues the count", {saleNumbered("OLD-2027-005"), saleNumbered("NEW-2027-006")}, InvoiceKind::sale,
+         "OLD-", std::nullopt, "OLD-2027-007"},
         {"till sales and their returns run apart",
          {saleNumbered("F-2027-001"), saleNumbered("F-2027-002"), saleNumbered("POS-2027-00450"), saleNumbered("KTH-2027-00003")},
          InvoiceKind::sale, "F-", std::nullopt, "F-2027-003"},
+        {"a return never counts, whatever its number", {saleNumbered("F-2027-002"), returnNumbered("F-2027-040")}, InvoiceKind::sale, "F-",
+         std::nullopt, "F-2027-003"},
+        {"a company whose prefix is the till's counts its own", {saleNumbered("POS-2027-004")}, InvoiceKind::sale, "POS-", std::nullopt,
+         "POS-2027-005"},
         {"the prefix in another case counts", {saleNumbered("f-2027-008")}, InvoiceKind::sale, "F-", std::nullopt, "F-2027-009"},
-        {"a longer prefix sharing the start is another series", {saleNumbered("FP-2027-009")}, InvoiceKind::sale, "F", std::nullopt,
-         "F2027-001"},
         {"a number that is the year alone", {saleNumbered("2027")}, InvoiceKind::sale, "", std::nullopt, "F-2027-2028"},
         {"last year's number 2027 does not count", {saleNumbered("F-2026-2027")}, InvoiceKind::sale, "", std::nullopt, "F-2027-001"},
         {"the year inside one digit group does not count", {saleNumbered("20270417")}, InvoiceKind::sale, "", std::nullopt, "F-2027-001"},
