@@ -169,8 +169,9 @@ BankScreen::BankScreen(QWidget* parent)
     meetingView->setFrameShape(QFrame::NoFrame);
     meetingView->setWidgetResizable(true);
     meetingView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    meetingView->setMinimumHeight(48);
+    meetingView->setMinimumHeight(0);
     meetingView->setMaximumHeight(140);
+    meetingView->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     meeting_ = styledLabel(QString(), "bodySmall", nullptr, meetingView);
     meeting_->setObjectName(QStringLiteral("ledgerMeeting"));
     meeting_->setTextFormat(Qt::PlainText);
