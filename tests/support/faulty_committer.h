@@ -9,7 +9,8 @@
 
 namespace merivane::testing {
 
-enum class SetFault { beforeApplying, replyLost };
+// none: the set is stored as usual (a set that goes through before the one that fails).
+enum class SetFault { none, beforeApplying, replyLost };
 
 class FaultyCommitter : public ChangeSetCommitter {
 public:

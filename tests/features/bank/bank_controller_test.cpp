@@ -16,8 +16,10 @@
 #include "features/ledger/data/ledger_repositories.h"
 #include "features/items/data/item_codec.h"
 #include "features/items/data/item_repositories.h"
+#include "core/data/change_set_committer.h"
 #include "support/failing_repository.h"
 #include "support/fake_supabase.h"
+#include "support/faulty_committer.h"
 #include "support/selected_company.h"
 #include "support/test_support.h"
 
@@ -25,6 +27,7 @@
 
 using namespace merivane;
 using merivane::testing::FailingRepository;
+using merivane::testing::SetFault;
 using merivane::testing::await;
 
 namespace {
@@ -88,7 +91,8 @@ public:
             merivane::testing::selectedCompanyAt(company), bankAccountsRepositoryProvider.overrideWithValue(accounts),
             bankTransactionsRepositoryProvider.overrideWithValue(lines), cashMovementsRepositoryProvider.overrideWithValue(movements),
             journalRepositoryProvider.overrideWithValue(journal), invoicesRepositoryProvider.overrideWithValue(invoices),
-            itemsRepositoryProvider.overrideWithValue(items), accountMappingRepositoryProvider.overrideWithValue(mappings)});
+            itemsRepositoryProvider.overrideWithValue(items), accountMappingRepositoryProvider.overrideWithValue(mappings),
+            changeSetCommitterProvider.overrideWithValue(std::static_pointer_cast<ChangeSetCommitter>(committer))});
         keep_ = container_->listen(bankControllerProvider, [](const AsyncValue<Void>&) {});
         keepAccounts_ = container_->listen(bankAccountsStreamProvider, [](const AsyncValue<QList<BankAccount>>&) {});
         EXPECT_TRUE(merivane::testing::runEventsUntil([&] { return container_->read(bankAccountsStreamProvider).hasValue(); }));
@@ -136,6 +140,7 @@ public:
     std::shared_ptr<FailingRepository<Invoice>> invoices;
     std::shared_ptr<EntityRepository<Item>> items;
     std::shared_ptr<LocalEntityRepository<CompanyAccountMapping>> mappings;
+    std::shared_ptr<merivane::testing::FaultyCommitter> committer = std::make_shared<merivane::testing::FaultyCommitter>();
 
 private:
     template <class T>
@@ -255,9 +260,9 @@ TEST_P(BankControllerOnBothBackends, ImportsAStatementInFileOrderAsNewUnmatchedL
     EXPECT_NEAR(stored[3].amount, 2480.00, 0.005);
 }
 
-// A statement of 1,200 lines is three bulk writes of 500, 500 and 200. The service fails at each of
-// them in turn: the lines of the chunks before are kept and said to be kept, the service's own text
-// is never shown, and importing the same file again stores exactly the lines of one clean import.
+// A statement of 1,200 lines is three change sets of 500, 500 and 200 lines. The service fails at
+// each of them in turn: the lines of the sets before are kept and said to be kept, the service's own
+// text is never shown, and importing the same file again stores exactly the lines of one clean import.
 TEST_P(BankControllerOnBothBackends, AStatementImportThatFailsAtAnyChunkIsCompletedByImportingTheFileAgain)
 {
     QString text = QStringLiteral("Data;Përshkrimi;Shuma\n");
@@ -276,12 +281,11 @@ TEST_P(BankControllerOnBothBackends, AStatementImportThatFailsAtAnyChunkIsComple
     QStringList clean;
     {
         Bank bank(GetParam());
-        const int seeded = bank.lines->writes;
         const std::optional<StatementImportReport> report = await(bank.controller().importStatement(staged));
         ASSERT_TRUE(report) << bank.error().toStdString();
         EXPECT_EQ(report->stored, 1200);
         EXPECT_EQ(report->skipped, 1);
-        EXPECT_EQ(bank.lines->writes - seeded, 3);
+        EXPECT_EQ(bank.committer->sets, 3);
         EXPECT_EQ(statementReportText(*report, AppL10nEn()),
                   QStringLiteral("1200 lines stored; 1 skipped (line 1202: its amount cannot be read)."));
         clean = importedIds(bank);
@@ -290,7 +294,9 @@ TEST_P(BankControllerOnBothBackends, AStatementImportThatFailsAtAnyChunkIsComple
     for (int failing = 1; failing <= 3; ++failing) {
         SCOPED_TRACE(failing);
         Bank bank(GetParam());
-        bank.lines->failFromWrite = bank.lines->writes + failing;
+        for (int stored = 1; stored < failing; ++stored)
+            bank.committer->faults << SetFault::none;
+        bank.committer->faults << SetFault::beforeApplying;
         EXPECT_FALSE(await(bank.controller().importStatement(staged)));
         const int kept = (failing - 1) * 500;
         EXPECT_EQ(importedIds(bank).size(), kept);
@@ -299,7 +305,6 @@ TEST_P(BankControllerOnBothBackends, AStatementImportThatFailsAtAnyChunkIsComple
         EXPECT_TRUE(error.contains(kept == 0 ? QStringLiteral("Asgjë nuk u ruajt") : QStringLiteral("%1 nga 1200 rreshta janë ruajtur").arg(kept)))
             << error.toStdString();
 
-        bank.lines->failFromWrite = 0;
         const std::optional<StatementImportReport> retried = await(bank.controller().importStatement(staged));
         ASSERT_TRUE(retried) << bank.error().toStdString();
         EXPECT_EQ(retried->stored, 1200 - kept);
@@ -427,14 +432,21 @@ TEST(BankController, AnInvoiceMatchThatIsNotRecordedLeavesTheLineUnmatched)
     const BankTransaction line = lineOf("bt-p9", -1486.80);
     await(bank.lines->upsert(line));
 
-    bank.invoices->failing = true;
-    EXPECT_FALSE(await(bank.controller().matchInvoice(line, purchase)));
-    const AsyncValue<Void> state = bank.container().read(bankControllerProvider);
-    ASSERT_TRUE(state.hasError());
-    EXPECT_EQ(state.errorMessage(), "payment failed");
-    EXPECT_FALSE(bank.line(QStringLiteral("bt-p9")).isMatched());
-    bank.invoices->failing = false;
-    EXPECT_TRUE(bank.invoice(QStringLiteral("p9")).payments.isEmpty());
+    // The payment's write fails, or its entry's, or the line's: nothing of the match is stored.
+    for (int failing = 1; failing <= 3; ++failing) {
+        SCOPED_TRACE(failing);
+        auto steps = std::make_shared<merivane::testing::WriteSteps>();
+        steps->failFromWrite = failing;
+        bank.invoices->steps = bank.journal->steps = bank.lines->steps = steps;
+        EXPECT_FALSE(await(bank.controller().matchInvoice(line, purchase)));
+        bank.invoices->steps = bank.journal->steps = bank.lines->steps = nullptr;
+        const AsyncValue<Void> state = bank.container().read(bankControllerProvider);
+        ASSERT_TRUE(state.hasError());
+        EXPECT_EQ(state.errorMessage(), "Asgjë nuk u ruajt. Mund ta bëni sërish: asgjë nuk ruhet dy herë.");
+        EXPECT_FALSE(bank.line(QStringLiteral("bt-p9")).isMatched());
+        EXPECT_TRUE(bank.invoice(QStringLiteral("p9")).payments.isEmpty());
+        EXPECT_FALSE(bank.entry(QStringLiteral("je-pay-bank-bt-p9")).has_value());
+    }
 
     // An invoice of another company is refused before anything is written.
     const int writes = bank.invoices->writes + bank.lines->writes + bank.journal->writes;
@@ -517,24 +529,58 @@ TEST(BankController, CashMovementsPostBetweenTheMappingsCashAndBankAccounts)
     EXPECT_EQ(sidesOf(bank.entry(QStringLiteral("je-cash-m4")).value()), (QStringList {"1010 12.80 0.00", "1100 0.00 12.80"}));
 }
 
-TEST(BankController, AFailingWriteAnswersFalseWithTheErrorAndKeepsTheWritesBefore)
+// A write that fails leaves nothing of its action: a movement without its entry, or an entry
+// without its movement, would put the ledger's cash apart from the till page. The user reads that
+// nothing was stored, never the service's text.
+TEST(BankController, AFailingWriteAnswersFalseAndStoresNothingOfTheAction)
 {
+    const QString nothingStored = QStringLiteral("Asgjë nuk u ruajt. Mund ta bëni sërish: asgjë nuk ruhet dy herë.");
     Bank bank;
     bank.journal->failing = true;
     bool answered = true;
     EXPECT_NO_THROW(answered = await(bank.controller().addCashMovement(movementOf("m1", "in", 500, "x"))));
     EXPECT_FALSE(answered);
-    EXPECT_EQ(bank.error(), "service unavailable");
-    // The movement was stored before its entry failed.
-    EXPECT_EQ(bank.movementList().size(), 1);
+    EXPECT_EQ(bank.error(), nothingStored);
+    EXPECT_TRUE(bank.movementList().isEmpty());
 
     bank.journal->failing = false;
     bank.lines->failing = true;
     EXPECT_FALSE(await(bank.controller().addTransaction(lineOf("bt-new", 10))));
     EXPECT_FALSE(await(bank.controller().matchAccount(bank.line(QStringLiteral("bt3")), QStringLiteral("6900"))));
-    // The entry was written before the line could not be marked.
-    EXPECT_TRUE(bank.entry(QStringLiteral("je-bank-bt3")).has_value());
+    EXPECT_EQ(bank.error(), nothingStored);
+    EXPECT_FALSE(bank.entry(QStringLiteral("je-bank-bt3")).has_value());
     EXPECT_FALSE(bank.line(QStringLiteral("bt3")).isMatched());
+}
+
+// A till movement typed by mistake is deleted with its entry. The deletion of the entry fails, or
+// the set fails before it is stored, or it is stored and its answer lost: the movement and its
+// entry are both there or both gone, and deleting it again leaves neither.
+TEST_P(BankControllerOnBothBackends, ATillMovementDeletedWithAFaultLeavesItAndItsEntryTogether)
+{
+    enum class Fault { entryDeletion, beforeApplying, replyLost };
+    for (const Fault fault : {Fault::entryDeletion, Fault::beforeApplying, Fault::replyLost}) {
+        SCOPED_TRACE(int(fault));
+        Bank bank(GetParam());
+        const CashMovement mistake = movementOf("m1", "out", 50000, "Tërheqje");
+        ASSERT_TRUE(await(bank.controller().addCashMovement(mistake))) << bank.error().toStdString();
+        if (fault == Fault::entryDeletion) {
+            auto steps = std::make_shared<merivane::testing::WriteSteps>();
+            steps->failFromWrite = 2; // the movement's deletion is staged first, its entry's second
+            bank.movements->steps = bank.journal->steps = steps;
+        } else {
+            bank.committer->faults << (fault == Fault::replyLost ? SetFault::replyLost : SetFault::beforeApplying);
+        }
+        EXPECT_FALSE(await(bank.controller().deleteCashMovement(mistake)));
+        EXPECT_FALSE(bank.error().contains(QStringLiteral("service unavailable"))) << bank.error().toStdString();
+        bank.movements->steps = bank.journal->steps = nullptr;
+        const bool movementKept = !bank.movementList().isEmpty();
+        EXPECT_EQ(movementKept, fault != Fault::replyLost);
+        EXPECT_EQ(bank.entry(QStringLiteral("je-cash-m1")).has_value(), movementKept) << "the movement and its entry go together";
+
+        ASSERT_TRUE(await(bank.controller().deleteCashMovement(mistake))) << bank.error().toStdString();
+        EXPECT_TRUE(bank.movementList().isEmpty());
+        EXPECT_FALSE(bank.entry(QStringLiteral("je-cash-m1")).has_value());
+    }
 }
 
 TEST(BankController, AnImportOverTheLimitsOrIntoAnotherCompanysAccountWritesNothing)

@@ -22,7 +22,9 @@
 #include "routing/app_route.h"
 #include "routing/app_router.h"
 #include "routing/router.h"
+#include "core/data/change_set_committer.h"
 #include "support/failing_repository.h"
+#include "support/faulty_committer.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -404,21 +406,22 @@ TEST_F(ImportHub, AStatementImportFailedAtAnyChunkTellsWhatWasKeptAndTheRetryCom
     QByteArray text = "Data;Përshkrimi;Shuma\n";
     for (int i = 0; i < 700; ++i)
         text += QStringLiteral("%1.5.2026;Pagesa %2;%3,00\n").arg(1 + i % 28).arg(i).arg(10 + i).toUtf8();
+    // Each chunk of 500 lines is one change set; the one numbered `failing` is not stored.
     for (int failing = 1; failing <= 2; ++failing) {
         SCOPED_TRACE(failing);
-        auto lines = std::make_shared<FailingRepository<BankTransaction>>(
-            std::make_shared<LocalEntityRepository<BankTransaction>>(std::make_shared<BankTransactionCodec>()));
-        extra = {bankTransactionsRepositoryProvider.overrideWithValue(std::shared_ptr<EntityRepository<BankTransaction>>(lines))};
+        auto committer = std::make_shared<FaultyCommitter>();
+        extra = {changeSetCommitterProvider.overrideWithValue(std::static_pointer_cast<ChangeSetCommitter>(committer))};
         open();
         await(window->container.read(bankAccountsRepositoryProvider)->upsert(accountOf("bek", clientA, "Banka Ekonomike", false)));
-        lines->failFromWrite = failing;
+        for (int stored = 1; stored < failing; ++stored)
+            committer->faults << SetFault::none;
+        committer->faults << SetFault::beforeApplying;
         add({PickedFile {QStringLiteral("ekstrakt_maj.csv"), text}});
         run();
         EXPECT_FALSE(screen->files().first().done);
         EXPECT_FALSE(lineOf(0).contains(QStringLiteral("service unavailable"))) << lineOf(0).toStdString();
         EXPECT_TRUE(lineOf(0).contains(failing == 1 ? QStringLiteral("Nothing was stored") : QStringLiteral("500 of 700 lines are stored")))
             << lineOf(0).toStdString();
-        lines->failFromWrite = 0;
         run();
         EXPECT_TRUE(screen->files().first().done);
         EXPECT_EQ(stored(bankTransactionsRepositoryProvider, clientA).size(), 700);

@@ -6,6 +6,8 @@
 #include "core/config/backend.h"
 #include "core/data/change_set_committer.h"
 #include "core/supabase/supabase_client.h"
+#include "features/bank/data/bank_repositories.h"
+#include "features/bank/presentation/bank_controller.h"
 #include "features/invoices/data/invoice_repositories.h"
 #include "features/invoices/data/pos_checkout.h"
 #include "features/invoices/presentation/invoices_controller.h"
@@ -57,15 +59,20 @@ public:
         }
         container = std::make_unique<ProviderContainer>(std::move(overrides));
         keep_ = container->listen(invoicesControllerProvider, [](const AsyncValue<Void>&) {});
+        // Bank and till.
+        keepBank_ = container->listen(bankControllerProvider, [](const AsyncValue<Void>&) {});
     }
     ~Books()
     {
+        keepBank_ = {};
         keep_ = {};
         container.reset();
     }
 
     InvoicesController& invoices() { return container->notifier(invoicesControllerProvider); }
     QString error() { return container->read(invoicesControllerProvider).errorMessage(); }
+    // Bank and till.
+    BankController& bank() { return container->notifier(bankControllerProvider); }
 
     template <class T>
     void put(const Provider<std::shared_ptr<EntityRepository<T>>>& provider, const T& item)
@@ -80,6 +87,8 @@ public:
         QStringList out;
         out << rowsOf(invoicesRepositoryProvider) << rowsOf(journalRepositoryProvider) << rowsOf(itemsRepositoryProvider)
             << rowsOf(partnersRepositoryProvider);
+        // Bank and till.
+        out << rowsOf(bankTransactionsRepositoryProvider) << rowsOf(cashMovementsRepositoryProvider);
         return out.join(u'\n');
     }
 
@@ -107,6 +116,7 @@ private:
 
     std::unique_ptr<merivane::testing::FakeSupabase> fake_;
     ProviderSubscription keep_;
+    ProviderSubscription keepBank_;
 };
 
 Item stocked(const char* id, double stock)
@@ -164,6 +174,8 @@ Company company()
     return company;
 }
 
+void seedBank(Books& books);
+
 // The books every action starts from: two stocked items, an issued sale with a payment, a draft,
 // a delivery note and two till sales of one customer.
 void seed(Books& books)
@@ -184,6 +196,51 @@ void seed(Books& books)
         till.payments = {cashPayment(id, 35.40)};
         books.put(invoicesRepositoryProvider, till);
     }
+    seedBank(books);
+}
+
+Invoice stored(Books& books, const char* id);
+
+// ---- bank and till: what their actions start from
+BankTransaction statementLine(const char* id, double amount)
+{
+    BankTransaction line;
+    line.id = QString::fromLatin1(id);
+    line.companyId = c1;
+    line.bankAccountId = QStringLiteral("ba1");
+    line.date = QDateTime(QDate(2027, 3, 9), QTime(0, 0));
+    line.amount = amount;
+    line.description = line.id;
+    return line;
+}
+
+CashMovement tillMovement(const char* id, const char* kind, qint64 amountCents)
+{
+    CashMovement movement;
+    movement.id = QString::fromLatin1(id);
+    movement.companyId = c1;
+    movement.date = day;
+    movement.kind = QString::fromLatin1(kind);
+    movement.amountCents = amountCents;
+    movement.description = QStringLiteral("Tërheqje");
+    return movement;
+}
+
+// A bank account with four lines (one paying s1 in part and matched to it, one matched to an
+// account, two open) and a till movement with its entry.
+void seedBank(Books& books)
+{
+    BankAccount account;
+    account.id = QStringLiteral("ba1");
+    account.companyId = c1;
+    account.name = QStringLiteral("Banka");
+    books.put(bankAccountsRepositoryProvider, account);
+    for (const BankTransaction& line : {statementLine("bt-paid", 10), statementLine("bt-rent", -450), statementLine("bt-s1", 25.20),
+                                        statementLine("bt-fee", -3.75)})
+        books.put(bankTransactionsRepositoryProvider, line);
+    EXPECT_TRUE(await(books.bank().matchInvoice(statementLine("bt-paid", 10), stored(books, "s1"))));
+    EXPECT_TRUE(await(books.bank().matchAccount(statementLine("bt-rent", -450), QStringLiteral("5300"))));
+    EXPECT_TRUE(await(books.bank().addCashMovement(tillMovement("m1", "out", 4000))));
 }
 
 Invoice stored(Books& books, const char* id)
@@ -274,6 +331,39 @@ const QList<WritingAction>& writingActions()
                  }
              };
          }},
+        // ---- bank and till
+        {"BankController::importStatement", [](Books& b) -> Request {
+             const StagedStatement staged = StatementStaging::stage(QByteArrayLiteral("Data;Pershkrimi;Shuma\n12.03.2027;Qiraja;-450\n"
+                                                                                      "13.03.2027;Pagesa;47,20\n14.03.2027;x;n/a\n"),
+                                                                    QStringLiteral("mars.csv"), c1, QStringLiteral("ba1"));
+             return [&b, staged] { return await(b.bank().importStatement(staged)).has_value(); };
+         }},
+        {"BankController::importCsv", [](Books& b) -> Request {
+             return [&b] {
+                 return await(b.bank().importCsv(QStringLiteral("Data;Pershkrimi;Shuma\n15.03.2027;Komision;-3,75\n"), QStringLiteral("ba1"), c1));
+             };
+         }},
+        {"BankController::matchInvoice", [](Books& b) -> Request {
+             const BankTransaction line = statementLine("bt-s1", 25.20);
+             const Invoice sale = stored(b, "s1");
+             return [&b, line, sale] { return await(b.bank().matchInvoice(line, sale)); };
+         }},
+        {"BankController::matchAccount", [](Books& b) -> Request {
+             const BankTransaction line = statementLine("bt-fee", -3.75);
+             return [&b, line] { return await(b.bank().matchAccount(line, QStringLiteral("6900"))); };
+         }},
+        {"BankController::unmatch", [](Books& b) -> Request {
+             const BankTransaction line = await(b.container->read(bankTransactionsRepositoryProvider)->getById(c1, QStringLiteral("bt-paid"))).value();
+             return [&b, line] { return await(b.bank().unmatch(line)); };
+         }},
+        {"BankController::addCashMovement", [](Books& b) -> Request {
+             const CashMovement movement = tillMovement("m2", "in", 1280);
+             return [&b, movement] { return await(b.bank().addCashMovement(movement)); };
+         }},
+        {"BankController::deleteCashMovement", [](Books& b) -> Request {
+             const CashMovement movement = tillMovement("m1", "out", 4000);
+             return [&b, movement] { return await(b.bank().deleteCashMovement(movement)); };
+         }},
     };
     return actions;
 }
@@ -354,6 +444,9 @@ const QHash<QString, QString>& oneRowActions()
         {"RentACarController::saveSettings", "one company row"},
         {"RentController::save", "one lease"},
         {"AssetsController::save", "one asset"},
+        {"InvoicesController::stageSave", "stores nothing: stages into the caller's change set"},
+        {"InvoicesController::stagePayment", "stores nothing: stages into the caller's change set"},
+        {"InvoicesController::stagePaymentRemoval", "stores nothing: stages into the caller's change set"},
     };
     return actions;
 }
@@ -364,11 +457,9 @@ const QSet<QString>& stillWrittenRowByRow()
 {
     static const QSet<QString> actions {
         "AssetsController::importAssets", "AssetsController::postMonth", "AssetsController::postPending", "AssetsController::repair",
-        "BankController::addCashMovement", "BankController::deleteCashMovement", "BankController::importCsv", "BankController::importStatement",
-        "BankController::matchAccount", "BankController::matchInvoice", "BankController::unmatch", "CompaniesController::add",
-        "CompaniesController::importCompanies", "PayrollController::addToPayroll", "PayrollController::importEmployees",
-        "PayrollController::runPayroll", "RentACarController::closeRental", "RentACarController::saveRental", "RentACarController::sellVehicle",
-        "RentController::postMonth",
+        "CompaniesController::add", "CompaniesController::importCompanies", "PayrollController::addToPayroll",
+        "PayrollController::importEmployees", "PayrollController::runPayroll", "RentACarController::closeRental",
+        "RentACarController::saveRental", "RentACarController::sellVehicle", "RentController::postMonth",
     };
     return actions;
 }

@@ -1,6 +1,8 @@
 #include "features/bank/presentation/bank_controller.h"
 
 #include "core/async/stream.h"
+#include "core/data/change_set_committer.h"
+#include "core/data/unit_of_work.h"
 #include "core/l10n/app_l10n_provider.h"
 #include "core/state/loaded_value.h"
 #include "core/utils/formats.h"
@@ -22,24 +24,9 @@ namespace merivane {
 
 const NotifierProvider<BankController> bankControllerProvider("bankControllerProvider");
 
-PaymentFailedError::PaymentFailedError(QString reason)
-    : AppException(QStringLiteral("payment failed"))
-    , reason_(std::move(reason))
+QString bankErrorText(const std::exception_ptr& error, const AppL10n&)
 {
-}
-
-QString bankErrorText(const std::exception_ptr& error, const AppL10n& l10n)
-{
-    if (!error)
-        return {};
-    try {
-        std::rethrow_exception(error);
-    } catch (const PaymentFailedError& failed) {
-        const QString text = l10n.pick("Pagesa nuk u regjistrua.", "The payment was not recorded.", "Plaćanje nije evidentirano.");
-        return failed.reason().isEmpty() ? text : text + u' ' + failed.reason();
-    } catch (...) {
-        return errorMessageOf(std::current_exception());
-    }
+    return error ? errorMessageOf(error) : QString();
 }
 
 namespace {
@@ -55,14 +42,18 @@ struct Books {
     Repository<JournalEntry> journal;
     Repository<CompanyAccountMapping> mappings;
     Repository<Invoice> invoices;
-    ProviderContainer* container = nullptr; // for the invoices controller, which records payments
+    ProviderContainer* container = nullptr; // for the invoices controller's staged payments
+    std::shared_ptr<ChangeSetCommitter> changeSets;
+    std::shared_ptr<const AppL10n> l10n;
 };
 
 Books booksOf(Ref& ref)
 {
-    return Books {ref.read(bankAccountsRepositoryProvider), ref.read(bankTransactionsRepositoryProvider),
+    return Books {ref.read(bankAccountsRepositoryProvider),  ref.read(bankTransactionsRepositoryProvider),
                   ref.read(cashMovementsRepositoryProvider), ref.read(journalRepositoryProvider),
-                  ref.read(accountMappingRepositoryProvider), ref.read(invoicesRepositoryProvider), &ref.container()};
+                  ref.read(accountMappingRepositoryProvider), ref.read(invoicesRepositoryProvider),
+                  &ref.container(),                          ref.read(changeSetCommitterProvider),
+                  currentAppL10n(ref)};
 }
 
 // The action that stores one record.
@@ -103,36 +94,17 @@ QString matchedAlreadyText(const AppL10n& l10n)
                      "Stavka je već povezana; uklonite vezu pre novog povezivanja.");
 }
 
-// The error the invoices controller ended its last action with, or an empty text.
-QString invoicesErrorOf(ProviderContainer* container)
+// The payment a line matched to an invoice records on it.
+Payment linePayment(const BankTransaction& line)
 {
-    const AsyncValue<Void> state = container->read(invoicesControllerProvider);
-    return state.hasError() ? state.errorMessage() : QString();
-}
-
-QCoro::Task<> recordLinePayment(ProviderContainer* container, BankTransaction line, Invoice invoice)
-{
-    // Watched while the payment is recorded, so that its outcome can still be read afterwards.
-    ProviderSubscription keep = container->listen(invoicesControllerProvider, [](const AsyncValue<Void>&) {});
-    InvoicesController& invoices = container->notifier(invoicesControllerProvider);
-    auto recording = invoices.recordPayment(invoice, cents(std::abs(line.amount)), line.date, QStringLiteral("bank"),
-                                            line.bankAccountId, line.reference, bankPaymentIdOf(line.id));
-    if (!co_await std::move(recording))
-        throw PaymentFailedError(invoicesErrorOf(container));
-}
-
-QCoro::Task<> removeLinePayment(ProviderContainer* container, std::shared_ptr<const AppL10n> l10n, QString invoiceId,
-                                QString paymentId)
-{
-    ProviderSubscription keep = container->listen(invoicesControllerProvider, [](const AsyncValue<Void>&) {});
-    InvoicesController& invoices = container->notifier(invoicesControllerProvider);
-    auto removing = invoices.removePayment(invoiceId, paymentId);
-    if (co_await std::move(removing))
-        co_return;
-    const QString reason = invoicesErrorOf(container);
-    fail(!reason.isEmpty() ? reason
-                           : l10n->pick("Pagesa nuk u hoq nga fatura.", "The payment was not taken off the invoice.",
-                                        "Plaćanje nije uklonjeno sa fakture."));
+    Payment payment;
+    payment.id = bankPaymentIdOf(line.id);
+    payment.date = line.date;
+    payment.amount = cents(std::abs(line.amount));
+    payment.method = QStringLiteral("bank");
+    payment.bankAccountId = line.bankAccountId;
+    payment.reference = line.reference;
+    return payment;
 }
 
 } // namespace
@@ -250,13 +222,18 @@ QCoro::Task<std::optional<StatementImportReport>> BankController::importStatemen
             if (!storedIds.contains(line.id))
                 missing.append(line);
         report->alreadyStored = total - int(missing.size());
-        // One request per chunk; what a failure keeps is whole chunks, counted here.
+        // One change set per chunk, stored whole or not at all; what a failure keeps is whole
+        // chunks, counted here. A chunk's set is made afresh: importing the file again reads what
+        // is stored and sends only the lines still missing.
         bool failed = false;
         for (qsizetype start = 0; start < missing.size(); start += bulkChunkRows) {
             const QList<BankTransaction> chunk = missing.mid(start, bulkChunkRows);
             try {
-                auto storing = books.lines->upsertMany(chunk);
+                UnitOfWork work(newChangeSetId());
+                auto storing = work.stage(books.lines)->upsertMany(chunk);
                 co_await std::move(storing);
+                auto committing = work.commit(books.changeSets);
+                co_await std::move(committing);
             } catch (...) {
                 failed = true;
             }
@@ -285,9 +262,11 @@ QCoro::Task<std::optional<StatementImportReport>> BankController::importStatemen
 QCoro::Task<bool> BankController::matchInvoice(BankTransaction line, Invoice invoice)
 {
     const Books books = booksOf(ref());
-    const std::shared_ptr<const AppL10n> l10n = currentAppL10n(ref());
+    const std::shared_ptr<const AppL10n> l10n = books.l10n;
     auto queue = queue_;
-    const std::function<QCoro::Task<>()> action = [books, l10n, queue, line, invoice]() -> QCoro::Task<> {
+    // A line can be matched, unmatched and matched again: each request is a set of its own.
+    const QString setId = newChangeSetId();
+    const std::function<QCoro::Task<>()> action = [books, l10n, queue, setId, line, invoice]() -> QCoro::Task<> {
         if (invoice.companyId != line.companyId)
             fail(l10n->pick("Fatura është e një kompanie tjetër.", "The invoice belongs to another company.",
                             "Faktura pripada drugoj firmi."));
@@ -297,12 +276,28 @@ QCoro::Task<bool> BankController::matchInvoice(BankTransaction line, Invoice inv
         // Matched elsewhere, the line's money is booked already; booking it here too would count it twice.
         if (current.matchedAccount || (current.matchedInvoiceId && *current.matchedInvoiceId != invoice.id))
             fail(matchedAlreadyText(*l10n));
-        auto recording = recordLinePayment(books.container, current, invoice);
-        co_await std::move(recording);
-        MatchChange change;
-        change.matchedInvoiceId = invoice.id;
-        auto storing = books.lines->upsert(current.copyWith(change));
-        co_await std::move(storing);
+        const Payment payment = linePayment(current);
+        if (current.matchedInvoiceId) {
+            // Matched to this invoice already (a request sent again after its answer was lost):
+            // done when the payment is on it.
+            auto readingInvoice = books.invoices->getById(invoice.companyId, invoice.id);
+            const std::optional<Invoice> stored = co_await std::move(readingInvoice);
+            if (stored && std::any_of(stored->payments.cbegin(), stored->payments.cend(), [&](const Payment& p) { return p.id == payment.id; }))
+                co_return;
+        }
+        UnitOfWork work(setId);
+        try {
+            auto paying = InvoicesController::stagePayment(*books.container, work, invoice, payment);
+            co_await std::move(paying);
+            MatchChange change;
+            change.matchedInvoiceId = invoice.id;
+            auto storing = work.stage(books.lines)->upsert(current.copyWith(change));
+            co_await std::move(storing);
+            auto committing = work.commit(books.changeSets);
+            co_await std::move(committing);
+        } catch (...) {
+            failUnstored(std::current_exception(), *l10n);
+        }
     };
     auto guarding = guarded(action);
     co_return co_await std::move(guarding);
@@ -311,10 +306,11 @@ QCoro::Task<bool> BankController::matchInvoice(BankTransaction line, Invoice inv
 QCoro::Task<bool> BankController::matchAccount(BankTransaction line, QString code)
 {
     const Books books = booksOf(ref());
-    const std::shared_ptr<const AppL10n> l10n = currentAppL10n(ref());
+    const std::shared_ptr<const AppL10n> l10n = books.l10n;
     ProviderContainer* container = &ref().container();
     auto queue = queue_;
-    const std::function<QCoro::Task<>()> action = [books, l10n, queue, container, line, code]() -> QCoro::Task<> {
+    const QString setId = newChangeSetId();
+    const std::function<QCoro::Task<>()> action = [books, l10n, queue, container, setId, line, code]() -> QCoro::Task<> {
         // The accounts as loaded: a list still loading would not know the line's account.
         auto loading = loadedValueOf(*container, bankAccountsStreamProvider);
         const QList<BankAccount> loaded = co_await std::move(loading);
@@ -334,12 +330,19 @@ QCoro::Task<bool> BankController::matchAccount(BankTransaction line, QString cod
         toAccount.matchedAccount = code;
         const BankTransaction matched = current.copyWith(toAccount);
         const JournalEntry entry = Posting::forBankLine(matched, bankAccount);
-        auto posting = books.journal->upsert(entry);
-        co_await std::move(posting);
         MatchChange withEntry;
         withEntry.journalEntryId = entry.id;
-        auto storing = books.lines->upsert(matched.copyWith(withEntry));
-        co_await std::move(storing);
+        UnitOfWork work(setId);
+        try {
+            auto posting = work.stage(books.journal)->upsert(entry);
+            co_await std::move(posting);
+            auto storing = work.stage(books.lines)->upsert(matched.copyWith(withEntry));
+            co_await std::move(storing);
+            auto committing = work.commit(books.changeSets);
+            co_await std::move(committing);
+        } catch (...) {
+            failUnstored(std::current_exception(), *l10n);
+        }
     };
     auto guarding = guarded(action);
     co_return co_await std::move(guarding);
@@ -348,34 +351,38 @@ QCoro::Task<bool> BankController::matchAccount(BankTransaction line, QString cod
 QCoro::Task<bool> BankController::unmatch(BankTransaction line)
 {
     const Books books = booksOf(ref());
-    const std::shared_ptr<const AppL10n> l10n = currentAppL10n(ref());
-    const std::optional<QString> selected = ref().read(selectedCompanyIdProvider);
+    const std::shared_ptr<const AppL10n> l10n = books.l10n;
     auto queue = queue_;
-    const std::function<QCoro::Task<>()> action = [books, l10n, queue, selected, line]() -> QCoro::Task<> {
+    const QString setId = newChangeSetId();
+    const std::function<QCoro::Task<>()> action = [books, l10n, queue, setId, line]() -> QCoro::Task<> {
         auto reading = lineInTurn(queue, books.lines, line);
         const LineInTurn read = co_await std::move(reading);
         const BankTransaction& current = read.current;
-        if (current.journalEntryId) {
-            auto removing = books.journal->deleteIn(current.companyId, *current.journalEntryId);
-            co_await std::move(removing);
-        }
+        std::optional<Invoice> invoice;
         if (current.matchedInvoiceId) {
-            // The invoices controller takes payments off the selected company's documents only.
-            if (selected != current.companyId)
-                fail(l10n->pick("Lidhja hiqet vetëm te kompania e zgjedhur.", "A match is taken back only in the selected company.",
-                                "Veza se uklanja samo u izabranoj firmi."));
             auto readingInvoice = books.invoices->getById(current.companyId, *current.matchedInvoiceId);
-            const std::optional<Invoice> invoice = co_await std::move(readingInvoice);
-            const std::optional<QString> payment = invoice ? matchedPaymentOf(*invoice, current) : std::nullopt;
-            if (payment) {
-                auto removing = removeLinePayment(books.container, l10n, invoice->id, *payment);
-                co_await std::move(removing);
-            }
+            invoice = co_await std::move(readingInvoice);
         }
+        const std::optional<QString> payment = invoice ? matchedPaymentOf(*invoice, current) : std::nullopt;
         MatchChange clear;
         clear.clearMatch = true;
-        auto storing = books.lines->upsert(current.copyWith(clear));
-        co_await std::move(storing);
+        UnitOfWork work(setId);
+        try {
+            if (current.journalEntryId) {
+                auto removing = work.stage(books.journal)->deleteIn(current.companyId, *current.journalEntryId);
+                co_await std::move(removing);
+            }
+            if (payment) {
+                auto removing = InvoicesController::stagePaymentRemoval(*books.container, work, current.companyId, invoice->id, *payment);
+                co_await std::move(removing);
+            }
+            auto storing = work.stage(books.lines)->upsert(current.copyWith(clear));
+            co_await std::move(storing);
+            auto committing = work.commit(books.changeSets);
+            co_await std::move(committing);
+        } catch (...) {
+            failUnstored(std::current_exception(), *l10n);
+        }
     };
     auto guarding = guarded(action);
     co_return co_await std::move(guarding);
@@ -388,10 +395,19 @@ QCoro::Task<bool> BankController::addCashMovement(CashMovement movement)
         auto readingMapping = storedMappingOf(books.mappings, movement.companyId);
         const AccountMapping mapping = co_await std::move(readingMapping);
         const JournalEntry entry = Posting::forCashMovement(movement, mapping);
-        auto storing = books.movements->upsert(movement);
-        co_await std::move(storing);
-        auto posting = books.journal->upsert(entry);
-        co_await std::move(posting);
+        // The same movement sent again (its answer was lost) is the same set, answered as stored.
+        const Row row = books.movements->codec()->toRow(movement);
+        UnitOfWork work(changeSetIdOf(QStringLiteral("cash.add"), {movement.companyId, movement.id, QString::fromStdString(row.dump())}));
+        try {
+            auto storing = work.stage(books.movements)->upsert(movement);
+            co_await std::move(storing);
+            auto posting = work.stage(books.journal)->upsert(entry);
+            co_await std::move(posting);
+            auto committing = work.commit(books.changeSets);
+            co_await std::move(committing);
+        } catch (...) {
+            failUnstored(std::current_exception(), *books.l10n);
+        }
     };
     auto guarding = guarded(action);
     co_return co_await std::move(guarding);
@@ -401,10 +417,17 @@ QCoro::Task<bool> BankController::deleteCashMovement(CashMovement movement)
 {
     const Books books = booksOf(ref());
     const std::function<QCoro::Task<>()> action = [books, movement]() -> QCoro::Task<> {
-        auto removing = books.movements->deleteIn(movement.companyId, movement.id);
-        co_await std::move(removing);
-        auto removingEntry = books.journal->deleteIn(movement.companyId, JournalEntryIds::forCashMovement(movement.id));
-        co_await std::move(removingEntry);
+        UnitOfWork work(changeSetIdOf(QStringLiteral("cash.delete"), {movement.companyId, movement.id}));
+        try {
+            auto removing = work.stage(books.movements)->deleteIn(movement.companyId, movement.id);
+            co_await std::move(removing);
+            auto removingEntry = work.stage(books.journal)->deleteIn(movement.companyId, JournalEntryIds::forCashMovement(movement.id));
+            co_await std::move(removingEntry);
+            auto committing = work.commit(books.changeSets);
+            co_await std::move(committing);
+        } catch (...) {
+            failUnstored(std::current_exception(), *books.l10n);
+        }
     };
     auto guarding = guarded(action);
     co_return co_await std::move(guarding);

@@ -16,18 +16,7 @@ namespace merivane {
 
 class AppL10n;
 
-// The invoices controller did not record the payment of a matched line; reason() is its error.
-class PaymentFailedError : public AppException {
-public:
-    explicit PaymentFailedError(QString reason);
-    QString reason() const { return reason_; }
-
-private:
-    QString reason_;
-};
-
-// The text a user reads for the controller's error: translated where the error is one of the
-// bank's own, else the error's message.
+// The text a user reads for the controller's error.
 QString bankErrorText(const std::exception_ptr& error, const AppL10n& l10n);
 
 // What a statement import did.
@@ -46,36 +35,39 @@ QString skippedLineText(const SkippedLine& line, const AppL10n& l10n);
 class BankController : public ActionController {
 public:
     // Every action answers whether it worked and never throws: a failure is the answer false and
-    // the error in the state. Writes run one after another and what was written before a failure
-    // stays. Matching and unmatching one line run one after another, each on the line as the one
-    // before it left it.
+    // the error in the state. An action that writes several rows stores them in one change set:
+    // all of them, or none (a statement import stores each chunk of lines so). Matching and
+    // unmatching one line run one after another, each on the line as the one before it left it.
 
     QCoro::Task<bool> saveAccount(BankAccount account);
     QCoro::Task<bool> addTransaction(BankTransaction line);
     // Stores the bookings of a statement text (BankStatement) as new unmatched lines of the
     // company's account, in file order: importStatement of the text staged.
     QCoro::Task<bool> importCsv(QString text, QString bankAccountId, QString companyId);
-    // Stores the staged lines that are not stored yet, in bulk (chunks of bulkChunkRows), under
-    // the ids they were staged with: importing the same file again after a failure, or at all,
-    // adds only what is missing and leaves the stored lines (and their matches) as they are.
-    // Refused, with nothing written, when the file is over the statement limits, no line of it
-    // can be read, or the account is not the company's. A failure says how many lines were kept.
-    // None on failure.
+    // Stores the staged lines that are not stored yet, in chunks of bulkChunkRows, each chunk one
+    // change set, under the ids they were staged with: importing the same file again after a
+    // failure, or at all, adds only what is missing and leaves the stored lines (and their matches)
+    // as they are. Refused, with nothing written, when the file is over the statement limits, no
+    // line of it can be read, or the account is not the company's. A failure says how many lines
+    // were kept. None on failure.
     QCoro::Task<std::optional<StatementImportReport>> importStatement(StagedStatement staged);
-    // Records the line as a payment "bank-<line id>" of the invoice through the line's bank account
-    // and marks the line matched. Refused when the invoice is another company's or the line is
-    // matched to something else; fails with PaymentFailedError when the payment is not recorded.
+    // Records the line as a payment "bank-<line id>" of the invoice through the line's bank account,
+    // with its entry, and marks the line matched, in one change set. Refused when the invoice is
+    // another company's or the line is matched to something else; a line matched to this invoice
+    // whose payment is stored is answered as done.
     QCoro::Task<bool> matchInvoice(BankTransaction line, Invoice invoice);
-    // Posts the line against the chart account `code` ("je-bank-<line id>") and marks it matched.
-    // The line's bank account must be among the selected company's loaded accounts.
+    // Posts the line against the chart account `code` ("je-bank-<line id>") and marks it matched,
+    // in one change set. The line's bank account must be among the selected company's loaded
+    // accounts.
     QCoro::Task<bool> matchAccount(BankTransaction line, QString code);
-    // Takes the match back: the entry of an account match, or the payment an invoice match recorded
-    // (with its entry), then clears the line's three match fields. A failure keeps the match.
+    // Takes the match back in one change set: the entry of an account match, or the payment an
+    // invoice match recorded (with its entry), and the line's three match fields. A failure keeps
+    // the match whole.
     QCoro::Task<bool> unmatch(BankTransaction line);
-    // Stores the movement and posts it, "je-cash-<movement id>", between the mapping's cash and
-    // bank accounts.
+    // Stores the movement with its entry "je-cash-<movement id>" between the mapping's cash and
+    // bank accounts, in one change set.
     QCoro::Task<bool> addCashMovement(CashMovement movement);
-    // Deletes the movement, then its entry.
+    // Deletes the movement and its entry in one change set: both, or neither.
     QCoro::Task<bool> deleteCashMovement(CashMovement movement);
 
 private:

@@ -246,15 +246,17 @@ void clearLegacyMarks(Invoice& doc)
 // entries of its payments (each keyed by the document: "je-inv-<id>", "je-pay-<payment id>"), the
 // removal of the entries it no longer has, and its items' new stock and purchase prices. All of it
 // is stored or none of it; the set's id is made from the request, so the same save sent again
-// after its reply was lost is answered as stored.
-QCoro::Task<> saveDocument(Books books, std::shared_ptr<KeyedQueue> queue, Invoice invoice)
+// after its reply was lost is answered as stored. Given `into`, the writes are staged in that unit
+// and stored by its owner's commit (so for the payment actions below).
+QCoro::Task<> saveDocument(Books books, std::shared_ptr<KeyedQueue> queue, Invoice invoice, UnitOfWork* into = nullptr)
 {
     auto entering = queue->enter(invoice.id);
     const KeyedQueue::Turn turn = co_await entering;
     const InvoiceCodec codec;
-    UnitOfWork work(changeSetIdOf(QStringLiteral("invoice.save"),
-                                  {invoice.companyId, invoice.id, QString::number(invoice.version.value),
-                                   QString::fromStdString(codec.toRow(invoice).dump())}));
+    UnitOfWork own(changeSetIdOf(QStringLiteral("invoice.save"),
+                                 {invoice.companyId, invoice.id, QString::number(invoice.version.value),
+                                  QString::fromStdString(codec.toRow(invoice).dump())}));
+    UnitOfWork& work = into ? *into : own;
     const Books staged = books.staged(work);
     auto reading = books.invoices->getById(invoice.companyId, invoice.id);
     std::optional<Invoice> before = co_await std::move(reading);
@@ -345,8 +347,10 @@ QCoro::Task<> saveDocument(Books books, std::shared_ptr<KeyedQueue> queue, Invoi
             auto moving = staged.items->upsertMany(stock.writtenItems);
             co_await std::move(moving);
         }
-        auto committing = work.commit(books.changeSets);
-        co_await std::move(committing);
+        if (!into) {
+            auto committing = work.commit(books.changeSets);
+            co_await std::move(committing);
+        }
     } catch (...) {
         failUnstored(std::current_exception(), *books.l10n);
     }
@@ -397,7 +401,7 @@ QCoro::Task<> deleteDocument(Books books, std::shared_ptr<KeyedQueue> queue, Inv
 // The payment keeps the id it was given (the payment dialog fixes it when it opens; a bank line's
 // match derives it from the line): recording it again after a failed entry replaces the payment
 // and posts its entry, once.
-QCoro::Task<> addPayment(Books books, std::shared_ptr<KeyedQueue> queue, Invoice invoice, Payment payment)
+QCoro::Task<> addPayment(Books books, std::shared_ptr<KeyedQueue> queue, Invoice invoice, Payment payment, UnitOfWork* into = nullptr)
 {
     auto entering = queue->enter(invoice.id);
     const KeyedQueue::Turn turn = co_await entering;
@@ -414,8 +418,9 @@ QCoro::Task<> addPayment(Books books, std::shared_ptr<KeyedQueue> queue, Invoice
     auto readingContext = postingContextOf(books, doc.companyId, payment.bankAccountId.has_value());
     const PostingContext context = co_await std::move(readingContext);
     const JournalEntry entry = paymentEntry(context, doc, payment);
-    UnitOfWork work(changeSetIdOf(QStringLiteral("invoice.payment"),
-                                  {doc.companyId, doc.id, payment.id, QString::number(stored ? stored->version.value : 0)}));
+    UnitOfWork own(changeSetIdOf(QStringLiteral("invoice.payment"),
+                                 {doc.companyId, doc.id, payment.id, QString::number(stored ? stored->version.value : 0)}));
+    UnitOfWork& work = into ? *into : own;
     const Books staged = books.staged(work);
     try {
         if (stored) {
@@ -427,15 +432,18 @@ QCoro::Task<> addPayment(Books books, std::shared_ptr<KeyedQueue> queue, Invoice
         }
         auto posting = staged.journal->upsert(entry);
         co_await std::move(posting);
-        auto committing = work.commit(books.changeSets);
-        co_await std::move(committing);
+        if (!into) {
+            auto committing = work.commit(books.changeSets);
+            co_await std::move(committing);
+        }
     } catch (...) {
         failUnstored(std::current_exception(), *books.l10n);
     }
 }
 
 // Takes the payment off the invoice and removes its entry, in one change set.
-QCoro::Task<> takePaymentOff(Books books, std::shared_ptr<KeyedQueue> queue, QString companyId, QString invoiceId, QString paymentId)
+QCoro::Task<> takePaymentOff(Books books, std::shared_ptr<KeyedQueue> queue, QString companyId, QString invoiceId, QString paymentId,
+                             UnitOfWork* into = nullptr)
 {
     auto entering = queue->enter(invoiceId);
     const KeyedQueue::Turn turn = co_await entering;
@@ -448,15 +456,18 @@ QCoro::Task<> takePaymentOff(Books books, std::shared_ptr<KeyedQueue> queue, QSt
     if (removed == 0)
         co_return;
     doc.status = doc.derivedStatus();
-    UnitOfWork work(changeSetIdOf(QStringLiteral("invoice.unpay"), {companyId, invoiceId, paymentId, QString::number(stored->version.value)}));
+    UnitOfWork own(changeSetIdOf(QStringLiteral("invoice.unpay"), {companyId, invoiceId, paymentId, QString::number(stored->version.value)}));
+    UnitOfWork& work = into ? *into : own;
     const Books staged = books.staged(work);
     try {
         auto removing = staged.journal->deleteIn(companyId, JournalEntryIds::forPayment(paymentId));
         co_await std::move(removing);
         auto updating = staged.invoices->update(*stored, doc);
         co_await std::move(updating);
-        auto committing = work.commit(books.changeSets);
-        co_await std::move(committing);
+        if (!into) {
+            auto committing = work.commit(books.changeSets);
+            co_await std::move(committing);
+        }
     } catch (...) {
         failUnstored(std::current_exception(), *books.l10n);
     }
@@ -580,7 +591,8 @@ QCoro::Task<std::optional<Invoice>> summarise(Books books, SummaryRequest reques
     co_return summary;
 }
 
-Books booksOf(Ref& ref)
+template <class Reader>
+Books booksOf(Reader& ref)
 {
     return Books {ref.read(invoicesRepositoryProvider), ref.read(journalRepositoryProvider), ref.read(itemsRepositoryProvider),
                   ref.read(accountMappingRepositoryProvider), ref.read(bankAccountsRepositoryProvider), currentAppL10n(ref),
@@ -666,6 +678,28 @@ QCoro::Task<bool> InvoicesController::removePayment(QString invoiceId, QString p
     };
     auto guarded = guardedAction(*this, action);
     co_return co_await std::move(guarded);
+}
+
+QCoro::Task<> InvoicesController::stageSave(ProviderContainer& read, UnitOfWork& work, Invoice invoice)
+{
+    // The unit's own commit refuses the whole set when the document moved on since it was read, so
+    // no turn of the controller's queue is needed: a queue of its own keeps saveDocument's order.
+    auto saving = saveDocument(booksOf(read), std::make_shared<KeyedQueue>(), std::move(invoice), &work);
+    co_await std::move(saving);
+}
+
+QCoro::Task<> InvoicesController::stagePayment(ProviderContainer& read, UnitOfWork& work, Invoice invoice, Payment payment)
+{
+    auto paying = addPayment(booksOf(read), std::make_shared<KeyedQueue>(), std::move(invoice), std::move(payment), &work);
+    co_await std::move(paying);
+}
+
+QCoro::Task<> InvoicesController::stagePaymentRemoval(ProviderContainer& read, UnitOfWork& work, QString companyId, QString invoiceId,
+                                                      QString paymentId)
+{
+    auto removing = takePaymentOff(booksOf(read), std::make_shared<KeyedQueue>(), std::move(companyId), std::move(invoiceId),
+                                   std::move(paymentId), &work);
+    co_await std::move(removing);
 }
 
 QString InvoicesController::nextNumberAmong(const QList<Invoice>& invoices, InvoiceKind kind, const QString& companyPrefix,

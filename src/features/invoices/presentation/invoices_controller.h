@@ -13,6 +13,8 @@
 
 namespace merivane {
 
+class UnitOfWork;
+
 class InvoicesController : public Notifier<AsyncValue<Void>> {
 public:
     AsyncValue<Void> build() override;
@@ -64,6 +66,14 @@ public:
     // before it rather than making a second one.
     QCoro::Task<std::optional<Invoice>> createSummaryInvoice(QDate from, QString partnerId, QString partnerName, QString companyPrefix,
                                                              QDate to);
+
+    // The writes of save, recordPayment and removePayment staged in another action's unit of work
+    // (a bank line's match, a car's sale), to be stored by that action's one commit: they store
+    // nothing themselves. `read` gives the repositories; the unit must stage the same ones.
+    static QCoro::Task<> stageSave(ProviderContainer& read, UnitOfWork& work, Invoice invoice);
+    static QCoro::Task<> stagePayment(ProviderContainer& read, UnitOfWork& work, Invoice invoice, Payment payment);
+    static QCoro::Task<> stagePaymentRemoval(ProviderContainer& read, UnitOfWork& work, QString companyId, QString invoiceId,
+                                             QString paymentId);
 
 private:
     std::shared_ptr<KeyedQueue> queue_ = std::make_shared<KeyedQueue>();
