@@ -17,8 +17,11 @@
 #include "features/invoices/data/invoice_codec.h"
 #include "features/ledger/data/journal_entry_codec.h"
 #include "features/invoices/domain/pos_checkout_rules.h"
+#include "core/data/change_set_committer.h"
+#include "features/rentacar/domain/fleet_status.h"
 #include "support/failing_repository.h"
 #include "support/fake_supabase.h"
+#include "support/faulty_committer.h"
 #include "support/selected_company.h"
 #include "support/test_support.h"
 
@@ -31,8 +34,8 @@ namespace {
 
 const QDateTime now(QDate(2026, 3, 10), QTime(12, 0));
 
-// An in-memory store that counts its writes, and whose next `failures` writes fail as a lost
-// connection would.
+// An in-memory store that counts its writes, staged ones included, and whose next `failures`
+// writes fail as a lost connection would.
 template <class T>
 class TestRepository : public LocalEntityRepository<T> {
 public:
@@ -51,6 +54,15 @@ public:
         ++writes;
         auto storing = LocalEntityRepository<T>::upsert(std::move(item));
         co_await std::move(storing);
+    }
+    void stageUpsert(ChangeSet& set, const T& item) override
+    {
+        if (failures > 0) {
+            --failures;
+            fail(QStringLiteral("connection lost"));
+        }
+        ++writes;
+        LocalEntityRepository<T>::stageUpsert(set, item);
     }
 };
 
@@ -111,22 +123,32 @@ protected:
         rentals = std::make_shared<TestRepository<VehicleRental>>(std::make_shared<VehicleRentalCodec>());
         partners = std::make_shared<TestRepository<Partner>>(std::make_shared<PartnerCodec>());
         std::shared_ptr<EntityRepository<VehicleRental>> rentalRows = rentals;
+        std::shared_ptr<EntityRepository<Partner>> partnerRows = partners;
         std::vector<Override> overrides {backendProvider.overrideWithValue(Backend::local), fixedClockAt(now)};
         if (hosted) {
+            // Every table a closing writes is hosted: one change set goes to one backend.
             fake = std::make_unique<FakeSupabase>();
-            fake->defineTable(QStringLiteral("vehicle_rentals"));
-            fake->defineTable(QStringLiteral("fixed_assets"));
+            for (const char* table : {"vehicle_rentals", "fixed_assets", "invoices", "journal_entries", "partners"})
+                fake->defineTable(QString::fromLatin1(table));
             auto client = std::make_shared<SupabaseClient>(fake->settings());
             rentalRows = hostedRentals = std::make_shared<SupabaseEntityRepository<VehicleRental>>(client, std::make_shared<VehicleRentalCodec>());
             hostedCars = std::make_shared<SupabaseEntityRepository<FixedAsset>>(client, std::make_shared<FixedAssetCodec>());
+            auto hostedInvoices = std::make_shared<SupabaseEntityRepository<Invoice>>(client, std::make_shared<InvoiceCodec>());
+            auto hostedJournal = std::make_shared<SupabaseEntityRepository<JournalEntry>>(client, std::make_shared<JournalEntryCodec>());
+            auto hostedPartners = std::make_shared<SupabaseEntityRepository<Partner>>(client, std::make_shared<PartnerCodec>());
+            partnerRows = hostedPartners;
+            hostedOthers = {[hostedInvoices] { hostedInvoices->dispose(); }, [hostedJournal] { hostedJournal->dispose(); },
+                            [hostedPartners] { hostedPartners->dispose(); }};
             overrides.push_back(assetsRepositoryProvider.overrideWithValue(std::shared_ptr<EntityRepository<FixedAsset>>(hostedCars)));
+            overrides.push_back(invoicesRepositoryProvider.overrideWithValue(std::shared_ptr<EntityRepository<Invoice>>(hostedInvoices)));
+            overrides.push_back(journalRepositoryProvider.overrideWithValue(std::shared_ptr<EntityRepository<JournalEntry>>(hostedJournal)));
         }
         const std::optional<Company> selected = withCompany ? std::optional<Company>(company) : std::nullopt;
         overrides.push_back(selectedCompanyAt(withCompany ? std::optional<QString>(company.id) : std::nullopt));
         overrides.push_back(selectedCompanyProvider.overrideWith([selected](Ref&) { return selected; }));
         overrides.push_back(companiesRepositoryProvider.overrideWithValue(std::shared_ptr<CompaniesRepository>(companies)));
         overrides.push_back(rentalsRepositoryProvider.overrideWithValue(rentalRows));
-        overrides.push_back(partnersRepositoryProvider.overrideWithValue(std::shared_ptr<EntityRepository<Partner>>(partners)));
+        overrides.push_back(partnersRepositoryProvider.overrideWithValue(partnerRows));
         overrides.insert(overrides.end(), extra.begin(), extra.end());
         container = std::make_unique<ProviderContainer>(std::move(overrides));
         subscription = container->listen(rentACarControllerProvider, [](const AsyncValue<Void>&) {});
@@ -139,6 +161,9 @@ protected:
             hostedRentals->dispose();
         if (hostedCars)
             hostedCars->dispose();
+        for (const auto& dispose : hostedOthers)
+            dispose();
+        hostedOthers.clear();
         hostedRentals.reset();
         hostedCars.reset();
         fake.reset();
@@ -180,6 +205,7 @@ protected:
     std::unique_ptr<FakeSupabase> fake;
     std::shared_ptr<SupabaseEntityRepository<VehicleRental>> hostedRentals;
     std::shared_ptr<SupabaseEntityRepository<FixedAsset>> hostedCars;
+    QList<std::function<void()>> hostedOthers;
     std::shared_ptr<LocalCompaniesRepository> companies;
     std::shared_ptr<TestRepository<VehicleRental>> rentals;
     std::shared_ptr<TestRepository<Partner>> partners;
@@ -335,13 +361,14 @@ TEST_F(RentACarControllerTest, ClosingNeverSellsTwice)
     EXPECT_TRUE(one.has_value() != other.has_value());
     EXPECT_EQ(sales().size(), 1);
 
-    // The sale is made, then the rental cannot be written: the retry writes it with that sale.
+    // The rental cannot be written: its sale is not stored either, and closing it again sells once.
     VehicleRental another = rental(RentalStatus::open, "r2");
     another.number = QStringLiteral("QV-2026-00008");
     store(rentalsRepositoryProvider, another);
     rentals->failures = 1;
     EXPECT_FALSE(close(another));
-    EXPECT_EQ(sales().size(), 2);
+    EXPECT_EQ(sales().size(), 1);
+    EXPECT_EQ(storedRental("r2").status, RentalStatus::open);
     const std::optional<PosSale> retried = close(another);
     ASSERT_TRUE(retried) << state().errorMessage().toStdString();
     EXPECT_EQ(sales().size(), 2);
@@ -349,9 +376,10 @@ TEST_F(RentACarControllerTest, ClosingNeverSellsTwice)
     EXPECT_EQ(storedRental("r2").status, RentalStatus::closed);
 }
 
-// Closing a rental writes its sale (the sale, its entries, the sale again complete), the car's
-// odometer and the closed rental. Failed at each write and closed again: one sale under the id the
-// rental fixes, its entries once, the rental closed with it, and a message that says what was kept.
+// Closing a rental writes its sale (the sale, its entries), the car's odometer and the closed
+// rental, in one change set. Failed at each write: nothing is stored, the message does not carry the
+// service's text, and closed again: one sale under the id the rental fixes, its entries once, the
+// rental closed with it.
 TEST_F(RentACarControllerTest, AClosingFailedAtAnyWriteAndClosedAgainSellsOnce)
 {
     const auto books = [this]() {
@@ -400,6 +428,8 @@ TEST_F(RentACarControllerTest, AClosingFailedAtAnyWriteAndClosedAgainSellsOnce)
         else
             rentals->failures = 1;
         EXPECT_FALSE(close(rental(RentalStatus::open)));
+        EXPECT_TRUE(sales().isEmpty());
+        EXPECT_EQ(storedRental().status, RentalStatus::open);
         EXPECT_FALSE(state().errorMessage().contains(QStringLiteral("service unavailable"))) << state().errorMessage().toStdString();
         EXPECT_FALSE(state().errorMessage().contains(QStringLiteral("connection lost"))) << state().errorMessage().toStdString();
         steps->failFromWrite = 0;
@@ -473,6 +503,44 @@ TEST_F(RentACarControllerTest, SellingACar)
                                                     QString(), 100)))
             << "a sold car is not sold again";
     }
+}
+
+// A fleet car sold with the sale's set failing before it is stored, or stored with its answer lost,
+// and sold again from the dialog still open: one sale invoice with its entry, the car off the fleet
+// once sold, and a second sale refused saying the car is sold.
+TEST_F(RentACarControllerTest, ACarSoldWithAFaultAndSoldAgainHasOneSaleInvoice)
+{
+    for (const SetFault fault : {SetFault::beforeApplying, SetFault::replyLost}) {
+        SCOPED_TRACE(fault == SetFault::replyLost ? "applied, reply lost" : "failed before applying");
+        auto committer = std::make_shared<FaultyCommitter>();
+        extra = {changeSetCommitterProvider.overrideWithValue(std::static_pointer_cast<ChangeSetCommitter>(committer))};
+        start(companyOf(true));
+        store(assetsRepositoryProvider, car());
+        const auto sell = [this] {
+            return await(controller().sellVehicle(car(), QStringLiteral("Besa Gashi"), QDate(2026, 3, 9), QStringLiteral("cash"), QString(),
+                                                  11800.00));
+        };
+        const auto fleet = [this] { return FleetStatus::of(rowsOf(assetsRepositoryProvider), {}, now).size(); };
+        committer->faults = {fault};
+        EXPECT_FALSE(sell());
+        EXPECT_FALSE(state().errorMessage().contains(QStringLiteral("service unavailable"))) << state().errorMessage().toStdString();
+        EXPECT_EQ(rowsOf(invoicesRepositoryProvider).size(), fault == SetFault::replyLost ? 1 : 0);
+        EXPECT_EQ(fleet(), fault == SetFault::replyLost ? 0 : 1) << "a sold car is off the fleet page";
+
+        const std::optional<Invoice> again = sell();
+        EXPECT_EQ(again.has_value(), fault == SetFault::beforeApplying);
+        if (fault == SetFault::replyLost) {
+            EXPECT_TRUE(state().errorMessage().contains(QStringLiteral("është shitur"))) << state().errorMessage().toStdString();
+        }
+        const QList<Invoice> invoices = rowsOf(invoicesRepositoryProvider);
+        ASSERT_EQ(invoices.size(), 1) << "one sale invoice for one car";
+        const QList<JournalEntry> journal = rowsOf(journalRepositoryProvider);
+        EXPECT_TRUE(std::any_of(journal.begin(), journal.end(), [&](const JournalEntry& e) { return e.id == JournalEntryIds::forInvoice(invoices[0].id); }));
+        EXPECT_EQ(std::count_if(journal.begin(), journal.end(), [](const JournalEntry& e) { return e.id == "je-disp-car-1"; }), 1);
+        EXPECT_TRUE(rowsOf(assetsRepositoryProvider).value(0).isDisposed);
+        EXPECT_EQ(fleet(), 0);
+    }
+    extra.clear();
 }
 
 TEST_F(RentACarControllerTest, RefusesRowsOfAnotherCompany)

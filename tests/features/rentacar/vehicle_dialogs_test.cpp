@@ -148,7 +148,8 @@ TEST(SellDialog, AFailedSaleKeepsTheDialogOpenWithTheError)
     type(form, "salePrice", QStringLiteral("9000"));
     child<QPushButton>(form, "sell")->click();
     ASSERT_TRUE(runEventsUntil([&] { return !currentSnackBarText(form).isEmpty(); }));
-    EXPECT_EQ(currentSnackBarText(form), QStringLiteral("This car has been sold or disposed of already."));
+    EXPECT_TRUE(currentSnackBarText(form).endsWith(QStringLiteral(" has been sold or disposed of already; it is not sold again.")))
+        << currentSnackBarText(form).toStdString();
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(w.closed, 0);
 }

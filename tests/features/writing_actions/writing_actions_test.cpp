@@ -6,8 +6,11 @@
 #include "core/config/backend.h"
 #include "core/data/change_set_committer.h"
 #include "core/supabase/supabase_client.h"
+#include "features/assets/data/assets_repositories.h"
 #include "features/bank/data/bank_repositories.h"
 #include "features/bank/presentation/bank_controller.h"
+#include "features/rentacar/data/rental_repositories.h"
+#include "features/rentacar/presentation/rentacar_controller.h"
 #include "features/invoices/data/invoice_repositories.h"
 #include "features/invoices/data/pos_checkout.h"
 #include "features/invoices/presentation/invoices_controller.h"
@@ -41,6 +44,8 @@ const QDateTime day(QDate(2027, 3, 10), QTime(9, 30));
 
 enum class Storage { inMemory, hosted };
 
+Company company();
+
 // One company's books on one backend, read and written through the program's own providers.
 class Books {
 public:
@@ -57,22 +62,27 @@ public:
         } else {
             overrides.push_back(backendProvider.overrideWithValue(Backend::local));
         }
+        // Bank, till and rent-a-car: the rent-a-car actions sell for the selected company.
+        overrides.push_back(selectedCompanyProvider.overrideWith([](Ref&) { return std::optional<Company>(company()); }));
         container = std::make_unique<ProviderContainer>(std::move(overrides));
         keep_ = container->listen(invoicesControllerProvider, [](const AsyncValue<Void>&) {});
-        // Bank and till.
+        // Bank, till and rent-a-car.
         keepBank_ = container->listen(bankControllerProvider, [](const AsyncValue<Void>&) {});
+        keepRentACar_ = container->listen(rentACarControllerProvider, [](const AsyncValue<Void>&) {});
     }
     ~Books()
     {
         keepBank_ = {};
+        keepRentACar_ = {};
         keep_ = {};
         container.reset();
     }
 
     InvoicesController& invoices() { return container->notifier(invoicesControllerProvider); }
     QString error() { return container->read(invoicesControllerProvider).errorMessage(); }
-    // Bank and till.
+    // Bank, till and rent-a-car.
     BankController& bank() { return container->notifier(bankControllerProvider); }
+    RentACarController& rentACar() { return container->notifier(rentACarControllerProvider); }
 
     template <class T>
     void put(const Provider<std::shared_ptr<EntityRepository<T>>>& provider, const T& item)
@@ -87,8 +97,9 @@ public:
         QStringList out;
         out << rowsOf(invoicesRepositoryProvider) << rowsOf(journalRepositoryProvider) << rowsOf(itemsRepositoryProvider)
             << rowsOf(partnersRepositoryProvider);
-        // Bank and till.
-        out << rowsOf(bankTransactionsRepositoryProvider) << rowsOf(cashMovementsRepositoryProvider);
+        // Bank, till and rent-a-car.
+        out << rowsOf(bankTransactionsRepositoryProvider) << rowsOf(cashMovementsRepositoryProvider) << rowsOf(assetsRepositoryProvider)
+            << rowsOf(rentalsRepositoryProvider);
         return out.join(u'\n');
     }
 
@@ -117,6 +128,7 @@ private:
     std::unique_ptr<merivane::testing::FakeSupabase> fake_;
     ProviderSubscription keep_;
     ProviderSubscription keepBank_;
+    ProviderSubscription keepRentACar_;
 };
 
 Item stocked(const char* id, double stock)
@@ -174,7 +186,7 @@ Company company()
     return company;
 }
 
-void seedBank(Books& books);
+void seedBankAndFleet(Books& books);
 
 // The books every action starts from: two stocked items, an issued sale with a payment, a draft,
 // a delivery note and two till sales of one customer.
@@ -196,12 +208,12 @@ void seed(Books& books)
         till.payments = {cashPayment(id, 35.40)};
         books.put(invoicesRepositoryProvider, till);
     }
-    seedBank(books);
+    seedBankAndFleet(books);
 }
 
 Invoice stored(Books& books, const char* id);
 
-// ---- bank and till: what their actions start from
+// ---- bank, till and rent-a-car: what their actions start from
 BankTransaction statementLine(const char* id, double amount)
 {
     BankTransaction line;
@@ -226,9 +238,23 @@ CashMovement tillMovement(const char* id, const char* kind, qint64 amountCents)
     return movement;
 }
 
+FixedAsset fleetCar(const char* id)
+{
+    FixedAsset car;
+    car.id = QString::fromLatin1(id);
+    car.companyId = c1;
+    car.name = QStringLiteral("VW Golf");
+    car.plate = QStringLiteral("01-") + car.id;
+    car.category = AssetCategory::vehicles;
+    car.purchaseDate = QDate(2025, 3, 1);
+    car.cost = 18000;
+    car.odometer = 45000;
+    return car;
+}
+
 // A bank account with four lines (one paying s1 in part and matched to it, one matched to an
-// account, two open) and a till movement with its entry.
-void seedBank(Books& books)
+// account, two open), a till movement with its entry, two cars and a rental open on the first.
+void seedBankAndFleet(Books& books)
 {
     BankAccount account;
     account.id = QStringLiteral("ba1");
@@ -241,6 +267,20 @@ void seedBank(Books& books)
     EXPECT_TRUE(await(books.bank().matchInvoice(statementLine("bt-paid", 10), stored(books, "s1"))));
     EXPECT_TRUE(await(books.bank().matchAccount(statementLine("bt-rent", -450), QStringLiteral("5300"))));
     EXPECT_TRUE(await(books.bank().addCashMovement(tillMovement("m1", "out", 4000))));
+    books.put(assetsRepositoryProvider, fleetCar("car-1"));
+    books.put(assetsRepositoryProvider, fleetCar("car-2"));
+    VehicleRental open;
+    open.id = QStringLiteral("r1");
+    open.companyId = c1;
+    open.number = QStringLiteral("QV-2027-00001");
+    open.assetId = QStringLiteral("car-1");
+    open.partnerName = QStringLiteral("Arben Krasniqi");
+    open.status = RentalStatus::open;
+    open.pickedAt = QDateTime(QDate(2027, 3, 7), QTime(10, 0));
+    open.dueAt = QDateTime(QDate(2027, 3, 10), QTime(10, 0));
+    open.dailyRate = 21.15;
+    open.kmOut = 45000;
+    books.put(rentalsRepositoryProvider, open);
 }
 
 Invoice stored(Books& books, const char* id)
@@ -364,6 +404,31 @@ const QList<WritingAction>& writingActions()
              const CashMovement movement = tillMovement("m1", "out", 4000);
              return [&b, movement] { return await(b.bank().deleteCashMovement(movement)); };
          }},
+        // ---- rent-a-car
+        {"RentACarController::saveRental", [](Books& b) -> Request {
+             VehicleRental fresh = await(b.container->read(rentalsRepositoryProvider)->getById(c1, QStringLiteral("r1"))).value();
+             fresh.id = QStringLiteral("r2");
+             fresh.number.clear();
+             fresh.status = RentalStatus::reserved;
+             fresh.assetId = QStringLiteral("car-2");
+             return [&b, fresh] { return await(b.rentACar().saveRental(fresh)); };
+         }},
+        {"RentACarController::closeRental", [](Books& b) -> Request {
+             const VehicleRental open = await(b.container->read(rentalsRepositoryProvider)->getById(c1, QStringLiteral("r1"))).value();
+             return [&b, open] {
+                 return await(b.rentACar().closeRental(open, QStringLiteral("pa dëme"), QString(), QStringLiteral("3/4"), 45500, 0,
+                                                       QStringLiteral("cash"), day, fleetCar("car-1")))
+                     .has_value();
+             };
+         }},
+        {"RentACarController::sellVehicle", [](Books& b) -> Request {
+             const FixedAsset car = fleetCar("car-2");
+             return [&b, car] {
+                 return await(b.rentACar().sellVehicle(car, QStringLiteral("Besa Gashi"), QDate(2027, 3, 10), QStringLiteral("cash"), QString(),
+                                                       11800))
+                     .has_value();
+             };
+         }},
     };
     return actions;
 }
@@ -458,8 +523,7 @@ const QSet<QString>& stillWrittenRowByRow()
     static const QSet<QString> actions {
         "AssetsController::importAssets", "AssetsController::postMonth", "AssetsController::postPending", "AssetsController::repair",
         "CompaniesController::add", "CompaniesController::importCompanies", "PayrollController::addToPayroll",
-        "PayrollController::importEmployees", "PayrollController::runPayroll", "RentACarController::closeRental",
-        "RentACarController::saveRental", "RentACarController::sellVehicle", "RentController::postMonth",
+        "PayrollController::importEmployees", "PayrollController::runPayroll", "RentController::postMonth",
     };
     return actions;
 }

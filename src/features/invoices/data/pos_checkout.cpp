@@ -158,7 +158,8 @@ QCoro::Task<bool> hasActiveDevice(std::shared_ptr<EntityRepository<FiscalDevice>
 // its payments) and its items' new stock. A sale is in the store whole or not at all, so one found
 // stored is complete.
 QCoro::Task<Invoice> completeSale(Stores stores, Invoice invoice, std::optional<Partner> newCustomer,
-                                  std::optional<Invoice> credited = std::nullopt)
+                                  std::optional<Invoice> credited = std::nullopt,
+                                  std::function<QCoro::Task<>(UnitOfWork&)> alongside = {})
 {
     const QString companyId = invoice.companyId;
     QList<Item> items;
@@ -190,6 +191,10 @@ QCoro::Task<Invoice> completeSale(Stores stores, Invoice invoice, std::optional<
             auto moving = stock->upsertMany(movedItems);
             co_await std::move(moving);
         }
+        if (alongside) {
+            auto staging = alongside(work);
+            co_await std::move(staging);
+        }
         auto committing = work.commit(stores.changeSets);
         co_await std::move(committing);
     } catch (...) {
@@ -201,7 +206,8 @@ QCoro::Task<Invoice> completeSale(Stores stores, Invoice invoice, std::optional<
 } // namespace
 
 QCoro::Task<PosSale> PosCheckout::pay(ProviderContainer& read, QDateTime at, Company company, std::optional<Partner> customer,
-                                      QList<PosLine> lines, QString method, double, QString note, std::optional<QString> saleId)
+                                      QList<PosLine> lines, QString method, double, QString note, std::optional<QString> saleId,
+                                      std::function<QCoro::Task<>(UnitOfWork&)> alongside)
 {
     const Stores stores = Stores::of(read);
     if (customer && customer->companyId != company.id)
@@ -246,7 +252,7 @@ QCoro::Task<PosSale> PosCheckout::pay(ProviderContainer& read, QDateTime at, Com
         invoice.status = InvoiceStatus::paid;
     }
     const PosPayment tender {posPayMethodOf(invoice.payments.isEmpty() ? method : invoice.payments.first().method), invoice.gross()};
-    QCoro::Task<Invoice> recording = completeSale(stores, std::move(invoice), newCustomer);
+    QCoro::Task<Invoice> recording = completeSale(stores, std::move(invoice), newCustomer, std::nullopt, std::move(alongside));
     invoice = co_await std::move(recording);
 
     PosSale sale {invoice, std::nullopt, std::nullopt};

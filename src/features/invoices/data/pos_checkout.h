@@ -10,7 +10,11 @@
 
 #include <QMap>
 
+#include <functional>
+
 namespace merivane {
+
+class UnitOfWork;
 
 class PosCheckout {
 public:
@@ -25,9 +29,14 @@ public:
     // can be repeated: paying again under the same id after a failure stores it once (a set whose
     // reply was lost is answered as stored) and issues the receipt once; paying again a sale that
     // is stored answers it as stored, without a second receipt.
+    //
+    // `alongside`, when given, stages the caller's own writes (a rental closed by the sale) in the
+    // sale's unit of work, so that they are stored in its change set; a sale found stored already
+    // answers without calling it.
     static QCoro::Task<PosSale> pay(ProviderContainer& read, QDateTime at, Company company, std::optional<Partner> customer,
                                     QList<PosLine> lines, QString method, double tendered, QString note,
-                                    std::optional<QString> saleId = std::nullopt);
+                                    std::optional<QString> saleId = std::nullopt,
+                                    std::function<QCoro::Task<>(UnitOfWork&)> alongside = {});
 
     // Returns the quantities chosen (by line id of the sale) as a "KTH" invoice, posted, restocked
     // and, with an active till, with its return receipt. The return first lowers what the buyer

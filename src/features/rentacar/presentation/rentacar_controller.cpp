@@ -1,6 +1,8 @@
 #include "features/rentacar/presentation/rentacar_controller.h"
 
 #include "core/config/clock.h"
+#include "core/data/change_set_committer.h"
+#include "core/data/unit_of_work.h"
 #include "core/data/stored_items.h"
 #include "core/data/write_failure.h"
 #include "core/l10n/app_l10n_provider.h"
@@ -46,11 +48,13 @@ struct Stores {
     std::optional<QString> selectedId;
     std::optional<Company> selected;
     std::shared_ptr<const AppL10n> l10n;
+    std::shared_ptr<ChangeSetCommitter> changeSets;
 
     static Stores of(Ref& ref)
     {
         Stores s;
         s.l10n = currentAppL10n(ref);
+        s.changeSets = ref.read(changeSetCommitterProvider);
         s.container = &ref.container();
         s.rentals = ref.read(rentalsRepositoryProvider);
         s.partners = ref.read(partnersRepositoryProvider);
@@ -96,19 +100,6 @@ QCoro::Task<VehicleRental> storedRental(std::shared_ptr<EntityRepository<Vehicle
     if (!stored)
         fail(QStringLiteral("The rental %1 is not stored.").arg(rental.number));
     co_return *stored;
-}
-
-// The till sale an earlier closing of the rental made, when it stored the sale but not the rental.
-std::optional<Invoice> earlierSaleOf(const QList<Invoice>& invoices, const QString& rentalNumber)
-{
-    const QString prefix = pos_checkout::salePrefix + u'-';
-    const QString note = rental_sale::saleNote(rentalNumber);
-    for (const Invoice& invoice : invoices) {
-        if (invoice.kind == InvoiceKind::sale && invoice.status != InvoiceStatus::cancelled && invoice.number.startsWith(prefix)
-            && invoice.note == note)
-            return invoice;
-    }
-    return std::nullopt;
 }
 
 // The id of the till sale that closes the rental: the same for every attempt at closing it.
@@ -179,16 +170,34 @@ QCoro::Task<bool> RentACarController::saveRental(VehicleRental rental)
 {
     const Stores s = Stores::of(ref());
     const Action step = [s, rental]() -> QCoro::Task<> {
+        auto readingStored = s.rentals->getById(rental.companyId, rental.id);
+        const std::optional<VehicleRental> before = co_await std::move(readingStored);
         VehicleRental numbered = rental;
-        if (numbered.number.isEmpty()) {
+        if (numbered.number.isEmpty() && before && !before->number.isEmpty()) {
+            // Stored already (a save sent again after its answer was lost): it keeps its number.
+            numbered.number = before->number;
+        } else if (numbered.number.isEmpty()) {
             // The stored rentals, not a list still loading, so that no number is given twice.
             auto reading = storedItemsOf(s.rentals, rental.companyId);
             const QList<VehicleRental> stored = co_await std::move(reading);
             numbered.number = RentalRules::nextNumber(stored, rental.pickedAt);
         }
-        co_await s.rentals->upsert(numbered);
-        auto remembering = rememberDriver(s.partners, numbered);
-        co_await std::move(remembering);
+        // The rental and its driver's papers on the customer, in one change set; the same request
+        // on the same stored rental is the same set.
+        const auto codec = s.rentals->codec();
+        UnitOfWork work(changeSetIdOf(QStringLiteral("rental.save"),
+                                      {rental.companyId, rental.id, QString::fromStdString(codec->toRow(rental).dump()),
+                                       before ? QString::fromStdString(codec->toRow(*before).dump()) : QString()}));
+        try {
+            auto storing = work.stage(s.rentals)->upsert(numbered);
+            co_await std::move(storing);
+            auto remembering = rememberDriver(work.stage(s.partners), numbered);
+            co_await std::move(remembering);
+            auto committing = work.commit(s.changeSets);
+            co_await std::move(committing);
+        } catch (...) {
+            failUnstored(std::current_exception(), *s.l10n);
+        }
     };
     auto running = guarded(inLane(queue_, s.selectedId, {rental.companyId}, step));
     co_return co_await std::move(running);
@@ -233,7 +242,10 @@ QCoro::Task<std::optional<PosSale>> RentACarController::closeRental(VehicleRenta
         auto reading = storedRental(s.rentals, rental);
         const VehicleRental stored = co_await std::move(reading);
         if (stored.status != RentalStatus::open || stored.invoiceId)
-            fail(QStringLiteral("The rental %1 is not open; it was closed or cancelled already.").arg(stored.number));
+            fail(s.l10n->pick("Qiraja %1 nuk është e hapur: është mbyllur ose anuluar tashmë.",
+                              "The rental %1 is not open: it was closed or cancelled already.",
+                              "Najam %1 nije otvoren: već je zatvoren ili otkazan.")
+                     .arg(stored.number));
         RentalChange back;
         back.conditionIn = conditionIn;
         back.extras = cents(extras);
@@ -243,52 +255,48 @@ QCoro::Task<std::optional<PosSale>> RentACarController::closeRental(VehicleRenta
         back.paymentMethod = paymentMethod;
         back.returnedAt = returnedAt;
         const VehicleRental closing = stored.copyWith(back);
-
-        auto readingSales = storedItemsOf(s.invoices, company.id);
-        const QList<Invoice> invoices = co_await std::move(readingSales);
-        // The sale's id is fixed by the rental (or is the one an earlier closing stored), so that
-        // closing again after a failure finishes that sale instead of selling the rental twice.
-        const std::optional<Invoice> earlier = earlierSaleOf(invoices, closing.number);
-        const QString saleId = earlier ? earlier->id : rentalSaleIdOf(closing);
+        // The sale's id is fixed by the rental: closing it again never sells it twice.
+        const QString saleId = rentalSaleIdOf(closing);
         auto readingCustomer = s.partners->getById(company.id, closing.partnerId);
         const std::optional<Partner> customer = co_await std::move(readingCustomer);
-        PosSale sale;
-        try {
-            QCoro::Task<PosSale> paying = PosCheckout::pay(*s.container, returnedAt, company, customer,
-                                                           rental_sale::cartOf(closing, vehicle), paymentMethod, closing.total(),
-                                                           rental_sale::saleNote(closing.number), saleId);
-            sale = co_await std::move(paying);
-        } catch (...) {
-            failKeeping(std::current_exception(),
-                        s.l10n->pick("Qiraja nuk u mbyll: shitja nuk u ruajt e plotë. Mbylleni sërish: shitja nuk dyfishohet.",
-                                     "The rental was not closed: its sale was not stored in full. Close it again: the sale is "
-                                     "not made twice.",
-                                     "Najam nije zatvoren: prodaja nije u potpunosti sačuvana. Zatvorite ga ponovo: prodaja se "
-                                     "ne pravi dvaput."));
-        }
-        try {
-            // The odometer before the rental: a closed rental is the last write, so a closing
-            // that failed before it can be repeated whole.
+
+        // The car's odometer up to the return reading and the rental closed onto its sale, staged
+        // in the sale's own change set: the sale, its entries, its stock and these, or none.
+        auto staged = std::make_shared<bool>(false);
+        const std::function<QCoro::Task<>(UnitOfWork&)> closeOnto = [s, company, closing, kmIn, vehicle, saleId,
+                                                                     staged](UnitOfWork& work) -> QCoro::Task<> {
+            *staged = true;
             if (kmIn) {
                 auto readingCar = s.assets->getById(company.id, vehicle.id);
                 FixedAsset car = (co_await std::move(readingCar)).value_or(vehicle);
                 if (car.odometer.value_or(0) < *kmIn) {
                     car.odometer = kmIn;
-                    co_await s.assets->upsert(car);
+                    auto moving = work.stage(s.assets)->upsert(car);
+                    co_await std::move(moving);
                 }
             }
             RentalChange sold;
-            sold.invoiceId = sale.invoice.id;
+            sold.invoiceId = saleId;
             sold.status = RentalStatus::closed;
-            const VehicleRental closed = closing.copyWith(sold);
-            co_await s.rentals->upsert(closed);
-        } catch (...) {
-            failKeeping(std::current_exception(),
-                        s.l10n->pick("Shitja u ruajt, por qiraja nuk u shënua e mbyllur. Mbylleni sërish: shitja nuk dyfishohet.",
-                                     "The sale is stored, but the rental was not marked closed. Close it again: the sale is not "
-                                     "made twice.",
-                                     "Prodaja je sačuvana, ali najam nije označen kao zatvoren. Zatvorite ga ponovo: prodaja se "
-                                     "ne pravi dvaput."));
+            auto closingRental = work.stage(s.rentals)->upsert(closing.copyWith(sold));
+            co_await std::move(closingRental);
+        };
+        QCoro::Task<PosSale> paying = PosCheckout::pay(*s.container, returnedAt, company, customer, rental_sale::cartOf(closing, vehicle),
+                                                       paymentMethod, closing.total(), rental_sale::saleNote(closing.number), saleId,
+                                                       closeOnto);
+        const PosSale sale = co_await std::move(paying);
+        if (!*staged) {
+            // The sale was stored before its rental, by a closing that wrote them apart: the
+            // rental is closed onto it now.
+            UnitOfWork work(changeSetIdOf(QStringLiteral("rental.closeOnto"), {company.id, closing.id, saleId}));
+            try {
+                auto closingRental = closeOnto(work);
+                co_await std::move(closingRental);
+                auto committing = work.commit(s.changeSets);
+                co_await std::move(committing);
+            } catch (...) {
+                failUnstored(std::current_exception(), *s.l10n);
+            }
         }
         *answer = sale;
     };
@@ -325,34 +333,49 @@ QCoro::Task<std::optional<Invoice>> RentACarController::sellVehicle(FixedAsset v
     auto answer = std::make_shared<std::optional<Invoice>>();
     const Action step = [s, company, answer, vehicle, buyer, date, method, partnerId, price]() -> QCoro::Task<> {
         auto readingCar = s.assets->getById(company.id, vehicle.id);
-        const FixedAsset car = (co_await std::move(readingCar)).value_or(vehicle);
+        const std::optional<FixedAsset> stored = co_await std::move(readingCar);
+        const FixedAsset car = stored.value_or(vehicle);
+        // A sale stores the car sold with its invoice: a car marked sold has its invoice.
         if (car.isDisposed)
-            fail(QStringLiteral("This car has been sold or disposed of already."));
+            fail(s.l10n->pick("Vetura %1 është shitur ose nxjerrë nga përdorimi tashmë; nuk shitet sërish.",
+                              "The car %1 has been sold or disposed of already; it is not sold again.",
+                              "Vozilo %1 je već prodato ili otpisano; ne prodaje se ponovo.")
+                     .arg(car.title()));
 
-        QString buyerId = partnerId;
-        if (buyerId.isEmpty()) {
-            auto finding = buyerIdOf(s.partners, company.id, buyer);
-            buyerId = co_await std::move(finding);
-        }
         // The stored invoices, not a list still loading, so that the number is not given twice.
         auto readingInvoices = storedItemsOf(s.invoices, company.id);
         const QList<Invoice> invoices = co_await std::move(readingInvoices);
         const QString number = InvoicesController::nextNumberAmong(invoices, InvoiceKind::sale, QString(), std::nullopt,
                                                                    s.clock->today().year());
-        const Invoice invoice = rental_sale::carSaleInvoice(company, car, buyerId, buyer.trimmed(), date, method, price, number);
-        InvoicesController& invoicesController = s.container->notifier(invoicesControllerProvider);
-        auto saving = requireDone(s.container, invoicesControllerProvider, invoicesController.save(invoice), QStringLiteral("invoice"));
-        co_await std::move(saving);
-
-        const JournalEntry disposal = Posting::forDisposal(car, date);
-        co_await s.journal->upsert(disposal);
-        FixedAsset sold = car;
-        sold.isDisposed = true;
-        sold.soldOn = date;
-        sold.soldPrice = cents(price);
-        sold.soldTo = buyer.trimmed();
-        co_await s.assets->upsert(sold);
-        *answer = invoice;
+        // The buyer when new, the invoice with its entries, the disposal entry and the car sold, in
+        // one change set; the car as read is part of the request, so the same sale sent again
+        // after its answer was lost is answered as stored.
+        UnitOfWork work(changeSetIdOf(QStringLiteral("vehicle.sell"),
+                                      {company.id, car.id, QString::fromStdString(s.assets->codec()->toRow(car).dump())}));
+        try {
+            QString buyerId = partnerId;
+            if (buyerId.isEmpty()) {
+                auto finding = buyerIdOf(work.stage(s.partners), company.id, buyer);
+                buyerId = co_await std::move(finding);
+            }
+            const Invoice invoice = rental_sale::carSaleInvoice(company, car, buyerId, buyer.trimmed(), date, method, price, number);
+            auto saving = InvoicesController::stageSave(*s.container, work, invoice);
+            co_await std::move(saving);
+            auto posting = work.stage(s.journal)->upsert(Posting::forDisposal(car, date));
+            co_await std::move(posting);
+            FixedAsset sold = car;
+            sold.isDisposed = true;
+            sold.soldOn = date;
+            sold.soldPrice = cents(price);
+            sold.soldTo = buyer.trimmed();
+            auto disposing = work.stage(s.assets)->upsert(sold);
+            co_await std::move(disposing);
+            auto committing = work.commit(s.changeSets);
+            co_await std::move(committing);
+            *answer = invoice;
+        } catch (...) {
+            failUnstored(std::current_exception(), *s.l10n);
+        }
     };
     auto running = guarded(inLane(queue_, company.id, {vehicle.companyId}, step));
     if (!co_await std::move(running))

@@ -20,23 +20,25 @@
 
 namespace merivane {
 
-// Actions answer false or none on failure, with the error in the state; what was written before a
-// failure stays. They run one after another, each on the stored rows the one before it left, and
-// refuse a rental or a car of any company but the selected one.
+// Actions answer false or none on failure, with the error in the state; an action that writes
+// several rows stores them in one change set, all or none. They run one after another, each on the
+// stored rows the one before it left, and refuse a rental or a car of any company but the selected
+// one.
 class RentACarController : public ActionController {
 public:
-    // Stores a new or edited rental; one without a number gets the next of its pickup year among the
-    // stored rentals. The customer partner takes the rental's id number, licence and phone.
+    // Stores a new or edited rental; one without a number keeps the number it is stored under, or
+    // gets the next of its pickup year among the stored rentals. The customer partner takes the
+    // rental's id number, licence and phone, in the same change set.
     QCoro::Task<bool> saveRental(VehicleRental rental);
     // Hands a reserved car over at `at`: the rental opens, due when agreed, or a day after `at` when
     // that has passed. Without `km` the handover reading stays as it was.
     QCoro::Task<bool> handover(VehicleRental rental, QDateTime at, QString condition, QString fuel, std::optional<int> km,
                                double deposit);
     // Closes an open rental into a paid till sale of its total (with its receipt when the company
-    // has an active till), and moves the car's odometer up to `kmIn`. A rental closed already, or
-    // with a sale already, is refused; a closing that sold but failed to store the rental finds that
-    // sale when retried instead of selling again. None without a selected company (the state is
-    // left alone) and on failure.
+    // has an active till), and moves the car's odometer up to `kmIn`: the sale, its entries, its
+    // stock, the odometer and the closed rental in one change set, under a sale id the rental fixes.
+    // A rental closed already, or with a sale already, is refused. None without a selected company
+    // (the state is left alone) and on failure.
     QCoro::Task<std::optional<PosSale>> closeRental(VehicleRental rental, QString conditionIn, QString extrasNote, QString fuelIn,
                                                     std::optional<int> kmIn, double extras, QString paymentMethod,
                                                     QDateTime returnedAt, FixedAsset vehicle);
@@ -44,8 +46,9 @@ public:
     QCoro::Task<bool> cancelRental(VehicleRental rental);
     // Sells a car that is not yet disposed for `price` (gross): the buyer partner (`partnerId`, else
     // one of that name, else a new customer), a sales invoice paid by `method` unless it is "later",
-    // the disposal entry, and the car disposed and sold. None without a selected company (the state
-    // is left alone) and on failure.
+    // with its entries, the disposal entry, and the car disposed and sold, in one change set. A car
+    // disposed already is refused, saying so. None without a selected company (the state is left
+    // alone) and on failure.
     QCoro::Task<std::optional<Invoice>> sellVehicle(FixedAsset vehicle, QString buyer, QDate date, QString method,
                                                     QString partnerId, double price);
     // Puts the car into service through `until`, or takes it out (no date, no note) without one.
