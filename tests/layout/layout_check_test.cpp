@@ -1,6 +1,8 @@
-// Every page of the route table on the demo data, at four window sizes and in the three languages,
-// looked over by the layout probe. A page that shows a fault is written as a PNG to
-// $MERIVANE_LAYOUT_SHOTS (else merivane-layout-check in the temporary folder), outside the sources.
+// Every page of the route table on the demo data, the states of pages a click shows (a tab, a
+// partner's card) and the dialogs the pages open, at the four window sizes users have and the
+// compact one, in the three languages, looked over by the layout probe. A page or dialog that shows
+// a fault is written as a PNG to $MERIVANE_LAYOUT_SHOTS (else merivane-layout-check in the temporary
+// folder), outside the sources. The run over every page takes about two minutes.
 #include "layout/layout_probe.h"
 
 #include "app/startup.h"
@@ -16,8 +18,14 @@
 #include "routing/app_router.h"
 #include "support/test_support.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QLineEdit>
+#include <QMap>
+#include <QPushButton>
+#include <QTest>
 #include <QElapsedTimer>
 #include <QSet>
 #include <QTemporaryDir>
@@ -31,7 +39,8 @@ using merivane::testing::LayoutFault;
 
 namespace {
 
-const QList<QSize> windowSizes {{1366, 768}, {1280, 800}, {1000, 800}, {700, 900}};
+// The four sizes of desktop windows the program is used at, and a narrow one for the compact layout.
+const QList<QSize> windowSizes {{1000, 700}, {1280, 800}, {1600, 900}, {1920, 1080}, {700, 900}};
 
 // The places where the design cuts on purpose.
 const QList<LayoutAllowance> allowed {
@@ -41,6 +50,18 @@ const QList<LayoutAllowance> allowed {
 // Faults this check found that are not mended yet. Each one mended leaves this list; a fault that
 // is on neither list fails the check.
 const QList<LayoutAllowance> stillOpen {
+    // A window 700 high: pages that fill the window rather than scroll squeeze their parts.
+    {"cut", "PageHeader > QLabel#pageTitle", "in a 700 px high window a list page squeezes its header instead of scrolling"},
+    {"cut", "PageHeader > QLabel#pageSubtitle", "in a 700 px high window a list page squeezes its header instead of scrolling"},
+    {"past", "PageHeader > QScrollArea#actionRow", "in a 700 px high window a list page squeezes its header's action row"},
+    {"past", "PageBody > QPushButton#show", "in a 700 px high window the sales list squeezes its list-or-journal switch"},
+    {"past", "FilterChips#cardTabs", "in a 700 px high window the cards page squeezes its tab chips"},
+    {"past", "FilterChips#presets", "in a 700 px high window the cards page squeezes its period chips"},
+    {"scroll", "ReportGrid#cardGrid > merivane::AppCard > QScrollArea#reportSideways",
+     "in a 700 px high window the cards page squeezes the partner card's grid below its rows"},
+    {"cut", "AppCard#accountCard", "in a 700 px high window the bank page squeezes its account card"},
+    {"overlap", "EmptyState#auditEmpty", "in a 700 px high window the audit page squeezes its empty state"},
+    {"cut", "EmptyState#auditEmpty", "in a 700 px high window the audit page squeezes its empty state"},
 };
 
 // Pages the demo account cannot stand on: the new-password page belongs to a recovery link, the
@@ -55,7 +76,94 @@ const QList<AppRoute> signedOut {AppRoute::signIn, AppRoute::forgotPassword, App
 struct Demo {
     QString sale;
     QString purchase;
+    QString openSale;  // issued and not paid in full: it takes a payment and a return
+    QString partner;   // the partner with the most documents, for a full partner card
 };
+
+// A state of a page that clicks show: the buttons (or inputs) named here are pressed in turn, each
+// looked for in the window and the dialogs open. With `dialog`, the last press opens a dialog, which
+// is what is looked over.
+struct Visit {
+    QString location;
+    QStringList presses;
+    bool dialog = false;
+    QString name; // for the report and the picture; the location when empty
+    bool wideOnly = false; // not in the compact layout, where the dialog is a bottom sheet
+};
+
+QList<Visit> visitsOf(const Demo& demo)
+{
+    const QString sale = QStringLiteral("/sales/") + demo.openSale;
+    return {
+        {QStringLiteral("/kartelat?tab=partner&id=") + demo.partner, {}, false, QStringLiteral("/kartelat partner card")},
+        {QStringLiteral("/bank"), {QStringLiteral("tab-cashBook")}, false, QStringLiteral("/bank cash book")},
+        {QStringLiteral("/sales"), {QStringLiteral("summaryInvoice")}, true, QStringLiteral("/sales summary invoice")},
+        {QStringLiteral("/sales"), {QStringLiteral("summaryInvoice"), QStringLiteral("summaryCustomer")}, true,
+         QStringLiteral("/sales summary invoice > partner picker"), true},
+        {sale, {QStringLiteral("recordPayment")}, true, QStringLiteral("/sales/id payment")},
+        {sale, {QStringLiteral("returnGoods")}, true, QStringLiteral("/sales/id return")},
+        {QStringLiteral("/sales/new"), {QStringLiteral("partnerField")}, true, QStringLiteral("/sales/new partner picker")},
+        {QStringLiteral("/sales/new"), {QStringLiteral("partnerField"), QStringLiteral("startCreating")}, true,
+         QStringLiteral("/sales/new new buyer")},
+    };
+}
+
+// The dialog open over the application's window; of several, the one no other is opened over.
+QDialog* topDialog()
+{
+    QList<QDialog*> open;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QDialog*>(w); dialog && dialog->isVisible())
+            open << dialog;
+    for (QDialog* dialog : open) {
+        bool below = false;
+        for (QDialog* other : open)
+            for (QWidget* up = other->parentWidget(); up && !below; up = up->parentWidget())
+                below = up == dialog;
+        if (!below)
+            return dialog;
+    }
+    return nullptr;
+}
+
+// The named widget shown in the dialog on top, else in `window`.
+QWidget* shownNamed(QWidget* window, const QString& name)
+{
+    QWidget* scope = topDialog() ? static_cast<QWidget*>(topDialog()) : window;
+    for (QWidget* w : scope->findChildren<QWidget*>(name))
+        if (w->isVisibleTo(scope))
+            return w;
+    return nullptr;
+}
+
+// Presses a button, or opens what a field that opens a picker opens.
+void press(QWidget* widget)
+{
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        button->click();
+        return;
+    }
+    QWidget* target = widget->focusProxy() ? widget->focusProxy() : widget;
+    if (auto* field = target->findChild<QLineEdit*>())
+        target = field;
+    QTest::mouseClick(target, Qt::LeftButton);
+}
+
+// Closes every dialog without keeping anything: "Discard" where a question asks.
+void closeDialogs()
+{
+    for (int round = 0; round < 6 && topDialog(); ++round) {
+        QDialog* dialog = topDialog();
+        if (auto* discard = dialog->findChild<QPushButton*>(QStringLiteral("discard")); discard && dialog->objectName() == QLatin1String("unsavedChanges"))
+            discard->click();
+        else
+            dialog->reject();
+        for (int i = 0; i < 5; ++i) {
+            QApplication::processEvents();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+}
 
 QString locationOf(AppRoute route, const Demo& demo)
 {
@@ -134,7 +242,8 @@ QString shotsFolder()
 QString fileNameOf(const QString& language, QSize size, const QString& location)
 {
     QString name = location.mid(1);
-    name.replace(u'/', u'_');
+    for (const QChar c : {u'/', u'?', u'&', u'=', u' ', u'>'})
+        name.replace(c, u'_');
     if (name.isEmpty())
         name = QStringLiteral("home");
     return QStringLiteral("%1_%2x%3_%4.png").arg(language).arg(size.width()).arg(size.height()).arg(name);
@@ -176,33 +285,61 @@ public:
         for (QSize size : windowSizes) {
             window->resize(size);
             settle(window);
-            bool shot = false;
             QElapsedTimer probe;
             probe.start();
-            const QList<LayoutFault> found = merivane::testing::layoutFaults(window, size);
+            lookAt(location, size, window, size);
             probing += probe.elapsed();
-            for (const LayoutFault& fault : found) {
-                if (merivane::testing::isAllowed(fault, allowed))
-                    continue;
-                bool open = false;
-                for (const LayoutAllowance& entry : stillOpen)
-                    if (merivane::testing::isAllowed(fault, {entry})) {
-                        seenOpen.insert(keyOf(entry));
-                        open = true;
-                    }
-                if (open) {
-                    if (qEnvironmentVariableIsSet("MERIVANE_LAYOUT_TRACE"))
-                        std::fprintf(stderr, "layout check: open [%s %dx%d %s] %s\n", qPrintable(language_), size.width(), size.height(),
-                                     qPrintable(location), qPrintable(fault.toString()));
-                    continue;
-                }
-                report(location, size, fault, shot ? nullptr : window);
-                shot = true;
-            }
         }
         if (qEnvironmentVariableIsSet("MERIVANE_LAYOUT_TRACE"))
             std::fprintf(stderr, "layout check: %s %s %lld ms (opening %lld, probing %lld, %d widgets)\n", qPrintable(language_),
                          qPrintable(location), timer.elapsed(), opened, probing, int(window->findChildren<QWidget*>().size()));
+    }
+
+    // Opens the visit's page at each size, presses its way to the state or the dialog, and looks.
+    void visit(BrassovelindApp* window, GoRouter& router, const Visit& visit)
+    {
+        const QString name = visit.name.isEmpty() ? visit.location : visit.name;
+        const QStringList only = qEnvironmentVariable("MERIVANE_LAYOUT_ONLY").split(u',', Qt::SkipEmptyParts);
+        const QStringList skip = qEnvironmentVariable("MERIVANE_LAYOUT_SKIP").split(u',', Qt::SkipEmptyParts);
+        if ((!only.isEmpty() && !only.contains(name) && !only.contains(visit.location)) || skip.contains(name))
+            return;
+        QElapsedTimer timer;
+        timer.start();
+        for (QSize size : windowSizes) {
+            if (visit.wideOnly && size.width() < 760)
+                continue;
+            window->resize(size);
+            router.go(visit.location);
+            settle(window);
+            QString missing;
+            for (const QString& name : visit.presses) {
+                QWidget* target = shownNamed(window, name);
+                if (!target) {
+                    missing = name;
+                    break;
+                }
+                QDialog* before = topDialog();
+                press(target);
+                // A dialog opens a turn or two of the event loop after its button.
+                QElapsedTimer opening;
+                opening.start();
+                while (topDialog() == before && opening.elapsed() < 1500)
+                    QApplication::processEvents(QEventLoop::AllEvents, 5);
+                settle(topDialog() ? static_cast<QWidget*>(topDialog()) : window);
+            }
+            QWidget* looked = visit.dialog ? static_cast<QWidget*>(topDialog()) : window;
+            if (!missing.isEmpty() || !looked) {
+                report(name, size, {QStringLiteral("route"), name,
+                                    missing.isEmpty() ? QStringLiteral("no dialog opened") : QStringLiteral("nothing named '%1' to press").arg(missing)},
+                       window);
+                closeDialogs();
+                continue;
+            }
+            lookAt(name, size, looked, looked == window ? size : looked->size());
+            closeDialogs();
+        }
+        if (qEnvironmentVariableIsSet("MERIVANE_LAYOUT_TRACE"))
+            std::fprintf(stderr, "layout check: %s %s %lld ms\n", qPrintable(language_), qPrintable(name), timer.elapsed());
     }
 
     QStringList faults;
@@ -210,6 +347,36 @@ public:
     QSet<QString> seenOpen;
 
 private:
+    // Looks over `shown` (the window, or a dialog over it) while the window has `size`.
+    void lookAt(const QString& location, QSize size, QWidget* shown, QSize given)
+    {
+        bool shot = false;
+        for (const LayoutFault& fault : merivane::testing::layoutFaults(shown, given)) {
+            if (merivane::testing::isAllowed(fault, allowed))
+                continue;
+            bool open = false;
+            for (const LayoutAllowance& entry : stillOpen)
+                if (merivane::testing::isAllowed(fault, {entry})) {
+                    seenOpen.insert(keyOf(entry));
+                    open = true;
+                }
+            if (open) {
+                if (qEnvironmentVariableIsSet("MERIVANE_LAYOUT_TRACE"))
+                    std::fprintf(stderr, "layout check: open [%s %dx%d %s] %s\n", qPrintable(language_), size.width(), size.height(),
+                                 qPrintable(location), qPrintable(fault.toString()));
+                continue;
+            }
+            report(location, size, fault, shot ? nullptr : shown);
+            shot = true;
+        }
+        // MERIVANE_LAYOUT_ALL_SHOTS=1 writes a picture of every page and dialog looked at, for
+        // looking at them as a user would.
+        if (!shot && qEnvironmentVariableIsSet("MERIVANE_LAYOUT_ALL_SHOTS")) {
+            QDir().mkpath(shotsFolder());
+            shown->grab().save(QDir(shotsFolder()).filePath(fileNameOf(language_, size, location)));
+        }
+    }
+
     void report(const QString& location, QSize size, const LayoutFault& fault, QWidget* window)
     {
         faults << QStringLiteral("[%1 %2x%3 %4] %5").arg(language_).arg(size.width()).arg(size.height()).arg(location, fault.toString());
@@ -240,7 +407,27 @@ TEST(LayoutCheck, EveryPageIsWholeAtEverySizeInEveryLanguage)
                     return i.id;
             return QString();
         }(),
+        [&] {
+            for (const Invoice& i : DemoSeed::invoices(now.date()))
+                if (i.companyId == DemoSeed::tradingCompanyId() && i.kind == InvoiceKind::sale && !i.lines.isEmpty() && !i.returnOf
+                    && (i.status == InvoiceStatus::issued || i.status == InvoiceStatus::partiallyPaid))
+                    return i.id;
+            return QString();
+        }(),
+        [&] {
+            QMap<QString, int> documents;
+            for (const Invoice& i : DemoSeed::invoices(now.date()))
+                if (i.companyId == DemoSeed::tradingCompanyId() && !i.partnerId.isEmpty())
+                    ++documents[i.partnerId];
+            QString most;
+            for (auto it = documents.cbegin(); it != documents.cend(); ++it)
+                if (most.isEmpty() || it.value() > documents.value(most))
+                    most = it.key();
+            return most;
+        }(),
     };
+    ASSERT_FALSE(demo.openSale.isEmpty()) << "the demo has an open sale";
+    ASSERT_FALSE(demo.partner.isEmpty()) << "the demo has partners with documents";
     QStringList faults;
     QSet<QString> seenOpen;
     for (const char* language : {"sq", "en", "sr"}) {
@@ -269,6 +456,9 @@ TEST(LayoutCheck, EveryPageIsWholeAtEverySizeInEveryLanguage)
                 check.look(session->window.get(), *router, locationOf(route, demo));
         }
         check.look(session->window.get(), *router, QStringLiteral("/sales/%1/edit").arg(demo.sale));
+        for (const Visit& visit : visitsOf(demo))
+            check.visit(session->window.get(), *router, visit);
+        session->window->resize(windowSizes.first());
         faults << check.faults;
         seenOpen.unite(check.seenOpen);
     }

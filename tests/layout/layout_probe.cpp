@@ -231,10 +231,14 @@ void checkOverlap(const QWidget* parent, const QWidget* window, QList<LayoutFaul
         }
 }
 
+// An amount, a count, a date or a document's number ("F-2026-047", "POS-2026-00123"): a text that
+// read cut is a wrong one.
 bool isFigure(const QString& text)
 {
     static const QRegularExpression figure(QStringLiteral("^[-+\u2212(]?[€$]?\\s?[0-9][0-9.,\\s\u00a0\u202f]*[)%€]?(\\s?€)?$"));
-    return figure.match(text.trimmed()).hasMatch();
+    static const QRegularExpression documentNumber(QStringLiteral("^[A-Z]{1,6}(-[0-9]{2,})+$"));
+    const QString trimmed = text.trimmed();
+    return figure.match(trimmed).hasMatch() || documentNumber.match(trimmed).hasMatch();
 }
 
 QHeaderView* headerOf(const QAbstractItemView* view)

@@ -99,6 +99,17 @@ TEST(LayoutProbe, FindsEachKindOfBrokenScreenAndPassesTheSoundForms)
              view->setColumnWidth(0, 30);
          },
          "cell"},
+        {"a document's number cut in its cell",
+         [](QWidget* w) {
+             auto* view = new QTableView(w);
+             view->setGeometry(0, 0, 380, 280);
+             auto* model = new QStandardItemModel(1, 2, view);
+             model->setItem(0, 0, new QStandardItem(QStringLiteral("POS-2026-000123")));
+             view->setModel(model);
+             view->horizontalHeader()->setStretchLastSection(true);
+             view->setColumnWidth(0, 50);
+         },
+         "cell"},
         {"the floating button over a button",
          [](QWidget* w) {
              (new QPushButton(QStringLiteral("Ruaj"), w))->setGeometry(w->width() - 100, w->height() - 50, 80, 30);

@@ -103,56 +103,13 @@ void PageBody::resizeEvent(QResizeEvent* event)
     place();
 }
 
-int floatingButtonRoom(const QWidget* page) { return ResponsiveContext::isCompact(page) ? 72 : 88; }
-
-namespace {
-
-class FloatingButtonRoomKeeper : public QObject {
-public:
-    explicit FloatingButtonRoomKeeper(QWidget* page)
-        : QObject(page)
-        , page_(page)
-    {
-        page->installEventFilter(this);
-        apply();
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == page_ && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
-            apply();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    void apply()
-    {
-        QLayout* layout = page_->layout();
-        if (!layout)
-            return;
-        QMargins margins = layout->contentsMargins();
-        const int room = floatingButtonRoom(page_);
-        if (margins.bottom() != room) {
-            margins.setBottom(room);
-            layout->setContentsMargins(margins);
-        }
-    }
-
-    QWidget* page_;
-};
-
-} // namespace
-
-void keepFloatingButtonRoom(QWidget* page) { new FloatingButtonRoomKeeper(page); }
-
 void PageBody::place()
 {
     // Centred by the margins: the space beyond the maximum width is split between both sides.
     const bool compact = ResponsiveContext::isCompact(this);
     const int side = compact ? 16 : 32;
     const int extra = qMax(0, width() - 2 * side - maxWidth_);
-    layout()->setContentsMargins(side + extra / 2, 24, side + extra - extra / 2, floatingButtonRoom(this));
+    layout()->setContentsMargins(side + extra / 2, 24, side + extra - extra / 2, 24);
 }
 
 SectionTitle::SectionTitle(const QString& title, QWidget* trailing, QWidget* parent)

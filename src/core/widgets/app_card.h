@@ -40,17 +40,8 @@ private:
     bool pressed_ = false;
 };
 
-// The room a page leaves below its last row for the assistant's button, which floats over the
-// page's bottom right corner (48 high, 16 or 24 from the edges): at the end of its scroll, or at
-// the bottom of a page that does not scroll, nothing the user needs lies under the button.
-int floatingButtonRoom(const QWidget* page);
-
-// For a page that does not scroll as a whole (a list filling it, a line of totals at its foot) or a page's
-// own scrolled content: keeps the bottom margin of the widget's layout at floatingButtonRoom as it resizes.
-void keepFloatingButtonRoom(QWidget* page);
-
 // The page content: at the top centre, at most `maxWidth` wide, padded 24 on top and 16 at each
-// side in the compact layout or 32 otherwise, with room below for the floating assistant button.
+// side in the compact layout or 32 otherwise, and as much as its top below.
 class PageBody : public QWidget {
     Q_OBJECT
 public:

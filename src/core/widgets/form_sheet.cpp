@@ -88,9 +88,10 @@ namespace {
 // A frameless panel with corners of 22: all four as a dialog, the top two with a drag handle as a sheet.
 class SheetPanel : public QDialog {
 public:
-    SheetPanel(QWidget* parent, bool asSheet)
+    SheetPanel(QWidget* parent, bool asSheet, int maxWidth)
         : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
         , asSheet_(asSheet)
+        , maxWidth_(maxWidth)
     {
         setObjectName(asSheet ? QStringLiteral("formBottomSheet") : QStringLiteral("formDialog"));
         preparePanelWindow(this);
@@ -108,7 +109,43 @@ public:
             QDialog::reject();
     }
 
+    // Sizes and places the panel for its content within the window: when it opens, and again when
+    // the content asks for another height (a line that appears or goes), so nothing in it is
+    // squeezed. A sheet lies along the window's foot; a dialog stays centred.
+    void fit()
+    {
+        QWidget* window = parentWidget();
+        if (!window || !layout())
+            return;
+        fitted_ = true;
+        const auto heightFor = [this](int width) {
+            const int height = heightForWidth(width);
+            return height > 0 ? height : sizeHint().height();
+        };
+        QRect wanted;
+        if (asSheet_) {
+            // The height for the sheet's own width: wrapped texts are taller in a narrow window than
+            // the plain size hint says.
+            const int height = qMin(heightFor(window->width()), window->height() - 48);
+            wanted = QRect(window->mapToGlobal(QPoint(0, window->height() - height)), QSize(window->width(), height));
+        } else {
+            const int width = qMin(maxWidth_, window->width() - 48);
+            const int height = qMin(heightFor(width), window->height() - 48);
+            wanted = QRect(window->mapToGlobal(QPoint((window->width() - width) / 2, (window->height() - height) / 2)), QSize(width, height));
+        }
+        if (geometry() != wanted)
+            setGeometry(wanted);
+    }
+
 protected:
+    bool event(QEvent* event) override
+    {
+        const bool handled = QDialog::event(event);
+        if (event->type() == QEvent::LayoutRequest && fitted_)
+            fit();
+        return handled;
+    }
+
     void paintEvent(QPaintEvent*) override
     {
         const AppTheme theme = AppTheme::of(this);
@@ -131,6 +168,8 @@ protected:
 
 private:
     bool asSheet_;
+    int maxWidth_;
+    bool fitted_ = false;
 };
 } // namespace
 
@@ -145,7 +184,7 @@ QCoro::Task<std::optional<std::any>> showFormSheetAny(QWidget* context, int maxW
     }
     QWidget* window = caller->window();
     const bool asSheet = ResponsiveContext::isCompact(caller);
-    auto* panel = new SheetPanel(window, asSheet);
+    auto* panel = new SheetPanel(window, asSheet, maxWidth);
     FormSheet sheet(panel);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(asSheet ? 16 : 24, asSheet ? 28 : 24, asSheet ? 16 : 24, asSheet ? 16 : 24);
@@ -163,18 +202,7 @@ QCoro::Task<std::optional<std::any>> showFormSheetAny(QWidget* context, int maxW
         new UnsavedWork(form);
     panel->ensurePolished();
     layout->activate();
-    if (asSheet) {
-        // The height for the sheet's own width: wrapped texts are taller in a narrow window than
-        // the plain size hint says.
-        const int wanted = panel->heightForWidth(window->width()) > 0 ? panel->heightForWidth(window->width()) : panel->sizeHint().height();
-        const int height = qMin(wanted, window->height() - 48);
-        panel->setGeometry(QRect(window->mapToGlobal(QPoint(0, window->height() - height)), QSize(window->width(), height)));
-    } else {
-        const int width = qMin(maxWidth, window->width() - 48);
-        panel->resize(width, qMin(panel->heightForWidth(width) > 0 ? panel->heightForWidth(width) : panel->sizeHint().height(),
-                                  window->height() - 48));
-        panel->move(window->mapToGlobal(QPoint((window->width() - panel->width()) / 2, (window->height() - panel->height()) / 2)));
-    }
+    panel->fit();
     showScrimBehind(panel);
     panel->open();
     // A sheet that went with its window gives nothing back.

@@ -135,8 +135,13 @@ void PageHeader::fitActions()
 
 void PageHeader::measureActions()
 {
-    if (actionsHolder_)
-        actionsHolder_->setMaximumWidth(static_cast<const FlowLayout*>(actionsHolder_->layout())->singleLineWidth());
+    if (actionsHolder_) {
+        // Beside the title the actions keep one line: a long subtitle wraps instead (when the title
+        // and the actions cannot share the line, the header stacks).
+        const int line = static_cast<const FlowLayout*>(actionsHolder_->layout())->singleLineWidth();
+        actionsHolder_->setMinimumWidth(line);
+        actionsHolder_->setMaximumWidth(line);
+    }
     if (actionsScroll_) {
         int height = 0;
         for (const QWidget* action : actions_)
@@ -230,7 +235,6 @@ void PageHeader::arrange(bool stacked)
             auto* flow = new FlowLayout(actionsHolder_, 8, 8);
             for (QWidget* action : actions_)
                 flow->addWidget(action);
-            // The group may take at most its share of the row, wrapping when the titles need room.
             actionsHolder_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
             row->addSpacing(12);
             row->addWidget(actionsHolder_, 1, Qt::AlignTop | Qt::AlignRight);

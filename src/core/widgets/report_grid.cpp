@@ -3,12 +3,16 @@
 #include "core/theme/app_theme.h"
 #include "core/utils/formats.h"
 #include "core/widgets/app_card.h"
+#include "core/widgets/column_fit.h"
 
 #include <QEvent>
 #include <QHeaderView>
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -22,6 +26,23 @@ constexpr int cellPaddingY = 7;
 constexpr int isFigureRole = Qt::UserRole + 1;
 
 bool isFigureColumn(ColumnKind kind) { return kind == ColumnKind::number || kind == ColumnKind::money; }
+
+// A text column narrower than this many characters holds a code, a reference or a unit: it is
+// never cut. Wider ones hold names and descriptions, cut with an ellipsis when room is short.
+constexpr double widestUncutText = 16;
+
+TextStyle cellStyle(const AppTheme& theme, bool figure, bool isTotal)
+{
+    return figure ? (isTotal ? MonoTextStyle::monoStrong(theme.text()) : MonoTextStyle::mono(theme.text()))
+                  : theme.text().bodySmall.withColor(theme.colors().onSurface).withWeight(isTotal ? 600 : 400);
+}
+
+TextStyle headStyle(const AppTheme& theme)
+{
+    TextStyle style = theme.text().labelSmall.withColor(theme.colors().onSurfaceVariant);
+    style.letterSpacing = 0.5;
+    return style;
+}
 
 // Draws each cell on one line with an ellipsis, its padding, and the rule above the row.
 class ReportCellDelegate : public QStyledItemDelegate {
@@ -40,8 +61,7 @@ public:
         if (option.state & QStyle::State_MouseOver)
             painter->fillRect(option.rect, theme.hoverColor());
         const bool figure = index.data(isFigureRole).toBool();
-        const TextStyle style = figure ? (isTotal_ ? MonoTextStyle::monoStrong(theme.text()) : MonoTextStyle::mono(theme.text()))
-                                       : theme.text().bodySmall.withColor(c.onSurface).withWeight(isTotal_ ? 600 : 400);
+        const TextStyle style = cellStyle(theme, figure, isTotal_);
         painter->setFont(style.font());
         painter->setPen(style.color);
         const QRect text = option.rect.adjusted(cellPaddingX, cellPaddingY, -cellPaddingX, -cellPaddingY);
@@ -71,9 +91,7 @@ public:
 protected:
     void paintSection(QPainter* painter, const QRect& rect, int section) const override
     {
-        const AppTheme theme = AppTheme::of(this);
-        TextStyle style = theme.text().labelSmall.withColor(theme.colors().onSurfaceVariant);
-        style.letterSpacing = 0.5;
+        const TextStyle style = headStyle(AppTheme::of(this));
         painter->save();
         painter->setFont(style.font());
         painter->setPen(style.color);
@@ -137,22 +155,19 @@ QString reportCellText(const ReportCell& cell, ColumnKind kind)
         cell);
 }
 
-QList<int> reportColumnShares(const QList<ReportColumn>& columns)
-{
-    double sum = 0;
-    for (const ReportColumn& column : columns)
-        sum += column.effectiveWidth();
-    QList<int> shares;
-    for (const ReportColumn& column : columns)
-        shares.append(sum > 0 ? int(std::lround(column.effectiveWidth() / sum * 1000)) : 0);
-    return shares;
-}
-
 ReportGridModel::ReportGridModel(QList<ReportColumn> columns, bool isTotal, QObject* parent)
     : QAbstractTableModel(parent)
     , columns_(std::move(columns))
     , isTotal_(isTotal)
 {
+}
+
+void ReportGridModel::setFonts(const QFont& text, const QFont& figure)
+{
+    textFont_ = text;
+    figureFont_ = figure;
+    if (!rows_.isEmpty())
+        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::FontRole});
 }
 
 void ReportGridModel::setRows(QList<ReportRow> rows)
@@ -179,6 +194,8 @@ QVariant ReportGridModel::data(const QModelIndex& index, int role) const
         return int(Qt::AlignVCenter | (isFigureColumn(kind) ? Qt::AlignRight : Qt::AlignLeft));
     case isFigureRole:
         return isFigureColumn(kind);
+    case Qt::FontRole:
+        return isFigureColumn(kind) ? figureFont_ : textFont_;
     default:
         return {};
     }
@@ -209,6 +226,8 @@ ReportGrid::ReportGrid(const ReportTable& table, std::function<void(int)> onRowT
     rows_->setObjectName(QStringLiteral("reportRows"));
     rows_->setHorizontalHeader(new ReportHeaderView(rows_));
     rows_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // The style's least section would widen the narrow columns past the width they were given.
+    rows_->horizontalHeader()->setMinimumSectionSize(0);
     // The columns share the width the rows' viewport has once it is laid out: a grid first shown
     // in a tab that was hidden meets its final width only there.
     rows_->viewport()->installEventFilter(this);
@@ -222,9 +241,21 @@ ReportGrid::ReportGrid(const ReportTable& table, std::function<void(int)> onRowT
         rows_->setCursor(Qt::PointingHandCursor);
         connect(rows_, &QTableView::clicked, this, [this](const QModelIndex& index) { onRowTap_(index.row()); });
     }
+    // Too narrow for its figures, the grid scrolls sideways with its total row rather than cut them.
+    inside_ = inside;
+    sideways_ = new QScrollArea;
+    sideways_->setObjectName(QStringLiteral("reportSideways"));
+    sideways_->setFrameShape(QFrame::NoFrame);
+    sideways_->setWidgetResizable(true);
+    sideways_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sideways_->setStyleSheet(QStringLiteral("QScrollArea#reportSideways, QScrollArea#reportSideways > QWidget > QWidget { background: transparent; }"));
+    sideways_->setWidget(inside);
+    auto fontOf = [](const QModelIndex& index) { return index.data(Qt::FontRole).value<QFont>(); };
+    showCutCellsInTooltips(rows_, fontOf, cellPaddingX);
+    showCutCellsInTooltips(total_, fontOf, cellPaddingX);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new AppCard(inside, AppCard::Options {8, {}, {}, 16}, this));
+    layout->addWidget(new AppCard(sideways_, AppCard::Options {8, {}, {}, 16}, this));
     setTable(table);
 }
 
@@ -243,7 +274,6 @@ void ReportGrid::setTable(const ReportTable& table)
     delete oldTotal;
     total_->setVisible(table.total.has_value());
     applyFonts();
-    applyWidths();
 }
 
 void ReportGrid::applyFonts()
@@ -255,19 +285,48 @@ void ReportGrid::applyFonts()
     rows_->verticalHeader()->setDefaultSectionSize(rowHeight);
     total_->verticalHeader()->setDefaultSectionSize(rowHeight);
     total_->setFixedHeight(rowHeight);
+    model_->setFonts(cellStyle(theme, false, false).font(), cellStyle(theme, true, false).font());
+    totalModel_->setFonts(cellStyle(theme, false, true).font(), cellStyle(theme, true, true).font());
+    measureColumns();
+}
+
+void ReportGrid::measureColumns()
+{
+    const AppTheme theme = AppTheme::of(this);
+    const QFontMetrics head(headStyle(theme).font());
+    needs_.clear();
+    for (int i = 0; i < table_.columns.size(); ++i) {
+        const ReportColumn& column = table_.columns[i];
+        const bool figure = isFigureColumn(column.kind);
+        // A few pixels over the measure: the head is drawn on the header's own device.
+        const int headWidth = head.horizontalAdvance(column.label.toUpper()) + 2 * cellPaddingX + 4;
+        const int cells = std::max(widestCellText(model_, i, cellStyle(theme, figure, false).font(), cellPaddingX),
+                                   widestCellText(totalModel_, i, cellStyle(theme, figure, true).font(), cellPaddingX));
+        const int content = std::max(headWidth, cells);
+        const bool cuts = column.kind == ColumnKind::text && column.effectiveWidth() > widestUncutText;
+        // A cut text keeps its head and a few words.
+        const int least = cuts ? std::min(content, std::max(headWidth, 96)) : content;
+        needs_.append({content, least, cuts ? int(column.effectiveWidth()) : 0});
+    }
+    applyWidths();
 }
 
 void ReportGrid::applyWidths()
 {
-    const QList<int> shares = reportColumnShares(table_.columns);
-    const int available = rows_->viewport()->width();
-    int used = 0;
-    for (int i = 0; i < shares.size(); ++i) {
-        // The last column takes what rounding left, so the row is filled exactly.
-        const int width = i + 1 == shares.size() ? available - used : available * shares[i] / 1000;
-        rows_->setColumnWidth(i, width);
-        total_->setColumnWidth(i, width);
-        used += width;
+    // The room of the rows' vertical scroll bar is kept free, shown or not yet: a bar that appears
+    // after the widths were set must not push the last column out of view.
+    QScrollBar* bar = rows_->verticalScrollBar();
+    bar->ensurePolished();
+    const int beside = 2 * rows_->frameWidth() + std::max(bar->sizeHint().width(), bar->isVisible() ? bar->width() : 0);
+    const int least = leastTableWidth(needs_) + beside;
+    if (inside_->minimumWidth() != least)
+        inside_->setMinimumWidth(least);
+    const QList<int> widths = fittedColumnWidths(needs_, std::max(0, rows_->width() - beside));
+    for (int i = 0; i < widths.size(); ++i) {
+        if (rows_->columnWidth(i) != widths[i])
+            rows_->setColumnWidth(i, widths[i]);
+        if (total_->columnWidth(i) != widths[i])
+            total_->setColumnWidth(i, widths[i]);
     }
 }
 
@@ -275,6 +334,8 @@ void ReportGrid::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     applyWidths();
+    // The rows take their new width only once the layouts below have run: fit again then.
+    QTimer::singleShot(0, this, [this] { applyWidths(); });
 }
 
 bool ReportGrid::eventFilter(QObject* watched, QEvent* event)

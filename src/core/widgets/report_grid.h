@@ -2,12 +2,15 @@
 // ReportGrid: a report table on screen inside a card: the header row, the data rows in a scrolling
 // model/view list (smooth with tens of thousands of rows), then the total row.
 #include "core/utils/report_table.h"
+#include "core/widgets/column_fit.h"
 
 #include <QAbstractTableModel>
+#include <QFont>
 #include <QWidget>
 
 #include <functional>
 
+class QScrollArea;
 class QTableView;
 
 namespace merivane {
@@ -16,15 +19,14 @@ namespace merivane {
 // euro sign, other doubles with 0 decimals when whole and 2 otherwise, counts and texts as they are.
 QString reportCellText(const ReportCell& cell, ColumnKind kind);
 
-// Each column's share of the row, in thousandths: round(width / sum of widths x 1000).
-QList<int> reportColumnShares(const QList<ReportColumn>& columns);
-
 // The rows of a report (or its one total row) as a table model.
 class ReportGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     ReportGridModel(QList<ReportColumn> columns, bool isTotal, QObject* parent = nullptr);
     void setRows(QList<ReportRow> rows);
+    // The fonts the cells are drawn in (Qt::FontRole): texts and figures.
+    void setFonts(const QFont& text, const QFont& figure);
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -34,6 +36,8 @@ private:
     QList<ReportColumn> columns_;
     QList<ReportRow> rows_;
     bool isTotal_;
+    QFont textFont_;
+    QFont figureFont_;
 };
 
 class ReportGrid : public QWidget {
@@ -51,6 +55,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void measureColumns();
     void applyWidths();
     void applyFonts();
     ReportTable table_;
@@ -59,6 +64,9 @@ private:
     QTableView* total_;
     ReportGridModel* model_;
     ReportGridModel* totalModel_;
+    QWidget* inside_;
+    QScrollArea* sideways_;
+    QList<ColumnNeed> needs_;
 };
 
 } // namespace merivane

@@ -77,6 +77,28 @@ TEST(PageHeader, ActionsThatCannotShareTheTitlesLineGoOnARowOfTheirOwn)
     EXPECT_NE(header->findChild<QScrollArea*>("actionRow"), nullptr);
 }
 
+// The bank page's "Add line" wrapped under its other two buttons at 1280: the long subtitle beside
+// them took their room. The actions keep one line beside the title; the subtitle wraps.
+TEST(PageHeader, ActionsBesideTheTitleKeepOneLineWhateverTheSubtitle)
+{
+    QWidget window;
+    window.resize(1400, 300);
+    const QList<QWidget*> actions {new QPushButton("Llogari e re bankare"), new QPushButton("Importo ekstraktin (CSV)"),
+                                   new QPushButton("Shto rresht")};
+    auto* header = new PageHeader("Banka & arka",
+                                  "Rreshtat e ekstraktit, të lidhura me fatura ose llogari, dhe çdo lëvizje e arkës me "
+                                  "referencën e saj, për çdo llogari bankare të kompanisë.",
+                                  {}, actions, &window);
+    window.show();
+    header->resize(980, 200);
+    drainEvents();
+    ASSERT_FALSE(header->isStacked());
+    for (QWidget* action : actions) {
+        EXPECT_EQ(action->y(), actions.first()->y()) << action->property("text").toString().toStdString();
+        EXPECT_GE(action->width(), action->sizeHint().width());
+    }
+}
+
 // The header measured its actions once, when it arranged them: a button whose text was set later
 // (its data arrived, the language changed) kept the width of its first text and showed cut.
 TEST(PageHeader, MeasuresItsActionsAgainWhenTheirTextsGrowAfterBeingShown)

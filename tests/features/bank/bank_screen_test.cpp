@@ -502,6 +502,39 @@ TEST_F(BankPage, AnEmptyCashBookShowsTheOpeningBalanceAndOffersNoExport)
     EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](QLabel* l) { return l->text() == QStringLiteral("Balance: ") + euros("0,00"); }));
 }
 
+// The cash book's columns were of fixed widths: a till's reference showed as "POS-2026-00…". Dates,
+// references and amounts take the width they need; the subject gives way.
+TEST_F(BankPage, TheCashBookShowsItsDatesReferencesAndAmountsWhole)
+{
+    open(trading, 1280);
+    auto invoices = window->container.read(invoicesRepositoryProvider);
+    Invoice sale;
+    sale.id = QStringLiteral("till-sale");
+    sale.companyId = trading;
+    sale.kind = InvoiceKind::sale;
+    sale.status = InvoiceStatus::paid;
+    sale.number = QStringLiteral("POS-2026-000123");
+    Payment cash;
+    cash.id = QStringLiteral("p-till");
+    cash.date = now;
+    cash.amount = 123456.78;
+    cash.method = QStringLiteral("cash");
+    sale.payments = {cash};
+    await(invoices->upsert(sale));
+    screen->showTab(true);
+    ASSERT_TRUE(until([&] {
+        const QList<CashBookRow>& rows = screen->bookModel()->rows();
+        return std::any_of(rows.begin(), rows.end(), [](const CashBookRow& r) { return r.invoiceId == QStringLiteral("till-sale"); });
+    }));
+    drainEvents(5);
+    auto* table = find<QTableView>("cashBook");
+    for (int row = 0; row < screen->bookModel()->rowCount(); ++row)
+        for (int column : {CashBookModel::Date, CashBookModel::Reference, CashBookModel::In, CashBookModel::Out, CashBookModel::Balance}) {
+            const QString text = screen->bookModel()->index(row, column).data().toString();
+            EXPECT_GE(table->columnWidth(column), table->fontMetrics().horizontalAdvance(text) + 8) << text.toStdString();
+        }
+}
+
 TEST_F(BankPage, TappingAPaymentRowOpensItsInvoice)
 {
     open();

@@ -1,4 +1,5 @@
 // The employee directory as a user meets it: heading, search, kind chips, rows and row actions.
+#include "core/theme/app_theme.h"
 #include "core/utils/formats.h"
 #include "core/widgets/app_card.h"
 #include "features/ledger/page_fixture.h"
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 
@@ -32,11 +34,12 @@ Employee employeeOf(const char* id, const char* name, EmploymentType type = Empl
 }
 
 struct Directory {
-    PageWindow page {QStringLiteral("k2"), QDateTime(QDate(2025, 10, 20), QTime(9, 0))};
+    PageWindow page;
     QStringList calls;
     EmployeesTable* table = nullptr;
 
-    explicit Directory(QList<Employee> employees)
+    explicit Directory(QList<Employee> employees, int width = 1200)
+        : page(QStringLiteral("k2"), QDateTime(QDate(2025, 10, 20), QTime(9, 0)), width)
     {
         table = page.show(new EmployeesTable(std::move(employees), QDate(2025, 10, 1),
                                              {[this](const Employee& e) { calls << "edit " + e.id; },
@@ -128,4 +131,33 @@ TEST(EmployeesTable, ARowOpensTheEmployeeAndItsMenuPrintsOrAsksForLeave)
         drainEvents();
     }
     EXPECT_EQ(d.calls, QStringList({"contract e2", "leave e2"}));
+}
+
+// At 1920 x 1080 the directory (at most 1116 px wide in its page) once needed a sideways scroll to
+// reach its edit and menu buttons, its columns being of fixed widths: they now take what their
+// texts need, names and positions giving way first, and amounts and dates stay whole.
+TEST(EmployeesTable, ItsButtonsAreReachedWithoutScrollingAndItsFiguresAreWhole)
+{
+    Employee long1 = employeeOf("e1", "Arbëreshë Krasniqi-Berisha", EmploymentType::fullTime);
+    long1.position = QStringLiteral("Përgjegjëse e shitjes dhe marrëdhënieve me klientët");
+    long1.personalNumber = QStringLiteral("1234567890");
+    long1.grossSalary = 12345.67;
+    long1.startDate = QDateTime(QDate(2021, 3, 1), QTime(0, 0));
+    long1.contractKind = ContractKind::fixed;
+    long1.endDate = QDateTime(QDate(2026, 2, 28), QTime(0, 0));
+    Directory d({long1, employeeOf("e2", "Bora", EmploymentType::partTime)}, 1116);
+    drainEvents(5);
+    QTableView* view = d.view();
+    EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0);
+    EXPECT_LE(view->horizontalHeader()->length(), view->viewport()->width());
+    const QRect actions = view->visualRect(d.table->model().index(0, EmployeesTableModel::Actions));
+    EXPECT_LE(EmployeesTableDelegate::menuButtonIn(actions).right(), view->viewport()->width());
+    const AppTextTheme text = AppTheme::of(view).text();
+    const QFont mono = MonoTextStyle::monoStrong(text).font();
+    const QFont body = text.bodyMedium.font();
+    for (const auto& [column, font] : {std::pair {int(EmployeesTableModel::Gross), mono}, std::pair {int(EmployeesTableModel::Net), mono},
+                                       std::pair {int(EmployeesTableModel::Start), body}, std::pair {int(EmployeesTableModel::ContractEnds), body}}) {
+        const QString shown = d.cell(0, column);
+        EXPECT_GE(view->columnWidth(column), QFontMetrics(font).horizontalAdvance(shown) + 24) << shown.toStdString();
+    }
 }

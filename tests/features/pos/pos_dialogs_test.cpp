@@ -7,6 +7,7 @@
 #include "features/invoices/presentation/return_dialog.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -127,6 +128,34 @@ TEST(ReturnDialogForm, ShowsTheCreditBeforeTheMoneyForASaleNotPaidInFull)
         }
         EXPECT_EQ(dialog.findChild<QPushButton*>("return-confirm")->text(), QStringLiteral("Kthe artikuj · 54,00\u00a0€"));
     }
+}
+
+// The dialog kept the height it opened with: when the credit line appeared, the refund band was
+// squeezed to a strip. The dialog grows with its content.
+TEST(ReturnDialogForm, TheRefundBandKeepsItsRoomWhenTheCreditLineAppears)
+{
+    PageWindow page(std::nullopt, QDateTime(QDate(2026, 3, 17), QTime(9, 0)), 1280);
+    page.window.resize(1280, 800);
+    page.window.show();
+    QWidget* context = &page.window;
+    QCoro::Task<std::optional<ReturnChoice>> showing = showReturnDialog(context, saleOf({lineOf("a", 4, 25.00)}), {{"a", 4}});
+    QDialog* dialog = nullptr;
+    ASSERT_TRUE(runEventsUntil([&] { return (dialog = openDialog()) != nullptr; }));
+    drainEvents();
+    auto* band = dialog->findChild<QWidget*>("refundBand");
+    ASSERT_NE(band, nullptr);
+    const int opened = band->height();
+    ASSERT_GE(opened, band->sizeHint().height());
+    QTest::mouseClick(dialog->findChild<QPushButton*>("plus-a"), Qt::LeftButton);
+    drainEvents(5);
+    auto* credit = dialog->findChild<QLabel*>("creditLine");
+    ASSERT_TRUE(credit->isVisible()) << "an unpaid sale's return is first taken off the debt";
+    EXPECT_GE(band->height(), opened);
+    EXPECT_GE(credit->height(), credit->heightForWidth(credit->width()));
+    auto* total = dialog->findChild<QLabel*>("total");
+    EXPECT_GE(total->height(), total->sizeHint().height());
+    dialog->reject();
+    drainEvents();
 }
 
 TEST(CashierFormWidget, PinAndNameRulesAndWhatIsSaved)

@@ -353,6 +353,26 @@ TEST_F(AppShellTest, ChoosingAnEntryKeepsTheRailScrolledWhereItWas)
     EXPECT_EQ(find<QScrollArea>("railScroll")->verticalScrollBar()->value(), bottom);
 }
 
+// The assistant's button once floated over the page's bottom right corner and hid amounts, fields
+// and actions there at some sizes: it has a strip of its own, so no part of any page lies under it.
+TEST_F(AppShellTest, TheAssistantButtonLiesOverNothingOfThePage)
+{
+    start("/");
+    for (const QSize size : {QSize(700, 600), QSize(1000, 700), QSize(1280, 800), QSize(1920, 1080)}) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+        view->resize(size);
+        drainEvents(10);
+        QWidget* fab = find("assistantFab");
+        ASSERT_NE(fab, nullptr);
+        QWidget* page = find("shell-page");
+        ASSERT_NE(page, nullptr);
+        const QRect button(fab->mapTo(view.get(), QPoint(0, 0)), fab->size());
+        const QRect pageRect(page->mapTo(view.get(), QPoint(0, 0)), page->size());
+        EXPECT_FALSE(button.intersects(pageRect));
+        EXPECT_TRUE(view->rect().contains(button)) << "the button stays inside the window";
+    }
+}
+
 TEST(DeadlineBellText, SaysTheCountInEachLanguage)
 {
     const AppL10nSq sq;

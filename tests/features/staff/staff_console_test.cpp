@@ -233,6 +233,10 @@ TEST(StaffConsoleScreen, StaffSeeTheTabsAndOthersGoHome)
         if (staff) {
             EXPECT_EQ(console->tabBar()->tabText(0), "Applications");
             EXPECT_EQ(console->tabBar()->tabText(1), "Fiscalisation");
+            // Once a strip about 205 px wide with scroll arrows: the bar runs the page's width.
+            EXPECT_GE(console->tabBar()->width(), console->width() - 32);
+            const QRect last = console->tabBar()->tabRect(1);
+            EXPECT_LE(last.right(), console->tabBar()->width()) << "both tabs whole";
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "core/utils/ui/downloads.h"
 #include "core/utils/ui/file_picker.h"
 #include "core/widgets/app_card.h"
+#include "core/widgets/column_fit.h"
 #include "core/widgets/confirm_dialog.h"
 #include "core/widgets/controls.h"
 #include "core/widgets/empty_state.h"
@@ -200,11 +201,12 @@ BankScreen::BankScreen(QWidget* parent)
     book_->setObjectName(QStringLiteral("cashBook"));
     book_->setModel(bookModel_);
     setUpRowTable(book_, 40, TableCells::text);
-    book_->horizontalHeader()->setStretchLastSection(false);
-    book_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    const int widths[CashBookModel::ColumnCount] = {96, 124, 220, 104, 128, 124, 96, 96, 104, 40};
-    for (int column = 0; column < CashBookModel::ColumnCount; ++column)
-        book_->setColumnWidth(column, widths[column]);
+    // Dates, references and amounts whole; the subject and the cashier's name give way first.
+    QList<ColumnRule> rules(CashBookModel::ColumnCount);
+    rules[CashBookModel::Subject] = {true, 2, 0};
+    rules[CashBookModel::Cashier] = {true, 1, 0};
+    rules[CashBookModel::Delete] = {false, 0, 40};
+    fitColumnsToContent(book_, rules);
     connect(book_, &QTableView::clicked, this, [this](const QModelIndex& index) {
         if (!index.isValid() || index.row() >= bookModel_->rows().size())
             return;

@@ -261,7 +261,6 @@ DeclarationsScreen::DeclarationsScreen(QWidget* parent)
     column->addWidget(view_, 1);
     column->addWidget(emptyHolder_, 1);
     column->addWidget(count_);
-    keepFloatingButtonRoom(this);
 
     connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) {
         filter_.search = text;

@@ -273,9 +273,6 @@ void InvoiceEditorScreen::makePage()
     form->addLayout(bottom);
     form->addStretch();
     formScroll_ = scrolling(formColumn_, page);
-    // At the end of the form's scroll the bottom actions and the note stand clear of the floating
-    // assistant button.
-    keepFloatingButtonRoom(formColumn_);
     columns->addWidget(formScroll_, 6);
 
     previewColumn_ = new QWidget(page);

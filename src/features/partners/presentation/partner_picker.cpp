@@ -39,7 +39,8 @@ namespace merivane {
 namespace {
 
 constexpr int dialogWidth = 420;
-constexpr int searchHeight = 380;
+// High enough for five rows of partners under the search field and above the buttons.
+constexpr int searchHeight = 520;
 constexpr int rowHeight = 46;
 
 QHBoxLayout* pairRow(QWidget* first, QWidget* second)
@@ -95,7 +96,7 @@ public:
 };
 
 // The modal frame of the dialog: the lowest surface with corners of 22, centred over the window,
-// 420 wide (less in a narrow window), 380 high in search mode and as high as the form in create mode.
+// 420 wide (less in a narrow window), 520 high in search mode and as high as the form in create mode.
 class PickerFrame : public QDialog {
 public:
     explicit PickerFrame(QWidget* window)
@@ -110,7 +111,11 @@ public:
 
     void fit(bool creating)
     {
+        // Opened from a form that is itself a dialog (the summary invoice's), the frame takes its
+        // room from the application's window, not from that small dialog's.
         QWidget* window = parentWidget();
+        while (qobject_cast<QDialog*>(window) && window->parentWidget())
+            window = window->parentWidget()->window();
         const int width = qMin(dialogWidth, window->width() - 32);
         setFixedWidth(width);
         int height = searchHeight;

@@ -5,6 +5,7 @@
 #include "core/theme/app_theme.h"
 #include "core/utils/formats.h"
 #include "core/widgets/app_card.h"
+#include "core/widgets/column_fit.h"
 #include "core/widgets/controls.h"
 #include "core/widgets/flow_layout.h"
 #include "core/widgets/item_views.h"
@@ -26,8 +27,31 @@ namespace merivane {
 
 namespace {
 
-// The columns' widths; a wider table gives the rest to the name, a narrower one scrolls sideways.
-constexpr int columnWidths[EmployeesTableModel::ColumnCount] = {48, 240, 150, 190, 100, 120, 110, 170, 150, 84};
+// The room a cell leaves on each side of its content, the avatar before a name, the padding of the
+// status pill and the width of the two buttons.
+constexpr int cellPadding = 12;
+constexpr int avatarRoom = 44;
+constexpr int pillPadding = 20;
+constexpr int actionsWidth = 84;
+
+// The font a column's cells are painted in.
+QFont cellFont(const AppTheme& theme, int column)
+{
+    switch (column) {
+    case EmployeesTableModel::Number: return theme.text().bodySmall.font();
+    case EmployeesTableModel::Name: return theme.text().bodyMedium.withWeight(600).font();
+    case EmployeesTableModel::Status: return theme.text().labelSmall.withWeight(600).font();
+    case EmployeesTableModel::Gross: return MonoTextStyle::monoStrong(theme.text()).font();
+    case EmployeesTableModel::Net: return MonoTextStyle::mono(theme.text()).font();
+    default: return theme.text().bodyMedium.font();
+    }
+}
+
+// Names, positions and kinds of employment give way first; figures and dates are never cut.
+bool cuts(int column)
+{
+    return column == EmployeesTableModel::Name || column == EmployeesTableModel::Position || column == EmployeesTableModel::Kind;
+}
 
 const QString dash = QStringLiteral("—");
 // The table keeps its own scrolling beyond this many rows, so a long directory never stretches the page.
@@ -251,6 +275,7 @@ EmployeesTable::EmployeesTable(QList<Employee> employees, QDate month, Actions a
     setUpRowTable(view_, EmployeesTableDelegate::rowHeight, TableCells::painted);
     view_->viewport()->installEventFilter(this);
     view_->viewport()->setCursor(Qt::PointingHandCursor);
+    showCutCellsInTooltips(view_, [this](const QModelIndex& index) { return cellFont(AppTheme::of(this), index.column()); }, cellPadding);
     layout->addWidget(new AppCard(view_, AppCard::Options {0, {}, {}, 16}, this));
     refresh();
 }
@@ -311,22 +336,39 @@ void EmployeesTable::refresh()
 
 void EmployeesTable::fitToWidth()
 {
-    const int available = view_->width() - 2;
+    const AppTheme theme = AppTheme::of(this);
     // A column is never narrower than its head in the language of the moment.
     QHeaderView* header = view_->horizontalHeader();
+    // The style's least section would widen the narrow columns past the width they were given.
+    header->setMinimumSectionSize(0);
     const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 8;
-    int widths[EmployeesTableModel::ColumnCount];
-    int total = 0;
+    QList<ColumnNeed> needs;
     for (int column = 0; column < EmployeesTableModel::ColumnCount; ++column) {
+        if (column == EmployeesTableModel::Actions) {
+            needs.append({actionsWidth, actionsWidth, 0});
+            continue;
+        }
         const QString head = model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
-        widths[column] = std::max(columnWidths[column], head.isEmpty() ? 0 : header->fontMetrics().horizontalAdvance(head) + margin);
-        total += widths[column];
+        const int headWidth = head.isEmpty() ? 0 : header->fontMetrics().horizontalAdvance(head) + margin;
+        int cells = widestCellText(model_, column, cellFont(theme, column), cellPadding);
+        if (column == EmployeesTableModel::Name && cells > 0)
+            cells += avatarRoom;
+        if (column == EmployeesTableModel::Status && cells > 0)
+            cells += pillPadding;
+        const int content = std::max(headWidth, cells);
+        const int least = cuts(column) ? std::min(content, std::max(headWidth, 120)) : content;
+        needs.append({content, least, column == EmployeesTableModel::Name ? 1 : 0});
     }
-    const int extra = std::max(0, available - total);
-    for (int column = 0; column < EmployeesTableModel::ColumnCount; ++column)
-        header->resizeSection(column, widths[column] + (column == EmployeesTableModel::Name ? extra : 0));
+    // The view's frame and, past the rows it shows, its vertical scroll bar.
+    QScrollBar* bar = view_->verticalScrollBar();
+    bar->ensurePolished();
+    const int beside = 2 + (model_->rowCount() > rowsShownAtMost ? std::max(bar->sizeHint().width(), bar->width()) : 0);
+    const int available = view_->width() - beside;
+    const QList<int> widths = fittedColumnWidths(needs, available);
+    for (int column = 0; column < widths.size(); ++column)
+        header->resizeSection(column, widths[column]);
     const int shown = std::min<int>(std::max<int>(model_->rowCount(), 1), rowsShownAtMost);
-    const bool scrollsSideways = available < total;
+    const bool scrollsSideways = available < leastTableWidth(needs);
     const int scrollBar = scrollsSideways ? view_->horizontalScrollBar()->sizeHint().height() : 0;
     view_->setFixedHeight(view_->horizontalHeader()->sizeHint().height() + shown * EmployeesTableDelegate::rowHeight + scrollBar + 2);
 }

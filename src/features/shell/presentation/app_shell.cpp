@@ -74,33 +74,26 @@ QWidget* divider(Qt::Orientation orientation, const AppTheme& theme, QWidget* pa
     return line;
 }
 
-// The page with a floating button kept 24 (16 in the compact layout) from its right and bottom edges.
+// The page, and below it a strip of its own for the assistant's button, kept `margin` from the right
+// edge: the button lies over nothing of the page at any size, so no amount, field or action of a
+// page is ever hidden under it.
 class FloatingHost : public QWidget {
 public:
     FloatingHost(QWidget* content, QWidget* floating, int margin, QWidget* parent)
         : QWidget(parent)
-        , floating_(floating)
-        , margin_(margin)
     {
+        setObjectName(QStringLiteral("floatingHost"));
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(content);
-        floating_->setParent(this);
-        floating_->raise();
+        layout->setSpacing(0);
+        layout->addWidget(content, 1);
+        auto* strip = new QHBoxLayout;
+        strip->setContentsMargins(margin, 8, margin, 8);
+        strip->addStretch(1);
+        floating->setParent(this);
+        strip->addWidget(floating);
+        layout->addLayout(strip);
     }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override
-    {
-        QWidget::resizeEvent(event);
-        const QSize size = floating_->sizeHint();
-        floating_->setGeometry(width() - size.width() - margin_, height() - size.height() - margin_, size.width(), size.height());
-        floating_->raise();
-    }
-
-private:
-    QWidget* floating_;
-    int margin_;
 };
 
 // A dark strip above the page while an office user works as a client's owner.

@@ -130,14 +130,17 @@ void StaffConsoleScreen::buildUi()
 
     tabBar_ = new QTabBar;
     tabBar_->setObjectName(QStringLiteral("staffTabs"));
+    // The bar runs the width of the page with its two tabs whole at its left: it never shrinks to
+    // a strip with scroll arrows.
     tabBar_->setExpanding(false);
-    tabBar_->setUsesScrollButtons(true);
+    tabBar_->setUsesScrollButtons(false);
+    tabBar_->setElideMode(Qt::ElideNone);
+    tabBar_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     tabBar_->addTab(t.pick("Aplikimet", "Applications", "Prijave"));
     tabBar_->addTab(t.pick("Fiskalizimi", "Fiscalisation", "Fiskalizacija"));
     auto* tabRow = new QHBoxLayout;
     tabRow->setContentsMargins(16, 0, 16, 0);
-    tabRow->addWidget(tabBar_);
-    tabRow->addStretch(1);
+    tabRow->addWidget(tabBar_, 1);
     column->addLayout(tabRow);
 
     auto* pages = new QStackedWidget;

@@ -16,6 +16,7 @@
 #include "features/invoices/presentation/pending_slots.h"
 #include "features/invoices/presentation/sales_journal_view.h"
 #include "features/invoices/presentation/summary_invoice_dialog.h"
+#include "features/partners/presentation/partner_picker.h"
 #include "features/ledger/page_fixture.h"
 #include "features/partners/data/partner_repositories.h"
 #include "routing/app_route.h"
@@ -30,6 +31,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
+#include <QApplication>
 #include <gtest/gtest.h>
 
 using namespace merivane;
@@ -552,4 +554,29 @@ TEST(SummaryInvoiceDialog, GathersTheCustomersTillSalesAndOpensTheNewInvoice)
     form->findChild<QPushButton*>("cancel")->click();
     drainEvents();
     EXPECT_EQ(openDialog(), nullptr);
+}
+
+// The partner picker opened from the summary invoice's dialog took its room from that small dialog
+// and showed one row of partners: it takes the application window's room, as it does elsewhere.
+TEST(SummaryInvoiceDialog, ThePartnerPickerHasTheRoomOfTheWindow)
+{
+    SummaryShop shop({});
+    SummaryInvoiceForm* form = shop.open();
+    ASSERT_NE(form, nullptr);
+    QDialog* sheet = openDialog();
+    form->findChild<PartnerPickerField*>("summaryCustomer")->open();
+    QDialog* picker = nullptr;
+    ASSERT_TRUE(runEventsUntil([&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("partnerDialog") && w->isVisible())
+                picker = qobject_cast<QDialog*>(w);
+        return picker != nullptr;
+    }));
+    drainEvents();
+    EXPECT_GT(picker->height(), sheet->height() - 32) << "not bounded by the summary dialog";
+    auto* matches = picker->findChild<QListView*>("matches");
+    ASSERT_NE(matches, nullptr);
+    EXPECT_GE(matches->height(), 3 * 46) << "several rows of partners show";
+    picker->reject();
+    drainEvents();
 }
