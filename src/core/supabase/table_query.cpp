@@ -295,18 +295,48 @@ QCoro::Task<QList<Row>> TableQuery::fetchSplit(TableQuery query)
     co_return rows;
 }
 
+namespace {
+// The total after the slash of the answer's Content-Range ("0-249/1234", "*/0" when nothing
+// matches); none when the answer carries no count.
+std::optional<qint64> totalOf(const HttpResponse& response)
+{
+    const QByteArray range = response.header("Content-Range");
+    const qsizetype slash = range.lastIndexOf('/');
+    if (slash < 0)
+        return std::nullopt;
+    bool ok = false;
+    const qint64 total = range.mid(slash + 1).toLongLong(&ok);
+    return ok ? std::optional<qint64>(total) : std::nullopt;
+}
+} // namespace
+
 QCoro::Task<QList<Row>> TableQuery::fetchPages(TableQuery query)
 {
     HttpRequest request = readRequest(query);
     request.query.prepend({QStringLiteral("select"), query.columns_});
-    QCoro::Task<QList<Row>> reading = fetchRows(query.client_, request);
-    QList<Row> first = co_await std::move(reading);
-    // Fewer rows than a page (or more: the service has no cap), or a limit a page holds: that is all.
-    if (first.size() != tablePageRows || (query.limit_ && *query.limit_ <= tablePageRows))
+    // The service cuts an answer at a row cap of its own (1000 by default, lower on some projects)
+    // without saying so in the rows: the exact count it sends with the first answer tells whether
+    // rows are left, and the first answer's length is the cap to page by.
+    request.headers.append({QByteArrayLiteral("Prefer"), QByteArrayLiteral("count=exact")});
+    const HttpResponse response = co_await sendChecked(query.client_, std::move(request));
+    QList<Row> first = rowsOfAnswer(response.body);
+    const std::optional<qint64> total = totalOf(response);
+    std::optional<qint64> wanted = total;
+    if (query.limit_)
+        wanted = wanted ? std::min<qint64>(*wanted, *query.limit_) : std::optional<qint64>(*query.limit_);
+    if (first.isEmpty())
         co_return first;
+    if (total) {
+        if (first.size() >= *wanted)
+            co_return first;
+    } else if (first.size() < tablePageRows || (query.limit_ && *query.limit_ <= first.size())) {
+        // No count: only a page as long as the usual cap may have been cut.
+        co_return first;
+    }
+    const qsizetype pageRows = first.size();
 
-    // A full page may be a list the service cut. Pages only join up in a fixed order: the caller's,
-    // then the id; a row that moved to a later page meanwhile is kept once.
+    // Pages only join up in a fixed order: the caller's, then the id; a row that moved to a later
+    // page meanwhile is kept once.
     TableQuery ordered = query;
     if (std::none_of(ordered.order_.cbegin(), ordered.order_.cend(),
                      [](const QString& clause) { return clause.startsWith(QLatin1String("id.")); }))
@@ -314,10 +344,10 @@ QCoro::Task<QList<Row>> TableQuery::fetchPages(TableQuery query)
     ordered.limit_.reset();
     QList<Row> rows;
     QSet<QString> seen;
-    for (qsizetype offset = 0;; offset += tablePageRows) {
+    for (qsizetype offset = 0;;) {
         HttpRequest page = readRequest(ordered);
         page.query.prepend({QStringLiteral("select"), ordered.columns_});
-        page.query.append({QStringLiteral("limit"), QString::number(tablePageRows)});
+        page.query.append({QStringLiteral("limit"), QString::number(pageRows)});
         page.query.append({QStringLiteral("offset"), QString::number(offset)});
         QCoro::Task<QList<Row>> fetching = fetchRows(query.client_, std::move(page));
         const QList<Row> got = co_await std::move(fetching);
@@ -331,7 +361,12 @@ QCoro::Task<QList<Row>> TableQuery::fetchPages(TableQuery query)
             }
             rows.append(row);
         }
-        if (got.size() < tablePageRows || (query.limit_ && rows.size() >= *query.limit_))
+        offset += got.size();
+        if (got.isEmpty() || (query.limit_ && rows.size() >= *query.limit_))
+            break;
+        // With the count, read on until every counted place was read; without it, while a page
+        // comes back as long as the cap.
+        if (total ? offset >= *total : got.size() < pageRows)
             break;
     }
     if (query.limit_ && rows.size() > *query.limit_)

@@ -23,9 +23,11 @@ using Row = nlohmann::ordered_json;
 
 class SupabaseClient;
 
-// Lists are read in pages of this many rows: the most rows the hosted service answers to one request
-// (its "max rows" setting; 1000 is the service's default). A read without a limit that receives a full
-// page reads the list again in pages ordered by the caller's order and then "id", until a short page.
+// The service's default for the most rows it answers to one request (its "max rows" setting). A read
+// asks for the exact count with its first request; when the service sent fewer rows than it counts
+// (its cap may be lower than this), the list is read again in pages as long as that first answer,
+// ordered by the caller's order and then "id", until every counted row was read. Without a count,
+// only an answer of this many rows is taken for a cut one.
 inline constexpr int tablePageRows = 1000;
 // The longest query a read sends (the request line adds the path, the method and the protocol);
 // gateways refuse request lines over about 8 KB. A longer "in" list is split over several reads.

@@ -106,8 +106,8 @@ TEST_F(SupabaseRest, ListsLongerThanThePageCapAndLongInListsArriveWhole)
     };
     const QList<Case> cases {
         {"one short page", [](TableQuery q) { return q.eq(QStringLiteral("company_id"), "short"); }, tablePageRows - 1, 1},
-        {"exactly a full page: an empty page says it is all", [](TableQuery q) { return q.eq(QStringLiteral("company_id"), "full"); },
-         tablePageRows, 3},
+        {"exactly a full page: the count says it is all", [](TableQuery q) { return q.eq(QStringLiteral("company_id"), "full"); },
+         tablePageRows, 1},
         {"two and a half pages", [](TableQuery q) { return q; }, 2500, 4},
         {"a limit above the cap", [](TableQuery q) { return q.limit(1500); }, 1500, 3},
         {"a limit below the cap is one request", [](TableQuery q) { return q.limit(10); }, 10, 1},
@@ -134,6 +134,33 @@ TEST_F(SupabaseRest, ListsLongerThanThePageCapAndLongInListsArriveWhole)
     EXPECT_EQ(ordered.first()["number"], "F-02499");
     EXPECT_EQ(ordered.last()["number"], "F-00000");
     EXPECT_EQ(fake.requests().last().queryValue(QStringLiteral("order")), "number.desc,id.asc");
+}
+
+// A project whose service answers fewer rows than the usual cap: the count the first answer carries
+// says rows are left, and the list is read on in pages of the length the service gave.
+TEST_F(SupabaseRest, AServiceCappedBelowTheUsualPageStillGivesTheWholeList)
+{
+    fake.setRowCap(250);
+    for (int i = 0; i < 620; ++i)
+        fake.putRow(QStringLiteral("partners"),
+                    Row {{"id", QStringLiteral("p-%1").arg(i, 4, 10, QLatin1Char('0')).toStdString()}, {"company_id", i < 600 ? "c-1" : "c-2"}});
+    struct Case {
+        const char* name;
+        std::function<TableQuery(TableQuery)> build;
+        int rows;
+    };
+    const QList<Case> cases {
+        {"a list of more than two caps", [](TableQuery q) { return q.eq(QStringLiteral("company_id"), "c-1"); }, 600},
+        {"a limit above the cap", [](TableQuery q) { return q.eq(QStringLiteral("company_id"), "c-1").limit(400); }, 400},
+        {"a list shorter than the cap", [](TableQuery q) { return q.eq(QStringLiteral("company_id"), "c-2"); }, 20},
+        {"no row", [](TableQuery q) { return q.eq(QStringLiteral("company_id"), "none"); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList ids = idsOf(await(c.build(client->from(QStringLiteral("partners"))).fetch()));
+        EXPECT_EQ(ids.size(), c.rows);
+        EXPECT_EQ(QSet<QString>(ids.begin(), ids.end()).size(), c.rows) << "each row once";
+    }
 }
 
 TEST_F(SupabaseRest, WritesReachTheTable)
