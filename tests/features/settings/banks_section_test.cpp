@@ -1,4 +1,6 @@
+#include "core/async/errors.h"
 #include "core/l10n/app_l10n_provider.h"
+#include "core/widgets/snack_bar.h"
 #include "features/auth/data/auth_providers.h"
 #include "features/companies/data/banks_repository.h"
 #include "features/companies/domain/default_banks.h"
@@ -20,10 +22,13 @@ class HeldBanksRepository : public LocalBanksRepository {
 public:
     QList<QStringList> saved;
     bool holding = true;
+    bool failing = false;
     QCoro::Task<> save(QString firmId, QStringList banks) override
     {
         if (holding)
             co_await firstValueOf(gate_.stream());
+        if (failing)
+            throw AppException(QStringLiteral("permission denied for table firms"));
         saved << banks;
         co_await LocalBanksRepository::save(firmId, banks);
     }
@@ -113,4 +118,26 @@ TEST(BanksSection, RenameDeleteAndRestoreStoreTheirLists)
     EXPECT_TRUE(s.repository->saved.last().isEmpty());
     drainEvents();
     EXPECT_EQ(s.section.shown(), defaultBankNames());
+}
+
+// A save the service refuses leaves the shown list as it was and tells the user in their words;
+// the same edit tried again stores the list as one clean save would.
+TEST(BanksSection, AFailedSaveTellsTheUserKeepsTheListAndATryAgainStoresIt)
+{
+    Section s;
+    s.repository->holding = false;
+    s.repository->failing = true;
+    s.section.add("Banka Kodra");
+    ASSERT_TRUE(runEventsUntil([&] { return !currentSnackBarText(&s.section).isEmpty(); }));
+    EXPECT_EQ(currentSnackBarText(&s.section), "The bank list was not saved. Check the connection and try again.");
+    EXPECT_EQ(s.section.shown(), defaultBankNames());
+    EXPECT_TRUE(s.repository->saved.isEmpty());
+
+    s.repository->failing = false;
+    s.section.add("Banka Kodra");
+    ASSERT_TRUE(runEventsUntil([&] { return s.repository->saved.size() == 1; }));
+    drainEvents();
+    EXPECT_EQ(s.repository->saved.last().size(), defaultBankNames().size() + 1);
+    EXPECT_EQ(s.section.shown(), s.repository->saved.last());
+    EXPECT_TRUE(s.section.shown().contains("Banka Kodra"));
 }

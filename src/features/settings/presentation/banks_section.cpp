@@ -8,6 +8,7 @@
 #include "core/widgets/app_card.h"
 #include "core/widgets/confirm_dialog.h"
 #include "core/widgets/form_sheet.h"
+#include "core/widgets/snack_bar.h"
 #include "core/widgets/text_form_field.h"
 #include "core/widgets/text_style.h"
 #include "features/auth/data/auth_providers.h"
@@ -267,8 +268,15 @@ QCoro::Task<> BanksSection::runEdits()
             self->shown_ = next->isEmpty() ? defaultBankNames() : *next;
             self->showList();
         } catch (...) {
-            // The list stays as it was; the stream keeps the stored one.
+            // The list stays as it was; the stream keeps the stored one. The user hears of it in
+            // their own words; the service's text goes only to the log.
             qCWarning(lcBanks) << "the bank list was not saved:" << errorMessageOf(std::current_exception());
+            if (!self)
+                co_return;
+            const auto l10n = l10nFor(self);
+            showSnackBar(self, l10n->pick("Lista e bankave nuk u ruajt. Kontrollo lidhjen dhe provo përsëri.",
+                                          "The bank list was not saved. Check the connection and try again.",
+                                          "Lista banaka nije sačuvana. Proveri vezu i pokušaj ponovo."));
         }
     }
     if (self)
