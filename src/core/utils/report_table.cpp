@@ -109,9 +109,9 @@ XlsxSheet ReportTable::toSheet() const
     return sheet;
 }
 
-QByteArray ReportTable::toXlsx() const
+QByteArray ReportTable::toXlsx(XlsxCuts* cuts) const
 {
-    return buildXlsx({toSheet()});
+    return buildXlsx({toSheet()}, cuts);
 }
 
 QByteArray ReportTable::toCsv() const

@@ -44,7 +44,8 @@ struct ReportTable {
     // The sheet "Raporti": title, subtitle when present, an empty row, the labels (all header
     // rows), then the data rows and the total; dates as "dd.MM.yyyy" texts.
     XlsxSheet toSheet() const;
-    QByteArray toXlsx() const;
+    // Texts longer than a cell holds are cut and, given `cuts`, counted there.
+    QByteArray toXlsx(XlsxCuts* cuts = nullptr) const;
     // UTF-8 with a byte-order mark, ";" between cells, CR LF between lines: the labels, the rows
     // and the total. Amounts have two decimals and a decimal comma ("1234,50").
     QByteArray toCsv() const;

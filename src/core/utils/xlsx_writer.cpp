@@ -228,9 +228,11 @@ private:
 // without one into their cells (inline strings).
 class SheetWriter {
 public:
-    SheetWriter(SharedStrings* strings, ZipPartSink out)
+    SheetWriter(SharedStrings* strings, ZipPartSink out, QString sheetName = QString(), XlsxCuts* cuts = nullptr)
         : strings_(strings)
         , out_(std::move(out))
+        , sheetName_(std::move(sheetName))
+        , cuts_(cuts)
     {
         chunk_.reserve(40 * 1024);
     }
@@ -240,6 +242,7 @@ public:
         appendHead(sheet);
         XlsxRow row;
         for (int index = 0; sheet.nextRow && sheet.nextRow(row); ++index) {
+            rowIndex_ = index;
             appendRow(row, index, index < sheet.headerRows);
             if (chunk_.size() >= 32 * 1024) {
                 out_(chunk_);
@@ -297,7 +300,7 @@ private:
     }
 
     // The UTF-8 text of a cell written as text (in utf8_), or false for a cell that writes nothing.
-    bool cellText(const XlsxCell& cell, QByteArrayView& utf8)
+    bool cellText(const XlsxCell& cell, int column, QByteArrayView& utf8)
     {
         QString text;
         if (const auto* real = std::get_if<double>(&cell))
@@ -307,6 +310,16 @@ private:
         text = withoutForbiddenChars(text);
         if (text.isEmpty())
             return false;
+        if (text.size() > xlsxCellTextLimit) {
+            // Spreadsheet programs refuse or cut a longer cell on their own; cut it here, whole
+            // characters only, and say where.
+            qsizetype keep = xlsxCellTextLimit;
+            if (text.at(keep - 1).isHighSurrogate())
+                --keep;
+            text.truncate(keep);
+            if (cuts_ && cuts_->cells++ == 0)
+                cuts_->first = sheetName_ + u'!' + QString::fromLatin1(columnName(column)) + QString::number(rowIndex_ + 1);
+        }
         utf8_.resize(text.size() * 3);
         char* const end = encoder_.appendToBuffer(utf8_.data(), text);
         utf8 = QByteArrayView(utf8_.constData(), end - utf8_.constData());
@@ -333,7 +346,7 @@ private:
                 continue;
             }
             QByteArrayView utf8;
-            if (!cellText(cell, utf8))
+            if (!cellText(cell, column, utf8))
                 continue;
             chunk_.append(R"(<c r=")").append(columnName(column)).append(rowNumber, rowNumberLength);
             if (!strings_) {
@@ -351,6 +364,9 @@ private:
 
     SharedStrings* strings_;
     ZipPartSink out_;
+    QString sheetName_;
+    XlsxCuts* cuts_;
+    int rowIndex_ = 0;
     QByteArray chunk_;
     QByteArray utf8_;
     QStringEncoder encoder_ {QStringEncoder::Utf8};
@@ -524,7 +540,7 @@ QString sheetPartName(int index) { return QStringLiteral("xl/worksheets/sheet%1.
 
 } // namespace
 
-QByteArray buildXlsx(const QList<XlsxSheet>& sheets)
+QByteArray buildXlsx(const QList<XlsxSheet>& sheets, XlsxCuts* cuts)
 {
     QList<XlsxSheetStream> streams;
     for (const XlsxSheet& sheet : sheets) {
@@ -541,10 +557,11 @@ QByteArray buildXlsx(const QList<XlsxSheet>& sheets)
     // strings known; the archive still holds the shared strings before the sheets.
     SharedStrings strings;
     std::vector<std::unique_ptr<ZipDeflater>> sheetParts;
-    for (const XlsxSheetStream& sheet : streams) {
+    const QList<QString> names = validSheetNames(requestedNames(streams));
+    for (int k = 0; k < int(streams.size()); ++k) {
         sheetParts.push_back(std::make_unique<ZipDeflater>());
         ZipDeflater& part = *sheetParts.back();
-        SheetWriter(&strings, [&part](QByteArrayView bytes) { part.write(bytes); }).write(sheet);
+        SheetWriter(&strings, [&part](QByteArrayView bytes) { part.write(bytes); }, names.at(k), cuts).write(streams.at(k));
     }
     ZipDeflater sharedPart;
     strings.writeXml([&sharedPart](QByteArrayView bytes) { sharedPart.write(bytes); });
@@ -559,15 +576,16 @@ QByteArray buildXlsx(const QList<XlsxSheet>& sheets)
     return zip.finish();
 }
 
-void writeStreamedXlsx(const QList<XlsxSheetStream>& sheets, QIODevice& device)
+void writeStreamedXlsx(const QList<XlsxSheetStream>& sheets, QIODevice& device, XlsxCuts* cuts)
 {
+    const QList<QString> names = validSheetNames(requestedNames(sheets));
     ZipWriter zip(&device);
     addFixedParts(zip, sheets);
     // The package keeps its shared-string part, empty: every text is in its cell.
     const SharedStrings none;
     zip.add(QStringLiteral("xl/sharedStrings.xml"), [&none](const ZipPartSink& sink) { none.writeXml(sink); });
     for (int k = 0; k < int(sheets.size()); ++k)
-        zip.add(sheetPartName(k), [&](const ZipPartSink& sink) { SheetWriter(nullptr, sink).write(sheets.at(k)); });
+        zip.add(sheetPartName(k), [&](const ZipPartSink& sink) { SheetWriter(nullptr, sink, names.at(k), cuts).write(sheets.at(k)); });
     zip.finish();
 }
 

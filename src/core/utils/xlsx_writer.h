@@ -44,15 +44,29 @@ struct XlsxSheetStream {
     std::function<bool(XlsxRow& row)> nextRow;
 };
 
+// The most characters (UTF-16 code units) one cell holds in spreadsheet programs; a longer text is
+// cut there when written (never inside a surrogate pair).
+inline constexpr int xlsxCellTextLimit = 32767;
+
+// The texts a workbook cut to xlsxCellTextLimit: how many cells, and where the first one stands as
+// the sheet's name, "!" and the cell ("Journal!B7").
+struct XlsxCuts {
+    int cells = 0;
+    QString first;
+
+    bool operator==(const XlsxCuts&) const = default;
+};
+
 // The bytes of an .xlsx file holding `sheets` in order. Sheet names are made valid for spreadsheet
 // programs (at most 31 characters, none of []:*?/\, unique ignoring case); characters that XML 1.0
 // cannot hold are dropped.
-QByteArray buildXlsx(const QList<XlsxSheet>& sheets);
+// Texts longer than a cell holds are cut and, given `cuts`, counted there.
+QByteArray buildXlsx(const QList<XlsxSheet>& sheets, XlsxCuts* cuts = nullptr);
 // The same for sheets whose rows are made while they are written, written to `device` as they are
 // made: each text goes into its cell (no shared-string table is gathered), each sheet is deflated
 // straight to the device, so memory holds one row and the deflater whatever the size of the sheet.
 // Throws an AppException when the device refuses a write.
-void writeStreamedXlsx(const QList<XlsxSheetStream>& sheets, QIODevice& device);
+void writeStreamedXlsx(const QList<XlsxSheetStream>& sheets, QIODevice& device, XlsxCuts* cuts = nullptr);
 
 // Column letters of a 1-based column number: 1 is A, 26 is Z, 27 is AA (bijective base 26).
 QString xlsxColumnName(int column);

@@ -526,3 +526,38 @@ TEST(ImportedValues, DatesAreValidatedNotRolledOver)
     EXPECT_EQ(xlsxSerialDate("20000"), QDate(1954, 10, 3));
     EXPECT_EQ(xlsxSerialDate("abc"), std::nullopt);
 }
+
+// Spreadsheet programs hold at most 32,767 characters in a cell: both writers cut a longer text
+// there, never between the two halves of a letter outside the basic plane, count the cells cut and
+// name the first; a text of exactly the limit stays whole.
+TEST(TableReader, TextsLongerThanACellHoldsAreCutThereByBothWriters)
+{
+    const QString straddling = QString(xlsxCellTextLimit - 1, u'a') + QStringLiteral("😀") + QString(100, u'b');
+    const QString exact = QString(xlsxCellTextLimit, u'c');
+    const QString longer = QString(xlsxCellTextLimit + 5, u'd');
+    const QList<XlsxSheet> sheets {{"Ditari", {{QString("x"), QString("y")}, {QString("z"), straddling}, {exact, longer}}, 0, {}, {}}};
+    const Rows expected {{"x", "y"}, {"z", QString(xlsxCellTextLimit - 1, u'a')}, {exact, QString(xlsxCellTextLimit, u'd')}};
+
+    XlsxCuts built;
+    EXPECT_EQ(readXlsxSheets(buildXlsx(sheets, &built)).value(0), expected);
+    EXPECT_EQ(built, (XlsxCuts {2, "Ditari!B2"}));
+
+    XlsxCuts streamed;
+    qsizetype next = 0;
+    const QList<XlsxSheetStream> streams {{"Ditari", 0, {}, {}, [&](XlsxRow& row) {
+                                               if (next >= sheets[0].rows.size())
+                                                   return false;
+                                               row = sheets[0].rows.at(next++);
+                                               return true;
+                                           }}};
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    writeStreamedXlsx(streams, buffer, &streamed);
+    EXPECT_EQ(readXlsxSheets(bytes).value(0), expected);
+    EXPECT_EQ(streamed, built);
+
+    XlsxCuts none;
+    buildXlsx({{"S", {{exact}}, 0, {}, {}}}, &none);
+    EXPECT_EQ(none, XlsxCuts {});
+}

@@ -2,6 +2,7 @@
 
 #include "core/l10n/widget_l10n.h"
 #include "core/async/errors.h"
+#include "core/l10n/app_l10n.h"
 #include "core/l10n/app_l10n_provider.h"
 #include "core/state/consumer_widget.h"
 #include "core/utils/ui/file_dialogs.h"
@@ -9,6 +10,7 @@
 
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroSignal>
+#include <QFileInfo>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QSaveFile>
@@ -75,29 +77,61 @@ QCoro::Task<QString> downloadFile(QWidget* parent, QByteArray bytes, DownloadKin
     co_return path;
 }
 
+QString xlsxCutsNotice(const AppL10n& t, const XlsxCuts& cuts)
+{
+    if (cuts.cells == 0)
+        return {};
+    if (cuts.cells == 1)
+        return t.pick("Qeliza %1 kishte më shumë se 32.767 shenja, sa mban më së shumti një qelizë: teksti i saj u pre aty.",
+                      "Cell %1 held more than 32,767 characters, the most a cell holds: its text was cut there.",
+                      "Ćelija %1 je imala više od 32.767 znakova, koliko najviše staje u ćeliju: njen tekst je tu skraćen.")
+            .arg(cuts.first);
+    return t.pick("%1 qeliza kishin më shumë se 32.767 shenja, sa mban më së shumti një qelizë (e para: %2): tekstet e tyre u prenë aty.",
+                  "%1 cells held more than 32,767 characters, the most a cell holds (the first: %2): their texts were cut there.",
+                  "%1 ćelija je imalo više od 32.767 znakova, koliko najviše staje u ćeliju (prva: %2): njihovi tekstovi su tu skraćeni.")
+        .arg(cuts.cells)
+        .arg(cuts.first);
+}
+
+namespace {
+QString savedNotice(const AppL10n& t, const QString& fileName, const XlsxCuts& cuts)
+{
+    const QString saved = t.pick("U shkarkua ", "Downloaded ", "Preuzeto ") + fileName;
+    const QString cut = xlsxCutsNotice(t, cuts);
+    return cut.isEmpty() ? saved : saved + QStringLiteral(". ") + cut;
+}
+} // namespace
+
 QCoro::Task<QString> downloadTable(QWidget* parent, ReportTable table, QString baseName, DownloadKind kind, PdfRenderer pdf)
 {
     if (kind == DownloadKind::pdf && !pdf)
         throw AppException(QStringLiteral("downloadTable: a pdf download needs a renderer"));
     QPointer<QWidget> guard(parent);
     std::optional<QByteArray> bytes;
+    // Filled on the worker; read here only after the worker is done.
+    const auto cuts = std::make_shared<XlsxCuts>();
     if (kind == DownloadKind::pdf) {
         bytes = co_await pdf();
     } else {
         // A named function object, not a temporary inside the co_await: GCC 12 destroys such
         // temporaries twice.
-        std::function<QByteArray()> build = [table = std::move(table), kind] {
-            return kind == DownloadKind::xlsx ? table.toXlsx() : table.toCsv();
+        std::function<QByteArray()> build = [table = std::move(table), kind, cuts] {
+            return kind == DownloadKind::xlsx ? table.toXlsx(cuts.get()) : table.toCsv();
         };
         auto building = buildWithProgress(parent, std::move(build));
         bytes = co_await std::move(building);
     }
     if (!bytes || (parent && !guard))
         co_return QString();
-    co_return co_await downloadFile(guard, std::move(*bytes), kind, std::move(baseName));
+    auto saving = downloadFile(guard, std::move(*bytes), kind, std::move(baseName));
+    const QString path = co_await std::move(saving);
+    if (guard && !path.isEmpty())
+        showSnackBar(guard, savedNotice(*l10nFor(guard), QFileInfo(path).fileName(), *cuts));
+    co_return path;
 }
 
-QCoro::Task<> saveWithNotice(QWidget* context, std::function<QCoro::Task<QString>()> save, QString fileName)
+QCoro::Task<> saveWithNotice(QWidget* context, std::function<QCoro::Task<QString>()> save, QString fileName,
+                             std::shared_ptr<const XlsxCuts> cuts)
 {
     QPointer<QWidget> caller(context);
     const auto l10n = l10nFor(context);
@@ -105,7 +139,7 @@ QCoro::Task<> saveWithNotice(QWidget* context, std::function<QCoro::Task<QString
         auto saving = save();
         const QString path = co_await std::move(saving);
         if (caller && !path.isEmpty())
-            showSnackBar(caller, l10n->pick("U shkarkua ", "Downloaded ", "Preuzeto ") + fileName);
+            showSnackBar(caller, savedNotice(*l10n, fileName, cuts ? *cuts : XlsxCuts {}));
     } catch (...) {
         if (caller)
             showSnackBar(caller, l10n->pick("Skedari nuk u ruajt dot. ", "The file could not be saved. ", "Datoteka nije sačuvana. ")
@@ -115,10 +149,12 @@ QCoro::Task<> saveWithNotice(QWidget* context, std::function<QCoro::Task<QString
 
 QCoro::Task<> downloadSheet(QWidget* context, XlsxSheet sheet, QString baseName)
 {
-    const std::function<QCoro::Task<QString>()> save = [context, sheet, baseName]() {
-        return downloadFile(context, buildXlsx({sheet}), DownloadKind::xlsx, baseName);
+    const auto cuts = std::make_shared<XlsxCuts>();
+    const std::function<QCoro::Task<QString>()> save = [context, sheet, baseName, cuts]() {
+        *cuts = {};
+        return downloadFile(context, buildXlsx({sheet}, cuts.get()), DownloadKind::xlsx, baseName);
     };
-    auto saving = saveWithNotice(context, save, baseName + QStringLiteral(".xlsx"));
+    auto saving = saveWithNotice(context, save, baseName + QStringLiteral(".xlsx"), cuts);
     co_await std::move(saving);
 }
 

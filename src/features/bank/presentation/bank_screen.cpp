@@ -610,9 +610,8 @@ QCoro::Task<> BankScreen::saveCashBook(QPointer<BankScreen> page, ReportTable ta
     const QString baseName = QStringLiteral("libri-i-arkes");
     try {
         auto saving = downloadTable(page, table, baseName, DownloadKind::xlsx);
-        const QString path = co_await std::move(saving);
-        if (page && !path.isEmpty())
-            showSnackBar(page, l10n->pick("U shkarkua ", "Downloaded ", "Preuzeto ") + baseName + QStringLiteral(".xlsx"));
+        // The download tells the user it saved the file, and what a workbook had to cut.
+        co_await std::move(saving);
     } catch (...) {
         if (page)
             showSnackBar(page, l10n->pick("Skedari nuk u ruajt dot. ", "The file could not be saved. ", "Datoteka nije sačuvana. ")

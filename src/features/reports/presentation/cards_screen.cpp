@@ -766,9 +766,8 @@ QCoro::Task<> CardsScreen::save(QPointer<CardsScreen> page, ReportTable table, Q
         if (kind == DownloadKind::pdf)
             pdf = [table, company, footer]() { return TablePdf::build(table, company, footer); };
         auto saving = downloadTable(page, table, baseName, kind, pdf);
-        const QString path = co_await std::move(saving);
-        if (page && !path.isEmpty())
-            showSnackBar(page, l10n->pick("U shkarkua ", "Downloaded ", "Preuzeto ") + QFileInfo(path).fileName());
+        // The download tells the user it saved the file, and what a workbook had to cut.
+        co_await std::move(saving);
     } catch (...) {
         if (page)
             showSnackBar(page, l10n->pick("Skedari nuk u ruajt dot. ", "The file could not be saved. ", "Datoteka nije sačuvana. ")

@@ -3,6 +3,7 @@
 #include "core/utils/ui/downloads.h"
 #include "core/utils/ui/file_dialogs.h"
 #include "core/utils/ui/pick_table.h"
+#include "core/widgets/snack_bar.h"
 #include "support/test_support.h"
 
 #include <QDir>
@@ -80,6 +81,40 @@ TEST(Downloads, TableIsSavedUnderACleanedNameWithItsExtension)
     EXPECT_EQ(merivane::testing::await(downloadTable(&screen.widget, smallTable(), "Arka", DownloadKind::xlsx)), screen.dir.filePath("arka.xlsx"));
     EXPECT_EQ(contentsOf(screen.dir.filePath("arka.xlsx")), smallTable().toXlsx());
     EXPECT_EQ(screen.dialogs->filters.value(1), "Excel (*.xlsx)");
+}
+
+// A text longer than a spreadsheet cell holds is cut in the saved workbook, and the user learns
+// which cell lost text, by the table download and the sheet download alike; a file without such a
+// text only says it was saved.
+TEST(Downloads, AWorkbookThatCutATextSaysWhichCell)
+{
+    ReportTable table = smallTable();
+    table.columns.append({"Përshkrimi", ColumnKind::text, {}});
+    table.rows = {{1234.5, QString(40000, u'x')}};
+    struct Case {
+        const char* name;
+        ReportTable table;
+        const char* told;
+    };
+    for (const Case& c : {Case {"a text cut", table,
+                                "Downloaded arka.xlsx. Cell Raporti!B4 held more than 32,767 characters, the most a cell holds: "
+                                "its text was cut there."},
+                          Case {"nothing cut", smallTable(), "Downloaded arka.xlsx"}}) {
+        SCOPED_TRACE(c.name);
+        Screen screen;
+        screen.dialogs->answer = screen.dir.filePath("arka.xlsx");
+        EXPECT_EQ(merivane::testing::await(downloadTable(&screen.widget, c.table, "Arka", DownloadKind::xlsx)),
+                  screen.dir.filePath("arka.xlsx"));
+        EXPECT_EQ(currentSnackBarText(&screen.widget).toStdString(), c.told);
+    }
+
+    Screen screen;
+    screen.dialogs->answer = screen.dir.filePath("libri.xlsx");
+    XlsxSheet sheet {"Libri", {{QString(40000, u'y'), QString(32768, u'z')}}, 0, {}, {}};
+    merivane::testing::await(downloadSheet(&screen.widget, sheet, "libri"));
+    EXPECT_EQ(currentSnackBarText(&screen.widget).toStdString(),
+              "Downloaded libri.xlsx. 2 cells held more than 32,767 characters, the most a cell holds (the first: Libri!A1): "
+              "their texts were cut there.");
 }
 
 // Listens to the destroyed() of every child the page gets, from the moment it is added, as Qt's
