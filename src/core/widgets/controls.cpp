@@ -111,8 +111,16 @@ QSize FilterChips::sizeHint() const
     return {qMax(0, width - chipSpacing), height};
 }
 
+void FilterChips::keepOnOneLine()
+{
+    oneLine_ = true;
+    updateGeometry();
+}
+
 QSize FilterChips::minimumSizeHint() const
 {
+    if (oneLine_)
+        return sizeHint();
     if (!more_)
         return QWidget::minimumSizeHint();
     // The selected chip and the menu of the others.
@@ -122,7 +130,7 @@ QSize FilterChips::minimumSizeHint() const
     return {width, sizeHint().height()};
 }
 
-bool FilterChips::hasHeightForWidth() const { return more_ ? false : QWidget::hasHeightForWidth(); }
+bool FilterChips::hasHeightForWidth() const { return more_ || oneLine_ ? false : QWidget::hasHeightForWidth(); }
 
 void FilterChips::resizeEvent(QResizeEvent* event)
 {

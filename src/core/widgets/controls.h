@@ -35,6 +35,9 @@ public:
     void foldInto(const QString& moreLabel);
     // The chip that opens the menu of folded chips (when folding), hidden while every chip fits.
     QPushButton* moreChip() const { return more_; }
+    // Keeps every chip on one line without folding: the row asks for the width of all of them, so
+    // a sideways scroll around it shows what the page cannot.
+    void keepOnOneLine();
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -50,6 +53,7 @@ private:
     QString selected_;
     std::function<void(const QString&)> onSelected_;
     QPushButton* more_ = nullptr;
+    bool oneLine_ = false;
 };
 
 // A month between two chevrons; each chevron calls back with the first day of the month before or after.

@@ -26,6 +26,8 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QScrollArea>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -283,6 +285,38 @@ TEST(CardsScreen, StartsFromTheQuery)
         EXPECT_EQ(screen.page->preset(), PeriodPreset::thisYear);
         const QString title = screen.page->table() ? screen.page->table()->title : screen.emptyTitle();
         EXPECT_EQ(title, QString::fromUtf8(c.title));
+    }
+}
+
+// The eight tabs stay on one line at any width: narrower than they are, the line scrolls
+// sideways and its last chip comes into view at the end.
+TEST(CardsScreen, TheTabsAreOneLineThatScrollsSideways)
+{
+    CardsPage screen;
+    for (const int width : {1300, 900, 500}) {
+        SCOPED_TRACE(width);
+        screen.page->resize(width, 900);
+        drainEvents();
+        const QList<QPushButton*> chips = screen.page->findChild<FilterChips*>("cardTabs")->findChildren<QPushButton*>();
+        ASSERT_EQ(chips.size(), 8);
+        for (QPushButton* chip : chips) {
+            EXPECT_TRUE(chip->isVisible()) << chip->text().toStdString();
+            EXPECT_EQ(chip->y(), chips.first()->y()) << chip->text().toStdString() << " wrapped onto another line";
+        }
+        auto* strip = screen.page->findChild<QScrollArea*>("cardTabStrip");
+        ASSERT_NE(strip, nullptr);
+        QScrollBar* bar = strip->horizontalScrollBar();
+        bar->setValue(bar->maximum());
+        drainEvents();
+        QPushButton* last = screen.page->findChild<FilterChips*>("cardTabs")->chipFor("shortages");
+        const QRect shown(last->mapTo(strip->viewport(), QPoint(0, 0)), last->size());
+        EXPECT_TRUE(strip->viewport()->rect().contains(shown)) << "the last tab scrolls into view whole";
+        if (strip->viewport()->width() < screen.page->findChild<FilterChips*>("cardTabs")->sizeHint().width()) {
+            EXPECT_GT(bar->maximum(), 0);
+        }
+        if (width == 500) {
+            EXPECT_LT(strip->viewport()->width(), screen.page->findChild<FilterChips*>("cardTabs")->sizeHint().width());
+        }
     }
 }
 

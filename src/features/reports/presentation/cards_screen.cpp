@@ -34,6 +34,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -176,6 +177,31 @@ private:
 };
 
 namespace {
+
+// The chips on one line that scrolls sideways when the page is narrower than they are, never
+// wrapping onto a second line; as tall as the chips and the scroll bar below them.
+class SidewaysStrip : public QScrollArea {
+public:
+    explicit SidewaysStrip(FilterChips* chips)
+    {
+        setObjectName(QStringLiteral("cardTabStrip"));
+        chips->keepOnOneLine();
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        setWidget(chips);
+        viewport()->setAutoFillBackground(false);
+        chips->setAutoFillBackground(false);
+    }
+    QSize sizeHint() const override
+    {
+        const QSize chips = widget() ? widget()->sizeHint() : QSize();
+        return {chips.width(), chips.height() + horizontalScrollBar()->sizeHint().height() + 2};
+    }
+    QSize minimumSizeHint() const override { return {0, sizeHint().height()}; }
+};
 
 // One figure above the tab's body: a small upper-case label over the value.
 QWidget* factWidget(const CardFact& fact)
@@ -372,7 +398,7 @@ void CardsScreen::buildFrame(const AppL10n& t)
         selectTab(cardTabFromName(name).value_or(CardTab::generalLedger));
     });
     tabs_->setObjectName(QStringLiteral("cardTabs"));
-    column->addWidget(tabs_);
+    column->addWidget(new SidewaysStrip(tabs_));
 
     presetRow_ = new QWidget;
     auto* periodRow = new QHBoxLayout(presetRow_);
