@@ -19,7 +19,6 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -35,8 +34,6 @@ namespace merivane {
 
 namespace {
 
-const QDate firstDay(2000, 1, 1);
-const QDate lastDay(2100, 1, 1);
 
 bool opensPicker(QEvent* event)
 {
@@ -193,14 +190,14 @@ ChoiceField* choiceField(const QString& label, std::function<void(const QString&
 
 // ---- pickers
 
-QCoro::Task<std::optional<QDate>> pickDate(QWidget* context, QDate initial)
+QCoro::Task<std::optional<QDate>> pickDate(QWidget* context, QDate initial, DateRange range)
 {
     QWidget* body = nullptr;
     QPointer<QDialog> dialog = pickerDialog(context, "pickDateDialog", &body);
     auto* calendar = new QCalendarWidget(body);
     calendar->setObjectName(QStringLiteral("pickDate"));
-    calendar->setDateRange(firstDay, lastDay);
-    calendar->setSelectedDate(initial.isValid() ? std::clamp(initial, firstDay, lastDay) : firstDay);
+    calendar->setDateRange(range.first, range.last);
+    calendar->setSelectedDate(initial.isValid() ? std::clamp(initial, range.first, range.last) : range.first);
     calendar->setGridVisible(false);
     QObject::connect(calendar, &QCalendarWidget::activated, dialog.data(), &QDialog::accept);
     auto* layout = new QVBoxLayout(body);
@@ -315,8 +312,26 @@ DateOnlyField::DateOnlyField(const QString& label, std::function<void(std::optio
 void DateOnlyField::setValue(std::optional<QDate> value)
 {
     value_ = value;
-    field_->setText(value ? formatDate(*value) : QStringLiteral("—"));
+    field_->setText(value ? formatDate(*value) : calendar_ ? QString() : QStringLiteral("—"));
     clear_->setVisible(clearable_ && value);
+    if (calendar_)
+        calendar_->setVisible(!value);
+}
+
+void DateOnlyField::showCalendarWhenEmpty()
+{
+    if (calendar_)
+        return;
+    calendar_ = new QToolButton(field_);
+    calendar_->setObjectName(QStringLiteral("calendarIcon"));
+    calendar_->setAutoRaise(true);
+    calendar_->setFocusPolicy(Qt::NoFocus);
+    calendar_->setIcon(iconOf(AppIcon::calendar, AppTheme::of(this).colors().onSurfaceVariant, 16));
+    calendar_->setCursor(Qt::PointingHandCursor);
+    // A click on the icon opens the picker as a click on the field does.
+    connect(calendar_, &QToolButton::clicked, this, [this] { open(); });
+    field_->addTrailing(calendar_);
+    setValue(value_);
 }
 
 void DateOnlyField::open()
@@ -335,7 +350,7 @@ QCoro::Task<> DateOnlyField::picking()
         ProviderContainer* container = providerContainerOf(this);
         initial = container ? container->read(clockProvider)->today() : QDate::currentDate();
     }
-    auto asking = pickDate(this, initial);
+    auto asking = pickDate(this, initial, range_);
     const std::optional<QDate> picked = co_await std::move(asking);
     if (!self)
         co_return;

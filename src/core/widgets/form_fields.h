@@ -40,12 +40,21 @@ private:
 ChoiceField* choiceField(const QString& label, std::function<void(const QString&)> onChanged, const QStringList& options,
                          const QString& value, QWidget* parent);
 
+// The first and last day a date picker offers; by default 1 January 2000 to 1 January 2100.
+struct DateRange {
+    QDate first {2000, 1, 1};
+    QDate last {2100, 1, 1};
+
+    bool operator==(const DateRange&) const = default;
+};
+
 // A date picker, then a time picker. Nothing when the date is cancelled or `context` is gone
 // when it closes; a cancelled time keeps the hour and minute of `initial` on the picked day.
-// Dates run from 1 January 2000 to 1 January 2100; seconds are always zero.
+// Dates run over the default DateRange; seconds are always zero.
 QCoro::Task<std::optional<QDateTime>> pickDateTime(QWidget* context, QDateTime initial);
-// The date picker alone, with the same bounds.
-QCoro::Task<std::optional<QDate>> pickDate(QWidget* context, QDate initial);
+// The date picker alone, offering the days of `range` (the picker opens on `initial` brought into
+// the range).
+QCoro::Task<std::optional<QDate>> pickDate(QWidget* context, QDate initial, DateRange range = {});
 
 // A read-only field showing "dd.MM.yyyy HH:mm"; a click (or Enter, Space) picks a new moment.
 class DateTimeField : public QWidget {
@@ -81,6 +90,12 @@ public:
     DateOnlyField(const QString& label, std::function<void(std::optional<QDate>)> onChanged, std::optional<QDate> value,
                   bool clearable = false, QWidget* parent = nullptr);
     void setValue(std::optional<QDate> value);
+    // The days the picker offers (the default DateRange until set).
+    void setRange(DateRange range) { range_ = range; }
+    DateRange range() const { return range_; }
+    // Without a date the field shows nothing and a calendar icon at its end, instead of "—".
+    void showCalendarWhenEmpty();
+    QToolButton* calendarIcon() const { return calendar_; }
     std::optional<QDate> value() const { return value_; }
     TextFormField* field() const { return field_; }
     QToolButton* clearButton() const { return clear_; }
@@ -96,6 +111,8 @@ private:
     bool clearable_;
     TextFormField* field_;
     QToolButton* clear_;
+    QToolButton* calendar_ = nullptr;
+    DateRange range_;
     bool open_ = false;
 };
 

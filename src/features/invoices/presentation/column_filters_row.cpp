@@ -17,6 +17,8 @@ namespace merivane {
 namespace {
 
 constexpr int fieldWidth = 176;
+// The invoice dates the pickers offer.
+const DateRange filterDates {QDate(2015, 1, 1), QDate(2100, 1, 1)};
 
 TextFormField* filterField(const char* name, const QString& label, const QString& text, QWidget* parent)
 {
@@ -93,6 +95,10 @@ ColumnFiltersRow::ColumnFiltersRow(std::shared_ptr<const AppL10n> l10n, bool sal
     to_->setObjectName(QStringLiteral("filterTo"));
     to_->setFixedWidth(fieldWidth);
     flow->addWidget(to_);
+    for (DateOnlyField* end : {from_, to_}) {
+        end->setRange(filterDates);
+        end->showCalendarWhenEmpty();
+    }
 
     const QString amount = t.pick("Shuma", "Amount", "Iznos");
     lowest_ = filterField("filterLowest", amount + QStringLiteral(" · ") + from, amountText(values_.lowest), this);

@@ -34,6 +34,7 @@
 #include <QListView>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -99,10 +100,16 @@ InvoicesScreen::InvoicesScreen(InvoiceKind kind, QWidget* parent)
         pages_->addWidget(journal_);
     }
     column_->addWidget(pages_, 1);
+    // The list keeps room for two cards however tall the part above it grows.
+    list_->setMinimumHeight(2 * (InvoiceRowDelegate::cardHeight(true) + 8));
 
+    // The whole page scrolls as one: a short window scrolls the header, the filters and the list
+    // together rather than squeezing them; a tall one gives the list the rest of the height.
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new PageBody(content, 1180));
+    scroll_ = scrollingPageBody(content, 1180);
+    scroll_->setObjectName(QStringLiteral("invoicesPage"));
+    layout->addWidget(scroll_);
 }
 
 bool InvoicesScreen::eventFilter(QObject* watched, QEvent* event)

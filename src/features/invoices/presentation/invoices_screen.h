@@ -14,6 +14,7 @@ class QBoxLayout;
 class QLineEdit;
 class QListView;
 class QPushButton;
+class QScrollArea;
 class QStackedWidget;
 class QVBoxLayout;
 
@@ -100,6 +101,7 @@ private:
     QStackedWidget* body_;
     InvoiceListModel* model_;
     QListView* list_;
+    QScrollArea* scroll_;
     EmptyState* empty_ = nullptr;
     QWidget* error_ = nullptr;
     SalesJournalView* journal_ = nullptr;

@@ -6,6 +6,7 @@
 #include "core/widgets/controls.h"
 #include "core/widgets/empty_state.h"
 #include "core/widgets/error_view.h"
+#include "core/widgets/form_fields.h"
 #include "core/widgets/page_header.h"
 #include "core/widgets/text_form_field.h"
 #include "features/invoices/data/invoice_codec.h"
@@ -24,11 +25,16 @@
 #include "routing/router.h"
 #include "support/failing_repository.h"
 
+#include <QCalendarWidget>
 #include <QComboBox>
+#include <QDialog>
+#include <QToolButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTest>
 #include <QApplication>
@@ -314,6 +320,46 @@ TEST(InvoicesScreen, ColumnFiltersNarrowTheListAndKeepTheirValuesWhileHidden)
     EXPECT_EQ(page.shownIds(), (QStringList {"lirak"}));
 }
 
+// The date boxes of the filter row: empty they show nothing and a calendar icon; a set date shows
+// with its close button instead. The picker opens on today and offers 2015 to 2100, while a date
+// box elsewhere keeps the picker's own range.
+TEST(InvoicesScreen, TheFilterDateBoxesShowNothingWhenEmptyAndPickFrom2015To2100)
+{
+    ListPage page(InvoiceKind::sale, {invoiceOf({"a"})});
+    ColumnFiltersRow* row = page.openFilters();
+    ASSERT_NE(row, nullptr);
+    for (const char* name : {"filterFrom", "filterTo"}) {
+        SCOPED_TRACE(name);
+        auto* box = row->findChild<DateOnlyField*>(QString::fromLatin1(name));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->field()->text(), QString());
+        ASSERT_NE(box->calendarIcon(), nullptr);
+        EXPECT_TRUE(box->calendarIcon()->isVisible());
+        EXPECT_FALSE(box->clearButton()->isVisible());
+
+        box->calendarIcon()->click();
+        drainEvents();
+        QDialog* dialog = openDialog();
+        ASSERT_NE(dialog, nullptr);
+        auto* calendar = dialog->findChild<QCalendarWidget*>("pickDate");
+        ASSERT_NE(calendar, nullptr);
+        EXPECT_EQ(calendar->minimumDate(), QDate(2015, 1, 1));
+        EXPECT_EQ(calendar->maximumDate(), QDate(2100, 1, 1));
+        EXPECT_EQ(calendar->selectedDate(), now.date());
+        calendar->setSelectedDate(QDate(2026, 4, 2));
+        dialog->accept();
+        drainEvents();
+        box = row->findChild<DateOnlyField*>(QString::fromLatin1(name));
+        EXPECT_EQ(box->field()->text(), formatDate(QDate(2026, 4, 2)));
+        EXPECT_FALSE(box->calendarIcon()->isVisible());
+        EXPECT_TRUE(box->clearButton()->isVisible());
+    }
+    EXPECT_EQ(page.screen->view().columns.from, QDate(2026, 4, 2));
+    EXPECT_EQ(page.screen->view().columns.to, QDate(2026, 4, 2));
+    EXPECT_EQ(DateOnlyField(QStringLiteral("Date"), {}, std::nullopt).range(), DateRange {}) << "other date boxes keep 2000 to 2100";
+    EXPECT_EQ(DateRange {}.first, QDate(2000, 1, 1));
+}
+
 TEST(InvoicesScreen, TheSalesPageSwitchesToTheJournalOfAllItsSales)
 {
     ListPage page(InvoiceKind::sale, {invoiceOf({"a", InvoiceKind::sale, InvoiceStatus::paid, QDate(2026, 4, 10), 200, 236}),
@@ -380,6 +426,69 @@ TEST(InvoicesScreen, TheListKeepsTheRoomOfAWindow1280By800)
         auto* list = page.screen->findChild<QListView*>("invoiceList");
         const int rows = list->viewport()->height() / InvoiceRowDelegate::cardHeight(false);
         EXPECT_GE(rows, 5) << "the list is " << list->viewport()->height() << " px high";
+    }
+}
+
+// A widget shows whole when it is as tall as it asks, at least as wide as it must be, and no
+// ancestor up to `page` cuts it off.
+::testing::AssertionResult isWhole(const QWidget* widget, const QWidget* page)
+{
+    if (!widget || !widget->isVisible())
+        return ::testing::AssertionFailure() << (widget ? widget->objectName().toStdString() : "a widget") << " is not shown";
+    const QString name = widget->objectName();
+    if (widget->height() < widget->sizeHint().height() || widget->width() < widget->minimumSizeHint().width())
+        return ::testing::AssertionFailure() << name.toStdString() << " is squeezed to " << widget->width() << " x " << widget->height()
+                                             << ", it asks for " << widget->sizeHint().width() << " x " << widget->sizeHint().height();
+    for (const QWidget* above = widget->parentWidget(); above && above != page; above = above->parentWidget()) {
+        const QRect inAbove(widget->mapTo(above, QPoint(0, 0)), widget->size());
+        if (!above->rect().contains(inAbove))
+            return ::testing::AssertionFailure() << name.toStdString() << " is cut by " << above->metaObject()->className() << " "
+                                                 << above->objectName().toStdString();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The page of a whole window of the named size: the rail takes 277 px at the left and the bars
+// 128 px at the top, as in the application. With the column filters open, the header's buttons,
+// every filter and "Pastro" show whole, and the list keeps room for a row; the page scrolls as one
+// to reach what the window cannot hold.
+TEST(InvoicesScreen, WithTheColumnFiltersOpenEveryControlIsWholeAtWindowSizes)
+{
+    for (const QSize window : {QSize(1000, 800), QSize(1280, 800)}) {
+        for (const InvoiceKind kind : {InvoiceKind::sale, InvoiceKind::purchase}) {
+            SCOPED_TRACE(QStringLiteral("%1 x %2, %3").arg(window.width()).arg(window.height()).arg(toName(kind)).toStdString());
+            QList<Invoice> many;
+            for (const char* id : {"a", "b", "c", "d", "e", "f"})
+                many << invoiceOf({id, kind});
+            ListPage page(kind, many);
+            page.window->window.layout()->setContentsMargins(277, 128, 0, 0);
+            page.window->window.resize(window);
+            drainEvents();
+            ColumnFiltersRow* row = page.openFilters();
+            ASSERT_NE(row, nullptr);
+            drainEvents();
+            auto* scroll = page.screen->findChild<QScrollArea*>("invoicesPage");
+            ASSERT_NE(scroll, nullptr);
+            const QWidget* content = scroll->widget();
+            QList<const char*> names {"newInvoice", "filterNumber", "filterFrom", "filterTo", "filterLowest", "filterHighest",
+                                      "filterEnteredBy", "filterClear"};
+            if (kind == InvoiceKind::sale)
+                names.prepend("summaryInvoice");
+            for (const char* name : names)
+                EXPECT_TRUE(isWhole(page.screen->findChild<QWidget*>(QString::fromLatin1(name)), content));
+            EXPECT_TRUE(isWhole(row->findChild<QComboBox*>("filterPartner")->parentWidget(), content));
+            EXPECT_GE(row->height(), row->heightForWidth(row->width())) << "the filter row shows all its lines";
+
+            auto* list = page.screen->findChild<QListView*>("invoiceList");
+            EXPECT_TRUE(isWhole(list, content));
+            EXPECT_GE(list->viewport()->height(), InvoiceRowDelegate::cardHeight(false)) << "room for a row at least";
+            // Scrolled to its end, the page shows the list's first row.
+            scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+            drainEvents();
+            const QRect firstRow = list->visualRect(page.screen->model()->index(0, 0));
+            const QRect shown(list->viewport()->mapTo(scroll->viewport(), firstRow.topLeft()), QSize(firstRow.width(), InvoiceRowDelegate::cardHeight(false)));
+            EXPECT_TRUE(scroll->viewport()->rect().contains(shown));
+        }
     }
 }
 
