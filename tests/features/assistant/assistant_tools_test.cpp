@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace merivane;
 using merivane::testing::await;
 using merivane::testing::drainEvents;
@@ -282,23 +284,32 @@ TEST_F(AssistantToolsTest, CreateInvoiceAsksThenStoresCustomerInvoiceAndEntryOnT
     EXPECT_NEAR(debit->debit, 106.20, 0.005);
 }
 
-// The office's own company is not recorded and the firm has many companies: a tool for "office" (or
-// for no client while none is selected) finds none, asks nothing and writes nothing, neither a
-// company nor the office's mark; only the user makes his own business his, on the companies page.
-TEST_F(AssistantToolsTest, ToolsForTheOfficeWithoutItsOwnCompanyWriteNothing)
+// The office's own company is not recorded and the firm has many companies, none of which anybody
+// named its own: in the demo a tool for "office" makes the office's own company under the firm's
+// name and records it, once; every company the firm had stays a client.
+TEST_F(AssistantToolsTest, ToolsForTheOfficeWithoutItsOwnCompanyMakeItOnceUnderTheFirmsName)
 {
     auto firm = container.read(firmSettingsRepositoryProvider);
     const auto companiesNow = [this] { return await(firstValueOf(container.read(companiesRepositoryProvider)->watch("firm-1"))); };
     const auto officeNow = [&] { return await(firstValueOf(firm->watchOfficeCompany("firm-1"))); };
-    for (const char* tool : {"create_invoice", "produce_atk_book", "prepare_declaration"}) {
-        SCOPED_TRACE(tool);
-        const Row answer = run(tool, Row {{"client_id", "office"}, {"customer_name", "Gama"}, {"type", "TV"},
-                                          {"lines", Row::array({line(50, 1, false)})}});
-        EXPECT_EQ(answer, (Row {{"error", "client not found; call find_client first"}}));
+    host->answer = ConfirmAnswer::no;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        const Row answer = run("create_invoice", Row {{"client_id", "office"}, {"customer_name", "Gama"},
+                                                      {"lines", Row::array({line(50, 1, false)})}});
+        EXPECT_EQ(answer, (Row {{"error", "the user declined"}}));
+        ASSERT_FALSE(host->asked.isEmpty());
+        EXPECT_EQ(host->asked.last().client, "Zyra demo");
     }
-    EXPECT_TRUE(host->asked.isEmpty());
-    EXPECT_EQ(companiesNow().size(), office().size()) << "no company was made";
-    EXPECT_EQ(officeNow(), std::nullopt) << "none became the office's own";
+    const QList<Company> after = companiesNow();
+    ASSERT_EQ(after.size(), office().size() + 1) << "one company was made, the second tool found it";
+    const std::optional<QString> recorded = officeNow();
+    ASSERT_TRUE(recorded.has_value());
+    const auto made = std::find_if(after.begin(), after.end(), [](const Company& c) { return c.name == "Zyra demo"; });
+    ASSERT_NE(made, after.end());
+    EXPECT_EQ(*recorded, made->id);
+    for (const Company& client : office())
+        EXPECT_NE(*recorded, client.id);
 }
 
 TEST_F(AssistantToolsTest, CreateInvoiceReadsLinesAndCustomersAsTheUserWouldMeanThem)

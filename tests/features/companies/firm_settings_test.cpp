@@ -1,3 +1,4 @@
+#include "core/async/errors.h"
 #include "core/supabase/supabase_client.h"
 #include "features/companies/companies_fixture.h"
 #include "features/companies/data/company_codec.h"
@@ -188,6 +189,86 @@ TEST(EnsureOfficeCompany, AdoptsACompanyOnlyOnTheUsersWord)
         EXPECT_EQ(own.size(), c.ownCompaniesAfter);
         const auto storedOffice = await(firstValueOf(firm->watchOfficeCompany(QStringLiteral("team"))));
         EXPECT_EQ(storedOffice, office ? std::optional<QString>(office->id) : c.storedOffice);
+    }
+}
+
+namespace {
+
+// The demo stores, failing once at a chosen step: before the firm's record is written, before the
+// company is written, or after the company was written (the answer lost on its way back).
+enum class OfficeFault { none, record, company, afterCompany };
+
+class FaultyFirm : public LocalFirmSettingsRepository {
+public:
+    OfficeFault* fault;
+    explicit FaultyFirm(OfficeFault* f)
+        : fault(f)
+    {
+    }
+    QCoro::Task<> setOfficeCompany(QString firmId, QString companyId) override
+    {
+        if (*fault == OfficeFault::record) {
+            *fault = OfficeFault::none;
+            throw AppException(QStringLiteral("the firm's record was not written"));
+        }
+        co_await LocalFirmSettingsRepository::setOfficeCompany(firmId, companyId);
+    }
+};
+
+class FaultyCompanies : public LocalCompaniesRepository {
+public:
+    OfficeFault* fault;
+    FaultyCompanies(QList<Company> companies, OfficeFault* f)
+        : LocalCompaniesRepository(std::move(companies))
+        , fault(f)
+    {
+    }
+    QCoro::Task<> upsert(Company company) override
+    {
+        if (*fault == OfficeFault::company) {
+            *fault = OfficeFault::none;
+            throw AppException(QStringLiteral("the company was not written"));
+        }
+        co_await LocalCompaniesRepository::upsert(company);
+        if (*fault == OfficeFault::afterCompany) {
+            *fault = OfficeFault::none;
+            throw AppException(QStringLiteral("no answer"));
+        }
+    }
+};
+
+} // namespace
+
+// Making the office's own company fails at each of its steps, then is tried again: the firm ends
+// with one company made and recorded as its own, as after one clean run, and its clients stay.
+TEST(EnsureOfficeCompany, AFailureAtAnyStepThenATryAgainMakesOneCompany)
+{
+    for (const bool withClients : {false, true}) {
+        for (const OfficeFault injected : {OfficeFault::none, OfficeFault::record, OfficeFault::company, OfficeFault::afterCompany}) {
+            SCOPED_TRACE(QStringLiteral("clients %1, fault %2").arg(withClients).arg(int(injected)).toStdString());
+            const QList<Company> clients = withClients ? QList<Company> {company("c1", "team", "Alfa"), company("c2", "team", "Beta")}
+                                                       : QList<Company> {};
+            OfficeFault fault = injected;
+            merivane::testing::TemporaryPreferences prefs;
+            auto firm = std::make_shared<FaultyFirm>(&fault);
+            auto companies = std::make_shared<FaultyCompanies>(clients, &fault);
+            ProviderContainer container {{backendProvider.overrideWithValue(Backend::local),
+                                          sharedPreferencesProvider.overrideWithValue(prefs.store()),
+                                          currentUserProvider.overrideWithValue(userWith(QStringLiteral("team"))),
+                                          companiesRepositoryProvider.overrideWithValue(std::shared_ptr<CompaniesRepository>(companies)),
+                                          firmSettingsRepositoryProvider.overrideWithValue(std::shared_ptr<FirmSettingsRepository>(firm))}};
+            if (injected != OfficeFault::none) {
+                EXPECT_THROW(await(ensureOfficeCompany(Ref(container, {}))), AppException);
+            }
+            drainEvents();
+            const auto office = await(ensureOfficeCompany(Ref(container, {})));
+            ASSERT_TRUE(office.has_value());
+            EXPECT_EQ(office->name, "Zyra demo");
+            const auto stored = await(firstValueOf(companies->watch(QStringLiteral("team"))));
+            EXPECT_EQ(stored.size(), clients.size() + 1) << "one company made, the clients kept";
+            EXPECT_EQ(await(firstValueOf(firm->watchOfficeCompany(QStringLiteral("team")))), office->id);
+            companies->dispose();
+        }
     }
 }
 

@@ -37,6 +37,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace merivane;
 using namespace merivane::testing;
 
@@ -215,7 +217,7 @@ TEST(SettingsScreen, BelowSevenHundredSixtyPixelsTheSectionsAreChips)
     }
 }
 
-TEST(SettingsScreen, TheOfficesOwnCompanyIsShownAsRecordedAndThePageNeverMakesOrAdoptsOne)
+TEST(SettingsScreen, TheOfficesOwnCompanyIsShownAsRecordedOrMadeButNeverAdopted)
 {
     {
         Page page;
@@ -227,22 +229,46 @@ TEST(SettingsScreen, TheOfficesOwnCompanyIsShownAsRecordedAndThePageNeverMakesOr
         drainEvents();
         EXPECT_NE(page.screen->sectionWidget(SettingsSection::stamp)->findChild<CompanyInkPanel*>(), nullptr);
     }
-    // A page that only reads: no company is made for an office without one, and the firm's only
-    // company is not taken as its own because it is the only one.
+    // An office without its own company gets one made under the firm's name (the demo firm is
+    // "Zyra demo") and recorded as its own, beside the clients it has; the firm's only company is
+    // a client until the user says otherwise, so nothing is made or recorded then.
+    Company client = ownCompany();
+    client.id = QStringLiteral("client-1");
+    client.name = QStringLiteral("Klienti 1");
+    Company other = client;
+    other.id = QStringLiteral("client-2");
+    other.name = QStringLiteral("Klienti 2");
     struct Case {
         const char* name;
         QList<Company> companies;
+        bool made;
     };
-    for (const Case& c : {Case {"no company", {}}, Case {"one company nobody named", {ownCompany()}}}) {
+    for (const Case& c : {Case {"no company", {}, true}, Case {"two clients", {client, other}, true},
+                          Case {"one company nobody named", {client}, false}}) {
         SCOPED_TRACE(c.name);
         Page page({.companies = c.companies, .recordOwn = false});
         page.screen->select(SettingsSection::company);
         QWidget* section = page.screen->sectionWidget(SettingsSection::company);
-        ASSERT_TRUE(runEventsUntil([&] { return section->findChild<QLabel*>("noOwnCompany") != nullptr; }));
-        EXPECT_EQ(section->findChild<CompanyProfilePanel*>(), nullptr);
+        ASSERT_TRUE(runEventsUntil([&] {
+            return section->findChild<QLabel*>("noOwnCompany") != nullptr || section->findChild<CompanyProfilePanel*>() != nullptr;
+        }));
         const auto stored = await(firstValueOf(page.container->read(companiesRepositoryProvider)->watch(QStringLiteral("team"))));
-        EXPECT_EQ(stored.size(), c.companies.size());
-        EXPECT_EQ(await(firstValueOf(page.firm->watchOfficeCompany(QStringLiteral("team")))), std::nullopt);
+        const std::optional<QString> recorded = await(firstValueOf(page.firm->watchOfficeCompany(QStringLiteral("team"))));
+        if (!c.made) {
+            EXPECT_NE(section->findChild<QLabel*>("noOwnCompany"), nullptr);
+            EXPECT_EQ(section->findChild<CompanyProfilePanel*>(), nullptr);
+            EXPECT_EQ(stored.size(), c.companies.size());
+            EXPECT_EQ(recorded, std::nullopt);
+            continue;
+        }
+        EXPECT_NE(section->findChild<CompanyProfilePanel*>(), nullptr);
+        EXPECT_EQ(section->findChild<QLabel*>("noOwnCompany"), nullptr);
+        ASSERT_EQ(stored.size(), c.companies.size() + 1);
+        ASSERT_TRUE(recorded.has_value());
+        const auto made = std::find_if(stored.begin(), stored.end(), [&](const Company& company) { return company.id == *recorded; });
+        ASSERT_NE(made, stored.end());
+        EXPECT_EQ(made->name, "Zyra demo");
+        EXPECT_EQ(made->email, "arta@example.com");
     }
 }
 

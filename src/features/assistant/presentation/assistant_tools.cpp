@@ -177,10 +177,11 @@ struct AssistantTools::Impl {
 
     static QCoro::Task<std::optional<Company>> clientOf(std::shared_ptr<Impl> self, QString id)
     {
-        // The office's own company as the user has said it; a tool never records or makes one.
+        // The office's own company as the user has said it, made under the firm's name when the
+        // office has none; the firm's only company is never taken without the user's word.
         if (id == u"office") {
-            auto finding = findOfficeCompany(self->ref);
-            co_return (co_await finding).company;
+            auto ensuring = ensureOfficeCompany(self->ref);
+            co_return co_await std::move(ensuring);
         }
         if (!id.isEmpty()) {
             for (const Company& company : self->ref.read(firmCompaniesProvider)) {
@@ -191,8 +192,8 @@ struct AssistantTools::Impl {
         }
         if (std::optional<Company> selected = self->ref.read(selectedCompanyProvider))
             co_return selected;
-        auto finding = findOfficeCompany(self->ref);
-        co_return (co_await finding).company;
+        auto ensuring = ensureOfficeCompany(self->ref);
+        co_return co_await std::move(ensuring);
     }
 
     static QCoro::Task<QList<Partner>> partnersOf(std::shared_ptr<Impl> self, QString companyId)

@@ -319,8 +319,12 @@ QCoro::Task<std::optional<Company>> ensureOfficeCompany(Ref ref, bool adoptCandi
     company.name = firmName.isEmpty() ? user->name : firmName;
     company.email = user->email;
     company.isVatRegistered = false;
-    co_await companiesRepository->upsert(company);
+    // The firm's record names the new company before the company is written: a failure between
+    // the two leaves a record naming no company, which the next call replaces with a new one,
+    // never an unnamed company that the next call would count among the clients and make another
+    // beside.
     co_await firmRepository->setOfficeCompany(team, company.id);
+    co_await companiesRepository->upsert(company);
     co_return company;
 }
 

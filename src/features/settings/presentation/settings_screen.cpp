@@ -575,12 +575,13 @@ QCoro::Task<OfficeLookUp> lookUpOwnCompany(ProviderContainer* container)
 {
     OfficeLookUp result;
     try {
-        // The page only reads: it shows the office's own company as far as the user has said which
-        // it is, and records or makes nothing.
-        QCoro::Task<OfficeCompanyLookUp> finding = findOfficeCompany(Ref(*container, {}));
-        result.company = (co_await std::move(finding)).company;
+        // The office's own company as the user has said which it is; an office that has none (and
+        // whose only company nobody named its own) gets one made under the firm's name, where the
+        // service lets the program make companies. The firm's only company is never taken here.
+        QCoro::Task<std::optional<Company>> ensuring = ensureOfficeCompany(Ref(*container, {}));
+        result.company = co_await std::move(ensuring);
     } catch (...) {
-        // The placeholder stays until the page is opened again; nothing was changed.
+        // The placeholder stays until the page is opened again.
         result.failed = true;
     }
     co_return result;
