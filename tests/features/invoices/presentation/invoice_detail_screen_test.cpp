@@ -35,6 +35,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace merivane;
 using namespace merivane::testing;
 
@@ -72,6 +74,8 @@ std::shared_ptr<GoRouter> recordingRouter()
     for (const auto& [path, route] : routes)
         config.routes.push_back(RouteNode::page(path, toName(route), [](const RouterState&) { return new QLabel; }));
     config.routes.push_back(RouteNode::page("/sales/:invoiceId/edit", "saleDetailEdit", [](const RouterState&) { return new QLabel; }));
+    config.routes.push_back(
+        RouteNode::page(pathOf(AppRoute::clientFiscal), toName(AppRoute::clientFiscal), [](const RouterState&) { return new QLabel; }));
     return std::make_shared<GoRouter>(config);
 }
 
@@ -88,8 +92,16 @@ class FakeFiscalService : public FiscalService {
 public:
     QString failure;
     int cancels = 0;
+    QString issueFailure;
+    QStringList paymentTypes; // of each receipt asked for
 
-    QCoro::Task<QString> fiscalize(CouponDocument, QString, std::optional<QList<FiscalPayment>>) override { co_return QString(); }
+    QCoro::Task<QString> fiscalize(CouponDocument, QString paymentType, std::optional<QList<FiscalPayment>>) override
+    {
+        paymentTypes << paymentType;
+        if (!issueFailure.isEmpty())
+            throw FiscalException(issueFailure);
+        co_return QStringLiteral("fc-sale");
+    }
     QCoro::Task<QString> cancel(CouponDocument, QString) override
     {
         ++cancels;
@@ -109,6 +121,7 @@ struct PageExtras {
     QList<BankAccount> accounts;
     QList<FiscalCoupon> coupons;
     std::shared_ptr<FakeFiscalService> fiscal = std::make_shared<FakeFiscalService>();
+    std::optional<FiscalDevice> device;
 };
 
 struct DetailPage {
@@ -138,6 +151,7 @@ struct DetailPage {
                                                                                             extras.accounts))),
                                    fiscalCouponsStreamProvider.overrideWithValue(extras.coupons),
                                    fiscalServiceProvider.overrideWithValue(std::shared_ptr<FiscalService>(fiscal)),
+                                   fiscalDeviceProvider.overrideWithValue(extras.device),
                                    pdfServiceProvider.overrideWithValue(std::shared_ptr<PdfService>(pdf)),
                                    urlLauncherProvider.overrideWithValue(std::shared_ptr<UrlLauncher>(urls))});
         screen = window->show(new InvoiceDetailScreen(kind, QString::fromLatin1(id)));
@@ -511,4 +525,89 @@ TEST(InvoiceDetailScreen, AReturnThatFailedIsDoneByTheNextPressAsItWasAsked)
     const std::optional<Invoice> sale = await(page.store->getById(QStringLiteral("c1"), QStringLiteral("s")));
     ASSERT_EQ(sale->payments.size(), 1) << "the return's credit, once";
     EXPECT_DOUBLE_EQ(sale->payments[0].amount, returns[0].gross() * -1);
+}
+
+namespace {
+
+// The form sheet open now whose form is named `form`, once it opens.
+QDialog* sheetHolding(const char* form)
+{
+    QDialog* dialog = nullptr;
+    runEventsUntil([&] { return (dialog = openDialog()) && dialog->findChild<QWidget*>(QString::fromLatin1(form)); });
+    return dialog && dialog->findChild<QWidget*>(QString::fromLatin1(form)) ? dialog : nullptr;
+}
+
+} // namespace
+
+// A company without a till: the fiscal receipt button explains where a till is registered and its
+// action opens the company's fiscal page; closing it does nothing. No receipt is asked for.
+TEST(InvoiceDetailScreen, WithoutATillTheFiscalReceiptSaysWhereToRegisterOne)
+{
+    DetailPage page({document("s", InvoiceStatus::issued)}, InvoiceKind::sale, "s");
+    ASSERT_TRUE(page.has("fiscalize"));
+    const QString start = page.router->location();
+    for (const char* answer : {"close", "registerTill"}) {
+        SCOPED_TRACE(answer);
+        page.screen->findChild<QPushButton*>("fiscalize")->click();
+        QDialog* sheet = sheetHolding("noTill");
+        ASSERT_NE(sheet, nullptr);
+        EXPECT_EQ(sheet->findChild<QLabel*>("noTillText")->text(),
+                  "A fiscal coupon is issued by a till registered with ATK. This company has no registered till (point of sale) yet: "
+                  "open Velmorin and register one, then come back to the invoice.");
+        auto* button = sheet->findChild<QPushButton*>(QString::fromLatin1(answer));
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        ASSERT_TRUE(runEventsUntil([] { return openDialog() == nullptr; }));
+        drainEvents();
+        if (qstrcmp(answer, "close") == 0) {
+            EXPECT_EQ(page.router->location(), start);
+        }
+    }
+    EXPECT_EQ(page.router->location(), "/klientet/c1/fiskalizimi");
+    EXPECT_TRUE(page.fiscal->paymentTypes.isEmpty());
+}
+
+// A company with a till, even one not yet active: the customer's way of paying is asked, in the
+// order cash, card, other; the answer goes to the receipt, a dismissed question issues nothing and
+// a receipt the authority refuses is told.
+TEST(InvoiceDetailScreen, WithATillTheFiscalReceiptAsksHowTheCustomerPaid)
+{
+    PageExtras extras;
+    FiscalDevice till;
+    till.id = QStringLiteral("d1");
+    till.companyId = QStringLiteral("c1");
+    till.status = QStringLiteral("pending");
+    extras.device = till;
+    DetailPage page({document("s", InvoiceStatus::issued)}, InvoiceKind::sale, "s", extras);
+
+    page.screen->findChild<QPushButton*>("fiscalize")->click();
+    QDialog* sheet = sheetHolding("fiscalPaymentType");
+    ASSERT_NE(sheet, nullptr);
+    QStringList offered;
+    for (QPushButton* button : sheet->findChild<QWidget*>("fiscalPaymentType")->findChildren<QPushButton*>())
+        offered << button->objectName() + QLatin1Char('=') + button->text();
+    EXPECT_EQ(offered, (QStringList {"pay-cash=Cash", "pay-card=Card", "pay-other=Other"}));
+    QList<QLabel*> labels = sheet->findChildren<QLabel*>();
+    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](QLabel* l) { return l->text() == "How did the customer pay?"; }));
+    sheet->reject();
+    ASSERT_TRUE(runEventsUntil([] { return openDialog() == nullptr; }));
+    drainEvents();
+    EXPECT_TRUE(page.fiscal->paymentTypes.isEmpty()) << "a dismissed question issues nothing";
+
+    page.screen->findChild<QPushButton*>("fiscalize")->click();
+    sheet = sheetHolding("fiscalPaymentType");
+    ASSERT_NE(sheet, nullptr);
+    QTest::mouseClick(sheet->findChild<QPushButton*>("pay-card"), Qt::LeftButton);
+    ASSERT_TRUE(runEventsUntil([&] { return page.fiscal->paymentTypes.size() == 1; }));
+    EXPECT_EQ(page.fiscal->paymentTypes, QStringList {"card"});
+    drainEvents();
+    EXPECT_TRUE(currentSnackBarText(page.screen).isEmpty()) << "an issued receipt reaches the page through its coupons";
+
+    page.fiscal->issueFailure = QStringLiteral("The tax authority did not answer. Try again in a few minutes.");
+    page.screen->findChild<QPushButton*>("fiscalize")->click();
+    sheet = sheetHolding("fiscalPaymentType");
+    ASSERT_NE(sheet, nullptr);
+    QTest::mouseClick(sheet->findChild<QPushButton*>("pay-cash"), Qt::LeftButton);
+    EXPECT_TRUE(runEventsUntil([&] { return !currentSnackBarText(page.screen).isEmpty(); }));
+    EXPECT_EQ(page.fiscal->paymentTypes, (QStringList {"card", "cash"}));
 }
