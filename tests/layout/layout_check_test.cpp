@@ -54,8 +54,6 @@ const QList<LayoutAllowance> stillOpen {
     {"cut", "PageHeader > QLabel#pageTitle", "in a 700 px high window a list page squeezes its header instead of scrolling"},
     {"cut", "PageHeader > QLabel#pageSubtitle", "in a 700 px high window a list page squeezes its header instead of scrolling"},
     {"past", "PageHeader > QScrollArea#actionRow", "in a 700 px high window a list page squeezes its header's action row"},
-    {"past", "PageBody > QPushButton#show", "in a 700 px high window the sales list squeezes its list-or-journal switch"},
-    {"past", "FilterChips#cardTabs", "in a 700 px high window the cards page squeezes its tab chips"},
     {"past", "FilterChips#presets", "in a 700 px high window the cards page squeezes its period chips"},
     {"scroll", "ReportGrid#cardGrid > merivane::AppCard > QScrollArea#reportSideways",
      "in a 700 px high window the cards page squeezes the partner card's grid below its rows"},
