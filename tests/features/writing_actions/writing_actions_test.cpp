@@ -9,6 +9,7 @@
 #include "features/assets/data/assets_repositories.h"
 #include "features/bank/data/bank_repositories.h"
 #include "features/bank/presentation/bank_controller.h"
+#include "features/companies/data/bank_accounts_repository.h"
 #include "features/rentacar/data/rental_repositories.h"
 #include "features/rentacar/presentation/rentacar_controller.h"
 #include "features/invoices/data/invoice_repositories.h"
@@ -19,6 +20,7 @@
 #include "features/partners/data/partner_repositories.h"
 #include "support/fake_supabase.h"
 #include "support/faulty_committer.h"
+#include "support/reconciliation.h"
 #include "support/selected_company.h"
 #include "support/test_support.h"
 
@@ -36,6 +38,7 @@
 using namespace merivane;
 using merivane::testing::await;
 using merivane::testing::SetFault;
+using merivane::testing::checkReconciliation;
 
 namespace {
 
@@ -101,6 +104,19 @@ public:
         out << rowsOf(bankTransactionsRepositoryProvider) << rowsOf(cashMovementsRepositoryProvider) << rowsOf(assetsRepositoryProvider)
             << rowsOf(rentalsRepositoryProvider);
         return out.join(u'\n');
+    }
+
+    // The company's records as the reconciliation check reads them.
+    merivane::testing::Books records()
+    {
+        merivane::testing::Books books;
+        books.company = company();
+        books.journal = await(firstValueOf(container->read(journalRepositoryProvider)->watch(c1)));
+        books.invoices = await(firstValueOf(container->read(invoicesRepositoryProvider)->watch(c1)));
+        books.bankAccounts = await(firstValueOf(container->read(bankAccountsRepositoryProvider)->watch(c1)));
+        books.bankLines = await(firstValueOf(container->read(bankTransactionsRepositoryProvider)->watch(c1)));
+        books.cashMovements = await(firstValueOf(container->read(cashMovementsRepositoryProvider)->watch(c1)));
+        return books;
     }
 
     std::shared_ptr<merivane::testing::FaultyCommitter> committer;
@@ -188,8 +204,17 @@ Company company()
 
 void seedBankAndFleet(Books& books);
 
-// The books every action starts from: two stocked items, an issued sale with a payment, a draft,
-// a delivery note and two till sales of one customer.
+Payment bankPayment(const char* id, double amount)
+{
+    Payment payment = cashPayment(id, amount);
+    payment.method = QStringLiteral("bank");
+    payment.bankAccountId = QStringLiteral("ba1");
+    return payment;
+}
+
+// The books every action starts from: two stocked items, an issued sale with a payment, one paid
+// by bank, a draft, a delivery note and two till sales of one customer; a bank account with its
+// lines, a till movement, two fleet cars and an open rental.
 void seed(Books& books)
 {
     books.put(itemsRepositoryProvider, stocked("a", 10));
@@ -197,6 +222,9 @@ void seed(Books& books)
     Invoice issued = saleOf("s1", InvoiceStatus::issued);
     issued.payments = {cashPayment("p1", 12)};
     EXPECT_TRUE(await(books.invoices().save(issued))) << books.error().toStdString();
+    Invoice byBank = saleOf("s2", InvoiceStatus::issued);
+    byBank.payments = {bankPayment("p3", 47.20)};
+    EXPECT_TRUE(await(books.invoices().save(byBank))) << books.error().toStdString();
     EXPECT_TRUE(await(books.invoices().save(saleOf("d1", InvoiceStatus::draft)))) << books.error().toStdString();
     Invoice note = saleOf("n1", InvoiceStatus::issued);
     note.docType = DocType::deliveryNote;
@@ -311,6 +339,15 @@ const QList<WritingAction>& writingActions()
              edited.payments.append(cashPayment("p2", 5));
              return [&b, edited] { return await(b.invoices().save(edited)); };
          }},
+        // A summary gathers paid till sales: saved from the editor it posts no payment of its own.
+        {"InvoicesController::save", [](Books& b) -> Request {
+             const std::optional<Invoice> summary = await(b.invoices().createSummaryInvoice(
+                 QDate(2027, 3, 1), QStringLiteral("P"), QStringLiteral("Dardania"), QString(), QDate(2027, 3, 31)));
+             EXPECT_TRUE(summary.has_value()) << b.error().toStdString();
+             Invoice edited = stored(b, summary ? summary->id.toLatin1().constData() : "");
+             edited.note = QStringLiteral("Përmbledhje e marsit");
+             return [&b, edited] { return await(b.invoices().save(edited)); };
+         }},
         {"InvoicesController::issue", [](Books& b) -> Request {
              const Invoice draft = stored(b, "d1");
              return [&b, draft] { return await(b.invoices().issue(draft)); };
@@ -318,6 +355,21 @@ const QList<WritingAction>& writingActions()
         {"InvoicesController::cancel", [](Books& b) -> Request {
              const Invoice sale = stored(b, "s1");
              return [&b, sale] { return await(b.invoices().cancel(sale)); };
+         }},
+        // The money that came by bank stays booked, the customer's credit, until it is paid back.
+        {"InvoicesController::cancel", [](Books& b) -> Request {
+             const Invoice sale = stored(b, "s2");
+             return [&b, sale] { return await(b.invoices().cancel(sale)); };
+         }},
+        {"InvoicesController::recordPayment", [](Books& b) -> Request {
+             Invoice sale = stored(b, "s2");
+             sale.status = InvoiceStatus::cancelled;
+             EXPECT_TRUE(await(b.invoices().cancel(sale))) << b.error().toStdString();
+             sale = stored(b, "s2");
+             return [&b, sale] {
+                 return await(b.invoices().recordPayment(sale, -47.20, day, QStringLiteral("bank"), QStringLiteral("ba1"),
+                                                         QStringLiteral("refund"), QStringLiteral("refund-dialog-1")));
+             };
          }},
         {"InvoicesController::delete_", [](Books& b) -> Request {
              const Invoice sale = stored(b, "s1");
@@ -445,24 +497,27 @@ TEST_P(WritingActions, EachFailedAndDoneAgainLeavesTheBooksOfOneCleanRun)
         {
             Books books(GetParam());
             seed(books);
-            const int before = books.committer->sets;
             const Request request = action.start(books);
+            const int before = books.committer->sets;
             ASSERT_TRUE(request()) << books.error().toStdString();
             EXPECT_EQ(books.committer->sets - before, 1) << "one action, one change set";
             clean = books.snapshot();
+            EXPECT_TRUE(checkReconciliation(books.records(), day.date()));
         }
         for (const SetFault fault : {SetFault::beforeApplying, SetFault::replyLost}) {
             SCOPED_TRACE(fault == SetFault::replyLost ? "applied, reply lost" : "failed before applying");
             Books books(GetParam());
             seed(books);
-            const QString untouched = books.snapshot();
             const Request request = action.start(books);
+            const QString untouched = books.snapshot();
             books.committer->faults = {fault};
             EXPECT_FALSE(request());
             EXPECT_EQ(books.snapshot(), fault == SetFault::beforeApplying ? untouched : clean) << "all of it stored, or none";
+            EXPECT_TRUE(checkReconciliation(books.records(), day.date()));
             // Sent again as the page keeps it.
             request();
             EXPECT_EQ(books.snapshot(), clean);
+            EXPECT_TRUE(checkReconciliation(books.records(), day.date()));
         }
     }
 }

@@ -91,6 +91,7 @@ const std::array<NamedInfo, docTypeCount>& table()
                                  [](DocTypeInfo& t) {
                                      t.posts = false;
                                      t.movesStock = false;
+                                     t.settledBySources = true;
                                  })},
     }};
     return types;

@@ -42,6 +42,9 @@ struct DocTypeInfo {
     double withholding = 0; // withholding tax rate taken from the net
     std::optional<VatRate> fixedVat;
     bool paidOnIssue = false; // issuing without payments records one cash payment of the gross
+    // The document gathers sales that were paid, each with its own payment in the books: it carries
+    // no payment of its own and owes nothing; what a gathered sale still owes stays on that sale.
+    bool settledBySources = false;
 };
 
 const DocTypeInfo& infoOf(DocType type);

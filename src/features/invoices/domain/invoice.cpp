@@ -114,6 +114,8 @@ double Invoice::paid() const
 
 double Invoice::outstanding() const
 {
+    if (infoOf(type()).settledBySources)
+        return 0;
     return cents(gross() - paid());
 }
 
@@ -137,6 +139,8 @@ InvoiceStatus Invoice::derivedStatus() const
 {
     if (status == InvoiceStatus::draft || status == InvoiceStatus::cancelled)
         return status;
+    if (infoOf(type()).settledBySources)
+        return InvoiceStatus::paid;
     const double total = gross();
     const double settled = paid();
     // Credit notes and returns are refunded by negative payments and are never partly paid.

@@ -1,6 +1,7 @@
 #include "features/invoices/domain/invoice_detail.h"
 
 #include "core/utils/formats.h"
+#include "features/invoices/domain/cancelled_money.h"
 #include "features/invoices/domain/pos_checkout_rules.h"
 #include "features/invoices/domain/return_credit.h"
 
@@ -38,7 +39,9 @@ auto tolerant(Read read) -> decltype(read())
 
 bool InvoiceDetail::canIssue() const { return invoice.status == InvoiceStatus::draft; }
 
-bool InvoiceDetail::canRecordPayment() const { return isOpenStatus(invoice.status); }
+bool InvoiceDetail::canRecordPayment() const { return isOpenStatus(invoice.status) || canRecordRefund(); }
+
+bool InvoiceDetail::canRecordRefund() const { return heldAfterCancel(invoice) >= 0.005; }
 
 bool InvoiceDetail::canMakeInvoice() const
 {
@@ -161,7 +164,11 @@ QUrl invoiceMailto(const QString& to, const QString& subject, const QString& bod
     return url;
 }
 
-QString paymentStartText(const Invoice& invoice) { return formatNumber(invoice.outstanding(), 2); }
+QString paymentStartText(const Invoice& invoice)
+{
+    const double held = heldAfterCancel(invoice);
+    return formatNumber(held >= 0.005 ? held : invoice.outstanding(), 2);
+}
 
 QString cancelledNote(const QString& note, const QString& reason)
 {

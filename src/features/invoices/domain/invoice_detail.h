@@ -27,7 +27,9 @@ struct InvoiceDetail {
     bool linkedIsInvoice = false;        // true: this is a delivery note invoiced as `linked`
 
     bool canIssue() const;
+    // Open, or cancelled while it holds money that came by bank (the refund is a payment out).
     bool canRecordPayment() const;
+    bool canRecordRefund() const;
     bool canMakeInvoice() const;
     // A sale receipt only for a document that is a sale of goods paid to the company: not a return,
     // a credit note, a delivery note or a summary invoice (whose till sales have receipts already).
@@ -72,7 +74,8 @@ QString invoiceAttachmentName(const QString& number);
 // body fully percent-encoded, so nothing typed can add recipients or headers.
 QUrl invoiceMailto(const QString& to, const QString& subject, const QString& body);
 
-// The amount a payment dialog starts with: the outstanding amount with two decimals, "1.234,50".
+// The amount a payment dialog starts with, with two decimals ("1.234,50"): the outstanding amount,
+// or for a cancelled document what it still holds to be paid back.
 QString paymentStartText(const Invoice& invoice);
 // "ANULUAR · <reason>" on its own line after the note as stored.
 QString cancelledNote(const QString& note, const QString& reason);

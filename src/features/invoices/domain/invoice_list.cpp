@@ -191,7 +191,7 @@ InvoiceListIndex::InvoiceListIndex(QList<Invoice> invoices, InvoiceKind kind)
     for (const InvoiceOrder::Entry& entry : entries_) {
         const Invoice& invoice = invoices_.at(entry.at);
         if (isOpen(invoice))
-            open += cents(invoice.gross() - invoice.paid());
+            open += invoice.outstanding();
     }
     openTotal_ = cents(open);
 }

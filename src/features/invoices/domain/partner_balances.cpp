@@ -1,6 +1,7 @@
 #include "features/invoices/domain/partner_balances.h"
 
 #include "core/utils/formats.h"
+#include "features/invoices/domain/cancelled_money.h"
 
 namespace merivane {
 
@@ -12,6 +13,12 @@ QHash<QString, double> partnerBalances(const QList<Invoice>& invoices)
     };
     QHash<QString, Open> open;
     for (const Invoice& invoice : invoices) {
+        // A cancelled document still holding money that came by bank owes it back.
+        if (const double held = heldAfterCancel(invoice); held != 0) {
+            Open& sums = open[invoice.partnerId];
+            (invoice.kind == InvoiceKind::sale ? sums.receivable : sums.payable) -= held;
+            continue;
+        }
         if (invoice.status != InvoiceStatus::issued && invoice.status != InvoiceStatus::partiallyPaid)
             continue;
         // A delivery note and the invoice made from it, or a summary invoice and the till sales it

@@ -165,10 +165,6 @@ Invoice SummaryInvoice::build(const QList<Invoice>& sources, QDate from, const Q
 Invoice SummaryInvoice::build(const QList<Invoice>& invoices, const QList<qsizetype>& positions, QDate from, const QString& id,
                               const QString& number, const QString& partnerId, const QString& partnerName, QDate to, const QDateTime& now)
 {
-    double paid = 0;
-    for (const qsizetype at : positions)
-        paid += invoices[at].paid();
-    const double paidSum = cents(paid);
     Invoice summary;
     summary.id = id;
     summary.number = number;
@@ -180,10 +176,6 @@ Invoice SummaryInvoice::build(const QList<Invoice>& invoices, const QList<qsizet
     summary.dueDate = summary.date;
     summary.status = InvoiceStatus::issued;
     summary.lines = aggregate(invoices, positions);
-    double gross = 0;
-    for (const InvoiceLine& line : summary.lines)
-        gross += line.net() + line.vat();
-    const double linesGross = cents(gross);
     summary.createdAt = now;
     summary.docType = DocType::summaryInvoice;
     const QString dayFormat = QStringLiteral("dd.MM.yyyy");
@@ -201,20 +193,12 @@ Invoice SummaryInvoice::build(const QList<Invoice>& invoices, const QList<qsizet
             couponIds.push_back(*coupon);
     }
     summary.note = numbers.join(QStringLiteral(", "));
-    if (paidSum > 0) {
-        Payment cash;
-        cash.id = newId();
-        cash.date = summary.date;
-        cash.amount = std::min(paidSum, linesGross);
-        cash.method = QStringLiteral("cash");
-        cash.reference = QStringLiteral("Kuponët fiskalë");
-        summary.payments.append(cash);
-    }
     summary.extra = nlohmann::ordered_json::object();
     summary.extra["from"] = from.toString(Qt::ISODate).toStdString();
     summary.extra["to"] = to.toString(Qt::ISODate).toStdString();
     summary.extra["sourceInvoiceIds"] = sourceIds;
     summary.extra["couponIds"] = couponIds;
+    summary.status = summary.derivedStatus();
     return summary;
 }
 

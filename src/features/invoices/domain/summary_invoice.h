@@ -1,6 +1,7 @@
 #pragma once
 // SummaryInvoice: one invoice that gathers a customer's till sales of a period (the fiscal
-// receipts already issued for them), with their lines merged and what they were paid.
+// receipts already issued for them), with their lines merged. The sales were paid, each with its own
+// payment in the books: the summary carries no payment and owes nothing of its own.
 #include "features/invoices/domain/invoice.h"
 
 #include <QDate>
@@ -23,8 +24,8 @@ public:
     // price with VAT included, so it charges what was paid.
     static QList<InvoiceLine> aggregate(const QList<Invoice>& invoices, const QList<qsizetype>& positions);
     static QList<InvoiceLine> aggregate(const QList<Invoice>& sources);
-    // The issued summary invoice of the sources, dated `to`, paid in cash what the sources were paid
-    // (at most its own gross), made at `now`.
+    // The summary invoice of the sources, dated `to`, made at `now`: settled by its sources, with no
+    // payment of its own.
     static Invoice build(const QList<Invoice>& invoices, const QList<qsizetype>& positions, QDate from, const QString& id,
                          const QString& number, const QString& partnerId, const QString& partnerName, QDate to, const QDateTime& now);
     static Invoice build(const QList<Invoice>& sources, QDate from, const QString& id, const QString& number,

@@ -12,6 +12,9 @@
 #include "core/widgets/text_form_field.h"
 #include "core/widgets/text_style.h"
 #include "features/fiscal/domain/atk_units.h"
+#include "features/invoices/domain/cancelled_money.h"
+
+#include <algorithm>
 
 #include <QDialog>
 #include <QGridLayout>
@@ -82,10 +85,31 @@ QWidget* consequenceLine(AppIcon icon, const QString& text, const AppColors& col
     return line;
 }
 
-QString refundMethod(const Invoice& invoice, const AppL10n& t)
+QString refundMethod(const Payment& payment, const AppL10n& t)
 {
-    const bool card = !invoice.payments.isEmpty() && invoice.payments.first().method == QLatin1String("card");
+    const bool card = payment.method == QLatin1String("card");
     return card ? t.pick("Kartelë", "Card", "Kartica") : t.pick("Para të gatshme", "Cash", "Gotovina");
+}
+
+// What happens to each payment of the sale, by the way it came in.
+QStringList paymentFates(const Invoice& invoice, const AppL10n& t)
+{
+    QStringList fates;
+    for (const Payment& payment : invoice.payments) {
+        if (isReturnCredit(payment))
+            continue;
+        if (staysBookedWhenCancelled(payment))
+            fates << formatMoney(payment.amount)
+                         + t.pick(" erdhën me bankë: mbeten kredi e klientit derisa të regjistrohet kthimi i parave.",
+                                  " came by bank: it stays the customer's credit until the refund is recorded.",
+                                  " stiglo je preko banke: ostaje kredit kupca dok se ne evidentira povraćaj novca.");
+        else
+            fates << formatMoney(payment.amount) + t.pick(" i kthehen klientit tani (", " goes back to the customer now (", " se vraća kupcu sada (")
+                         + refundMethod(payment, t) + QStringLiteral(").");
+    }
+    if (fates.isEmpty())
+        fates << t.pick("Asgjë nuk ishte paguar: nuk kthehen para.", "Nothing was paid: no money goes back.", "Ništa nije plaćeno: novac se ne vraća.");
+    return fates;
 }
 
 } // namespace
@@ -160,15 +184,17 @@ QCoro::Task<std::optional<CancelDecision>> showCancelCouponDialog(QWidget* conte
                                                  "PAK dobija storno račun koji se poziva na račun br. ")
                                               + couponNumber(coupon->couponId) + QLatin1Char('.'),
                                           colors));
-    column->addWidget(consequenceLine(paymentsIcon,
-                                      formatMoney(invoice.gross()) + t.pick(" i kthehen klientit (", " goes back to the customer (", " se vraća kupcu (")
-                                          + refundMethod(invoice, t) + QStringLiteral(")."),
-                                      colors));
+    for (const QString& fate : paymentFates(invoice, t))
+        column->addWidget(consequenceLine(paymentsIcon, fate, colors));
     column->addWidget(consequenceLine(inventoryIcon, t.pick("Malli kthehet në stok.", "The goods go back on the shelf.", "Roba se vraća na zalihe."), colors));
+    const bool keepsBankMoney = std::any_of(invoice.payments.cbegin(), invoice.payments.cend(), staysBookedWhenCancelled);
     column->addWidget(consequenceLine(bookIcon,
-                                      t.pick("Shënimet në ditar dhe pagesa e kuponit hiqen nga librat.",
-                                             "The receipt's journal entries and its payment are removed from the books.",
-                                             "Knjiženja i uplata računa se uklanjaju iz knjiga."),
+                                      keepsBankMoney ? t.pick("Shënimi i faturës në ditar hiqet; pagesat me bankë mbeten në libra.",
+                                                              "The invoice's journal entry is removed; the payments by bank stay in the books.",
+                                                              "Knjiženje fakture se uklanja; uplate preko banke ostaju u knjigama.")
+                                                     : t.pick("Shënimet në ditar dhe pagesa e kuponit hiqen nga librat.",
+                                                              "The receipt's journal entries and its payment are removed from the books.",
+                                                              "Knjiženja i uplata računa se uklanjaju iz knjiga."),
                                       colors));
     column->addWidget(consequenceLine(historyIcon,
                                       t.pick("Kuponi origjinal ruhet i shënuar si i anuluar, me arsyen dhe kush e anuloi.",

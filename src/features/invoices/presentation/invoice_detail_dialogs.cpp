@@ -12,6 +12,7 @@
 #include "core/widgets/loaded_value_for.h"
 #include "features/companies/data/bank_accounts_repository.h"
 #include "features/fiscal/domain/atk_units.h"
+#include "features/invoices/domain/cancelled_money.h"
 #include "features/invoices/domain/invoice_detail.h"
 #include "features/invoices/presentation/invoices_controller.h"
 #include "core/widgets/form_fields.h"
@@ -67,7 +68,14 @@ PaymentForm::PaymentForm(Invoice invoice, QList<BankAccount> accounts, QDateTime
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    column->addWidget(titled(t.pick("Regjistro pagesën", "Record payment", "Evidentiraj uplatu"), this));
+    // A cancelled document that holds money that came by bank pays it back: the form records the
+    // refund, an outgoing payment through a bank account, at most what is held.
+    refund_ = heldAfterCancel(invoice_) >= 0.005;
+    if (refund_)
+        accounts_.removeIf([](const BankAccount& account) { return account.isCash; });
+    column->addWidget(titled(refund_ ? t.pick("Regjistro kthimin e parave", "Record the refund", "Evidentiraj povraćaj novca")
+                                     : t.pick("Regjistro pagesën", "Record payment", "Evidentiraj uplatu"),
+                             this));
     amount_ = new TextFormField(this);
     amount_->setObjectName(QStringLiteral("paymentAmount"));
     amount_->setLabel(t.pick("Shuma", "Amount", "Iznos"));
@@ -81,7 +89,9 @@ PaymentForm::PaymentForm(Invoice invoice, QList<BankAccount> accounts, QDateTime
     }, date_.date(), this);
     dateField_->setObjectName(QStringLiteral("paymentDate"));
     column->addWidget(dateField_);
-    column->addWidget(styledLabel(t.pick("Paguar përmes", "Paid via", "Plaćeno preko"), "labelLarge", "muted", this));
+    column->addWidget(styledLabel(refund_ ? t.pick("Kthyer përmes", "Paid back via", "Vraćeno preko")
+                                          : t.pick("Paguar përmes", "Paid via", "Plaćeno preko"),
+                                  "labelLarge", "muted", this));
     account_ = new QComboBox(this);
     account_->setObjectName(QStringLiteral("paymentAccount"));
     for (const BankAccount& account : accounts_)
@@ -116,6 +126,16 @@ void PaymentForm::save()
     if (account_->currentIndex() >= 0 && account_->currentIndex() < accounts_.size())
         account = accounts_.at(account_->currentIndex());
     const std::optional<QString> accountId = account ? std::optional<QString>(account->id) : std::nullopt;
+    if (refund_) {
+        const double held = heldAfterCancel(invoice_);
+        if (amount > held + 0.005) {
+            amount_->setError(l10n_->pick("Më shumë se sa mbahet: ", "More than is held: ", "Više nego što se drži: ") + formatMoney(held));
+            return;
+        }
+        // Money going out: the payment is negative, always by bank.
+        QCoro::connect(recording(-amount, date_, QStringLiteral("bank"), accountId, note_->text().trimmed()), this, [] {});
+        return;
+    }
     QCoro::connect(recording(amount, date_, paymentMethodFor(account), accountId, note_->text().trimmed()), this, [] {});
 }
 

@@ -37,6 +37,7 @@ private:
     QCoro::Task<> recording(double amount, QDateTime date, QString method, std::optional<QString> accountId, QString reference);
 
     Invoice invoice_;
+    bool refund_ = false; // paying back what a cancelled document holds
     QString paymentId_;
     QList<BankAccount> accounts_;
     QDateTime date_;

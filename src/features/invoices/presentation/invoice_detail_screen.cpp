@@ -250,8 +250,10 @@ QWidget* InvoiceDetailScreen::buildHeader(const AppL10n& t)
     if (d.canIssue())
         add(actionButton("issue", t.pick("Lësho", "Issue", "Izdaj"), sendIcon, "filled", dark, nullptr), true, &InvoiceDetailScreen::issue);
     if (d.canRecordPayment())
-        add(actionButton("recordPayment", t.pick("Regjistro pagesën", "Record payment", "Evidentiraj uplatu"), paymentsIcon, "filled", dark,
-                         nullptr),
+        add(actionButton("recordPayment",
+                         d.canRecordRefund() ? t.pick("Regjistro kthimin e parave", "Record the refund", "Evidentiraj povraćaj novca")
+                                             : t.pick("Regjistro pagesën", "Record payment", "Evidentiraj uplatu"),
+                         paymentsIcon, "filled", dark, nullptr),
             true, &InvoiceDetailScreen::recordPayment);
     if (d.canMakeInvoice())
         add(actionButton("makeInvoice", t.pick("Kthe në faturë", "Make invoice", "Pretvori u fakturu"), AppIcon::receipt, "filled", dark,

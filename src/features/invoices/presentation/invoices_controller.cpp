@@ -19,6 +19,7 @@
 #include "features/invoices/domain/invoice_posting.h"
 #include "features/items/data/item_repositories.h"
 #include "features/invoices/domain/stock_moves.h"
+#include "features/invoices/domain/cancelled_money.h"
 #include "features/invoices/domain/return_credit.h"
 
 #include <QHash>
@@ -263,6 +264,9 @@ QCoro::Task<> saveDocument(Books books, std::shared_ptr<KeyedQueue> queue, Invoi
     const qint64 openedVersion = invoice.version.value;
     Invoice doc = std::move(invoice);
     clearLegacyMarks(doc);
+    // A summary's sales were paid with their own payments; one it still carries from before is dropped.
+    if (infoOf(doc.type()).settledBySources)
+        doc.payments.clear();
     doc.status = doc.derivedStatus();
     if (infoOf(doc.type()).paidOnIssue && doc.status == InvoiceStatus::issued && doc.payments.isEmpty()
         && std::abs(doc.gross()) >= 0.005) {
@@ -295,23 +299,25 @@ QCoro::Task<> saveDocument(Books books, std::shared_ptr<KeyedQueue> queue, Invoi
     QSet<QString> posted;
     if (entry)
         posted.insert(entry->id);
-    if (!cancelled)
-        for (const Payment& payment : doc.payments) {
-            if (isReturnCredit(payment))
-                continue; // a return's credit moves no money: the return's own entry lowers the claim
-            paymentEntries.append(paymentEntry(context, doc, payment));
-            posted.insert(paymentEntries.last().id);
-        }
+    for (const Payment& payment : doc.payments) {
+        if (isReturnCredit(payment))
+            continue; // a return's credit moves no money: the return's own entry lowers the claim
+        // Cancelled, the cash goes back at once; money that came by bank stays booked as credit.
+        if (cancelled && !staysBookedWhenCancelled(payment))
+            continue;
+        paymentEntries.append(paymentEntry(context, doc, payment));
+        posted.insert(paymentEntries.last().id);
+    }
     QStringList removals;
     const auto remove = [&](const QString& id) {
         if (!posted.contains(id) && !removals.contains(id))
             removals.append(id);
     };
     // The stored version's entries that this version no longer has: its own, when it posted one,
-    // and those of its payments, unless it was cancelled (which took them already).
+    // and those of its payments.
     if (before && Posting::forInvoice(*before, context.mapping))
         remove(JournalEntryIds::forInvoice(doc.id));
-    if (before && before->status != InvoiceStatus::cancelled)
+    if (before)
         for (const Payment& payment : before->payments)
             remove(JournalEntryIds::forPayment(payment.id));
     const std::optional<Invoice> pricing = setsPurchasePrices(doc) ? std::optional<Invoice>(doc) : std::nullopt;
@@ -417,6 +423,8 @@ QCoro::Task<> addPayment(Books books, std::shared_ptr<KeyedQueue> queue, Invoice
     doc.status = doc.derivedStatus();
     auto readingContext = postingContextOf(books, doc.companyId, payment.bankAccountId.has_value());
     const PostingContext context = co_await std::move(readingContext);
+    // On a cancelled document only money by bank is booked (a refund of what it still holds).
+    const bool posts = doc.status != InvoiceStatus::cancelled || staysBookedWhenCancelled(payment);
     const JournalEntry entry = paymentEntry(context, doc, payment);
     UnitOfWork own(changeSetIdOf(QStringLiteral("invoice.payment"),
                                  {doc.companyId, doc.id, payment.id, QString::number(stored ? stored->version.value : 0)}));
@@ -430,8 +438,10 @@ QCoro::Task<> addPayment(Books books, std::shared_ptr<KeyedQueue> queue, Invoice
             auto storing = staged.invoices->upsert(doc);
             co_await std::move(storing);
         }
-        auto posting = staged.journal->upsert(entry);
-        co_await std::move(posting);
+        if (posts) {
+            auto posting = staged.journal->upsert(entry);
+            co_await std::move(posting);
+        }
         if (!into) {
             auto committing = work.commit(books.changeSets);
             co_await std::move(committing);

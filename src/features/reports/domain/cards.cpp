@@ -1,6 +1,7 @@
 #include "features/reports/domain/cards.h"
 
 #include "core/utils/formats.h"
+#include "features/invoices/domain/cancelled_money.h"
 #include "features/invoices/domain/return_credit.h"
 
 #include <QHash>
@@ -214,7 +215,14 @@ CardStatement Cards::partner(const QList<Invoice>& invoices, const QString& part
     QList<CardLine> lines;
     double opening = 0;
     for (const Invoice& invoice : invoices) {
-        if (invoice.partnerId != partnerId || !isLive(invoice) || invoice.type() == DocType::summaryInvoice)
+        if (invoice.partnerId != partnerId || invoice.type() == DocType::summaryInvoice)
+            continue;
+        // A cancelled document leaves the card, except the money that came by bank for it: that
+        // stays booked, the partner's credit, until its refund (also on the card) pays it back.
+        const bool live = isLive(invoice);
+        if (!live
+            && (invoice.status != InvoiceStatus::cancelled
+                || std::none_of(invoice.payments.cbegin(), invoice.payments.cend(), staysBookedWhenCancelled)))
             continue;
         QString gatheredBy;
         if (const auto found = invoice.extra.find("summaryInvoiceId"); found != invoice.extra.end() && found->is_string())
@@ -229,7 +237,7 @@ CardStatement Cards::partner(const QList<Invoice>& invoices, const QString& part
 
         // A sale is owed to the company (debit), a purchase owed by it (credit); negative amounts turn.
         const auto [debit, credit] = sides(invoice.gross(), isSale);
-        const Place invoicePlace = placeOf(invoice.date, from, to);
+        const Place invoicePlace = live ? placeOf(invoice.date, from, to) : Place::after;
         if (invoicePlace == Place::before) {
             opening += debit - credit;
         } else if (invoicePlace == Place::within) {
@@ -252,7 +260,7 @@ CardStatement Cards::partner(const QList<Invoice>& invoices, const QString& part
         for (const Payment& payment : invoice.payments) {
             // A return's credit sits on the sale and, negated, on the return: the two cancel out
             // on the card, where the return itself already lowers the balance.
-            if (isReturnCredit(payment))
+            if (isReturnCredit(payment) || (!live && !staysBookedWhenCancelled(payment)))
                 continue;
             const auto [payDebit, payCredit] = sides(payment.amount, !isSale);
             const Place place = placeOf(payment.date, from, to);

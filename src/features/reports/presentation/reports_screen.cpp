@@ -404,7 +404,7 @@ private:
         for (const Invoice& invoice : items.rows)
             // Due dates are days: a document is late from the start of its due day.
             rows.append({formatDate(invoice.dueOn()), invoice.dueOn().date() <= today, invoice.number + QStringLiteral(" · ") + invoice.partnerName,
-                         moneyOrDash(cents(invoice.gross() - invoice.paid()))});
+                         moneyOrDash(invoice.outstanding())});
         auto* model = new OpenItemsModel(body);
         model->setRows(std::move(rows));
         auto* list = new QListView;

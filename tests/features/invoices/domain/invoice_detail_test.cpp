@@ -102,6 +102,37 @@ TEST(InvoiceDetail, ActionsFollowTheStatus)
     }
 }
 
+// A cancelled sale paid by bank holds the money until the refund is recorded: the page offers to
+// record it, starting with what is held; cash went back when it was cancelled.
+TEST(InvoiceDetail, ACancelledSaleHoldingBankMoneyOffersItsRefund)
+{
+    const auto paid = [](const char* method, double amount) {
+        Payment payment;
+        payment.id = QString::fromLatin1(method) + QString::number(amount);
+        payment.method = QString::fromLatin1(method);
+        payment.amount = amount;
+        return payment;
+    };
+    struct Case {
+        const char* name;
+        QList<Payment> payments;
+        bool refund;
+        const char* start;
+    };
+    for (const Case& c : {Case {"cash only", {paid("cash", 20)}, false, "0,00"}, Case {"by bank", {paid("bank", 540)}, true, "540,00"},
+                          Case {"partly paid back", {paid("bank", 540), paid("bank", -140)}, true, "400,00"},
+                          Case {"paid back", {paid("bank", 540), paid("bank", -540)}, false, "0,00"}}) {
+        SCOPED_TRACE(c.name);
+        Invoice cancelled = document("s", InvoiceStatus::cancelled);
+        cancelled.payments = c.payments;
+        const InvoiceDetail detail = invoiceDetailOf(cancelled, {}, {}, true);
+        EXPECT_EQ(detail.canRecordRefund(), c.refund);
+        EXPECT_EQ(detail.canRecordPayment(), c.refund);
+        if (c.refund)
+            EXPECT_EQ(paymentStartText(cancelled), QString::fromLatin1(c.start));
+    }
+}
+
 TEST(InvoiceDetail, FindsTheLinkedNoteInvoiceAndTheReturnedSale)
 {
     Invoice note = document("dn", InvoiceStatus::issued, DocType::deliveryNote);

@@ -113,11 +113,13 @@ TEST(SummaryInvoice, GathersThreeTillSalesIntoOnePaidInvoice)
     ASSERT_EQ(summary.lines.size(), 1);
     EXPECT_DOUBLE_EQ(summary.lines[0].quantity, 6);
     EXPECT_DOUBLE_EQ(summary.lines[0].unitPrice, 4.00);
-    ASSERT_EQ(summary.payments.size(), 1);
-    EXPECT_NEAR(summary.payments[0].amount, 28.32, 0.005);
-    EXPECT_EQ(summary.payments[0].reference, QStringLiteral("Kuponët fiskalë"));
-    EXPECT_TRUE(summary.payments[0].isCash());
+    // The sales were paid, each with its own payment in the books: the summary carries none and
+    // owes nothing, so the cash book and the customer's card count the money once.
+    EXPECT_TRUE(summary.payments.isEmpty());
+    EXPECT_EQ(summary.status, InvoiceStatus::paid);
     EXPECT_EQ(summary.derivedStatus(), InvoiceStatus::paid);
+    EXPECT_DOUBLE_EQ(summary.outstanding(), 0);
+    EXPECT_NEAR(summary.gross(), 28.32, 0.005);
     EXPECT_EQ(summary.type(), DocType::summaryInvoice);
     EXPECT_EQ(summary.note, QStringLiteral("POS-2027-00007, POS-2027-00008, POS-2027-00009"));
     EXPECT_EQ(summary.intro, QStringLiteral("Faturë përmbledhëse për kuponët fiskalë 01.05.2027 – 15.05.2027"));
@@ -205,8 +207,7 @@ TEST(SummaryInvoice, LinesSoldAtAPriceWithVatKeepWhatTheCustomersPaid)
     for (const InvoiceLine& line : summary.lines)
         gross += line.net() + line.vat();
     EXPECT_NEAR(gross, 15.10, 0.005);
-    ASSERT_EQ(summary.payments.size(), 1);
-    EXPECT_NEAR(summary.payments[0].amount, 15.10, 0.005);
+    EXPECT_TRUE(summary.payments.isEmpty());
     // The same net price with and without a price with VAT included stays two lines.
     Invoice netPriced = grossPriced("POS-4", 6, 1, 5.00);
     netPriced.lines[0].unitGross.reset();

@@ -40,6 +40,15 @@ Invoice sale(QDateTime date = QDateTime(QDate(2026, 3, 5), QTime(9, 4)), QList<P
     return invoice;
 }
 
+Payment paidBy(const char* method, double amount)
+{
+    Payment payment;
+    payment.id = QString::fromLatin1(method);
+    payment.method = QString::fromLatin1(method);
+    payment.amount = amount;
+    return payment;
+}
+
 FiscalCoupon coupon()
 {
     FiscalCoupon c;
@@ -98,14 +107,14 @@ struct Asking {
 
 TEST(CancelCouponDialog, ASaleOfTodayWithItsCouponTellsWhatHappens)
 {
-    Asking asking(QStringLiteral("Arta"), coupon(), sale());
+    Asking asking(QStringLiteral("Arta"), coupon(), sale(QDateTime(QDate(2026, 3, 5), QTime(9, 4)), {paidBy("cash", sale().gross())}));
     ASSERT_NE(asking.dialog, nullptr);
     EXPECT_EQ(asking.find<QLabel>("questionTitle")->text(), "Cancel the fiscal coupon");
     EXPECT_EQ(asking.find<QLabel>("fact-Coupon no.")->text(), "0000004521");
     EXPECT_EQ(asking.find<QLabel>("fact-Date")->text(), "05.03.2026 09:04");
     EXPECT_EQ(asking.consequences(),
               QStringList({"ATK receives a cancellation coupon that refers to coupon no. 0000004521.",
-                           formatMoney(sale().gross()) + " goes back to the customer (Cash).", "The goods go back on the shelf.",
+                           formatMoney(sale().gross()) + " goes back to the customer now (Cash).", "The goods go back on the shelf.",
                            "The receipt's journal entries and its payment are removed from the books.",
                            "The original receipt stays, marked as cancelled, with the reason and who cancelled it."}));
     EXPECT_EQ(asking.find<QLabel>("recordedBy")->text(), "Recorded as cancelled by Arta.");
@@ -160,17 +169,44 @@ TEST(CancelCouponDialog, OtherNeedsANoteAndTheNoteIsTrimmed)
 
 TEST(CancelCouponDialog, WithoutACouponOnlyTheInvoiceIsCancelled)
 {
-    Payment card;
-    card.method = QStringLiteral("card");
-    card.amount = 20;
-    Asking asking(QString(), std::nullopt, sale(QDateTime(QDate(2026, 3, 5), QTime(8, 30)), {card}));
+    Asking asking(QString(), std::nullopt, sale(QDateTime(QDate(2026, 3, 5), QTime(8, 30)), {paidBy("card", 20)}));
     EXPECT_EQ(asking.find<QLabel>("questionTitle")->text(), "Cancel invoice");
     EXPECT_EQ(asking.find<QLabel>("fact-Coupon no."), nullptr);
     EXPECT_EQ(asking.find<QLabel>("fact-Date")->text(), "05.03.2026 08:30");
     const QStringList lines = asking.consequences();
     ASSERT_EQ(lines.size(), 4);
-    EXPECT_EQ(lines.first(), formatMoney(sale().gross()) + " goes back to the customer (Card).");
+    EXPECT_EQ(lines.first(), formatMoney(20) + " goes back to the customer now (Card).");
     EXPECT_EQ(asking.find<QPushButton>("confirmCancel")->text(), "Cancel invoice");
+}
+
+// Each payment is named by the way it came in: cash goes back at once, money by bank stays the
+// customer's credit until its refund is recorded, and a sale nothing was paid for gives nothing back.
+TEST(CancelCouponDialog, EachPaymentIsToldByTheWayItCameIn)
+{
+    struct Case {
+        const char* name;
+        QList<Payment> payments;
+        QStringList money;
+        QString books;
+    };
+    const QString removed = QStringLiteral("The receipt's journal entries and its payment are removed from the books.");
+    const QString kept = QStringLiteral("The invoice's journal entry is removed; the payments by bank stay in the books.");
+    const QList<Case> cases {
+        {"nothing paid", {}, {QStringLiteral("Nothing was paid: no money goes back.")}, removed},
+        {"cash and bank",
+         {paidBy("cash", 5), paidBy("bank", 15)},
+         {formatMoney(5) + " goes back to the customer now (Cash).",
+          formatMoney(15) + " came by bank: it stays the customer's credit until the refund is recorded."},
+         kept},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Asking asking(QString(), std::nullopt, sale(QDateTime(QDate(2026, 3, 5), QTime(8, 30)), c.payments));
+        QStringList expected = c.money;
+        expected << QStringLiteral("The goods go back on the shelf.") << c.books
+                 << QStringLiteral("The original receipt stays, marked as cancelled, with the reason and who cancelled it.");
+        EXPECT_EQ(asking.consequences(), expected);
+    }
 }
 
 // The scrolling body stands on the dialog's own surface, like its title and buttons, in either

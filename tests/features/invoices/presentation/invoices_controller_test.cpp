@@ -7,6 +7,7 @@
 #include "features/bank/data/bank_repositories.h"
 #include "features/invoices/data/invoice_codec.h"
 #include "features/invoices/data/invoice_repositories.h"
+#include "features/invoices/domain/cancelled_money.h"
 #include "features/invoices/presentation/invoices_controller.h"
 #include "features/ledger/data/account_mapping_codec.h"
 #include "features/ledger/data/journal_entry_codec.h"
@@ -301,10 +302,30 @@ TEST_P(InvoicesControllerOnBothBackends, PaymentEntriesFollowThePaymentsOfEachSa
     ASSERT_TRUE(await(shop.controller().save(sale)));
     EXPECT_EQ(shop.entryIds(), (QStringList {"je-inv-s1", "je-pay-p2"}));
 
-    // Cancelled: neither the document's entry nor its payments' stay.
+    // Cancelled: the document's entry goes; the money that came by bank stays booked, the
+    // customer's credit, until the refund paid out by bank is recorded on the cancelled document.
     ASSERT_TRUE(await(shop.controller().cancel(sale)));
-    EXPECT_EQ(shop.stored(QStringLiteral("s1"))->status, InvoiceStatus::cancelled);
-    EXPECT_EQ(shop.entryIds(), QStringList {});
+    const Invoice cancelled = shop.stored(QStringLiteral("s1")).value();
+    EXPECT_EQ(cancelled.status, InvoiceStatus::cancelled);
+    EXPECT_EQ(shop.entryIds(), QStringList {"je-pay-p2"});
+    EXPECT_NEAR(heldAfterCancel(cancelled), 10.00, 0.005);
+    ASSERT_TRUE(await(shop.controller().recordPayment(cancelled, -10.00, QDateTime(QDate(2027, 3, 12), QTime(9, 0)), QStringLiteral("bank"),
+                                                      QStringLiteral("ba-main"), QString(), QStringLiteral("refund"))));
+    const Invoice refunded = shop.stored(QStringLiteral("s1")).value();
+    EXPECT_EQ(refunded.status, InvoiceStatus::cancelled);
+    EXPECT_NEAR(heldAfterCancel(refunded), 0, 0.005);
+    EXPECT_EQ(shop.entryIds(), (QStringList {"je-pay-p2", "je-pay-refund"}));
+    double paidOut = 0;
+    for (const JournalLine& line : shop.entry(QStringLiteral("je-pay-refund")).value().lines)
+        if (line.account == QStringLiteral("1101"))
+            paidOut += line.credit;
+    EXPECT_NEAR(paidOut, 10.00, 0.005) << "the refund leaves the bank account the payment came into";
+    // Cash goes back at once: a cancelled sale paid in cash leaves no entry.
+    Invoice cash = issuedSale("s2", {{"k", 1, 10.00}});
+    cash.payments = {paymentOf("c1", 11.80)};
+    ASSERT_TRUE(await(shop.controller().save(cash)));
+    ASSERT_TRUE(await(shop.controller().cancel(shop.stored(QStringLiteral("s2")).value())));
+    EXPECT_EQ(shop.entryIds(), (QStringList {"je-pay-p2", "je-pay-refund"}));
 }
 
 TEST_P(InvoicesControllerOnBothBackends, DeletingADocumentLeavesAnotherCompanysRowOfTheSameIdAlone)
@@ -848,7 +869,21 @@ TEST_P(InvoicesControllerOnBothBackends, ASummaryInvoiceGathersTheTillSalesAndMa
     const Invoice stored = shop.stored(summary->id).value();
     EXPECT_EQ(stored.status, InvoiceStatus::paid);
     EXPECT_TRUE(stored.number.startsWith(QStringLiteral("FP-2027-"))) << stored.number.toStdString();
-    EXPECT_NEAR(stored.paid(), 28.32, 0.005);
+    // The sales were paid with their own payments: the summary carries none and posts nothing.
+    EXPECT_TRUE(stored.payments.isEmpty());
+    EXPECT_NEAR(stored.gross(), 28.32, 0.005);
+    const QStringList entries = shop.entryIds();
     for (const QString& id : ids)
         EXPECT_EQ(QString::fromStdString(shop.stored(id)->extra.value("summaryInvoiceId", "")), summary->id);
+
+    // Opened in the editor and saved, it still posts nothing; one stored with a payment of its own
+    // by an earlier version loses the payment and its entry.
+    Invoice legacy = stored;
+    legacy.payments = {paymentOf("old", 28.32)};
+    legacy.payments[0].id = QStringLiteral("old-summary-cash");
+    ASSERT_TRUE(await(shop.controller().save(legacy))) << shop.state().errorMessage().toStdString();
+    const Invoice saved = shop.stored(summary->id).value();
+    EXPECT_TRUE(saved.payments.isEmpty());
+    EXPECT_EQ(saved.status, InvoiceStatus::paid);
+    EXPECT_EQ(shop.entryIds(), entries);
 }
