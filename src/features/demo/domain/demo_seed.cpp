@@ -5,6 +5,7 @@
 #include "features/ledger/domain/posting.h"
 #include "features/assets/domain/asset_posting.h"
 #include "features/bank/domain/bank_posting.h"
+#include "features/invoices/domain/cancelled_money.h"
 #include "features/invoices/domain/invoice_posting.h"
 #include "features/payroll/domain/payroll_posting.h"
 #include "features/rent/domain/rent_posting.h"
@@ -1039,6 +1040,8 @@ QList<JournalEntry> DemoSeed::journal(QDate today)
         if (const std::optional<JournalEntry> entry = Posting::forInvoice(invoice))
             entries.append(*entry);
         for (const Payment& payment : invoice.payments) {
+            if (isReturnCredit(payment) || (invoice.status == InvoiceStatus::cancelled && !staysBookedWhenCancelled(payment)))
+                continue;
             const std::optional<BankAccount> via = accountById(payment.bankAccountId);
             entries.append(Posting::forPayment(invoice, payment, AccountMapping::empty(), via ? via->ledgerAccount : QString()));
         }
