@@ -10,7 +10,7 @@ constexpr int sheetColumns = 10;
 
 inline QString sheetTextAt(int row, int column)
 {
-    return column % 2 == 0 ? QStringLiteral("Klienti %1").arg(row % 10'000) : QStringLiteral("Artikulli %1-%2").arg(row, column);
+    return column % 2 == 0 ? QStringLiteral("Klienti %1").arg(row % 10'000) : QStringLiteral("Artikulli %1-%2").arg(row).arg(column);
 }
 
 inline double sheetAmountAt(int row, int column)
