@@ -128,8 +128,9 @@ TEST(InvoiceDetail, ACancelledSaleHoldingBankMoneyOffersItsRefund)
         const InvoiceDetail detail = invoiceDetailOf(cancelled, {}, {}, true);
         EXPECT_EQ(detail.canRecordRefund(), c.refund);
         EXPECT_EQ(detail.canRecordPayment(), c.refund);
-        if (c.refund)
+        if (c.refund) {
             EXPECT_EQ(paymentStartText(cancelled), QString::fromLatin1(c.start));
+        }
     }
 }
 
