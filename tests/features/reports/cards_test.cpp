@@ -202,6 +202,7 @@ TEST(PartnerCard, SidesDatesAndStatuses)
     draft.payments = {payment(at(5, 1, 2025), 1000)};
     Invoice cancelled = draft;
     cancelled.status = InvoiceStatus::cancelled;
+    cancelled.payments = {payment(at(5, 1, 2025), 1000, "cash")}; // handed back when cancelled
     Invoice other = invoice(InvoiceKind::sale, at(5, 1, 2025), 77, "F-5");
     other.partnerId = QStringLiteral("P2");
     Invoice later = invoice(InvoiceKind::sale, at(1, 1, 2026), 500, "F-6");
@@ -221,6 +222,24 @@ TEST(PartnerCard, SidesDatesAndStatuses)
     EXPECT_EQ(card.lines[3].paymentMethod, "card");
     EXPECT_DOUBLE_EQ(card.lines[3].credit, 40);
     EXPECT_DOUBLE_EQ(card.closing, 20 + 60 - 12 + 5 - 40);
+}
+
+// Money that came by bank for a sale later cancelled stays the customer's credit on the card, as
+// in the ledger, until the refund paid out by bank is recorded on the cancelled sale.
+TEST(PartnerCard, ACancelledSalePaidByBankLeavesItsCreditUntilTheRefund)
+{
+    Invoice sale = invoice(InvoiceKind::sale, at(3, 3, 2025), 540, "F-7");
+    sale.status = InvoiceStatus::cancelled;
+    sale.payments = {payment(at(4, 3, 2025), 540, "bank", "TRF-1")};
+    CardStatement card = Cards::partner({sale}, QStringLiteral("P1"), jan1, dec31);
+    ASSERT_EQ(card.lines.size(), 1);
+    EXPECT_DOUBLE_EQ(card.lines[0].credit, 540);
+    EXPECT_DOUBLE_EQ(card.closing, -540);
+    sale.payments.append(payment(at(10, 3, 2025), -540, "bank", "KTH-1"));
+    card = Cards::partner({sale}, QStringLiteral("P1"), jan1, dec31);
+    ASSERT_EQ(card.lines.size(), 2);
+    EXPECT_DOUBLE_EQ(card.lines[1].debit, 540);
+    EXPECT_DOUBLE_EQ(card.closing, 0);
 }
 
 TEST(PartnerCard, SupplierUnpaidIsNegative)

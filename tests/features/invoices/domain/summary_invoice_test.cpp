@@ -162,26 +162,25 @@ TEST(SummaryInvoice, TheTillSalesItGathersCountOnce)
     EXPECT_FALSE(partnerBalances({unpaidSummary}).contains(QStringLiteral("P")));
 }
 
-TEST(SummaryInvoice, PaymentIsCappedAtTheGrossAndLinesMergeOnlyWhenAlike)
+TEST(SummaryInvoice, WhatASaleStillOwesStaysOnTheSaleAndLinesMergeOnlyWhenAlike)
 {
-    // Paid 120.00 for lines of gross 118.00.
-    Invoice paidMore = tillSale("POS-1", at(3), 1, 100.00, 120.00);
-    paidMore.lines[0].itemId.reset();
+    Invoice paid = tillSale("POS-1", at(3), 1, 100.00, 118.00);
+    paid.lines[0].itemId.reset();
     Invoice unpaid = tillSale("POS-2", at(4), 1, 100.00, 0);
     unpaid.lines[0].itemId.reset();
     unpaid.lines[0].description = QStringLiteral("  KAFE ");
     Invoice otherPrice = unpaid;
     otherPrice.id = otherPrice.number = QStringLiteral("POS-3");
     otherPrice.lines[0].unitPrice = 90.00;
-    const Invoice capped = SummaryInvoice::build({paidMore}, QDate(2027, 5, 1), QStringLiteral("s"), QStringLiteral("n"), QStringLiteral("P"),
-                                                 QString(), QDate(2027, 5, 31), at(31));
-    ASSERT_EQ(capped.payments.size(), 1);
-    EXPECT_NEAR(capped.payments[0].amount, 118.00, 0.005);
-    const Invoice none = SummaryInvoice::build({unpaid}, QDate(2027, 5, 1), QStringLiteral("s"), QStringLiteral("n"), QStringLiteral("P"),
-                                               QString(), QDate(2027, 5, 31), at(31));
-    EXPECT_TRUE(none.payments.isEmpty());
-    EXPECT_EQ(none.derivedStatus(), InvoiceStatus::issued);
-    const QList<InvoiceLine> merged = SummaryInvoice::aggregate({paidMore, unpaid, otherPrice});
+    // The summary of a sale not paid owes nothing itself: the sale does, and counting it on both
+    // would owe it twice.
+    const Invoice summary = SummaryInvoice::build({paid, unpaid}, QDate(2027, 5, 1), QStringLiteral("s"), QStringLiteral("n"),
+                                                  QStringLiteral("P"), QString(), QDate(2027, 5, 31), at(31));
+    EXPECT_TRUE(summary.payments.isEmpty());
+    EXPECT_EQ(summary.derivedStatus(), InvoiceStatus::paid);
+    EXPECT_DOUBLE_EQ(summary.outstanding(), 0);
+    EXPECT_NEAR(unpaid.outstanding(), 118.00, 0.005);
+    const QList<InvoiceLine> merged = SummaryInvoice::aggregate({paid, unpaid, otherPrice});
     ASSERT_EQ(merged.size(), 2);
     EXPECT_DOUBLE_EQ(merged[0].quantity, 2); // "Kafe" and "  KAFE " at 100.00
     EXPECT_DOUBLE_EQ(merged[1].unitPrice, 90.00);
@@ -272,6 +271,5 @@ TEST(SummaryInvoice, CandidatesArePositionsInTheListOldestFirstAndTheSummaryIsBu
     ASSERT_EQ(byPosition.lines.size(), bySource.lines.size());
     for (qsizetype i = 0; i < byPosition.lines.size(); ++i)
         EXPECT_DOUBLE_EQ(byPosition.lines[i].quantity, bySource.lines[i].quantity);
-    ASSERT_EQ(byPosition.payments.size(), 1);
-    EXPECT_DOUBLE_EQ(byPosition.payments[0].amount, bySource.payments[0].amount);
+    EXPECT_DOUBLE_EQ(byPosition.gross(), bySource.gross());
 }
