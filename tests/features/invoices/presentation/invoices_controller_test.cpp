@@ -316,7 +316,8 @@ TEST_P(InvoicesControllerOnBothBackends, PaymentEntriesFollowThePaymentsOfEachSa
     EXPECT_NEAR(heldAfterCancel(refunded), 0, 0.005);
     EXPECT_EQ(shop.entryIds(), (QStringList {"je-pay-p2", "je-pay-refund"}));
     double paidOut = 0;
-    for (const JournalLine& line : shop.entry(QStringLiteral("je-pay-refund")).value().lines)
+    const JournalEntry refundEntry = shop.entry(QStringLiteral("je-pay-refund")).value();
+    for (const JournalLine& line : refundEntry.lines)
         if (line.account == QStringLiteral("1101"))
             paidOut += line.credit;
     EXPECT_NEAR(paidOut, 10.00, 0.005) << "the refund leaves the bank account the payment came into";
