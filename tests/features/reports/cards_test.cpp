@@ -224,6 +224,20 @@ TEST(PartnerCard, SidesDatesAndStatuses)
     EXPECT_DOUBLE_EQ(card.closing, 20 + 60 - 12 + 5 - 40);
 }
 
+// A delivery note is owed through the invoice made from it: the card, like the ledger, counts the
+// sale once.
+TEST(PartnerCard, ADeliveryNoteAndItsInvoiceAreOneSale)
+{
+    Invoice note = invoice(InvoiceKind::sale, at(3, 3, 2025), 80, "FD-1");
+    note.docType = DocType::deliveryNote;
+    Invoice invoiced = invoice(InvoiceKind::sale, at(5, 3, 2025), 80, "F-8");
+    invoiced.extra["deliveryNoteId"] = note.id.toStdString();
+    const CardStatement card = Cards::partner({note, invoiced}, QStringLiteral("P1"), jan1, dec31);
+    ASSERT_EQ(card.lines.size(), 1);
+    EXPECT_EQ(card.lines[0].document, "F-8");
+    EXPECT_DOUBLE_EQ(card.closing, 80);
+}
+
 // Money that came by bank for a sale later cancelled stays the customer's credit on the card, as
 // in the ledger, until the refund paid out by bank is recorded on the cancelled sale.
 TEST(PartnerCard, ACancelledSalePaidByBankLeavesItsCreditUntilTheRefund)

@@ -233,7 +233,7 @@ void seed(Books& books)
         Invoice till = saleOf(id, InvoiceStatus::paid);
         till.number = till.id;
         till.docType = DocType::saleCash;
-        till.payments = {cashPayment(id, 35.40)};
+        till.payments = {cashPayment(id, till.gross())};
         books.put(invoicesRepositoryProvider, till);
     }
     seedBankAndFleet(books);
@@ -442,7 +442,7 @@ const QList<WritingAction>& writingActions()
          }},
         {"BankController::matchAccount", [](Books& b) -> Request {
              const BankTransaction line = statementLine("bt-fee", -3.75);
-             return [&b, line] { return await(b.bank().matchAccount(line, QStringLiteral("6900"))); };
+             return [&b, line] { return await(b.bank().matchAccount(line, QStringLiteral("5950"))); };
          }},
         {"BankController::unmatch", [](Books& b) -> Request {
              const BankTransaction line = await(b.container->read(bankTransactionsRepositoryProvider)->getById(c1, QStringLiteral("bt-paid"))).value();

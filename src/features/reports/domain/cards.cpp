@@ -215,7 +215,9 @@ CardStatement Cards::partner(const QList<Invoice>& invoices, const QString& part
     QList<CardLine> lines;
     double opening = 0;
     for (const Invoice& invoice : invoices) {
-        if (invoice.partnerId != partnerId || invoice.type() == DocType::summaryInvoice)
+        // A document that posts nothing owes nothing: a delivery note is owed through the invoice
+        // made from it, a summary through the till sales it gathers.
+        if (invoice.partnerId != partnerId || !infoOf(invoice.type()).posts)
             continue;
         // A cancelled document leaves the card, except the money that came by bank for it: that
         // stays booked, the partner's credit, until its refund (also on the card) pays it back.
