@@ -24,18 +24,18 @@ namespace {
 
 const QString company = QStringLiteral("co");
 
-// The demo journal, except that writing the entry with `failingId` fails while `failing` is set.
+// The demo journal, except that staging the entry with `failingId` fails while `failing` is set.
 class FlakyJournal : public LocalEntityRepository<JournalEntry> {
 public:
     FlakyJournal()
         : LocalEntityRepository<JournalEntry>(std::make_shared<JournalEntryCodec>())
     {
     }
-    QCoro::Task<> upsert(JournalEntry entry) override
+    void stageUpsert(ChangeSet& set, const JournalEntry& entry) override
     {
         if (failing && entry.id == failingId)
             throw AppException(QStringLiteral("journal offline"));
-        co_await LocalEntityRepository<JournalEntry>::upsert(std::move(entry));
+        LocalEntityRepository<JournalEntry>::stageUpsert(set, entry);
     }
     QString failingId;
     bool failing = false;
@@ -252,7 +252,7 @@ TEST(AssetsController, PostMonthPostsEachAssetThroughTheChosenMonth)
     EXPECT_EQ(books.asset(QStringLiteral("land")).depreciatedThrough, june);
 }
 
-TEST(AssetsController, AFailedJournalWriteLeavesTheAssetAndTheNextRunWritesTheSameEntries)
+TEST(AssetsController, AFailedJournalWriteStoresNothingAndTheNextRunWritesTheSameEntries)
 {
     Books books(QDate(2025, 6, 2));
     books.store({assetOf("a", 1200, 5, QDate(2025, 3, 15))});
@@ -263,7 +263,7 @@ TEST(AssetsController, AFailedJournalWriteLeavesTheAssetAndTheNextRunWritesTheSa
     books.settle();
     EXPECT_TRUE(books.container().read(assetsControllerProvider).hasError());
     EXPECT_FALSE(books.asset(QStringLiteral("a")).depreciatedThrough.has_value());
-    EXPECT_EQ(books.entryIds(), (QStringList {"je-dep-a-2025-3"}));
+    EXPECT_TRUE(books.entryIds().isEmpty()) << "March is not stored without April";
 
     books.flakyJournal().failing = false;
     EXPECT_TRUE(await(books.controller().postPending(QDate(2025, 5, 1))));
@@ -315,37 +315,34 @@ TEST(AssetsController, ImportUpdatesStoredAssetsByNameOneForOneAndAddsTheRest)
     EXPECT_EQ(books.asset(QStringLiteral("n4")).name, QStringLiteral("Printer"));
 }
 
-// An import that failed half-way once said the register had not changed, although the rows before
-// the failure were written. The count is told in the chosen language, or in the default one where no
-// preferences are open.
-TEST(AssetsController, AnImportThatFailsHalfWayTellsHowManyRowsWereWritten)
+// An import that fails at any row stores none of them, and says so in the chosen language, or in
+// the default one where no preferences are open; imported again, it stores every row once.
+TEST(AssetsController, AnImportThatFailsAtARowStoresNoneAndCompletesWhenDoneAgain)
 {
-    // The demo register, except that writing the asset "n3" fails.
+    // The demo register, except that staging the asset "n3" fails while `failing` is set.
     class FlakyAssets : public LocalEntityRepository<FixedAsset> {
     public:
         FlakyAssets()
             : LocalEntityRepository<FixedAsset>(std::make_shared<FixedAssetCodec>())
         {
         }
-        QCoro::Task<> upsert(FixedAsset asset) override
+        void stageUpsert(ChangeSet& set, const FixedAsset& asset) override
         {
-            if (asset.id == QLatin1String("n3"))
+            if (failing && asset.id == QLatin1String("n3"))
                 throw AppException(QStringLiteral("register offline"));
-            co_await LocalEntityRepository<FixedAsset>::upsert(std::move(asset));
+            LocalEntityRepository<FixedAsset>::stageUpsert(set, asset);
         }
+        bool failing = true;
     };
     struct Case {
         const char* name;
         QList<const char*> ids;
         const char* language; // none: no preferences open
         QString message;
-        qsizetype written;
     };
-    for (const Case& c : {Case {"two of four written", {"n1", "n2", "n3", "n4"}, "en",
-                                "2 of 4 rows were imported before the error: register offline", 2},
-                          Case {"without preferences", {"n1", "n3"}, nullptr,
-                                "1 nga 2 rreshta u importuan para gabimit: register offline", 1},
-                          Case {"nothing written", {"n3", "n4"}, "en", "register offline", 0}}) {
+    for (const Case& c : {Case {"the third of four", {"n1", "n2", "n3", "n4"}, "en", "Nothing was stored. You can do it again: nothing is stored twice."},
+                          Case {"without preferences", {"n1", "n3"}, nullptr, "Asgjë nuk u ruajt. Mund ta bëni sërish: asgjë nuk ruhet dy herë."},
+                          Case {"the first", {"n3", "n4"}, "en", "Nothing was stored. You can do it again: nothing is stored twice."}}) {
         SCOPED_TRACE(c.name);
         auto assets = std::make_shared<FlakyAssets>();
         std::vector<Override> overrides {backendProvider.overrideWithValue(Backend::local),
@@ -362,7 +359,10 @@ TEST(AssetsController, AnImportThatFailsHalfWayTellsHowManyRowsWereWritten)
 
         EXPECT_FALSE(await(container.notifier(assetsControllerProvider).importAssets(imported)));
         EXPECT_EQ(container.read(assetsControllerProvider).errorMessage(), c.message);
-        EXPECT_EQ(assets->table().rows().size(), c.written);
+        EXPECT_TRUE(assets->table().rows().isEmpty());
+        assets->failing = false;
+        EXPECT_TRUE(await(container.notifier(assetsControllerProvider).importAssets(imported)));
+        EXPECT_EQ(assets->table().rows().size(), imported.size());
     }
 }
 

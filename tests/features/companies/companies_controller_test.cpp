@@ -18,7 +18,7 @@ using merivane::testing::HeldCompanies;
 
 namespace {
 
-// Bank accounts in memory; the next `failures` writes fail as a lost connection would.
+// Bank accounts in memory; the next `failures` staged writes fail as a lost connection would.
 class FlakyAccounts : public LocalEntityRepository<BankAccount> {
 public:
     FlakyAccounts()
@@ -26,13 +26,13 @@ public:
     {
     }
     int failures = 0;
-    QCoro::Task<> upsert(BankAccount account) override
+    void stageUpsert(ChangeSet& set, const BankAccount& account) override
     {
         if (failures > 0) {
             --failures;
             fail(QStringLiteral("connection lost"));
         }
-        co_await LocalEntityRepository<BankAccount>::upsert(std::move(account));
+        LocalEntityRepository<BankAccount>::stageUpsert(set, account);
     }
 };
 
@@ -98,16 +98,19 @@ TEST(CompaniesController, AddCreatesTheCompanyWithItsBankAndCashAccountsAndSelec
     EXPECT_TRUE(app.container.read(companiesControllerProvider).hasValue());
 }
 
-// A failure between the company and its accounts must not lead to a second company on retry.
-TEST(CompaniesController, SavingTheSameDraftAgainAfterAFailedAccountCompletesIt)
+// A company is stored with its accounts or not at all, and saving the same draft again adds one.
+TEST(CompaniesController, SavingTheSameDraftAgainAfterAFailedAccountAddsItOnce)
 {
     ControllerApp app(userWith(QStringLiteral("team")), {});
     app.accounts->failures = 1;
     Company draft = company("draft-1", "", "Gama");
     draft.bankName = QStringLiteral("Orvana Bank");
     EXPECT_FALSE(await(app.controller().add(draft)));
-    EXPECT_TRUE(app.container.read(companiesControllerProvider).hasError());
-    EXPECT_EQ(app.companies().size(), 1) << "the company written before the failure stays";
+    const QString message = app.container.read(companiesControllerProvider).errorMessage();
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Asgjë nuk u ruajt")) || message.startsWith(QStringLiteral("Nothing was stored")))
+        << message.toStdString();
+    EXPECT_TRUE(app.companies().isEmpty()) << "no company without its accounts";
+    EXPECT_FALSE(app.container.read(selectedCompanyIdProvider).has_value());
 
     EXPECT_EQ(await(app.controller().add(draft)), QStringLiteral("draft-1"));
     EXPECT_EQ(app.companies().size(), 1);
@@ -234,19 +237,19 @@ TEST(CompaniesController, ImportCreatesNewCompaniesOnceEvenWhenAFileNamesThemTwi
     EXPECT_EQ(app.accountsOf(companies[0].id).size(), 2);
 }
 
-// An import that fails between a company and its accounts, run again, completes the accounts
-// instead of creating the company a second time.
-TEST(CompaniesController, ImportRunAgainAfterAFailedAccountCompletesIt)
+// An import that fails at any account stores no row; run again, it creates each company once,
+// with its accounts.
+TEST(CompaniesController, ImportRunAgainAfterAFailedAccountCreatesEachCompanyOnce)
 {
     ControllerApp app(userWith(QStringLiteral("team")), {});
     app.accounts->failures = 1;
     const QList<Company> rows {numbered("", "Eta", "866666666"), numbered("", "Theta", "877777777")};
     EXPECT_FALSE(await(app.controller().importCompanies(rows)));
-    ASSERT_EQ(app.companies().size(), 1);
+    EXPECT_TRUE(app.companies().isEmpty());
 
     const auto again = await(app.controller().importCompanies(rows));
     ASSERT_TRUE(again);
-    EXPECT_EQ(*again, (CompanyImportResult {1, 0, 1, 0}));
+    EXPECT_EQ(*again, (CompanyImportResult {2, 0, 0, 0}));
     const QList<Company> companies = app.companies();
     ASSERT_EQ(companies.size(), 2);
     for (const Company& c : companies) {

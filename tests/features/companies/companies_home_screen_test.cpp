@@ -259,6 +259,13 @@ public:
         co_await std::move(deleting);
     }
     void dispose() override { inner->dispose(); }
+    void stageUpsert(ChangeSet& set, const Company& company) override
+    {
+        ++writes;
+        if (failing)
+            fail(QStringLiteral("permission denied"));
+        inner->stageUpsert(set, company);
+    }
 };
 
 struct BusinessPage {

@@ -356,7 +356,7 @@ TEST(CompaniesScreen, ImportsAClientListThroughTheDialog)
         QTest::mouseClick(confirm, Qt::LeftButton);
         ASSERT_TRUE(runEventsUntil([&] { return !directory.snack().isEmpty(); }));
         if (failing) {
-            EXPECT_EQ(directory.snack(), "Import clients: the service is unreachable");
+            EXPECT_EQ(directory.snack(), "Import clients: Nothing was stored. You can do it again: nothing is stored twice.");
         } else {
             CompanyImportResult expected;
             expected.created = 2;

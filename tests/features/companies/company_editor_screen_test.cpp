@@ -389,7 +389,7 @@ TEST(CompanyEditorScreen, AnIdTheOfficeDoesNotHoldNeverSavesAndSaysSoOnceTheList
 
 TEST(CompanyEditorScreen, AFailedSaveKeepsTheFormSaysWhyAndTheRetryAddsOneCompany)
 {
-    // The company is written, then its bank account fails: the retry completes that same company.
+    // Its bank account fails: nothing is stored, and the retry adds the company once.
     auto accounts = std::make_shared<FailingRepository<BankAccount>>(
         std::make_shared<LocalEntityRepository<BankAccount>>(std::make_shared<BankAccountCodec>()));
     accounts->failFromWrite = 1;
@@ -399,7 +399,8 @@ TEST(CompanyEditorScreen, AFailedSaveKeepsTheFormSaysWhyAndTheRetryAddsOneCompan
     editor.type("iban", "XK051212012345678906");
     editor.save();
     EXPECT_EQ(editor.router->location(), "/companies/editor");
-    EXPECT_EQ(editor.snack(), "Save: service unavailable");
+    EXPECT_EQ(editor.snack(), "Save: Nothing was stored. You can do it again: nothing is stored twice.");
+    EXPECT_TRUE(editor.repository->stored().isEmpty());
     EXPECT_EQ(editor.field("name")->text(), "Bora Caffe");
     EXPECT_EQ(editor.field("iban")->text(), "XK051212012345678906");
     EXPECT_TRUE(editor.screen->headerSave()->isEnabled());

@@ -273,7 +273,7 @@ TEST(NewClientWizard, AFailedCreationKeepsTheSummaryAndAllInput)
     window.press("primary");
     window.press("primary");
     ASSERT_TRUE(runEventsUntil([&] { return !window.wizard->isBusy(); }));
-    EXPECT_EQ(currentSnackBarText(&window.page->window), "Something went wrong service unavailable");
+    EXPECT_EQ(currentSnackBarText(&window.page->window), "Something went wrong Nothing was stored. You can do it again: nothing is stored twice.");
     EXPECT_EQ(window.wizard->step(), NewClientWizard::summary);
     EXPECT_TRUE(window.part<QPushButton>("primary")->isEnabled());
     EXPECT_EQ(window.summary(8), "XK051212012345678906");

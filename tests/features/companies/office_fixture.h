@@ -45,6 +45,21 @@ public:
         co_await std::move(removing);
     }
     void dispose() override { local_->dispose(); }
+    // A staged write counts as a write; a failing one fails the action before its set is stored.
+    void stageUpsert(ChangeSet& set, const Company& company) override
+    {
+        if (failing)
+            throw AppException(QStringLiteral("the service is unreachable"));
+        ++writes;
+        local_->stageUpsert(set, company);
+    }
+    void stageUpdate(ChangeSet& set, const Company& base, const Company& edited) override
+    {
+        if (failing)
+            throw AppException(QStringLiteral("the service is unreachable"));
+        ++writes;
+        local_->stageUpdate(set, base, edited);
+    }
     QList<Company> stored() { return await(firstValueOf(local_->watch(QStringLiteral("firm-1")))); }
 
     bool failing = false;

@@ -250,9 +250,9 @@ TEST_P(PayrollControllerOnBothBackends, ReRunsAndAdditionsKeepTheEntryCoveringEv
     EXPECT_EQ(books.entriesOf().size(), 1) << "the month's entry is replaced, never doubled";
 }
 
-// The month's close writes its entry, then its payslips in one bulk write. Failed at either and run
-// again, it leaves the books of one run; a payslip marked posted is never without its entry, and
-// the failure says what was kept, never the service's text.
+// The month's close stores its entry and its payslips in one change set. Failed at any of its
+// writes and run again, it leaves the books of one run: a failed close stores nothing, and says
+// so in the user's language, never in the service's text.
 TEST_P(PayrollControllerOnBothBackends, AMonthCloseFailedAtAnyWriteAndRunAgainLeavesTheBooksOfOneRun)
 {
     const auto booksText = [](Books& books) {
@@ -262,34 +262,30 @@ TEST_P(PayrollControllerOnBothBackends, AMonthCloseFailedAtAnyWriteAndRunAgainLe
         return out;
     };
     QStringList clean;
+    int writes = 0;
     {
         Books books(GetParam());
         hireThree(books);
         ASSERT_TRUE(await(books.controller().runPayroll(k2, 10, 2025)));
         clean = booksText(books);
-        EXPECT_EQ(books.journal->writes + books.payslips->writes, 2);
+        writes = books.journal->writes + books.payslips->writes;
     }
     EXPECT_EQ(clean, (QStringList {"ps-e1-2025-10", "ps-e2-2025-10", "ps-e3-2025-10", "je-pay-2025-10-k2 2677.50"}));
-    struct Case {
-        const char* step;
-        bool entryFails;
-        const char* kept;
-    };
-    for (const Case& c : {Case {"entry", true, "asgjë nuk u ruajt"}, Case {"payslips", false, "fletëpagesat jo të gjitha"}}) {
-        SCOPED_TRACE(c.step);
+    ASSERT_EQ(writes, 4) << "the entry and three payslips";
+    for (int step = 1; step <= writes; ++step) {
+        SCOPED_TRACE(step);
         Books books(GetParam());
         hireThree(books);
-        if (c.entryFails)
-            books.journal->failFromWrite = 1;
-        else
-            books.payslips->failFromWrite = 1;
+        auto steps = std::make_shared<merivane::testing::WriteSteps>();
+        steps->failFromWrite = step;
+        books.journal->steps = steps;
+        books.payslips->steps = steps;
         EXPECT_FALSE(await(books.controller().runPayroll(k2, 10, 2025)));
-        EXPECT_TRUE(books.payslipsOf().isEmpty()) << "no payslip without its entry";
-        EXPECT_EQ(books.entry("je-pay-2025-10-k2").has_value(), !c.entryFails);
-        EXPECT_TRUE(books.state().errorMessage().contains(QString::fromUtf8(c.kept))) << books.state().errorMessage().toStdString();
+        EXPECT_TRUE(books.payslipsOf().isEmpty());
+        EXPECT_FALSE(books.entry("je-pay-2025-10-k2").has_value());
+        EXPECT_TRUE(books.state().errorMessage().contains(QStringLiteral("Asgjë nuk u ruajt"))) << books.state().errorMessage().toStdString();
         EXPECT_FALSE(books.state().errorMessage().contains(QStringLiteral("service unavailable")));
-        books.journal->failFromWrite = 0;
-        books.payslips->failFromWrite = 0;
+        steps->failFromWrite = 0;
         ASSERT_TRUE(await(books.controller().runPayroll(k2, 10, 2025)));
         EXPECT_EQ(booksText(books), clean);
     }
@@ -375,7 +371,7 @@ TEST_P(PayrollControllerOnBothBackends, ImportsIntoTheCompanyTheListWasReadFor)
     EXPECT_EQ(books.writes(), before);
 }
 
-TEST(PayrollController, AnImportMatchesTheStoredListOnceItHasArrivedAndStopsAtAFailedWrite)
+TEST(PayrollController, AnImportMatchesTheStoredListOnceItHasArrivedAndAFailedOneStoresNoRow)
 {
     Books books;
     Employee stored = employeeOf("e1", 400);
@@ -399,12 +395,16 @@ TEST(PayrollController, AnImportMatchesTheStoredListOnceItHasArrivedAndStopsAtAF
     EXPECT_DOUBLE_EQ(now[0].grossSalary, 450);
 
     const ImportedTable more {{"Emri", "Paga"}, {{"Gresa Morina", "500"}, {"Hana Rama", "540"}}};
+    const QList<Employee> moreRead = EmployeeImport::parse(more, k2).employees;
     books.employees->failFromWrite = books.employees->writes + 2;
-    EXPECT_FALSE(await(books.controller().importEmployees(k2, EmployeeImport::parse(more, k2).employees)));
+    EXPECT_FALSE(await(books.controller().importEmployees(k2, moreRead)));
     EXPECT_TRUE(books.state().hasError());
+    EXPECT_EQ(books.employeesOf(k2).size(), 3) << "the first row is not stored without the second";
+    books.employees->failFromWrite = 0;
+    ASSERT_TRUE(await(books.controller().importEmployees(k2, moreRead)));
     now = books.employeesOf(k2);
-    ASSERT_EQ(now.size(), 4);
-    EXPECT_EQ(now.last().name, "Gresa Morina");
+    ASSERT_EQ(now.size(), 5);
+    EXPECT_EQ(now.last().name, "Hana Rama");
 }
 
 TEST_P(PayrollControllerOnBothBackends, DeletesALeaveRequestOnlyOfTheSelectedCompany)

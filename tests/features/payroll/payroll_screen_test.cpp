@@ -214,8 +214,8 @@ TEST(PayrollScreen, EmployeesMissingFromARunMonthAreTintedAndAdded)
 
 TEST(PayrollScreen, AFailedRunIsToldAndTheMonthCanBeCompleted)
 {
-    // The entry is written first and the payslips after it, in one bulk write: a run whose payslips
-    // fail stores none of them, says what was kept, and the month can be run again.
+    // The entry and the payslips are one change set: a run whose payslips fail stores none of it,
+    // says so, and the month can be run again.
     PayrollPage p(three);
     p.payslips->failFromWrite = p.payslips->writes + 1;
     p.click("runPayroll");

@@ -3,6 +3,7 @@
 #include "features/ledger/data/journal_entry_codec.h"
 #include "features/rent/data/rent_contract_codec.h"
 #include "support/failing_repository.h"
+#include "support/faulty_committer.h"
 #include "features/companies/data/companies_repository.h"
 #include "features/ledger/data/ledger_repositories.h"
 #include "features/rent/data/rent_repositories.h"
@@ -15,6 +16,7 @@
 using namespace merivane;
 using merivane::testing::await;
 using merivane::testing::FailingRepository;
+using merivane::testing::SetFault;
 using merivane::testing::runEventsUntil;
 
 namespace {
@@ -52,6 +54,7 @@ QStringList idsOf(const QList<JournalEntry>& entries)
 
 class RentControllerTest : public ::testing::Test {
 protected:
+    std::shared_ptr<merivane::testing::FaultyCommitter> committer = std::make_shared<merivane::testing::FaultyCommitter>();
     std::shared_ptr<FailingRepository<JournalEntry>> journal = std::make_shared<FailingRepository<JournalEntry>>(
         std::make_shared<LocalEntityRepository<JournalEntry>>(std::make_shared<JournalEntryCodec>()));
     std::shared_ptr<FailingRepository<RentContract>> rents = std::make_shared<FailingRepository<RentContract>>(
@@ -63,7 +66,8 @@ protected:
                                       return std::make_shared<merivane::testing::FixedSelectedCompany>(QStringLiteral("c1"));
                                   }),
                                   journalRepositoryProvider.overrideWithValue(std::shared_ptr<EntityRepository<JournalEntry>>(journal)),
-                                  rentRepositoryProvider.overrideWithValue(std::shared_ptr<EntityRepository<RentContract>>(rents))}};
+                                  rentRepositoryProvider.overrideWithValue(std::shared_ptr<EntityRepository<RentContract>>(rents)),
+                                  changeSetCommitterProvider.overrideWithValue(std::shared_ptr<ChangeSetCommitter>(committer))}};
     ProviderSubscription controllerWatch = container.listen(rentControllerProvider, [](const auto&) {});
     ProviderSubscription leasesWatch = container.listen(rentsStreamProvider, [](const auto&) {});
 
@@ -139,8 +143,8 @@ TEST_F(RentControllerTest, PostingALaterMonthPostsTheMonthsLeftBetween)
     EXPECT_TRUE(postedThrough("L1", QDate(2025, 5, 1))) << "posting an earlier month never moves the lease back";
 }
 
-// Each write of a run fails in turn; running it again gives what one clean run gives: every month
-// once, and the leases marked.
+// Each write of a run fails in turn: the run stores nothing, and running it again gives what one
+// clean run gives: every month once, and the leases marked.
 TEST_F(RentControllerTest, ARunThatFailsAtAnyWriteCompletesOnRetryWithoutDoubling)
 {
     RentContract a = leaseOf("La", true);
@@ -148,28 +152,35 @@ TEST_F(RentControllerTest, ARunThatFailsAtAnyWriteCompletesOnRetryWithoutDoublin
     RentContract b = leaseOf("Lb", true);
     b.startsOn = QDateTime(QDate(2025, 3, 20), QTime(0, 0));
     const QStringList clean {"je-rent-La-2025-2", "je-rent-La-2025-3", "je-rent-La-2025-4", "je-rent-Lb-2025-3", "je-rent-Lb-2025-4"};
-    // The run writes La's three entries, La, Lb's two entries, Lb: six writes, three to each store.
+    // The run stages La's three entries, Lb's two entries, La and Lb: seven writes, five of entries.
     struct Step {
         const char* name;
         bool inJournal;
         int failFrom;
     };
     for (const Step& step : {Step {"La's first entry", true, 1}, Step {"La's last entry", true, 3}, Step {"marking La", false, 1},
-                             Step {"Lb's second entry", true, 5}, Step {"marking Lb", false, 2}}) {
+                             Step {"Lb's second entry", true, 5}, Step {"marking Lb", false, 2}, Step {"the set", true, 0}}) {
         SCOPED_TRACE(step.name);
         for (const QString& id : entryIds())
             await(journal->deleteIn(QStringLiteral("c1"), id));
+        // Leases of their own each round: the same request over the same books would be answered
+        // as the round before it was.
+        a.description = b.description = QString::fromUtf8(step.name);
         store(a);
         store(b);
         ASSERT_TRUE(runEventsUntil([&] { return leases().size() == 2 && !lease("La")->postedThrough && !lease("Lb")->postedThrough; }));
         journal->writes = 0;
         rents->writes = 0;
-        if (step.inJournal)
+        if (step.failFrom == 0)
+            committer->faults = {SetFault::beforeApplying};
+        else if (step.inJournal)
             journal->failFromWrite = step.failFrom;
         else
             rents->failFromWrite = step.failFrom;
         EXPECT_FALSE(await(controller().postMonth(QDate(2025, 4, 30))));
         EXPECT_TRUE(container.read(rentControllerProvider).hasError());
+        EXPECT_TRUE(entryIds().isEmpty()) << "nothing of a failed run is stored";
+        EXPECT_FALSE(lease("La")->postedThrough.has_value());
         journal->failFromWrite = 0;
         rents->failFromWrite = 0;
         ASSERT_TRUE(await(controller().postMonth(QDate(2025, 4, 30))));

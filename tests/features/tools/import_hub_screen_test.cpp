@@ -445,15 +445,75 @@ TEST_F(ImportHub, AFileWhoseControllerAnswersFalseFailsWithTheControllersError)
     add({csv("asetet.csv", "Aseti;Data e blerjes;Kosto;Jetëgjatësia\nLaptop;01.03.2026;1200;3\n"),
          csv("puntoret.csv", "Emri;Numri personal;Paga bruto\nArta Gashi;1234567890;800\n")});
     run();
-    EXPECT_EQ(lineOf(0), QStringLiteral("The file could not be read. service unavailable"));
-    EXPECT_EQ(lineOf(1), QStringLiteral("The file could not be read. service unavailable"));
+    const QString unstored = QStringLiteral("The file could not be read. Nothing was stored. You can do it again: nothing is stored twice.");
+    EXPECT_EQ(lineOf(0), unstored);
+    EXPECT_EQ(lineOf(1), unstored);
+    EXPECT_TRUE(stored(assetsRepositoryProvider, clientA).isEmpty());
     EXPECT_FALSE(screen->files().at(0).done);
     EXPECT_FALSE(screen->files().at(1).done);
     EXPECT_TRUE(button("startImports")->isEnabled()) << "both can be tried again";
 }
 
-// A retry parses nothing anew: the rows keep the ids of the first attempt, so the rows written
-// before a failure are replaced, not stored a second time.
+// Each list the hub imports is one change set: failed before it was applied, or applied with its
+// reply lost, and the file run again, the client's books hold what one clean import leaves: no
+// row missing, none twice, and the file told in counts as then.
+TEST_F(ImportHub, AListFailedAndRunAgainIsStoredOnce)
+{
+    using merivane::testing::SetFault;
+    struct Kind {
+        const char* name;
+        PickedFile file;
+        ImportKind kind;
+    };
+    const QList<Kind> kinds {
+        {"items", csv("artikuj.csv", fiveItems), ImportKind::items},
+        {"partners", csv("partneret.csv", "Emri;NUI;Telefoni\nBerisha Sh.p.k.;810000111;044111222\nKrasniqi;;\n"), ImportKind::partners},
+        {"sales book",
+         csv("libri.csv", "Data;Numri i faturës;Emri i blerësit;NUI;Gjithsej\n02.05.2026;F-101;Berisha Sh.p.k.;810111222;118\n"
+                          "05.05.2026;F-102;Krasniqi;;59\n"),
+         ImportKind::salesBook},
+        {"employees", csv("puntoret.csv", "Emri;Numri personal;Paga bruto\nArta Gashi;1234567890;800\nBesa Hoti;;650\n"), ImportKind::employees},
+        {"assets", csv("asetet.csv", "Aseti;Data e blerjes;Kosto;Jetëgjatësia\nLaptop;01.03.2026;1200;3\nPrinter;01.04.2026;300;3\n"),
+         ImportKind::assets},
+    };
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.name);
+        QList<qsizetype> clean;
+        QString cleanLine;
+        for (const std::optional<SetFault> fault : {std::optional<SetFault>(), std::optional(SetFault::beforeApplying), std::optional(SetFault::replyLost)}) {
+            SCOPED_TRACE(!fault ? "clean" : fault == SetFault::replyLost ? "applied, reply lost" : "failed before applying");
+            auto committer = std::make_shared<merivane::testing::FaultyCommitter>();
+            extra = {changeSetCommitterProvider.overrideWithValue(std::static_pointer_cast<ChangeSetCommitter>(committer))};
+            window.reset();
+            open();
+            add({k.file});
+            screen->setKind(0, k.kind);
+            if (fault)
+                committer->faults = {*fault};
+            run();
+            if (fault) {
+                EXPECT_FALSE(screen->files().at(0).done);
+                EXPECT_FALSE(lineOf(0).contains(QStringLiteral("service unavailable"))) << lineOf(0).toStdString();
+                run();
+            }
+            ASSERT_TRUE(screen->files().at(0).done) << lineOf(0).toStdString();
+            const QList<qsizetype> counts {stored(itemsRepositoryProvider, clientA).size(), stored(partnersRepositoryProvider, clientA).size(),
+                                           stored(invoicesRepositoryProvider, clientA).size(), stored(employeesRepositoryProvider, clientA).size(),
+                                           stored(assetsRepositoryProvider, clientA).size()};
+            if (!fault) {
+                clean = counts;
+                cleanLine = lineOf(0);
+                EXPECT_EQ(committer->sets, 1) << "one list, one change set";
+                continue;
+            }
+            EXPECT_EQ(counts, clean);
+            EXPECT_EQ(lineOf(0), cleanLine);
+        }
+    }
+}
+
+// A list is stored whole or not at all, and a retry parses nothing anew: the rows keep the ids of
+// the first attempt, so a list whose reply was lost is not stored a second time.
 TEST_F(ImportHub, ARetriedFileStoresTheSameRowsAgainAndDuplicatesNothing)
 {
     auto items = std::make_shared<FailingRepository<Item>>(std::make_shared<LocalEntityRepository<Item>>(std::make_shared<ItemCodec>()));
@@ -462,8 +522,8 @@ TEST_F(ImportHub, ARetriedFileStoresTheSameRowsAgainAndDuplicatesNothing)
     open();
     add({csv("artikuj.csv", fiveItems)});
     run();
-    EXPECT_EQ(lineOf(0), QStringLiteral("The file could not be read. service unavailable"));
-    EXPECT_EQ(stored(itemsRepositoryProvider, clientA).size(), 2);
+    EXPECT_EQ(lineOf(0), QStringLiteral("The file could not be read. Nothing was stored. You can do it again: nothing is stored twice."));
+    EXPECT_TRUE(stored(itemsRepositoryProvider, clientA).isEmpty()) << "no row of a list half stored";
 
     items->failFromWrite = 0;
     run();

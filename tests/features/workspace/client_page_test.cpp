@@ -501,6 +501,7 @@ TEST(ClientPage, AFailedEmployeeImportIsTold)
     importFromFile(p);
 
     ASSERT_TRUE(runEventsUntil([&] { return !currentSnackBarText(p.screen).isEmpty(); }, 100000));
-    EXPECT_EQ(currentSnackBarText(p.screen), "service unavailable");
+    EXPECT_EQ(currentSnackBarText(p.screen), "Nothing was stored. You can do it again: nothing is stored twice.");
     EXPECT_EQ(employees->writes, 2) << "the import stops at the failed write";
+    EXPECT_TRUE(await(firstValueOf(employees->watch(QStringLiteral("c1")))).isEmpty()) << "and stores no row";
 }

@@ -12,12 +12,23 @@
 #include "features/companies/data/bank_accounts_repository.h"
 #include "features/rentacar/data/rental_repositories.h"
 #include "features/rentacar/presentation/rentacar_controller.h"
+#include "features/assets/presentation/assets_controller.h"
+#include "features/auth/data/auth_providers.h"
+#include "features/companies/data/bank_accounts_repository.h"
+#include "features/companies/data/companies_repository.h"
+#include "features/companies/data/company_codec.h"
+#include "features/companies/presentation/companies_controller.h"
+#include "core/preferences/preferences_providers.h"
 #include "features/invoices/data/invoice_repositories.h"
 #include "features/invoices/data/pos_checkout.h"
 #include "features/invoices/presentation/invoices_controller.h"
 #include "features/items/data/item_repositories.h"
 #include "features/ledger/data/ledger_repositories.h"
 #include "features/partners/data/partner_repositories.h"
+#include "features/payroll/data/payroll_repositories.h"
+#include "features/payroll/presentation/payroll_controller.h"
+#include "features/rent/data/rent_repositories.h"
+#include "features/rent/presentation/rent_controller.h"
 #include "support/fake_supabase.h"
 #include "support/faulty_committer.h"
 #include "support/reconciliation.h"
@@ -34,6 +45,7 @@
 #include <QTextStream>
 
 #include <functional>
+#include <map>
 
 using namespace merivane;
 using merivane::testing::await;
@@ -43,6 +55,7 @@ using merivane::testing::checkReconciliation;
 namespace {
 
 const QString c1 = QStringLiteral("c1");
+const QString firm = QStringLiteral("firm");
 const QDateTime day(QDate(2027, 3, 10), QTime(9, 30));
 
 enum class Storage { inMemory, hosted };
@@ -57,6 +70,10 @@ public:
     {
         std::vector<Override> overrides {changeSetCommitterProvider.overrideWithValue(std::static_pointer_cast<ChangeSetCommitter>(committer)),
                                          merivane::testing::fixedClockAt(day), merivane::testing::selectedCompanyAt(c1)};
+        // The office's companies: a signed-in user of the firm, and preferences of the test's own.
+        overrides.push_back(currentUserProvider.overrideWithValue(
+            std::make_shared<const AppUser>(AppUser {QStringLiteral("u1"), QStringLiteral("Arta"), QStringLiteral("arta@example.com"), firm})));
+        overrides.push_back(sharedPreferencesProvider.overrideWithValue(prefs_.store()));
         if (storage == Storage::hosted) {
             fake_ = std::make_unique<merivane::testing::FakeSupabase>();
             fake_->acceptAnyTable();
@@ -78,10 +95,20 @@ public:
         keepBank_ = {};
         keepRentACar_ = {};
         keep_ = {};
+        held_.clear();
         container.reset();
     }
 
     InvoicesController& invoices() { return container->notifier(invoicesControllerProvider); }
+
+    // The controller of `provider`, kept alive from its first use while the books are.
+    template <class C>
+    C& controller(const NotifierProvider<C>& provider)
+    {
+        if (!held_.contains(&provider))
+            held_.emplace(&provider, container->listen(provider, [](const AsyncValue<Void>&) {}));
+        return container->notifier(provider);
+    }
     QString error() { return container->read(invoicesControllerProvider).errorMessage(); }
     // Bank, till and rent-a-car.
     BankController& bank() { return container->notifier(bankControllerProvider); }
@@ -103,6 +130,10 @@ public:
         // Bank, till and rent-a-car.
         out << rowsOf(bankTransactionsRepositoryProvider) << rowsOf(cashMovementsRepositoryProvider) << rowsOf(assetsRepositoryProvider)
             << rowsOf(rentalsRepositoryProvider);
+        // Payroll and rent.
+        out << rowsOf(employeesRepositoryProvider) << rowsOf(payslipsRepositoryProvider) << rowsOf(rentRepositoryProvider);
+        // The firm's companies, with the bank accounts of each.
+        out << companyRows();
         return out.join(u'\n');
     }
 
@@ -141,10 +172,33 @@ private:
         return rows;
     }
 
+    QStringList companyRows()
+    {
+        const QList<Company> companies = await(firstValueOf(container->read(companiesRepositoryProvider)->watch(firm)));
+        QStringList rows;
+        QList<QString> ids;
+        for (const Company& company : companies) {
+            Row row = CompanyCodec().toRow(company);
+            row.erase("version");
+            rows << QStringLiteral("companies ") + QString::fromStdString(row.dump());
+            ids << company.id;
+        }
+        const auto accounts = container->read(bankAccountsRepositoryProvider);
+        for (const BankAccount& account : await(firstValueOf(accounts->watchMany(ids)))) {
+            Row row = accounts->codec()->toRow(account);
+            row.erase("version");
+            rows << accounts->codec()->table() + u' ' + QString::fromStdString(row.dump());
+        }
+        rows.sort();
+        return rows;
+    }
+
+    merivane::testing::TemporaryPreferences prefs_;
     std::unique_ptr<merivane::testing::FakeSupabase> fake_;
     ProviderSubscription keep_;
     ProviderSubscription keepBank_;
     ProviderSubscription keepRentACar_;
+    std::map<const void*, ProviderSubscription> held_;
 };
 
 Item stocked(const char* id, double stock)
@@ -203,6 +257,69 @@ Company company()
 }
 
 void seedBankAndFleet(Books& books);
+Employee employeeOf(const char* id, const char* name, double gross)
+{
+    Employee employee;
+    employee.id = QString::fromLatin1(id);
+    employee.companyId = c1;
+    employee.name = QString::fromUtf8(name);
+    employee.grossSalary = gross;
+    return employee;
+}
+
+// Payroll and rent: two employees and a lease from January.
+void seedPayrollAndRent(Books& books)
+{
+    books.put(employeesRepositoryProvider, employeeOf("e1", "Arben Krasniqi", 700));
+    books.put(employeesRepositoryProvider, employeeOf("e2", "Drita Berisha", 1500));
+    RentContract lease;
+    lease.id = QStringLiteral("L1");
+    lease.companyId = c1;
+    lease.partnerId = QStringLiteral("P");
+    lease.description = QStringLiteral("Lokali");
+    lease.monthlyRent = 450;
+    lease.startsOn = QDateTime(QDate(2027, 1, 1), QTime(0, 0));
+    books.put(rentRepositoryProvider, lease);
+}
+
+FixedAsset assetOf(const char* id, const char* name, double cost)
+{
+    FixedAsset asset;
+    asset.id = QString::fromLatin1(id);
+    asset.companyId = c1;
+    asset.name = QString::fromUtf8(name);
+    asset.cost = cost;
+    asset.usefulLifeYears = 5;
+    asset.purchaseDate = QDate(2027, 1, 15);
+    return asset;
+}
+
+// Fixed assets: a computer never posted, and a van posted through January whose accumulated
+// amount drifted from its schedule.
+void seedAssets(Books& books)
+{
+    books.put(assetsRepositoryProvider, assetOf("A1", "Kompjuter", 1200));
+    FixedAsset van = assetOf("A2", "Furgon", 18000);
+    van.depreciatedThrough = QDate(2027, 1, 1);
+    van.accumulated = van.accumulatedThrough(QDate(2027, 1, 1)) + 25;
+    books.put(assetsRepositoryProvider, van);
+}
+
+Company firmCompany(const char* id, const char* name, const char* nui)
+{
+    Company company;
+    company.id = QString::fromLatin1(id);
+    company.firmId = firm;
+    company.name = QString::fromUtf8(name);
+    company.nui = QString::fromLatin1(nui);
+    return company;
+}
+
+// Companies: the firm's company c1, on file without a city.
+void seedCompanies(Books& books)
+{
+    await(books.container->read(companiesRepositoryProvider)->upsert(firmCompany("c1", "Selvara", "811111111")));
+}
 
 Payment bankPayment(const char* id, double amount)
 {
@@ -309,6 +426,9 @@ void seedBankAndFleet(Books& books)
     open.dailyRate = 21.15;
     open.kmOut = 45000;
     books.put(rentalsRepositoryProvider, open);
+    seedPayrollAndRent(books);
+    seedAssets(books);
+    seedCompanies(books);
 }
 
 Invoice stored(Books& books, const char* id)
@@ -481,6 +601,50 @@ const QList<WritingAction>& writingActions()
                      .has_value();
              };
          }},
+        // Payroll and rent.
+        {"PayrollController::runPayroll", [](Books& b) -> Request {
+             return [&b] { return await(b.controller(payrollControllerProvider).runPayroll(c1, 3, 2027)); };
+         }},
+        {"PayrollController::addToPayroll", [](Books& b) -> Request {
+             const Employee missing = employeeOf("e2", "Drita Berisha", 1500);
+             return [&b, missing] { return await(b.controller(payrollControllerProvider).addToPayroll(c1, {missing}, 2, 2027)); };
+         }},
+        {"PayrollController::importEmployees", [](Books& b) -> Request {
+             const QList<Employee> rows {employeeOf("row-1", "Arben Krasniqi", 750), employeeOf("row-2", "Gresa Morina", 610)};
+             return [&b, rows] { return await(b.controller(payrollControllerProvider).importEmployees(c1, rows)); };
+         }},
+        {"RentController::postMonth", [](Books& b) -> Request {
+             return [&b] { return await(b.controller(rentControllerProvider).postMonth(QDate(2027, 3, 1))); };
+         }},
+        // Companies.
+        {"CompaniesController::add", [](Books& b) -> Request {
+             Company form = firmCompany("draft-1", "Bora Caffe", "");
+             form.iban = QStringLiteral("XK051212012345678906");
+             return [&b, form] { return await(b.controller(companiesControllerProvider).add(form)).has_value(); };
+         }},
+        {"CompaniesController::importCompanies", [](Books& b) -> Request {
+             Company known = firmCompany("", "Selvara SH.P.K.", "811111111");
+             known.city = QStringLiteral("Prizren");
+             const QList<Company> rows {known, firmCompany("", "Kodra B.I.", "816666666")};
+             return [&b, rows] { return await(b.controller(companiesControllerProvider).importCompanies(rows)).has_value(); };
+         }},
+        // Fixed assets.
+        {"AssetsController::postMonth", [](Books& b) -> Request {
+             return [&b] { return await(b.controller(assetsControllerProvider).postMonth(QDate(2027, 3, 1))); };
+         }},
+        {"AssetsController::postPending", [](Books& b) -> Request {
+             return [&b] { return await(b.controller(assetsControllerProvider).postPending(QDate(2027, 2, 1))); };
+         }},
+        {"AssetsController::repair", [](Books& b) -> Request {
+             const FixedAsset van = await(b.container->read(assetsRepositoryProvider)->getById(c1, QStringLiteral("A2"))).value();
+             return [&b, van] { return await(b.controller(assetsControllerProvider).repair({van})); };
+         }},
+        {"AssetsController::importAssets", [](Books& b) -> Request {
+             FixedAsset computer = assetOf("row-1", "  kompjuter ", 1500);
+             computer.usefulLifeYears = 4;
+             const QList<FixedAsset> rows {computer, assetOf("row-2", "Printer", 300)};
+             return [&b, rows] { return await(b.controller(assetsControllerProvider).importAssets(rows)); };
+         }},
     };
     return actions;
 }
@@ -576,9 +740,6 @@ const QHash<QString, QString>& oneRowActions()
 const QSet<QString>& stillWrittenRowByRow()
 {
     static const QSet<QString> actions {
-        "AssetsController::importAssets", "AssetsController::postMonth", "AssetsController::postPending", "AssetsController::repair",
-        "CompaniesController::add", "CompaniesController::importCompanies", "PayrollController::addToPayroll",
-        "PayrollController::importEmployees", "PayrollController::runPayroll", "RentController::postMonth",
     };
     return actions;
 }

@@ -4,6 +4,8 @@
 #include "core/async/event_loop.h"
 #include "core/async/stream.h"
 #include "core/config/clock.h"
+#include "core/data/change_set_committer.h"
+#include "core/data/unit_of_work.h"
 #include "core/data/stored_items.h"
 #include "core/l10n/app_l10n_provider.h"
 #include "core/state/guarded_action.h"
@@ -63,8 +65,6 @@ QCoro::Task<> postDue(AssetRepository assets, JournalRepository journal, FixedAs
     const QList<QDate> due = asset.monthsDue(lastMonth);
     if (due.isEmpty())
         co_return;
-    // Every entry is written before the asset moves on: a run that stops in between leaves the
-    // asset where it was, and the next run writes the same entries again under the same ids.
     for (const QDate& month : due) {
         const JournalEntry entry = Posting::forDepreciation(asset, month);
         co_await journal->upsert(entry);
@@ -117,6 +117,46 @@ QString nameKey(const QString& name)
     return name.trimmed().toLower();
 }
 
+// The assets as read, each as stored: the same request over the same register makes the same
+// change set, so one sent again after its reply was lost is answered as stored.
+QStringList rowsOf(const AssetRepository& assets, const QList<FixedAsset>& list)
+{
+    QStringList rows;
+    if (const auto codec = assets->codec())
+        for (const FixedAsset& asset : list)
+            rows << QString::fromStdString(codec->toRow(asset).dump());
+    return rows;
+}
+
+// Where an action reads and writes, taken when the action is asked for. Every action stores its
+// entries and the assets they move on in one change set: all of it or none.
+struct Register {
+    AssetRepository assets;
+    JournalRepository journal;
+    std::shared_ptr<ChangeSetCommitter> changeSets;
+    std::shared_ptr<const AppL10n> l10n;
+};
+
+Register registerOf(Ref& ref)
+{
+    return Register {ref.read(assetsRepositoryProvider), ref.read(journalRepositoryProvider), ref.read(changeSetCommitterProvider),
+                     currentAppL10n(ref)};
+}
+
+// Runs `write` on the register's repositories staged in one unit of work and stores its set.
+QCoro::Task<> storeWhole(Register books, QString setId, std::function<QCoro::Task<>(AssetRepository, JournalRepository)> write)
+{
+    UnitOfWork work(setId);
+    try {
+        auto writing = write(work.stage(books.assets), work.stage(books.journal));
+        co_await std::move(writing);
+        auto committing = work.commit(books.changeSets);
+        co_await std::move(committing);
+    } catch (...) {
+        failUnstored(std::current_exception(), *books.l10n);
+    }
+}
+
 } // namespace
 
 AsyncValue<Void> AssetsController::build()
@@ -134,50 +174,42 @@ QCoro::Task<bool> AssetsController::save(FixedAsset asset)
 
 QCoro::Task<bool> AssetsController::importAssets(QList<FixedAsset> imported)
 {
-    AssetRepository assets = ref().read(assetsRepositoryProvider);
-    const std::shared_ptr<const AppL10n> l10n = currentAppL10n(ref());
-    const std::function<QCoro::Task<>()> action = [assets, imported, l10n]() -> QCoro::Task<> {
+    const Register books = registerOf(ref());
+    const std::function<QCoro::Task<>()> action = [books, imported]() -> QCoro::Task<> {
+        if (imported.isEmpty())
+            co_return;
         // Matched against the stored register of the company the rows were parsed for, read now:
         // the selected company's list may be another company's, or not loaded yet.
-        QList<FixedAsset> existing;
-        if (!imported.isEmpty()) {
-            auto reading = firstValueOf(assets->watch(imported.first().companyId));
-            existing = co_await std::move(reading);
-        }
+        auto reading = firstValueOf(books.assets->watch(imported.first().companyId));
+        const QList<FixedAsset> existing = co_await std::move(reading);
         QHash<QString, QList<FixedAsset>> storedByName;
         for (const FixedAsset& asset : existing)
             storedByName[nameKey(asset.name)].append(asset);
         QHash<QString, int> matchedSoFar;
-        qsizetype written = 0;
-        try {
-            for (const FixedAsset& incoming : imported) {
-                const QString key = nameKey(incoming.name);
-                const int n = matchedSoFar[key]++;
-                const QList<FixedAsset>& namesakes = storedByName[key];
-                FixedAsset stored = incoming;
-                if (n < namesakes.size()) {
-                    stored = namesakes[n];
-                    stored.purchaseDate = incoming.purchaseDate;
-                    stored.cost = incoming.cost;
-                    stored.usefulLifeYears = incoming.usefulLifeYears;
-                    stored.account = incoming.account;
-                    stored.residualValue = incoming.residualValue;
-                }
-                co_await assets->upsert(stored);
-                ++written;
+        QList<FixedAsset> rows;
+        for (const FixedAsset& incoming : imported) {
+            const QString key = nameKey(incoming.name);
+            const int n = matchedSoFar[key]++;
+            const QList<FixedAsset>& namesakes = storedByName[key];
+            FixedAsset stored = incoming;
+            if (n < namesakes.size()) {
+                stored = namesakes[n];
+                stored.purchaseDate = incoming.purchaseDate;
+                stored.cost = incoming.cost;
+                stored.usefulLifeYears = incoming.usefulLifeYears;
+                stored.account = incoming.account;
+                stored.residualValue = incoming.residualValue;
             }
-        } catch (...) {
-            // Rows written before the failure stay written: saying the register did not change
-            // would be false, so the message tells how far the import got.
-            if (written == 0)
-                throw;
-            fail(l10n->pick("%1 nga %2 rreshta u importuan para gabimit: %3",
-                            "%1 of %2 rows were imported before the error: %3",
-                            "%1 od %2 redova uvezeno je pre greške: %3")
-                     .arg(written)
-                     .arg(imported.size())
-                     .arg(errorMessageOf(std::current_exception())));
+            rows.append(stored);
         }
+        // Every row or none: a list half imported would leave the user to find which rows are in.
+        const QString setId = changeSetIdOf(QStringLiteral("assets.import"),
+                                            rowsOf(books.assets, imported) + QStringList {QStringLiteral("stored")} + rowsOf(books.assets, existing));
+        auto storing = storeWhole(books, setId, [rows](AssetRepository assets, JournalRepository) -> QCoro::Task<> {
+            auto writing = assets->upsertMany(rows);
+            co_await std::move(writing);
+        });
+        co_await std::move(storing);
     };
     auto guarded = guardedAction(*this, action);
     co_return co_await std::move(guarded);
@@ -185,21 +217,25 @@ QCoro::Task<bool> AssetsController::importAssets(QList<FixedAsset> imported)
 
 QCoro::Task<bool> AssetsController::postMonth(QDate month)
 {
-    AssetRepository assets = ref().read(assetsRepositoryProvider);
-    JournalRepository journal = ref().read(journalRepositoryProvider);
+    const Register books = registerOf(ref());
     const std::optional<QString> company = ref().read(selectedCompanyIdProvider);
     const QDate m = firstOfMonth(month);
-    const std::function<QCoro::Task<>()> action = [assets, journal, company, m]() -> QCoro::Task<> {
+    const std::function<QCoro::Task<>()> action = [books, company, m]() -> QCoro::Task<> {
+        if (!company)
+            co_return;
         // The assets as stored: a list the page may still be loading would post nothing.
-        QList<FixedAsset> list;
-        if (company) {
-            auto reading = storedItemsOf(assets, *company);
-            list = co_await std::move(reading);
-        }
-        for (const FixedAsset& asset : list) {
-            if (asset.isDueFor(m))
-                co_await postThrough(assets, journal, asset, m);
-        }
+        auto reading = storedItemsOf(books.assets, *company);
+        const QList<FixedAsset> list = co_await std::move(reading);
+        const QString setId = changeSetIdOf(QStringLiteral("assets.postMonth"),
+                                            QStringList {*company, m.toString(Qt::ISODate)} + rowsOf(books.assets, list));
+        auto storing = storeWhole(books, setId, [list, m](AssetRepository assets, JournalRepository journal) -> QCoro::Task<> {
+            for (const FixedAsset& asset : list)
+                if (asset.isDueFor(m)) {
+                    auto posting = postThrough(assets, journal, asset, m);
+                    co_await std::move(posting);
+                }
+        });
+        co_await std::move(storing);
     };
     auto guarded = guardedAction(*this, action);
     co_return co_await std::move(guarded);
@@ -207,17 +243,22 @@ QCoro::Task<bool> AssetsController::postMonth(QDate month)
 
 QCoro::Task<bool> AssetsController::postPending(QDate lastMonth)
 {
-    AssetRepository assets = ref().read(assetsRepositoryProvider);
-    JournalRepository journal = ref().read(journalRepositoryProvider);
+    const Register books = registerOf(ref());
     const std::optional<QString> company = ref().read(selectedCompanyIdProvider);
-    const std::function<QCoro::Task<>()> action = [assets, journal, company, lastMonth]() -> QCoro::Task<> {
-        QList<FixedAsset> list;
-        if (company) {
-            auto reading = storedItemsOf(assets, *company);
-            list = co_await std::move(reading);
-        }
-        for (const FixedAsset& asset : list)
-            co_await postDue(assets, journal, asset, lastMonth);
+    const std::function<QCoro::Task<>()> action = [books, company, lastMonth]() -> QCoro::Task<> {
+        if (!company)
+            co_return;
+        auto reading = storedItemsOf(books.assets, *company);
+        const QList<FixedAsset> list = co_await std::move(reading);
+        const QString setId = changeSetIdOf(QStringLiteral("assets.postPending"),
+                                            QStringList {*company, lastMonth.toString(Qt::ISODate)} + rowsOf(books.assets, list));
+        auto storing = storeWhole(books, setId, [list, lastMonth](AssetRepository assets, JournalRepository journal) -> QCoro::Task<> {
+            for (const FixedAsset& asset : list) {
+                auto posting = postDue(assets, journal, asset, lastMonth);
+                co_await std::move(posting);
+            }
+        });
+        co_await std::move(storing);
     };
     auto guarded = guardedAction(*this, action);
     co_return co_await std::move(guarded);
@@ -225,21 +266,30 @@ QCoro::Task<bool> AssetsController::postPending(QDate lastMonth)
 
 QCoro::Task<bool> AssetsController::repair(QList<FixedAsset> list)
 {
-    AssetRepository assets = ref().read(assetsRepositoryProvider);
-    JournalRepository journal = ref().read(journalRepositoryProvider);
-    const std::function<QCoro::Task<>()> action = [assets, journal, list]() -> QCoro::Task<> {
+    const Register books = registerOf(ref());
+    const std::function<QCoro::Task<>()> action = [books, list]() -> QCoro::Task<> {
+        QList<FixedAsset> drifted;
+        for (const FixedAsset& asset : list)
+            if (asset.hasDrifted())
+                drifted.append(asset);
+        if (drifted.isEmpty())
+            co_return;
         QHash<QString, QList<JournalEntry>> journals; // read once per company
-        for (const FixedAsset& asset : list) {
-            if (!asset.hasDrifted())
+        for (const FixedAsset& asset : drifted) {
+            if (journals.contains(asset.companyId))
                 continue;
-            if (!journals.contains(asset.companyId)) {
-                Stream<QList<JournalEntry>> entries = journal->watch(asset.companyId);
-                const QList<JournalEntry> read = co_await firstValueOf(std::move(entries));
-                journals.insert(asset.companyId, read);
-            }
-            const QList<JournalEntry> companyJournal = journals.value(asset.companyId);
-            co_await repairOne(assets, journal, asset, companyJournal);
+            auto reading = firstValueOf(books.journal->watch(asset.companyId));
+            const QList<JournalEntry> read = co_await std::move(reading);
+            journals.insert(asset.companyId, read);
         }
+        const QString setId = changeSetIdOf(QStringLiteral("assets.repair"), rowsOf(books.assets, drifted));
+        auto storing = storeWhole(books, setId, [drifted, journals](AssetRepository assets, JournalRepository journal) -> QCoro::Task<> {
+            for (const FixedAsset& asset : drifted) {
+                auto repairing = repairOne(assets, journal, asset, journals.value(asset.companyId));
+                co_await std::move(repairing);
+            }
+        });
+        co_await std::move(storing);
     };
     auto guarded = guardedAction(*this, action);
     co_return co_await std::move(guarded);

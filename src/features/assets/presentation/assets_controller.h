@@ -11,9 +11,9 @@
 namespace merivane {
 
 // The state carries no data: done (idle or the last action succeeded), loading, or the last error.
-// Actions never throw: they return whether they worked and leave any error in the state. Writes
-// made before a failure stay; entries carry composed ids, so running an action again replaces
-// them instead of adding more.
+// Actions never throw: they return whether they worked and leave any error in the state. Each
+// action stores its entries and the assets they move on in one change set, all or none; entries
+// carry composed ids, so running an action again replaces them instead of adding more.
 class AssetsController : public Notifier<AsyncValue<Void>> {
 public:
     AsyncValue<Void> build() override;
@@ -22,8 +22,7 @@ public:
     // Stores imported assets. An imported asset whose name (trimmed, case ignored) matches a
     // stored asset updates that asset's purchase date, cost, life, account and residual value;
     // the n-th imported row of a name updates the n-th stored asset of that name, and rows beyond
-    // the stored ones are added as new assets. When a write fails after others succeeded, the error
-    // tells how many rows were written.
+    // the stored ones are added as new assets. Every row is stored, or none.
     QCoro::Task<bool> importAssets(QList<FixedAsset> imported);
     // Posts every stored asset of the selected company through `month`: each month not yet posted
     // up to it, and always that month itself (an entry of 0 for an asset without depreciation).

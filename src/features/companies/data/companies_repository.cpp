@@ -1,6 +1,8 @@
 #include "features/companies/data/companies_repository.h"
 
 #include "core/config/backend.h"
+#include "core/data/change_set.h"
+#include "core/data/entity_repository.h"
 #include "core/data/local_entity_repository.h"
 #include "core/data/starting_rows.h"
 #include "core/data/supabase_entity_repository.h"
@@ -15,6 +17,16 @@
 #include <algorithm>
 
 namespace merivane {
+
+void CompaniesRepository::stageUpsert(ChangeSet&, const Company&)
+{
+    fail(QStringLiteral("This store cannot take part in a change set"));
+}
+
+void CompaniesRepository::stageUpdate(ChangeSet&, const Company&, const Company&)
+{
+    fail(QStringLiteral("This store cannot take part in a change set"));
+}
 
 SupabaseCompaniesRepository::SupabaseCompaniesRepository(std::shared_ptr<SupabaseClient> client,
                                                          StreamController<Void> refresh)
@@ -63,6 +75,41 @@ QCoro::Task<Company> SupabaseCompaniesRepository::update(Company base, Company e
     co_return stored;
 }
 
+RowChange SupabaseCompaniesRepository::changeOf(ChangeKind kind, const QString& id) const
+{
+    RowChange change;
+    change.kind = kind;
+    change.table = QStringLiteral("companies");
+    change.id = id;
+    change.companyId = id;
+    change.afterCommit = [refresh = refresh_]() mutable {
+        if (!refresh.isClosed())
+            refresh.add(Void {});
+    };
+    return change;
+}
+
+void SupabaseCompaniesRepository::stageUpsert(ChangeSet& set, const Company& company)
+{
+    RowChange change = changeOf(ChangeKind::upsert, company.id);
+    change.row = CompanyCodec().toRow(company);
+    set.add(std::move(change), client_);
+}
+
+void SupabaseCompaniesRepository::stageUpdate(ChangeSet& set, const Company& base, const Company& edited)
+{
+    const CompanyCodec codec;
+    Row baseRow = codec.toRow(base);
+    Row changes = changedColumns(baseRow, codec.toRow(edited));
+    if (changes.empty())
+        return;
+    RowChange change = changeOf(ChangeKind::update, base.id);
+    change.row = std::move(changes);
+    change.base = std::move(baseRow);
+    change.baseVersion = base.version.value;
+    set.add(std::move(change), client_);
+}
+
 QCoro::Task<> SupabaseCompaniesRepository::delete_(QString id)
 {
     auto refresh = refresh_;
@@ -82,13 +129,14 @@ bool anyCompany(const Company&)
 } // namespace
 
 LocalCompaniesRepository::LocalCompaniesRepository(QList<Company> initial)
-    : table_(withFirstVersions(std::move(initial)), [](const Company& company) { return company.id; })
+    : table_(std::make_shared<InMemoryTable<Company>>(withFirstVersions(std::move(initial)), [](const Company& company) { return company.id; }))
+    , target_(std::make_shared<InMemoryTableTarget<Company>>(table_))
 {
 }
 
 Stream<QList<Company>> LocalCompaniesRepository::watch(const QString& firmId)
 {
-    return table_.watch().map([firmId](const QList<Company>& all) {
+    return table_->watch().map([firmId](const QList<Company>& all) {
         QList<Company> companies;
         for (const Company& company : all) {
             if (company.firmId == firmId)
@@ -101,22 +149,105 @@ Stream<QList<Company>> LocalCompaniesRepository::watch(const QString& firmId)
     });
 }
 
+namespace {
+void upsertCompany(InMemoryTable<Company>& table, Company company)
+{
+    const std::optional<Company> stored = table.findByKey(company.id, anyCompany);
+    table.upsert(withNextVersion(std::move(company), stored));
+}
+} // namespace
+
 QCoro::Task<> LocalCompaniesRepository::upsert(Company company)
 {
-    const std::optional<Company> stored = table_.findByKey(company.id, anyCompany);
-    table_.upsert(withNextVersion(std::move(company), stored));
+    upsertCompany(*table_, std::move(company));
     co_return;
 }
 
 QCoro::Task<Company> LocalCompaniesRepository::update(Company base, Company edited)
 {
-    co_return updateInTable<Company>(table_, CompanyCodec(), base, edited, anyCompany);
+    co_return updateInTable<Company>(*table_, CompanyCodec(), base, edited, anyCompany);
 }
 
 QCoro::Task<> LocalCompaniesRepository::delete_(QString id)
 {
-    table_.delete_([id](const Company& company) { return company.id == id; });
+    table_->delete_([id](const Company& company) { return company.id == id; });
     co_return;
+}
+
+RowChange LocalCompaniesRepository::changeOf(ChangeKind kind, const QString& id, std::function<void()> apply) const
+{
+    RowChange change;
+    change.kind = kind;
+    change.table = QStringLiteral("companies");
+    change.id = id;
+    change.companyId = id;
+    change.target = target_;
+    change.applyInMemory = std::move(apply);
+    return change;
+}
+
+void LocalCompaniesRepository::stageUpsert(ChangeSet& set, const Company& company)
+{
+    set.add(changeOf(ChangeKind::upsert, company.id, [table = table_, company]() { upsertCompany(*table, company); }));
+}
+
+void LocalCompaniesRepository::stageUpdate(ChangeSet& set, const Company& base, const Company& edited)
+{
+    set.add(changeOf(ChangeKind::update, base.id,
+                     [table = table_, base, edited]() { updateInTable<Company>(*table, CompanyCodec(), base, edited, anyCompany); }));
+}
+
+namespace {
+
+// Stages the writes of a unit of work on a companies repository; reads are not its part.
+class StagingCompanies : public EntityRepository<Company> {
+public:
+    explicit StagingCompanies(std::shared_ptr<CompaniesRepository> companies)
+        : companies_(std::move(companies))
+        , codec_(std::make_shared<CompanyCodec>())
+    {
+    }
+    Stream<QList<Company>> watch(const QString&) override { return Stream<QList<Company>>::error(notRead()); }
+    Stream<QList<Company>> watchMany(const QList<QString>&) override { return Stream<QList<Company>>::error(notRead()); }
+    QCoro::Task<> upsert(Company company) override
+    {
+        auto writing = companies_->upsert(std::move(company));
+        co_await std::move(writing);
+    }
+    QCoro::Task<std::optional<Company>> getById(QString, QString) override
+    {
+        std::rethrow_exception(notRead());
+        co_return std::nullopt;
+    }
+    QCoro::Task<> delete_(QString id) override
+    {
+        auto removing = companies_->delete_(std::move(id));
+        co_await std::move(removing);
+    }
+    QCoro::Task<> deleteIn(QString, QString id) override
+    {
+        auto removing = companies_->delete_(std::move(id));
+        co_await std::move(removing);
+    }
+    void dispose() override { }
+    std::shared_ptr<const EntityCodec<Company>> codec() const override { return codec_; }
+    void stageUpsert(ChangeSet& set, const Company& company) override { companies_->stageUpsert(set, company); }
+    void stageUpdate(ChangeSet& set, const Company& base, const Company& edited) override { companies_->stageUpdate(set, base, edited); }
+
+private:
+    static std::exception_ptr notRead()
+    {
+        return std::make_exception_ptr(AppException(QStringLiteral("Companies are read through their own repository")));
+    }
+    std::shared_ptr<CompaniesRepository> companies_;
+    std::shared_ptr<const CompanyCodec> codec_;
+};
+
+} // namespace
+
+std::shared_ptr<EntityRepository<Company>> stagingCompaniesOf(std::shared_ptr<CompaniesRepository> repository)
+{
+    return std::make_shared<StagingCompanies>(std::move(repository));
 }
 
 const Provider<QList<Company>> companiesStartingRowsProvider =

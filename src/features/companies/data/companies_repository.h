@@ -10,11 +10,18 @@
 
 #include <QCoro/QCoroTask>
 
+#include <functional>
 #include <memory>
 
 namespace merivane {
 
+class ChangeSet;
+class InMemoryChangeTarget;
 class SupabaseClient;
+struct RowChange;
+enum class ChangeKind;
+template <class T>
+class EntityRepository;
 
 class CompaniesRepository {
 public:
@@ -37,7 +44,17 @@ public:
     // Removes the company; on the hosted backend together with everything filed under it.
     virtual QCoro::Task<> delete_(QString id) = 0;
     virtual void dispose() = 0;
+
+    // The writes of a unit of work (core/data/unit_of_work.h), as EntityRepository's: each adds its
+    // change to `set` instead of storing it; the set is stored whole or not at all. A company is
+    // filed under its own id. A stand-in of a test cannot take part.
+    virtual void stageUpsert(ChangeSet& set, const Company& company);
+    virtual void stageUpdate(ChangeSet& set, const Company& base, const Company& edited);
 };
+
+// The companies of `repository` as a store a unit of work stages its writes on
+// (UnitOfWork::stage). It only stages: companies are read through the repository's own lists.
+std::shared_ptr<EntityRepository<Company>> stagingCompaniesOf(std::shared_ptr<CompaniesRepository> repository);
 
 class SupabaseCompaniesRepository : public CompaniesRepository {
 public:
@@ -48,8 +65,12 @@ public:
     QCoro::Task<Company> update(Company base, Company edited) override;
     QCoro::Task<> delete_(QString id) override;
     void dispose() override { refresh_.close(); }
+    void stageUpsert(ChangeSet& set, const Company& company) override;
+    void stageUpdate(ChangeSet& set, const Company& base, const Company& edited) override;
 
 private:
+    RowChange changeOf(ChangeKind kind, const QString& id) const;
+
     std::shared_ptr<SupabaseClient> client_;
     StreamController<Void> refresh_;
 };
@@ -61,10 +82,15 @@ public:
     QCoro::Task<> upsert(Company company) override;
     QCoro::Task<Company> update(Company base, Company edited) override;
     QCoro::Task<> delete_(QString id) override;
-    void dispose() override { table_.dispose(); }
+    void dispose() override { table_->dispose(); }
+    void stageUpsert(ChangeSet& set, const Company& company) override;
+    void stageUpdate(ChangeSet& set, const Company& base, const Company& edited) override;
 
 private:
-    InMemoryTable<Company> table_;
+    RowChange changeOf(ChangeKind kind, const QString& id, std::function<void()> apply) const;
+
+    std::shared_ptr<InMemoryTable<Company>> table_;
+    std::shared_ptr<InMemoryChangeTarget> target_;
 };
 
 // The repository of the build's backend, for the whole run.

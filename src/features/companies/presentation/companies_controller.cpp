@@ -1,6 +1,9 @@
 #include "features/companies/presentation/companies_controller.h"
 
+#include "core/data/change_set_committer.h"
+#include "core/data/unit_of_work.h"
 #include "core/data/versioned_update.h"
+#include "core/l10n/app_l10n_provider.h"
 #include "core/state/guarded_action.h"
 #include "core/state/loaded_value.h"
 #include "core/utils/formats.h"
@@ -77,11 +80,19 @@ bool changesNothing(const Company& completed, const Company& onFile)
         && completed.city == onFile.city;
 }
 
+// A new company of an import: the id follows from the firm and the name rows match by, so the
+// same list imported again after its reply was lost finds the company instead of adding another.
+QString importedCompanyId(const QString& firmId, const Company& row)
+{
+    return QUuid::createUuidV5(startingAccountsNamespace, firmId + QStringLiteral("/import/") + nameKey(row.name))
+        .toString(QUuid::WithoutBraces);
+}
+
 // A new company of the import: the row's own data and the fixed values of a new company.
 Company newCompanyFrom(const Company& row, const QString& firmId)
 {
     Company company;
-    company.id = newId();
+    company.id = importedCompanyId(firmId, row);
     company.firmId = firmId;
     company.name = row.name.trimmed();
     company.nui = row.nui;
@@ -120,8 +131,7 @@ QCoro::Task<> writeStartingAccounts(std::shared_ptr<EntityRepository<BankAccount
     co_await accounts->upsert(cash);
 }
 
-// Matched companies of an import that lack a bank or a cash account get their starting one: a
-// company whose accounts failed to be written in an earlier run is completed by running it again.
+// Matched companies of an import that lack a bank or a cash account get their starting one.
 QCoro::Task<> completeMissingAccounts(std::shared_ptr<EntityRepository<BankAccount>> accounts, QList<Company> companies)
 {
     constexpr int perQuery = 50; // keeps the id list of one request short
@@ -148,6 +158,12 @@ QCoro::Task<> completeMissingAccounts(std::shared_ptr<EntityRepository<BankAccou
             }
         }
     }
+}
+
+// The company as its row: the part of a change set's id that tells one request from another.
+QString rowTextOf(const Company& company)
+{
+    return QString::fromStdString(CompanyCodec().toRow(company).dump());
 }
 
 } // namespace
@@ -191,10 +207,24 @@ QCoro::Task<std::optional<QString>> CompaniesController::add(Company form)
     const Company company = newCompanyFromForm(form, firmOf(*user));
     auto companies = ref().read(companiesRepositoryProvider);
     auto accounts = ref().read(bankAccountsRepositoryProvider);
+    auto changeSets = ref().read(changeSetCommitterProvider);
+    const std::shared_ptr<const AppL10n> l10n = currentAppL10n(ref());
     Ref ref = this->ref();
-    std::function<QCoro::Task<>()> work = [companies, accounts, ref, company]() mutable -> QCoro::Task<> {
-        co_await companies->upsert(company);
-        co_await writeStartingAccounts(accounts, company);
+    std::function<QCoro::Task<>()> work = [companies, accounts, changeSets, l10n, ref, company]() mutable -> QCoro::Task<> {
+        // The company with its two accounts in one change set. Its id is made from the company as
+        // asked for: the same form sent again after its reply was lost is answered as stored.
+        UnitOfWork unit(changeSetIdOf(QStringLiteral("company.add"), {rowTextOf(company)}));
+        try {
+            auto stagedCompanies = unit.stage(stagingCompaniesOf(companies));
+            auto storing = stagedCompanies->upsert(company);
+            co_await std::move(storing);
+            auto opening = writeStartingAccounts(unit.stage(accounts), company);
+            co_await std::move(opening);
+            auto committing = unit.commit(changeSets);
+            co_await std::move(committing);
+        } catch (...) {
+            failUnstored(std::current_exception(), *l10n);
+        }
         co_await ref.notifier(selectedCompanyIdProvider).select(company.id);
     };
     auto guarded = guardedAction(*this, std::move(work));
@@ -307,6 +337,8 @@ QCoro::Task<std::optional<CompanyImportResult>> CompaniesController::importCompa
     auto result = std::make_shared<CompanyImportResult>();
     auto companies = ref().read(companiesRepositoryProvider);
     auto accounts = ref().read(bankAccountsRepositoryProvider);
+    auto changeSets = ref().read(changeSetCommitterProvider);
+    const std::shared_ptr<const AppL10n> l10n = currentAppL10n(ref());
     ProviderContainer* container = &ref().container();
     std::function<QCoro::Task<>()> work = [=]() -> QCoro::Task<> {
         // The companies as loaded: rows are matched against them, and a list still loading would
@@ -315,48 +347,68 @@ QCoro::Task<std::optional<CompanyImportResult>> CompaniesController::importCompa
         const QList<Company> known = co_await std::move(loading);
         byNui->clear();
         byName->clear();
+        *result = {};
+        // Every row or none, in one change set. Its id is made from the rows and the companies
+        // they were matched against: the same list sent again after its reply was lost is
+        // answered as stored.
+        QStringList request {firmId};
+        for (const Company& row : rows)
+            request << rowTextOf(row);
+        request << QStringLiteral("known");
+        for (const Company& company : known)
+            request << company.id + u'@' + QString::number(company.version.value);
+        UnitOfWork unit(changeSetIdOf(QStringLiteral("company.import"), request));
+        const auto stagedCompanies = unit.stage(stagingCompaniesOf(companies));
+        const auto stagedAccounts = unit.stage(accounts);
         for (const Company& company : known) {
             if (!company.nui.isEmpty())
                 byNui->insert(company.nui, company);
             byName->insert(nameKey(company.name), company);
         }
-        QList<Company> matchedCompanies;
-        for (const Company& row : rows) {
-            std::optional<Company> match;
-            if (!row.nui.isEmpty() && byNui->contains(row.nui))
-                match = byNui->value(row.nui);
-            else if (byName->contains(nameKey(row.name)))
-                match = byName->value(nameKey(row.name));
-            if (match) {
-                const Company completed = completedWith(*match, row);
-                if (changesNothing(completed, *match)) {
-                    ++result->skipped;
-                } else {
-                    // Only the fields the row completes are written, on the version that was read.
-                    auto updating = companies->update(*match, completed);
-                    const Company stored = co_await std::move(updating);
-                    ++result->updated;
-                    // Later rows must match the completed company, not the one read before the
-                    // import: matching the stale one would write its old values back over this row's.
-                    byName->insert(nameKey(match->name), stored);
-                    if (!match->nui.isEmpty())
-                        byNui->insert(match->nui, stored);
-                    if (!stored.nui.isEmpty())
-                        byNui->insert(stored.nui, stored);
+        try {
+            QList<Company> matchedCompanies;
+            for (const Company& row : rows) {
+                std::optional<Company> match;
+                if (!row.nui.isEmpty() && byNui->contains(row.nui))
+                    match = byNui->value(row.nui);
+                else if (byName->contains(nameKey(row.name)))
+                    match = byName->value(nameKey(row.name));
+                if (match) {
+                    const Company completed = completedWith(*match, row);
+                    if (changesNothing(completed, *match)) {
+                        ++result->skipped;
+                    } else {
+                        // Only the fields the row completes are written, on the version that was read.
+                        auto updating = stagedCompanies->update(*match, completed);
+                        const Company stored = co_await std::move(updating);
+                        ++result->updated;
+                        // Later rows must match the completed company, not the one read before the
+                        // import: matching the stale one would write its old values back over this row's.
+                        byName->insert(nameKey(match->name), stored);
+                        if (!match->nui.isEmpty())
+                            byNui->insert(match->nui, stored);
+                        if (!stored.nui.isEmpty())
+                            byNui->insert(stored.nui, stored);
+                    }
+                    if (match->firmId == firmId)
+                        matchedCompanies.append(completed);
+                    continue;
                 }
-                if (match->firmId == firmId)
-                    matchedCompanies.append(completed);
-                continue;
+                const Company created = newCompanyFrom(row, firmId);
+                co_await stagedCompanies->upsert(created);
+                co_await writeStartingAccounts(stagedAccounts, created);
+                if (!created.nui.isEmpty())
+                    byNui->insert(created.nui, created);
+                byName->insert(nameKey(created.name), created);
+                ++result->created;
             }
-            const Company created = newCompanyFrom(row, firmId);
-            co_await companies->upsert(created);
-            co_await writeStartingAccounts(accounts, created);
-            if (!created.nui.isEmpty())
-                byNui->insert(created.nui, created);
-            byName->insert(nameKey(created.name), created);
-            ++result->created;
+            auto completing = completeMissingAccounts(stagedAccounts, matchedCompanies);
+            co_await std::move(completing);
+            auto committing = unit.commit(changeSets);
+            co_await std::move(committing);
+        } catch (...) {
+            failUnstored(std::current_exception(), *l10n);
         }
-        co_await completeMissingAccounts(accounts, matchedCompanies);
     };
     auto guarded = guardedAction(*this, std::move(work));
     const bool done = co_await std::move(guarded);

@@ -24,7 +24,7 @@ struct CompanyImportResult {
 };
 
 // The bank and cash accounts every new company starts with. Their ids follow from the company id,
-// so writing them again (after a failure halfway, say) replaces them instead of adding more.
+// so writing them again replaces them instead of adding more.
 BankAccount startingBankAccount(const Company& company);
 BankAccount startingCashAccount(const Company& company);
 
@@ -34,9 +34,10 @@ class CompaniesController : public Notifier<AsyncValue<Void>> {
 public:
     AsyncValue<Void> build() override;
 
-    // Creates the company of a form for the user's firm with its two accounts, and selects it.
-    // A draft that already carries an id keeps it: saving the same draft again after a failure
-    // completes that company instead of making a second one. None without a user or on failure.
+    // Creates the company of a form for the user's firm with its two accounts, stored together or
+    // not at all, and selects it. A draft that already carries an id keeps it: saving the same
+    // draft again after a lost reply finds that company instead of making a second one. None
+    // without a user or on failure.
     QCoro::Task<std::optional<QString>> add(Company form);
     // Requests the company through an application of the kind ("own" or "client"), with the
     // certificate file when given. False without a user or when it was not stored.
@@ -59,8 +60,9 @@ public:
     // Deleting the selected company selects the first other company of the list.
     QCoro::Task<bool> deleteCompany(QString id);
     // Matches each row with a company on file (by NUI, else by name), completes the match or
-    // creates a new company with its accounts. None without a user or on failure; what was
-    // written before a failure stays.
+    // creates a new company with its accounts: every row or none, in one change set. A new
+    // company's id follows from the firm and its name, so the same list sent again finds it. None
+    // without a user or on failure.
     QCoro::Task<std::optional<CompanyImportResult>> importCompanies(QList<Company> rows);
 };
 

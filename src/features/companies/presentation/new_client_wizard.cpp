@@ -4,6 +4,7 @@
 #include "core/l10n/app_l10n_provider.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
+#include "core/utils/formats.h"
 #include "core/utils/validators.h"
 #include "core/widgets/controls.h"
 #include "core/widgets/dialog_end.h"
@@ -666,7 +667,12 @@ QCoro::Task<> NewClientWizard::create()
         co_return;
     }
 
-    QCoro::Task<std::optional<QString>> adding = container->notifier(companiesControllerProvider).add(company);
+    // One id for every attempt: a company whose reply was lost is found, not added a second time.
+    if (draftId_.isEmpty())
+        draftId_ = newId();
+    Company draft = company;
+    draft.id = draftId_;
+    QCoro::Task<std::optional<QString>> adding = container->notifier(companiesControllerProvider).add(draft);
     const std::optional<QString> id = co_await adding;
     if (!stillOpen())
         co_return;

@@ -75,6 +75,7 @@ private:
     bool applyMode_ = false;
     int step_ = identity;
     bool busy_ = false;
+    QString draftId_; // the id a new company is added under, the same for every attempt
     bool showUnitErrors_ = false;
     bool registeredForVat_ = false;
     QList<BusinessUnit> units_ {BusinessUnit {}};

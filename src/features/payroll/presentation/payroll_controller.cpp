@@ -2,12 +2,14 @@
 
 #include "core/async/errors.h"
 #include "core/async/stream.h"
-#include "core/data/write_failure.h"
+#include "core/data/change_set_committer.h"
+#include "core/data/unit_of_work.h"
 #include "core/l10n/app_l10n_provider.h"
 #include "features/companies/data/companies_repository.h"
 #include "features/ledger/data/ledger_repositories.h"
 #include "features/ledger/data/stored_mapping.h"
 #include "features/payroll/domain/payroll_posting.h"
+#include "features/payroll/data/payroll_codecs.h"
 #include "features/payroll/data/payroll_repositories.h"
 #include "features/payroll/domain/employee_import.h"
 #include "features/payroll/domain/payroll_run.h"
@@ -29,12 +31,25 @@ struct Books {
     Repository<JournalEntry> journal;
     Repository<CompanyAccountMapping> mappings;
     std::shared_ptr<const AppL10n> l10n;
+    std::shared_ptr<ChangeSetCommitter> changeSets;
 };
 
 Books booksOf(Ref& ref)
 {
     return Books {ref.read(employeesRepositoryProvider), ref.read(payslipsRepositoryProvider), ref.read(leavesRepositoryProvider),
-                  ref.read(journalRepositoryProvider), ref.read(accountMappingRepositoryProvider), currentAppL10n(ref)};
+                  ref.read(journalRepositoryProvider), ref.read(accountMappingRepositoryProvider), currentAppL10n(ref),
+                  ref.read(changeSetCommitterProvider)};
+}
+
+// The employees as read, each as stored: the same request over the same employees makes the same
+// change set, and one over an employee changed since makes another.
+QStringList rowsOf(const QList<Employee>& employees)
+{
+    const EmployeeCodec codec;
+    QStringList parts;
+    for (const Employee& employee : employees)
+        parts << QString::fromStdString(codec.toRow(employee).dump());
+    return parts;
 }
 
 // The month's employees, payslips and mapping are read for the selected company; posting them
@@ -61,36 +76,34 @@ QString employeesKey(const QString& companyId)
     return QStringLiteral("employees:") + companyId;
 }
 
-// Writes the month's entry over the stored payslips it keeps and the fresh ones, then the fresh
-// payslips in one bulk write. The entry comes first: a payslip marked posted is never missing from
-// the ledger. Both are keyed by the month (the entry) and by employee and month (the payslips), so
-// running the month again after a failure at either write stores what one run stores.
-QCoro::Task<> postMonth(Books books, QString companyId, QList<Payslip> fresh, int month, int year)
+// Stores the month's entry over the stored payslips it keeps and the fresh ones, with the fresh
+// payslips, in one change set: all of it or none. Both are keyed by the month (the entry) and by
+// employee and month (the payslips), so a payslip marked posted is never without its entry. The
+// set's id is made from the request, the employees it pays as read and the entry: the same run
+// sent again after its reply was lost is answered as stored.
+QCoro::Task<> postMonth(Books books, QString action, QStringList request, QString companyId, QList<Payslip> fresh, int month, int year)
 {
     auto readingStored = firstValueOf(books.payslips->watch(companyId));
     const QList<Payslip> stored = co_await std::move(readingStored);
     auto readingMapping = storedMappingOf(books.mappings, companyId);
     const AccountMapping mapping = co_await std::move(readingMapping);
     const JournalEntry entry = Posting::forPayroll(payslipsOfEntry(stored, fresh, month, year), companyId, mapping);
+    // The entry as it comes out is part of the request: a month run again over other accounts or
+    // other payslips of the month posts again.
+    if (const auto codec = books.journal->codec())
+        request << QString::fromStdString(codec->toRow(entry).dump());
+    UnitOfWork work(changeSetIdOf(action, request));
     try {
-        auto posting = books.journal->upsert(entry);
+        auto journal = work.stage(books.journal);
+        auto payslips = work.stage(books.payslips);
+        auto posting = journal->upsert(entry);
         co_await std::move(posting);
-    } catch (...) {
-        failKeeping(std::current_exception(), books.l10n->pick("Pagat e muajit nuk u regjistruan; asgjë nuk u ruajt.",
-                                                               "The month's payroll was not posted; nothing was stored.",
-                                                               "Plate za mesec nisu proknjižene; ništa nije sačuvano."));
-    }
-    try {
-        auto storing = books.payslips->upsertMany(fresh);
+        auto storing = payslips->upsertMany(fresh);
         co_await std::move(storing);
+        auto committing = work.commit(books.changeSets);
+        co_await std::move(committing);
     } catch (...) {
-        failKeeping(std::current_exception(),
-                    books.l10n->pick("Regjistrimi i pagave të muajit u shkrua, por fletëpagesat jo të gjitha. Ekzekutojeni muajin "
-                                     "sërish për ta përfunduar: asgjë nuk paguhet apo regjistrohet dy herë.",
-                                     "The month's payroll entry is written, but not all payslips are stored. Run the month again "
-                                     "to finish: nothing is paid or booked twice.",
-                                     "Knjiženje plata za mesec je upisano, ali nisu svi platni listići sačuvani. Pokrenite mesec "
-                                     "ponovo da se završi: ništa se ne isplaćuje niti knjiži dvaput."));
+        failUnstored(std::current_exception(), *books.l10n);
     }
 }
 
@@ -106,7 +119,8 @@ QCoro::Task<> runMonth(Books books, std::shared_ptr<KeyedQueue> queue, QString c
             active.append(employee);
     if (active.isEmpty())
         co_return;
-    auto posting = postMonth(books, companyId, postedPayslipsOf(active, month, year), month, year);
+    const QStringList request = QStringList {companyId, QString::number(year), QString::number(month)} + rowsOf(active);
+    auto posting = postMonth(books, QStringLiteral("payroll.run"), request, companyId, postedPayslipsOf(active, month, year), month, year);
     co_await std::move(posting);
 }
 
@@ -115,7 +129,8 @@ QCoro::Task<> addToMonth(Books books, std::shared_ptr<KeyedQueue> queue, QString
 {
     auto entering = queue->enter(monthKey(companyId, month, year));
     const KeyedQueue::Turn turn = co_await entering;
-    auto posting = postMonth(books, companyId, postedPayslipsOf(employees, month, year), month, year);
+    const QStringList request = QStringList {companyId, QString::number(year), QString::number(month)} + rowsOf(employees);
+    auto posting = postMonth(books, QStringLiteral("payroll.add"), request, companyId, postedPayslipsOf(employees, month, year), month, year);
     co_await std::move(posting);
 }
 
@@ -126,9 +141,20 @@ QCoro::Task<> importInto(Books books, std::shared_ptr<KeyedQueue> queue, QString
     // Read once, from the company the file was parsed for (not the selected company's list).
     auto reading = firstValueOf(books.employees->watch(companyId));
     const QList<Employee> stored = co_await std::move(reading);
-    for (const Employee& employee : EmployeeImport::merge(stored, imported)) {
-        auto storing = books.employees->upsert(employee);
+    const QList<Employee> merged = EmployeeImport::merge(stored, imported);
+    // Every row or none, in one change set. Its id is made from the list as imported and the
+    // stored employees it was merged into: the same import sent again after its reply was lost is
+    // answered as stored.
+    const QStringList request = QStringList {companyId} + rowsOf(imported) + QStringList {QStringLiteral("stored")} + rowsOf(stored);
+    UnitOfWork work(changeSetIdOf(QStringLiteral("payroll.import"), request));
+    try {
+        auto employees = work.stage(books.employees);
+        auto storing = employees->upsertMany(merged);
         co_await std::move(storing);
+        auto committing = work.commit(books.changeSets);
+        co_await std::move(committing);
+    } catch (...) {
+        failUnstored(std::current_exception(), *books.l10n);
     }
 }
 

@@ -14,15 +14,15 @@ namespace merivane {
 class PayrollController : public ActionController {
 public:
     // Every action answers whether it worked and never throws: a failure is the answer false and
-    // the error in the state. Writes run one after another; what was written before a failure
-    // stays. Actions on one company's month, and imports and saves of one company's employees, run
-    // one after another, each reading what the one before it left.
+    // the error in the state. An action that writes several rows stores them in one change set:
+    // all of them or none. Actions on one company's month, and imports and saves of one company's
+    // employees, run one after another, each reading what the one before it left.
 
-    // Pays every active employee of the selected company for the month. The month's entry
-    // "je-pay-<year>-<month>-<company>" is written first, from the month's stored payslips that
-    // this run does not replace followed by the new ones, then the new payslips, marked posted: a
-    // failed entry writes no payslip, and every payslip marked posted is in the ledger. Nothing is
-    // written without an active employee. Refused when `companyId` is not the selected company.
+    // Pays every active employee of the selected company for the month: the month's entry
+    // "je-pay-<year>-<month>-<company>", from the month's stored payslips that this run does not
+    // replace followed by the new ones, and the new payslips, marked posted, stored together.
+    // Nothing is written without an active employee. Refused when `companyId` is not the selected
+    // company.
     QCoro::Task<bool> runPayroll(QString companyId, int month, int year);
     // The same for the given employees only (those missing from a month already run); the entry is
     // written again to cover the month's stored payslips and theirs.
@@ -32,8 +32,8 @@ public:
     // Removes a leave request of the selected company; an id of another company removes nothing.
     QCoro::Task<bool> deleteLeave(QString id);
     // Stores the employees parsed for `companyId` (EmployeeImport::parse), each merged into the
-    // company's stored employee it stands for (EmployeeImport::merge) or added. Refused, with
-    // nothing written, when an employee belongs to another company.
+    // company's stored employee it stands for (EmployeeImport::merge) or added: every row or none.
+    // Refused, with nothing written, when an employee belongs to another company.
     QCoro::Task<bool> importEmployees(QString companyId, QList<Employee> employees);
 
 private:

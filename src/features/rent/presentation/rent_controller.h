@@ -20,8 +20,8 @@ public:
     // For every lease of the selected company, in list order: the rent entry of each month it
     // covers from its start up to the month of `month` that the journal does not hold yet, oldest
     // first, then the lease marked posted through that month (through its last month when it ended
-    // earlier); an inactive lease is left alone. The first failure stops the run;
-    // what was written stays, and running it again writes only what is missing.
+    // earlier); an inactive lease is left alone. The entries and the marks are stored in one change
+    // set, all or none; running it again writes only what is missing.
     QCoro::Task<bool> postMonth(QDate month);
 };
 

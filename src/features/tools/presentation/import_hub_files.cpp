@@ -3,6 +3,8 @@
 #include "core/async/errors.h"
 #include "core/async/stream.h"
 #include "core/config/clock.h"
+#include "core/data/change_set_committer.h"
+#include "core/data/unit_of_work.h"
 #include "core/state/providers.h"
 #include "core/utils/ui/pick_table.h"
 #include "features/assets/domain/asset_import.h"
@@ -75,6 +77,33 @@ template <class P>
 
 using Outcome = std::shared_ptr<ImportOutcome>;
 
+// The rows as they are stored: the part of a change set's id that tells one list from another.
+template <class T>
+QStringList rowTextsOf(const std::shared_ptr<EntityRepository<T>>& repository, const QList<T>& rows)
+{
+    QStringList texts;
+    if (const auto codec = repository->codec())
+        for (const T& row : rows)
+            texts << QString::fromStdString(codec->toRow(row).dump());
+    return texts;
+}
+
+// Stores what `stage` writes on `work` as one change set: every row of the list or none. The rows
+// keep the ids of their first attempt (ParsedRows), and the set's id is made from them, so a list
+// sent again after its reply was lost is answered as stored.
+QCoro::Task<> storeList(ProviderContainer* container, std::shared_ptr<const AppL10n> t, std::shared_ptr<UnitOfWork> work,
+                        std::function<QCoro::Task<>(UnitOfWork&)> stage)
+{
+    try {
+        auto staging = stage(*work);
+        co_await std::move(staging);
+        auto committing = work->commit(container->read(changeSetCommitterProvider));
+        co_await std::move(committing);
+    } catch (...) {
+        failUnstored(std::current_exception(), *t);
+    }
+}
+
 QCoro::Task<QString> importItems(ProviderContainer* container, StagedFile file, QString companyId, std::shared_ptr<const AppL10n> t,
                                  Outcome outcome)
 {
@@ -85,11 +114,15 @@ QCoro::Task<QString> importItems(ProviderContainer* container, StagedFile file, 
     }
     outcome->parsed = rows;
     const auto items = container->read(itemsRepositoryProvider);
-    for (const Item& item : rows->items) {
-        auto storing = items->upsert(item);
-        co_await std::move(storing);
-    }
-    co_return rowsImported(*t, rows->items.size());
+    const QList<Item> list = rows->items;
+    auto work = std::make_shared<UnitOfWork>(changeSetIdOf(QStringLiteral("import.items"), QStringList {companyId} + rowTextsOf(items, list)));
+    auto storing = storeList(container, t, work, [items, list](UnitOfWork& unit) -> QCoro::Task<> {
+        const auto staged = unit.stage(items);
+        auto writing = staged->upsertMany(list);
+        co_await std::move(writing);
+    });
+    co_await std::move(storing);
+    co_return rowsImported(*t, list.size());
 }
 
 QCoro::Task<QString> importPartners(ProviderContainer* container, StagedFile file, QString companyId, std::shared_ptr<const AppL10n> t,
@@ -102,11 +135,16 @@ QCoro::Task<QString> importPartners(ProviderContainer* container, StagedFile fil
     }
     outcome->parsed = rows;
     const auto partners = container->read(partnersRepositoryProvider);
-    for (const Partner& partner : rows->partners) {
-        auto storing = partners->upsert(partner);
-        co_await std::move(storing);
-    }
-    co_return rowsImported(*t, rows->partners.size());
+    const QList<Partner> list = rows->partners;
+    auto work = std::make_shared<UnitOfWork>(
+        changeSetIdOf(QStringLiteral("import.partners"), QStringList {companyId} + rowTextsOf(partners, list)));
+    auto storing = storeList(container, t, work, [partners, list](UnitOfWork& unit) -> QCoro::Task<> {
+        const auto staged = unit.stage(partners);
+        auto writing = staged->upsertMany(list);
+        co_await std::move(writing);
+    });
+    co_await std::move(storing);
+    co_return rowsImported(*t, list.size());
 }
 
 QCoro::Task<QString> importEmployees(ProviderContainer* container, StagedFile file, QString companyId, std::shared_ptr<const AppL10n> t)
@@ -223,14 +261,20 @@ QCoro::Task<QString> importBook(ProviderContainer* container, StagedFile file, Q
         rows = ParsedRows {file.kind, companyId, withVat, {}, std::move(parsed.partners), std::move(parsed.invoices), parsed.skipped};
     }
     outcome->parsed = rows;
-    for (const Partner& partner : rows->partners) {
-        auto storing = partners->upsert(partner);
-        co_await std::move(storing);
-    }
-    for (const Invoice& invoice : rows->invoices) {
-        auto storing = invoices->upsert(invoice);
-        co_await std::move(storing);
-    }
+    // The book's new partners and its invoices, in one change set.
+    const QList<Partner> newPartners = rows->partners;
+    const QList<Invoice> bookInvoices = rows->invoices;
+    auto work = std::make_shared<UnitOfWork>(changeSetIdOf(QStringLiteral("import.book"), QStringList {companyId} + rowTextsOf(partners, newPartners)
+                                                                                            + rowTextsOf(invoices, bookInvoices)));
+    auto storing = storeList(container, t, work, [partners, invoices, newPartners, bookInvoices](UnitOfWork& unit) -> QCoro::Task<> {
+        const auto stagedPartners = unit.stage(partners);
+        auto writingPartners = stagedPartners->upsertMany(newPartners);
+        co_await std::move(writingPartners);
+        const auto stagedInvoices = unit.stage(invoices);
+        auto writingInvoices = stagedInvoices->upsertMany(bookInvoices);
+        co_await std::move(writingInvoices);
+    });
+    co_await std::move(storing);
     co_return t->count(rows->invoices.size(), {"%1 faturë nga libri, ", "%1 fatura nga libri, "}, {"%1 invoice from the book, ", "%1 invoices from the book, "},
                        {"%1 faktura iz knjige, ", "%1 fakture iz knjige, ", "%1 faktura iz knjige, "})
         + t->count(rows->partners.size(), {"%1 partner i ri, ", "%1 partnerë të rinj, "}, {"%1 new partner, ", "%1 new partners, "},
