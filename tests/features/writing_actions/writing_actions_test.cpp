@@ -147,6 +147,9 @@ public:
         books.bankAccounts = await(firstValueOf(container->read(bankAccountsRepositoryProvider)->watch(c1)));
         books.bankLines = await(firstValueOf(container->read(bankTransactionsRepositoryProvider)->watch(c1)));
         books.cashMovements = await(firstValueOf(container->read(cashMovementsRepositoryProvider)->watch(c1)));
+        books.employees = await(firstValueOf(container->read(employeesRepositoryProvider)->watch(c1)));
+        books.payslips = await(firstValueOf(container->read(payslipsRepositoryProvider)->watch(c1)));
+        books.rents = await(firstValueOf(container->read(rentRepositoryProvider)->watch(c1)));
         return books;
     }
 
