@@ -21,6 +21,7 @@
 #include "core/preferences/preferences_providers.h"
 #include "features/invoices/data/invoice_repositories.h"
 #include "features/invoices/data/pos_checkout.h"
+#include "features/invoices/domain/invoice_posting.h"
 #include "features/invoices/presentation/invoices_controller.h"
 #include "features/items/data/item_repositories.h"
 #include "features/ledger/data/ledger_repositories.h"
@@ -355,6 +356,10 @@ void seed(Books& books)
         till.docType = DocType::saleCash;
         till.payments = {cashPayment(id, till.gross())};
         books.put(invoicesRepositoryProvider, till);
+        // Posted as the till posts them, so the cash book and the ledger's till agree.
+        if (const std::optional<JournalEntry> entry = Posting::forInvoice(till))
+            books.put(journalRepositoryProvider, *entry);
+        books.put(journalRepositoryProvider, Posting::forPayment(till, till.payments.first(), AccountMapping::empty()));
     }
     seedBankAndFleet(books);
 }
