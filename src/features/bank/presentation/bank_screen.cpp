@@ -170,7 +170,6 @@ BankScreen::BankScreen(QWidget* parent)
     meetingView->setFrameShape(QFrame::NoFrame);
     meetingView->setWidgetResizable(true);
     meetingView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    meetingView->setMinimumHeight(0);
     meetingView->setMaximumHeight(140);
     meetingView->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     meeting_ = styledLabel(QString(), "bodySmall", nullptr, meetingView);
@@ -179,6 +178,9 @@ BankScreen::BankScreen(QWidget* parent)
     meeting_->setWordWrap(true);
     meeting_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     meeting_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Squeezed, the band still shows its first line (an empty strip would say nothing) and
+    // scrolls to the rest.
+    meetingView->setMinimumHeight(meeting_->fontMetrics().lineSpacing());
     meetingView->setWidget(meeting_);
     meetingView->viewport()->setAutoFillBackground(false);
     meeting_->setAutoFillBackground(false);
