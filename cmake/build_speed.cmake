@@ -8,7 +8,8 @@
 # Files compiled together share one translation unit: two helpers of one name in anonymous
 # namespaces of two files of a batch clash ("redefinition of ..."). Give one of them a name of its
 # own, or leave its file out of the batches with merivane_compile_alone (src/CMakeLists.txt). The
-# test programs are not compiled in batches: most test files define helpers of the same names.
+# test programs are not compiled in batches: in nearly every test folder several files define
+# helpers of the same names (companyOf, lineOf, invoiceOf, ...); their headers are precompiled.
 # Both are off until every configuration (demo, release, asan, bench) has been built whole with
 # them, warning-free, and its tests run: a clash shows only in a build that has them on. Measured
 # cold with GCC 12 on samples, processor time: eight ledger files of the optimised build take 69 s
@@ -51,12 +52,19 @@ endfunction()
 # MERIVANE_UNITY_BATCH_SIZE of them in the order of their names: a file added to one feature moves
 # only the batches of that feature, so the compiler cache keeps the others. Files with compile
 # definitions or options of their own are compiled alone.
+# The batch files are written here rather than by CMake's own unity build, whose files include
+# each source by its absolute path: that path reaches the compiler's output, so a clone or
+# worktree in another folder would miss the compiler cache for every batch. Ours include each
+# source by its path relative to the batch file (the presets put the build folder inside the
+# source folder), and a batch file is rewritten only when its list changes, so an unchanged batch is
+# neither recompiled after a fresh configure nor missed by the cache.
 function(merivane_unity_build target)
   if(NOT MERIVANE_UNITY_BUILD)
     return()
   endif()
   get_target_property(sources ${target} SOURCES)
   get_target_property(target_dir ${target} SOURCE_DIR)
+  get_target_property(binary_dir ${target} BINARY_DIR)
   set(keys "")
   foreach(source IN LISTS sources)
     if(NOT source MATCHES "\\.cpp$")
@@ -67,7 +75,12 @@ function(merivane_unity_build target)
     get_source_file_property(definitions "${path}" TARGET_DIRECTORY ${target} COMPILE_DEFINITIONS)
     get_source_file_property(options "${path}" TARGET_DIRECTORY ${target} COMPILE_OPTIONS)
     get_source_file_property(includes "${path}" TARGET_DIRECTORY ${target} INCLUDE_DIRECTORIES)
-    if(skip OR definitions OR options OR includes)
+    get_source_file_property(generated "${path}" TARGET_DIRECTORY ${target} GENERATED)
+    if(skip OR definitions OR options OR includes OR generated)
+      continue()
+    endif()
+    cmake_path(IS_PREFIX PROJECT_SOURCE_DIR "${path}" NORMALIZE inside)
+    if(NOT inside)
       continue()
     endif()
     cmake_path(RELATIVE_PATH path BASE_DIRECTORY "${PROJECT_SOURCE_DIR}" OUTPUT_VARIABLE relative)
@@ -83,16 +96,53 @@ function(merivane_unity_build target)
     endif()
     list(APPEND files_${key} "${path}")
   endforeach()
+
+  set(batch_dir "${binary_dir}/unity/${target}")
+  set(batches "")
   foreach(key IN LISTS keys)
     list(SORT files_${key})
+    list(LENGTH files_${key} count)
+    if(count LESS 2)
+      continue()
+    endif()
     set(index 0)
     foreach(path IN LISTS files_${key})
       math(EXPR batch "${index} / ${MERIVANE_UNITY_BATCH_SIZE}")
-      set_source_files_properties("${path}" TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP "${key}_${batch}")
+      cmake_path(RELATIVE_PATH path BASE_DIRECTORY "${batch_dir}" OUTPUT_VARIABLE included)
+      string(APPEND content_${batch} "#include \"${included}\"\n")
+      list(APPEND batch_files_${batch} "${path}")
       math(EXPR index "${index} + 1")
     endforeach()
+    foreach(n RANGE ${batch})
+      set(file "${batch_dir}/${key}_${n}.cpp")
+      set(content "// Written by the build (cmake/build_speed.cmake): one batch of ${target}.\n${content_${n}}")
+      set(old "")
+      if(EXISTS "${file}")
+        file(READ "${file}" old)
+      endif()
+      if(NOT old STREQUAL content)
+        file(WRITE "${file}" "${content}")
+      endif()
+      list(APPEND batches "${file}")
+      set_source_files_properties(${batch_files_${n}} TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON)
+      unset(content_${n})
+      unset(batch_files_${n})
+    endforeach()
   endforeach()
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  # Batches of an earlier configuration that are no longer part of the target.
+  file(GLOB written "${batch_dir}/*.cpp")
+  foreach(file IN LISTS written)
+    if(NOT file IN_LIST batches)
+      file(REMOVE "${file}")
+    endif()
+  endforeach()
+  target_sources(${target} PRIVATE ${batches})
+  # GCC tells of a class with a member of a type of an anonymous namespace only when the class is
+  # not defined in the file it compiles, as in a header included by many files. In a batch every
+  # file is included, so each class of a .cpp file that keeps a helper type of its own, and each
+  # coroutine's frame, would be reported. Headers are still checked by the files compiled alone
+  # and by the tests.
+  set_source_files_properties(${batches} TARGET_DIRECTORY ${target} PROPERTIES COMPILE_OPTIONS -Wno-subobject-linkage)
 endfunction()
 
 #   merivane_compile_alone(<target> <files...>)
