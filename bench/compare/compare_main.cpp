@@ -1,8 +1,9 @@
 // Side-by-side figures for the heavy paths: each row of the table is measured against a reference
 // in the same run, and the ratio is what counts (the machine may be shared). The spreadsheet, CSV
-// and PDF rows run every side in a fresh process of its own (this program with a child command, or
-// Python), which reports the best time of three runs and how much its peak resident memory grew
-// during the first. Balances and journal watches are measured in this process.
+// and PDF rows run every side in fresh processes (this program with a child command, or Python):
+// several that each do the work once, the two sides taking turns, whose median is the figure (cold,
+// as a user meets it), and one more of each that does it three times for the best of three. Balances
+// and journal watches are measured in this process.
 //
 //   merivane_compare            prints the table
 //   merivane_compare <command>  one child measurement (used by the table)
@@ -70,9 +71,18 @@ void resetPeak()
         clear.write("5");
 }
 
-// Runs `work` three times; prints the time of the first run (cold: the first in a fresh process,
-// as a user meets it), the best time of the three in milliseconds, and the peak growth of the first
-// run in KiB. What `work` returns is held until its time is taken, so the peak includes it.
+// How many times a child does its work: MERIVANE_COMPARE_RUNS, 1 unless set (bench/compare/measure.py
+// reads the same variable).
+int childRuns()
+{
+    bool ok = false;
+    const int runs = qEnvironmentVariableIntValue("MERIVANE_COMPARE_RUNS", &ok);
+    return ok && runs > 0 ? runs : 1;
+}
+
+// Runs `work` childRuns() times; prints the time of the first run (cold: the first in a fresh
+// process), the best time of all in milliseconds, and the peak growth of the first run in KiB. What
+// `work` returns is held until its time is taken, so the peak includes it.
 template <class Work>
 int measureChild(Work work)
 {
@@ -81,7 +91,7 @@ int measureChild(Work work)
     double cold = 0;
     double best = 1e300;
     qint64 peak = 0;
-    for (int run = 0; run < 3; ++run) {
+    for (int run = 0, runs = childRuns(); run < runs; ++run) {
         QElapsedTimer timer;
         timer.start();
         {
@@ -129,7 +139,9 @@ XlsxSheet listedSheet()
     XlsxSheet sheet {QStringLiteral("Të dhënat"), {}, 1, {}, {}};
     sheet.rows.reserve(rowCount + 1);
     for (int r = 0; r <= rowCount; ++r) {
+        // Each row holds its cells and no spare room, as a row made of its known columns does.
         XlsxRow row;
+        row.reserve(columnCount);
         sheetRowAt(r, row);
         sheet.rows.append(std::move(row));
     }
@@ -358,17 +370,28 @@ int runChild(const QString& command, const QString& path, const QStringList& res
 
 // ---- the table -----------------------------------------------------------------------------------
 
-// A child's figures: the cold run's time and peak memory growth, and the best time of three.
+// One side's figures: the time and peak memory growth of a cold run (the medians of the cold
+// processes), and the best time of three runs in one process.
 struct Figure {
     double ms = 0;
     double bestMs = 0;
     double mib = 0;
 };
 
-std::optional<Figure> runMeasured(const QString& program, const QStringList& arguments)
+// A program and its arguments that measure one side.
+struct Side {
+    QString program;
+    QStringList arguments;
+};
+
+std::optional<Figure> runOnce(const Side& side, int runs)
 {
     QProcess process;
-    process.start(program, arguments);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("MERIVANE_COMPARE_RUNS"), QString::number(runs));
+    process.setProcessEnvironment(environment);
+    const QString& program = side.program;
+    process.start(program, side.arguments);
     if (!process.waitForFinished(600'000) || process.exitCode() != 0) {
         std::fprintf(stderr, "%s failed: %s\n", qPrintable(program), process.readAllStandardError().constData());
         return std::nullopt;
@@ -377,6 +400,48 @@ std::optional<Figure> runMeasured(const QString& program, const QStringList& arg
     if (parts.size() != 3)
         return std::nullopt;
     return Figure {parts[0].toDouble(), parts[1].toDouble(), parts[2].toDouble() / 1024};
+}
+
+// How many fresh processes each side runs once for its cold figures.
+constexpr int coldProcesses = 5;
+
+double medianOf(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
+// Both sides of a row: coldProcesses rounds of one fresh process each, the side that goes first
+// changing every round so that a burst of load falls on both alike; the medians of their time and
+// memory; then one process of each doing the work three times, for the best of three.
+std::pair<std::optional<Figure>, std::optional<Figure>> measurePair(const Side& ours, const Side& theirs)
+{
+    const Side* sides[2] = {&ours, &theirs};
+    QList<double> ms[2], mib[2];
+    bool failed[2] = {false, false};
+    for (int round = 0; round < coldProcesses; ++round) {
+        for (int turn = 0; turn < 2; ++turn) {
+            const int side = (round + turn) % 2;
+            if (failed[side])
+                continue;
+            if (const auto figure = runOnce(*sides[side], 1)) {
+                ms[side].append(figure->ms);
+                mib[side].append(figure->mib);
+            } else {
+                failed[side] = true;
+            }
+        }
+    }
+    std::optional<Figure> figures[2];
+    for (int side = 0; side < 2; ++side) {
+        if (failed[side])
+            continue;
+        const auto best = runOnce(*sides[side], 3);
+        if (!best)
+            continue;
+        figures[side] = Figure {medianOf(ms[side]), best->bestMs, medianOf(mib[side])};
+    }
+    return {figures[0], figures[1]};
 }
 
 QString self;
@@ -391,8 +456,11 @@ QString timesOf(const Figure& figure)
     return QStringLiteral("%1 ms cold (best of three %2 ms)").arg(figure.ms, 0, 'f', 0).arg(figure.bestMs, 0, 'f', 0);
 }
 
-void printRow(const char* work, std::optional<Figure> ours, const char* reference, std::optional<Figure> theirs, const char* goal)
+using Pair = std::pair<std::optional<Figure>, std::optional<Figure>>;
+
+void printRow(const char* work, const Pair& pair, const char* reference, const char* goal)
 {
+    const auto& [ours, theirs] = pair;
     if (!ours || !theirs) {
         std::printf("| %s | %s | %s | – | %s |\n", work, ours ? "ok" : "failed", theirs ? "ok" : "failed", goal);
         return;
@@ -416,9 +484,9 @@ double bestOf(int runs, const std::function<void()>& work)
 }
 
 // A PDF row: the time, memory and file size of each side, and the ratios of time and size.
-void printPdfRow(const char* work, std::optional<Figure> ours, const QString& ourFile, std::optional<Figure> theirs,
-    const QString& theirFile, const char* goal)
+void printPdfRow(const char* work, const Pair& pair, const QString& ourFile, const QString& theirFile, const char* goal)
 {
+    const auto& [ours, theirs] = pair;
     const double ourKib = QFileInfo(ourFile).size() / 1024.0;
     const double theirKib = QFileInfo(theirFile).size() / 1024.0;
     if (!ours || !theirs || ourKib <= 0 || theirKib <= 0) {
@@ -443,12 +511,13 @@ void pdfRows(const QTemporaryDir& dir)
     const auto file = [&](const char* name) { return dir.filePath(QString::fromLatin1(name)); };
     const QString logo = file("logo.png");
     printPdfRow("PDF report, 10,000 rows × 13 columns, head on every page, footer n/N",
-        runMeasured(self, {QStringLiteral("pdf-table"), file("ours-table.pdf")}), file("ours-table.pdf"),
-        runMeasured(python, {script, QStringLiteral("table"), fonts, file("theirs-table.pdf")}), file("theirs-table.pdf"),
+        measurePair({self, {QStringLiteral("pdf-table"), file("ours-table.pdf")}}, {python, {script, QStringLiteral("table"), fonts, file("theirs-table.pdf")}}),
+        file("ours-table.pdf"), file("theirs-table.pdf"),
         "≤ 0.4 time, file ≤ 1.0");
-    printPdfRow("PDF one-page invoice with logo and QR code", runMeasured(self, {QStringLiteral("pdf-invoice"), file("ours-invoice.pdf"), logo}),
-        file("ours-invoice.pdf"), runMeasured(python, {script, QStringLiteral("invoice"), fonts, logo, file("theirs-invoice.pdf")}),
-        file("theirs-invoice.pdf"), "≤ 0.5 time, file ≤ 1.0");
+    printPdfRow("PDF one-page invoice with logo and QR code",
+        measurePair({self, {QStringLiteral("pdf-invoice"), file("ours-invoice.pdf"), logo}},
+            {python, {script, QStringLiteral("invoice"), fonts, logo, file("theirs-invoice.pdf")}}),
+        file("ours-invoice.pdf"), file("theirs-invoice.pdf"), "≤ 0.5 time, file ≤ 1.0");
     for (const char* document : {"table", "invoice"}) {
         QProcess check;
         check.start(python, {script, QStringLiteral("check"), file(qPrintable(QStringLiteral("ours-%1.pdf").arg(QLatin1String(document)))),
@@ -658,31 +727,35 @@ int runTable()
     const QString lxw = dir.filePath(QStringLiteral("lxw.xlsx"));
     const QString csv = dir.filePath(QStringLiteral("big.csv"));
     std::printf("| work | Merivane | reference in the same run | ratio | goal |\n|---|---|---|---|---|\n");
-    const auto ourRead = runMeasured(self, {QStringLiteral("read-xlsx"), lxw});
-    printRow("read a 100,000 × 10 XLSX (written by libxlsxwriter)", ourRead, "openpyxl read-only",
-        runMeasured(python, {scripts + QStringLiteral("/openpyxl_read.py"), lxw}), "≤ 0.10 time, ≤ 0.5 memory");
-    printRow("read the same XLSX against its floor", ourRead, "the sheet inflated whole, then one pass over its bytes",
-        runMeasured(self, {QStringLiteral("read-floor"), lxw}), "≤ 1.5 time");
+    const Side ourRead {self, {QStringLiteral("read-xlsx"), lxw}};
+    printRow("read a 100,000 × 10 XLSX (written by libxlsxwriter)",
+        measurePair(ourRead, {python, {scripts + QStringLiteral("/openpyxl_read.py"), lxw}}), "openpyxl read-only, values only,",
+        "≤ 0.10 time, ≤ 0.5 memory");
+    printRow("read the same XLSX against its floor", measurePair(ourRead, {self, {QStringLiteral("read-floor"), lxw}}),
+        "the sheet inflated whole, then one pass over its bytes", "≤ 1.5 time");
 #ifdef MERIVANE_BENCH_LIBXLSXWRITER
     printRow("write 100,000 × 10 XLSX as the exports do (rows listed first, buildXlsx, saved)",
-        runMeasured(self, {QStringLiteral("write-xlsx"), dir.filePath(QStringLiteral("ours.xlsx"))}),
-        "libxlsxwriter in its default mode, given the cells as they are made,",
-        runMeasured(self, {QStringLiteral("write-libxlsxwriter"), dir.filePath(QStringLiteral("theirs.xlsx"))}), "≤ 0.8 time, ≤ 0.5 memory");
+        measurePair({self, {QStringLiteral("write-xlsx"), dir.filePath(QStringLiteral("ours.xlsx"))}},
+            {self, {QStringLiteral("write-libxlsxwriter"), dir.filePath(QStringLiteral("theirs.xlsx"))}}),
+        "libxlsxwriter in its default mode, given the cells as they are made,", "≤ 0.8 time, ≤ 0.5 memory");
     printRow("write 100,000 × 10 XLSX streamed to the file (rows made as written)",
-        runMeasured(self, {QStringLiteral("write-xlsx-streamed"), dir.filePath(QStringLiteral("ours-streamed.xlsx"))}),
+        measurePair({self, {QStringLiteral("write-xlsx-streamed"), dir.filePath(QStringLiteral("ours-streamed.xlsx"))}},
+            {self, {QStringLiteral("write-libxlsxwriter-constant-memory"), dir.filePath(QStringLiteral("theirs-constant.xlsx"))}}),
         "libxlsxwriter in its constant-memory mode",
-        runMeasured(self, {QStringLiteral("write-libxlsxwriter-constant-memory"), dir.filePath(QStringLiteral("theirs-constant.xlsx"))}),
         "≤ 0.8 time, ≤ 1.0 memory");
 #endif
-    printRow("read a 100,000 × 10 CSV", runMeasured(self, {QStringLiteral("read-csv"), csv}), "Python's csv module",
-        runMeasured(python, {scripts + QStringLiteral("/csv_read.py"), csv}), "≤ 0.5 time, ≤ 1.0 memory");
+    printRow("read a 100,000 × 10 CSV",
+        measurePair({self, {QStringLiteral("read-csv"), csv}}, {python, {scripts + QStringLiteral("/csv_read.py"), csv}}),
+        "Python's csv module (`csv.reader`, file opened with `newline=\"\"`)", "≤ 0.5 time, ≤ 1.0 memory");
     pdfRows(dir);
     startupRow();
     balancesRow();
     watchesRow();
-    std::printf("\nEach side runs in a fresh process of its own and does the work three times: the first run is the figure (cold, as a\n"
-                "user meets it: a statement, a sheet or a report is made once), the best of the three stands beside it. Memory is how\n"
-                "much the process's peak resident memory grew during the first run, the result included. Balances: the best of five;\n"
+    std::printf("\nEach side does the work once in each of five fresh processes, the two sides taking turns (the one that goes first\n"
+                "changing every round); the figure is the median of the five (cold, as a user meets it: a statement, a sheet or a\n"
+                "report is made once). One more process of each side does the work three times for the best of three beside it, the\n"
+                "second and third runs reusing what the first left in the process (its heap, its fonts). Memory is the median of how\n"
+                "much each cold process's peak resident memory grew during the work, the result included. Balances: the best of five;\n"
                 "watches: the mean of 200 writes. Start-up: the medians of five starts of each program taken in turns; memory is the\n"
                 "whole process's resident memory.\n\n"
                 "How each reference is used, and why that is its fastest use:\n"

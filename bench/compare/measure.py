@@ -1,7 +1,8 @@
-"""Shared by the Python references: the time and the growth of the peak resident memory of the first
-run in a fresh process (cold, as a user meets it: a statement or a sheet is read once), then the best
-time of three runs, measured the way merivane_compare measures its own children. Prints
-"<cold ms> <best ms> <cold peak growth KiB>"."""
+"""Shared by the Python references, measured the way merivane_compare measures its own children: the
+work done MERIVANE_COMPARE_RUNS times (once unless set) in this fresh process. Prints
+"<first ms> <best ms> <first run's peak growth KiB>": the first run is cold, as a user meets it (a
+statement or a sheet is read once); the best of several reuses what the first left behind."""
+import os
 import time
 
 
@@ -21,6 +22,13 @@ def _reset_peak():
         pass
 
 
+def _runs():
+    try:
+        return max(1, int(os.environ.get("MERIVANE_COMPARE_RUNS", "1")))
+    except ValueError:
+        return 1
+
+
 def measure(work):
     _reset_peak()
     base = _status("VmRSS")
@@ -30,7 +38,7 @@ def measure(work):
     peak = _status("VmHWM") - base
     del kept
     best = cold
-    for _ in range(2):
+    for _ in range(_runs() - 1):
         start = time.perf_counter()
         kept = work()
         best = min(best, time.perf_counter() - start)
