@@ -498,6 +498,9 @@ QString AppTheme::styleSheet() const
                         "width: 28px; }\n"
                         "QComboBox::down-arrow { image: url(:/theme/expand_more.svg); width: 20px; height: 20px; }\n"
                         "QComboBox::down-arrow:disabled { image: none; }\n"
+                        // The text field of an editable drop-down lies inside the drop-down's own
+                        // frame and padding: a frame and padding of its own would leave its text no room.
+                        "QComboBox QLineEdit, QComboBox QLineEdit:focus { background: transparent; border: none; padding: 0; }\n"
                         "QDateEdit { padding-right: 32px; }\n"
                         "QDateEdit:focus { padding-right: 31px; }\n"
                         "QDateEdit::drop-down { subcontrol-origin: padding; subcontrol-position: center right; border: none; "

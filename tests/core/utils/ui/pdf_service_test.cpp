@@ -2,6 +2,7 @@
 #include "core/l10n/app_l10n_provider.h"
 #include "core/pdf/pdf_document.h"
 #include "core/state/consumer_widget.h"
+#include "core/theme/app_theme.h"
 #include "core/utils/ui/file_dialogs.h"
 #include "core/utils/ui/pdf_pages.h"
 #include "core/utils/ui/pdf_service.h"
@@ -13,8 +14,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QStyleOptionFrame>
 #include <QScreen>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -112,6 +116,38 @@ TEST(PdfService, FittedPageRectKeepsTheRatioAndCentres)
         EXPECT_NEAR(r.top(), c.fitted.top(), 0.01);
         EXPECT_NEAR(r.width(), c.fitted.width(), 0.01);
         EXPECT_NEAR(r.height(), c.fitted.height(), 0.01);
+    }
+}
+
+// The preview's zoom box showed its percentage clipped to a sliver: its text field took the frame
+// and padding of every text field inside the box's own.
+TEST(PdfService, ThePreviewsZoomBoxShowsItsFigureWhole)
+{
+    for (const Brightness brightness : {Brightness::light, Brightness::dark}) {
+        applyAppTheme(brightness);
+        auto service = platformPdfService([] {
+            auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            return printer;
+        });
+        auto printing = service->print(nullptr, QStringLiteral("Kontrata-1"), fixedPdfLayout(a4WithCorners()));
+        ASSERT_TRUE(merivane::testing::runEventsUntil([] { return openPreview() != nullptr; }));
+        QPrintPreviewDialog* dialog = openPreview();
+        merivane::testing::drainEvents();
+        auto* zoom = dialog->findChild<QComboBox*>();
+        ASSERT_NE(zoom, nullptr);
+        ASSERT_NE(zoom->lineEdit(), nullptr);
+        const QLineEdit* field = zoom->lineEdit();
+        // Where the field draws its text, inside whatever frame and padding its style gives it.
+        QStyleOptionFrame option;
+        option.initFrom(field);
+        option.rect = field->rect();
+        option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
+        const QRect text = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
+        EXPECT_GE(text.height(), field->fontMetrics().height()) << "the zoom's figure has " << text.height() << " px of height";
+        EXPECT_GE(text.width(), field->fontMetrics().horizontalAdvance(field->text())) << field->text().toStdString();
+        dialog->reject();
+        EXPECT_FALSE(merivane::testing::await(std::move(printing)));
     }
 }
 
