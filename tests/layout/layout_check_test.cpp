@@ -50,16 +50,6 @@ const QList<LayoutAllowance> allowed {
 // Faults this check found that are not mended yet. Each one mended leaves this list; a fault that
 // is on neither list fails the check.
 const QList<LayoutAllowance> stillOpen {
-    // A window 700 high: pages that fill the window rather than scroll squeeze their parts.
-    {"cut", "PageHeader > QLabel#pageTitle", "in a 700 px high window a list page squeezes its header instead of scrolling"},
-    {"cut", "PageHeader > QLabel#pageSubtitle", "in a 700 px high window a list page squeezes its header instead of scrolling"},
-    {"past", "PageHeader > QScrollArea#actionRow", "in a 700 px high window a list page squeezes its header's action row"},
-    {"past", "FilterChips#presets", "in a 700 px high window the cards page squeezes its period chips"},
-    {"scroll", "ReportGrid#cardGrid > merivane::AppCard > QScrollArea#reportSideways",
-     "in a 700 px high window the cards page squeezes the partner card's grid below its rows"},
-    {"cut", "AppCard#accountCard", "in a 700 px high window the bank page squeezes its account card"},
-    {"overlap", "EmptyState#auditEmpty", "in a 700 px high window the audit page squeezes its empty state"},
-    {"cut", "EmptyState#auditEmpty", "in a 700 px high window the audit page squeezes its empty state"},
 };
 
 // Pages the demo account cannot stand on: the new-password page belongs to a recovery link, the

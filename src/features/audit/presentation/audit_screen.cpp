@@ -32,6 +32,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
@@ -417,6 +418,8 @@ void AuditScreen::buildUi(const AppL10n& t)
                             QString(), retry_, stack_);
     empty_->setObjectName(QStringLiteral("auditEmpty"));
     stack_->addWidget(empty_);
+    // The list keeps room for a few entries (or the empty state) however the filters wrap.
+    stack_->setMinimumHeight(5 * 56);
     column->addWidget(stack_, 1);
 
     // How much of the span is loaded, and the next page.
@@ -433,7 +436,9 @@ void AuditScreen::buildUi(const AppL10n& t)
     footer->addWidget(older_);
     column->addLayout(footer);
 
-    body_ = new PageBody(content, 1400, this);
+    // A short window scrolls the page as one rather than squeezing the list or its empty state.
+    body_ = scrollingPageBody(content, 1400, this);
+    body_->setObjectName(QStringLiteral("auditPage"));
     layout()->addWidget(body_);
     tables_->setCurrentIndex(qMax(0, tables_->findData(table_.value_or(QString()))));
     search_->setText(searchText_);

@@ -193,6 +193,8 @@ BankScreen::BankScreen(QWidget* parent)
     lines_ = newCardList(QStringLiteral("bankLines"), lineModel_, linesStack_, false);
     lines_->viewport()->installEventFilter(this);
     linesStack_->addWidget(lines_);
+    // The statement lines keep room for a few cards however tall the part above them grows.
+    linesStack_->setMinimumHeight(260);
     bankColumn->addWidget(linesStack_, 1);
     bodies_->addWidget(bankBody);
 
@@ -227,11 +229,15 @@ BankScreen::BankScreen(QWidget* parent)
     AppCard::Options tight;
     tight.padding = 4;
     bookStack_->addWidget(new AppCard(book_, tight));
+    bookStack_->setMinimumHeight(260);
     bodies_->addWidget(bookStack_);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new PageBody(content, 1180));
+    // A short window scrolls the page as one rather than squeezing the account card or the lines.
+    auto* page = scrollingPageBody(content, 1180);
+    page->setObjectName(QStringLiteral("bankPage"));
+    layout->addWidget(page);
 }
 
 bool BankScreen::eventFilter(QObject* watched, QEvent* event)

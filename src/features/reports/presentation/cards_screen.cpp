@@ -451,7 +451,10 @@ void CardsScreen::buildFrame(const AppL10n& t)
     bodySlot_->setContentsMargins(0, 0, 0, 0);
     column->addLayout(bodySlot_, 1);
 
-    static_cast<QVBoxLayout*>(layout())->addWidget(new PageBody(content_, 1400));
+    // A short window scrolls the page as one rather than squeezing the chips or the grid's rows.
+    auto* page = scrollingPageBody(content_, 1400);
+    page->setObjectName(QStringLiteral("cardsPage"));
+    static_cast<QVBoxLayout*>(layout())->addWidget(page);
 }
 
 void CardsScreen::selectTab(CardTab tab)
@@ -565,6 +568,8 @@ void CardsScreen::refresh()
     QWidget* body = bodyForTab();
     delete body_;
     body_ = body;
+    // The table keeps room for a few of its rows in a short window, where the page scrolls.
+    body_->setMinimumHeight(std::max(body_->minimumSizeHint().height(), 300));
     bodySlot_->addWidget(body_);
     showFacts();
     const bool canExport = company_.has_value() && table_ && !table_->rows.isEmpty();
