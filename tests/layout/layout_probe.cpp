@@ -7,7 +7,9 @@
 #include <QAbstractSpinBox>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -20,6 +22,7 @@
 #include <QTableView>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QToolTip>
 #include <QTreeView>
 
 #include <algorithm>
@@ -265,7 +268,80 @@ QList<QModelIndex> shownIndexes(const QAbstractItemView* view, QRect within)
     return found;
 }
 
-void checkTable(const QAbstractItemView* view, QList<LayoutFault>& faults)
+// The width a head needs on the lines its header has room for: on two, broken at the space that
+// leaves the longer half shortest.
+int headNeed(const QFontMetrics& metrics, const QString& text, int lines)
+{
+    int need = metrics.horizontalAdvance(text);
+    if (lines < 2)
+        return need;
+    for (qsizetype at = text.indexOf(u' '); at > 0; at = text.indexOf(u' ', at + 1))
+        need = std::min(need, std::max(metrics.horizontalAdvance(text.left(at)), metrics.horizontalAdvance(text.mid(at + 1))));
+    return need;
+}
+
+void checkHeads(const QAbstractItemView* view, const QHeaderView* header, QList<LayoutFault>& faults)
+{
+    const int margin = 2 * view->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int logical = 0; logical < header->count(); ++logical) {
+        if (header->isSectionHidden(logical))
+            continue;
+        const QString text = view->model()->headerData(logical, Qt::Horizontal, Qt::DisplayRole).toString();
+        if (text.isEmpty() || text.contains(ellipsis))
+            continue;
+        QFont font = header->font();
+        if (const QVariant f = view->model()->headerData(logical, Qt::Horizontal, Qt::FontRole); f.isValid())
+            font = f.value<QFont>();
+        const QFontMetrics metrics(font);
+        // A header as tall as two lines (and its margins) shows its heads broken onto them.
+        const int lines = std::max(1, (header->height() - 4) / metrics.lineSpacing());
+        const int need = headNeed(metrics, text, lines) + margin;
+        if (header->sectionSize(logical) + slack < need)
+            faults.append({QStringLiteral("cut"), describeWidget(view),
+                           QStringLiteral("column head '%1' needs %2 px, has %3").arg(shortText(text)).arg(need).arg(header->sectionSize(logical))});
+    }
+}
+
+// A text cell drawn shorter than its text (it cannot show whole: it is cut or elided) shows the
+// whole text in a tooltip where the pointer rests on it.
+void checkCutCellTips(QAbstractItemView* view, const QModelIndex& index, QList<LayoutFault>& faults)
+{
+    const QRect cell = view->visualRect(index);
+    QHelpEvent help(QEvent::ToolTip, cell.center(), view->viewport()->mapToGlobal(cell.center()));
+    QToolTip::hideText();
+    QApplication::sendEvent(view->viewport(), &help);
+    const QString text = index.data(Qt::DisplayRole).toString();
+    const QString shown = QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    if (!shown.contains(text))
+        faults.append({QStringLiteral("tip"), describeWidget(view),
+                       QStringLiteral("the cut text '%1' in row %2, column %3 has no tooltip with its whole text")
+                           .arg(shortText(text)).arg(index.row()).arg(index.column())});
+}
+
+// How far `view`'s columns reach past what is shown of them, scrolled sideways by the view itself
+// or by a scroll area around it; 0 when they all show.
+int sidewaysReach(const QAbstractItemView* view, const QHeaderView* header)
+{
+    int reach = std::max(0, header->length() - view->viewport()->width());
+    for (const QWidget* up = view->parentWidget(); up && !up->isWindow(); up = up->parentWidget()) {
+        auto* area = qobject_cast<const QScrollArea*>(up);
+        if (area && area->widget() && area->widget()->isVisible() && area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+            reach = std::max(reach, area->widget()->width() - area->viewport()->width());
+    }
+    return reach > slack ? reach : 0;
+}
+
+bool wrapsText(const QAbstractItemView* view)
+{
+    if (auto* table = qobject_cast<const QTableView*>(view))
+        return table->wordWrap();
+    if (auto* tree = qobject_cast<const QTreeView*>(view))
+        return tree->wordWrap();
+    return false;
+}
+
+void checkTable(QAbstractItemView* view, QSize windowSize, QList<LayoutFault>& faults)
 {
     QHeaderView* header = headerOf(view);
     if (!header || !view->model() || view->model()->columnCount(view->rootIndex()) == 0)
@@ -275,39 +351,43 @@ void checkTable(const QAbstractItemView* view, QList<LayoutFault>& faults)
     if (width > 160 && length < width * 8 / 10 && width - length > 80 && !header->stretchLastSection())
         faults.append({QStringLiteral("columns"), describeWidget(view),
                        QStringLiteral("its columns fill %1 px of %2").arg(length).arg(width)});
-    const int margin = 2 * view->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-    if (header->isVisible()) {
-        for (int logical = 0; logical < header->count(); ++logical) {
-            if (header->isSectionHidden(logical))
-                continue;
-            const QString text = view->model()->headerData(logical, Qt::Horizontal, Qt::DisplayRole).toString();
-            if (text.isEmpty() || text.contains(ellipsis))
-                continue;
-            QFont font = header->font();
-            if (const QVariant f = view->model()->headerData(logical, Qt::Horizontal, Qt::FontRole); f.isValid())
-                font = f.value<QFont>();
-            const int need = QFontMetrics(font).horizontalAdvance(text) + margin;
-            if (header->sectionSize(logical) + slack < need)
-                faults.append({QStringLiteral("cut"), describeWidget(view),
-                               QStringLiteral("column head '%1' needs %2 px, has %3").arg(shortText(text)).arg(need).arg(header->sectionSize(logical))});
-        }
-    }
+    if (header->isVisible())
+        checkHeads(view, header, faults);
     // A figure in a cell shown whole or not at all: an amount cut to "1 2…" is a wrong amount.
+    bool showsFigures = false;
+    int tipsChecked = 0;
     for (const QModelIndex& index : shownIndexes(view, view->viewport()->rect())) {
         const QString text = index.data(Qt::DisplayRole).toString();
-        if (!isFigure(text))
-            continue;
         QFont font = view->font();
         if (const QVariant f = index.data(Qt::FontRole); f.isValid())
             font = f.value<QFont>();
-        const int need = QFontMetrics(font).horizontalAdvance(text) + 4;
-        const int has = view->visualRect(index).width();
+        const QFontMetrics metrics(font);
+        const QRect cell = view->visualRect(index);
+        if (!isFigure(text)) {
+            const bool wraps = wrapsText(view) && text.contains(u' ') && cell.height() >= 2 * metrics.lineSpacing();
+            if (!text.isEmpty() && !wraps && cell.width() > 0 && metrics.horizontalAdvance(text) > cell.width() && tipsChecked < 3) {
+                ++tipsChecked;
+                checkCutCellTips(view, index, faults);
+            }
+            continue;
+        }
+        showsFigures = true;
+        const int need = metrics.horizontalAdvance(text) + 4;
+        const int has = cell.width();
         if (has > 0 && has + slack < need) {
             faults.append({QStringLiteral("cell"), describeWidget(view),
                            QStringLiteral("the figure '%1' in row %2, column %3 needs %4 px, has %5")
                                .arg(shortText(text)).arg(index.row()).arg(index.column()).arg(need).arg(has)});
-            return;
+            break;
         }
+    }
+    // On a desktop window of 1280 px and more, a table of amounts and dates shows all its columns:
+    // a sideways scroll hides a figure (or the heads that say what the figures are).
+    if (showsFigures && windowSize.width() >= 1280) {
+        if (const int reach = sidewaysReach(view, header))
+            faults.append({QStringLiteral("sideways"), describeWidget(view),
+                           QStringLiteral("its columns reach %1 px past its %2 px view: the user scrolls sideways to read them")
+                               .arg(reach).arg(width)});
     }
 }
 
@@ -414,7 +494,7 @@ QList<LayoutFault> layoutFaults(QWidget* window, QSize size)
         if (auto* area = qobject_cast<QAbstractScrollArea*>(widget))
             checkScrollArea(area, faults);
         if (auto* view = qobject_cast<QAbstractItemView*>(widget))
-            checkTable(view, faults);
+            checkTable(view, size, faults);
     }
     checkCovered(window, widgets, faults);
     return faults;

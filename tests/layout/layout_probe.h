@@ -2,8 +2,9 @@
 // LayoutProbe: looks over a shown window's widgets for what a user would see as a broken screen: a
 // text cut without an ellipsis, a widget reaching past what holds it where no scroll bar can reach
 // it, siblings of one layout drawn over each other, a table whose columns leave most of it empty, a
-// figure cut in a table, a floating button over something the user needs, and a window that changed
-// the size it was given.
+// figure cut in a table, a cut cell without its whole text in a tooltip, a table of figures that
+// scrolls sideways in a desktop window (1280 px wide and more), a floating button over something the
+// user needs, and a window that changed the size it was given.
 #include <QList>
 #include <QSize>
 #include <QString>
@@ -13,7 +14,7 @@ class QWidget;
 namespace merivane::testing {
 
 struct LayoutFault {
-    QString kind;   // cut, past, scroll, overlap, columns, cell, covered, window
+    QString kind;   // cut, past, scroll, overlap, columns, cell, tip, sideways, covered, window
     QString widget; // where: the nearest named ancestors and the widget, with its text
     QString detail;
 

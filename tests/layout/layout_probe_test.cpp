@@ -1,5 +1,6 @@
 #include "layout/layout_probe.h"
 
+#include "core/widgets/column_fit.h"
 #include "support/test_support.h"
 
 #include <QGridLayout>
@@ -33,7 +34,35 @@ struct Case {
     const char* name;
     std::function<void(QWidget* window)> build;
     QString expected; // the kind of the one fault, or empty
+    QSize size = {400, 300};
 };
+
+// A table of `columns` columns 150 px wide, of one row of amounts, 1200 px wide, in `holder`.
+QTableView* amountsTable(QWidget* holder, int columns)
+{
+    auto* view = new QTableView(holder);
+    auto* model = new QStandardItemModel(1, columns, view);
+    for (int column = 0; column < columns; ++column)
+        model->setItem(0, column, new QStandardItem(QStringLiteral("1 234,56 €")));
+    view->setModel(model);
+    view->horizontalHeader()->setDefaultSectionSize(150);
+    view->setGeometry(0, 0, 1200, 200);
+    return view;
+}
+
+// A table of one text column 120 px wide, with a text longer than that.
+QTableView* cutTextTable(QWidget* holder)
+{
+    auto* view = new QTableView(holder);
+    auto* model = new QStandardItemModel(1, 2, view);
+    model->setItem(0, 0, new QStandardItem(longText + u' ' + longText));
+    view->setModel(model);
+    view->setWordWrap(false);
+    view->horizontalHeader()->setStretchLastSection(true);
+    view->setColumnWidth(0, 120);
+    view->setGeometry(0, 0, 380, 280);
+    return view;
+}
 
 } // namespace
 
@@ -127,16 +156,37 @@ TEST(LayoutProbe, FindsEachKindOfBrokenScreenAndPassesTheSoundForms)
              floatingButton(w);
          },
          ""},
+        {"a text cut in its cell without a tooltip", [](QWidget* w) { cutTextTable(w); }, "tip"},
+        {"a text cut in its cell with its whole text in a tooltip",
+         [](QWidget* w) {
+             QTableView* view = cutTextTable(w);
+             merivane::showCutCellsInTooltips(view, [view](const QModelIndex&) { return view->font(); }, 5);
+         },
+         ""},
+        {"a table of amounts scrolling sideways in a desktop window", [](QWidget* w) { amountsTable(w, 10); }, "sideways", {1280, 300}},
+        {"a table of amounts in a scroll area scrolling sideways in a desktop window",
+         [](QWidget* w) {
+             auto* area = new QScrollArea(w);
+             area->setGeometry(0, 0, 1200, 280);
+             auto* content = new QWidget;
+             content->setMinimumSize(1600, 250);
+             amountsTable(content, 10)->setGeometry(0, 0, 1500, 200);
+             area->setWidget(content);
+         },
+         "sideways", {1280, 300}},
+        {"a table of amounts that shows all its columns", [](QWidget* w) { amountsTable(w, 7); }, "", {1280, 300}},
+        {"a table of amounts scrolling sideways in a narrow window",
+         [](QWidget* w) { amountsTable(w, 10)->setGeometry(0, 0, 900, 200); }, "", {1000, 300}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto window = std::make_unique<QWidget>();
-        window->resize(400, 300);
+        window->resize(c.size);
         c.build(window.get());
         window->show();
         drainEvents();
         QStringList found;
-        for (const LayoutFault& fault : layoutFaults(window.get(), QSize(400, 300)))
+        for (const LayoutFault& fault : layoutFaults(window.get(), c.size))
             found << fault.toString();
         if (c.expected.isEmpty()) {
             EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();

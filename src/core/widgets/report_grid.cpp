@@ -78,7 +78,18 @@ private:
     bool isTotal_;
 };
 
-// The header row: each column's label in upper case, small label style, letter spacing 0.5.
+// The narrowest width that shows `label` whole on at most two lines, broken at one of its spaces:
+// "BALANCE BEFORE" as "BALANCE" over "BEFORE". A single word stays on one line.
+int twoLineWidth(const QFontMetrics& metrics, const QString& label)
+{
+    int best = metrics.horizontalAdvance(label);
+    for (qsizetype at = label.indexOf(u' '); at > 0; at = label.indexOf(u' ', at + 1))
+        best = std::min(best, std::max(metrics.horizontalAdvance(label.left(at)), metrics.horizontalAdvance(label.mid(at + 1))));
+    return best;
+}
+
+// The header row: each column's label in upper case, small label style, letter spacing 0.5. A
+// label wider than its column breaks onto a second line, when the grid gave the header two.
 class ReportHeaderView : public QHeaderView {
 public:
     explicit ReportHeaderView(QWidget* parent)
@@ -86,6 +97,19 @@ public:
     {
         setSectionsClickable(false);
         setHighlightSections(false);
+    }
+
+    // One line of labels, or two when a label is broken.
+    void setLines(int lines)
+    {
+        if (lines == lines_)
+            return;
+        lines_ = lines;
+        // The table takes the header's height from the larger of its least height and its size
+        // hint (one line), which Qt keeps until told.
+        const QFontMetrics metrics(headStyle(AppTheme::of(this)).font());
+        setMinimumHeight(lines_ > 1 ? 2 * metrics.lineSpacing() + 2 * cellPaddingY : 0);
+        Q_EMIT geometriesChanged();
     }
 
 protected:
@@ -97,17 +121,24 @@ protected:
         painter->setPen(style.color);
         const QRect text = rect.adjusted(cellPaddingX, cellPaddingY, -cellPaddingX, -cellPaddingY);
         const bool figure = model()->headerData(section, Qt::Horizontal, isFigureRole).toBool();
+        const Qt::Alignment side = figure ? Qt::AlignRight : Qt::AlignLeft;
         const QString label = model()->headerData(section, Qt::Horizontal, Qt::DisplayRole).toString().toUpper();
-        painter->drawText(text, Qt::AlignVCenter | (figure ? Qt::AlignRight : Qt::AlignLeft),
-                          painter->fontMetrics().elidedText(label, Qt::ElideRight, text.width()));
+        const QFontMetrics metrics = painter->fontMetrics();
+        if (lines_ > 1 && metrics.horizontalAdvance(label) > text.width() && label.contains(u' '))
+            painter->drawText(text, Qt::AlignVCenter | side | Qt::TextWordWrap, label);
+        else
+            painter->drawText(text, Qt::AlignVCenter | side, metrics.elidedText(label, Qt::ElideRight, text.width()));
         painter->restore();
     }
     QSize sectionSizeFromContents(int section) const override
     {
         QSize size = QHeaderView::sectionSizeFromContents(section);
-        size.setHeight(QFontMetrics(AppTheme::of(this).text().labelSmall.font()).height() + 2 * cellPaddingY);
+        size.setHeight(QFontMetrics(headStyle(AppTheme::of(this)).font()).height() + 2 * cellPaddingY);
         return size;
     }
+
+private:
+    int lines_ = 1;
 };
 
 QTableView* makeView(ReportGridModel* model, bool isTotal, QWidget* parent)
@@ -295,18 +326,24 @@ void ReportGrid::measureColumns()
     const AppTheme theme = AppTheme::of(this);
     const QFontMetrics head(headStyle(theme).font());
     needs_.clear();
+    headWidths_.clear();
     for (int i = 0; i < table_.columns.size(); ++i) {
         const ReportColumn& column = table_.columns[i];
         const bool figure = isFigureColumn(column.kind);
         // A few pixels over the measure: the head is drawn on the header's own device.
-        const int headWidth = head.horizontalAdvance(column.label.toUpper()) + 2 * cellPaddingX + 4;
+        const QString label = column.label.toUpper();
+        const int headWidth = head.horizontalAdvance(label) + 2 * cellPaddingX + 4;
+        const int brokenHeadWidth = twoLineWidth(head, label) + 2 * cellPaddingX + 4;
         const int cells = std::max(widestCellText(model_, i, cellStyle(theme, figure, false).font(), cellPaddingX),
                                    widestCellText(totalModel_, i, cellStyle(theme, figure, true).font(), cellPaddingX));
         const int content = std::max(headWidth, cells);
         const bool cuts = column.kind == ColumnKind::text && column.effectiveWidth() > widestUncutText;
-        // A cut text keeps its head and a few words.
-        const int least = cuts ? std::min(content, std::max(headWidth, 96)) : content;
+        // Short of room, a head breaks onto two lines before anything else gives way, so a column
+        // whose cells are narrow or empty narrows to its head's longer half. A cut text keeps its
+        // head and a few words.
+        const int least = cuts ? std::min(content, std::max(brokenHeadWidth, 96)) : std::max(brokenHeadWidth, cells);
         needs_.append({content, least, cuts ? int(column.effectiveWidth()) : 0});
+        headWidths_.append(headWidth);
     }
     applyWidths();
 }
@@ -322,12 +359,15 @@ void ReportGrid::applyWidths()
     if (inside_->minimumWidth() != least)
         inside_->setMinimumWidth(least);
     const QList<int> widths = fittedColumnWidths(needs_, std::max(0, rows_->width() - beside));
+    bool broken = false;
     for (int i = 0; i < widths.size(); ++i) {
+        broken = broken || widths[i] < headWidths_.value(i);
         if (rows_->columnWidth(i) != widths[i])
             rows_->setColumnWidth(i, widths[i]);
         if (total_->columnWidth(i) != widths[i])
             total_->setColumnWidth(i, widths[i]);
     }
+    static_cast<ReportHeaderView*>(rows_->horizontalHeader())->setLines(broken ? 2 : 1);
 }
 
 void ReportGrid::resizeEvent(QResizeEvent* event)

@@ -67,6 +67,7 @@ private:
     QWidget* inside_;
     QScrollArea* sideways_;
     QList<ColumnNeed> needs_;
+    QList<int> headWidths_; // each head on one line
 };
 
 } // namespace merivane

@@ -9,6 +9,7 @@
 #include "core/utils/ui/downloads.h"
 #include "core/utils/xlsx_writer.h"
 #include "core/widgets/app_card.h"
+#include "core/widgets/column_fit.h"
 #include "core/widgets/empty_state.h"
 #include "core/widgets/item_views.h"
 #include "core/widgets/list_or_empty.h"
@@ -212,6 +213,11 @@ AnalysisScreen::AnalysisScreen(QWidget* parent)
     table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     table_->setStyleSheet(QStringLiteral("QTableView { background: transparent; } QTableView::item { border-bottom: 1px solid palette(midlight); }"));
     table_->viewport()->installEventFilter(this);
+    // A client's name cut short by its column shows whole where the pointer rests on it.
+    showCutCellsInTooltips(table_, [this](const QModelIndex& index) {
+        const QVariant font = index.data(Qt::FontRole);
+        return font.isValid() ? font.value<QFont>() : table_->font();
+    }, 5);
     connect(table_, &QTableView::clicked, this, [this](const QModelIndex& index) {
         if (index.isValid() && index.column() == AnalysisTableModel::Open && index.row() < model_->rows().size())
             openStatements(model_->rows().at(index.row()).companyId);
