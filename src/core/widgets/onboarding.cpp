@@ -139,7 +139,13 @@ OnboardingFrame::OnboardingFrame(QWidget* body, Options options, QWidget* parent
         options_.footer->setPalette(p);
         options_.footer->setStyleSheet(QStringLiteral("color: rgba(255,255,255,107); font-size: %1pt; font-weight: 600;")
                                            .arg(pointsForPixels(11), 0, 'f', 2));
-        column->addLayout(footerRow);
+        // A body that scrolls carries the footer at its end: fixed below the scroll area, it would
+        // stand against the body's cut edge as if drawn over it. A short body still leaves it at
+        // the window's foot, past the stretch.
+        if (options_.scrolls)
+            bodyColumn_->addLayout(footerRow);
+        else
+            column->addLayout(footerRow);
     }
     applyInsets();
 }
@@ -161,8 +167,10 @@ void OnboardingFrame::applyInsets()
         applyBodyMargins();
     else
         centreBox_->setMaximumWidth(options_.maxWidth + 2 * side);
+    // Inside the scrolled body the footer shares the body's side margins.
     if (footerRow_)
-        footerRow_->setContentsMargins(side, 0, side, 16);
+        footerRow_->setContentsMargins(options_.scrolls ? 0 : side, options_.scrolls ? 12 : 0, options_.scrolls ? 0 : side,
+                                       options_.scrolls ? 0 : 16);
     // The lockup is 34 high on narrow windows, else 38.
     const int lockupSize = narrow_ ? 34 : 38;
     if (lockupSize == lockupSize_)

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -227,6 +228,40 @@ TEST(OnboardingFrame, IsNarrowBelow600WhetherShownOrResizedThere)
             frame.resize(then.width, 700);
             drainEvents();
             check(frame, then);
+        }
+    }
+}
+
+// The install page's footer stood fixed below a body taller than the window, against the body's
+// cut edge, as if drawn over it. It goes at the body's end: out of view while the body runs on
+// below the window, below the body's last line once scrolled there, at the foot of a short body.
+TEST(OnboardingFrame, TheFooterFollowsTheEndOfTheBody)
+{
+    for (const int bodyHeight : {1500, 200}) {
+        SCOPED_TRACE(bodyHeight);
+        auto* body = new QWidget;
+        body->setMinimumHeight(bodyHeight);
+        auto* footer = new QLabel(QStringLiteral("The same data on the web"));
+        OnboardingFrame::Options options;
+        options.footer = footer;
+        options.centred = false;
+        OnboardingFrame frame(body, options);
+        frame.resize(1000, 700);
+        frame.show();
+        drainEvents();
+        auto* scroll = frame.findChild<QScrollArea*>(QStringLiteral("onboardingScroll"));
+        ASSERT_NE(scroll, nullptr);
+        const auto top = [&frame](const QWidget* w) { return w->mapTo(&frame, QPoint(0, 0)).y(); };
+        const int viewportBottom = top(scroll->viewport()) + scroll->viewport()->height();
+        if (bodyHeight > 700) {
+            EXPECT_GE(top(footer), viewportBottom) << "the footer waits below the body, out of view";
+            scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+            drainEvents();
+            EXPECT_GE(top(footer), top(body) + body->height()) << "scrolled to the end, it lies below the body";
+            EXPECT_LE(top(footer) + footer->height(), viewportBottom) << "and in view";
+        } else {
+            EXPECT_GE(top(footer), top(body) + body->height());
+            EXPECT_GT(top(footer), viewportBottom - 80) << "a short body leaves it at the window's foot";
         }
     }
 }
