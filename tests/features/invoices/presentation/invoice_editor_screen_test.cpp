@@ -636,14 +636,15 @@ TEST(InvoiceEditorScreen, LeavingWithChangesAsksToSaveDiscardOrCancel)
 }
 
 // Ctrl+S did nothing once the buyer was picked from the picker: the focus had left the form.
-// Disabled: never seen passing; under the offscreen platform no widget holds the focus after the
-// picker closes, so the test cannot press Ctrl+S where a user would.
-TEST(InvoiceEditorScreen, DISABLED_CtrlSSavesAfterTheBuyerIsPickedFromThePicker)
+TEST(InvoiceEditorScreen, CtrlSSavesAfterTheBuyerIsPickedFromThePicker)
 {
     Editor e(companyOf(), 1300, "en");
     e.openRouted();
     QApplication::setActiveWindow(&e.page->window);
     choosePartner(e.find<PartnerPickerField>("partnerField"), QStringLiteral("Blerësi"));
+    // The window system hands the activation back to the window once the picker closes; the
+    // offscreen platform does not, so the test does.
+    QApplication::setActiveWindow(&e.page->window);
     ASSERT_TRUE(runEventsUntil([] { return QApplication::focusWidget() != nullptr; }));
     EXPECT_TRUE(e.screen->isAncestorOf(QApplication::focusWidget())) << "the focus is back in the form";
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
