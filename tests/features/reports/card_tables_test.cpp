@@ -97,20 +97,15 @@ TEST(CardTables, AccountCardHasOpeningAndTotalRowsEvenWithoutMovements)
 
 TEST(CardTables, PartnerCardColumnsRowsAndFacts)
 {
-    CardLine invoice = cardLine({2025, 6, 4}, 250, 0);
-    invoice.movement = CardMovement::document;
-    invoice.invoiceKind = InvoiceKind::sale;
     CardLine payment = cardLine({2025, 6, 20}, 0, 100, "bank");
     payment.description = QStringLiteral("Arkëtim · bankë · TRF-88");
     payment.reference = QStringLiteral("TRF-88");
-    payment.movement = CardMovement::payment;
-    payment.invoiceKind = InvoiceKind::sale;
-    const CardStatement card = CardStatement::run({invoice, payment}, 0);
+    const CardStatement card = CardStatement::run({cardLine({2025, 6, 4}, 250, 0), payment}, 0);
     const ReportTable table = financialCardTable(en, {}, {}, card);
     EXPECT_EQ(labelsOf(table), (QStringList {"No", "Date", "Account", "Transaction", "Description", "Document",
                                              "Supplier invoice", "Balance before", "Debit", "Credit", "Balance", "Currency",
                                              "Paid via"}));
-    EXPECT_EQ(widthsOf(table), (QList<double> {5, 11, 8, 12, 30, 16, 14, 0, 0, 0, 0, 7, 14}));
+    EXPECT_EQ(widthsOf(table), (QList<double> {5, 11, 8, 16, 30, 12, 14, 0, 0, 0, 0, 7, 14}));
     ASSERT_EQ(table.rows.size(), 3);
     const ReportRow& opening = table.rows[0];
     EXPECT_EQ(textOf(opening[4]), "Opening balance");
@@ -118,8 +113,6 @@ TEST(CardTables, PartnerCardColumnsRowsAndFacts)
     EXPECT_TRUE(isEmpty(opening[0]));
     const ReportRow& sale = table.rows[1];
     EXPECT_EQ(std::get<qint64>(sale[0]), 1);
-    EXPECT_EQ(textOf(sale[3]), "Sale");
-    EXPECT_EQ(textOf(sale[5]), "F-1") << "the document's number stands under Document";
     EXPECT_DOUBLE_EQ(amountOf(sale[8]), 250);
     EXPECT_TRUE(isEmpty(sale[9]));
     EXPECT_DOUBLE_EQ(amountOf(sale[10]), 250);
@@ -127,8 +120,7 @@ TEST(CardTables, PartnerCardColumnsRowsAndFacts)
     const ReportRow& paid = table.rows[2];
     EXPECT_DOUBLE_EQ(amountOf(paid[7]), 250); // balance before
     EXPECT_DOUBLE_EQ(amountOf(paid[10]), 150);
-    EXPECT_EQ(textOf(paid[3]), "Receipt");
-    EXPECT_EQ(textOf(paid[5]), "F-1") << "a payment names the document it pays";
+    EXPECT_EQ(textOf(paid[5]), "TRF-88");
     EXPECT_EQ(textOf(paid[12]), "Bank");
     const ReportRow& total = *table.total;
     EXPECT_EQ(textOf(total[4]), "Total");
@@ -143,32 +135,6 @@ TEST(CardTables, PartnerCardColumnsRowsAndFacts)
                                        {"They owe us", "150,00\u00a0€", true}}));
     const CardStatement supplier = CardStatement::run({cardLine({2025, 6, 4}, 0, 80)}, 0);
     EXPECT_EQ(cardFacts(en, supplier, true).last(), (CardFact {"We owe them", "80,00\u00a0€", true}));
-}
-
-// The Transaction column held the document's number, leaving Document nearly empty: each now says
-// what its head says, the transaction what the movement is.
-TEST(CardTables, PartnerCardTransactionSaysWhatTheMovementIs)
-{
-    const struct {
-        CardMovement movement;
-        InvoiceKind kind;
-        const char* transaction;
-    } cases[] = {
-        {CardMovement::document, InvoiceKind::sale, "Sale"},
-        {CardMovement::document, InvoiceKind::purchase, "Purchase"},
-        {CardMovement::goodsReturn, InvoiceKind::sale, "Return"},
-        {CardMovement::payment, InvoiceKind::sale, "Receipt"},
-        {CardMovement::payment, InvoiceKind::purchase, "Payment"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.transaction);
-        CardLine line = cardLine({2025, 6, 4}, 10, 0);
-        line.movement = c.movement;
-        line.invoiceKind = c.kind;
-        const ReportTable table = financialCardTable(en, {}, {}, CardStatement::run({line}, 0));
-        EXPECT_EQ(textOf(table.rows[1][3]), c.transaction);
-        EXPECT_EQ(textOf(table.rows[1][5]), "F-1");
-    }
 }
 
 TEST(CardTables, PartnerTitleBySideAndSubtitleWithNui)

@@ -176,7 +176,6 @@ TEST(PartnerCard, CustomerSaleAndBankPaymentWithReference)
     EXPECT_EQ(first.description, "Faturë shitjeje");
     EXPECT_EQ(first.account, "1200");
     EXPECT_EQ(first.paymentMethod, "");
-    EXPECT_EQ(first.movement, CardMovement::document);
     const CardLine& paid = card.lines[1];
     EXPECT_DOUBLE_EQ(paid.credit, 100);
     EXPECT_DOUBLE_EQ(paid.balance, 150);
@@ -184,7 +183,6 @@ TEST(PartnerCard, CustomerSaleAndBankPaymentWithReference)
     EXPECT_EQ(paid.document, "F-1");
     EXPECT_EQ(paid.reference, "TRF-88");
     EXPECT_EQ(paid.paymentMethod, "bank");
-    EXPECT_EQ(paid.movement, CardMovement::payment);
     EXPECT_EQ(paid.invoiceId, "inv-F-1");
     EXPECT_DOUBLE_EQ(card.totalDebit(), 250);
     EXPECT_DOUBLE_EQ(card.totalCredit(), 100);
@@ -217,7 +215,6 @@ TEST(PartnerCard, SidesDatesAndStatuses)
     EXPECT_DOUBLE_EQ(card.lines[0].debit, 60);
     EXPECT_DOUBLE_EQ(card.lines[1].credit, 12); // negative gross: a credit
     EXPECT_EQ(card.lines[1].description, "Kthim");
-    EXPECT_EQ(card.lines[1].movement, CardMovement::goodsReturn);
     EXPECT_DOUBLE_EQ(card.lines[2].debit, 5); // a refund of a sale: a debit
     EXPECT_EQ(card.lines[2].description, "Arkëtim · arkë");
     // Paid at 14:00 on the period's last day, by card.

@@ -52,24 +52,6 @@ QString paidVia(const AppL10n& l10n, const QString& method)
     return {};
 }
 
-// What a partner card's line is, in the user's words: a sale or a purchase, its return, or the
-// money received or paid.
-QString transactionOf(const AppL10n& l10n, const CardLine& line)
-{
-    const bool isSale = line.invoiceKind != InvoiceKind::purchase;
-    switch (line.movement) {
-    case CardMovement::entry:
-        return {};
-    case CardMovement::document:
-        return isSale ? l10n.pick("Shitje", "Sale", "Prodaja") : l10n.pick("Blerje", "Purchase", "Nabavka");
-    case CardMovement::goodsReturn:
-        return l10n.pick("Kthim", "Return", "Povrat");
-    case CardMovement::payment:
-        return isSale ? l10n.pick("Arkëtim", "Receipt", "Naplata") : l10n.pick("Pagesë", "Payment", "Plaćanje");
-    }
-    return {};
-}
-
 // The move's batch, serial and expiry date, the non-empty ones joined.
 QString traceOf(const ItemMove& move)
 {
@@ -186,9 +168,9 @@ ReportTable financialCardTable(const AppL10n& l10n, const QString& title, const 
     table.columns = {column(l10n.pick("No", "No", "No"), ColumnKind::number, 5),
                      column(l10n.date(), ColumnKind::date, 11),
                      column(l10n.account(), ColumnKind::text, 8),
-                     column(l10n.transaction(), ColumnKind::text, 12),
+                     column(l10n.transaction(), ColumnKind::text, 16),
                      column(l10n.description(), ColumnKind::text, 30),
-                     column(l10n.reference(), ColumnKind::text, 16),
+                     column(l10n.reference(), ColumnKind::text, 12),
                      column(l10n.supplierInvoiceShort(), ColumnKind::text, 14),
                      column(l10n.previousBalance(), ColumnKind::money),
                      column(l10n.debit(), ColumnKind::money),
@@ -211,9 +193,9 @@ ReportTable financialCardTable(const AppL10n& l10n, const QString& title, const 
         row[No] = qint64(i + 1);
         row[Date] = dayOf(line.date);
         row[Account] = textOrEmpty(line.account);
-        row[Transaction] = textOrEmpty(transactionOf(l10n, line));
+        row[Transaction] = textOrEmpty(line.document);
         row[Description] = line.description;
-        row[Document] = textOrEmpty(line.document);
+        row[Document] = textOrEmpty(line.reference);
         row[SupplierInvoice] = textOrEmpty(line.supplierNumber);
         row[Before] = before;
         row[Debit] = amountOrEmpty(line.debit);

@@ -245,7 +245,6 @@ CardStatement Cards::partner(const QList<Invoice>& invoices, const QString& part
         } else if (invoicePlace == Place::within) {
             CardLine line = base;
             line.date = invoice.date;
-            line.movement = invoice.returnOf ? CardMovement::goodsReturn : CardMovement::document;
             if (invoice.returnOf)
                 line.description = QStringLiteral("Kthim");
             else if (isSale)
@@ -283,7 +282,6 @@ CardStatement Cards::partner(const QList<Invoice>& invoices, const QString& part
             line.credit = payCredit;
             line.reference = payment.reference;
             line.paymentMethod = payment.method;
-            line.movement = CardMovement::payment;
             lines.append(std::move(line));
         }
     }

@@ -16,10 +16,6 @@
 
 namespace merivane {
 
-// What a partner card's line records: the document itself, a return of goods, or money paid on it.
-// Account card lines come from journal entries and are `entry`.
-enum class CardMovement { entry, document, goodsReturn, payment };
-
 // One movement of a card.
 struct CardLine {
     QDateTime date;      // of the journal entry, invoice or payment
@@ -34,7 +30,6 @@ struct CardLine {
     QString supplierNumber; // partner cards: the supplier's own number of a purchase
     QString reference;      // a payment's reference
     QString paymentMethod;  // a payment's method code ("cash", "card", "bank", ...)
-    CardMovement movement = CardMovement::entry;
 
     // Both the invoice id and its kind are known.
     bool opensInvoice() const { return invoiceId.has_value() && invoiceKind.has_value(); }
