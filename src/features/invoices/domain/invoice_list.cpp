@@ -33,32 +33,32 @@ bool isOpen(const Invoice& invoice)
     return invoice.status == InvoiceStatus::issued || invoice.status == InvoiceStatus::partiallyPaid;
 }
 
-// Between the fields of a key: a search holding it is matched field by field instead.
+// After each folded field in the index's text: no typed search holds it, so a hit never runs from
+// one field into the next. A search that does hold it is matched field by field.
 constexpr QChar separator = QChar(0x1f);
 
-InvoiceListIndex::Key keyOf(const Invoice& invoice)
-{
-    InvoiceListIndex::Key key;
-    key.partnerAt = invoice.number.size() + 1;
-    key.supplierAt = key.partnerAt + invoice.partnerName.size() + 1;
-    key.text.reserve(key.supplierAt + invoice.supplierNumber.size());
-    key.text.append(invoice.number).append(separator).append(invoice.partnerName).append(separator).append(invoice.supplierNumber);
-    // Folded in place; the few letters that fold to two characters move the fields after them.
-    key.text = std::move(key.text).toLower();
-    if (key.text.size() != key.supplierAt + invoice.supplierNumber.size()) {
-        const QString number = invoice.number.toLower();
-        const QString partner = invoice.partnerName.toLower();
-        key.partnerAt = number.size() + 1;
-        key.supplierAt = key.partnerAt + partner.size() + 1;
-        key.text = number + separator + partner + separator + invoice.supplierNumber.toLower();
-    }
-    key.gross = invoice.gross();
-    return key;
-}
+// The folded number, partner and supplier number of one invoice, as the search and the number
+// filter read them.
+struct Fields {
+    QStringView number;
+    QStringView partner;
+    QStringView supplierNumber;
+};
 
-QStringView numberOf(const InvoiceListIndex::Key& key) { return QStringView(key.text).first(key.partnerAt - 1); }
-QStringView partnerOf(const InvoiceListIndex::Key& key) { return QStringView(key.text).sliced(key.partnerAt, key.supplierAt - 1 - key.partnerAt); }
-QStringView supplierNumberOf(const InvoiceListIndex::Key& key) { return QStringView(key.text).sliced(key.supplierAt); }
+// One invoice's fields folded on their own, for the lists that are filtered without an index.
+struct FoldedInvoice {
+    QString number;
+    QString partner;
+    QString supplierNumber;
+
+    explicit FoldedInvoice(const Invoice& invoice)
+        : number(invoice.number.toLower())
+        , partner(invoice.partnerName.toLower())
+        , supplierNumber(invoice.supplierNumber.toLower())
+    {
+    }
+    Fields fields() const { return {number, partner, supplierNumber}; }
+};
 
 // A view with its texts folded once for a whole list.
 struct FoldedView {
@@ -78,19 +78,22 @@ struct FoldedView {
     }
 };
 
-bool matchesSearch(const InvoiceListIndex::Key& key, const FoldedView& folded)
+bool matchesSearch(const Fields& fields, const FoldedView& folded)
 {
     if (folded.search.isEmpty())
         return true;
-    if (!folded.searchHoldsSeparator)
-        return key.text.contains(folded.search);
-    return numberOf(key).contains(folded.search) || partnerOf(key).contains(folded.search) || supplierNumberOf(key).contains(folded.search);
+    return fields.number.contains(folded.search) || fields.partner.contains(folded.search) || fields.supplierNumber.contains(folded.search);
 }
 
-bool passesColumnFilters(const Invoice& invoice, const InvoiceListIndex::Key& key, const FoldedView& folded)
+// The column filters, the type and the status chip: all but the search. `gross` is asked only
+// when an amount bound is set.
+template <class Gross>
+bool passesAllButSearch(const Invoice& invoice, const Fields& fields, Gross gross, const FoldedView& folded, const QDate& today)
 {
+    if (folded.view.type && invoice.type() != *folded.view.type)
+        return false;
     const ColumnFilters& columns = folded.view.columns;
-    if (!folded.number.isEmpty() && !numberOf(key).contains(folded.number) && !supplierNumberOf(key).contains(folded.number))
+    if (!folded.number.isEmpty() && !fields.number.contains(folded.number) && !fields.supplierNumber.contains(folded.number))
         return false;
     if (columns.partnerId && invoice.partnerId != *columns.partnerId)
         return false;
@@ -100,34 +103,50 @@ bool passesColumnFilters(const Invoice& invoice, const InvoiceListIndex::Key& ke
     // The whole chosen day counts: an invoice made at 14:30 on it passes.
     if (columns.to && day > *columns.to)
         return false;
-    if (columns.lowest && key.gross < *columns.lowest - 0.005)
-        return false;
-    if (columns.highest && key.gross > *columns.highest + 0.005)
-        return false;
-    return folded.enteredBy.isEmpty() || invoice.createdBy().toLower().contains(folded.enteredBy);
-}
-
-bool passes(const Invoice& invoice, const InvoiceListIndex::Key& key, const FoldedView& folded, const QDate& today)
-{
-    if (!matchesSearch(key, folded))
-        return false;
-    if (folded.view.type && invoice.type() != *folded.view.type)
-        return false;
-    if (!passesColumnFilters(invoice, key, folded))
+    if (columns.lowest || columns.highest) {
+        const double amount = gross();
+        if (columns.lowest && amount < *columns.lowest - 0.005)
+            return false;
+        if (columns.highest && amount > *columns.highest + 0.005)
+            return false;
+    }
+    if (!folded.enteredBy.isEmpty() && !invoice.createdBy().toLower().contains(folded.enteredBy))
         return false;
     return passesStatus(invoice, folded.view.status, today);
 }
 
-// The invoices of the kind in the list's order, with what orders them.
-std::vector<InvoiceOrder::Entry> entriesOf(const QList<Invoice>& invoices, InvoiceKind kind)
+// Appends `field` to `text` folded. Most fields are ASCII and are folded as they are copied; any
+// other is folded by Qt, whose folding may change its length (a dotted capital I becomes two).
+void appendFolded(QString& text, const QString& field)
+{
+    const qsizetype at = text.size();
+    text.resize(at + field.size());
+    char16_t* out = reinterpret_cast<char16_t*>(text.data()) + at;
+    for (const QChar c : field) {
+        const char16_t unit = c.unicode();
+        if (unit >= 0x80) {
+            text.truncate(at);
+            text.append(field.toLower());
+            return;
+        }
+        *out++ = unit >= u'A' && unit <= u'Z' ? char16_t(unit + 32) : unit;
+    }
+}
+
+// The invoices of the kind in the list's order, with what orders them; `openTotal`, when given,
+// adds what is still to be paid on the open ones, in the same pass over the list.
+std::vector<InvoiceOrder::Entry> entriesOf(const QList<Invoice>& invoices, InvoiceKind kind, double* openTotal = nullptr)
 {
     MomentKeys moments;
     std::vector<InvoiceOrder::Entry> entries;
     entries.reserve(size_t(invoices.size()));
     for (qsizetype i = 0; i < invoices.size(); ++i) {
         const Invoice& invoice = invoices.at(i);
-        if (invoice.kind == kind)
-            entries.push_back({moments.of(invoice.date), invoice.createdAt ? moments.of(*invoice.createdAt) : MomentKeys::none, i});
+        if (invoice.kind != kind)
+            continue;
+        entries.push_back({moments.of(invoice.date), invoice.createdAt ? moments.of(*invoice.createdAt) : MomentKeys::none, i});
+        if (openTotal && isOpen(invoice))
+            *openTotal += invoice.outstanding();
     }
     return entries;
 }
@@ -184,15 +203,10 @@ QList<qsizetype> InvoiceOrder::all() const
 InvoiceListIndex::InvoiceListIndex(QList<Invoice> invoices, InvoiceKind kind)
     : invoices_(std::move(invoices))
     , kind_(kind)
-    , entries_(entriesOf(invoices_, kind))
-    , sorted_(std::make_shared<const InvoiceOrder>(entries_))
 {
     double open = 0;
-    for (const InvoiceOrder::Entry& entry : entries_) {
-        const Invoice& invoice = invoices_.at(entry.at);
-        if (isOpen(invoice))
-            open += invoice.outstanding();
-    }
+    entries_ = entriesOf(invoices_, kind, &open);
+    sorted_ = std::make_shared<const InvoiceOrder>(entries_);
     openTotal_ = cents(open);
 }
 
@@ -201,21 +215,130 @@ bool InvoiceListIndex::isOf(const QList<Invoice>& invoices, InvoiceKind kind) co
     return kind == kind_ && invoices.size() == invoices_.size() && (invoices.isEmpty() || invoices.constData() == invoices_.constData());
 }
 
+void InvoiceListIndex::foldTexts() const
+{
+    if (fieldStarts_.size() == 3 * entries_.size() + 1)
+        return;
+    qsizetype length = 0;
+    for (const InvoiceOrder::Entry& entry : entries_) {
+        const Invoice& invoice = invoices_.at(entry.at);
+        length += invoice.number.size() + invoice.partnerName.size() + invoice.supplierNumber.size() + 3;
+    }
+    QString text;
+    text.reserve(length);
+    std::vector<qsizetype> starts;
+    starts.reserve(3 * entries_.size() + 1);
+    for (const InvoiceOrder::Entry& entry : entries_) {
+        const Invoice& invoice = invoices_.at(entry.at);
+        for (const QString* field : {&invoice.number, &invoice.partnerName, &invoice.supplierNumber}) {
+            starts.push_back(text.size());
+            appendFolded(text, *field);
+            text.append(separator);
+        }
+    }
+    starts.push_back(text.size());
+    texts_ = std::move(text);
+    fieldStarts_ = std::move(starts);
+}
+
+void InvoiceListIndex::workOutGrosses() const
+{
+    if (grosses_.size() == entries_.size())
+        return;
+    grosses_.clear();
+    grosses_.reserve(entries_.size());
+    for (const InvoiceOrder::Entry& entry : entries_)
+        grosses_.push_back(invoices_.at(entry.at).gross());
+}
+
+InvoiceListIndex::Searched& InvoiceListIndex::searchHits(const QString& search) const
+{
+    std::shared_ptr<const std::vector<quint32>> narrower;
+    qsizetype narrowerLength = -1;
+    for (Searched& searched : recent_) {
+        if (searched.search == search)
+            return searched;
+        // Whatever holds the longer search holds every part of it.
+        if (searched.search.size() > narrowerLength && search.contains(searched.search)) {
+            narrower = searched.hits;
+            narrowerLength = searched.search.size();
+        }
+    }
+    const QStringView text(texts_);
+    auto found = std::make_shared<std::vector<quint32>>();
+    if (narrower) {
+        for (const quint32 place : *narrower) {
+            const qsizetype start = fieldStarts_[3 * place];
+            if (text.sliced(start, fieldStarts_[3 * place + 3] - start).contains(search))
+                found->push_back(place);
+        }
+    } else {
+        // One scan of the whole text: from each hit, on to the next invoice's fields.
+        size_t place = 0;
+        for (qsizetype at = text.indexOf(search); at >= 0;) {
+            while (fieldStarts_[3 * (place + 1)] <= at)
+                ++place;
+            found->push_back(quint32(place));
+            if (place + 1 == entries_.size())
+                break;
+            at = text.indexOf(search, fieldStarts_[3 * (place + 1)]);
+        }
+    }
+    // The oldest go while those kept name more than twice the invoices of the kind.
+    size_t named = found->size();
+    for (const Searched& searched : recent_)
+        named += searched.hits->size() + (searched.shown ? size_t(searched.shown->size()) : 0);
+    while (!recent_.empty() && (named > 2 * entries_.size() || recent_.size() >= 8)) {
+        named -= recent_.front().hits->size() + (recent_.front().shown ? size_t(recent_.front().shown->size()) : 0);
+        recent_.erase(recent_.begin());
+    }
+    recent_.push_back({search, std::move(found), nullptr});
+    return recent_.back();
+}
+
 std::shared_ptr<const InvoiceOrder> InvoiceListIndex::shown(const InvoiceListView& view, const QDate& today) const
 {
     if (narrowsNothing(view))
         return sorted_;
-    if (keys_.size() != qsizetype(entries_.size())) {
-        keys_.clear();
-        keys_.reserve(qsizetype(entries_.size()));
-        for (const InvoiceOrder::Entry& entry : entries_)
-            keys_.append(keyOf(invoices_.at(entry.at)));
-    }
     const FoldedView folded(view);
+    // A search without the separator is matched on the folded text of the whole list at once; the
+    // fields one by one are read only by a search holding it and by the number filter.
+    const bool scanned = !folded.search.isEmpty() && !folded.searchHoldsSeparator;
+    const bool readsFields = (!folded.search.isEmpty() && !scanned) || !folded.number.isEmpty();
+    if (scanned || readsFields)
+        foldTexts();
+    if (view.columns.lowest || view.columns.highest)
+        workOutGrosses();
+    const QStringView text(texts_);
     std::vector<InvoiceOrder::Entry> passing;
-    for (size_t i = 0; i < entries_.size(); ++i)
-        if (passes(invoices_.at(entries_[i].at), keys_.at(qsizetype(i)), folded, today))
-            passing.push_back(entries_[i]);
+    const auto consider = [&](size_t place) {
+        Fields fields;
+        if (readsFields) {
+            const qsizetype* starts = fieldStarts_.data() + 3 * place;
+            fields = {text.sliced(starts[0], starts[1] - 1 - starts[0]), text.sliced(starts[1], starts[2] - 1 - starts[1]),
+                text.sliced(starts[2], starts[3] - 1 - starts[2])};
+            if (!scanned && !matchesSearch(fields, folded))
+                return;
+        }
+        if (passesAllButSearch(invoices_.at(entries_[place].at), fields, [&] { return grosses_[place]; }, folded, today))
+            passing.push_back(entries_[place]);
+    };
+    if (scanned) {
+        Searched& searched = searchHits(folded.search);
+        const bool searchOnly = narrowsNothing(InvoiceListView {view.status, QString(), view.columns, view.type});
+        if (searchOnly && searched.shown)
+            return searched.shown;
+        passing.reserve(searched.hits->size());
+        for (const quint32 place : *searched.hits)
+            consider(place);
+        if (searchOnly) {
+            searched.shown = std::make_shared<const InvoiceOrder>(std::move(passing));
+            return searched.shown;
+        }
+    } else {
+        for (size_t place = 0; place < entries_.size(); ++place)
+            consider(place);
+    }
     return std::make_shared<const InvoiceOrder>(std::move(passing));
 }
 
@@ -243,16 +366,19 @@ bool InvoiceList::passesColumns(const Invoice& invoice, const ColumnFilters& col
 {
     InvoiceListView view;
     view.columns = columns;
-    return passesColumnFilters(invoice, keyOf(invoice), FoldedView(view));
+    const FoldedInvoice folded(invoice);
+    return passesAllButSearch(invoice, folded.fields(), [&] { return invoice.gross(); }, FoldedView(view), QDate());
 }
 
 QList<Invoice> InvoiceList::shown(const QList<Invoice>& sorted, const InvoiceListView& view, const QDate& today)
 {
     const FoldedView folded(view);
     QList<Invoice> out;
-    for (const Invoice& invoice : sorted)
-        if (passes(invoice, keyOf(invoice), folded, today))
+    for (const Invoice& invoice : sorted) {
+        const FoldedInvoice texts(invoice);
+        if (matchesSearch(texts.fields(), folded) && passesAllButSearch(invoice, texts.fields(), [&] { return invoice.gross(); }, folded, today))
             out.append(invoice);
+    }
     return out;
 }
 

@@ -66,7 +66,8 @@ private:
 
 // The invoices of one kind of a company's list in the list's order (as InvoiceList::ofKind): the
 // list page makes it when a new list arrives and filters on it at every keystroke. What the search
-// and the column filters read of each invoice is folded once, at the first search or filter, not
+// and the number filter read of each invoice is folded once, at the first search or filter, into
+// one text for the whole list, and the grosses are worked out at the first amount filter; neither
 // at every keystroke. It shares the list it was made from and names its invoices by their position
 // in it.
 class InvoiceListIndex {
@@ -86,21 +87,32 @@ public:
     // The invoices of the kind themselves, newest first.
     QList<Invoice> sortedInvoices() const;
 
-    // What the search and the column filters read of one invoice: its number, partner and supplier
-    // number folded into one text, and its gross.
-    struct Key {
-        QString text; // number, partner and supplier number, a separator between them
-        qsizetype partnerAt = 0;
-        qsizetype supplierAt = 0;
-        double gross = 0;
+private:
+    // One of the last searches: a search typed on from it is looked for among its hits only, and
+    // one taken back to it is neither looked for nor ordered again.
+    struct Searched {
+        QString search;
+        std::shared_ptr<const std::vector<quint32>> hits; // places in entries_, in order
+        std::shared_ptr<const InvoiceOrder> shown;        // when nothing but the search narrowed the list
     };
 
-private:
+    void foldTexts() const;
+    void workOutGrosses() const;
+    // Those of entries_ whose folded texts hold `search` (folded, without the separator), kept
+    // among the last searches.
+    Searched& searchHits(const QString& search) const;
+
     QList<Invoice> invoices_;
     InvoiceKind kind_ = InvoiceKind::sale;
     std::vector<InvoiceOrder::Entry> entries_; // those of the kind, in the list's order
     std::shared_ptr<const InvoiceOrder> sorted_ = std::make_shared<const InvoiceOrder>();
-    mutable QList<Key> keys_; // by place in entries_, made at the first search or filter
+    // The number, partner and supplier number of every one of entries_, folded, one after another,
+    // each followed by a separator; fieldStarts_[3 * i + f] is where field f of entry i begins and
+    // the last element where the text ends. Made at the first search or number filter.
+    mutable QString texts_;
+    mutable std::vector<qsizetype> fieldStarts_;
+    mutable std::vector<double> grosses_; // by place in entries_, made at the first amount filter
+    mutable std::vector<Searched> recent_; // the oldest first
     double openTotal_ = 0;
 };
 

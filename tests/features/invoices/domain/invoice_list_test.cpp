@@ -233,6 +233,84 @@ TEST(InvoiceList, AnOrderReadInAnyWayIsTheFullSortsOrder)
     EXPECT_TRUE(InvoiceOrder().all().isEmpty());
 }
 
+// The page holds one order while the user narrows the list: each order it is handed, read a few
+// rows at a time and in any order, must be the plain path's (sorted whole, then filtered), whether
+// its search was looked for anew, among an earlier search's hits or not again; and an order read
+// halfway keeps its rows when another view is made in between.
+TEST(InvoiceList, TheIndexAgreesWithTheWholeSortWhileTheViewChanges)
+{
+    // Seven dates, two made-moments and invoices never stamped: long runs of ties.
+    QList<Invoice> all;
+    for (int i = 0; i < 1200; ++i) {
+        Invoice invoice = invoiceOf({"x", i % 4 == 0 ? InvoiceStatus::paid : InvoiceStatus::issued, 40.0 + i % 50, QDate(2026, 3, 1).addDays(i % 7)});
+        invoice.id = QString::number(i);
+        invoice.number = QStringLiteral("F-%1").arg(i);
+        invoice.partnerName = QStringLiteral("Blerësi %1").arg(i % 11);
+        if (i % 3 != 0)
+            invoice.createdAt = QDateTime(invoice.date.date(), QTime(9 + i % 2, 0));
+        if (i % 5 == 0)
+            invoice.kind = InvoiceKind::purchase;
+        all.append(invoice);
+    }
+    const QList<Invoice> plain = InvoiceList::ofKind(all, InvoiceKind::sale);
+    const auto expectedOf = [&](const InvoiceListView& view) { return idsOf(InvoiceList::shown(plain, view, today)); };
+    const auto idsAt = [&](const QList<qsizetype>& positions) {
+        QStringList ids;
+        for (const qsizetype at : positions)
+            ids << all.at(at).id;
+        return ids;
+    };
+
+    InvoiceListView searched;
+    searched.search = QStringLiteral("1");
+    InvoiceListView typedOn;
+    typedOn.search = QStringLiteral("13");
+    InvoiceListView typedOnOpen = typedOn;
+    typedOnOpen.status = StatusFilter::open;
+    InvoiceListView openAbove50;
+    openAbove50.status = StatusFilter::open;
+    openAbove50.columns.lowest = 50;
+    openAbove50.search = QStringLiteral("blerësi 3");
+    struct Step {
+        const char* name;
+        InvoiceListView view;
+        QList<qsizetype> rowsRead; // the rows the page reads of this view before the next one
+    };
+    const std::vector<Step> steps = {
+        {"everything, its first rows", InvoiceListView {}, {0, 1, 2}},
+        {"a search, its first rows and one far down", searched, {0, 1, 400, 3}},
+        {"the search typed on", typedOn, {0, 2}},
+        {"the longer search and a status chip", typedOnOpen, {1}},
+        {"status, amount and partner", openAbove50, {5, 0}},
+        {"everything again, read through", InvoiceListView {}, {}},
+        {"the search taken back, its last row first", searched, {}},
+        {"the longer search again", typedOn, {20}},
+    };
+    const InvoiceListIndex index(all, InvoiceKind::sale);
+    std::vector<std::shared_ptr<const InvoiceOrder>> held;
+    std::vector<QStringList> expectedByStep;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        const QStringList expected = expectedOf(step.view);
+        expectedByStep.push_back(expected);
+        ASSERT_GT(expected.size(), 10);
+        const std::shared_ptr<const InvoiceOrder> order = index.shown(step.view, today);
+        ASSERT_EQ(order->size(), expected.size());
+        QList<qsizetype> rows = step.rowsRead;
+        if (rows.isEmpty())
+            rows = {order->size() - 1};
+        for (const qsizetype row : rows)
+            EXPECT_EQ(all.at(order->at(row)).id, expected.at(row)) << row;
+        held.push_back(order);
+    }
+    // Every order handed out, read whole after the others were made and read.
+    for (size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(steps[i].name);
+        EXPECT_EQ(idsAt(held[i]->all()), expectedByStep[i]);
+    }
+    EXPECT_EQ(idsOf(index.sortedInvoices()), idsOf(plain));
+}
+
 TEST(InvoiceList, AmountsPartnersAndLabels)
 {
     for (const char* typed : {"2.345,75", "2,345.75", "€ 2.345,75"})
