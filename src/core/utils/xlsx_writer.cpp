@@ -20,6 +20,9 @@ constexpr char mainNs[] = "http://schemas.openxmlformats.org/spreadsheetml/2006/
 constexpr char relNs[] = "http://schemas.openxmlformats.org/package/2006/relationships";
 constexpr char officeRelNs[] = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
 constexpr int maxSheetNameLength = 31;
+// The XML handed to the deflater at a time: small enough that a streamed sheet holds next to
+// nothing, large enough that a call costs nothing against the bytes it carries.
+constexpr qsizetype chunkSize = 8 * 1024;
 
 // XML 1.0 allows tab, line feed, carriage return, U+0020..U+D7FF, U+E000..U+FFFD and the planes
 // above; anything else (other control characters, lone surrogates, U+FFFE/U+FFFF) makes a reader
@@ -166,7 +169,7 @@ public:
             chunk.append(R"(<si><t xml:space="preserve">)");
             appendEscaped(chunk, textAt(index));
             chunk.append("</t></si>");
-            if (chunk.size() >= 64 * 1024) {
+            if (chunk.size() >= chunkSize) {
                 out(chunk);
                 chunk.resize(0);
             }
@@ -234,7 +237,7 @@ public:
         , sheetName_(std::move(sheetName))
         , cuts_(cuts)
     {
-        chunk_.reserve(40 * 1024);
+        chunk_.reserve(chunkSize + 2 * 1024);
     }
 
     void write(const XlsxSheetStream& sheet)
@@ -244,7 +247,7 @@ public:
         for (int index = 0; sheet.nextRow && sheet.nextRow(row); ++index) {
             rowIndex_ = index;
             appendRow(row, index, index < sheet.headerRows);
-            if (chunk_.size() >= 32 * 1024) {
+            if (chunk_.size() >= chunkSize) {
                 out_(chunk_);
                 chunk_.resize(0);
             }
@@ -553,26 +556,15 @@ QByteArray buildXlsx(const QList<XlsxSheet>& sheets, XlsxCuts* cuts)
                         }});
     }
 
-    // The sheets are written first, each deflated on its own, because only then are the shared
-    // strings known; the archive still holds the shared strings before the sheets.
+    // Each sheet is deflated straight into the archive as its rows are read; the shared strings are
+    // known only then and follow the sheets, so no part is held apart from the archive.
     SharedStrings strings;
-    std::vector<std::unique_ptr<ZipDeflater>> sheetParts;
     const QList<QString> names = validSheetNames(requestedNames(streams));
-    for (int k = 0; k < int(streams.size()); ++k) {
-        sheetParts.push_back(std::make_unique<ZipDeflater>());
-        ZipDeflater& part = *sheetParts.back();
-        SheetWriter(&strings, [&part](QByteArrayView bytes) { part.write(bytes); }, names.at(k), cuts).write(streams.at(k));
-    }
-    ZipDeflater sharedPart;
-    strings.writeXml([&sharedPart](QByteArrayView bytes) { sharedPart.write(bytes); });
-
     ZipWriter zip;
     addFixedParts(zip, streams);
-    zip.add(QStringLiteral("xl/sharedStrings.xml"), sharedPart);
-    for (int k = 0; k < int(streams.size()); ++k) {
-        zip.add(sheetPartName(k), *sheetParts[size_t(k)]);
-        sheetParts[size_t(k)].reset();
-    }
+    for (int k = 0; k < int(streams.size()); ++k)
+        zip.add(sheetPartName(k), [&](const ZipPartSink& sink) { SheetWriter(&strings, sink, names.at(k), cuts).write(streams.at(k)); });
+    zip.add(QStringLiteral("xl/sharedStrings.xml"), [&strings](const ZipPartSink& sink) { strings.writeXml(sink); });
     return zip.finish();
 }
 

@@ -89,7 +89,7 @@ public:
 private:
     int pump(QByteArray& out, int flush)
     {
-        constexpr qsizetype room = 64 * 1024;
+        constexpr qsizetype room = 16 * 1024;
         const qsizetype before = out.size();
         if (out.capacity() < before + room)
             out.reserve(std::max(before + room, out.capacity() * 2));
@@ -109,23 +109,6 @@ private:
 };
 
 } // namespace
-
-struct ZipDeflater::State {
-    Deflate deflate;
-    QByteArray compressed;
-};
-
-ZipDeflater::ZipDeflater()
-    : state_(std::make_unique<State>())
-{
-}
-
-ZipDeflater::~ZipDeflater() = default;
-
-void ZipDeflater::write(const char* data, qsizetype size)
-{
-    state_->deflate.write(state_->compressed, data, size);
-}
 
 struct ZipWriter::State {
     struct Entry {
@@ -164,7 +147,7 @@ struct ZipWriter::State {
     // an entry only on a device that can seek back to the entry's header.
     void spill(bool insideEntry, bool force = false)
     {
-        constexpr qsizetype enough = 64 * 1024;
+        constexpr qsizetype enough = 16 * 1024;
         if (!device || out.isEmpty() || (!force && out.size() < enough) || (insideEntry && device->isSequential()))
             return;
         toDevice(out.constData(), out.size());
@@ -271,16 +254,6 @@ void ZipWriter::add(const QString& name, const std::function<void(const ZipPartS
             state_->spill(true);
         });
     });
-}
-
-void ZipWriter::add(const QString& name, ZipDeflater& part)
-{
-    const quint64 crcAt = state_->beginEntry(name);
-    Deflate& deflate = part.state_->deflate;
-    deflate.finish(part.state_->compressed);
-    state_->out.append(part.state_->compressed);
-    state_->endEntry(crcAt, deflate.crc(), quint64(part.state_->compressed.size()), deflate.size());
-    part.state_->compressed = {};
 }
 
 QByteArray ZipWriter::finish()

@@ -26,24 +26,6 @@ public:
     virtual bool nextChunk(QByteArray& out) = 0;
 };
 
-// One part deflated as its bytes are written, so that a large part never stands in memory
-// unpacked: only its deflated bytes are kept until it is added to a ZipWriter.
-class ZipDeflater {
-public:
-    ZipDeflater();
-    ~ZipDeflater();
-    ZipDeflater(const ZipDeflater&) = delete;
-    ZipDeflater& operator=(const ZipDeflater&) = delete;
-
-    void write(const char* data, qsizetype size);
-    void write(QByteArrayView bytes) { write(bytes.data(), bytes.size()); }
-
-private:
-    friend class ZipWriter;
-    struct State;
-    std::unique_ptr<State> state_;
-};
-
 // Where a part's bytes go, piece by piece.
 using ZipPartSink = std::function<void(QByteArrayView bytes)>;
 
@@ -68,8 +50,6 @@ public:
     void add(const QString& name, std::unique_ptr<ZipPartSource> source);
     // A part whose bytes `produce` hands to the sink it is given, each piece deflated as it comes.
     void add(const QString& name, const std::function<void(const ZipPartSink& sink)>& produce);
-    // A part deflated beforehand; the deflater is spent afterwards.
-    void add(const QString& name, ZipDeflater& part);
     // Writes the central directory and returns the archive's bytes (nothing when they went to a
     // device); the writer is spent afterwards.
     QByteArray finish();

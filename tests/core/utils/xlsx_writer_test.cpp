@@ -30,7 +30,7 @@ TEST(XlsxWriter, PackageHasTheFixedPartsInOrderAndNumberedRelationships)
     const QByteArray xlsx = buildXlsx({sheet("Një", {{QString("a")}}), sheet("Dy", {{QString("b")}})});
     EXPECT_EQ(ZipReader(xlsx, {}).names(),
         (QList<QString> {"[Content_Types].xml", "_rels/.rels", "xl/workbook.xml", "xl/_rels/workbook.xml.rels",
-            "xl/styles.xml", "xl/sharedStrings.xml", "xl/worksheets/sheet1.xml", "xl/worksheets/sheet2.xml"}));
+            "xl/styles.xml", "xl/worksheets/sheet1.xml", "xl/worksheets/sheet2.xml", "xl/sharedStrings.xml"}));
 
     const QString rels = partOf(xlsx, "xl/_rels/workbook.xml.rels");
     const QString ns = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
