@@ -9,11 +9,12 @@
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRadialGradient>
 #include <QScrollArea>
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace merivane {
@@ -68,6 +69,40 @@ private:
     bool centred_;
     std::function<void()> onResize_;
 };
+// The frame's background is worked out on a grid this many times coarser than the frame.
+constexpr int backgroundScale = 8;
+
+// The dark background and its glow for a frame of `frame`, one pixel for each square of
+// backgroundScale pixels (at its centre): the glow is centred horizontally, 1.35 half-heights above
+// the centre, with a radius of 1.25 times the frame's shorter side, gold fading from 20 % through
+// 4 % (at 45 % of the radius) to nothing.
+QImage onboardingBackground(QSize frame)
+{
+    const QSize grid((frame.width() + backgroundScale - 1) / backgroundScale, (frame.height() + backgroundScale - 1) / backgroundScale);
+    QImage image(grid.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    const QColor dark = QColor::fromRgba(BrandColors::dark);
+    const QColor gold = QColor::fromRgba(BrandColors::gold);
+    const double halfHeight = frame.height() / 2.0;
+    const double centreX = frame.width() / 2.0, centreY = halfHeight - 1.35 * halfHeight;
+    const double radius = std::max(1.0, 1.25 * std::min(frame.width(), frame.height()));
+    const auto alphaAt = [](double t) {
+        if (t >= 1)
+            return 0.0;
+        return t < 0.45 ? 0.20 + (0.04 - 0.20) * t / 0.45 : 0.04 * (1 - t) / 0.55;
+    };
+    const auto mix = [](int under, int over, double alpha) { return qRound(under + (over - under) * alpha); };
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const double dy = y * backgroundScale + backgroundScale / 2.0 - centreY;
+        for (int x = 0; x < image.width(); ++x) {
+            const double dx = x * backgroundScale + backgroundScale / 2.0 - centreX;
+            const double alpha = alphaAt(std::sqrt(dx * dx + dy * dy) / radius);
+            line[x] = qRgb(mix(dark.red(), gold.red(), alpha), mix(dark.green(), gold.green(), alpha), mix(dark.blue(), gold.blue(), alpha));
+        }
+    }
+    return image;
+}
+
 } // namespace
 
 OnboardingFrame::OnboardingFrame(QWidget* body, Options options, QWidget* parent)
@@ -194,23 +229,14 @@ void OnboardingFrame::applyBodyMargins()
 
 void OnboardingFrame::paintEvent(QPaintEvent*)
 {
+    if (backgroundFor_ != size()) {
+        background_ = onboardingBackground(size());
+        backgroundFor_ = size();
+    }
     QPainter painter(this);
-    painter.fillRect(rect(), QColor::fromRgba(BrandColors::dark));
-    // The glow: centred horizontally, 1.35 half-heights above the centre, with a radius of 1.25
-    // times the frame's shorter side.
-    const double halfWidth = width() / 2.0;
-    const double halfHeight = height() / 2.0;
-    const QPointF centre(halfWidth, halfHeight - 1.35 * halfHeight);
-    const double radius = 1.25 * qMin(width(), height());
-    QRadialGradient glow(centre, radius);
-    QColor gold = QColor::fromRgba(BrandColors::gold);
-    gold.setAlphaF(0.20);
-    glow.setColorAt(0, gold);
-    gold.setAlphaF(0.04);
-    glow.setColorAt(0.45, gold);
-    gold.setAlphaF(0);
-    glow.setColorAt(1, gold);
-    painter.fillRect(rect(), glow);
+    // Without smoothing the picture is scaled by copying its pixels, with no gradient or filter
+    // worked out across the whole window; a step of the glow spans less than one level of colour.
+    painter.drawImage(QRect(QPoint(0, 0), background_.size() * backgroundScale), background_);
 }
 
 OnboardingCard::OnboardingCard(QWidget* child, std::optional<int> innerSpacing, QWidget* parent)

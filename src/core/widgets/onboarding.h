@@ -3,6 +3,7 @@
 // dark, with the brand at the top and a gold glow), OnboardingCard and OnboardingChip.
 #include "core/theme/app_icons.h"
 
+#include <QImage>
 #include <QWidget>
 
 #include <optional>
@@ -47,6 +48,10 @@ private:
     QWidget* centreBox_ = nullptr;
     bool narrow_ = false;
     int lockupSize_ = 38;
+    // The background (dark with the glow) at a fraction of the frame's size, drawn anew only when the
+    // size changes; painted scaled up.
+    QImage background_;
+    QSize backgroundFor_;
 };
 
 // The child on a rounded, slightly translucent dark panel.
