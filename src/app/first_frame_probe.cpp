@@ -142,7 +142,44 @@ private:
     bool seen_ = false;
 };
 
+// Waits for the window's first paint, then runs the work on the next turn of the event loop.
+class FirstFrameWaiter : public QObject {
+public:
+    FirstFrameWaiter(QWidget* window, std::function<void()> work)
+        : QObject(window)
+        , window_(window)
+        , work_(std::move(work))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!seen_ && event->type() == QEvent::Paint && watched->isWidgetType()
+            && static_cast<QWidget*>(watched)->window() == window_) {
+            seen_ = true;
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                const std::function<void()> work = std::move(work_);
+                deleteLater();
+                work();
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    std::function<void()> work_;
+    bool seen_ = false;
+};
+
 } // namespace
+
+void afterFirstFrame(QWidget* window, std::function<void()> work)
+{
+    qApp->installEventFilter(new FirstFrameWaiter(window, std::move(work)));
+}
 
 void installFirstFrameProbe(QWidget* window)
 {

@@ -8,9 +8,15 @@
 // The third figure counts the visible widgets whose place or size changed in the half second after
 // the first frame: 0 when the first frame already showed the final layout. The steps are those
 // marked by markStartStep, in their order.
+#include <functional>
+
 class QWidget;
 
 namespace merivane {
+
+// Runs `work` once, on the turn of the event loop after `window` painted its first frame (work that
+// can wait, kept out of the start). Nothing runs if the window goes first.
+void afterFirstFrame(QWidget* window, std::function<void()> work);
 
 // Watches `window` when the variable is set; does nothing otherwise.
 void installFirstFrameProbe(QWidget* window);

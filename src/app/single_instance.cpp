@@ -1,15 +1,19 @@
 #include "app/single_instance.h"
 
+#include "app/local_socket_api.h"
+#include "core/platform/program_modules.h"
 #include "routing/deep_links.h"
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QLockFile>
 #include <QLoggingCategory>
 #include <QStandardPaths>
-#include <QTimer>
+#include <QThread>
+
+#include <algorithm>
 
 namespace merivane {
 
@@ -50,91 +54,93 @@ QString instanceServerName(const QString& preferencesPath)
     return name;
 }
 
+namespace {
+
+const LocalSocketApi* loadLocalSocketApi()
+{
+    static const LocalSocketApi* const api = static_cast<const LocalSocketApi*>(
+        loadModuleTable(QStringLiteral("MerivaneLocalSocket"), MERIVANE_LOCAL_SOCKET_ENTRY, LocalSocketApi::currentVersion));
+    if (!api)
+        qCWarning(lcInstance) << "the local socket module (MerivaneLocalSocket) could not be loaded";
+    return api;
+}
+
+// Beside the socket in the user's runtime folder, else in the temporary folder.
+QString lockPathOf(const QString& serverName)
+{
+    const QString file = serverName + QStringLiteral(".lock");
+    return QDir::isAbsolutePath(file) ? file : QDir::temp().filePath(file);
+}
+
+} // namespace
+
 SingleInstance::SingleInstance(QString serverName, QObject* parent)
     : QObject(parent)
     , serverName_(std::move(serverName))
-    , server_(new QLocalServer(this))
 {
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(server_, &QLocalServer::newConnection, this, &SingleInstance::accept);
+}
+
+SingleInstance::~SingleInstance() = default;
+
+bool SingleInstance::lock()
+{
+    if (lock_ && lock_->isLocked())
+        return true;
+    lock_ = std::make_unique<QLockFile>(lockPathOf(serverName_));
+    // Held as long as the program runs, however long: only a lock whose program is gone is stale.
+    lock_->setStaleLockTime(0);
+    if (lock_->tryLock(0))
+        return true;
+    if (lock_->error() == QLockFile::LockFailedError)
+        return false;
+    // A folder where no lock can be written decides nothing; the socket alone still does.
+    qCWarning(lcInstance) << "the program cannot lock" << lockPathOf(serverName_);
+    return true;
 }
 
 bool SingleInstance::handOff(const QString& serverName, const QString& message, int timeoutMs)
 {
-    QLocalSocket socket;
-    socket.connectToServer(serverName);
-    if (!socket.waitForConnected(timeoutMs))
-        return false;
-    socket.write(message.toUtf8() + '\n');
-    const bool sent = socket.waitForBytesWritten(timeoutMs) || socket.bytesToWrite() == 0;
-    socket.disconnectFromServer();
-    if (socket.state() != QLocalSocket::UnconnectedState)
-        socket.waitForDisconnected(timeoutMs);
-    return sent;
+    const LocalSocketApi* api = loadLocalSocketApi();
+    return api && api->send(serverName, message.toUtf8() + '\n', timeoutMs);
+}
+
+bool SingleInstance::handOffWhenServed(const QString& serverName, const QString& message, int patienceMs)
+{
+    constexpr int pauseMs = 50;
+    QElapsedTimer waited;
+    waited.start();
+    while (!handOff(serverName, message, std::max(pauseMs, patienceMs - int(waited.elapsed())))) {
+        if (waited.elapsed() + pauseMs > patienceMs)
+            return false;
+        QThread::msleep(pauseMs);
+    }
+    return true;
 }
 
 SingleInstance::Listening SingleInstance::listen()
 {
-    // Asked first, because with socket options set QLocalServer binds beside the name and renames
-    // over it, so listening alone would quietly steal the name of a live program.
-    QLocalSocket probe;
-    probe.connectToServer(serverName_);
-    if (probe.waitForConnected(1000)) {
-        probe.abort();
-        return Listening::anotherServes;
-    }
-    // Nobody answers: whatever lies under the name is what a crashed program left behind.
-    QLocalServer::removeServer(serverName_);
-    if (server_->listen(serverName_))
+    const LocalSocketApi* api = loadLocalSocketApi();
+    if (!api)
+        return Listening::failed;
+    if (server_)
         return Listening::serving;
-    qCWarning(lcInstance) << "the program cannot make sure it runs once:" << server_->errorString();
+    // Asked first, because with socket options set the local server binds beside the name and
+    // renames over it, so listening alone would quietly steal the name of a live program.
+    if (api->answers(serverName_, 1000))
+        return Listening::anotherServes;
+    // Nobody answers: whatever lies under the name is what a crashed program left behind.
+    api->removeLeftover(serverName_);
+    QString error;
+    server_ = api->serve(serverName_, this, maxMessageBytes, idleConnectionMs, [this](const QByteArray& message) { take(message); }, &error);
+    if (server_)
+        return Listening::serving;
+    qCWarning(lcInstance) << "the program cannot make sure it runs once:" << error;
     return Listening::failed;
 }
 
-void SingleInstance::accept()
+void SingleInstance::take(const QByteArray& message)
 {
-    while (QLocalSocket* socket = server_->nextPendingConnection()) {
-        auto buffer = std::make_shared<QByteArray>();
-        auto closed = std::make_shared<bool>(false);
-        auto drop = [socket, closed] {
-            *closed = true;
-            socket->abort();
-            socket->deleteLater();
-        };
-        // At most one message's worth is read; a peer that sends more is cut off unheard.
-        auto readMore = [socket, buffer, drop] {
-            buffer->append(socket->read(maxMessageBytes + 1 - buffer->size()));
-            if (buffer->size() <= maxMessageBytes)
-                return true;
-            drop();
-            return false;
-        };
-        auto finish = [this, socket, buffer, closed] {
-            *closed = true;
-            take(socket, *buffer);
-        };
-        connect(socket, &QLocalSocket::readyRead, this, [buffer, closed, readMore, finish] {
-            if (!*closed && readMore() && buffer->contains('\n'))
-                finish();
-        });
-        // A peer may write and hang up before readyRead is seen: what it sent is still in the socket.
-        connect(socket, &QLocalSocket::disconnected, this, [closed, readMore, finish] {
-            if (!*closed && readMore())
-                finish();
-        });
-        QTimer::singleShot(idleConnectionMs, socket, [closed, drop] {
-            if (!*closed)
-                drop();
-        });
-    }
-}
-
-void SingleInstance::take(QLocalSocket* socket, const QByteArray& message)
-{
-    socket->disconnectFromServer();
-    socket->deleteLater();
-    const qsizetype end = message.indexOf('\n');
-    const QString text = QString::fromUtf8(end < 0 ? message : message.left(end)).trimmed();
+    const QString text = QString::fromUtf8(message).trimmed();
     if (text.isEmpty()) {
         Q_EMIT activated();
         return;

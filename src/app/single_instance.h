@@ -2,12 +2,16 @@
 // One running program per user and preferences file. A second start hands the link it was given
 // (if any) to the running program over a local socket and ends; the running program raises its
 // window and opens the link, so a link clicked in the browser never starts a second session.
+// Which program runs is decided by a lock file, so a start needs no network library: the local
+// socket (a module, local_socket_api.h) is loaded by the running program once its window shows and
+// by a second start to hand over its link.
 #include <QObject>
 #include <QString>
 #include <QUrl>
 
-class QLocalServer;
-class QLocalSocket;
+#include <memory>
+
+class QLockFile;
 
 namespace merivane {
 
@@ -22,11 +26,19 @@ public:
     static constexpr qsizetype maxMessageBytes = 4096;
 
     explicit SingleInstance(QString serverName, QObject* parent = nullptr);
+    ~SingleInstance() override;
+
+    // Takes the lock of the name: true when no other live program holds it, and then this one is
+    // the program that runs (until it ends). The lock of a program that crashed is taken over.
+    bool lock();
 
     // Hands `message` (a link, or the empty text to raise the window) to the program serving under
     // the name. Answers whether one took it. Runs before the event loop starts and waits at most
     // `timeoutMs` for each step.
     static bool handOff(const QString& serverName, const QString& message, int timeoutMs = 3000);
+    // The same for a program that holds the lock but may not serve yet (its window is still coming
+    // up): tried again until `patienceMs` have passed.
+    static bool handOffWhenServed(const QString& serverName, const QString& message, int patienceMs = 5000);
 
     enum class Listening { serving, anotherServes, failed };
     // Starts serving under the name. A name left by a program that crashed is removed and taken
@@ -41,11 +53,11 @@ Q_SIGNALS:
     void linkReceived(const QUrl& link);
 
 private:
-    void accept();
-    void take(QLocalSocket* socket, const QByteArray& message);
+    void take(const QByteArray& message);
 
     QString serverName_;
-    QLocalServer* server_;
+    std::unique_ptr<QLockFile> lock_;
+    QObject* server_ = nullptr;
 };
 
 } // namespace merivane

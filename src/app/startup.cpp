@@ -25,6 +25,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QSaveFile>
+#include <QSet>
 #include <QTimer>
 #include <QUrl>
 
@@ -133,6 +134,22 @@ void installTestHooks(AppSession& session)
         QObject::connect(router.get(), &GoRouter::changed, session.window.get(), write);
         write();
     }
+    // The libraries the program has mapped when its first frame is drawn, one path a line.
+    afterFirstFrame(session.window.get(), [dir] {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QSaveFile file(dir.filePath(QStringLiteral("libraries")));
+        if (!maps.open(QIODevice::ReadOnly) || !file.open(QIODevice::WriteOnly))
+            return;
+        QSet<QByteArray> seen;
+        for (const QByteArray& line : maps.readAll().split('\n')) {
+            const qsizetype path = line.indexOf('/');
+            if (path >= 0 && line.contains(".so") && !seen.contains(line.mid(path))) {
+                seen.insert(line.mid(path));
+                file.write(line.mid(path) + '\n');
+            }
+        }
+        file.commit();
+    });
     auto* poll = new QTimer(session.window.get());
     QObject::connect(poll, &QTimer::timeout, session.window.get(), [dir, window = session.window.get()] {
         if (QFile::exists(dir.filePath(QStringLiteral("close"))))
@@ -156,10 +173,9 @@ int runMerivane(int argc, char** argv)
     // these preferences, the link goes to it and this start ends.
     const QString startLink = startLinkOf(QApplication::arguments());
     const QString serverName = instanceServerName(PreferencesStore::defaultPath());
-    if (SingleInstance::handOff(serverName, startLink))
-        return 0;
     SingleInstance instance(serverName);
-    if (instance.listen() == SingleInstance::Listening::anotherServes && SingleInstance::handOff(serverName, startLink))
+    const bool runsAlone = instance.lock();
+    if (!runsAlone && SingleInstance::handOffWhenServed(serverName, startLink))
         return 0;
     std::unique_ptr<AppSession> session;
     try {
@@ -176,7 +192,20 @@ int runMerivane(int argc, char** argv)
     QObject::connect(&instance, &SingleInstance::activated, session->window.get(),
                      [window = session->window.get()] { raise(window); });
     QObject::connect(&instance, &SingleInstance::linkReceived, links.get(), &DeepLinks::open);
+    // Later starts find this one through its local socket, served once the window is on screen so
+    // that the network library stays out of the start. A program that holds no lock (another one
+    // holds it and took no link) serves nothing. Set before the test hooks, whose look at the first
+    // frame then comes first.
+    if (runsAlone) {
+        afterFirstFrame(session->window.get(), [&instance] {
+            if (instance.listen() == SingleInstance::Listening::anotherServes)
+                qWarning("Another Merivane serves these preferences: links go to it");
+        });
+    }
     installTestHooks(*session);
+    // The first page is built into the window before it shows, so that the first frame already
+    // shows it in its final layout.
+    session->window->buildNow();
     markStartStep("built");
     installFirstFrameProbe(session->window.get());
     session->window->show();

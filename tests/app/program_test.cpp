@@ -56,6 +56,12 @@ public:
         QFile close(QDir(hooks_.path()).filePath("close"));
         ASSERT_TRUE(close.open(QIODevice::WriteOnly));
     }
+    // The libraries mapped at the first frame, one path a line; empty before it is drawn.
+    QString libraries() const
+    {
+        QFile file(QDir(hooks_.path()).filePath("libraries"));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
     bool waitUntilEnded() { return waitFor(process, [this] { return process.state() == QProcess::NotRunning; }); }
 
     QProcess process;
@@ -105,4 +111,23 @@ TEST(Program, ALinkOpenedAgainGoesToTheProgramRunningOnTheSamePreferences)
     ASSERT_TRUE(other.waitUntilEnded());
     ASSERT_TRUE(first.waitUntilEnded());
     EXPECT_EQ(first.process.exitCode(), 0);
+}
+
+TEST(Program, ItsFirstFrameComesWithoutTheLibrariesItLoadsOnFirstUse)
+{
+    QTemporaryDir home;
+    Program program(QDir(home.path()).filePath("preferences.json"));
+    program.start();
+    ASSERT_TRUE(waitFor(program.process, [&] { return !program.libraries().isEmpty(); }));
+    const QString mapped = program.libraries();
+    // The modules' own libraries: the network, the keychain, printing, QR codes, PDFs, ZIP, fonts
+    // and the camera, and what they bring.
+    for (const char* library : {"libQt6Network", "libQt6WebSockets", "libQCoro6Network", "libQCoro6WebSockets", "keychain",
+             "libQt6PrintSupport", "libqrencode", "libgssapi", "libkrb5", "libproxy", "libpoppler", "libzip",
+             "libharfbuzz-subset", "libQt6Multimedia", "libMerivaneNetwork", "libMerivaneLocalSocket", "libMerivanePrint",
+             "libMerivaneQr", "libMerivanePdfRaster", "libMerivaneZip", "libMerivaneFontSubset", "libMerivaneCamera"})
+        EXPECT_FALSE(mapped.contains(QLatin1String(library))) << library << " is mapped at the first frame";
+    EXPECT_TRUE(mapped.contains("libMerivaneApp")) << mapped.toStdString();
+    program.closeWindow();
+    ASSERT_TRUE(program.waitUntilEnded());
 }

@@ -8,6 +8,7 @@
 #include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QUuid>
 
@@ -66,6 +67,29 @@ TEST(SingleInstance, ASecondStartHandsItsLinkToTheRunningOne)
     ASSERT_TRUE(SingleInstance::handOff(name, QString()));
     ASSERT_TRUE(runEventsUntil([&] { return activated.size() == 2; }));
     EXPECT_EQ(links.size(), 1);
+}
+
+TEST(SingleInstance, OneProgramHoldsTheLockUntilItEndsAndACrashedOnesLockIsTakenOver)
+{
+    const QString name = freshServerName();
+    {
+        SingleInstance first(name);
+        ASSERT_TRUE(first.lock());
+        EXPECT_TRUE(first.lock()) << "asking again keeps it";
+        SingleInstance second(name);
+        EXPECT_FALSE(second.lock());
+    }
+    SingleInstance next(name);
+    EXPECT_TRUE(next.lock()) << "the lock goes with the program that held it";
+
+    // What a crashed program leaves: a lock naming a process that no longer runs.
+    const QString crashed = freshServerName();
+    QFile left(crashed + ".lock");
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+    left.write("4194305\nMerivane\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    left.close();
+    SingleInstance after(crashed);
+    EXPECT_TRUE(after.lock());
 }
 
 TEST(SingleInstance, NobodyServingMeansTheHandOffFails)

@@ -1,15 +1,29 @@
 #include "core/pdf/qr_matrix.h"
 
 #include "core/async/errors.h"
+#include "core/pdf/qr_api.h"
+#include "core/platform/program_modules.h"
 
 #include <QPainter>
-
-#include <qrencode.h>
 
 #include <algorithm>
 #include <memory>
 
 namespace merivane {
+
+namespace {
+
+// The encoder's module, loaded the first time a code is drawn.
+const QrApi& qrApi()
+{
+    static const QrApi* const api =
+        static_cast<const QrApi*>(loadModuleTable(QStringLiteral("MerivaneQr"), MERIVANE_QR_ENTRY, QrApi::currentVersion));
+    if (!api)
+        fail(QStringLiteral("The QR module (MerivaneQr) could not be loaded"));
+    return *api;
+}
+
+} // namespace
 
 std::vector<std::vector<bool>> qrModules(const QString& text, QrLevel level)
 {
@@ -30,10 +44,10 @@ std::vector<std::vector<bool>> qrModules(const QString& text, QrLevel level)
         qrLevel = QR_ECLEVEL_H;
         break;
     }
+    const QrApi& qr = qrApi();
     const QByteArray utf8 = text.toUtf8();
-    const std::unique_ptr<QRcode, decltype(&QRcode_free)> code(
-        QRcode_encodeData(int(utf8.size()), reinterpret_cast<const unsigned char*>(utf8.constData()), 0, qrLevel),
-        &QRcode_free);
+    const std::unique_ptr<QRcode, decltype(qr.free)> code(
+        qr.encodeData(int(utf8.size()), reinterpret_cast<const unsigned char*>(utf8.constData()), 0, qrLevel), qr.free);
     if (!code)
         fail(QStringLiteral("The text is too long for a QR code (%1 bytes)").arg(utf8.size()));
     const int n = code->width;

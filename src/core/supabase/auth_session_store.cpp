@@ -1,10 +1,9 @@
 #include "core/supabase/auth_session_store.h"
 
 #include "core/async/errors.h"
+#include "core/supabase/network_api.h"
 
-#include <QCoro/QCoroSignal>
 #include <QLoggingCategory>
-#include <qt6keychain/keychain.h>
 
 namespace merivane {
 
@@ -15,34 +14,13 @@ KeychainSessionStore::KeychainSessionStore(QString service)
 {
 }
 
-namespace {
-struct JobOutcome {
-    QKeychain::Error error = QKeychain::NoError;
-    QString errorText;
-    QString text; // what a read job found
-};
-
-// Runs one keychain job to its end and releases it; the job is started here.
-QCoro::Task<JobOutcome> run(QKeychain::Job* job, QString key)
-{
-    job->setKey(key);
-    job->setAutoDelete(false);
-    job->start();
-    co_await qCoro(job, &QKeychain::Job::finished);
-    JobOutcome outcome {job->error(), job->errorString(), {}};
-    if (auto* read = qobject_cast<QKeychain::ReadPasswordJob*>(job))
-        outcome.text = read->textData();
-    job->deleteLater();
-    co_return outcome;
-}
-} // namespace
-
 QCoro::Task<std::optional<QString>> KeychainSessionStore::read(QString key)
 {
-    const JobOutcome outcome = co_await run(new QKeychain::ReadPasswordJob(service_), key);
-    if (outcome.error == QKeychain::EntryNotFound)
+    auto job = networkApi().runKeychainJob(KeychainAction::read, service_, key, QString());
+    const KeychainOutcome outcome = co_await std::move(job);
+    if (outcome.result == KeychainOutcome::Result::notFound)
         co_return std::nullopt;
-    if (outcome.error != QKeychain::NoError) {
+    if (outcome.result != KeychainOutcome::Result::done) {
         // Only the key and the keychain's own words are logged, never what it holds.
         qCWarning(lcKeychain) << "reading" << key << "failed:" << outcome.errorText;
         co_return std::nullopt;
@@ -52,17 +30,17 @@ QCoro::Task<std::optional<QString>> KeychainSessionStore::read(QString key)
 
 QCoro::Task<> KeychainSessionStore::write(QString key, QString value)
 {
-    auto* job = new QKeychain::WritePasswordJob(service_);
-    job->setTextData(value);
-    const JobOutcome outcome = co_await run(job, key);
-    if (outcome.error != QKeychain::NoError)
+    auto job = networkApi().runKeychainJob(KeychainAction::write, service_, key, value);
+    const KeychainOutcome outcome = co_await std::move(job);
+    if (outcome.result != KeychainOutcome::Result::done)
         fail(QStringLiteral("The sign-in could not be kept in the keychain: ") + outcome.errorText);
 }
 
 QCoro::Task<> KeychainSessionStore::remove(QString key)
 {
-    const JobOutcome outcome = co_await run(new QKeychain::DeletePasswordJob(service_), key);
-    if (outcome.error != QKeychain::NoError && outcome.error != QKeychain::EntryNotFound)
+    auto job = networkApi().runKeychainJob(KeychainAction::remove, service_, key, QString());
+    const KeychainOutcome outcome = co_await std::move(job);
+    if (outcome.result == KeychainOutcome::Result::failed)
         qCWarning(lcKeychain) << "removing" << key << "failed:" << outcome.errorText;
 }
 

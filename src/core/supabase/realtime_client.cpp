@@ -1,11 +1,11 @@
 #include "core/supabase/realtime_client.h"
 
+#include "core/supabase/network_api.h"
 #include "core/supabase/supabase_transport.h"
 #include "core/utils/whole_number.h"
 
 #include <QCoroSignal>
 #include <QUrlQuery>
-#include <QWebSocket>
 
 namespace merivane {
 
@@ -134,18 +134,16 @@ std::shared_ptr<RealtimeChannel> RealtimeClient::channel(const QString& name)
 
 bool RealtimeClient::isConnected() const
 {
-    return socket_ && socket_->state() == QAbstractSocket::ConnectedState;
+    return socket_ && socket_->isConnected();
 }
 
 void RealtimeClient::ensureConnected()
 {
     if (!socket_) {
-        socket_ = std::make_unique<QWebSocket>();
-        connect(socket_.get(), &QWebSocket::connected, this, &RealtimeClient::onConnected);
-        connect(socket_.get(), &QWebSocket::disconnected, this, &RealtimeClient::onDisconnected);
-        connect(socket_.get(), &QWebSocket::textMessageReceived, this, &RealtimeClient::onText);
+        socket_ = networkApi().newTextSocket({[this] { onConnected(); }, [this] { onDisconnected(); },
+                                              [this](const QString& text) { onText(text); }});
     }
-    if (socket_->state() != QAbstractSocket::UnconnectedState)
+    if (!socket_->isUnconnected())
         return;
     closing_ = false;
     socket_->open(socketUrl());
@@ -157,7 +155,7 @@ void RealtimeClient::disconnectSocket()
     reconnect_.stop();
     heartbeat_.stop();
     pendingHeartbeatRef_.clear();
-    if (socket_ && socket_->state() != QAbstractSocket::UnconnectedState)
+    if (socket_ && !socket_->isUnconnected())
         socket_->close();
 }
 
@@ -215,7 +213,7 @@ QString RealtimeClient::push(const QString& joinRef, const QString& topic, const
     const QString ref = QString::number(++nextRef_);
     const Row message = Row::array({nullableRef(joinRef), ref.toStdString(), topic.toStdString(), event.toStdString(), payload});
     if (isConnected())
-        socket_->sendTextMessage(QString::fromStdString(message.dump()));
+        socket_->sendText(QString::fromStdString(message.dump()));
     return ref;
 }
 

@@ -16,9 +16,9 @@
 #include <functional>
 #include <memory>
 
-class QWebSocket;
-
 namespace merivane {
+
+class TextSocket;
 
 class SupabaseTransport;
 class RealtimeClient;
@@ -123,7 +123,7 @@ private:
     int delayFor(int tries) const;
 
     std::shared_ptr<SupabaseTransport> transport_;
-    std::unique_ptr<QWebSocket> socket_;
+    std::unique_ptr<TextSocket> socket_; // made by the network module when first connected
     QList<std::shared_ptr<RealtimeChannel>> channels_;
     QTimer heartbeat_;
     QTimer reconnect_;

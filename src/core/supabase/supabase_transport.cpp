@@ -1,11 +1,10 @@
 #include "core/supabase/supabase_transport.h"
 
+#include "core/async/errors.h"
+#include "core/platform/program_modules.h"
+#include "core/supabase/network_api.h"
 #include "core/supabase/supabase_errors.h"
 
-#include <QCoroNetworkReply>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QUrl>
 
 namespace merivane {
@@ -35,6 +34,15 @@ bool hasHeader(const HeaderList& headers, const QByteArray& name)
 }
 } // namespace
 
+const NetworkApi& networkApi()
+{
+    static const NetworkApi* const api = static_cast<const NetworkApi*>(
+        loadModuleTable(QStringLiteral("MerivaneNetwork"), MERIVANE_NETWORK_ENTRY, NetworkApi::currentVersion));
+    if (!api)
+        fail(QStringLiteral("The network module (MerivaneNetwork) could not be loaded"));
+    return *api;
+}
+
 QByteArray HttpResponse::header(const QByteArray& name) const
 {
     for (const auto& [key, value] : headers)
@@ -45,7 +53,6 @@ QByteArray HttpResponse::header(const QByteArray& name) const
 
 SupabaseTransport::SupabaseTransport(BackendSettings settings)
     : settings_(std::move(settings))
-    , network_(std::make_unique<QNetworkAccessManager>())
 {
 }
 
@@ -88,38 +95,26 @@ QCoro::Task<HttpResponse> SupabaseTransport::sendOnce(HttpRequest request, QStri
     QUrl url = urlOf(request.path);
     if (!request.query.isEmpty())
         url.setQuery(QString::fromLatin1(encodedQuery(request.query)), QUrl::StrictMode);
-    QNetworkRequest networkRequest(url);
-    networkRequest.setTransferTimeout(request.timeoutMs);
-    networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    networkRequest.setRawHeader("apikey", settings_.publishableKey.toUtf8());
-    networkRequest.setRawHeader("Authorization", "Bearer " + token.toUtf8());
-    networkRequest.setRawHeader("X-Client-Info", clientInfo);
+    WireRequest wire {request.method, url, {}, std::move(request.body), request.timeoutMs};
+    wire.headers.append({QByteArrayLiteral("apikey"), settings_.publishableKey.toUtf8()});
+    wire.headers.append({QByteArrayLiteral("Authorization"), "Bearer " + token.toUtf8()});
+    wire.headers.append({QByteArrayLiteral("X-Client-Info"), clientInfo});
     if (!hasHeader(request.headers, "Accept"))
-        networkRequest.setRawHeader("Accept", "application/json");
-    for (const auto& [name, value] : request.headers)
-        networkRequest.setRawHeader(name, value);
-
-    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(
-        network_->sendCustomRequest(networkRequest, request.method, request.body),
-        [](QNetworkReply* r) { r->deleteLater(); });
-    co_await reply.get();
-
-    HttpResponse response;
-    response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (response.status == 0) {
+        wire.headers.append({QByteArrayLiteral("Accept"), QByteArrayLiteral("application/json")});
+    wire.headers.append(request.headers);
+    if (!network_)
+        network_ = networkApi().newHttpConnections();
+    auto sending = network_->send(std::move(wire));
+    WireAnswer answer = co_await std::move(sending);
+    if (answer.status == 0) {
         // No HTTP answer at all. The message names the address, never the headers (they hold tokens).
-        const bool timedOut = reply->error() == QNetworkReply::OperationCanceledError
-            || reply->error() == QNetworkReply::TimeoutError;
         const QString where = url.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo);
         throw SupabaseHttpException(0,
-                                    timedOut ? QStringLiteral("The request to %1 timed out").arg(where)
-                                             : QStringLiteral("The request to %1 failed: %2").arg(where, reply->errorString()),
-                                    timedOut);
+                                    answer.timedOut ? QStringLiteral("The request to %1 timed out").arg(where)
+                                                    : QStringLiteral("The request to %1 failed: %2").arg(where, answer.errorText),
+                                    answer.timedOut);
     }
-    for (const auto& pair : reply->rawHeaderPairs())
-        response.headers.append(pair);
-    response.body = reply->readAll();
-    co_return response;
+    co_return HttpResponse {answer.status, std::move(answer.headers), std::move(answer.body)};
 }
 
 } // namespace merivane

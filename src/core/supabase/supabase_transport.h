@@ -13,9 +13,9 @@
 #include <memory>
 #include <utility>
 
-class QNetworkAccessManager;
-
 namespace merivane {
+
+class HttpConnections;
 
 using HeaderList = QList<std::pair<QByteArray, QByteArray>>;
 
@@ -70,7 +70,7 @@ private:
     QCoro::Task<HttpResponse> sendOnce(HttpRequest request, QString token);
 
     BackendSettings settings_;
-    std::unique_ptr<QNetworkAccessManager> network_;
+    std::unique_ptr<HttpConnections> network_; // made by the network module at the first request
     std::shared_ptr<AccessTokenSource> tokenSource_;
 };
 

@@ -4,8 +4,8 @@
 #include "core/platform/program_modules.h"
 #include "core/utils/ui/pdf_raster_api.h"
 
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 
 #include <algorithm>
 
@@ -64,7 +64,7 @@ QRectF fittedPageRect(QSizeF page, const QRectF& paper)
         size.width(), size.height());
 }
 
-void printPdfPages(QPrinter& printer, const QByteArray& pdf)
+void printPdfPages(QPagedPaintDevice& printer, const QByteArray& pdf)
 {
     const PdfPages pages(pdf);
     QPainter painter;
@@ -73,7 +73,8 @@ void printPdfPages(QPrinter& printer, const QByteArray& pdf)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     // Pages go to the printer at its own resolution, but never above 300 dots per inch, which
     // keeps a long document's sheets small without visible loss.
-    const QRectF paper = printer.pageLayout().paintRectPixels(printer.resolution());
+    // A printer's device resolution is its printing resolution.
+    const QRectF paper = printer.pageLayout().paintRectPixels(printer.logicalDpiX());
     const QRectF area(0, 0, paper.width(), paper.height());
     for (int i = 0; i < pages.count(); ++i) {
         if (i > 0 && !printer.newPage())

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-class QPrinter;
+class QPagedPaintDevice;
 
 namespace merivane {
 
@@ -39,9 +39,9 @@ private:
 // The rectangle a page of `page` points takes on a paper area, scaled to fit whole and centred.
 QRectF fittedPageRect(QSizeF page, const QRectF& paper);
 
-// Draws every page of `pdf` on its own sheet of `printer` (begun and ended here), each scaled to
-// fit the printable area. Throws an AppException for bytes that are not a PDF or a printer that
-// cannot start.
-void printPdfPages(QPrinter& printer, const QByteArray& pdf);
+// Draws every page of `pdf` on its own sheet of `printer` (a QPrinter; begun and ended here), each
+// scaled to fit the printable area. Throws an AppException for bytes that are not a PDF or a printer
+// that cannot start.
+void printPdfPages(QPagedPaintDevice& printer, const QByteArray& pdf);
 
 } // namespace merivane

@@ -4,9 +4,11 @@
 #include "core/l10n/app_l10n.h"
 #include "core/l10n/widget_l10n.h"
 #include "core/pdf/pdf_writer.h"
+#include "core/platform/program_modules.h"
 #include "core/state/consumer_widget.h"
 #include "core/utils/ui/downloads.h"
 #include "core/utils/ui/pdf_pages.h"
+#include "core/utils/ui/print_api.h"
 #include "core/widgets/dialog_end.h"
 #include "core/widgets/snack_bar.h"
 #include "core/widgets/text_style.h"
@@ -22,18 +24,26 @@
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPointer>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
-#include <QPrinter>
+#include <QPagedPaintDevice>
+#include <QPrinter> // as the paged device it is; its own functions are the print module's
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 
 namespace merivane {
 
+const PrintApi& printApi()
+{
+    static const PrintApi* const api =
+        static_cast<const PrintApi*>(loadModuleTable(QStringLiteral("MerivanePrint"), MERIVANE_PRINT_ENTRY, PrintApi::currentVersion));
+    if (!api)
+        fail(QStringLiteral("The print module (MerivanePrint) could not be loaded"));
+    return *api;
+}
+
 namespace {
 
-PdfPageSetup formatOf(const QPrinter& printer)
+PdfPageSetup formatOf(const QPagedPaintDevice& printer)
 {
     const QPageLayout layout = printer.pageLayout();
     PdfPageSetup setup;
@@ -58,7 +68,7 @@ struct PrintState {
 // Lays the document out again for the paper chosen in the dialog and refreshes the preview. A
 // failure keeps the pages laid out before (they print scaled to fit).
 QCoro::Task<> relayout(std::shared_ptr<PrintState> state, PdfLayout layout, PdfPageSetup format,
-    QPointer<QPrintPreviewDialog> dialog)
+    QPointer<QDialog> dialog)
 {
     state->relaying = true;
     try {
@@ -71,8 +81,7 @@ QCoro::Task<> relayout(std::shared_ptr<PrintState> state, PdfLayout layout, PdfP
     state->format = format;
     state->relaying = false;
     if (dialog)
-        if (auto* widget = dialog->findChild<QPrintPreviewWidget*>())
-            widget->updatePreview();
+        printApi().updatePreview(dialog);
 }
 
 // Pages drawn on demand as the list scrolls, a few kept in a cache.
@@ -140,8 +149,9 @@ public:
     QCoro::Task<bool> print(QWidget* parent, QString name, PdfLayout layout) override
     {
         QPointer<QWidget> guard(parent);
-        std::shared_ptr<QPrinter> printer(printerFor_ ? printerFor_().release() : new QPrinter(QPrinter::HighResolution));
-        printer->setDocName(name);
+        const PrintApi& api = printApi();
+        std::shared_ptr<QPrinter> printer(printerFor_ ? printerFor_().release() : api.newPrinter());
+        api.setDocName(*printer, name);
         auto state = std::make_shared<PrintState>();
         state->format = formatOf(*printer);
         auto laying = layout(state->format);
@@ -151,36 +161,38 @@ public:
         if (const QString notice = unprintedNotice(*l10nFor(parent), state->bytes); !notice.isEmpty() && guard)
             showSnackBar(guard, notice);
 
-        auto* dialog = new QPrintPreviewDialog(printer.get(), parent);
+        // What the dialog asks for once this print has ended (it may still repaint while it goes) is
+        // left undrawn.
+        auto printed = std::make_shared<bool>(false);
+        auto ended = std::make_shared<bool>(false);
+        auto dialogGuard = std::make_shared<QPointer<QDialog>>();
+        auto* dialog = api.newPreviewDialog(printer.get(), parent, [state, layout, dialogGuard, printed, ended, printer](QPrinter* target) {
+            if (*ended)
+                return;
+            QPagedPaintDevice& paper = *target;
+            const PdfPageSetup format = formatOf(paper);
+            if (!sameFormat(format, state->format) && !state->relaying)
+                relayout(state, layout, format, *dialogGuard);
+            try {
+                printPdfPages(paper, state->bytes);
+                *printed = *printed || target == printer.get();
+            } catch (const std::exception&) {
+                // Bytes the rasteriser cannot read leave the preview empty; there is nothing to print.
+            }
+        });
+        *dialogGuard = dialog;
         dialog->setObjectName(QStringLiteral("pdfPrintPreview"));
         dialog->setWindowTitle(name);
         dialog->resize(sizeOnScreen(parent, QSize(900, 900)));
-        QPointer<QPrintPreviewDialog> dialogGuard(dialog);
-        bool printed = false;
-        const QMetaObject::Connection painting = QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog,
-            [state, layout, dialogGuard, &printed, printer](QPrinter* target) {
-                const PdfPageSetup format = formatOf(*target);
-                if (!sameFormat(format, state->format) && !state->relaying)
-                    relayout(state, layout, format, dialogGuard);
-                try {
-                    printPdfPages(*target, state->bytes);
-                    printed = printed || target == printer.get();
-                } catch (const std::exception&) {
-                    // Bytes the rasteriser cannot read leave the preview empty; there is nothing to print.
-                }
-            });
         dialog->open();
         // A whole page in view, whatever the screen's height.
-        if (auto* view = dialog->findChild<QPrintPreviewWidget*>())
-            view->fitInView();
+        api.fitInView(dialog);
         DialogEnd ending(dialog);
         const std::optional<int> result = co_await ending;
-        // Only our own connection goes: a bare disconnect() would also cut Qt's own listeners of the
-        // dialog's destroyed() (the style sheet's cache), which would then read it after it is freed.
-        QObject::disconnect(painting);
-        if (dialogGuard)
-            dialogGuard->deleteLater();
-        co_return result == QDialog::Accepted && printed;
+        *ended = true;
+        if (*dialogGuard)
+            (*dialogGuard)->deleteLater();
+        co_return result == QDialog::Accepted && *printed;
     }
 
     QCoro::Task<> preview(QWidget* parent, QString name, QByteArray bytes) override
