@@ -29,6 +29,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <utility>
+
 namespace merivane {
 
 std::unique_ptr<AppSession> startMerivane(const StartOptions& options)
@@ -94,6 +96,9 @@ QString preferencesResetNotice(const AppL10n& l10n, const QString& keptAt)
 }
 
 namespace {
+
+// The longest the window waits for its first page to settle before it shows all the same.
+constexpr int longestSettlingMs = 1500;
 
 // The link of the application's scheme that started the program, if any.
 QString startLinkOf(const QStringList& arguments)
@@ -208,12 +213,29 @@ int runMerivane(int argc, char** argv)
     session->window->buildNow();
     markStartStep("built");
     installFirstFrameProbe(session->window.get());
-    session->window->show();
-    if (!session->startNotice.isEmpty()) {
-        plainMessageBox(QMessageBox::Information, QStringLiteral("Merivane"), session->startNotice, session->window.get())->open();
+    auto presented = std::make_shared<bool>(false);
+    const auto present = [presented, window = session->window.get(), notice = session->startNotice, startLink, links] {
+        if (std::exchange(*presented, true))
+            return;
+        window->show();
+        if (!notice.isEmpty())
+            plainMessageBox(QMessageBox::Information, QStringLiteral("Merivane"), notice, window)->open();
+        if (!startLink.isEmpty())
+            links->open(QUrl(startLink));
+    };
+    // Where the first page waits for the stored session (the hosted backend reads it from the
+    // keychain), the window shows once the router has settled, so that its first frame is the page
+    // and not an empty frame before it; a keychain that does not answer delays it a moment at most.
+    const std::shared_ptr<GoRouter> router = session->container->read(goRouterProvider);
+    if (router && router->settling()) {
+        QObject::connect(router.get(), &GoRouter::changed, session->window.get(), [present, router = router.get()] {
+            if (!router->settling())
+                present();
+        });
+        QTimer::singleShot(longestSettlingMs, session->window.get(), present);
+    } else {
+        present();
     }
-    if (!startLink.isEmpty())
-        links->open(QUrl(startLink));
     const int code = QApplication::exec();
     session->window.reset();
     session->container.reset();

@@ -124,7 +124,7 @@ TEST(Program, ItsFirstFrameComesWithoutTheLibrariesItLoadsOnFirstUse)
     // and the camera, and what they bring.
     for (const char* library : {"libQt6Network", "libQt6WebSockets", "libQCoro6Network", "libQCoro6WebSockets", "keychain",
              "libQt6PrintSupport", "libqrencode", "libgssapi", "libkrb5", "libproxy", "libpoppler", "libzip",
-             "libharfbuzz-subset", "libQt6Multimedia", "libMerivaneNetwork", "libMerivaneLocalSocket", "libMerivanePrint",
+             "libharfbuzz-subset", "libQt6Multimedia", "libMerivaneNetwork", "libMerivaneKeychain", "libMerivaneLocalSocket", "libMerivanePrint",
              "libMerivaneQr", "libMerivanePdfRaster", "libMerivaneZip", "libMerivaneFontSubset", "libMerivaneCamera"})
         EXPECT_FALSE(mapped.contains(QLatin1String(library))) << library << " is mapped at the first frame";
     EXPECT_TRUE(mapped.contains("libMerivaneApp")) << mapped.toStdString();

@@ -16,7 +16,7 @@ KeychainSessionStore::KeychainSessionStore(QString service)
 
 QCoro::Task<std::optional<QString>> KeychainSessionStore::read(QString key)
 {
-    auto job = networkApi().runKeychainJob(KeychainAction::read, service_, key, QString());
+    auto job = keychainApi().runJob(KeychainAction::read, service_, key, QString());
     const KeychainOutcome outcome = co_await std::move(job);
     if (outcome.result == KeychainOutcome::Result::notFound)
         co_return std::nullopt;
@@ -30,7 +30,7 @@ QCoro::Task<std::optional<QString>> KeychainSessionStore::read(QString key)
 
 QCoro::Task<> KeychainSessionStore::write(QString key, QString value)
 {
-    auto job = networkApi().runKeychainJob(KeychainAction::write, service_, key, value);
+    auto job = keychainApi().runJob(KeychainAction::write, service_, key, value);
     const KeychainOutcome outcome = co_await std::move(job);
     if (outcome.result != KeychainOutcome::Result::done)
         fail(QStringLiteral("The sign-in could not be kept in the keychain: ") + outcome.errorText);
@@ -38,7 +38,7 @@ QCoro::Task<> KeychainSessionStore::write(QString key, QString value)
 
 QCoro::Task<> KeychainSessionStore::remove(QString key)
 {
-    auto job = networkApi().runKeychainJob(KeychainAction::remove, service_, key, QString());
+    auto job = keychainApi().runJob(KeychainAction::remove, service_, key, QString());
     const KeychainOutcome outcome = co_await std::move(job);
     if (outcome.result == KeychainOutcome::Result::failed)
         qCWarning(lcKeychain) << "removing" << key << "failed:" << outcome.errorText;

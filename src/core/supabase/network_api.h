@@ -1,7 +1,8 @@
 #pragma once
-// The functions of the network module, which links Qt Network, Qt WebSockets and the keychain: the
-// program loads it the first time it talks to the hosted project or the keychain, so a start on the
-// demo backend maps none of them.
+// The functions of the network module, which links Qt Network and Qt WebSockets, and of the keychain
+// module: the program loads each the first time it talks to the hosted project or to the keychain, so
+// a start on the demo backend maps none of them, and a hosted start that only reads its stored
+// session maps the keychain alone.
 #include <QByteArray>
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -74,14 +75,21 @@ struct NetworkApi {
     int version = currentVersion;
     std::unique_ptr<HttpConnections> (*newHttpConnections)() = nullptr;
     std::unique_ptr<TextSocket> (*newTextSocket)(TextSocketEvents events) = nullptr;
-    // Runs one job on the entry `key` under `service`; `text` is what a write stores.
-    QCoro::Task<KeychainOutcome> (*runKeychainJob)(KeychainAction action, QString service, QString key, QString text) = nullptr;
 };
 
-// The module's table, loaded on the first call. Throws an AppException when it cannot be loaded.
+struct KeychainApi {
+    static constexpr int currentVersion = 1;
+    int version = currentVersion;
+    // Runs one job on the entry `key` under `service`; `text` is what a write stores.
+    QCoro::Task<KeychainOutcome> (*runJob)(KeychainAction action, QString service, QString key, QString text) = nullptr;
+};
+
+// The modules' tables, each loaded on its first call. Throw an AppException when it cannot be loaded.
 const NetworkApi& networkApi();
+const KeychainApi& keychainApi();
 
 } // namespace merivane
 
-// The one symbol the module exports.
+// The one symbol each module exports.
 #define MERIVANE_NETWORK_ENTRY "merivane_network_api"
+#define MERIVANE_KEYCHAIN_ENTRY "merivane_keychain_api"

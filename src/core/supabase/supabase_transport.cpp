@@ -43,6 +43,15 @@ const NetworkApi& networkApi()
     return *api;
 }
 
+const KeychainApi& keychainApi()
+{
+    static const KeychainApi* const api = static_cast<const KeychainApi*>(
+        loadModuleTable(QStringLiteral("MerivaneKeychain"), MERIVANE_KEYCHAIN_ENTRY, KeychainApi::currentVersion));
+    if (!api)
+        fail(QStringLiteral("The keychain module (MerivaneKeychain) could not be loaded"));
+    return *api;
+}
+
 QByteArray HttpResponse::header(const QByteArray& name) const
 {
     for (const auto& [key, value] : headers)
