@@ -63,7 +63,6 @@ TEST(ReportGrid, HeadsBreakOntoTwoLinesBeforeTheGridScrollsSideways)
         line.description = QStringLiteral("Faturë shitjeje për materiale ndërtimi dhe transport");
         line.debit = 12345.67 * (i + 1);
         line.account = QStringLiteral("1200");
-        line.movement = CardMovement::document;
         line.invoiceKind = InvoiceKind::sale;
         lines.append(line);
     }
