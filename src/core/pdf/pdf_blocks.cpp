@@ -3,6 +3,7 @@
 #include "core/pdf/pdf_writer.h"
 
 #include <QGlyphRun>
+#include <QHash>
 #include <QMutex>
 #include <QPainter>
 #include <QTextLayout>
@@ -18,7 +19,32 @@ std::pair<PdfBlockPtr, PdfBlockPtr> PdfBlock::split(const PdfContext&, double, d
 struct PdfContext::FontCache {
     QMutex mutex;
     PdfFonts fonts;
-    std::vector<std::pair<PdfTextStyle, QFont>> fonts_;
+    struct Known {
+        PdfTextStyle style;
+        int dpi = 0; // of the device the font is made for, 0 for none
+        QFont font;
+        QHash<QString, std::shared_ptr<const PdfShapedLine>> lines; // null for text of more lines
+    };
+    std::vector<Known> fonts_;
+
+    // The entry of a style, made on first use; the lock is held.
+    Known& knownOf(const PdfFonts& current, const PdfTextStyle& style, QPaintDevice* device)
+    {
+        if (fonts.inter != current.inter || fonts.interBold != current.interBold || fonts.mono != current.mono
+            || fonts.monoBold != current.monoBold) {
+            fonts = current;
+            fonts_.clear();
+        }
+        const int dpi = device ? device->logicalDpiY() : 0;
+        for (Known& known : fonts_)
+            if (known.dpi == dpi && known.style == style)
+                return known;
+        // Made for the device already: a text layout given the font and the device then shares the
+        // font's resolved engine instead of making the font for the device anew, each time.
+        const QFont font = current.fontOf(style);
+        fonts_.push_back(Known {style, dpi, device ? QFont(font, device) : font, {}});
+        return fonts_.back();
+    }
 };
 
 std::shared_ptr<PdfContext::FontCache> PdfContext::newFontCache() { return std::make_shared<FontCache>(); }
@@ -27,16 +53,62 @@ QFont PdfContext::fontOf(const PdfTextStyle& style) const
 {
     FontCache& cache = *fontCache_;
     const QMutexLocker lock(&cache.mutex);
-    if (cache.fonts.inter != fonts.inter || cache.fonts.interBold != fonts.interBold || cache.fonts.mono != fonts.mono
-        || cache.fonts.monoBold != fonts.monoBold) {
-        cache.fonts = fonts;
-        cache.fonts_.clear();
+    return cache.knownOf(fonts, style, device).font;
+}
+
+struct PdfShapedLine {
+    QList<QGlyphRun> runs; // placed from the left end of the line at its top
+    double width = 0;      // the glyphs' natural width, which must fit the line
+    double advance = 0;    // where the next text would start: what the line's alignment places
+    double height = 0;     // the line's height
+};
+
+namespace {
+
+// The option every paragraph is laid out with.
+QTextOption textOption(Qt::Alignment alignment)
+{
+    QTextOption option(alignment);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    return option;
+}
+
+// Where a line begins: centred lines and lines taller than their font (a style's line height) get
+// the difference above and below.
+double lineTop(double natural, double styled) { return (styled - natural) / 2; }
+
+} // namespace
+
+std::shared_ptr<const PdfShapedLine> PdfContext::shapedLine(const PdfTextStyle& style, const QString& text) const
+{
+    FontCache& cache = *fontCache_;
+    const QMutexLocker lock(&cache.mutex);
+    FontCache::Known& known = cache.knownOf(fonts, style, device);
+    if (const auto found = known.lines.constFind(text); found != known.lines.cend())
+        return *found;
+    // Laid out as a paragraph of its own, left-aligned on a line too long to wrap.
+    QTextLayout layout(text, known.font, device);
+    layout.setTextOption(textOption(Qt::AlignLeft));
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    std::shared_ptr<PdfShapedLine> shaped;
+    if (line.isValid()) {
+        line.setLineWidth(1e6);
+        const double natural = line.ascent() + line.descent();
+        const double styled = std::max(natural, style.lineHeight * style.size);
+        line.setPosition(QPointF(0, lineTop(natural, styled)));
+        if (!layout.createLine().isValid()) {
+            shaped = std::make_shared<PdfShapedLine>();
+            shaped->runs = line.glyphRuns(0, int(text.size()));
+            shaped->width = line.naturalTextWidth();
+            shaped->advance = line.horizontalAdvance();
+            shaped->height = styled;
+        }
     }
-    for (const auto& [known, font] : cache.fonts_)
-        if (known == style)
-            return font;
-    cache.fonts_.emplace_back(style, fonts.fontOf(style));
-    return cache.fonts_.back().second;
+    layout.endLayout();
+    known.lines.insert(text, shaped);
+    return shaped;
 }
 
 // ---- text
@@ -50,16 +122,23 @@ PdfText::PdfText(std::vector<PdfRun> runs, PdfAlign align) : runs_(std::move(run
 {
     if (runs_.empty())
         runs_.push_back(PdfRun{QString(), PdfTextStyle{}});
-    for (PdfRun& run : runs_) {
-        run.text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-        if (run.style.upperCase)
-            run.text = run.text.toUpper();
-        // A letter typed as a base and a combining mark ("E" + U+0308) is laid out as its one
-        // composed character ("Ë"): the fonts place the mark right, and a search of the file finds it.
-        // (Text below U+0300, most of it, has nothing to compose.)
-        if (std::any_of(run.text.cbegin(), run.text.cend(), [](QChar c) { return c.unicode() >= 0x300; }))
-            run.text = run.text.normalized(QString::NormalizationForm_C);
-    }
+    for (PdfRun& run : runs_)
+        run.text = prepared(std::move(run.text), run.style);
+    oneRun_ = runs_.size() == 1 && !runs_.front().text.contains(QLatin1Char('\n'));
+}
+
+QString PdfText::prepared(QString text, const PdfTextStyle& style)
+{
+    if (text.contains(QLatin1Char('\r')))
+        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (style.upperCase)
+        text = text.toUpper();
+    // A letter typed as a base and a combining mark ("E" + U+0308) is laid out as its one
+    // composed character ("Ë"): the fonts place the mark right, and a search of the file finds it.
+    // (Text below U+0300, most of it, has nothing to compose.)
+    if (std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() >= 0x300; }))
+        text = text.normalized(QString::NormalizationForm_C);
+    return text;
 }
 
 namespace {
@@ -131,10 +210,46 @@ std::vector<Paragraph> paragraphsOf(const std::vector<PdfRun>& runs)
 
 } // namespace
 
+namespace {
+
+// A shaped line that surely stays one line at `width`: its glyphs end short of the width by a
+// quarter of the font's size, more than any glyph of these fonts reaches past its advance (the
+// layout wraps a line whose last glyph would).
+const PdfShapedLine* fittingLine(const std::shared_ptr<const PdfShapedLine>& line, const PdfTextStyle& style, double width)
+{
+    return line && line->width + style.size / 4 <= width ? line.get() : nullptr;
+}
+
+} // namespace
+
+double PdfText::oneLineHeight(const PdfContext& context, const PdfTextStyle& style, const QString& text, double width)
+{
+    const auto line = context.shapedLine(style, text);
+    const PdfShapedLine* fitting = fittingLine(line, style, width);
+    return fitting ? fitting->height : -1;
+}
+
+bool PdfText::drawOneLine(const PdfContext& context, QPainter& painter, const QRectF& rect, const PdfTextStyle& style,
+    const QString& text, PdfAlign align)
+{
+    // Justified text of one line is its last line, which stays left-aligned; trailing spaces count
+    // differently when the layout aligns a line to the right or the centre.
+    if (align == PdfAlign::justify || (align != PdfAlign::left && !text.isEmpty() && text.back().isSpace()) || !isPdfWriter(painter.device()))
+        return false;
+    const auto line = context.shapedLine(style, text);
+    const PdfShapedLine* fitting = fittingLine(line, style, rect.width());
+    if (!fitting)
+        return false;
+    painter.setPen(style.color);
+    const QPointF origin(rect.left() + alignedX(align, rect.width(), fitting->advance), rect.top());
+    for (const QGlyphRun& run : fitting->runs)
+        drawPdfGlyphRun(painter, origin, run, text);
+    return true;
+}
+
 template <typename Visit> void PdfText::layOut(const PdfContext& context, double width, Visit visit) const
 {
-    QTextOption option(qtAlignment(align_));
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    const QTextOption option = textOption(qtAlignment(align_));
     int index = 0;
     for (const Paragraph& p : paragraphsOf(runs_)) {
         const PdfRun& base = p.first ? *p.first : runs_.front();
@@ -162,7 +277,7 @@ template <typename Visit> void PdfText::layOut(const PdfContext& context, double
             const double styled = std::max(natural, p.styledAdvance);
             // The gap between lines goes above every line but a paragraph's first.
             const double gap = first ? 0 : p.lineGap;
-            line.setPosition(QPointF(0, gap + (styled - natural) / 2));
+            line.setPosition(QPointF(0, gap + lineTop(natural, styled)));
             visit(line, p, gap + styled, index++);
             first = false;
         }
@@ -179,6 +294,9 @@ std::vector<double> PdfText::lineHeights(const PdfContext& context, double width
 
 double PdfText::height(const PdfContext& context, double width) const
 {
+    if (oneRun_ && firstLine_ == 0 && lineCount_ != 0)
+        if (const double h = oneLineHeight(context, runs_.front().style, runs_.front().text, width); h >= 0)
+            return h;
     const std::vector<double> lines = lineHeights(context, width);
     const int end = lineCount_ < 0 ? int(lines.size()) : std::min(int(lines.size()), firstLine_ + lineCount_);
     double sum = 0;
@@ -198,6 +316,8 @@ double PdfText::naturalWidth(const PdfContext& context) const
 
 void PdfText::draw(const PdfContext& context, QPainter& painter, const QRectF& rect) const
 {
+    if (oneRun_ && firstLine_ == 0 && lineCount_ != 0 && drawOneLine(context, painter, rect, runs_.front().style, runs_.front().text, align_))
+        return;
     double y = rect.top();
     const int end = lineCount_ < 0 ? std::numeric_limits<int>::max() : firstLine_ + lineCount_;
     const bool pdf = isPdfWriter(painter.device());

@@ -24,6 +24,9 @@ class QPaintDevice;
 
 namespace merivane {
 
+// Text of one line in one style as the layout shaped it (defined where text is laid out).
+struct PdfShapedLine;
+
 // What blocks measure and draw with: the document's fonts on the device that lays text out.
 struct PdfContext {
     PdfFonts fonts;
@@ -31,6 +34,10 @@ struct PdfContext {
     // The font of a style, made once per style: a font made anew for every piece of text is
     // resolved anew by the font database each time.
     QFont fontOf(const PdfTextStyle& style) const;
+    // `text` (prepared as PdfText prepares its runs, no line break) in `style`, shaped once and
+    // reused: the dates, names and amounts of a report recur from row to row, and each row is
+    // measured before it is drawn. Null when the layout makes more than one line of it.
+    std::shared_ptr<const PdfShapedLine> shapedLine(const PdfTextStyle& style, const QString& text) const;
 
 private:
     struct FontCache;
@@ -73,11 +80,23 @@ public:
     // The width the text takes on one line, without wrapping.
     double naturalWidth(const PdfContext& context) const;
 
+    // A run's text as laid out: line ends as "\n", upper case when the style asks, accents composed.
+    static QString prepared(QString text, const PdfTextStyle& style);
+    // Text in one style (prepared, no line break) that stays one line at `width`, measured and
+    // drawn as a PdfText of it would be, without one: the height it takes, or -1 when it would
+    // wrap there or might (then a PdfText of it lays it out).
+    static double oneLineHeight(const PdfContext& context, const PdfTextStyle& style, const QString& text, double width);
+    // Draws such text into `rect`; false, drawing nothing, when it is not one line at the rect's
+    // width or the painter paints on no PdfWriter.
+    static bool drawOneLine(const PdfContext& context, QPainter& painter, const QRectF& rect, const PdfTextStyle& style,
+        const QString& text, PdfAlign align);
+
 private:
     std::vector<PdfRun> runs_;
     PdfAlign align_;
     int firstLine_ = 0;
     int lineCount_ = -1; // -1: to the end
+    bool oneRun_ = false; // one run without a line break
     template <typename Visit> void layOut(const PdfContext& context, double width, Visit visit) const;
 };
 

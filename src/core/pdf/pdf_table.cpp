@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <span>
 
 namespace merivane {
 
@@ -25,23 +26,42 @@ std::vector<double> pdfColumnWidths(const std::vector<PdfColumn>& columns, doubl
 
 namespace {
 
+// A cell of a row: a block, or text in one of the table's styles, which is laid out as the row is
+// measured and drawn (a table of thousands of rows makes no block per cell).
+struct PlacedCell {
+    PdfBlockPtr content;
+    QString text; // prepared; used when `content` is null and `style` >= 0
+    std::optional<QColor> fill;
+    int first = 0, span = 1;
+    int style = -1;
+    PdfAlign align = PdfAlign::left;
+
+    bool isText() const { return !content && style >= 0; }
+};
+
+// What the rows of a table share: its columns, insets, the text styles its cells use and the
+// cells of all its rows, one after another (a row is a stretch of them).
 struct Geometry {
     std::vector<PdfColumn> columns;
     QMarginsF insets;
-};
-
-struct PlacedCell {
-    PdfBlockPtr content;
-    std::optional<QColor> fill;
-    int first = 0, span = 1;
+    std::vector<PdfTextStyle> styles;
+    std::vector<PlacedCell> cells;
 };
 
 class TableRowBlock : public PdfBlock {
 public:
+    // A row of the table: its cells are the geometry's from `begin`, `count` of them.
+    TableRowBlock(std::shared_ptr<const Geometry> geometry, size_t begin, size_t count, std::optional<QColor> fill,
+        std::optional<PdfLine> top, std::optional<PdfLine> bottom)
+        : geometry_(std::move(geometry)), begin_(begin), count_(count), fill_(std::move(fill)), top_(std::move(top)),
+          bottom_(std::move(bottom))
+    {
+    }
+    // A part of a split row, which holds its own cells.
     TableRowBlock(std::shared_ptr<const Geometry> geometry, std::vector<PlacedCell> cells, std::optional<QColor> fill,
         std::optional<PdfLine> top, std::optional<PdfLine> bottom)
-        : geometry_(std::move(geometry)), cells_(std::move(cells)), fill_(std::move(fill)), top_(std::move(top)),
-          bottom_(std::move(bottom))
+        : geometry_(std::move(geometry)), own_(std::move(cells)), count_(own_.size()), owned_(true), fill_(std::move(fill)),
+          top_(std::move(top)), bottom_(std::move(bottom))
     {
     }
 
@@ -49,9 +69,8 @@ public:
     {
         const std::vector<double> columns = pdfColumnWidths(geometry_->columns, width);
         double tallest = 0;
-        for (const PlacedCell& cell : cells_)
-            if (cell.content)
-                tallest = std::max(tallest, cell.content->height(context, innerWidth(columns, cell)));
+        for (const PlacedCell& cell : cells())
+            tallest = std::max(tallest, cellHeight(context, cell, innerWidth(columns, cell)));
         return tallest + geometry_->insets.top() + geometry_->insets.bottom();
     }
 
@@ -60,12 +79,15 @@ public:
         const std::vector<double> columns = pdfColumnWidths(geometry_->columns, rect.width());
         if (fill_)
             painter.fillRect(rect, *fill_);
-        for (const PlacedCell& cell : cells_) {
+        for (const PlacedCell& cell : cells()) {
             const QRectF box = cellRect(columns, cell, rect);
             if (cell.fill)
                 painter.fillRect(box, *cell.fill);
+            const QRectF inner = box.marginsRemoved(geometry_->insets);
             if (cell.content)
-                cell.content->draw(context, painter, box.marginsRemoved(geometry_->insets));
+                cell.content->draw(context, painter, inner);
+            else if (cell.isText() && !PdfText::drawOneLine(context, painter, inner, styleOf(cell), cell.text, cell.align))
+                textOf(cell).draw(context, painter, inner);
         }
         if (top_)
             drawPdfLine(painter, *top_, QPointF(rect.left(), rect.top() + top_->weight / 2),
@@ -79,20 +101,26 @@ public:
     {
         const std::vector<double> columns = pdfColumnWidths(geometry_->columns, width);
         const double inner = available - geometry_->insets.top() - geometry_->insets.bottom();
-        std::vector<PlacedCell> head = cells_, rest = cells_;
+        const std::span<const PlacedCell> mine = cells();
+        std::vector<PlacedCell> head(mine.begin(), mine.end()), rest = head;
         bool moved = false;
-        for (size_t i = 0; i < cells_.size(); ++i) {
-            if (!cells_[i].content)
+        for (size_t i = 0; i < mine.size(); ++i) {
+            // The text of a cell that splits becomes a block, its lines shared between the parts.
+            const PdfBlockPtr content = mine[i].isText() ? std::make_shared<PdfText>(textOf(mine[i])) : mine[i].content;
+            if (!content)
                 continue;
-            const double w = innerWidth(columns, cells_[i]);
-            if (cells_[i].content->height(context, w) <= inner + 0.01) {
+            const double w = innerWidth(columns, mine[i]);
+            if (content->height(context, w) <= inner + 0.01) {
+                head[i].content = content;
                 rest[i].content = nullptr;
+                rest[i].style = -1;
                 moved = true;
                 continue;
             }
-            auto [first, second] = cells_[i].content->split(context, w, inner);
+            auto [first, second] = content->split(context, w, inner);
             head[i].content = first;
-            rest[i].content = second ? second : cells_[i].content;
+            head[i].style = -1;
+            rest[i].content = second ? second : content;
             moved = moved || first;
         }
         if (!moved)
@@ -104,10 +132,28 @@ public:
 
 private:
     std::shared_ptr<const Geometry> geometry_;
-    std::vector<PlacedCell> cells_;
+    std::vector<PlacedCell> own_;
+    size_t begin_ = 0, count_ = 0;
+    bool owned_ = false;
     std::optional<QColor> fill_;
     std::optional<PdfLine> top_, bottom_;
 
+    std::span<const PlacedCell> cells() const
+    {
+        return owned_ ? std::span<const PlacedCell>(own_) : std::span<const PlacedCell>(geometry_->cells).subspan(begin_, count_);
+    }
+    const PdfTextStyle& styleOf(const PlacedCell& cell) const { return geometry_->styles[size_t(cell.style)]; }
+    PdfText textOf(const PlacedCell& cell) const { return PdfText(cell.text, styleOf(cell), cell.align); }
+
+    double cellHeight(const PdfContext& context, const PlacedCell& cell, double width) const
+    {
+        if (cell.content)
+            return cell.content->height(context, width);
+        if (!cell.isText())
+            return 0;
+        const double h = PdfText::oneLineHeight(context, styleOf(cell), cell.text, width);
+        return h >= 0 ? h : textOf(cell).height(context, width);
+    }
     double outerWidth(const std::vector<double>& columns, const PlacedCell& cell) const
     {
         double w = 0;
@@ -128,50 +174,76 @@ private:
     }
 };
 
-} // namespace
+// The index of `style` among the table's styles, added when new.
+int styleIndex(Geometry& geometry, const PdfTextStyle& style)
+{
+    for (size_t i = geometry.styles.size(); i-- > 0;)
+        if (geometry.styles[i] == style)
+            return int(i);
+    geometry.styles.push_back(style);
+    return int(geometry.styles.size() - 1);
+}
 
-namespace {
-
-PdfBlockPtr rowBlock(const std::shared_ptr<const Geometry>& geometry, const PdfTable& table, const PdfTableRow& row)
+// Appends the cells of `row` to the geometry's; returns how many.
+size_t appendCells(Geometry& geometry, const PdfTable& table, const PdfTableRow& row)
 {
     PdfTextStyle rowStyle = row.style.value_or(table.style);
     if (row.bold)
         rowStyle = rowStyle.bold();
-    std::vector<PlacedCell> cells;
+    const int rowStyleIndex = styleIndex(geometry, rowStyle);
+    const size_t begin = geometry.cells.size();
     int column = 0;
     for (const PdfCell& cell : row.cells) {
         if (column >= int(table.columns.size()))
             break;
-        PlacedCell placed;
+        PlacedCell& placed = geometry.cells.emplace_back();
         placed.first = column;
         placed.span = std::clamp(cell.span, 1, int(table.columns.size()) - column);
         placed.fill = cell.fill;
         if (cell.block) {
             placed.content = cell.block;
         } else if (!cell.text.isEmpty()) {
-            PdfTextStyle style = cell.style.value_or(rowStyle);
-            if (row.bold && cell.style)
-                style = style.bold();
-            placed.content = std::make_shared<PdfText>(
-                cell.text, style, cell.align.value_or(table.columns[size_t(column)].align));
+            int style = rowStyleIndex;
+            if (cell.style)
+                style = styleIndex(geometry, row.bold ? cell.style->bold() : *cell.style);
+            placed.style = style;
+            placed.align = cell.align.value_or(table.columns[size_t(column)].align);
+            placed.text = PdfText::prepared(cell.text, geometry.styles[size_t(style)]);
         }
-        cells.push_back(std::move(placed));
-        column += cells.back().span;
+        column += placed.span;
     }
-    return std::make_shared<TableRowBlock>(geometry, std::move(cells), row.fill, row.topRule, row.bottomRule);
+    return geometry.cells.size() - begin;
 }
 
 } // namespace
 
 PdfTableBlocks pdfTableBlocks(const PdfTable& table)
 {
-    const auto geometry = std::make_shared<const Geometry>(Geometry{table.columns, table.cellInsets});
-    PdfTableBlocks blocks;
-    if (table.head)
-        blocks.head = rowBlock(geometry, table, *table.head);
-    blocks.rows.reserve(table.rows.size());
+    // The cells of every row go into one array first; the rows then share it.
+    auto geometry = std::make_shared<Geometry>(Geometry{table.columns, table.cellInsets, {}, {}});
+    size_t cellCount = table.head ? table.head->cells.size() : 0;
     for (const PdfTableRow& row : table.rows)
-        blocks.rows.push_back(rowBlock(geometry, table, row));
+        cellCount += std::min(row.cells.size(), table.columns.size());
+    geometry->cells.reserve(cellCount);
+    const size_t headCount = table.head ? appendCells(*geometry, table, *table.head) : 0;
+    std::vector<size_t> counts;
+    counts.reserve(table.rows.size());
+    for (const PdfTableRow& row : table.rows)
+        counts.push_back(appendCells(*geometry, table, row));
+
+    const std::shared_ptr<const Geometry> shared = std::move(geometry);
+    PdfTableBlocks blocks;
+    size_t begin = 0;
+    if (table.head) {
+        blocks.head = std::make_shared<TableRowBlock>(shared, begin, headCount, table.head->fill, table.head->topRule, table.head->bottomRule);
+        begin += headCount;
+    }
+    blocks.rows.reserve(table.rows.size());
+    for (size_t r = 0; r < table.rows.size(); ++r) {
+        const PdfTableRow& row = table.rows[r];
+        blocks.rows.push_back(std::make_shared<TableRowBlock>(shared, begin, counts[r], row.fill, row.topRule, row.bottomRule));
+        begin += counts[r];
+    }
     return blocks;
 }
 

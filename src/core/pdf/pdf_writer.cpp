@@ -727,8 +727,8 @@ public:
         // point, and by letter spacing: a character spacing of the typical difference (the
         // median, which the wide spaces of justified text do not move) takes most of it.
         {
-            std::vector<double> gaps;
-            gaps.reserve(size_t(glyphs.size()));
+            std::vector<double>& gaps = gaps_; // reused: a run is drawn for every cell of a table
+            gaps.clear();
             for (qsizetype i = 1; i < glyphs.size() && std::abs(positions[i].y() - positions[0].y()) <= 0.001; ++i) {
                 const quint32 previous = glyphs[i - 1];
                 gaps.push_back(positions[i].x() - positions[i - 1].x() - (previous < face.widths.size() ? face.widths[previous] : 0) * unit);
@@ -973,8 +973,23 @@ private:
     // font here and does not print.
     QSet<char32_t> asked_, printed_;
     QHash<QByteArray, bool> outlined_; // by family and style
+    std::vector<std::pair<QRawFont, bool>> recentOutlines_;
+    std::vector<double> gaps_;
 
     bool hasOutlines(const QRawFont& raw)
+    {
+        // The faces of the last runs, known without naming them: most runs are in a face just seen.
+        for (const auto& [known, outlined] : recentOutlines_)
+            if (known == raw)
+                return outlined;
+        const bool outlined = outlinesOf(raw);
+        if (recentOutlines_.size() >= 8)
+            recentOutlines_.erase(recentOutlines_.begin());
+        recentOutlines_.emplace_back(raw, outlined);
+        return outlined;
+    }
+
+    bool outlinesOf(const QRawFont& raw)
     {
         const QByteArray key = raw.familyName().toUtf8() + '\n' + raw.styleName().toUtf8();
         if (const auto found = outlined_.constFind(key); found != outlined_.cend())
@@ -1088,7 +1103,9 @@ private:
         if (clipOpen_)
             content_ += "Q\n";
         clipOpen_ = false;
-        const int contents = writeStream(QByteArray(), content_);
+        // Page contents at zlib's default level: the best level takes a fifth longer on a page of
+        // text for a file a fiftieth smaller.
+        const int contents = writeStream(QByteArray(), content_, Z_DEFAULT_COMPRESSION);
         content_.clear();
         const int page = newObject();
         beginObject(page);

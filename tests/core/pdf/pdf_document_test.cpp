@@ -6,6 +6,9 @@
 #include <QPainter>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 using namespace merivane;
@@ -183,6 +186,57 @@ TEST(PdfDocumentTest, TableRowsAreNeverCutAndTheHeadRepeatsOnlyWhenAsked)
             heads += text.count(QStringLiteral("Kolona"));
         EXPECT_EQ(heads, repeat ? pages : 1) << "repeat " << repeat;
     }
+}
+
+TEST(PdfDocumentTest, TableCellsWrapAndAlignInEachColumnWhateverTheTextBefore)
+{
+    MERIVANE_REQUIRE_PDF_TOOLS();
+    // The same text in a column too narrow for it (two lines) and in wide columns aligned left,
+    // right and centre, over two rows: a text laid out once is placed anew in every cell.
+    PdfDocument doc; // margins 40
+    PdfTable table;
+    table.columns = {{0, 60}, {0, 200}, {0, 120, PdfAlign::right}, {0, 120, PdfAlign::center}};
+    const QString text = QStringLiteral("Fatura shitjes");
+    for (int r = 0; r < 2; ++r)
+        table.rows.push_back(rowOf({text, text, text, text}));
+    PdfTableRow upper = rowOf({"", "", "", QStringLiteral("fund E\u0308")});
+    upper.cells[3].style = body.upper();
+    table.rows.push_back(upper);
+    doc.addTable(table);
+    const PdfProbe probe(doc.render());
+    std::vector<PdfProbe::Word> starts, ends;
+    double lastTop = 0;
+    for (const PdfProbe::Word& w : probe.words(1)) {
+        if (w.text == QStringLiteral("Fatura"))
+            starts.push_back(w);
+        else if (w.text == QStringLiteral("shitjes"))
+            ends.push_back(w);
+        else if (w.text == QStringLiteral("FUND"))
+            lastTop = w.yMin;
+    }
+    ASSERT_EQ(starts.size(), 8u);
+    ASSERT_EQ(ends.size(), 8u);
+    // In reading order: line by line, left to right.
+    for (auto* words : {&starts, &ends})
+        std::sort(words->begin(), words->end(), [](const PdfProbe::Word& a, const PdfProbe::Word& b) {
+            return std::abs(a.yMin - b.yMin) > 1 ? a.yMin < b.yMin : a.xMin < b.xMin;
+        });
+    EXPECT_TRUE(probe.text().contains(QStringLiteral("FUND \u00CB"))) << probe.text().toStdString();
+    for (size_t r = 0; r < 2; ++r) {
+        // Per row: the narrow cell's first line and the three wide cells, then its second line.
+        const auto& narrowFirst = starts[r * 4];
+        const auto& narrowSecond = ends[r * 4 + 3];
+        EXPECT_NEAR(narrowFirst.xMin, 40 + 3, 1.0);
+        EXPECT_NEAR(narrowSecond.xMin, 40 + 3, 1.0);
+        EXPECT_GT(narrowSecond.yMin, narrowFirst.yMax - 1);
+        EXPECT_NEAR(starts[r * 4 + 1].xMin, 40 + 60 + 3, 1.0);
+        EXPECT_NEAR(ends[r * 4 + 1].xMax, 40 + 60 + 200 + 120 - 3, 1.0);
+        const double centre = 40 + 60 + 200 + 120 + 60;
+        EXPECT_NEAR((starts[r * 4 + 3].xMin + ends[r * 4 + 2].xMax) / 2, centre, 1.0);
+    }
+    // Each row is as tall as its two-line cell.
+    EXPECT_GT(starts[4].yMin, ends[3].yMax);
+    EXPECT_GT(lastTop, ends[7].yMax);
 }
 
 TEST(PdfDocumentTest, BlocksMoveWholeAndForcedBreaksStartPages)
