@@ -227,13 +227,14 @@ PdfDocument reportDocument()
         table.columns.push_back(PdfColumn {c < 3 ? 24.0 : 13.0, 0, c < 3 ? PdfAlign::left : PdfAlign::right});
     PdfTableRow head;
     for (int c = 0; c < 13; ++c)
-        head.cells.push_back(QStringLiteral("Kolona %1").arg(c + 1));
+        head.cells.push_back(QStringLiteral("Kol. %1").arg(c + 1));
     head.bold = true;
     head.bottomRule = PdfLine {0.8, Qt::black};
     table.head = head;
     table.rows.reserve(10000);
     for (int r = 0; r < 10000; ++r) {
         PdfTableRow row;
+        row.cells.reserve(13);
         row.cells.push_back(QStringLiteral("%1.03.2026").arg(r % 28 + 1, 2, 10, QLatin1Char('0')));
         row.cells.push_back(QStringLiteral("Partneri %1 SH.P.K.").arg(r % 97));
         row.cells.push_back(QStringLiteral("Fatura F-%1").arg(r));
@@ -771,7 +772,8 @@ int runTable()
                 "  still to come (its cost grows with rows × pages); tables of one page are laid out once and never split. Its modules are\n"
                 "  imported before the timing and its fonts registered in the first run, as our kit loads its fonts for its first document.\n"
                 "  It draws Inter from the same font files, its outlines redrawn as TrueType (the only outlines it embeds). The report's\n"
-                "  amounts fit their columns on both sides (our kit would wrap a wider amount, reportlab would draw it over the next cell).\n");
+                "  heads and amounts fit their columns on both sides (our kit would wrap a wider text, making the row taller,\n"
+                "  reportlab would draw it over the next cell), so both lay out the same rows on the same pages.\n");
     for (const QString& check : pdfChecks)
         std::printf("- PDF check, %s\n", qPrintable(check));
     return 0;

@@ -99,7 +99,7 @@ def numbered_canvas(footer_text):
 
 def report_rows():
     """The report's head and rows, as merivane_compare makes them."""
-    head = [f"Kolona {c + 1}" for c in range(13)]
+    head = [f"Kol. {c + 1}" for c in range(13)]
     rows = []
     for r in range(10000):
         row = [f"{r % 28 + 1:02d}.03.2026", f"Partneri {r % 97} SH.P.K.", f"Fatura F-{r}"]
