@@ -1,7 +1,6 @@
 #include "app/single_instance.h"
 
-#include "app/local_socket_api.h"
-#include "core/platform/program_modules.h"
+#include "app/local_socket.h"
 #include "routing/deep_links.h"
 
 #include <QCryptographicHash>
@@ -56,20 +55,10 @@ QString instanceServerName(const QString& preferencesPath)
 
 namespace {
 
-const LocalSocketApi* loadLocalSocketApi()
-{
-    static const LocalSocketApi* const api = static_cast<const LocalSocketApi*>(
-        loadModuleTable(QStringLiteral("MerivaneLocalSocket"), MERIVANE_LOCAL_SOCKET_ENTRY, LocalSocketApi::currentVersion));
-    if (!api)
-        qCWarning(lcInstance) << "the local socket module (MerivaneLocalSocket) could not be loaded";
-    return api;
-}
-
 // Beside the socket in the user's runtime folder, else in the temporary folder.
 QString lockPathOf(const QString& serverName)
 {
-    const QString file = serverName + QStringLiteral(".lock");
-    return QDir::isAbsolutePath(file) ? file : QDir::temp().filePath(file);
+    return localSocketPath(serverName) + QStringLiteral(".lock");
 }
 
 } // namespace
@@ -100,8 +89,7 @@ bool SingleInstance::lock()
 
 bool SingleInstance::handOff(const QString& serverName, const QString& message, int timeoutMs)
 {
-    const LocalSocketApi* api = loadLocalSocketApi();
-    return api && api->send(serverName, message.toUtf8() + '\n', timeoutMs);
+    return sendToLocalSocket(serverName, message.toUtf8() + '\n', timeoutMs);
 }
 
 bool SingleInstance::handOffWhenServed(const QString& serverName, const QString& message, int patienceMs)
@@ -119,19 +107,15 @@ bool SingleInstance::handOffWhenServed(const QString& serverName, const QString&
 
 SingleInstance::Listening SingleInstance::listen()
 {
-    const LocalSocketApi* api = loadLocalSocketApi();
-    if (!api)
-        return Listening::failed;
     if (server_)
         return Listening::serving;
-    // Asked first, because with socket options set the local server binds beside the name and
-    // renames over it, so listening alone would quietly steal the name of a live program.
-    if (api->answers(serverName_, 1000))
+    // Asked first: a live program's socket file would otherwise be removed as a leftover below.
+    if (localSocketAnswers(serverName_, 1000))
         return Listening::anotherServes;
     // Nobody answers: whatever lies under the name is what a crashed program left behind.
-    api->removeLeftover(serverName_);
+    removeLocalSocketLeftover(serverName_);
     QString error;
-    server_ = api->serve(serverName_, this, maxMessageBytes, idleConnectionMs, [this](const QByteArray& message) { take(message); }, &error);
+    server_ = LocalSocketServer::serve(serverName_, this, maxMessageBytes, idleConnectionMs, [this](const QByteArray& message) { take(message); }, &error);
     if (server_)
         return Listening::serving;
     qCWarning(lcInstance) << "the program cannot make sure it runs once:" << error;

@@ -2,9 +2,8 @@
 // One running program per user and preferences file. A second start hands the link it was given
 // (if any) to the running program over a local socket and ends; the running program raises its
 // window and opens the link, so a link clicked in the browser never starts a second session.
-// Which program runs is decided by a lock file, so a start needs no network library: the local
-// socket (a module, local_socket_api.h) is loaded by the running program once its window shows and
-// by a second start to hand over its link.
+// Which program runs is decided by a lock file; the running program serves its local socket
+// (local_socket.h) once its window shows.
 #include <QObject>
 #include <QString>
 #include <QUrl>

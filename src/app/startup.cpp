@@ -119,6 +119,24 @@ void raise(QWidget* window)
     window->activateWindow();
 }
 
+// The libraries this program has mapped, one path a line.
+void writeMappedLibraries(const QString& path)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QSaveFile file(path);
+    if (!maps.open(QIODevice::ReadOnly) || !file.open(QIODevice::WriteOnly))
+        return;
+    QSet<QByteArray> seen;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const qsizetype at = line.indexOf('/');
+        if (at >= 0 && line.contains(".so") && !seen.contains(line.mid(at))) {
+            seen.insert(line.mid(at));
+            file.write(line.mid(at) + '\n');
+        }
+    }
+    file.commit();
+}
+
 // Hooks for the tests that start the built program: with MERIVANE_TEST_HOOKS_DIR set, the program
 // writes its router location to "location" in that folder after every navigation, and closes its
 // window once a file "close" appears there.
@@ -139,26 +157,14 @@ void installTestHooks(AppSession& session)
         QObject::connect(router.get(), &GoRouter::changed, session.window.get(), write);
         write();
     }
-    // The libraries the program has mapped when its first frame is drawn, one path a line.
-    afterFirstFrame(session.window.get(), [dir] {
-        QFile maps(QStringLiteral("/proc/self/maps"));
-        QSaveFile file(dir.filePath(QStringLiteral("libraries")));
-        if (!maps.open(QIODevice::ReadOnly) || !file.open(QIODevice::WriteOnly))
-            return;
-        QSet<QByteArray> seen;
-        for (const QByteArray& line : maps.readAll().split('\n')) {
-            const qsizetype path = line.indexOf('/');
-            if (path >= 0 && line.contains(".so") && !seen.contains(line.mid(path))) {
-                seen.insert(line.mid(path));
-                file.write(line.mid(path) + '\n');
-            }
-        }
-        file.commit();
-    });
+    // The libraries the program has mapped when its first frame is drawn, and again as it closes.
+    afterFirstFrame(session.window.get(), [dir] { writeMappedLibraries(dir.filePath(QStringLiteral("libraries"))); });
     auto* poll = new QTimer(session.window.get());
     QObject::connect(poll, &QTimer::timeout, session.window.get(), [dir, window = session.window.get()] {
-        if (QFile::exists(dir.filePath(QStringLiteral("close"))))
-            window->close();
+        if (!QFile::exists(dir.filePath(QStringLiteral("close"))))
+            return;
+        writeMappedLibraries(dir.filePath(QStringLiteral("libraries")));
+        window->close();
     });
     poll->start(50);
 }
@@ -197,8 +203,8 @@ int runMerivane(int argc, char** argv)
     QObject::connect(&instance, &SingleInstance::activated, session->window.get(),
                      [window = session->window.get()] { raise(window); });
     QObject::connect(&instance, &SingleInstance::linkReceived, links.get(), &DeepLinks::open);
-    // Later starts find this one through its local socket, served once the window is on screen so
-    // that the network library stays out of the start. A program that holds no lock (another one
+    // Later starts find this one through its local socket, served once the window is on screen (a
+    // later start waits for it meanwhile), so the first frame waits for nothing else. A program that holds no lock (another one
     // holds it and took no link) serves nothing. Set before the test hooks, whose look at the first
     // frame then comes first.
     if (runsAlone) {

@@ -56,7 +56,8 @@ public:
         QFile close(QDir(hooks_.path()).filePath("close"));
         ASSERT_TRUE(close.open(QIODevice::WriteOnly));
     }
-    // The libraries mapped at the first frame, one path a line; empty before it is drawn.
+    // The libraries mapped at the first frame, one path a line, and again once the window closes;
+    // empty before the first frame is drawn.
     QString libraries() const
     {
         QFile file(QDir(hooks_.path()).filePath("libraries"));
@@ -111,6 +112,11 @@ TEST(Program, ALinkOpenedAgainGoesToTheProgramRunningOnTheSamePreferences)
     ASSERT_TRUE(other.waitUntilEnded());
     ASSERT_TRUE(first.waitUntilEnded());
     EXPECT_EQ(first.process.exitCode(), 0);
+#ifdef MERIVANE_BACKEND_LOCAL
+    // Serving the hand-off took no network library: a demo run never maps one.
+    EXPECT_FALSE(first.libraries().contains("libQt6Network")) << first.libraries().toStdString();
+    EXPECT_TRUE(first.libraries().contains("libMerivaneApp"));
+#endif
 }
 
 TEST(Program, ItsFirstFrameComesWithoutTheLibrariesItLoadsOnFirstUse)
@@ -124,7 +130,7 @@ TEST(Program, ItsFirstFrameComesWithoutTheLibrariesItLoadsOnFirstUse)
     // and the camera, and what they bring.
     for (const char* library : {"libQt6Network", "libQt6WebSockets", "libQCoro6Network", "libQCoro6WebSockets", "keychain",
              "libQt6PrintSupport", "libqrencode", "libgssapi", "libkrb5", "libproxy", "libpoppler", "libzip",
-             "libharfbuzz-subset", "libQt6Multimedia", "libMerivaneNetwork", "libMerivaneKeychain", "libMerivaneLocalSocket", "libMerivanePrint",
+             "libharfbuzz-subset", "libQt6Multimedia", "libMerivaneNetwork", "libMerivaneKeychain", "libMerivanePrint",
              "libMerivaneQr", "libMerivanePdfRaster", "libMerivaneZip", "libMerivaneFontSubset", "libMerivaneCamera"})
         EXPECT_FALSE(mapped.contains(QLatin1String(library))) << library << " is mapped at the first frame";
     EXPECT_TRUE(mapped.contains("libMerivaneApp")) << mapped.toStdString();
