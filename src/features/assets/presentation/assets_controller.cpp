@@ -157,6 +157,27 @@ QCoro::Task<> storeWhole(Register books, QString setId, std::function<QCoro::Tas
     }
 }
 
+using PostOne = std::function<QCoro::Task<>(AssetRepository, JournalRepository, FixedAsset)>;
+
+// Posts each asset of the company through `post`, in one change set named by `action`, the company
+// and `month`. The assets are read as stored: a list the page may still be loading would post
+// nothing. Without a company there is nothing to post.
+QCoro::Task<> postEachStored(Register books, std::optional<QString> company, QString action, QDate month, PostOne post)
+{
+    if (!company)
+        co_return;
+    auto reading = storedItemsOf(books.assets, *company);
+    const QList<FixedAsset> list = co_await std::move(reading);
+    const QString setId = changeSetIdOf(action, QStringList {*company, month.toString(Qt::ISODate)} + rowsOf(books.assets, list));
+    auto storing = storeWhole(books, setId, [list, post](AssetRepository assets, JournalRepository journal) -> QCoro::Task<> {
+        for (const FixedAsset& asset : list) {
+            auto posting = post(assets, journal, asset);
+            co_await std::move(posting);
+        }
+    });
+    co_await std::move(storing);
+}
+
 } // namespace
 
 AsyncValue<Void> AssetsController::build()
@@ -221,21 +242,14 @@ QCoro::Task<bool> AssetsController::postMonth(QDate month)
     const std::optional<QString> company = ref().read(selectedCompanyIdProvider);
     const QDate m = firstOfMonth(month);
     const std::function<QCoro::Task<>()> action = [books, company, m]() -> QCoro::Task<> {
-        if (!company)
-            co_return;
-        // The assets as stored: a list the page may still be loading would post nothing.
-        auto reading = storedItemsOf(books.assets, *company);
-        const QList<FixedAsset> list = co_await std::move(reading);
-        const QString setId = changeSetIdOf(QStringLiteral("assets.postMonth"),
-                                            QStringList {*company, m.toString(Qt::ISODate)} + rowsOf(books.assets, list));
-        auto storing = storeWhole(books, setId, [list, m](AssetRepository assets, JournalRepository journal) -> QCoro::Task<> {
-            for (const FixedAsset& asset : list)
-                if (asset.isDueFor(m)) {
-                    auto posting = postThrough(assets, journal, asset, m);
-                    co_await std::move(posting);
-                }
-        });
-        co_await std::move(storing);
+        const PostOne post = [m](AssetRepository assets, JournalRepository journal, FixedAsset asset) -> QCoro::Task<> {
+            if (!asset.isDueFor(m))
+                co_return;
+            auto posting = postThrough(assets, journal, asset, m);
+            co_await std::move(posting);
+        };
+        auto posting = postEachStored(books, company, QStringLiteral("assets.postMonth"), m, post);
+        co_await std::move(posting);
     };
     auto guarded = guardedAction(*this, action);
     co_return co_await std::move(guarded);
@@ -246,19 +260,12 @@ QCoro::Task<bool> AssetsController::postPending(QDate lastMonth)
     const Register books = registerOf(ref());
     const std::optional<QString> company = ref().read(selectedCompanyIdProvider);
     const std::function<QCoro::Task<>()> action = [books, company, lastMonth]() -> QCoro::Task<> {
-        if (!company)
-            co_return;
-        auto reading = storedItemsOf(books.assets, *company);
-        const QList<FixedAsset> list = co_await std::move(reading);
-        const QString setId = changeSetIdOf(QStringLiteral("assets.postPending"),
-                                            QStringList {*company, lastMonth.toString(Qt::ISODate)} + rowsOf(books.assets, list));
-        auto storing = storeWhole(books, setId, [list, lastMonth](AssetRepository assets, JournalRepository journal) -> QCoro::Task<> {
-            for (const FixedAsset& asset : list) {
-                auto posting = postDue(assets, journal, asset, lastMonth);
-                co_await std::move(posting);
-            }
-        });
-        co_await std::move(storing);
+        const PostOne post = [lastMonth](AssetRepository assets, JournalRepository journal, FixedAsset asset) -> QCoro::Task<> {
+            auto posting = postDue(assets, journal, asset, lastMonth);
+            co_await std::move(posting);
+        };
+        auto posting = postEachStored(books, company, QStringLiteral("assets.postPending"), lastMonth, post);
+        co_await std::move(posting);
     };
     auto guarded = guardedAction(*this, action);
     co_return co_await std::move(guarded);
