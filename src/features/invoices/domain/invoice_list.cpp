@@ -215,30 +215,41 @@ bool InvoiceListIndex::isOf(const QList<Invoice>& invoices, InvoiceKind kind) co
     return kind == kind_ && invoices.size() == invoices_.size() && (invoices.isEmpty() || invoices.constData() == invoices_.constData());
 }
 
-void InvoiceListIndex::foldTexts() const
+void InvoiceListIndex::foldTexts(size_t count) const
 {
+    const size_t first = foldedCount();
+    const size_t end = std::min(entries_.size(), first + count);
     if (fieldStarts_.size() == 3 * entries_.size() + 1)
         return;
-    qsizetype length = 0;
-    for (const InvoiceOrder::Entry& entry : entries_) {
-        const Invoice& invoice = invoices_.at(entry.at);
-        length += invoice.number.size() + invoice.partnerName.size() + invoice.supplierNumber.size() + 3;
+    if (first == 0) {
+        // Room for the whole text at the length of the first few invoices' fields, with a
+        // quarter to spare, so that it is seldom copied as it grows.
+        const size_t sampled = std::min(entries_.size(), size_t(256));
+        qsizetype length = 0;
+        for (size_t place = 0; place < sampled; ++place) {
+            const Invoice& invoice = invoices_.at(entries_[place].at);
+            length += invoice.number.size() + invoice.partnerName.size() + invoice.supplierNumber.size() + 3;
+        }
+        if (sampled > 0)
+            texts_.reserve(length * qsizetype(entries_.size()) / qsizetype(sampled) * 5 / 4);
+        fieldStarts_.reserve(3 * entries_.size() + 1);
     }
-    QString text;
-    text.reserve(length);
-    std::vector<qsizetype> starts;
-    starts.reserve(3 * entries_.size() + 1);
-    for (const InvoiceOrder::Entry& entry : entries_) {
-        const Invoice& invoice = invoices_.at(entry.at);
+    for (size_t place = first; place < end; ++place) {
+        const Invoice& invoice = invoices_.at(entries_[place].at);
         for (const QString* field : {&invoice.number, &invoice.partnerName, &invoice.supplierNumber}) {
-            starts.push_back(text.size());
-            appendFolded(text, *field);
-            text.append(separator);
+            fieldStarts_.push_back(texts_.size());
+            appendFolded(texts_, *field);
+            texts_.append(separator);
         }
     }
-    starts.push_back(text.size());
-    texts_ = std::move(text);
-    fieldStarts_ = std::move(starts);
+    if (end == entries_.size())
+        fieldStarts_.push_back(texts_.size());
+}
+
+bool InvoiceListIndex::foldTextsAhead(qsizetype count)
+{
+    foldTexts(size_t(std::max<qsizetype>(count, 0)));
+    return fieldStarts_.size() == 3 * entries_.size() + 1;
 }
 
 void InvoiceListIndex::workOutGrosses() const
@@ -306,7 +317,7 @@ std::shared_ptr<const InvoiceOrder> InvoiceListIndex::shown(const InvoiceListVie
     const bool scanned = !folded.search.isEmpty() && !folded.searchHoldsSeparator;
     const bool readsFields = (!folded.search.isEmpty() && !scanned) || !folded.number.isEmpty();
     if (scanned || readsFields)
-        foldTexts();
+        foldTexts(entries_.size());
     if (view.columns.lowest || view.columns.highest)
         workOutGrosses();
     const QStringView text(texts_);
@@ -329,12 +340,16 @@ std::shared_ptr<const InvoiceOrder> InvoiceListIndex::shown(const InvoiceListVie
         if (searchOnly && searched.shown)
             return searched.shown;
         passing.reserve(searched.hits->size());
-        for (const quint32 place : *searched.hits)
-            consider(place);
         if (searchOnly) {
+            // Every hit is shown: the invoices themselves are not read, a short search hitting
+            // most of a long list costs no more than its scan.
+            for (const quint32 place : *searched.hits)
+                passing.push_back(entries_[place]);
             searched.shown = std::make_shared<const InvoiceOrder>(std::move(passing));
             return searched.shown;
         }
+        for (const quint32 place : *searched.hits)
+            consider(place);
     } else {
         for (size_t place = 0; place < entries_.size(); ++place)
             consider(place);

@@ -66,10 +66,11 @@ private:
 
 // The invoices of one kind of a company's list in the list's order (as InvoiceList::ofKind): the
 // list page makes it when a new list arrives and filters on it at every keystroke. What the search
-// and the number filter read of each invoice is folded once, at the first search or filter, into
-// one text for the whole list, and the grosses are worked out at the first amount filter; neither
-// at every keystroke. It shares the list it was made from and names its invoices by their position
-// in it.
+// and the number filter read of each invoice is folded once into one text for the whole list: a
+// slice at a time while the page is idle after the list arrived (foldTextsAhead), and what is left
+// at the first search or number filter. The grosses are worked out at the first amount filter.
+// Neither is done again at a keystroke. It shares the list it was made from and names its
+// invoices by their position in it.
 class InvoiceListIndex {
 public:
     InvoiceListIndex() = default;
@@ -86,6 +87,8 @@ public:
     double openTotal() const { return openTotal_; }
     // The invoices of the kind themselves, newest first.
     QList<Invoice> sortedInvoices() const;
+    // Folds the search texts of up to `count` more invoices; true once every one is folded.
+    bool foldTextsAhead(qsizetype count);
 
 private:
     // One of the last searches: a search typed on from it is looked for among its hits only, and
@@ -96,7 +99,9 @@ private:
         std::shared_ptr<const InvoiceOrder> shown;        // when nothing but the search narrowed the list
     };
 
-    void foldTexts() const;
+    // Folds the texts of the next `count` of entries_ not folded yet.
+    void foldTexts(size_t count) const;
+    size_t foldedCount() const { return fieldStarts_.size() / 3; }
     void workOutGrosses() const;
     // Those of entries_ whose folded texts hold `search` (folded, without the separator), kept
     // among the last searches.
@@ -107,8 +112,8 @@ private:
     std::vector<InvoiceOrder::Entry> entries_; // those of the kind, in the list's order
     std::shared_ptr<const InvoiceOrder> sorted_ = std::make_shared<const InvoiceOrder>();
     // The number, partner and supplier number of every one of entries_, folded, one after another,
-    // each followed by a separator; fieldStarts_[3 * i + f] is where field f of entry i begins and
-    // the last element where the text ends. Made at the first search or number filter.
+    // each followed by a separator; fieldStarts_[3 * i + f] is where field f of entry i begins and,
+    // once every entry is folded, the last element is where the text ends.
     mutable QString texts_;
     mutable std::vector<qsizetype> fieldStarts_;
     mutable std::vector<double> grosses_; // by place in entries_, made at the first amount filter

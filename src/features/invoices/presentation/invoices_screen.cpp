@@ -36,6 +36,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace merivane {
@@ -47,6 +48,10 @@ constexpr AppIcon tuneIcon = AppIcon(0xe429);
 constexpr AppIcon collapseIcon = AppIcon(0xe5ce);
 constexpr AppIcon listIcon = AppIcon(0xe896);
 constexpr AppIcon dayViewIcon = AppIcon(0xe8ed);
+
+// Invoices whose search texts are folded in one turn of the event loop while the page is idle: a
+// few milliseconds, so a key typed meanwhile waits no longer than that.
+constexpr qsizetype foldedPerTurn = 20000;
 
 const QList<std::pair<StatusFilter, const char*>>& statusNames()
 {
@@ -79,6 +84,15 @@ InvoicesScreen::InvoicesScreen(InvoiceKind kind, QWidget* parent)
     , kind_(kind)
 {
     setObjectName(kind == InvoiceKind::sale ? QStringLiteral("salesScreen") : QStringLiteral("purchasesScreen"));
+    // After a list arrives its search texts are folded a slice at a time while the page is idle,
+    // so the first search of a long list finds them ready instead of folding them all at once.
+    textFolding_ = new QTimer(this);
+    textFolding_->setObjectName(QStringLiteral("searchTextFolding"));
+    textFolding_->setInterval(0);
+    connect(textFolding_, &QTimer::timeout, this, [this] {
+        if (index_.foldTextsAhead(foldedPerTurn))
+            textFolding_->stop();
+    });
     auto* content = new QWidget;
     column_ = new QVBoxLayout(content);
     column_->setContentsMargins(0, 0, 0, 0);
@@ -149,6 +163,7 @@ void InvoicesScreen::build(WidgetRef& ref)
     if (!index_.isOf(all, kind_)) {
         index_ = InvoiceListIndex(std::move(all), kind_);
         journalSales_.reset();
+        textFolding_->start();
     }
     header_->setSubtitle(l10n_->pick("Mbetur", "Outstanding", "Preostalo") + QStringLiteral(": ") + formatMoney(index_.openTotal()));
     alert_->setAlert(company_, index_.invoices(), now_);

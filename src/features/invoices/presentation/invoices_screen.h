@@ -16,6 +16,7 @@ class QListView;
 class QPushButton;
 class QScrollArea;
 class QStackedWidget;
+class QTimer;
 class QVBoxLayout;
 
 namespace merivane {
@@ -73,6 +74,7 @@ private:
     QString shownLanguage_;
     std::optional<Company> company_;
     InvoiceListIndex index_;
+    QTimer* textFolding_; // folds the index's search texts while the page is idle
     std::optional<QList<Invoice>> journalSales_; // the index's invoices, copied once the journal shows
     QList<Partner> partners_;
     QDateTime now_;

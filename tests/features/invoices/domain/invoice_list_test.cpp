@@ -192,6 +192,34 @@ TEST(InvoiceList, TheIndexSortsFiltersAndTotalsTheListItWasMadeFrom)
             shown << all.at(at).id;
         EXPECT_EQ(shown, c.expected);
     }
+    // The page folds the texts a slice at a time while it is idle and the first search folds the
+    // rest: a slice that ends or begins beside the folded İ (two characters for one), or a fold
+    // left halfway, must place every field where a fold at once does.
+    struct Ahead {
+        const char* name;
+        qsizetype slice;
+        int slices;
+        bool allFolded;
+    };
+    for (const Ahead& ahead : {Ahead {"one invoice, twice", 1, 2, false}, Ahead {"three, once", 3, 1, false},
+             Ahead {"one at a time to the end", 1, 5, true}, Ahead {"two at a time, asked once more", 2, 4, true},
+             Ahead {"none", 0, 3, false}}) {
+        SCOPED_TRACE(ahead.name);
+        InvoiceListIndex folded(all, InvoiceKind::sale);
+        bool done = false;
+        for (int slice = 0; slice < ahead.slices; ++slice)
+            done = folded.foldTextsAhead(ahead.slice);
+        EXPECT_EQ(done, ahead.allFolded);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            QStringList shown;
+            for (qsizetype at : folded.shown(c.view, today)->all())
+                shown << all.at(at).id;
+            EXPECT_EQ(shown, c.expected);
+        }
+        EXPECT_TRUE(folded.foldTextsAhead(0)) << "the searches folded the rest";
+    }
+    EXPECT_TRUE(InvoiceListIndex().foldTextsAhead(0)) << "an empty list has nothing to fold";
 
     QList<Invoice> equal = all;
     equal.detach();
