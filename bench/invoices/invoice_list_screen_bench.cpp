@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -95,6 +96,15 @@ struct ListPage {
             QApplication::processEvents();
         page.paint();
     }
+
+    // What the page does while idle after a list arrived (folding the search texts) done, as
+    // while the user's hand goes to the search.
+    void settle()
+    {
+        const auto* folding = screen->findChild<QTimer*>(QStringLiteral("searchTextFolding"));
+        while (folding->isActive())
+            QApplication::processEvents();
+    }
 };
 
 // From the list handed to the page to its first rows painted; every other round a list one
@@ -113,24 +123,46 @@ void BM_InvoiceListFirstRowsOf100000(benchmark::State& state)
 }
 BENCHMARK(BM_InvoiceListFirstRowsOf100000)->Unit(benchmark::kMillisecond);
 
-// One key typed into the search of the page showing 100,000 invoices, the page painted after it:
-// three digits typed, then taken back one at a time.
-void BM_InvoiceListSearchKeystrokeOf100000(benchmark::State& state)
+// Keys typed into the page's search as a user typing new words: each round one key and the page
+// painted after it, each word three digits never typed before in the run, the field emptied
+// between words (not measured). A word's first digit comes back nine words on, when the page no
+// longer keeps it among its last searches, so every round searches anew or among the hits of
+// the text typed just before.
+void typeNewWords(benchmark::State& state, ListPage& list)
 {
-    ListPage list;
-    list.deliver(invoices());
+    list.settle();
     auto* search = list.screen->findChild<QLineEdit*>(QStringLiteral("invoiceSearch"));
     search->setFocus();
-    const std::pair<int, QString> keys[] = {{Qt::Key_1, QStringLiteral("1")}, {Qt::Key_2, QStringLiteral("2")}, {Qt::Key_3, QStringLiteral("3")},
-        {Qt::Key_Backspace, QString()}, {Qt::Key_Backspace, QString()}, {Qt::Key_Backspace, QString()}};
-    int turn = 0;
+    int word = 0;
+    int typed = 0;
     for (auto _ : state) {
-        const auto& [key, text] = keys[turn++ % 6];
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        if (typed == 3) {
+            state.PauseTiming();
+            search->selectAll();
+            QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+            QApplication::sendEvent(search, &erase);
+            list.page.paint();
+            typed = 0;
+            ++word;
+            state.ResumeTiming();
+        }
+        // The first digit runs through 1 to 9; the other two differ for each word of one first digit.
+        const int lead = 1 + word % 9;
+        const QString digits = QString::number(100 * lead + (word / 9 * 37 + lead * 13) % 100).rightJustified(3, u'0');
+        const QChar digit = digits.at(typed++);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + digit.digitValue(), Qt::NoModifier, QString(digit));
         QApplication::sendEvent(search, &press);
         list.page.paint();
     }
     state.counters["rows"] = double(list.screen->model()->rowCount());
+    state.counters["words"] = double(word + 1);
+}
+
+void BM_InvoiceListSearchKeystrokeOf100000(benchmark::State& state)
+{
+    ListPage list;
+    list.deliver(invoices());
+    typeNewWords(state, list);
 }
 BENCHMARK(BM_InvoiceListSearchKeystrokeOf100000)->Unit(benchmark::kMillisecond);
 
@@ -159,20 +191,68 @@ void BM_InvoiceListSearchKeystrokeOf1000000(benchmark::State& state)
 {
     ListPage list;
     list.deliver(millionInvoices());
+    typeNewWords(state, list);
+    state.counters["rss_mib"] = residentMib("VmRSS:");
+}
+BENCHMARK(BM_InvoiceListSearchKeystrokeOf1000000)->Unit(benchmark::kMillisecond);
+
+// The first key typed into the search of a list that has just arrived: each round hands the page
+// a list new to it (as the first rows above) and lets it do what it does while idle, as it would
+// while the user's hand goes to the search; then one digit is typed, which most invoices hold.
+void BM_InvoiceListFirstSearchOf1000000(benchmark::State& state)
+{
+    const QList<Invoice>& all = millionInvoices();
+    ListPage list;
+    QList<Invoice> fewer = all;
+    fewer.removeLast();
     auto* search = list.screen->findChild<QLineEdit*>(QStringLiteral("invoiceSearch"));
     search->setFocus();
-    const std::pair<int, QString> keys[] = {{Qt::Key_1, QStringLiteral("1")}, {Qt::Key_2, QStringLiteral("2")}, {Qt::Key_3, QStringLiteral("3")},
-        {Qt::Key_Backspace, QString()}, {Qt::Key_Backspace, QString()}, {Qt::Key_Backspace, QString()}};
-    int turn = 0;
+    bool full = false;
     for (auto _ : state) {
-        const auto& [key, text] = keys[turn++ % 6];
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        state.PauseTiming();
+        search->selectAll();
+        QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+        QApplication::sendEvent(search, &erase);
+        full = !full;
+        list.deliver(full ? all : fewer);
+        list.settle();
+        state.ResumeTiming();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_4, Qt::NoModifier, QStringLiteral("4"));
         QApplication::sendEvent(search, &press);
         list.page.paint();
     }
     state.counters["rows"] = double(list.screen->model()->rowCount());
-    state.counters["rss_mib"] = residentMib("VmRSS:");
 }
-BENCHMARK(BM_InvoiceListSearchKeystrokeOf1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InvoiceListFirstSearchOf1000000)->Unit(benchmark::kMillisecond);
+
+// The same key typed the moment the list has arrived, before the page was idle: what is not
+// folded yet is folded at this key.
+void BM_InvoiceListSearchAsTheListArrivesOf1000000(benchmark::State& state)
+{
+    const QList<Invoice>& all = millionInvoices();
+    ListPage list;
+    QList<Invoice> fewer = all;
+    fewer.removeLast();
+    auto* search = list.screen->findChild<QLineEdit*>(QStringLiteral("invoiceSearch"));
+    search->setFocus();
+    bool full = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        search->selectAll();
+        QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+        QApplication::sendEvent(search, &erase);
+        full = !full;
+        list.stream.add(full ? all : fewer);
+        const int before = list.screen->model()->rowCount();
+        while (list.screen->model()->rowCount() == before)
+            QApplication::processEvents();
+        state.ResumeTiming();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_4, Qt::NoModifier, QStringLiteral("4"));
+        QApplication::sendEvent(search, &press);
+        list.page.paint();
+    }
+    state.counters["rows"] = double(list.screen->model()->rowCount());
+}
+BENCHMARK(BM_InvoiceListSearchAsTheListArrivesOf1000000)->Unit(benchmark::kMillisecond);
 
 } // namespace
