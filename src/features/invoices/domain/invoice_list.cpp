@@ -115,22 +115,29 @@ bool passesAllButSearch(const Invoice& invoice, const Fields& fields, Gross gros
     return passesStatus(invoice, folded.view.status, today);
 }
 
-// Appends `field` to `text` folded. Most fields are ASCII and are folded as they are copied; any
-// other is folded by Qt, whose folding may change its length (a dotted capital I becomes two).
-void appendFolded(QString& text, const QString& field)
+// Writes `field` folded into `text` from `at`, growing the text when it lacks room, and returns
+// where it ends. Most fields are ASCII and are folded as they are copied; any other is folded by
+// Qt, whose folding may change its length (a dotted capital I becomes two).
+qsizetype foldInto(QString& text, qsizetype at, const QString& field)
 {
-    const qsizetype at = text.size();
-    text.resize(at + field.size());
+    const auto makeRoom = [&text, at](qsizetype length) {
+        if (text.size() < at + length)
+            text.resize(std::max(2 * text.size(), at + length));
+    };
+    makeRoom(field.size());
     char16_t* out = reinterpret_cast<char16_t*>(text.data()) + at;
-    for (const QChar c : field) {
-        const char16_t unit = c.unicode();
+    const char16_t* in = reinterpret_cast<const char16_t*>(field.constData());
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        const char16_t unit = in[i];
         if (unit >= 0x80) {
-            text.truncate(at);
-            text.append(field.toLower());
-            return;
+            const QString folded = field.toLower();
+            makeRoom(folded.size());
+            std::copy_n(folded.constData(), folded.size(), text.data() + at);
+            return at + folded.size();
         }
-        *out++ = unit >= u'A' && unit <= u'Z' ? char16_t(unit + 32) : unit;
+        out[i] = unit >= u'A' && unit <= u'Z' ? char16_t(unit + 32) : unit;
     }
+    return at + field.size();
 }
 
 // The invoices of the kind in the list's order, with what orders them; `openTotal`, when given,
@@ -217,11 +224,14 @@ bool InvoiceListIndex::isOf(const QList<Invoice>& invoices, InvoiceKind kind) co
 
 void InvoiceListIndex::foldTexts(size_t count) const
 {
-    const size_t first = foldedCount();
-    const size_t end = std::min(entries_.size(), first + count);
     if (fieldStarts_.size() == 3 * entries_.size() + 1)
         return;
-    if (first == 0) {
+    const size_t first = foldedCount();
+    const size_t end = std::min(entries_.size(), first + count);
+    // While the text is folded in slices, its size is its room and the last of fieldStarts_ is
+    // where the folded part ends; the room is cut to the text at the last slice.
+    qsizetype at = 0;
+    if (fieldStarts_.empty()) {
         // Room for the whole text at the length of the first few invoices' fields, with a
         // quarter to spare, so that it is seldom copied as it grows.
         const size_t sampled = std::min(entries_.size(), size_t(256));
@@ -230,20 +240,25 @@ void InvoiceListIndex::foldTexts(size_t count) const
             const Invoice& invoice = invoices_.at(entries_[place].at);
             length += invoice.number.size() + invoice.partnerName.size() + invoice.supplierNumber.size() + 3;
         }
-        if (sampled > 0)
-            texts_.reserve(length * qsizetype(entries_.size()) / qsizetype(sampled) * 5 / 4);
+        texts_.resize(sampled > 0 ? length * qsizetype(entries_.size()) / qsizetype(sampled) * 5 / 4 : 0);
         fieldStarts_.reserve(3 * entries_.size() + 1);
+    } else {
+        at = fieldStarts_.back();
+        fieldStarts_.pop_back();
     }
     for (size_t place = first; place < end; ++place) {
         const Invoice& invoice = invoices_.at(entries_[place].at);
         for (const QString* field : {&invoice.number, &invoice.partnerName, &invoice.supplierNumber}) {
-            fieldStarts_.push_back(texts_.size());
-            appendFolded(texts_, *field);
-            texts_.append(separator);
+            fieldStarts_.push_back(at);
+            at = foldInto(texts_, at, *field);
+            if (at == texts_.size())
+                texts_.resize(2 * at + 1);
+            texts_[at++] = separator;
         }
     }
+    fieldStarts_.push_back(at);
     if (end == entries_.size())
-        fieldStarts_.push_back(texts_.size());
+        texts_.truncate(at);
 }
 
 bool InvoiceListIndex::foldTextsAhead(qsizetype count)

@@ -51,7 +51,7 @@ constexpr AppIcon dayViewIcon = AppIcon(0xe8ed);
 
 // Invoices whose search texts are folded in one turn of the event loop while the page is idle: a
 // few milliseconds, so a key typed meanwhile waits no longer than that.
-constexpr qsizetype foldedPerTurn = 20000;
+constexpr qsizetype foldedPerTurn = 5000;
 
 const QList<std::pair<StatusFilter, const char*>>& statusNames()
 {

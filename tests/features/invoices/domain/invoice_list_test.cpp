@@ -267,13 +267,15 @@ TEST(InvoiceList, AnOrderReadInAnyWayIsTheFullSortsOrder)
 // halfway keeps its rows when another view is made in between.
 TEST(InvoiceList, TheIndexAgreesWithTheWholeSortWhileTheViewChanges)
 {
-    // Seven dates, two made-moments and invoices never stamped: long runs of ties.
+    // Seven dates, two made-moments and invoices never stamped: long runs of ties. The partners of
+    // the later half have longer names than the first invoices, from which the room for the
+    // folded text is guessed: the text grows while it is folded.
     QList<Invoice> all;
     for (int i = 0; i < 1200; ++i) {
         Invoice invoice = invoiceOf({"x", i % 4 == 0 ? InvoiceStatus::paid : InvoiceStatus::issued, 40.0 + i % 50, QDate(2026, 3, 1).addDays(i % 7)});
         invoice.id = QString::number(i);
         invoice.number = QStringLiteral("F-%1").arg(i);
-        invoice.partnerName = QStringLiteral("Blerësi %1").arg(i % 11);
+        invoice.partnerName = QStringLiteral("Blerësi %1").arg(i % 11) + (i >= 600 ? QStringLiteral(" dhe ortakët e tij në Prishtinë") : QString());
         if (i % 3 != 0)
             invoice.createdAt = QDateTime(invoice.date.date(), QTime(9 + i % 2, 0));
         if (i % 5 == 0)
