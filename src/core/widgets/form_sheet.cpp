@@ -41,23 +41,39 @@ std::function<void(std::any value)> sheetCloser(FormSheet& sheet)
 
 namespace {
 
-// The scrim over a window: the theme's scrim colour over all of it, following its size.
+// The scrim over a window for one dialog: the theme's scrim colour over all of the window,
+// following its size, shown while the dialog is shown. It follows the dialog's own showing and
+// hiding rather than the way the dialog ends, since a dialog can leave by being hidden or closed
+// as well as by finishing, and a scrim left behind would dim every page after it.
 class Scrim : public QWidget {
 public:
-    explicit Scrim(QWidget* window)
+    Scrim(QWidget* window, QDialog* dialog)
         : QWidget(window)
+        , dialog_(dialog)
     {
         setObjectName(QStringLiteral("dialogScrim"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setGeometry(window->rect());
         window->installEventFilter(this);
+        dialog->installEventFilter(this);
+        QObject::connect(dialog, &QObject::destroyed, this, &QObject::deleteLater);
     }
+
+    QDialog* dialog() const { return dialog_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched == parentWidget() && event->type() == QEvent::Resize)
             setGeometry(parentWidget()->rect());
+        if (watched == dialog_) {
+            if (event->type() == QEvent::Show) {
+                show();
+                raise();
+            } else if (event->type() == QEvent::Hide) {
+                hide();
+            }
+        }
         return false;
     }
     void paintEvent(QPaintEvent*) override
@@ -65,6 +81,9 @@ protected:
         const AppTheme theme = AppTheme::of(this);
         QPainter(this).fillRect(rect(), theme.colors().scrim);
     }
+
+private:
+    QPointer<QDialog> dialog_;
 };
 
 } // namespace
@@ -74,14 +93,14 @@ void showScrimBehind(QDialog* dialog)
     QWidget* window = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
     if (!window)
         return;
-    auto* scrim = new Scrim(window);
+    // A dialog opened again keeps its one scrim.
+    for (QWidget* shown : window->findChildren<QWidget*>(QStringLiteral("dialogScrim"), Qt::FindDirectChildrenOnly))
+        if (auto* scrim = dynamic_cast<Scrim*>(shown); scrim && scrim->dialog() == dialog)
+            return;
+    auto* scrim = new Scrim(window, dialog);
+    // Asked before the dialog opens, the scrim shows with it; the page reads as out of reach at once.
     scrim->show();
     scrim->raise();
-    QObject::connect(dialog, &QDialog::finished, scrim, [scrim] {
-        scrim->hide();
-        scrim->deleteLater();
-    });
-    QObject::connect(dialog, &QObject::destroyed, scrim, &QObject::deleteLater);
 }
 
 namespace {

@@ -43,8 +43,8 @@ using FormBuilder = std::function<QWidget*(FormSheet& sheet)>;
 // dismissed (or went with its window) while the save ran, which finished it already.
 std::function<void(std::any value)> sheetCloser(FormSheet& sheet);
 
-// Darkens `dialog`'s parent window with the theme's scrim until the dialog closes, so the page
-// behind a dialog or sheet reads as out of reach.
+// Darkens `dialog`'s parent window with the theme's scrim while the dialog shows, however it ends
+// (finished, hidden, closed, destroyed), so the page behind a dialog or sheet reads as out of reach.
 void showScrimBehind(QDialog* dialog);
 
 QCoro::Task<std::optional<std::any>> showFormSheetAny(QWidget* context, int maxWidth, FormBuilder builder);

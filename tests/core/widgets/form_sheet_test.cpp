@@ -129,6 +129,47 @@ TEST(FormSheet, DarkensThePageBehindWithTheScrimUntilItCloses)
     EXPECT_TRUE(left == nullptr || !left->isVisible()) << "the page is bright again";
 }
 
+// A scrim that went only when its dialog finished or was destroyed stayed over the window after a
+// dialog that was merely hidden or closed, and dimmed every page after it.
+TEST(Scrim, GoesWhenItsDialogLeavesByAnyPath)
+{
+    enum class Leaving { Finish, Hide, Close, Destroy };
+    for (Leaving leaving : {Leaving::Finish, Leaving::Hide, Leaving::Close, Leaving::Destroy}) {
+        SCOPED_TRACE(static_cast<int>(leaving));
+        QWidget window;
+        window.resize(800, 600);
+        window.show();
+        auto* dialog = new QDialog(&window);
+        QPointer<QDialog> guard(dialog);
+        showScrimBehind(dialog);
+        dialog->open();
+        const auto shownScrims = [&window] {
+            int shown = 0;
+            for (QWidget* scrim : window.findChildren<QWidget*>("dialogScrim"))
+                shown += scrim->isVisible() ? 1 : 0;
+            return shown;
+        };
+        ASSERT_EQ(shownScrims(), 1);
+        switch (leaving) {
+        case Leaving::Finish: dialog->accept(); break;
+        case Leaving::Hide: dialog->hide(); break;
+        case Leaving::Close: dialog->close(); break;
+        case Leaving::Destroy: delete dialog; break;
+        }
+        merivane::testing::drainEvents();
+        EXPECT_EQ(shownScrims(), 0) << "the page is bright again";
+        if (!guard)
+            continue;
+        // Opened again, the dialog dims the page once more, with one scrim.
+        showScrimBehind(guard);
+        guard->open();
+        EXPECT_EQ(shownScrims(), 1);
+        guard->hide();
+        EXPECT_EQ(shownScrims(), 0);
+        delete guard.data();
+    }
+}
+
 TEST(FormSheet, ASheetThatGoesWithItsWindowEndsTheWaitWithNothing)
 {
     ProviderContainer container;
