@@ -36,6 +36,17 @@ QList<QPointer<UnsavedWork>>& allGuards()
 // One question at a time: a second navigation while the first one asks waits for its answer.
 bool asking = false;
 
+// The mark of the open question, taken off however the question ends: answered, failed, or its
+// wait dropped. A mark left behind would refuse every later question, and with it every way out
+// of a changed form, for the rest of the run.
+class OpenQuestion {
+public:
+    OpenQuestion() { asking = true; }
+    ~OpenQuestion() { asking = false; }
+    OpenQuestion(const OpenQuestion&) = delete;
+    OpenQuestion& operator=(const OpenQuestion&) = delete;
+};
+
 bool isUserInput(QEvent::Type type)
 {
     switch (type) {
@@ -215,10 +226,12 @@ QCoro::Task<bool> settleUnsavedWork(QPointer<QWidget> scope)
         co_return true;
     if (asking)
         co_return false;
-    asking = true;
-    auto question = askAboutUnsavedChanges(scope);
-    const UnsavedChoice choice = co_await std::move(question);
-    asking = false;
+    UnsavedChoice choice = UnsavedChoice::cancel;
+    {
+        const OpenQuestion open;
+        auto question = askAboutUnsavedChanges(scope);
+        choice = co_await std::move(question);
+    }
     if (choice == UnsavedChoice::cancel || !scope)
         co_return false;
     for (const QPointer<UnsavedWork>& work : changed) {

@@ -2,6 +2,7 @@
 #include "core/widgets/dialog_end.h"
 #include "core/widgets/session_end.h"
 #include "core/state/consumer_widget.h"
+#include "core/l10n/app_l10n_provider.h"
 #include "support/test_support.h"
 
 #include <QApplication>
@@ -231,10 +232,7 @@ TEST(DialogEnd, EndsWithTheCodeOrWithNothingWhenTheDialogGoes)
 
 // Escape on a form with typed work dropped it without a word. A form that changed asks "Save",
 // "Discard" or "Cancel" before its sheet closes; one that did not change closes at once.
-// Disabled: written with the guard but never seen passing; under the offscreen platform the
-// question does not open on Escape. The guard's behaviour here is to be checked by hand and the
-// test made to pass.
-TEST(FormSheet, DISABLED_ClosingAChangedFormAsksFirst)
+TEST(FormSheet, ClosingAChangedFormAsksFirst)
 {
     struct Case {
         const char* name;
@@ -250,7 +248,7 @@ TEST(FormSheet, DISABLED_ClosingAChangedFormAsksFirst)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ProviderContainer container;
+        ProviderContainer container {{appL10nProvider.overrideWithValue(lookupAppL10n("en"))}};
         QWidget window;
         setProviderContainer(&window, &container);
         window.resize(1200, 800);
@@ -281,6 +279,51 @@ TEST(FormSheet, DISABLED_ClosingAChangedFormAsksFirst)
             ASSERT_TRUE(runEventsUntil([&] { return outcome.result.has_value(); }));
         }
     }
+}
+
+// The mark of the open question stayed set when a question failed to open, and from then on every
+// changed form of the run closed or was left without a question and without its work being kept.
+TEST(FormSheet, AQuestionThatCouldNotBeAskedDoesNotSilenceTheNextOne)
+{
+    const auto escapeWithChanges = [](QWidget* window, Outcome& outcome) -> QDialog* {
+        start(window, outcome, true);
+        if (!runEventsUntil([] { return openSheet() != nullptr; }))
+            return nullptr;
+        QDialog* sheet = openSheet();
+        auto* text = sheet->findChild<QLineEdit*>("text");
+        QTest::mouseClick(text, Qt::LeftButton);
+        QTest::keyClicks(text, "Arta");
+        QTest::keyClick(text, Qt::Key_Escape);
+        merivane::testing::drainEvents();
+        return sheet;
+    };
+    {
+        // A window whose container cannot give the question its texts: the question fails.
+        ProviderContainer bare;
+        QWidget window;
+        setProviderContainer(&window, &bare);
+        window.resize(1200, 800);
+        window.show();
+        Outcome outcome;
+        QDialog* sheet = escapeWithChanges(&window, outcome);
+        ASSERT_NE(sheet, nullptr);
+        EXPECT_EQ(dialogNamed("unsavedChanges"), nullptr);
+        EXPECT_FALSE(outcome.result.has_value()) << "work that could not be asked about is kept";
+        sheet->findChild<QPushButton*>("save")->click();
+        ASSERT_TRUE(runEventsUntil([&] { return outcome.result.has_value(); }));
+    }
+    ProviderContainer container {{appL10nProvider.overrideWithValue(lookupAppL10n("en"))}};
+    QWidget window;
+    setProviderContainer(&window, &container);
+    window.resize(1200, 800);
+    window.show();
+    Outcome outcome;
+    ASSERT_NE(escapeWithChanges(&window, outcome), nullptr);
+    QDialog* question = dialogNamed("unsavedChanges");
+    ASSERT_NE(question, nullptr) << "the next changed form asks";
+    QTest::mouseClick(question->findChild<QPushButton*>("discard"), Qt::LeftButton);
+    ASSERT_TRUE(runEventsUntil([&] { return outcome.result.has_value(); }));
+    EXPECT_EQ(*outcome.result, std::nullopt);
 }
 
 // The sign-out that ends a session closes a changed form without asking: nothing of it may stay.
