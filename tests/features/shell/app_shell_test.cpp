@@ -353,6 +353,24 @@ TEST_F(AppShellTest, ChoosingAnEntryKeepsTheRailScrolledWhereItWas)
     EXPECT_EQ(find<QScrollArea>("railScroll")->verticalScrollBar()->value(), bottom);
 }
 
+// A change of place rebuilds the shell's chrome. The new chrome was shown a turn of the event loop
+// after the old one was hidden, so a frame painted in between showed the window empty, for a
+// quarter of a second when the first new invoice of a session was opened.
+TEST_F(AppShellTest, TheNewChromeTakesTheOldOnesPlaceInTheSameTurn)
+{
+    start("/companies");
+    router->go(QStringLiteral("/settings"));
+    // The shell's own build, with no other turn of the event loop before it is painted.
+    body()->buildNow();
+    QWidget* shown = nullptr;
+    for (QWidget* chrome : view->findChildren<QWidget*>("wideLayout"))
+        if (chrome->isVisibleTo(view.get()))
+            shown = chrome;
+    ASSERT_NE(shown, nullptr) << "a chrome is shown";
+    EXPECT_EQ(shown->geometry(), body()->rect()) << "and laid out over the whole shell";
+    EXPECT_TRUE(view->currentPage()->isVisibleTo(view.get()));
+}
+
 // The assistant's button once floated over the page's bottom right corner and hid amounts, fields
 // and actions there at some sizes: it has a strip of its own, so no part of any page lies under it.
 TEST_F(AppShellTest, TheAssistantButtonLiesOverNothingOfThePage)

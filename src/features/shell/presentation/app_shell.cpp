@@ -229,7 +229,12 @@ void ShellBody::rebuildChrome()
     scrim_ = nullptr;
     chrome_ = state_.compact ? compactLayout() : wideLayout();
     layout()->addWidget(chrome_);
+    // Shown and laid out in the turn the old chrome went: a layout shows a new child only on a
+    // later turn, and a frame painted in between would show the whole window empty while the
+    // page behind it builds.
+    chrome_->show();
     pageArea_->show();
+    layout()->activate();
     placeOverlays();
     if (railScroll > 0) {
         QPointer<QWidget> chrome(chrome_);
