@@ -112,13 +112,30 @@ ReturnDialog::ReturnDialog(Invoice sale, QMap<QString, double> returnable, std::
         methods->addWidget(segment);
     }
     methods->addStretch(1);
-    credit_ = styledLabel(QString(), "bodyMedium", nullptr, this);
-    credit_->setObjectName(QStringLiteral("creditLine"));
-    credit_->setWordWrap(true);
+    creditRow_ = new QWidget(this);
+    creditRow_->setObjectName(QStringLiteral("creditLine"));
+    auto* creditLayout = new QHBoxLayout(creditRow_);
+    creditLayout->setContentsMargins(0, 0, 0, 0);
+    auto* creditCaption = styledLabel(t.pick("Zbritet nga borxhi i blerësit për këtë faturë:", "Taken off what the customer owes on this invoice:",
+                                             "Umanjuje dug kupca po ovoj fakturi:"),
+                                      "bodyMedium", nullptr, creditRow_);
+    creditCaption->setWordWrap(true);
+    creditLayout->addWidget(creditCaption, 1);
+    creditAmount_ = styledLabel(QString(), "mono", nullptr, creditRow_);
+    creditAmount_->setObjectName(QStringLiteral("creditAmount"));
+    creditAmount_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // As wide as the largest credit (all that is owed), so the caption beside it never wraps anew.
+    creditAmount_->ensurePolished();
+    creditAmount_->setMinimumWidth(creditAmount_->fontMetrics().horizontalAdvance(formatMoney(std::max(0.0, sale_.outstanding()))) + 4);
+    creditLayout->addWidget(creditAmount_);
+    // A sale with something owed can take a credit: its line keeps its room until it shows.
+    QSizePolicy creditPolicy = creditRow_->sizePolicy();
+    creditPolicy.setRetainSizeWhenHidden(sale_.outstanding() > 0);
+    creditRow_->setSizePolicy(creditPolicy);
     connect(cash_, &QPushButton::clicked, this, [this] { method_ = QStringLiteral("cash"); refresh(); });
     connect(bank_, &QPushButton::clicked, this, [this] { method_ = QStringLiteral("bank"); refresh(); });
     column->addLayout(methods);
-    column->addWidget(credit_);
+    column->addWidget(creditRow_);
 
     auto* band = new QWidget(this);
     band->setObjectName(QStringLiteral("refundBand"));
@@ -216,10 +233,8 @@ void ReturnDialog::refresh()
     // What the buyer still owes on the sale is lowered first; only the rest goes back as money.
     const pos_checkout::ReturnSettlement settled = pos_checkout::settlementOf(sale_, sum);
     total_->setText(formatMoney(settled.refund));
-    credit_->setText(t.pick("Zbritet nga borxhi i blerësit për këtë faturë: ", "Taken off what the customer owes on this invoice: ",
-                            "Umanjuje dug kupca po ovoj fakturi: ")
-                     + formatMoney(settled.credit));
-    credit_->setVisible(settled.credit > 0);
+    creditAmount_->setText(formatMoney(settled.credit));
+    creditRow_->setVisible(settled.credit > 0);
     confirm_->setText(t.pick("Kthe artikuj", "Return items", "Vrati artikle") + QStringLiteral(" · ") + formatMoney(sum));
     confirm_->setEnabled(sum > 0);
 }

@@ -52,7 +52,10 @@ private:
     QList<Row> rows_;
     QString method_ = QStringLiteral("cash");
     QLabel* total_;
-    QLabel* credit_; // the part that lowers what the buyer still owes, shown while there is one
+    // The part that lowers what the buyer still owes, shown while there is one; its room is kept
+    // while it is hidden, so the dialog does not grow or move when it comes.
+    QWidget* creditRow_;
+    QLabel* creditAmount_;
     QPushButton* confirm_;
     QPushButton* cash_;
     QPushButton* bank_;

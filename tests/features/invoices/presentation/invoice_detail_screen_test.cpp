@@ -6,6 +6,7 @@
 #include "core/widgets/text_form_field.h"
 #include "core/widgets/controls.h"
 #include "core/widgets/snack_bar.h"
+#include "core/widgets/text_style.h"
 #include "features/bank/data/bank_codecs.h"
 #include "features/bank/data/bank_repositories.h"
 #include "features/fiscal/data/fiscal_repositories.h"
@@ -525,6 +526,60 @@ TEST(InvoiceDetailScreen, AReturnThatFailedIsDoneByTheNextPressAsItWasAsked)
     const std::optional<Invoice> sale = await(page.store->getById(QStringLiteral("c1"), QStringLiteral("s")));
     ASSERT_EQ(sale->payments.size(), 1) << "the return's credit, once";
     EXPECT_DOUBLE_EQ(sale->payments[0].amount, returns[0].gross() * -1);
+}
+
+// The return dialog grew when the line of what is taken off the buyer's debt appeared, moving
+// the whole dialog and pressing the refund band; switching the refund between cash and bank, or
+// pressing the chosen one again, must not move or cut anything either.
+TEST(InvoiceDetailScreen, TheReturnDialogKeepsItsPlaceAsTheCreditLineComesAndTheRefundMethodChanges)
+{
+    DetailPage page({document("s", InvoiceStatus::issued)}, InvoiceKind::sale, "s");
+    page.screen->returnGoods();
+    ReturnDialog* form = nullptr;
+    ASSERT_TRUE(runEventsUntil([&] { return openDialog() && (form = openDialog()->findChild<ReturnDialog*>()); }));
+    QDialog* dialog = openDialog();
+    drainEvents();
+    auto* band = form->findChild<QWidget*>("refundBand");
+    auto* credit = form->findChild<QWidget*>("creditLine");
+    ASSERT_NE(band, nullptr);
+    ASSERT_NE(credit, nullptr);
+    EXPECT_FALSE(credit->isVisible()) << "nothing chosen, nothing taken off";
+    const QRect place = dialog->geometry();
+    const int bandHeight = band->height();
+    const auto press = [&](const char* name) {
+        auto* button = form->findChild<QPushButton*>(QString::fromLatin1(name));
+        ASSERT_NE(button, nullptr) << name;
+        QTest::mouseClick(button, Qt::LeftButton);
+        drainEvents();
+    };
+    const struct {
+        const char* press;
+        bool creditShown;
+        const char* checked;
+    } steps[] = {
+        {"plus-l1", true, "method-cash"},
+        {"method-bank", true, "method-bank"},
+        {"method-cash", true, "method-cash"},
+        {"method-cash", true, "method-cash"}, // the chosen one pressed again stays chosen
+        {"minus-l1", false, "method-cash"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.press);
+        press(step.press);
+        EXPECT_EQ(credit->isVisible(), step.creditShown);
+        EXPECT_TRUE(form->findChild<QPushButton*>(QString::fromLatin1(step.checked))->isChecked());
+        EXPECT_EQ(dialog->geometry(), place) << "the dialog stays where it is";
+        EXPECT_EQ(band->height(), bandHeight) << "the refund band keeps its height";
+        for (QLabel* label : form->findChildren<QLabel*>()) {
+            if (!label->isVisible() || label->text().isEmpty() || qobject_cast<ElidedLabel*>(label))
+                continue; // a line's name is cut with an ellipsis on purpose
+            const int needs = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+            EXPECT_GE(label->height(), needs) << "cut: " << label->text().toStdString();
+            if (!label->wordWrap()) {
+                EXPECT_GE(label->width(), label->sizeHint().width()) << "cut: " << label->text().toStdString();
+            }
+        }
+    }
 }
 
 namespace {
