@@ -1,4 +1,5 @@
 #include "features/assistant/presentation/assistant_views.h"
+#include "features/assistant/presentation/message_list.h"
 
 #include "core/utils/formats.h"
 #include "features/assistant/presentation/assistant_confirm.h"

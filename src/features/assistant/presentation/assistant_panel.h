@@ -5,7 +5,7 @@
 // AssistantExchange, which the dialog only shows.
 #include "core/state/consumer_widget.h"
 #include "features/assistant/presentation/assistant_exchange.h"
-#include "features/assistant/presentation/assistant_views.h"
+#include "features/assistant/presentation/message_list.h"
 
 #include <QDialog>
 #include <QPlainTextEdit>
