@@ -5,6 +5,7 @@
 // AssistantExchange, which the dialog only shows.
 #include "core/state/consumer_widget.h"
 #include "features/assistant/presentation/assistant_exchange.h"
+#include "features/assistant/presentation/chat_history.h"
 #include "features/assistant/presentation/message_list.h"
 
 #include <QDialog>
@@ -41,38 +42,6 @@ protected:
 
 private:
     void fitLines();
-};
-
-// The stored conversations, newest first: open one, delete one; the open one is highlighted.
-class ChatHistory : public QWidget {
-    Q_OBJECT
-public:
-    explicit ChatHistory(QWidget* parent = nullptr);
-    void setChats(const QList<Chat>& chats, const std::optional<QString>& openId, const AppL10n& l10n);
-
-Q_SIGNALS:
-    void openRequested(Chat chat);
-    void deleteRequested(QString id, QString title);
-
-private:
-    QVBoxLayout* entries_;
-};
-
-// The bottom sheet of the stored conversations for windows narrower than 900.
-class HistorySheet : public QDialog {
-    Q_OBJECT
-public:
-    // Stands over `over` (and goes with it), at the bottom of `window`.
-    HistorySheet(QWidget* over, QWidget* window, const AppL10n& l10n);
-    ChatHistory* history() const { return history_; }
-    QPushButton* newChatButton() const { return newChat_; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    ChatHistory* history_;
-    QPushButton* newChat_;
 };
 
 // What the dialog holds: everything but the frame.
