@@ -1,4 +1,4 @@
-#include "features/stock/presentation/item_editor.h"
+#include "features/items/presentation/item_editor.h"
 
 #include "core/async/errors.h"
 #include "core/data/merged_update.h"
