@@ -13,7 +13,7 @@
 #include "features/books/presentation/books_screen.h"
 #include "features/companies/presentation/application_pending_screen.h"
 #include "features/companies/presentation/companies_home_screen.h"
-#include "features/declarations/presentation/deadlines_screen.h"
+#include "features/deadlines/presentation/deadlines_screen.h"
 #include "features/firm/presentation/companies_screen.h"
 #include "features/companies/presentation/company_editor_screen.h"
 #include "features/documents/presentation/documents_screen.h"

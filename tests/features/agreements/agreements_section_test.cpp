@@ -1,7 +1,7 @@
 // The agreements section and the agreement form driven offscreen over the demo backend: the
 // state of each agreement, ticking instalments, the status switch, the delete question, and the
 // form's first due date, plan and checks.
-#include "features/agreements/presentation/agreements_section.h"
+#include "features/deadlines/presentation/agreements_section.h"
 
 #include "core/widgets/text_form_field.h"
 #include "core/data/local_entity_repository.h"

@@ -1,9 +1,9 @@
 // The deadlines page driven offscreen over the demo backend: the month's calendar deadlines and
 // instalments, the ticks kept per company and period, and a tick that could not be stored.
-#include "features/declarations/presentation/deadlines_screen.h"
+#include "features/deadlines/presentation/deadlines_screen.h"
 
-#include "features/agreements/presentation/agreements_section.h"
 #include "features/deadlines/deadline_pages_fixture.h"
+#include "features/deadlines/presentation/agreements_section.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "features/declarations/presentation/deadlines_screen.h"
+#include "features/deadlines/presentation/deadlines_screen.h"
 
 #include "core/async/errors.h"
 #include "core/config/clock.h"
@@ -12,9 +12,9 @@
 #include "core/widgets/snack_bar.h"
 #include "core/widgets/text_style.h"
 #include "features/agreements/data/tax_agreement_repositories.h"
-#include "features/agreements/presentation/agreements_section.h"
 #include "features/companies/data/companies_repository.h"
 #include "features/deadlines/domain/deadlines_month.h"
+#include "features/deadlines/presentation/agreements_section.h"
 #include "features/payroll/data/payroll_repositories.h"
 #include "features/rent/data/rent_repositories.h"
 

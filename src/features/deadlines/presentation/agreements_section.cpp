@@ -1,4 +1,4 @@
-#include "features/agreements/presentation/agreements_section.h"
+#include "features/deadlines/presentation/agreements_section.h"
 
 #include "core/async/errors.h"
 #include "core/config/clock.h"
