@@ -86,7 +86,9 @@ QString posLabelOf(const AppL10n& t, const FiscalRequest& request)
     return {};
 }
 
-struct Step {
+} // namespace
+
+struct FiscalStatusCard::Step {
     QString title;
     QString detail;
     bool done = false;
@@ -94,8 +96,6 @@ struct Step {
     QList<QWidget*> extra;
     QWidget* action = nullptr;
 };
-
-} // namespace
 
 FiscalStatusCard::FiscalStatusCard(Company company, std::optional<FiscalDevice> device, bool hasCoupons, TillStaffOpener openTillStaff,
                                    QWidget* parent)
@@ -121,10 +121,8 @@ void FiscalStatusCard::paintEvent(QPaintEvent*)
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 16, 16);
 }
 
-void FiscalStatusCard::build(WidgetRef& ref)
+FiscalStatus FiscalStatusCard::statusOf(WidgetRef& ref) const
 {
-    const auto l10n = ref.watch(appL10nProvider);
-    const AppL10n& t = *l10n;
     const QList<CompanyApplication> applications = ref.watch(myApplicationsProvider).valueOr({});
     QList<FiscalRequest> requests;
     for (const FiscalRequest& request : ref.watch(fiscalRequestsProvider).valueOr({}))
@@ -137,11 +135,15 @@ void FiscalStatusCard::build(WidgetRef& ref)
             break;
         }
     }
-    const FiscalStatus s = fiscalStatusOf(hasCertificate, company_.fiscalizationCode, device_, hasCoupons_, requests);
-    const QDate today = ref.read(clockProvider)->today();
+    return fiscalStatusOf(hasCertificate, company_.fiscalizationCode, device_, hasCoupons_, requests);
+}
+
+void FiscalStatusCard::build(WidgetRef& ref)
+{
+    const auto l10n = ref.watch(appL10nProvider);
+    const AppL10n& t = *l10n;
+    const FiscalStatus s = statusOf(ref);
     const QString contact = DeploymentSettings::fiscalContactEmail();
-    const AppTheme theme = AppTheme::of(this);
-    const AppColors& c = theme.colors();
 
     if (content_) {
         // Out of the tree at once (a button of it may be the one being handled), gone later.
@@ -155,7 +157,15 @@ void FiscalStatusCard::build(WidgetRef& ref)
     body->setContentsMargins(0, 0, 0, 0);
     body->setSpacing(14);
 
-    // Header: the tile, the title with the company, the stage.
+    addHeader(body, t, s);
+    const QList<Step> steps {certificateStep(t, s, contact), unitStep(ref, t, s), tillStep(ref, t, s), receiptStep(ref, t, s)};
+    addSteps(body, steps);
+    addNotes(body, t, s, contact);
+}
+
+// Header: the tile, the title with the company, the stage; the line that says who does the work.
+void FiscalStatusCard::addHeader(QVBoxLayout* body, const AppL10n& t, const FiscalStatus& s)
+{
     auto* header = new QHBoxLayout;
     header->setSpacing(12);
     auto* tile = new TintedBox(withAlpha(amber, 0.16), QColor(), content_);
@@ -180,148 +190,175 @@ void FiscalStatusCard::build(WidgetRef& ref)
                                         "Merivane handles the registration with ARBK and ATK for you. Here you see where it stands; there is nothing for you to fill in.",
                                         "Merivane obavlja registraciju kod ARBK i PAK za tebe. Ovde vidiš dokle je stiglo; nemaš šta da popunjavaš."),
                                  "bodyMedium", "muted", content_));
+}
 
+// A request's state on a tinted line: waiting (with a withdraw button), accepted or refused with the reason.
+QWidget* FiscalStatusCard::requestBlock(WidgetRef& ref, const AppL10n& t, const FiscalRequest& request, const QString& label)
+{
+    const AppTheme theme = AppTheme::of(this);
+    const AppColors& c = theme.colors();
+    const QDate today = ref.read(clockProvider)->today();
     QPointer<FiscalStatusCard> self(this);
     auto repository = ref.read(fiscalRequestsRepositoryProvider);
-    const auto requestBlock = [&](const FiscalRequest& request, const QString& label) -> QWidget* {
-        const bool rejected = request.isRejected();
-        const QColor tone = rejected ? c.error : amber;
-        auto* box = new TintedBox(rejected ? withAlpha(c.error, 0.08) : withAlpha(amber, 0.12),
-                                  rejected ? withAlpha(c.error, 0.5) : QColor(), content_);
-        box->setObjectName(QStringLiteral("request-") + request.id);
-        auto* line = new QHBoxLayout(box);
-        line->setContentsMargins(10, 6, 6, 6);
-        line->setSpacing(8);
-        const AppIcon icon = rejected ? fiscal_icons::error : request.isApproved() ? AppIcon::checkCircle : fiscal_icons::schedule;
-        line->addWidget(iconLabel(icon, tone, 18, box));
-        QString text = label;
-        if (text.isEmpty()) {
-            if (rejected)
-                text = t.pick("Kërkesa nuk u pranua: ", "Request not accepted: ", "Zahtev nije prihvaćen: ") + request.reviewNote;
-            else
-                text = t.pick("Kërkesa është te Merivane · dërguar më ", "Request is with Merivane · sent ", "Zahtev je kod Merivanea · poslat ")
-                    + (request.createdAt ? formatDate(*request.createdAt) : formatDate(today));
-        }
-        auto* textLabel = wrappedLabel(text, "bodySmall", nullptr, box);
-        textLabel->setObjectName(QStringLiteral("text"));
-        line->addWidget(textLabel, 1);
-        if (request.isPending()) {
-            auto* withdraw = new QPushButton(t.pick("Tërhiq", "Withdraw", "Povuci"), box);
-            withdraw->setObjectName(QStringLiteral("withdraw"));
-            withdraw->setProperty("variant", QStringLiteral("text"));
-            const FiscalRequest target = request;
-            QObject::connect(withdraw, &QPushButton::clicked, box, [self, repository, target]() {
-                // A withdrawal that fails says so; the request and its block stay.
-                [](QPointer<FiscalStatusCard> card, std::shared_ptr<FiscalRequestsRepository> store, FiscalRequest request) -> QCoro::Task<> {
-                    try {
-                        co_await store->withdraw(std::move(request));
-                    } catch (...) {
-                        if (card)
-                            showSnackBar(card, errorMessageOf(std::current_exception()));
-                    }
-                }(self, repository, target);
-            });
-            line->addWidget(withdraw);
-        }
-        return box;
-    };
-    const auto actionButton = [&](const QString& text, AppIcon icon, const char* name, bool filled, std::function<void()> onClick) {
-        auto* button = new QPushButton(iconOf(icon, filled ? c.onPrimary : c.primary, 18), text, content_);
-        button->setObjectName(QString::fromLatin1(name));
-        if (filled)
-            button->setProperty("variant", QStringLiteral("filled"));
-        QObject::connect(button, &QPushButton::clicked, content_, std::move(onClick));
-        return button;
-    };
+    const bool rejected = request.isRejected();
+    const QColor tone = rejected ? c.error : amber;
+    auto* box = new TintedBox(rejected ? withAlpha(c.error, 0.08) : withAlpha(amber, 0.12),
+                              rejected ? withAlpha(c.error, 0.5) : QColor(), content_);
+    box->setObjectName(QStringLiteral("request-") + request.id);
+    auto* line = new QHBoxLayout(box);
+    line->setContentsMargins(10, 6, 6, 6);
+    line->setSpacing(8);
+    const AppIcon icon = rejected ? fiscal_icons::error : request.isApproved() ? AppIcon::checkCircle : fiscal_icons::schedule;
+    line->addWidget(iconLabel(icon, tone, 18, box));
+    QString text = label;
+    if (text.isEmpty()) {
+        if (rejected)
+            text = t.pick("Kërkesa nuk u pranua: ", "Request not accepted: ", "Zahtev nije prihvaćen: ") + request.reviewNote;
+        else
+            text = t.pick("Kërkesa është te Merivane · dërguar më ", "Request is with Merivane · sent ", "Zahtev je kod Merivanea · poslat ")
+                + (request.createdAt ? formatDate(*request.createdAt) : formatDate(today));
+    }
+    auto* textLabel = wrappedLabel(text, "bodySmall", nullptr, box);
+    textLabel->setObjectName(QStringLiteral("text"));
+    line->addWidget(textLabel, 1);
+    if (request.isPending()) {
+        auto* withdraw = new QPushButton(t.pick("Tërhiq", "Withdraw", "Povuci"), box);
+        withdraw->setObjectName(QStringLiteral("withdraw"));
+        withdraw->setProperty("variant", QStringLiteral("text"));
+        const FiscalRequest target = request;
+        QObject::connect(withdraw, &QPushButton::clicked, box, [self, repository, target]() {
+            // A withdrawal that fails says so; the request and its block stay.
+            [](QPointer<FiscalStatusCard> card, std::shared_ptr<FiscalRequestsRepository> store, FiscalRequest request) -> QCoro::Task<> {
+                try {
+                    co_await store->withdraw(std::move(request));
+                } catch (...) {
+                    if (card)
+                        showSnackBar(card, errorMessageOf(std::current_exception()));
+                }
+            }(self, repository, target);
+        });
+        line->addWidget(withdraw);
+    }
+    return box;
+}
 
-    QList<Step> steps;
-    {
-        Step step;
-        step.title = t.pick("Certifikata e biznesit", "Business certificate", "Sertifikat firme");
-        step.done = s.hasCertificate || s.unitDone;
-        step.active = !step.done;
-        step.detail = !s.hasCertificate && !s.unitDone
-            ? t.pick("Mungon: dërgoje te ", "Missing: send it to ", "Nedostaje: pošalji na ") + contact
-            : t.pick("Dërguar me aplikimin", "Sent with the application", "Poslato uz prijavu");
-        steps.append(step);
-    }
-    {
-        Step step;
-        step.title = t.pick("Njësia te ARBK dhe kërkesa te ATK", "Unit at ARBK and request at ATK", "Jedinica kod ARBK i zahtev kod PAK");
-        step.done = s.unitDone;
-        step.active = !s.unitDone;
-        step.detail = s.hasCode ? t.pick("Numri i fiskalizimit: ", "Fiscalisation number: ", "Broj fiskalizacije: ") + company_.fiscalizationCode
-                                : t.pick("Merivane po merret me këtë; zakonisht 1–3 ditë pune", "Merivane is on it; usually 1–3 working days",
-                                         "Merivane radi na tome; obično 1–3 radna dana");
-        if (s.unitRequest && !s.unitDone)
-            step.extra.append(requestBlock(*s.unitRequest, QString()));
-        if (!s.unitDone && !s.unitPending) {
-            const Company company = company_;
-            step.action = actionButton(t.pick("Apliko për fiskalizim", "Apply for fiscalisation", "Prijavi se za fiskalizaciju"),
-                                       fiscal_icons::send, "applyUnit", true, [self, company] {
-                                           if (self)
-                                               showFiscalUnitRequestDialog(self, company);
-                                       });
-        }
-        steps.append(step);
-    }
-    {
-        Step step;
-        step.title = t.pick("Arka e regjistruar te ATK", "Till registered with ATK", "Kasa registrovana kod PAK");
-        step.done = s.hasDevice;
-        step.active = s.unitDone && !s.hasDevice;
-        step.detail = device_ ? t.pick("Njësia ", "Unit ", "Jedinica ") + QString::number(device_->branchId) + QStringLiteral(" · POS ")
-                + QString::number(device_->posId) + QStringLiteral(" · ")
-                + (s.isProduction ? t.pick("Prodhimi", "Production", "Produkcija") : t.pick("Testi i ATK-së", "ATK test", "PAK test"))
-                              : t.pick("Hapet pasi ATK ta pranojë kërkesën", "Opens once ATK accepts the request", "Otvara se kad PAK prihvati zahtev");
-        for (const FiscalRequest& request : s.posRequests)
-            if (!(request.isApproved() && s.hasDevice))
-                step.extra.append(requestBlock(request, posLabelOf(t, request)));
-        if (s.unitDone && !s.hasDevice && !s.posPending) {
-            const Company company = company_;
-            step.action = actionButton(t.pick("Apliko për POS (arkë)", "Apply for a POS (till)", "Prijavi POS (kasu)"), fiscal_icons::pointOfSale,
-                                       "applyPos", true, [self, company] {
-                                           if (self)
-                                               showFiscalPosRequestDialog(self, company);
-                                       });
-        }
-        steps.append(step);
-    }
-    {
-        Step step;
-        step.title = t.pick("Kuponi i parë", "First receipt", "Prvi račun");
-        step.done = hasCoupons_;
-        step.active = s.hasDevice && !hasCoupons_;
-        step.detail = hasCoupons_ ? t.pick("Kuponët dalin dhe raportohen te ATK", "Receipts are issued and reported to ATK",
-                                           "Računi se izdaju i prijavljuju PAK-u")
-            : s.hasDevice ? t.pick("Hapi tjetër: shto punëtorët dhe jepu PIN te arka", "Next: add the employees and give them a PIN at the till",
-                                   "Sledeće: dodaj radnike i daj im PIN na kasi")
-                          : t.pick("Lëshon një shitje te arka dhe kuponi del me QR", "Ring up a sale at the till and the receipt comes out with a QR",
-                                   "Napravi prodaju na kasi i račun izlazi sa QR kodom");
-        if (s.hasDevice && !hasCoupons_) {
-            auto* row = new QWidget(content_);
-            auto* buttons = new QHBoxLayout(row);
-            buttons->setContentsMargins(0, 0, 0, 0);
-            buttons->setSpacing(8);
-            auto container = &ref.container();
-            buttons->addWidget(actionButton(t.pick("Punëtorët", "Employees", "Radnici"), fiscal_icons::people, "employees", false, [container] {
-                container->read(goRouterProvider)->goNamed(toName(AppRoute::payroll));
-            }));
-            if (openTillStaff_) {
-                const Company company = company_;
-                const TillStaffOpener open = openTillStaff_;
-                buttons->addWidget(actionButton(t.pick("Punëtorët e arkës", "Till staff", "Osoblje kase"), fiscal_icons::badge, "tillStaff", true,
-                                                [self, company, open] {
-                                                    if (self)
-                                                        open(self, company);
-                                                }));
-            }
-            buttons->addStretch(1);
-            step.action = row;
-        }
-        steps.append(step);
-    }
+// A step's button, filled for the step's main action.
+QPushButton* FiscalStatusCard::actionButton(const QString& text, AppIcon icon, const char* name, bool filled, std::function<void()> onClick)
+{
+    const AppTheme theme = AppTheme::of(this);
+    const AppColors& c = theme.colors();
+    auto* button = new QPushButton(iconOf(icon, filled ? c.onPrimary : c.primary, 18), text, content_);
+    button->setObjectName(QString::fromLatin1(name));
+    if (filled)
+        button->setProperty("variant", QStringLiteral("filled"));
+    QObject::connect(button, &QPushButton::clicked, content_, std::move(onClick));
+    return button;
+}
 
+// The business certificate, sent with the application.
+FiscalStatusCard::Step FiscalStatusCard::certificateStep(const AppL10n& t, const FiscalStatus& s, const QString& contact)
+{
+    Step step;
+    step.title = t.pick("Certifikata e biznesit", "Business certificate", "Sertifikat firme");
+    step.done = s.hasCertificate || s.unitDone;
+    step.active = !step.done;
+    step.detail = !s.hasCertificate && !s.unitDone
+        ? t.pick("Mungon: dërgoje te ", "Missing: send it to ", "Nedostaje: pošalji na ") + contact
+        : t.pick("Dërguar me aplikimin", "Sent with the application", "Poslato uz prijavu");
+    return step;
+}
+
+// The unit at the business register and the request to the tax authority, with that request's state.
+FiscalStatusCard::Step FiscalStatusCard::unitStep(WidgetRef& ref, const AppL10n& t, const FiscalStatus& s)
+{
+    QPointer<FiscalStatusCard> self(this);
+    Step step;
+    step.title = t.pick("Njësia te ARBK dhe kërkesa te ATK", "Unit at ARBK and request at ATK", "Jedinica kod ARBK i zahtev kod PAK");
+    step.done = s.unitDone;
+    step.active = !s.unitDone;
+    step.detail = s.hasCode ? t.pick("Numri i fiskalizimit: ", "Fiscalisation number: ", "Broj fiskalizacije: ") + company_.fiscalizationCode
+                            : t.pick("Merivane po merret me këtë; zakonisht 1–3 ditë pune", "Merivane is on it; usually 1–3 working days",
+                                     "Merivane radi na tome; obično 1–3 radna dana");
+    if (s.unitRequest && !s.unitDone)
+        step.extra.append(requestBlock(ref, t, *s.unitRequest, QString()));
+    if (!s.unitDone && !s.unitPending) {
+        const Company company = company_;
+        step.action = actionButton(t.pick("Apliko për fiskalizim", "Apply for fiscalisation", "Prijavi se za fiskalizaciju"),
+                                   fiscal_icons::send, "applyUnit", true, [self, company] {
+                                       if (self)
+                                           showFiscalUnitRequestDialog(self, company);
+                                   });
+    }
+    return step;
+}
+
+// The till registered with the tax authority, and the requests of its points of sale.
+FiscalStatusCard::Step FiscalStatusCard::tillStep(WidgetRef& ref, const AppL10n& t, const FiscalStatus& s)
+{
+    QPointer<FiscalStatusCard> self(this);
+    Step step;
+    step.title = t.pick("Arka e regjistruar te ATK", "Till registered with ATK", "Kasa registrovana kod PAK");
+    step.done = s.hasDevice;
+    step.active = s.unitDone && !s.hasDevice;
+    step.detail = device_ ? t.pick("Njësia ", "Unit ", "Jedinica ") + QString::number(device_->branchId) + QStringLiteral(" · POS ")
+            + QString::number(device_->posId) + QStringLiteral(" · ")
+            + (s.isProduction ? t.pick("Prodhimi", "Production", "Produkcija") : t.pick("Testi i ATK-së", "ATK test", "PAK test"))
+                          : t.pick("Hapet pasi ATK ta pranojë kërkesën", "Opens once ATK accepts the request", "Otvara se kad PAK prihvati zahtev");
+    for (const FiscalRequest& request : s.posRequests)
+        if (!(request.isApproved() && s.hasDevice))
+            step.extra.append(requestBlock(ref, t, request, posLabelOf(t, request)));
+    if (s.unitDone && !s.hasDevice && !s.posPending) {
+        const Company company = company_;
+        step.action = actionButton(t.pick("Apliko për POS (arkë)", "Apply for a POS (till)", "Prijavi POS (kasu)"), fiscal_icons::pointOfSale,
+                                   "applyPos", true, [self, company] {
+                                       if (self)
+                                           showFiscalPosRequestDialog(self, company);
+                                   });
+    }
+    return step;
+}
+
+// The first receipt, and once the till is registered the way to its employees and staff.
+FiscalStatusCard::Step FiscalStatusCard::receiptStep(WidgetRef& ref, const AppL10n& t, const FiscalStatus& s)
+{
+    QPointer<FiscalStatusCard> self(this);
+    Step step;
+    step.title = t.pick("Kuponi i parë", "First receipt", "Prvi račun");
+    step.done = hasCoupons_;
+    step.active = s.hasDevice && !hasCoupons_;
+    step.detail = hasCoupons_ ? t.pick("Kuponët dalin dhe raportohen te ATK", "Receipts are issued and reported to ATK",
+                                       "Računi se izdaju i prijavljuju PAK-u")
+        : s.hasDevice ? t.pick("Hapi tjetër: shto punëtorët dhe jepu PIN te arka", "Next: add the employees and give them a PIN at the till",
+                               "Sledeće: dodaj radnike i daj im PIN na kasi")
+                      : t.pick("Lëshon një shitje te arka dhe kuponi del me QR", "Ring up a sale at the till and the receipt comes out with a QR",
+                               "Napravi prodaju na kasi i račun izlazi sa QR kodom");
+    if (s.hasDevice && !hasCoupons_) {
+        auto* row = new QWidget(content_);
+        auto* buttons = new QHBoxLayout(row);
+        buttons->setContentsMargins(0, 0, 0, 0);
+        buttons->setSpacing(8);
+        auto container = &ref.container();
+        buttons->addWidget(actionButton(t.pick("Punëtorët", "Employees", "Radnici"), fiscal_icons::people, "employees", false, [container] {
+            container->read(goRouterProvider)->goNamed(toName(AppRoute::payroll));
+        }));
+        if (openTillStaff_) {
+            const Company company = company_;
+            const TillStaffOpener open = openTillStaff_;
+            buttons->addWidget(actionButton(t.pick("Punëtorët e arkës", "Till staff", "Osoblje kase"), fiscal_icons::badge, "tillStaff", true,
+                                            [self, company, open] {
+                                                if (self)
+                                                    open(self, company);
+                                            }));
+        }
+        buttons->addStretch(1);
+        step.action = row;
+    }
+    return step;
+}
+
+// The steps one under another, each beside its numbered circle.
+void FiscalStatusCard::addSteps(QVBoxLayout* body, const QList<Step>& steps)
+{
     auto* stepsColumn = new QVBoxLayout;
     stepsColumn->setSpacing(0);
     for (int i = 0; i < steps.size(); ++i) {
@@ -354,7 +391,11 @@ void FiscalStatusCard::build(WidgetRef& ref)
         stepsColumn->addWidget(row);
     }
     body->addLayout(stepsColumn);
+}
 
+// While the till is not live, what that means for its receipts; then whom to ask.
+void FiscalStatusCard::addNotes(QVBoxLayout* body, const AppL10n& t, const FiscalStatus& s, const QString& contact)
+{
     if (s.stage != FiscalStage::live) {
         auto* note = new TintedBox(withAlpha(amber, 0.12), QColor(), content_);
         note->setObjectName(QStringLiteral("stageNote"));
