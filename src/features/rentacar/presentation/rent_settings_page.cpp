@@ -266,7 +266,17 @@ void RentSettingsPage::buildForm(const AppL10n& t)
     }
     column_->addWidget(content_);
 
-    // Settings: the deposit, the km per day and "Save".
+    cards_ << defaultsCard(t);
+    cards_ << locationsCard(t);
+    cards_ << extrasCard(t);
+    cards_ << rulesCard(t);
+    cards_ << testQuoteCard(t);
+    placeCards();
+}
+
+// Settings: the deposit, the km per day and "Save".
+AppCard* RentSettingsPage::defaultsCard(const AppL10n& t)
+{
     auto* defaults = new QHBoxLayout;
     defaults->setSpacing(12);
     deposit_ = textField("deposit", t.pick("Depozita standarde", "Standard deposit", "Standardni depozit"), depositText_, this, true);
@@ -289,9 +299,12 @@ void RentSettingsPage::buildForm(const AppL10n& t)
     defaults->addWidget(deposit_, 1, Qt::AlignBottom);
     defaults->addWidget(km_, 1, Qt::AlignBottom);
     defaults->addWidget(saveDefaults, 0, Qt::AlignBottom);
-    cards_ << cardOf("settingsCard", t.pick("Cilësimet", "Settings", "Podešavanja"), boxOf(defaults), this);
+    return cardOf("settingsCard", t.pick("Cilësimet", "Settings", "Podešavanja"), boxOf(defaults), this);
+}
 
-    // Locations: the chips, then the field that adds one.
+// Locations: the chips, then the field that adds one.
+AppCard* RentSettingsPage::locationsCard(const AppL10n& t)
+{
     auto* places = new QVBoxLayout;
     places->setSpacing(10);
     noLocations_ = styledLabel(t.pick("Ende asnjë lokacion: përdoret qyteti i kompanisë.", "No locations yet: the company's city is used.",
@@ -323,9 +336,12 @@ void RentSettingsPage::buildForm(const AppL10n& t)
     addPlace->addWidget(location_, 1, Qt::AlignBottom);
     addPlace->addWidget(addLocationButton, 0, Qt::AlignBottom);
     places->addLayout(addPlace);
-    cards_ << cardOf("locationsCard", t.pick("Lokacionet", "Locations", "Lokacije"), boxOf(places), this);
+    return cardOf("locationsCard", t.pick("Lokacionet", "Locations", "Lokacije"), boxOf(places), this);
+}
 
-    // Extras: the rows, then the form of a new one.
+// Extras: the rows, then the form of a new one.
+AppCard* RentSettingsPage::extrasCard(const AppL10n& t)
+{
     auto* extrasBox = new QVBoxLayout;
     extrasBox->setSpacing(10);
     noExtras_ = styledLabel(t.pick("Ende asnjë shtesë.", "No extras yet.", "Još nema dodataka."), "bodySmall", "muted", this);
@@ -375,9 +391,12 @@ void RentSettingsPage::buildForm(const AppL10n& t)
     extraActions->addStretch(1);
     extraActions->addWidget(addExtra);
     extrasBox->addLayout(extraActions);
-    cards_ << cardOf("extrasCard", t.pick("Shtesat", "Extras", "Dodaci"), boxOf(extrasBox), this);
+    return cardOf("extrasCard", t.pick("Shtesat", "Extras", "Dodaci"), boxOf(extrasBox), this);
+}
 
-    // Price rules: the hint, the rules, then the form of a new rule.
+// Price rules: the hint, the rules, then the form of a new rule.
+AppCard* RentSettingsPage::rulesCard(const AppL10n& t)
+{
     auto* rulesBox = new QVBoxLayout;
     rulesBox->setSpacing(10);
     auto* hint = styledLabel(t.pick("Rregullat për një veturë kanë përparësi ndaj atyre për klasë, dhe ato ndaj rregullave për të gjitha "
@@ -469,9 +488,12 @@ void RentSettingsPage::buildForm(const AppL10n& t)
     secondRow->addWidget(rulePrice_, 1, Qt::AlignTop);
     secondRow->addWidget(addRule, 0, Qt::AlignVCenter);
     rulesBox->addLayout(secondRow);
-    cards_ << cardOf("rulesCard", t.pick("Rregullat e çmimeve", "Price rules", "Pravila cena"), boxOf(rulesBox), this);
+    return cardOf("rulesCard", t.pick("Rregullat e çmimeve", "Price rules", "Pravila cena"), boxOf(rulesBox), this);
+}
 
-    // Test quote: the car and the period, then the price the rules give.
+// Test quote: the car and the period, then the price the rules give.
+AppCard* RentSettingsPage::testQuoteCard(const AppL10n& t)
+{
     auto* testBox = new QVBoxLayout;
     testBox->setSpacing(12);
     auto* testRow = new QHBoxLayout;
@@ -498,9 +520,7 @@ void RentSettingsPage::buildForm(const AppL10n& t)
     quote_ = new QVBoxLayout;
     quote_->setSpacing(6);
     testBox->addLayout(quote_);
-    cards_ << cardOf("testQuoteCard", t.pick("Llogaritje prove", "Test quote", "Probni obračun"), boxOf(testBox), this);
-
-    placeCards();
+    return cardOf("testQuoteCard", t.pick("Llogaritje prove", "Test quote", "Probni obračun"), boxOf(testBox), this);
 }
 
 void RentSettingsPage::placeCards()

@@ -22,6 +22,7 @@ class QVBoxLayout;
 
 namespace merivane {
 
+class AppCard;
 class AppL10n;
 class ChoiceField;
 class DateOnlyField;
@@ -44,6 +45,12 @@ protected:
 
 private:
     void buildForm(const AppL10n& t);
+    // The page's cards, each with its fields wired to the working settings.
+    AppCard* defaultsCard(const AppL10n& t);
+    AppCard* locationsCard(const AppL10n& t);
+    AppCard* extrasCard(const AppL10n& t);
+    AppCard* rulesCard(const AppL10n& t);
+    AppCard* testQuoteCard(const AppL10n& t);
     void placeCards();
     void refresh();
     void refreshLocations();
