@@ -47,6 +47,8 @@ namespace {
 
 constexpr AppIcon qrIcon = AppIcon(0xef6b);
 constexpr AppIcon saveIcon = AppIcon(0xe161);
+// The ink of a filled button's icon.
+const QColor onFilledColour(0x24, 0x27, 0x2B);
 // Below this width of a card's content the rows of fields stack.
 constexpr int rowsBeside = 520;
 
@@ -151,8 +153,50 @@ void CompanyEditorScreen::buildForm()
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(16);
+    column->addWidget(makeHeader());
+    column->addWidget(makeModulesCard());
+    column->addWidget(makeDetailsCard());
+    // The letterhead of a loaded company.
+    letterheadSlot_ = new QVBoxLayout;
+    letterheadSlot_->setContentsMargins(0, 0, 0, 0);
+    column->addLayout(letterheadSlot_);
+    column->addWidget(makeDesignCard());
+    bottomSave_ = new QPushButton;
+    bottomSave_->setObjectName(QStringLiteral("saveBottom"));
+    bottomSave_->setProperty("variant", QStringLiteral("filled"));
+    bottomSave_->setCursor(Qt::PointingHandCursor);
+    bottomSave_->setIcon(iconOf(saveIcon, onFilledColour, 18));
+    column->addWidget(bottomSave_, 0, Qt::AlignRight);
+    column->addStretch(1);
 
-    const QColor onFilled(0x24, 0x27, 0x2B);
+    for (QPushButton* button : {save_, bottomSave_})
+        connect(button, &QPushButton::clicked, this, [this] { QCoro::connect(save(), this, [](bool) {}); });
+    installFormKeys(content, save_);
+
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("editorScroll"));
+    scroll->setWidget(new PageBody(content, 760));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    pages_ = new QStackedWidget;
+    pages_->addWidget(scroll);
+    auto* absent = new QWidget;
+    absent->setObjectName(QStringLiteral("notInOfficePage"));
+    auto* absentColumn = new QVBoxLayout(absent);
+    absentColumn->setContentsMargins(0, 0, 0, 0);
+    absentColumn->addStretch(1);
+    pages_->addWidget(absent);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(pages_);
+}
+
+// The page header with the fiscal and save buttons.
+QWidget* CompanyEditorScreen::makeHeader()
+{
     fiscal_ = new QPushButton;
     fiscal_->setObjectName(QStringLiteral("fiscal"));
     fiscal_->setProperty("variant", QStringLiteral("outlined"));
@@ -167,7 +211,7 @@ void CompanyEditorScreen::buildForm()
     save_->setObjectName(QStringLiteral("save"));
     save_->setProperty("variant", QStringLiteral("filled"));
     save_->setCursor(Qt::PointingHandCursor);
-    save_->setIcon(iconOf(saveIcon, onFilled, 18));
+    save_->setIcon(iconOf(saveIcon, onFilledColour, 18));
     // One action holding both buttons: the header shows its actions itself, so the fiscal button's
     // own visibility is kept inside the holder.
     auto* headerActions = new QWidget;
@@ -177,9 +221,12 @@ void CompanyEditorScreen::buildForm()
     actionsRow->addWidget(fiscal_);
     actionsRow->addWidget(save_);
     header_ = new PageHeader(QString(), QString(), [this] { goNamed(toName(AppRoute::companies)); }, {headerActions});
-    column->addWidget(header_);
+    return header_;
+}
 
-    // Modules.
+// The modules the company uses.
+AppCard* CompanyEditorScreen::makeModulesCard()
+{
     auto* modulesBody = new QWidget;
     auto* modulesColumn = new QVBoxLayout(modulesBody);
     modulesColumn->setContentsMargins(0, 0, 0, 0);
@@ -197,9 +244,12 @@ void CompanyEditorScreen::buildForm()
     modulesColumn->addWidget(modules_);
     auto* modulesCard = new AppCard(modulesBody);
     modulesCard->setObjectName(QStringLiteral("modulesCard"));
-    column->addWidget(modulesCard);
+    return modulesCard;
+}
 
-    // Company details.
+// The company's details: name and legal form, sector, units, tax regime and the fields in rows.
+AppCard* CompanyEditorScreen::makeDetailsCard()
+{
     auto* details = new QWidget;
     auto* detailsColumn = new QVBoxLayout(details);
     detailsColumn->setContentsMargins(0, 0, 0, 0);
@@ -284,14 +334,12 @@ void CompanyEditorScreen::buildForm()
     detailsColumn->addLayout(row({{f("bank"), 1}, {f("iban"), 2}, {f("prefix"), 0}}));
     auto* detailsCard = new AppCard(details);
     detailsCard->setObjectName(QStringLiteral("detailsCard"));
-    column->addWidget(detailsCard);
+    return detailsCard;
+}
 
-    // The letterhead of a loaded company.
-    letterheadSlot_ = new QVBoxLayout;
-    letterheadSlot_->setContentsMargins(0, 0, 0, 0);
-    column->addLayout(letterheadSlot_);
-
-    // Invoice design.
+// The invoice design: the footer text and the design panel.
+AppCard* CompanyEditorScreen::makeDesignCard()
+{
     auto* designBody = new QWidget;
     auto* designColumn = new QVBoxLayout(designBody);
     designColumn->setContentsMargins(0, 0, 0, 0);
@@ -318,39 +366,7 @@ void CompanyEditorScreen::buildForm()
     designColumn->addWidget(design_);
     auto* designCard = new AppCard(designBody);
     designCard->setObjectName(QStringLiteral("designCard"));
-    column->addWidget(designCard);
-
-    bottomSave_ = new QPushButton;
-    bottomSave_->setObjectName(QStringLiteral("saveBottom"));
-    bottomSave_->setProperty("variant", QStringLiteral("filled"));
-    bottomSave_->setCursor(Qt::PointingHandCursor);
-    bottomSave_->setIcon(iconOf(saveIcon, onFilled, 18));
-    column->addWidget(bottomSave_, 0, Qt::AlignRight);
-    column->addStretch(1);
-
-    for (QPushButton* button : {save_, bottomSave_})
-        connect(button, &QPushButton::clicked, this, [this] { QCoro::connect(save(), this, [](bool) {}); });
-    installFormKeys(content, save_);
-
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("editorScroll"));
-    scroll->setWidget(new PageBody(content, 760));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-
-    pages_ = new QStackedWidget;
-    pages_->addWidget(scroll);
-    auto* absent = new QWidget;
-    absent->setObjectName(QStringLiteral("notInOfficePage"));
-    auto* absentColumn = new QVBoxLayout(absent);
-    absentColumn->setContentsMargins(0, 0, 0, 0);
-    absentColumn->addStretch(1);
-    pages_->addWidget(absent);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(pages_);
+    return designCard;
 }
 
 void CompanyEditorScreen::retranslate(const AppL10n& t)

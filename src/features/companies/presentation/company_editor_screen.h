@@ -25,6 +25,7 @@ class QVBoxLayout;
 
 namespace merivane {
 
+class AppCard;
 class AppToggleRow;
 class ArbkNameField;
 class EmptyState;
@@ -79,6 +80,10 @@ protected:
 
 private:
     void buildForm();
+    QWidget* makeHeader();
+    AppCard* makeModulesCard();
+    AppCard* makeDetailsCard();
+    AppCard* makeDesignCard();
     void retranslate(const AppL10n& t);
     void load(const QList<Company>& companies);
     void fill(const Company& company);
