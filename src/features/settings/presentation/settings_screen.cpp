@@ -252,6 +252,55 @@ void SettingsScreen::buildFrame()
     auto* area = new QHBoxLayout;
     area->setContentsMargins(0, 0, 0, 0);
     area->setSpacing(24);
+    makeSectionList();
+    area->addWidget(nav_, 0);
+
+    auto* inner = new QWidget;
+    auto* innerColumn = new QVBoxLayout(inner);
+    innerColumn->setContentsMargins(0, 0, 0, 32);
+    innerColumn->setSpacing(0);
+    makeSectionChips();
+    innerColumn->addWidget(chipsScroll_);
+
+    office_ = new OfficeSection;
+    companySlot_ = new OwnCompanySlot(OwnCompanySlot::Kind::profile);
+    companySlot_->setObjectName(QStringLiteral("companySection"));
+    stampSlot_ = new OwnCompanySlot(OwnCompanySlot::Kind::ink);
+    stampSlot_->setObjectName(QStringLiteral("stampSection"));
+    auto* banks = new BanksSection;
+    QWidget* email = makeEmailSection();
+    QWidget* preferences = makePreferencesSection();
+    account_ = new AccountSection;
+    auto* device = new DeviceSection;
+
+    sections_ = {{SettingsSection::office, office_},        {SettingsSection::company, companySlot_},
+                 {SettingsSection::stamp, stampSlot_},      {SettingsSection::banks, banks},
+                 {SettingsSection::email, email},           {SettingsSection::preferences, preferences},
+                 {SettingsSection::account, account_},      {SettingsSection::device, device}};
+    for (const auto& [section, widget] : sections_) {
+        widget->setVisible(false);
+        innerColumn->addWidget(widget);
+    }
+    innerColumn->addStretch(1);
+
+    scroll_ = new QScrollArea;
+    scroll_->setObjectName(QStringLiteral("sectionScroll"));
+    scroll_->setWidget(inner);
+    scroll_->setWidgetResizable(true);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->addWidget(scroll_, 1);
+    column->addLayout(area, 1);
+
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->addWidget(new PageBody(content, 1200));
+    applyLayout();
+}
+
+// The list of sections beside the open one (wide windows).
+void SettingsScreen::makeSectionList()
+{
     nav_ = new QWidget;
     nav_->setObjectName(QStringLiteral("sectionList"));
     nav_->setFixedWidth(240);
@@ -266,12 +315,11 @@ void SettingsScreen::buildFrame()
     navRows_->setSpacing(0);
     navColumn->addLayout(navRows_);
     navColumn->addStretch(1);
-    area->addWidget(nav_, 0);
+}
 
-    auto* inner = new QWidget;
-    auto* innerColumn = new QVBoxLayout(inner);
-    innerColumn->setContentsMargins(0, 0, 0, 32);
-    innerColumn->setSpacing(0);
+// The row of section chips above the open section (narrow windows).
+void SettingsScreen::makeSectionChips()
+{
     chips_ = new QWidget;
     chips_->setObjectName(QStringLiteral("sectionChips"));
     auto* chipRow = new QHBoxLayout(chips_);
@@ -284,15 +332,11 @@ void SettingsScreen::buildFrame()
     chipsScroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     chipsScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     chipsScroll_->setFixedHeight(56);
-    innerColumn->addWidget(chipsScroll_);
+}
 
-    office_ = new OfficeSection;
-    companySlot_ = new OwnCompanySlot(OwnCompanySlot::Kind::profile);
-    companySlot_->setObjectName(QStringLiteral("companySection"));
-    stampSlot_ = new OwnCompanySlot(OwnCompanySlot::Kind::ink);
-    stampSlot_->setObjectName(QStringLiteral("stampSection"));
-    auto* banks = new BanksSection;
-
+// The e-mail section: its hint and the sender's address.
+QWidget* SettingsScreen::makeEmailSection()
+{
     auto* email = new QWidget;
     email->setObjectName(QStringLiteral("emailSection"));
     auto* emailColumn = new QVBoxLayout(email);
@@ -316,7 +360,12 @@ void SettingsScreen::buildFrame()
     box.cornerRadius = 10;
     emailCardColumn->addWidget(new AppCard(senderLine_, box));
     emailColumn->addWidget(new AppCard(emailCard));
+    return email;
+}
 
+// The appearance (language, theme) and the deadline reminders.
+QWidget* SettingsScreen::makePreferencesSection()
+{
     auto* preferences = new QWidget;
     preferences->setObjectName(QStringLiteral("preferencesSection"));
     auto* prefColumn = new QVBoxLayout(preferences);
@@ -324,6 +373,17 @@ void SettingsScreen::buildFrame()
     prefColumn->setSpacing(0);
     appearanceTitle_ = new SectionTitle(QString());
     prefColumn->addWidget(appearanceTitle_);
+    prefColumn->addWidget(new AppCard(makeLookCard()));
+    prefColumn->addSpacing(24);
+    notificationsTitle_ = new SectionTitle(QString());
+    prefColumn->addWidget(notificationsTitle_);
+    prefColumn->addWidget(new AppCard(makeRemindersCard()));
+    return preferences;
+}
+
+// The language and theme buttons, and which backend the program works with.
+QWidget* SettingsScreen::makeLookCard()
+{
     auto* look = new QWidget;
     auto* lookColumn = new QVBoxLayout(look);
     lookColumn->setContentsMargins(0, 0, 0, 0);
@@ -375,10 +435,12 @@ void SettingsScreen::buildFrame()
     backendLine_ = styledLabel(QString(), "bodySmall", "muted");
     backendLine_->setObjectName(QStringLiteral("backendLine"));
     lookColumn->addWidget(backendLine_);
-    prefColumn->addWidget(new AppCard(look));
-    prefColumn->addSpacing(24);
-    notificationsTitle_ = new SectionTitle(QString());
-    prefColumn->addWidget(notificationsTitle_);
+    return look;
+}
+
+// Whether and how many days ahead deadline reminders come.
+QWidget* SettingsScreen::makeRemindersCard()
+{
     auto* notify = new QWidget;
     auto* notifyColumn = new QVBoxLayout(notify);
     notifyColumn->setContentsMargins(0, 0, 0, 0);
@@ -394,7 +456,6 @@ void SettingsScreen::buildFrame()
     reminderDays_->setObjectName(QStringLiteral("reminderDays"));
     daysRow->addWidget(reminderDays_);
     notifyColumn->addLayout(daysRow);
-    prefColumn->addWidget(new AppCard(notify));
     connect(reminderDays_, qOverload<int>(&QComboBox::activated), this, [this](int index) {
         ProviderContainer* container = providerContainerOf(this);
         const AppUserPtr user = container ? container->read(currentUserProvider) : nullptr;
@@ -406,33 +467,7 @@ void SettingsScreen::buildFrame()
                 showAuthFailure(this);
         });
     });
-
-    account_ = new AccountSection;
-    auto* device = new DeviceSection;
-
-    sections_ = {{SettingsSection::office, office_},        {SettingsSection::company, companySlot_},
-                 {SettingsSection::stamp, stampSlot_},      {SettingsSection::banks, banks},
-                 {SettingsSection::email, email},           {SettingsSection::preferences, preferences},
-                 {SettingsSection::account, account_},      {SettingsSection::device, device}};
-    for (const auto& [section, widget] : sections_) {
-        widget->setVisible(false);
-        innerColumn->addWidget(widget);
-    }
-    innerColumn->addStretch(1);
-
-    scroll_ = new QScrollArea;
-    scroll_->setObjectName(QStringLiteral("sectionScroll"));
-    scroll_->setWidget(inner);
-    scroll_->setWidgetResizable(true);
-    scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->addWidget(scroll_, 1);
-    column->addLayout(area, 1);
-
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->addWidget(new PageBody(content, 1200));
-    applyLayout();
+    return notify;
 }
 
 QWidget* SettingsScreen::sectionWidget(SettingsSection section) const

@@ -61,6 +61,12 @@ protected:
 
 private:
     void buildFrame();
+    void makeSectionList();
+    void makeSectionChips();
+    QWidget* makeEmailSection();
+    QWidget* makePreferencesSection();
+    QWidget* makeLookCard();
+    QWidget* makeRemindersCard();
     void listSections(const AppL10n& l10n);
     void showCurrent();
     void applyLayout();
