@@ -81,6 +81,39 @@ void RentalEditor::buildForm()
     column->setContentsMargins(0, 0, 12, 0);
     column->setSpacing(10);
 
+    addModeSegments(column, t);
+    addVehicle(column, t, validators);
+    addPeriod(column, t);
+    addCustomer(column, t, validators);
+    addExtras(column, t);
+    addHandover(column, t);
+    note_ = textFormField("note", t.pick("Shënim", "Note", "Napomena"), this);
+    column->addWidget(note_);
+
+    previewSlot_ = new QVBoxLayout;
+    previewSlot_->setContentsMargins(0, 0, 0, 0);
+    column->addLayout(previewSlot_);
+
+    auto* legal = styledLabel(QStringLiteral("UA MIPT nr. 11/2023 për kushtet dhe kriteret e ofrimit të shërbimeve të dhënies me qira të "
+                                             "veturave, neni 5 (përmbajtja e kontratës) dhe neni 4 (kushtet e ofruesit); Ligji nr. "
+                                             "04/L-077 për Marrëdhëniet e Detyrimeve, nenet 585–612 (kontrata e qirasë: dorëzimi, "
+                                             "përdorimi sipas kontratës, pagimi i qirasë, kthimi i sendit)."),
+                              "bodySmall", "muted", this);
+    legal->setObjectName(QStringLiteral("legalBasis"));
+    legal->setWordWrap(true);
+    column->addWidget(legal);
+
+    column->addStretch(1);
+    outer->addWidget(formScroll(body, this), 1);
+    error_ = saveErrorLine(this);
+    outer->addWidget(error_);
+
+    addActions(outer, t);
+}
+
+// Reserve or hand over now, as two segments.
+void RentalEditor::addModeSegments(QVBoxLayout* column, const AppL10n& t)
+{
     auto* modes = new QHBoxLayout;
     modes->setSpacing(4);
     reserveSegment_ = new QPushButton(t.pick("Rezervo", "Reserve", "Rezerviši"), this);
@@ -96,7 +129,11 @@ void RentalEditor::buildForm()
     connect(reserveSegment_, &QPushButton::clicked, this, [this] { setReserve(true); });
     connect(handOverSegment_, &QPushButton::clicked, this, [this] { setReserve(false); });
     column->addLayout(modes);
+}
 
+// The car with its error line, and the price per day beside it.
+void RentalEditor::addVehicle(QVBoxLayout* column, const AppL10n& t, const Validators& validators)
+{
     auto* carColumn = new QWidget(this);
     auto* carLayout = new QVBoxLayout(carColumn);
     carLayout->setContentsMargins(0, 0, 0, 0);
@@ -135,7 +172,11 @@ void RentalEditor::buildForm()
     carRow->addWidget(carColumn, 2, Qt::AlignTop);
     carRow->addWidget(price_, 1, Qt::AlignTop);
     column->addLayout(carRow);
+}
 
+// The clash notice, the handover and return times and their places.
+void RentalEditor::addPeriod(QVBoxLayout* column, const AppL10n& t)
+{
     clash_ = styledLabel(QString(), "bodyMedium", "error", this);
     clash_->setObjectName(QStringLiteral("clashNotice"));
     clash_->setWordWrap(true);
@@ -157,7 +198,11 @@ void RentalEditor::buildForm()
     }, {}, {}, this);
     returnPlaceField_->setObjectName(QStringLiteral("returnPlace"));
     column->addLayout(rowOf({pickupPlaceField_, returnPlaceField_}));
+}
 
+// The customer: picked from the partners or typed, with the driver's papers and a second driver.
+void RentalEditor::addCustomer(QVBoxLayout* column, const AppL10n& t, const Validators& validators)
+{
     picker_ = new PartnerPickerField(std::nullopt, [this](const Partner& partner) { choosePartner(partner); }, true, this);
     picker_->setObjectName(QStringLiteral("customer"));
     column->addWidget(picker_);
@@ -171,7 +216,11 @@ void RentalEditor::buildForm()
     column->addLayout(rowOf({licence_, phone_}));
     secondDriver_ = textFormField("secondDriver", t.pick("Shofer i dytë", "Second driver", "Drugi vozač"), this);
     column->addWidget(secondDriver_);
+}
 
+// The extras of the settings, one chip each (none without extras).
+void RentalEditor::addExtras(QVBoxLayout* column, const AppL10n& t)
+{
     if (!settings_.extras.isEmpty()) {
         auto* chips = new QWidget(this);
         chips->setObjectName(QStringLiteral("extras"));
@@ -196,7 +245,11 @@ void RentalEditor::buildForm()
         }
         column->addWidget(chips);
     }
+}
 
+// The figures at handover and the car's condition and equipment.
+void RentalEditor::addHandover(QVBoxLayout* column, const AppL10n& t)
+{
     deposit_ = amountFormField("deposit", t.pick("Depozita", "Deposit", "Depozit"), this);
     connect(deposit_, &TextFormField::textEdited, this, [this] { refresh(); });
     kmLimit_ = textFormField("kmLimit", t.pick("Kufiri i km (bosh = pa kufi)", "Km limit (empty = unlimited)", "Limit km (prazno = bez limita)"), this);
@@ -227,28 +280,11 @@ void RentalEditor::buildForm()
     abroadRow_->setObjectName(QStringLiteral("abroad"));
     handover->addWidget(abroadRow_);
     column->addWidget(handoverPart_);
+}
 
-    note_ = textFormField("note", t.pick("Shënim", "Note", "Napomena"), this);
-    column->addWidget(note_);
-
-    previewSlot_ = new QVBoxLayout;
-    previewSlot_->setContentsMargins(0, 0, 0, 0);
-    column->addLayout(previewSlot_);
-
-    auto* legal = styledLabel(QStringLiteral("UA MIPT nr. 11/2023 për kushtet dhe kriteret e ofrimit të shërbimeve të dhënies me qira të "
-                                             "veturave, neni 5 (përmbajtja e kontratës) dhe neni 4 (kushtet e ofruesit); Ligji nr. "
-                                             "04/L-077 për Marrëdhëniet e Detyrimeve, nenet 585–612 (kontrata e qirasë: dorëzimi, "
-                                             "përdorimi sipas kontratës, pagimi i qirasë, kthimi i sendit)."),
-                              "bodySmall", "muted", this);
-    legal->setObjectName(QStringLiteral("legalBasis"));
-    legal->setWordWrap(true);
-    column->addWidget(legal);
-
-    column->addStretch(1);
-    outer->addWidget(formScroll(body, this), 1);
-    error_ = saveErrorLine(this);
-    outer->addWidget(error_);
-
+// Cancel and save.
+void RentalEditor::addActions(QVBoxLayout* outer, const AppL10n& t)
+{
     auto* actions = new QHBoxLayout;
     actions->addStretch(1);
     auto* cancel = new QPushButton(t.pick("Anulo", "Cancel", "Otkaži"), this);

@@ -30,6 +30,7 @@ class ChoiceField;
 class DateTimeField;
 class PartnerPickerField;
 class TextFormField;
+class Validators;
 
 // What the editor reads once when it opens.
 struct RentalEditorData {
@@ -69,6 +70,13 @@ protected:
 
 private:
     void buildForm();
+    void addModeSegments(QVBoxLayout* column, const AppL10n& t);
+    void addVehicle(QVBoxLayout* column, const AppL10n& t, const Validators& validators);
+    void addPeriod(QVBoxLayout* column, const AppL10n& t);
+    void addCustomer(QVBoxLayout* column, const AppL10n& t, const Validators& validators);
+    void addExtras(QVBoxLayout* column, const AppL10n& t);
+    void addHandover(QVBoxLayout* column, const AppL10n& t);
+    void addActions(QVBoxLayout* outer, const AppL10n& t);
     void setInitialValues();
     void refresh();
     void refreshRate();
