@@ -129,6 +129,45 @@ void ProduceBookForm::buildUi(const AppL10n& t, int currentYear)
     root->setContentsMargins(24, 20, 24, 18);
     root->setSpacing(12);
 
+    addTitle(root, t);
+
+    auto* inner = new QWidget;
+    split_ = new QBoxLayout(QBoxLayout::LeftToRight, inner);
+    split_->setContentsMargins(0, 4, 0, 4);
+    split_->setSpacing(24);
+
+    split_->addWidget(makeChoices(inner, t, currentYear), 1);
+    split_->addWidget(makeSource(inner, t), 1);
+
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("produceScroll"));
+    scroll_->setWidgetResizable(true);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    scroll_->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    scroll_->viewport()->setAutoFillBackground(false);
+    inner->setAutoFillBackground(false);
+    scroll_->setWidget(inner);
+    root->addWidget(scroll_, 1);
+
+    error_ = new QLabel(this);
+    error_->setObjectName(QStringLiteral("produceError"));
+    error_->setWordWrap(true);
+    error_->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border-radius: 8px; padding: 8px 12px; }")
+                              .arg(c.errorContainer.name(), c.onErrorContainer.name()));
+    error_->hide();
+    root->addWidget(error_);
+
+    addActions(root, t);
+    arrange(width());
+}
+
+// The title with the close button, and the line under it.
+void ProduceBookForm::addTitle(QVBoxLayout* root, const AppL10n& t)
+{
+    const AppTheme theme = AppTheme::of(this);
+    const AppColors& c = theme.colors();
     auto* top = new QHBoxLayout;
     auto* title = styledLabel(t.pick("Prodho libër", "Produce book", "Napravi knjigu"), "titleLarge", nullptr, this);
     title->setObjectName(QStringLiteral("title"));
@@ -147,13 +186,11 @@ void ProduceBookForm::buildUi(const AppL10n& t, int currentYear)
                              "bodyMedium", "muted", this);
     line->setWordWrap(true);
     root->addWidget(line);
+}
 
-    auto* inner = new QWidget;
-    split_ = new QBoxLayout(QBoxLayout::LeftToRight, inner);
-    split_->setContentsMargins(0, 4, 0, 4);
-    split_->setSpacing(24);
-
-    // The choices.
+// The choices: the book, the client, the division, the year and the months.
+QWidget* ProduceBookForm::makeChoices(QWidget* inner, const AppL10n& t, int currentYear)
+{
     auto* choices = new QWidget(inner);
     choices->setObjectName(QStringLiteral("choices"));
     auto* left = new QVBoxLayout(choices);
@@ -206,9 +243,12 @@ void ProduceBookForm::buildUi(const AppL10n& t, int currentYear)
     note->setWordWrap(true);
     left->addWidget(note);
     left->addStretch(1);
-    split_->addWidget(choices, 1);
+    return choices;
+}
 
-    // The source of the rows.
+// The source of the rows: the registered invoices or uploaded documents.
+QWidget* ProduceBookForm::makeSource(QWidget* inner, const AppL10n& t)
+{
     auto* source = new QWidget(inner);
     source->setObjectName(QStringLiteral("source"));
     auto* right = new QVBoxLayout(source);
@@ -231,28 +271,12 @@ void ProduceBookForm::buildUi(const AppL10n& t, int currentYear)
     uploadBox_->setObjectName(QStringLiteral("uploadBox"));
     right->addWidget(uploadBox_);
     right->addStretch(1);
-    split_->addWidget(source, 1);
+    return source;
+}
 
-    scroll_ = new QScrollArea(this);
-    scroll_->setObjectName(QStringLiteral("produceScroll"));
-    scroll_->setWidgetResizable(true);
-    scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    scroll_->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
-    scroll_->viewport()->setAutoFillBackground(false);
-    inner->setAutoFillBackground(false);
-    scroll_->setWidget(inner);
-    root->addWidget(scroll_, 1);
-
-    error_ = new QLabel(this);
-    error_->setObjectName(QStringLiteral("produceError"));
-    error_->setWordWrap(true);
-    error_->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border-radius: 8px; padding: 8px 12px; }")
-                              .arg(c.errorContainer.name(), c.onErrorContainer.name()));
-    error_->hide();
-    root->addWidget(error_);
-
+// Cancel and produce.
+void ProduceBookForm::addActions(QVBoxLayout* root, const AppL10n& t)
+{
     auto* actions = new QHBoxLayout;
     actions->setSpacing(12);
     actions->addStretch(1);
@@ -272,7 +296,6 @@ void ProduceBookForm::buildUi(const AppL10n& t, int currentYear)
     });
     actions->addWidget(produce_);
     root->addLayout(actions);
-    arrange(width());
 }
 
 void ProduceBookForm::fillCompanies(const QList<Company>& companies)

@@ -17,6 +17,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QScrollArea;
+class QVBoxLayout;
 
 namespace merivane {
 
@@ -60,6 +61,10 @@ protected:
 
 private:
     void buildUi(const AppL10n& t, int currentYear);
+    void addTitle(QVBoxLayout* root, const AppL10n& t);
+    QWidget* makeChoices(QWidget* inner, const AppL10n& t, int currentYear);
+    QWidget* makeSource(QWidget* inner, const AppL10n& t);
+    void addActions(QVBoxLayout* root, const AppL10n& t);
     void sync();
     void arrange(int width);
     void fillCompanies(const QList<Company>& companies);
