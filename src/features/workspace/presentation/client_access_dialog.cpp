@@ -60,6 +60,43 @@ ClientAccessDialog::ClientAccessDialog(Company company, QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(24, 22, 24, 18);
     column->setSpacing(12);
+    addHeading(column, t, c);
+    column->addWidget(makeStatusBox());
+    addCredentials(column, t, validators);
+    error_ = new QLabel(this);
+    error_->setObjectName(QStringLiteral("accessError"));
+    error_->setWordWrap(true);
+    error_->setStyleSheet(QStringLiteral("color: %1;").arg(c.error.name()));
+    error_->hide();
+    column->addWidget(error_);
+
+    auto* actions = makeActions(t, c);
+    column->addWidget(makeDoneBox(l10n, c));
+    doneButton_ = new QPushButton(t.pick("U krye", "Done", "Gotovo"), this);
+    doneButton_->setObjectName(QStringLiteral("done"));
+    doneButton_->setProperty("variant", QStringLiteral("filled"));
+    doneButton_->hide();
+    connect(doneButton_, &QPushButton::clicked, this, &QDialog::accept);
+    actions->addWidget(doneButton_);
+    column->addLayout(actions);
+    formSave_ = new FormSave(this, error_, {save_, remove_}, [this] { return known_; });
+
+    setShowPassword(false);
+    showAccess(AsyncValue<std::optional<ClientAccess>>::loading());
+    if (container_) {
+        const auto provider = clientAccessProvider(company_.id);
+        // A failure seen before is not kept: opening the dialog asks again.
+        if (container_->read(provider).hasError())
+            container_->invalidate(provider);
+        const QPointer<ClientAccessDialog> self(this);
+        access_ = container_->listen(
+            provider, [self](const AsyncValue<std::optional<ClientAccess>>& value) { if (self) self->showAccess(value); }, true);
+    }
+}
+
+// The key and the title, and what the owner's access gives.
+void ClientAccessDialog::addHeading(QVBoxLayout* column, const AppL10n& t, const AppColors& c)
+{
     auto* titleRow = new QHBoxLayout;
     titleRow->setSpacing(10);
     auto* key = new QLabel(this);
@@ -78,7 +115,11 @@ ClientAccessDialog::ClientAccessDialog(Company company, QWidget* parent)
     explanation->setWordWrap(true);
     explanation->setFixedWidth(460);
     column->addWidget(explanation);
+}
 
+// Whether the owner has access, on a tinted box.
+QWidget* ClientAccessDialog::makeStatusBox()
+{
     statusBox_ = new QWidget(this);
     statusBox_->setObjectName(QStringLiteral("accessStatusBox"));
     statusBox_->setAttribute(Qt::WA_StyledBackground);
@@ -91,8 +132,12 @@ ClientAccessDialog::ClientAccessDialog(Company company, QWidget* parent)
     status_->setObjectName(QStringLiteral("accessStatus"));
     status_->setWordWrap(true);
     statusRow->addWidget(status_, 1);
-    column->addWidget(statusBox_);
+    return statusBox_;
+}
 
+// The owner's email, and the password with its eye and the generate button.
+void ClientAccessDialog::addCredentials(QVBoxLayout* column, const AppL10n& t, const std::shared_ptr<Validators>& validators)
+{
     email_ = textFormField(QStringLiteral("ownerEmail"), t.pick("Emaili i pronarit", "Owner's email", "Email vlasnika"), this);
     email_->setCheck([validators](const QString& text) { return validators->email(text); });
     email_->input()->setInputMethodHints(Qt::ImhEmailCharactersOnly);
@@ -124,14 +169,11 @@ ClientAccessDialog::ClientAccessDialog(Company company, QWidget* parent)
     });
     passwordRow->addWidget(generate_, 0, Qt::AlignTop);
     column->addLayout(passwordRow);
+}
 
-    error_ = new QLabel(this);
-    error_->setObjectName(QStringLiteral("accessError"));
-    error_->setWordWrap(true);
-    error_->setStyleSheet(QStringLiteral("color: %1;").arg(c.error.name()));
-    error_->hide();
-    column->addWidget(error_);
-
+// Remove access, cancel and save.
+QHBoxLayout* ClientAccessDialog::makeActions(const AppL10n& t, const AppColors& c)
+{
     auto* actions = new QHBoxLayout;
     actions->setSpacing(8);
     remove_ = new QPushButton(t.pick("Hiq qasjen", "Remove access", "Ukloni pristup"), this);
@@ -153,8 +195,13 @@ ClientAccessDialog::ClientAccessDialog(Company company, QWidget* parent)
     save_->setDefault(true);
     connect(save_, &QPushButton::clicked, this, [this] { save(); });
     actions->addWidget(save_);
+    return actions;
+}
 
-    // The done state: what to hand to the owner, shown once.
+// The done state: what to hand to the owner, shown once.
+QWidget* ClientAccessDialog::makeDoneBox(const std::shared_ptr<const AppL10n>& l10n, const AppColors& c)
+{
+    const AppL10n& t = *l10n;
     done_ = new QWidget(this);
     done_->setObjectName(QStringLiteral("accessDone"));
     done_->setAttribute(Qt::WA_StyledBackground);
@@ -201,27 +248,7 @@ ClientAccessDialog::ClientAccessDialog(Company company, QWidget* parent)
     doneGrid->setColumnStretch(1, 1);
     doneColumn->addLayout(doneGrid);
     done_->hide();
-    column->addWidget(done_);
-    doneButton_ = new QPushButton(t.pick("U krye", "Done", "Gotovo"), this);
-    doneButton_->setObjectName(QStringLiteral("done"));
-    doneButton_->setProperty("variant", QStringLiteral("filled"));
-    doneButton_->hide();
-    connect(doneButton_, &QPushButton::clicked, this, &QDialog::accept);
-    actions->addWidget(doneButton_);
-    column->addLayout(actions);
-    formSave_ = new FormSave(this, error_, {save_, remove_}, [this] { return known_; });
-
-    setShowPassword(false);
-    showAccess(AsyncValue<std::optional<ClientAccess>>::loading());
-    if (container_) {
-        const auto provider = clientAccessProvider(company_.id);
-        // A failure seen before is not kept: opening the dialog asks again.
-        if (container_->read(provider).hasError())
-            container_->invalidate(provider);
-        const QPointer<ClientAccessDialog> self(this);
-        access_ = container_->listen(
-            provider, [self](const AsyncValue<std::optional<ClientAccess>>& value) { if (self) self->showAccess(value); }, true);
-    }
+    return done_;
 }
 
 void ClientAccessDialog::showAccess(const AsyncValue<std::optional<ClientAccess>>& value)

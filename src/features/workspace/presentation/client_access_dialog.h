@@ -11,14 +11,19 @@
 #include <QCoro/QCoroTask>
 #include <QDialog>
 
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QToolButton;
+class QVBoxLayout;
 
 namespace merivane {
 
+class AppL10n;
 class FormSave;
 class TextFormField;
+class Validators;
+struct AppColors;
 
 // The characters of generated passwords: Latin letters and the digits 2 to 9, without those that
 // read alike (I, O, i, l, o, 0, 1).
@@ -47,6 +52,11 @@ public:
     bool isBusy() const;
 
 private:
+    void addHeading(QVBoxLayout* column, const AppL10n& l10n, const AppColors& colours);
+    QWidget* makeStatusBox();
+    void addCredentials(QVBoxLayout* column, const AppL10n& l10n, const std::shared_ptr<Validators>& validators);
+    QHBoxLayout* makeActions(const AppL10n& l10n, const AppColors& colours);
+    QWidget* makeDoneBox(const std::shared_ptr<const AppL10n>& l10n, const AppColors& colours);
     void showAccess(const AsyncValue<std::optional<ClientAccess>>& value);
     void refreshButtons();
     void setShowPassword(bool show);
