@@ -91,6 +91,25 @@ BankScreen::BankScreen(QWidget* parent)
     column_->setContentsMargins(0, 0, 0, 0);
     column_->setSpacing(16);
 
+    column_->addWidget(makeTabs(content));
+
+    bodies_ = new QStackedWidget(content);
+    column_->addWidget(bodies_, 1);
+
+    bodies_->addWidget(makeBankBody());
+    bodies_->addWidget(makeCashBook());
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    // A short window scrolls the page as one rather than squeezing the account card or the lines.
+    auto* page = scrollingPageBody(content, 1180);
+    page->setObjectName(QStringLiteral("bankPage"));
+    layout->addWidget(page);
+}
+
+// The bank and cash-book tabs.
+QWidget* BankScreen::makeTabs(QWidget* content)
+{
     tabs_ = new QWidget(content);
     auto* tabRow = new QHBoxLayout(tabs_);
     tabRow->setContentsMargins(0, 0, 0, 0);
@@ -108,12 +127,12 @@ BankScreen::BankScreen(QWidget* parent)
     tabRow->addStretch(1);
     connect(bankTab_, &QPushButton::clicked, this, [this] { showTab(false); });
     connect(cashTab_, &QPushButton::clicked, this, [this] { showTab(true); });
-    column_->addWidget(tabs_);
+    return tabs_;
+}
 
-    bodies_ = new QStackedWidget(content);
-    column_->addWidget(bodies_, 1);
-
-    // The bank tab: chips, the account's card, the lines.
+// The bank tab: chips, the account's card, what separates its balance from the ledger's, the lines.
+QWidget* BankScreen::makeBankBody()
+{
     auto* bankBody = new QWidget;
     auto* bankColumn = new QVBoxLayout(bankBody);
     bankColumn->setContentsMargins(0, 0, 0, 0);
@@ -132,6 +151,25 @@ BankScreen::BankScreen(QWidget* parent)
     chipsRow_->layout()->addWidget(unmatchedChip_);
     bankColumn->addWidget(chipsRow_);
 
+    bankColumn->addWidget(makeAccountCard(bankBody));
+
+    bankColumn->addWidget(makeMeetingCard(bankBody));
+
+    linesStack_ = new ListOrEmpty(bankBody);
+    lineModel_ = new BankLineModel(this);
+    // Only a card's button answers a click.
+    lines_ = newCardList(QStringLiteral("bankLines"), lineModel_, linesStack_, false);
+    lines_->viewport()->installEventFilter(this);
+    linesStack_->addWidget(lines_);
+    // The statement lines keep room for a few cards however tall the part above them grows.
+    linesStack_->setMinimumHeight(260);
+    bankColumn->addWidget(linesStack_, 1);
+    return bankBody;
+}
+
+// The account's card: its icon, name and IBAN, and its balance.
+QWidget* BankScreen::makeAccountCard(QWidget* bankBody)
+{
     auto* cardContent = new QWidget;
     auto* cardRow = new QHBoxLayout(cardContent);
     cardRow->setContentsMargins(0, 0, 0, 0);
@@ -161,8 +199,11 @@ BankScreen::BankScreen(QWidget* parent)
     accountCard_ = new AppCard(cardContent, bankBody);
     accountCard_->setObjectName(QStringLiteral("accountCard"));
     accountCard_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    bankColumn->addWidget(accountCard_);
+    return accountCard_;
+}
 
+QWidget* BankScreen::makeMeetingCard(QWidget* bankBody)
+{
     // What separates the page's balance from the ledger's can be a long list: it scrolls inside a
     // band of its own, so the account card and the statement lines keep their room.
     auto* meetingView = new QScrollArea;
@@ -185,20 +226,12 @@ BankScreen::BankScreen(QWidget* parent)
     meetingView->viewport()->setAutoFillBackground(false);
     meeting_->setAutoFillBackground(false);
     meetingCard_ = new AppCard(meetingView, bankBody);
-    bankColumn->addWidget(meetingCard_);
+    return meetingCard_;
+}
 
-    linesStack_ = new ListOrEmpty(bankBody);
-    lineModel_ = new BankLineModel(this);
-    // Only a card's button answers a click.
-    lines_ = newCardList(QStringLiteral("bankLines"), lineModel_, linesStack_, false);
-    lines_->viewport()->installEventFilter(this);
-    linesStack_->addWidget(lines_);
-    // The statement lines keep room for a few cards however tall the part above them grows.
-    linesStack_->setMinimumHeight(260);
-    bankColumn->addWidget(linesStack_, 1);
-    bodies_->addWidget(bankBody);
-
-    // The cash book: the table in a card, or the empty state.
+// The cash book: the table in a card, or the empty state.
+QWidget* BankScreen::makeCashBook()
+{
     bookStack_ = new ListOrEmpty;
     bookModel_ = new CashBookModel(this);
     book_ = new QTableView;
@@ -230,14 +263,7 @@ BankScreen::BankScreen(QWidget* parent)
     tight.padding = 4;
     bookStack_->addWidget(new AppCard(book_, tight));
     bookStack_->setMinimumHeight(260);
-    bodies_->addWidget(bookStack_);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    // A short window scrolls the page as one rather than squeezing the account card or the lines.
-    auto* page = scrollingPageBody(content, 1180);
-    page->setObjectName(QStringLiteral("bankPage"));
-    layout->addWidget(page);
+    return bookStack_;
 }
 
 bool BankScreen::eventFilter(QObject* watched, QEvent* event)

@@ -60,6 +60,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QWidget* makeTabs(QWidget* content);
+    QWidget* makeBankBody();
+    QWidget* makeAccountCard(QWidget* bankBody);
+    QWidget* makeMeetingCard(QWidget* bankBody);
+    QWidget* makeCashBook();
     void buildTexts(const AppL10n& t);
     void refreshBank();
     void refreshCashBook();
