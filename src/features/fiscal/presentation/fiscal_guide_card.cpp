@@ -51,6 +51,65 @@ FiscalGuideCard::FiscalGuideCard(const AppL10n& t, std::function<void(const QStr
     column->setContentsMargins(18, 16, 18, 16);
     column->setSpacing(12);
 
+    addTitle(column, t);
+
+    // Step 1: the code from EDI, saved onto the company.
+    QWidget* codeBody = makeCodeBody(t, c);
+    addStep(column, 1, t.pick("Kërkesa për fiskalizim në EDI", "Request for fiscalisation in EDI", "Zahtev za fiskalizaciju u EDI"),
+                    t.pick("Te %1: Fiskalizimi → Kërkesë për Fiskalizim. ATK jep kodin unik për fiskalizim; shkruaje këtu.",
+                           "At %1: Fiskalizimi → Kërkesë për Fiskalizim. ATK gives the unique fiscalisation code; write it here.",
+                           "Na %1: Fiskalizimi → Kërkesë për Fiskalizim. PAK daje jedinstveni kod za fiskalizaciju; upišite ga ovde.")
+                        .arg(AppConfig::ediPortalUrl().host()),
+                    codeBody, nullptr);
+    column->addWidget(divider(c));
+
+    // Step 2: the unit number, the form's own.
+    unit_ = new QLineEdit(this);
+    unit_->setObjectName(QStringLiteral("guideUnit"));
+    unit_->setPlaceholderText(t.pick("Numri i njësisë", "Unit number", "Broj jedinice"));
+    unit_->setFixedWidth(200);
+    unit_->setInputMethodHints(Qt::ImhDigitsOnly);
+    connect(unit_, &QLineEdit::textChanged, this, [this] { refreshSteps(); });
+    addStep(column, 2, t.pick("Numri i njësisë nga ARBK", "Unit number from ARBK", "Broj jedinice iz ARBK"),
+                    t.pick("Numri i njësisë së biznesit (dyqanit) në regjistrin e ARBK-së; 1 për një njësi të vetme.",
+                           "The number of the business unit (the shop) in the ARBK register; 1 for a single unit.",
+                           "Broj poslovne jedinice (radnje) u registru ARBK; 1 za jednu jedinicu."),
+                    unit_, nullptr);
+    column->addWidget(divider(c));
+
+    goToForm_ = new QPushButton(iconOf(arrowDown, c.onSecondaryContainer, 18), t.pick("Shko te formulari", "Go to the form", "Idi na obrazac"), this);
+    goToForm_->setObjectName(QStringLiteral("guideGoToForm"));
+    connect(goToForm_, &QPushButton::clicked, this, [this] {
+        if (onGoToForm_)
+            onGoToForm_(code_->text().trimmed());
+    });
+    addStep(column, 3, t.pick("Regjistro arkën", "Register the point of sale", "Registruj kasu"),
+                    t.pick("Formulari më poshtë, i plotësuar me kodin dhe njësinë; ATK nënshkruan certifikatën e kësaj arke.",
+                           "The form below, prefilled with the code and the unit; ATK signs the certificate of this till.",
+                           "Obrazac ispod, popunjen kodom i jedinicom; PAK potpisuje sertifikat ove kase."),
+                    nullptr, goToForm_);
+    column->addWidget(divider(c));
+
+    issueSale_ = new QPushButton(iconOf(AppIcon::receipt, c.onSecondaryContainer, 18), t.pick("Lësho një shitje", "Issue a sale", "Izdaj prodaju"), this);
+    issueSale_->setObjectName(QStringLiteral("guideIssueSale"));
+    connect(issueSale_, &QPushButton::clicked, this, [this] {
+        if (ProviderContainer* container = providerContainerOf(this))
+            container->read(goRouterProvider)->goNamed(toName(AppRoute::saleNew));
+    });
+    addStep(column, 4, t.pick("Printo kuponin e parë", "Print the first coupon", "Odštampaj prvi račun"),
+                    t.pick("Lësho një faturë shitjeje me kuponin fiskal dhe verifikoje QR-në te ATK.",
+                           "Issue a sales invoice with its fiscal coupon and check the QR at ATK.",
+                           "Izdajte prodajnu fakturu sa fiskalnim računom i proverite QR kod PAK."),
+                    nullptr, issueSale_);
+    for (QPushButton* tonal : {goToForm_, issueSale_})
+        tonal->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 18px; padding: 8px 16px; }")
+                                 .arg(c.secondaryContainer.name(), c.onSecondaryContainer.name()));
+    refreshSteps();
+}
+
+// The route icon, the title and the line under it.
+void FiscalGuideCard::addTitle(QVBoxLayout* column, const AppL10n& t)
+{
     auto* titleRow = new QHBoxLayout;
     titleRow->setSpacing(10);
     auto* icon = new QLabel(this);
@@ -65,49 +124,55 @@ FiscalGuideCard::FiscalGuideCard(const AppL10n& t, std::function<void(const QStr
                                   "bodySmall", "muted", this));
     titleRow->addLayout(titles, 1);
     column->addLayout(titleRow);
+}
 
-    const auto divider = [this, &c] {
-        auto* line = new QFrame(this);
-        line->setFixedHeight(1);
-        line->setStyleSheet(QStringLiteral("background: %1;").arg(c.outlineVariant.name()));
-        return line;
-    };
-    // One step: the circle with its number or a check, the title with its pill, the hint, the body
-    // and the action.
-    const auto step = [&](int number, const QString& title, const QString& hint, QWidget* body, QWidget* action) {
-        auto* row = new QHBoxLayout;
-        row->setSpacing(12);
-        auto* circle = new QLabel(QString::number(number), this);
-        circle->setObjectName(QStringLiteral("guideCircle%1").arg(number));
-        circle->setFixedSize(28, 28);
-        circle->setAlignment(Qt::AlignCenter);
-        circles_ << circle;
-        row->addWidget(circle, 0, Qt::AlignTop);
-        auto* texts = new QVBoxLayout;
-        texts->setSpacing(2);
-        auto* head = new QHBoxLayout;
-        head->addWidget(styledLabel(title, "titleSmall", nullptr, this), 1);
-        auto* pill = new AppPill(QString(), PillTone::warning, AppIcon::none, this);
-        pill->setObjectName(QStringLiteral("guideStep%1").arg(number));
-        pills_ << pill;
-        head->addWidget(pill);
-        texts->addLayout(head);
-        auto* hintLabel = styledLabel(hint, "bodySmall", "muted", this);
-        hintLabel->setWordWrap(true);
-        texts->addWidget(hintLabel);
-        if (body) {
-            texts->addSpacing(8);
-            texts->addWidget(body);
-        }
-        if (action) {
-            texts->addSpacing(8);
-            texts->addWidget(action, 0, Qt::AlignLeft);
-        }
-        row->addLayout(texts, 1);
-        column->addLayout(row);
-    };
+QFrame* FiscalGuideCard::divider(const AppColors& c)
+{
+    auto* line = new QFrame(this);
+    line->setFixedHeight(1);
+    line->setStyleSheet(QStringLiteral("background: %1;").arg(c.outlineVariant.name()));
+    return line;
+}
 
-    // Step 1: the code from EDI, saved onto the company.
+// One step: the circle with its number or a check, the title with its pill, the hint, the body
+// and the action.
+void FiscalGuideCard::addStep(QVBoxLayout* column, int number, const QString& title, const QString& hint, QWidget* body, QWidget* action)
+{
+    auto* row = new QHBoxLayout;
+    row->setSpacing(12);
+    auto* circle = new QLabel(QString::number(number), this);
+    circle->setObjectName(QStringLiteral("guideCircle%1").arg(number));
+    circle->setFixedSize(28, 28);
+    circle->setAlignment(Qt::AlignCenter);
+    circles_ << circle;
+    row->addWidget(circle, 0, Qt::AlignTop);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    auto* head = new QHBoxLayout;
+    head->addWidget(styledLabel(title, "titleSmall", nullptr, this), 1);
+    auto* pill = new AppPill(QString(), PillTone::warning, AppIcon::none, this);
+    pill->setObjectName(QStringLiteral("guideStep%1").arg(number));
+    pills_ << pill;
+    head->addWidget(pill);
+    texts->addLayout(head);
+    auto* hintLabel = styledLabel(hint, "bodySmall", "muted", this);
+    hintLabel->setWordWrap(true);
+    texts->addWidget(hintLabel);
+    if (body) {
+        texts->addSpacing(8);
+        texts->addWidget(body);
+    }
+    if (action) {
+        texts->addSpacing(8);
+        texts->addWidget(action, 0, Qt::AlignLeft);
+    }
+    row->addLayout(texts, 1);
+    column->addLayout(row);
+}
+
+// Step 1's body: the code field with its save button and spinner, the EDI button and the error line.
+QWidget* FiscalGuideCard::makeCodeBody(const AppL10n& t, const AppColors& c)
+{
     auto* codeRow = new QWidget(this);
     auto* codeLayout = new QHBoxLayout(codeRow);
     codeLayout->setContentsMargins(0, 0, 0, 0);
@@ -150,56 +215,7 @@ FiscalGuideCard::FiscalGuideCard(const AppL10n& t, std::function<void(const QStr
     error_->setStyleSheet(QStringLiteral("color: %1;").arg(c.error.name()));
     error_->hide();
     codeColumn->addWidget(error_);
-    step(1, t.pick("Kërkesa për fiskalizim në EDI", "Request for fiscalisation in EDI", "Zahtev za fiskalizaciju u EDI"),
-         t.pick("Te %1: Fiskalizimi → Kërkesë për Fiskalizim. ATK jep kodin unik për fiskalizim; shkruaje këtu.",
-                "At %1: Fiskalizimi → Kërkesë për Fiskalizim. ATK gives the unique fiscalisation code; write it here.",
-                "Na %1: Fiskalizimi → Kërkesë për Fiskalizim. PAK daje jedinstveni kod za fiskalizaciju; upišite ga ovde.")
-             .arg(AppConfig::ediPortalUrl().host()),
-         codeBody, nullptr);
-    column->addWidget(divider());
-
-    // Step 2: the unit number, the form's own.
-    unit_ = new QLineEdit(this);
-    unit_->setObjectName(QStringLiteral("guideUnit"));
-    unit_->setPlaceholderText(t.pick("Numri i njësisë", "Unit number", "Broj jedinice"));
-    unit_->setFixedWidth(200);
-    unit_->setInputMethodHints(Qt::ImhDigitsOnly);
-    connect(unit_, &QLineEdit::textChanged, this, [this] { refreshSteps(); });
-    step(2, t.pick("Numri i njësisë nga ARBK", "Unit number from ARBK", "Broj jedinice iz ARBK"),
-         t.pick("Numri i njësisë së biznesit (dyqanit) në regjistrin e ARBK-së; 1 për një njësi të vetme.",
-                "The number of the business unit (the shop) in the ARBK register; 1 for a single unit.",
-                "Broj poslovne jedinice (radnje) u registru ARBK; 1 za jednu jedinicu."),
-         unit_, nullptr);
-    column->addWidget(divider());
-
-    goToForm_ = new QPushButton(iconOf(arrowDown, c.onSecondaryContainer, 18), t.pick("Shko te formulari", "Go to the form", "Idi na obrazac"), this);
-    goToForm_->setObjectName(QStringLiteral("guideGoToForm"));
-    connect(goToForm_, &QPushButton::clicked, this, [this] {
-        if (onGoToForm_)
-            onGoToForm_(code_->text().trimmed());
-    });
-    step(3, t.pick("Regjistro arkën", "Register the point of sale", "Registruj kasu"),
-         t.pick("Formulari më poshtë, i plotësuar me kodin dhe njësinë; ATK nënshkruan certifikatën e kësaj arke.",
-                "The form below, prefilled with the code and the unit; ATK signs the certificate of this till.",
-                "Obrazac ispod, popunjen kodom i jedinicom; PAK potpisuje sertifikat ove kase."),
-         nullptr, goToForm_);
-    column->addWidget(divider());
-
-    issueSale_ = new QPushButton(iconOf(AppIcon::receipt, c.onSecondaryContainer, 18), t.pick("Lësho një shitje", "Issue a sale", "Izdaj prodaju"), this);
-    issueSale_->setObjectName(QStringLiteral("guideIssueSale"));
-    connect(issueSale_, &QPushButton::clicked, this, [this] {
-        if (ProviderContainer* container = providerContainerOf(this))
-            container->read(goRouterProvider)->goNamed(toName(AppRoute::saleNew));
-    });
-    step(4, t.pick("Printo kuponin e parë", "Print the first coupon", "Odštampaj prvi račun"),
-         t.pick("Lësho një faturë shitjeje me kuponin fiskal dhe verifikoje QR-në te ATK.",
-                "Issue a sales invoice with its fiscal coupon and check the QR at ATK.",
-                "Izdajte prodajnu fakturu sa fiskalnim računom i proverite QR kod PAK."),
-         nullptr, issueSale_);
-    for (QPushButton* tonal : {goToForm_, issueSale_})
-        tonal->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 18px; padding: 8px 16px; }")
-                                 .arg(c.secondaryContainer.name(), c.onSecondaryContainer.name()));
-    refreshSteps();
+    return codeBody;
 }
 
 void FiscalGuideCard::setCompany(const Company& company, const std::optional<FiscalDevice>& device, bool hasCoupons)

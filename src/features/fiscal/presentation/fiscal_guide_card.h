@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -22,6 +23,7 @@ class QVBoxLayout;
 namespace merivane {
 
 class ButtonSpinner;
+struct AppColors;
 
 class FiscalGuideCard : public QWidget {
     Q_OBJECT
@@ -46,6 +48,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void addTitle(QVBoxLayout* column, const AppL10n& l10n);
+    QFrame* divider(const AppColors& colours);
+    void addStep(QVBoxLayout* column, int number, const QString& title, const QString& hint, QWidget* body, QWidget* action);
+    QWidget* makeCodeBody(const AppL10n& l10n, const AppColors& colours);
     void refreshSteps();
 
     Company company_;
