@@ -119,16 +119,12 @@ void VehicleGlyph::paintEvent(QPaintEvent*)
 
 namespace {
 
-QWidget* cardBody(const FleetStatus& status, bool compact, const AppL10n& t, QWidget* card)
+// The glyph of the car's state, its name and plate, its price per day and its state's pill.
+QHBoxLayout* headOf(const FleetStatus& status, const AppL10n& t, QWidget* body)
 {
     const FixedAsset& car = status.vehicle;
     const VehicleState state = status.state();
-    const AppColors& colors = AppTheme::of(card).colors();
-    auto* body = new QWidget(card);
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
-
+    const AppColors& colors = AppTheme::of(body).colors();
     auto* top = new QHBoxLayout;
     top->setSpacing(12);
     top->addWidget(new VehicleGlyph(state, 40, body), 0, Qt::AlignTop);
@@ -154,8 +150,12 @@ QWidget* cardBody(const FleetStatus& status, bool compact, const AppL10n& t, QWi
     statePill->setObjectName(QStringLiteral("statePill"));
     right->addWidget(statePill, 0, Qt::AlignRight);
     top->addLayout(right);
-    column->addLayout(top);
+    return top;
+}
 
+// The open rental (number, customer, from and to), else the next one.
+void addRentalLine(QVBoxLayout* column, const FleetStatus& status, const AppL10n& t, QWidget* body)
+{
     QString rentalLine;
     if (status.open)
         rentalLine = status.open->number + QStringLiteral(" · ") + status.open->partnerName + QStringLiteral(" · ")
@@ -170,7 +170,11 @@ QWidget* cardBody(const FleetStatus& status, bool compact, const AppL10n& t, QWi
         line->setWordWrap(true);
         column->addWidget(line);
     }
+}
 
+// The class, fuel, gearbox, seats and odometer, as chips.
+void addSpecs(QVBoxLayout* column, const FixedAsset& car, const AppL10n& t, QWidget* body)
+{
     QStringList specs;
     for (const QString& text : {car.vehicleClass, car.fuelType, car.gearbox})
         if (!text.isEmpty())
@@ -187,19 +191,24 @@ QWidget* cardBody(const FleetStatus& status, bool compact, const AppL10n& t, QWi
             flow->addWidget(chip(text, chips));
         column->addWidget(chips);
     }
+}
 
-    if (!compact) {
-        const int rate = car.usefulLifeYears > 0 ? int(std::lround(100.0 / car.usefulLifeYears)) : 0;
-        auto* book = styledLabel(t.pick("Vlera kontabël", "Book value", "Knjigovodstvena vrednost") + QLatin1Char(' ')
-                                     + formatMoney(cents(car.cost - car.accumulated)) + QStringLiteral(" · ")
-                                     + t.pick("Zhvlerësimi vjetor", "Yearly depreciation", "Godišnja amortizacija") + QLatin1Char(' ')
-                                     + formatMoney(car.yearly()) + QStringLiteral(" (%1 %)").arg(rate),
-                                 "bodySmall", "muted", body);
-        book->setObjectName(QStringLiteral("bookLine"));
-        book->setWordWrap(true);
-        column->addWidget(book);
-    }
+// The car's book value and yearly depreciation.
+void addBookLine(QVBoxLayout* column, const FixedAsset& car, const AppL10n& t, QWidget* body)
+{
+    const int rate = car.usefulLifeYears > 0 ? int(std::lround(100.0 / car.usefulLifeYears)) : 0;
+    auto* book = styledLabel(t.pick("Vlera kontabël", "Book value", "Knjigovodstvena vrednost") + QLatin1Char(' ')
+                                 + formatMoney(cents(car.cost - car.accumulated)) + QStringLiteral(" · ")
+                                 + t.pick("Zhvlerësimi vjetor", "Yearly depreciation", "Godišnja amortizacija") + QLatin1Char(' ')
+                                 + formatMoney(car.yearly()) + QStringLiteral(" (%1 %)").arg(rate),
+                             "bodySmall", "muted", body);
+    book->setObjectName(QStringLiteral("bookLine"));
+    book->setWordWrap(true);
+    column->addWidget(book);
+}
 
+void addKmWarning(QVBoxLayout* column, const FixedAsset& car, const AppL10n& t, QWidget* body)
+{
     if (car.odometer && *car.odometer > kmBarredAbove) {
         auto* warning = styledLabel(t.pick("%1 ka mbi 200 000 km; UA MIPT 11/2023, neni 4, nuk e lejon për qira.",
                                            "%1 is over 200 000 km; UA MIPT 11/2023 art. 4 bars it from rental.",
@@ -210,7 +219,15 @@ QWidget* cardBody(const FleetStatus& status, bool compact, const AppL10n& t, QWi
         warning->setWordWrap(true);
         column->addWidget(warning);
     }
+}
 
+// What the car's state allows (return, hand over, back on the road, rent out), the contract of an
+// open rental, and in the wide card reserving and the more-menu.
+QHBoxLayout* actionsOf(const FleetStatus& status, bool compact, const AppL10n& t, QWidget* card, QWidget* body)
+{
+    const FixedAsset& car = status.vehicle;
+    const VehicleState state = status.state();
+    const AppColors& colors = AppTheme::of(card).colors();
     auto* actions = new QHBoxLayout;
     actions->setSpacing(8);
     QWidget* context = card;
@@ -289,7 +306,22 @@ QWidget* cardBody(const FleetStatus& status, bool compact, const AppL10n& t, QWi
         actions->addWidget(more);
     }
     actions->addStretch(1);
-    column->addLayout(actions);
+    return actions;
+}
+
+QWidget* cardBody(const FleetStatus& status, bool compact, const AppL10n& t, QWidget* card)
+{
+    auto* body = new QWidget(card);
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    column->addLayout(headOf(status, t, body));
+    addRentalLine(column, status, t, body);
+    addSpecs(column, status.vehicle, t, body);
+    if (!compact)
+        addBookLine(column, status.vehicle, t, body);
+    addKmWarning(column, status.vehicle, t, body);
+    column->addLayout(actionsOf(status, compact, t, card, body));
     return body;
 }
 
