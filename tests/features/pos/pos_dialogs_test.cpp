@@ -121,10 +121,11 @@ TEST(ReturnDialogForm, ShowsTheCreditBeforeTheMoneyForASaleNotPaidInFull)
         for (int i = 0; i < 2; ++i)
             dialog.findChild<QPushButton*>("plus-a")->click();
         EXPECT_EQ(textOf(&dialog, "total"), QString::fromUtf8(c.refund) + QStringLiteral("\u00a0€"));
-        auto* credit = dialog.findChild<QLabel*>("creditLine");
+        auto* credit = dialog.findChild<QWidget*>("creditLine");
+        ASSERT_NE(credit, nullptr);
         EXPECT_EQ(!credit->isHidden(), c.credit != nullptr);
         if (c.credit) {
-            EXPECT_TRUE(credit->text().endsWith(QString::fromUtf8(c.credit) + QStringLiteral("\u00a0€"))) << credit->text().toStdString();
+            EXPECT_EQ(textOf(&dialog, "creditAmount"), QString::fromUtf8(c.credit) + QStringLiteral("\u00a0€"));
         }
         EXPECT_EQ(dialog.findChild<QPushButton*>("return-confirm")->text(), QStringLiteral("Kthe artikuj · 54,00\u00a0€"));
     }
@@ -148,7 +149,8 @@ TEST(ReturnDialogForm, TheRefundBandKeepsItsRoomWhenTheCreditLineAppears)
     ASSERT_GE(opened, band->sizeHint().height());
     QTest::mouseClick(dialog->findChild<QPushButton*>("plus-a"), Qt::LeftButton);
     drainEvents(5);
-    auto* credit = dialog->findChild<QLabel*>("creditLine");
+    auto* credit = dialog->findChild<QWidget*>("creditLine");
+    ASSERT_NE(credit, nullptr);
     ASSERT_TRUE(credit->isVisible()) << "an unpaid sale's return is first taken off the debt";
     EXPECT_GE(band->height(), opened);
     EXPECT_GE(credit->height(), credit->heightForWidth(credit->width()));
