@@ -1,7 +1,7 @@
 # A feature folder under src/features is two modules:
-#  - its records: the files under domain/ and data/ (built into merivane_domain and merivane_data);
-#  - its screens: the files under presentation/ and documents/ (built into merivane_ui, and the
-#    write actions and PDF documents among them into merivane_data and merivane_pdf).
+#  - its records: the files under domain/ (built into merivane_domain) and data/ (merivane_data);
+#  - its screens: the files under actions/ (the write actions, merivane_data), documents/ (PDF,
+#    merivane_pdf) and presentation/ (merivane_ui).
 # The first line of each feature's CMakeLists.txt names the other features its modules include:
 #   merivane_feature(<name> [RECORDS_USE <features...>] [SCREENS_USE <features...>])
 # The records may include src/core and the records of the RECORDS_USE features; the screens may
@@ -9,10 +9,10 @@
 # SCREENS_USE features. The declaration stays on one line, so that
 # `git grep -n "merivane_feature(" src/features` lists every feature with what it uses.
 # The architecture tests (tests/architecture/feature_modules_test.cpp) read these lines from the
-# sources and fail on an include they do not allow, on a name no include needs and on a cycle
-# among the modules; docs/feature-modules.md says how to read them. Here the names are checked for
-# slips and recorded in global properties (MERIVANE_FEATURES, MERIVANE_FEATURE_<name>_RECORDS_USE,
-# MERIVANE_FEATURE_<name>_SCREENS_USE).
+# sources and fail on an include they do not allow, on a name no include needs, on a cycle among
+# the modules and on a file built into another library than its folder's; docs/feature-modules.md
+# says how to read them. Here the names are checked for slips and recorded in global properties
+# (MERIVANE_FEATURES, MERIVANE_FEATURE_<name>_RECORDS_USE, MERIVANE_FEATURE_<name>_SCREENS_USE).
 function(merivane_feature name)
   cmake_parse_arguments(PARSE_ARGV 1 feature "" "" "RECORDS_USE;SCREENS_USE")
   if(feature_UNPARSED_ARGUMENTS)

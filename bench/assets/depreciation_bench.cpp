@@ -6,10 +6,10 @@
 #include "core/config/clock.h"
 #include "core/data/local_entity_repository.h"
 #include "features/assets/data/assets_repositories.h"
-#include "features/assets/data/fixed_asset_codec.h"
-#include "features/assets/presentation/assets_controller.h"
+#include "features/assets/domain/fixed_asset_codec.h"
+#include "features/assets/actions/assets_controller.h"
 #include "features/companies/data/companies_repository.h"
-#include "features/ledger/data/journal_entry_codec.h"
+#include "features/ledger/domain/journal_entry_codec.h"
 #include "features/ledger/data/ledger_repositories.h"
 
 #include <QCoreApplication>

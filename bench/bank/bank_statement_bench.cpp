@@ -4,10 +4,10 @@
 #include "core/config/backend.h"
 #include "core/config/clock.h"
 #include "core/data/local_entity_repository.h"
-#include "features/bank/data/bank_codecs.h"
+#include "features/bank/domain/bank_codecs.h"
 #include "features/bank/data/bank_repositories.h"
 #include "features/bank/domain/bank_statement.h"
-#include "features/bank/presentation/bank_controller.h"
+#include "features/bank/actions/bank_controller.h"
 
 #include <QCoreApplication>
 #include <QCoro/QCoroTask>

@@ -1,7 +1,7 @@
 // What the add stamp/signature dialog's work costs on a phone's photo: cleaning a 4000 × 3000 photo
 // of a sheet to its ink, splitting a sheet that bears both into the two, and bringing a 6000 × 4000
 // photo to a storable size. Each runs on a worker thread while the dialog shows its progress.
-#include "features/companies/domain/ink_image.h"
+#include "features/companies/documents/ink_image.h"
 
 #include <QBuffer>
 #include <QPainter>

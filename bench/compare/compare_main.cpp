@@ -13,7 +13,7 @@
 #include "core/utils/table_reader.h"
 #include "core/utils/xlsx_writer.h"
 #include "core/utils/zip_archive.h"
-#include "features/ledger/data/journal_entry_codec.h"
+#include "features/ledger/domain/journal_entry_codec.h"
 #include "features/ledger/domain/balances.h"
 #include "ledger/bench_journal.h"
 #include "xlsx/bench_sheet.h"

@@ -2,7 +2,7 @@
 // over the table) and each open watch filters the next snapshot once (one pass each); nothing else
 // may grow with the table or the number of watches.
 #include "core/data/local_entity_repository.h"
-#include "features/ledger/data/journal_entry_codec.h"
+#include "features/ledger/domain/journal_entry_codec.h"
 #include "ledger/bench_journal.h"
 
 #include <QCoreApplication>

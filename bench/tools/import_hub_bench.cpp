@@ -4,7 +4,7 @@
 #include "core/config/clock.h"
 #include "core/data/local_entity_repository.h"
 #include "core/l10n/app_l10n_provider.h"
-#include "features/items/data/item_codec.h"
+#include "features/items/domain/item_codec.h"
 #include "features/items/data/item_repositories.h"
 #include "features/tools/presentation/import_hub_files.h"
 

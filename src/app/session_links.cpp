@@ -3,7 +3,7 @@
 #include "core/l10n/widget_l10n.h"
 #include "core/supabase/auth_client.h"
 #include "core/widgets/snack_bar.h"
-#include "features/auth/presentation/auth_controller.h"
+#include "features/auth/actions/auth_controller.h"
 #include "routing/deep_links.h"
 
 #include <QLoggingCategory>

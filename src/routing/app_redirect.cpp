@@ -1,7 +1,7 @@
 #include "routing/app_redirect.h"
 
 #include "features/auth/data/auth_providers.h"
-#include "features/auth/presentation/auth_controller.h"
+#include "features/auth/actions/auth_controller.h"
 #include "features/companies/data/companies_repository.h"
 #include "features/companies/data/company_applications_repository.h"
 #include "features/companies/data/firm_settings_repository.h"

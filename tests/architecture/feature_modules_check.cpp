@@ -85,6 +85,55 @@ FeatureDeclaration readDeclaration(const QString& root, const QString& feature, 
     return declaration;
 }
 
+// The library each folder's files are built into.
+QString libraryOfFolder(const QString& folder)
+{
+    static const QHash<QString, QString> libraries = {
+        {QStringLiteral("domain"), QStringLiteral("merivane_domain")},
+        {QStringLiteral("data"), QStringLiteral("merivane_data")},
+        {QStringLiteral("actions"), QStringLiteral("merivane_data")},
+        {QStringLiteral("documents"), QStringLiteral("merivane_pdf")},
+        {QStringLiteral("presentation"), QStringLiteral("merivane_ui")},
+    };
+    return libraries.value(folder);
+}
+
+// The files a feature's CMakeLists.txt adds with target_sources(<library> ...), each checked
+// against its folder. A program module (merivane_program_module) is a library of its own and
+// takes its files from any folder.
+void checkLibraries(const QString& root, const QString& feature, QStringList& misplaced)
+{
+    const QString file = QStringLiteral("src/features/%1/CMakeLists.txt").arg(feature);
+    const QStringList lines = linesOf(root + QLatin1Char('/') + file);
+    static const QRegularExpression opening(QStringLiteral(R"(^\s*target_sources\s*\()"));
+    static const QRegularExpression space(QStringLiteral(R"([\s()]+)"));
+    QString library; // while inside a target_sources( ... )
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QString text = lines[i].section(QLatin1Char('#'), 0, 0);
+        const QRegularExpressionMatch m = opening.match(text);
+        if (m.hasMatch()) {
+            text = text.mid(m.capturedEnd());
+            library = text.section(space, 0, 0, QString::SectionSkipEmpty);
+            text = text.section(space, 1, -1, QString::SectionSkipEmpty);
+        }
+        if (library.isEmpty())
+            continue;
+        const bool closes = text.contains(QLatin1Char(')'));
+        for (const QString& word : text.split(space, Qt::SkipEmptyParts)) {
+            if (!word.endsWith(QLatin1String(".cpp")))
+                continue;
+            const QString folder = word.section(QLatin1Char('/'), 0, 0);
+            const QString expected = libraryOfFolder(folder);
+            if (expected != library)
+                misplaced << QStringLiteral("%1:%2: %3 is built into %4, but the files under %5/ belong to %6")
+                                 .arg(file).arg(i + 1).arg(word, library, folder,
+                                                            expected.isEmpty() ? QStringLiteral("no library") : expected);
+        }
+        if (closes)
+            library.clear();
+    }
+}
+
 struct Include {
     QString file; // relative to the source root
     int line = 0;
@@ -165,7 +214,7 @@ QString moduleOfFolder(const QString& folder)
 {
     if (folder == QLatin1String("domain") || folder == QLatin1String("data"))
         return records;
-    if (folder == QLatin1String("presentation") || folder == QLatin1String("documents"))
+    if (folder == QLatin1String("presentation") || folder == QLatin1String("actions") || folder == QLatin1String("documents"))
         return screens;
     return {};
 }
@@ -178,6 +227,8 @@ FeatureModules checkFeatureModules(const QString& sourceRoot)
         result.declarationErrors << QStringLiteral("no feature folder under %1/src/features").arg(sourceRoot);
     for (const QString& feature : features)
         result.declarations.insert(feature, readDeclaration(sourceRoot, feature, features, result.declarationErrors));
+    for (const QString& feature : features)
+        checkLibraries(sourceRoot, feature, result.misplacedFiles);
 
     // The modules each feature has: those that hold a source file.
     QDirIterator sources(sourceRoot + QStringLiteral("/src/features"), {QStringLiteral("*.h"), QStringLiteral("*.cpp")},
@@ -186,7 +237,7 @@ FeatureModules checkFeatureModules(const QString& sourceRoot)
         const QString file = QDir(sourceRoot).relativeFilePath(sources.next());
         const auto [feature, module] = moduleOfPath(file, 2);
         if (module.isEmpty())
-            result.declarationErrors << QStringLiteral("%1: lies in neither domain/, data/, presentation/ nor documents/").arg(file);
+            result.declarationErrors << QStringLiteral("%1: lies in none of domain/, data/, actions/, presentation/, documents/").arg(file);
         else if (!result.modules[feature].contains(module))
             result.modules[feature] << module;
     }

@@ -19,7 +19,7 @@ struct FeatureDeclaration {
     QStringList screensUse;
 };
 
-// A feature's modules: "records" (domain/, data/) and "screens" (presentation/, documents/).
+// A feature's modules: "records" (domain/, data/) and "screens" (presentation/, actions/, documents/).
 QString moduleOfFolder(const QString& folder);
 
 struct FeatureModules {
@@ -28,6 +28,7 @@ struct FeatureModules {
     QStringList declarationErrors; // a folder without a declaration, an unknown name, a slip of form
     QStringList refusedIncludes;   // an include the declarations do not allow
     QStringList unusedNames;       // a declared name that no include needs
+    QStringList misplacedFiles;    // a file built into another library than its folder's
     QStringList cycles;            // each cycle among the declared modules, as "a.screens -> b.records -> a.screens"
 };
 

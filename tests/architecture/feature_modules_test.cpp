@@ -49,6 +49,14 @@ TEST(FeatureModules, EveryDeclaredNameIsUsed)
     EXPECT_TRUE(modules.unusedNames.isEmpty()) << listed(modules.unusedNames);
 }
 
+// The folder says the library: domain/ merivane_domain, data/ and actions/ (the write actions, no
+// widgets) merivane_data, documents/ merivane_pdf, presentation/ merivane_ui.
+TEST(FeatureModules, EveryFileLiesInTheFolderOfItsLibrary)
+{
+    const FeatureModules modules = checkFeatureModules(sourceRoot);
+    EXPECT_TRUE(modules.misplacedFiles.isEmpty()) << listed(modules.misplacedFiles);
+}
+
 TEST(FeatureModules, TheModulesFormNoCycle)
 {
     const FeatureModules modules = checkFeatureModules(sourceRoot);
@@ -88,7 +96,10 @@ const QList<std::pair<QString, QString>> fixtureFiles = {
     {"src/features/alpha/CMakeLists.txt", "merivane_feature(alpha)\ntarget_sources(merivane_domain PRIVATE domain/a.cpp)\n"},
     {"src/features/alpha/domain/a.h", "#pragma once\n#include \"core/money.h\"\n"},
     {"src/features/alpha/presentation/a_view.h", "#pragma once\n#include \"features/alpha/domain/a.h\"\n"},
-    {"src/features/beta/CMakeLists.txt", "merivane_feature(beta RECORDS_USE alpha SCREENS_USE alpha)\n"},
+    {"src/features/beta/CMakeLists.txt",
+     "merivane_feature(beta RECORDS_USE alpha SCREENS_USE alpha)\n"
+     "target_sources(merivane_data PRIVATE\n  data/b_codec.cpp # rows\n  actions/b_controller.cpp)\n"
+     "target_sources(merivane_ui PRIVATE presentation/b_screen.cpp)\n"},
     {"src/features/beta/data/b_codec.h", "#pragma once\n#include \"features/alpha/domain/a.h\"\n"},
     {"src/features/beta/presentation/b_screen.h",
      "#pragma once\n#include \"features/beta/data/b_codec.h\"\n#include \"features/alpha/presentation/a_view.h\"\n"
@@ -125,7 +136,8 @@ TEST(FeatureModulesCheck, AcceptsATreeThatKeepsItsDeclarations)
     const FeatureModules modules = checkFeatureModules(dir.path());
     EXPECT_EQ(modules.declarations.size(), 2);
     EXPECT_EQ(modules.declarations.value(QStringLiteral("beta")).screensUse, QStringList{QStringLiteral("alpha")});
-    for (const QStringList* findings : {&modules.declarationErrors, &modules.refusedIncludes, &modules.unusedNames, &modules.cycles})
+    for (const QStringList* findings : {&modules.declarationErrors, &modules.refusedIncludes, &modules.unusedNames, &modules.cycles,
+                                         &modules.misplacedFiles})
         EXPECT_TRUE(findings->isEmpty()) << listed(*findings);
     EXPECT_TRUE(featureIncludesFromBelow(dir.path()).isEmpty());
 }
@@ -199,7 +211,15 @@ TEST(FeatureModulesCheck, FindsWhatBreaksTheDeclarationsWithItsPlace)
         {"a source outside the modules' folders",
          {{"src/features/beta/misc/b_extra.cpp", "#include \"core/money.h\"\n"}},
          &FeatureModules::declarationErrors,
-         "src/features/beta/misc/b_extra.cpp: lies in neither"},
+         "src/features/beta/misc/b_extra.cpp: lies in none of"},
+        {"a codec under data/ built into the domain library",
+         {{alphaList, "merivane_feature(alpha)\ntarget_sources(merivane_domain PRIVATE\n  domain/a.cpp\n  data/a_codec.cpp)\n"}},
+         &FeatureModules::misplacedFiles,
+         "src/features/alpha/CMakeLists.txt:4: data/a_codec.cpp is built into merivane_domain, but the files under data/ belong to merivane_data"},
+        {"a write action left under presentation/",
+         {{alphaList, "merivane_feature(alpha)\ntarget_sources(merivane_data PRIVATE data/a_store.cpp presentation/a_controller.cpp) # no widgets\n"}},
+         &FeatureModules::misplacedFiles,
+         "src/features/alpha/CMakeLists.txt:2: presentation/a_controller.cpp is built into merivane_data, but the files under presentation/ belong to merivane_ui"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

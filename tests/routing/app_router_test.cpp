@@ -6,7 +6,7 @@
 #include "core/widgets/text_form_field.h"
 #include "features/auth/presentation/forgot_password_screen.h"
 #include "features/auth/data/auth_providers.h"
-#include "features/auth/presentation/auth_controller.h"
+#include "features/auth/actions/auth_controller.h"
 #include "features/companies/data/companies_repository.h"
 #include "features/companies/data/company_applications_repository.h"
 #include "features/companies/data/firm_settings_repository.h"

@@ -10,7 +10,7 @@
 #include "features/invoices/documents/invoice_pdf.h"
 #include "features/invoices/domain/export_shipment.h"
 #include "features/invoices/domain/import_costing.h"
-#include "features/payroll/presentation/hr_pdf.h"
+#include "features/payroll/documents/hr_pdf.h"
 #include "features/rentacar/documents/rental_contract_pdf.h"
 #include "features/reports/documents/statements_pdf.h"
 #include "features/reports/documents/table_pdf.h"

@@ -5,7 +5,7 @@
 
 #include "core/widgets/text_form_field.h"
 #include "core/data/local_entity_repository.h"
-#include "features/agreements/data/tax_agreement_codec.h"
+#include "features/agreements/domain/tax_agreement_codec.h"
 #include "features/agreements/presentation/agreement_dialog.h"
 #include "features/deadlines/deadline_pages_fixture.h"
 #include "features/payroll/presentation/hr_date_field.h"

@@ -1,4 +1,4 @@
-#include "features/agreements/data/tax_agreement_codec.h"
+#include "features/agreements/domain/tax_agreement_codec.h"
 
 #include <gtest/gtest.h>
 

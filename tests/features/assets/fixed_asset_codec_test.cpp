@@ -1,4 +1,4 @@
-#include "features/assets/data/fixed_asset_codec.h"
+#include "features/assets/domain/fixed_asset_codec.h"
 
 #include <gtest/gtest.h>
 

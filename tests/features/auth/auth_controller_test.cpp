@@ -1,5 +1,5 @@
 #include "features/auth/data/auth_providers.h"
-#include "features/auth/presentation/auth_controller.h"
+#include "features/auth/actions/auth_controller.h"
 #include "support/fake_auth_repository.h"
 #include "support/test_support.h"
 

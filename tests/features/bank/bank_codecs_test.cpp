@@ -1,4 +1,4 @@
-#include "features/bank/data/bank_codecs.h"
+#include "features/bank/domain/bank_codecs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "features/books/data/atk_book_codec.h"
+#include "features/books/domain/atk_book_codec.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "core/widgets/controls.h"
 #include "core/widgets/empty_state.h"
 #include "core/widgets/snack_bar.h"
-#include "features/books/data/atk_book_codec.h"
+#include "features/books/domain/atk_book_codec.h"
 #include "features/books/presentation/produce_book_dialog.h"
 #include "features/firm/data/firm_lists.h"
 #include "features/invoices/data/invoice_repositories.h"

@@ -3,7 +3,7 @@
 #include "core/supabase/supabase_client.h"
 #include "features/auth/data/auth_providers.h"
 #include "features/companies/data/companies_repository.h"
-#include "features/companies/data/company_codec.h"
+#include "features/companies/domain/company_codec.h"
 #include "features/companies/companies_fixture.h"
 #include "support/fake_supabase.h"
 #include "support/test_support.h"

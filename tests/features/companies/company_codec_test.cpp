@@ -1,4 +1,4 @@
-#include "features/companies/data/company_codec.h"
+#include "features/companies/domain/company_codec.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "features/auth/data/auth_providers.h"
 #include "features/companies/data/newest_companies.h"
 #include "features/companies/held_companies.h"
-#include "features/companies/presentation/companies_controller.h"
+#include "features/companies/actions/companies_controller.h"
 #include "features/ledger/page_fixture.h"
 #include "support/external_readers.h"
 

@@ -1,7 +1,7 @@
 #include "core/async/errors.h"
 #include "core/supabase/supabase_client.h"
 #include "features/companies/companies_fixture.h"
-#include "features/companies/data/company_codec.h"
+#include "features/companies/domain/company_codec.h"
 #include "features/companies/data/company_applications_repository.h"
 #include "features/companies/data/firm_settings_repository.h"
 #include "support/fake_supabase.h"

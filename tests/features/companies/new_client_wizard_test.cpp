@@ -5,7 +5,7 @@
 #include "core/supabase/supabase_client.h"
 #include "core/utils/ui/file_dialogs.h"
 #include "core/data/local_entity_repository.h"
-#include "features/bank/data/bank_codecs.h"
+#include "features/bank/domain/bank_codecs.h"
 #include "support/failing_repository.h"
 #include "core/widgets/controls.h"
 #include "core/widgets/snack_bar.h"

@@ -1,4 +1,4 @@
-#include "features/declarations/data/declaration_codec.h"
+#include "features/declarations/domain/declaration_codec.h"
 
 #include <gtest/gtest.h>
 

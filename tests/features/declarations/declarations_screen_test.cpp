@@ -6,7 +6,7 @@
 #include "core/data/local_entity_repository.h"
 #include "core/widgets/empty_state.h"
 #include "core/utils/ui/file_dialogs.h"
-#include "features/declarations/data/declaration_codec.h"
+#include "features/declarations/domain/declaration_codec.h"
 #include "features/declarations/presentation/declaration_download.h"
 #include "features/deadlines/deadline_pages_fixture.h"
 #include "features/firm/data/firm_lists.h"

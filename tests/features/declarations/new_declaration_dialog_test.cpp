@@ -5,7 +5,7 @@
 
 #include "core/data/local_entity_repository.h"
 #include "core/widgets/controls.h"
-#include "features/declarations/data/declaration_codec.h"
+#include "features/declarations/domain/declaration_codec.h"
 #include "features/deadlines/deadline_pages_fixture.h"
 #include "features/firm/data/firm_lists.h"
 

@@ -1,5 +1,5 @@
 #include "core/config/clock.h"
-#include "features/documents/data/documents_codec.h"
+#include "features/documents/domain/documents_codec.h"
 #include "features/documents/domain/document.h"
 
 #include <gtest/gtest.h>

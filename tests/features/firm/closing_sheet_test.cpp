@@ -6,7 +6,7 @@
 #include "core/widgets/form_sheet.h"
 #include "core/widgets/snack_bar.h"
 #include "features/firm/data/firm_lists.h"
-#include "features/firm/data/period_closing_codec.h"
+#include "features/firm/domain/period_closing_codec.h"
 #include "features/ledger/page_fixture.h"
 #include "routing/app_router.h"
 #include "routing/router.h"

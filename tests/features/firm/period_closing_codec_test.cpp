@@ -1,4 +1,4 @@
-#include "features/firm/data/period_closing_codec.h"
+#include "features/firm/domain/period_closing_codec.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "features/fiscal/data/fiscal_codecs.h"
+#include "features/fiscal/domain/fiscal_codecs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "features/fiscal/presentation/fiscal_controller.h"
+#include "features/fiscal/actions/fiscal_controller.h"
 
 #include "support/test_support.h"
 

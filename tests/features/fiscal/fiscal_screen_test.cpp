@@ -10,7 +10,7 @@
 #include "core/widgets/text_form_field.h"
 #include "features/companies/data/companies_repository.h"
 #include "features/companies/data/staff_check.h"
-#include "features/fiscal/data/fiscal_codecs.h"
+#include "features/fiscal/domain/fiscal_codecs.h"
 #include "features/fiscal/data/fiscal_repositories.h"
 #include "features/fiscal/presentation/fiscal_guide_card.h"
 #include "support/fake_platform.h"

@@ -6,7 +6,7 @@
 #include "core/l10n/app_l10n_provider.h"
 #include "core/utils/ui/file_dialogs.h"
 #include "features/audit/data/audit_repository.h"
-#include "features/fiscal/data/fiscal_codecs.h"
+#include "features/fiscal/domain/fiscal_codecs.h"
 #include "features/fiscal/data/fiscal_repositories.h"
 #include "features/fiscal/documents/fiscal_log_pdf.h"
 #include "features/fiscal/domain/fiscal_log.h"

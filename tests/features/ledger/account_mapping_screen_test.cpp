@@ -1,7 +1,7 @@
 #include "core/widgets/snack_bar.h"
 #include "features/ledger/data/ledger_repositories.h"
 #include "features/ledger/presentation/account_mapping_screen.h"
-#include "features/ledger/data/account_mapping_codec.h"
+#include "features/ledger/domain/account_mapping_codec.h"
 #include "features/ledger/page_fixture.h"
 #include "core/data/local_entity_repository.h"
 #include "support/failing_repository.h"

@@ -1,4 +1,4 @@
-#include "features/ledger/data/account_mapping_codec.h"
+#include "features/ledger/domain/account_mapping_codec.h"
 #include "features/ledger/domain/account_mapping.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "features/ledger/data/journal_entry_codec.h"
+#include "features/ledger/domain/journal_entry_codec.h"
 #include "features/ledger/domain/journal_entry.h"
 
 #include <gtest/gtest.h>

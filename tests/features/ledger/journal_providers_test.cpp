@@ -1,7 +1,7 @@
 #include "core/config/backend.h"
 #include "features/companies/data/companies_repository.h"
 #include "features/ledger/data/ledger_repositories.h"
-#include "features/ledger/presentation/ledger_controller.h"
+#include "features/ledger/actions/ledger_controller.h"
 #include "support/selected_company.h"
 #include "support/test_support.h"
 

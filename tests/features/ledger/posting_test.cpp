@@ -4,7 +4,7 @@
 #include "features/bank/domain/bank_posting.h"
 #include "features/invoices/domain/import_costing.h"
 #include "features/invoices/domain/invoice_posting.h"
-#include "features/ledger/data/journal_entry_codec.h"
+#include "features/ledger/domain/journal_entry_codec.h"
 #include "features/ledger/domain/posting.h"
 #include "features/payroll/domain/payroll_posting.h"
 #include "features/rent/domain/rent_posting.h"

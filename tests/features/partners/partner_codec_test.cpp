@@ -1,4 +1,4 @@
-#include "features/partners/data/partner_codec.h"
+#include "features/partners/domain/partner_codec.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "features/arbk/data/arbk_repository.h"
 #include "features/arbk/presentation/arbk_name_field.h"
 #include "features/ledger/page_fixture.h"
-#include "features/partners/data/partner_codec.h"
+#include "features/partners/domain/partner_codec.h"
 #include "features/partners/data/partner_repositories.h"
 #include "routing/app_router.h"
 #include "routing/router.h"

@@ -1,5 +1,5 @@
 // The employment contract and the leave form as a reader outside the program sees them.
-#include "features/payroll/presentation/hr_pdf.h"
+#include "features/payroll/documents/hr_pdf.h"
 #include "support/pdf_probe.h"
 #include "support/test_support.h"
 

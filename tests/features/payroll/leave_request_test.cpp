@@ -1,4 +1,4 @@
-#include "features/payroll/data/leave_codec.h"
+#include "features/payroll/domain/leave_codec.h"
 #include "features/payroll/domain/employee.h"
 
 #include <gtest/gtest.h>

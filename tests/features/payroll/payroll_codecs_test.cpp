@@ -1,4 +1,4 @@
-#include "features/payroll/data/payroll_codecs.h"
+#include "features/payroll/domain/payroll_codecs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "features/invoices/data/invoice_codec.h"
+#include "features/invoices/domain/invoice_codec.h"
 #include "features/pos/cart_line.h"
 #include "features/invoices/domain/pos_checkout_rules.h"
 #include "features/invoices/domain/return_credit.h"

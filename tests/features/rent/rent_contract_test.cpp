@@ -1,4 +1,4 @@
-#include "features/rent/data/rent_contract_codec.h"
+#include "features/rent/domain/rent_contract_codec.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "features/ledger/data/ledger_repositories.h"
 #include "features/partners/presentation/partner_picker.h"
 #include "features/payroll/presentation/hr_date_field.h"
-#include "features/rent/data/rent_contract_codec.h"
+#include "features/rent/domain/rent_contract_codec.h"
 #include "features/rent/presentation/lease_editor.h"
 
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "features/rentacar/data/vehicle_rental_codec.h"
+#include "features/rentacar/domain/vehicle_rental_codec.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "core/utils/formats.h"
 #include "core/widgets/snack_bar.h"
 #include "core/widgets/text_form_field.h"
-#include "features/ledger/data/journal_entry_codec.h"
+#include "features/ledger/domain/journal_entry_codec.h"
 #include "features/ledger/data/ledger_repositories.h"
 #include "features/ledger/domain/financial_statements.h"
 #include "features/reports/presentation/statement_data_tab.h"

@@ -2,7 +2,7 @@
 #include "core/l10n/app_l10n_provider.h"
 #include "core/widgets/snack_bar.h"
 #include "features/companies/data/capture_repository.h"
-#include "features/companies/domain/ink_image.h"
+#include "features/companies/documents/ink_image.h"
 #include "features/companies/presentation/add_ink_dialog.h"
 #include "features/companies/presentation/camera_view.h"
 #include "features/companies/presentation/signature_pad.h"

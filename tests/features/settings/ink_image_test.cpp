@@ -1,5 +1,5 @@
 // Cleaning photos of stamps and signatures, read back from the PNGs the functions write.
-#include "features/companies/domain/ink_image.h"
+#include "features/companies/documents/ink_image.h"
 
 #include <QBuffer>
 #include <QPainter>

@@ -6,7 +6,7 @@
 #include "core/widgets/confirm_dialog.h"
 #include "core/widgets/form_sheet.h"
 #include "features/auth/data/auth_providers.h"
-#include "features/auth/presentation/auth_controller.h"
+#include "features/auth/actions/auth_controller.h"
 #include "features/auth/presentation/session_end_watcher.h"
 #include "features/settings/presentation/auto_logout.h"
 #include "support/fake_auth_repository.h"

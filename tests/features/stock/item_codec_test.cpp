@@ -1,4 +1,4 @@
-#include "features/items/data/item_codec.h"
+#include "features/items/domain/item_codec.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "core/data/local_entity_repository.h"
-#include "features/items/data/item_codec.h"
+#include "features/items/domain/item_codec.h"
 #include "features/invoices/domain/stock_moves.h"
 #include "support/test_support.h"
 

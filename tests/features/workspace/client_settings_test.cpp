@@ -9,7 +9,7 @@
 #include "features/auth/data/auth_providers.h"
 #include "features/companies/data/accountant_invites_repository.h"
 #include "features/companies/held_companies.h"
-#include "features/companies/presentation/companies_controller.h"
+#include "features/companies/actions/companies_controller.h"
 #include "features/companies/presentation/company_profile_panel.h"
 #include "features/companies/presentation/module_picker.h"
 #include "features/ledger/page_fixture.h"

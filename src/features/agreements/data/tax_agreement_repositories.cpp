@@ -2,7 +2,7 @@
 
 #include "core/data/entity_repository_provider.h"
 #include "core/data/starting_rows.h"
-#include "features/agreements/data/tax_agreement_codec.h"
+#include "features/agreements/domain/tax_agreement_codec.h"
 #include "features/agreements/data/tax_agreement_starting_rows.h"
 #include "features/companies/data/companies_repository.h"
 

@@ -3,7 +3,7 @@
 #include "core/data/entity_repository_provider.h"
 #include "core/data/starting_rows.h"
 #include "features/assets/data/asset_starting_rows.h"
-#include "features/assets/data/fixed_asset_codec.h"
+#include "features/assets/domain/fixed_asset_codec.h"
 #include "features/companies/data/selected_company_rows.h"
 
 namespace merivane {

@@ -8,7 +8,7 @@
 #include "core/widgets/import_dialog.h"
 #include "core/widgets/snack_bar.h"
 #include "features/assets/domain/asset_import.h"
-#include "features/assets/presentation/assets_controller.h"
+#include "features/assets/actions/assets_controller.h"
 #include "features/companies/data/companies_repository.h"
 
 #include <QPointer>

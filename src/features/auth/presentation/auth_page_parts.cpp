@@ -3,7 +3,7 @@
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
 #include "core/widgets/text_form_field.h"
-#include "features/auth/presentation/auth_controller.h"
+#include "features/auth/actions/auth_controller.h"
 #include "routing/app_router.h"
 
 #include <QAction>

@@ -5,7 +5,7 @@
 #include "core/widgets/raised_button_3d.h"
 #include "core/widgets/snack_bar.h"
 #include "core/widgets/text_form_field.h"
-#include "features/auth/presentation/auth_controller.h"
+#include "features/auth/actions/auth_controller.h"
 #include "features/auth/presentation/auth_page_parts.h"
 #include "features/auth/presentation/auth_scaffold.h"
 

@@ -7,7 +7,7 @@
 #include "core/widgets/snack_bar.h"
 #include "core/widgets/text_form_field.h"
 #include "core/widgets/text_style.h"
-#include "features/auth/presentation/auth_controller.h"
+#include "features/auth/actions/auth_controller.h"
 #include "features/auth/presentation/auth_page_parts.h"
 #include "features/auth/presentation/auth_scaffold.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/data/entity_repository_provider.h"
 #include "core/data/starting_rows.h"
-#include "features/bank/data/bank_codecs.h"
+#include "features/bank/domain/bank_codecs.h"
 #include "features/bank/data/bank_starting_rows.h"
 #include "features/companies/data/selected_company_rows.h"
 #include "features/invoices/data/invoice_repositories.h"

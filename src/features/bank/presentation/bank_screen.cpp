@@ -25,7 +25,7 @@
 #include "features/bank/domain/bank_overview.h"
 #include "features/bank/domain/bank_reconciliation.h"
 #include "features/bank/domain/bank_statement.h"
-#include "features/bank/presentation/bank_controller.h"
+#include "features/bank/actions/bank_controller.h"
 #include "features/bank/presentation/bank_forms.h"
 #include "features/bank/presentation/bank_models.h"
 #include "features/companies/data/companies_repository.h"

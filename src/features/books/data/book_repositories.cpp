@@ -2,7 +2,7 @@
 
 #include "core/config/clock.h"
 #include "core/data/entity_repository_provider.h"
-#include "features/books/data/atk_book_codec.h"
+#include "features/books/domain/atk_book_codec.h"
 #include "features/companies/data/firm_rows.h"
 
 namespace merivane {

@@ -2,7 +2,7 @@
 
 #include "core/data/entity_repository_provider.h"
 #include "core/data/starting_rows.h"
-#include "features/companies/data/bank_account_codec.h"
+#include "features/companies/domain/bank_account_codec.h"
 #include "features/companies/data/company_starting_rows.h"
 #include "features/companies/data/selected_company_rows.h"
 

@@ -11,7 +11,7 @@
 #include "core/supabase/supabase_client.h"
 #include "core/supabase/upsert_tolerant.h"
 #include "features/auth/data/auth_providers.h"
-#include "features/companies/data/company_codec.h"
+#include "features/companies/domain/company_codec.h"
 #include "features/companies/data/company_starting_rows.h"
 
 #include <algorithm>

@@ -12,7 +12,7 @@
 #include "core/widgets/onboarding.h"
 #include "core/widgets/text_style.h"
 #include "features/auth/data/auth_providers.h"
-#include "features/auth/presentation/auth_controller.h"
+#include "features/auth/actions/auth_controller.h"
 #include "features/companies/data/company_applications_repository.h"
 #include "routing/app_route.h"
 #include "routing/app_router.h"

@@ -4,7 +4,7 @@
 #include "core/l10n/app_l10n.h"
 #include "core/widgets/import_dialog.h"
 #include "features/companies/domain/company.h"
-#include "features/companies/presentation/companies_controller.h"
+#include "features/companies/actions/companies_controller.h"
 
 namespace merivane {
 

@@ -8,7 +8,7 @@
 #include "core/widgets/snack_bar.h"
 #include "core/widgets/text_form_field.h"
 #include "core/widgets/text_style.h"
-#include "features/companies/presentation/companies_controller.h"
+#include "features/companies/actions/companies_controller.h"
 #include "features/companies/presentation/letterhead_card.h"
 
 #include <QBoxLayout>

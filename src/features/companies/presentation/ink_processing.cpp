@@ -1,6 +1,6 @@
 #include "features/companies/presentation/ink_processing.h"
 
-#include "features/companies/domain/ink_image.h"
+#include "features/companies/documents/ink_image.h"
 
 namespace merivane {
 

@@ -8,8 +8,8 @@
 #include "core/widgets/app_card.h"
 #include "core/widgets/snack_bar.h"
 #include "core/widgets/text_style.h"
-#include "features/companies/domain/ink_image.h"
-#include "features/companies/presentation/companies_controller.h"
+#include "features/companies/documents/ink_image.h"
+#include "features/companies/actions/companies_controller.h"
 
 #include <QCoro/QCoroFuture>
 #include <QHBoxLayout>

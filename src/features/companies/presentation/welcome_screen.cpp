@@ -18,14 +18,14 @@
 #include "core/widgets/text_style.h"
 #include "features/arbk/presentation/arbk_name_field.h"
 #include "features/auth/data/auth_providers.h"
-#include "features/auth/presentation/auth_controller.h"
+#include "features/auth/actions/auth_controller.h"
 #include "features/auth/presentation/auth_page_parts.h"
 #include "features/business_units/presentation/certificate_picker.h"
 #include "features/business_units/presentation/units_editor.h"
 #include "features/companies/data/companies_repository.h"
 #include "features/companies/data/firm_settings_repository.h"
 #include "features/companies/domain/company_import.h"
-#include "features/companies/presentation/companies_controller.h"
+#include "features/companies/actions/companies_controller.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -3,7 +3,7 @@
 #include "core/config/clock.h"
 #include "core/data/entity_repository_provider.h"
 #include "features/companies/data/firm_rows.h"
-#include "features/declarations/data/declaration_codec.h"
+#include "features/declarations/domain/declaration_codec.h"
 
 namespace merivane {
 

@@ -10,7 +10,7 @@
 #include "core/utils/formats.h"
 #include "features/auth/data/auth_providers.h"
 #include "features/companies/data/companies_repository.h"
-#include "features/documents/data/documents_codec.h"
+#include "features/documents/domain/documents_codec.h"
 
 #include <QDir>
 #include <QLoggingCategory>

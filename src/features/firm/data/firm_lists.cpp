@@ -3,7 +3,7 @@
 #include "core/config/clock.h"
 #include "core/data/entity_repository_provider.h"
 #include "features/agreements/data/tax_agreement_repositories.h"
-#include "features/firm/data/period_closing_codec.h"
+#include "features/firm/domain/period_closing_codec.h"
 #include "features/fiscal/data/fiscal_repositories.h"
 
 #include <QHash>

@@ -3,7 +3,7 @@
 #include "core/data/entity_repository_provider.h"
 #include "core/data/starting_rows.h"
 #include "features/companies/data/selected_company_rows.h"
-#include "features/fiscal/data/fiscal_codecs.h"
+#include "features/fiscal/domain/fiscal_codecs.h"
 #include "features/fiscal/data/fiscal_starting_rows.h"
 
 #include <algorithm>

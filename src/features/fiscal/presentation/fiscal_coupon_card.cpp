@@ -20,7 +20,7 @@
 #include "features/fiscal/data/fiscal_repositories.h"
 #include "features/fiscal/data/fiscal_service.h"
 #include "features/fiscal/documents/fiscal_receipt_pdf.h"
-#include "features/fiscal/presentation/fiscal_controller.h"
+#include "features/fiscal/actions/fiscal_controller.h"
 
 #include <QDialog>
 #include <QGridLayout>

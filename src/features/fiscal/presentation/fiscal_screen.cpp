@@ -17,7 +17,7 @@
 #include "features/companies/data/companies_repository.h"
 #include "features/companies/data/staff_check.h"
 #include "features/fiscal/data/fiscal_repositories.h"
-#include "features/fiscal/presentation/fiscal_controller.h"
+#include "features/fiscal/actions/fiscal_controller.h"
 #include "features/fiscal/presentation/fiscal_guide_card.h"
 #include "features/fiscal/presentation/fiscal_status_card.h"
 #include "features/fiscal/presentation/sef_log_dialog.h"

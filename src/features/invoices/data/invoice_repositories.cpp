@@ -3,7 +3,7 @@
 #include "core/data/entity_repository_provider.h"
 #include "core/data/starting_rows.h"
 #include "features/companies/data/selected_company_rows.h"
-#include "features/invoices/data/invoice_codec.h"
+#include "features/invoices/domain/invoice_codec.h"
 #include "features/invoices/data/invoice_starting_rows.h"
 
 namespace merivane {

@@ -14,7 +14,7 @@
 #include "features/fiscal/domain/atk_units.h"
 #include "features/invoices/domain/cancelled_money.h"
 #include "features/invoices/domain/invoice_detail.h"
-#include "features/invoices/presentation/invoices_controller.h"
+#include "features/invoices/actions/invoices_controller.h"
 #include "core/widgets/form_fields.h"
 #include "routing/app_route.h"
 #include "routing/app_router.h"

@@ -13,7 +13,7 @@
 #include "features/invoices/data/invoice_repositories.h"
 #include "features/invoices/domain/invoice_alerts.h"
 #include "features/invoices/domain/issue_rules.h"
-#include "features/invoices/presentation/invoices_controller.h"
+#include "features/invoices/actions/invoices_controller.h"
 #include "features/invoices/presentation/issue_checks.h"
 #include "routing/app_route.h"
 #include "routing/app_router.h"

@@ -7,7 +7,7 @@
 #include "core/state/consumer_widget.h"
 #include "features/companies/domain/company.h"
 #include "features/invoices/domain/invoice_editor_state.h"
-#include "features/invoices/presentation/invoice_editor_loading.h"
+#include "features/invoices/actions/invoice_editor_loading.h"
 #include "features/invoices/presentation/invoice_fill.h"
 #include "features/items/domain/item.h"
 

@@ -15,7 +15,7 @@
 #include "features/companies/data/companies_repository.h"
 #include "features/invoices/data/invoice_reader.h"
 #include "features/invoices/domain/draft_fill.h"
-#include "features/invoices/presentation/invoice_editor_loading.h"
+#include "features/invoices/actions/invoice_editor_loading.h"
 #include "features/partners/data/partner_repositories.h"
 
 #include <QGridLayout>

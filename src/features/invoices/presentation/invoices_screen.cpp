@@ -17,7 +17,7 @@
 #include "features/invoices/data/invoice_repositories.h"
 #include "features/invoices/presentation/column_filters_row.h"
 #include "features/invoices/presentation/invoice_row.h"
-#include "features/invoices/presentation/pending_slots.h"
+#include "features/invoices/actions/pending_slots.h"
 #include "features/invoices/presentation/sales_journal_view.h"
 #include "features/invoices/presentation/summary_invoice_dialog.h"
 #include "features/invoices/presentation/widgets/invoice_alerts.h"

@@ -9,7 +9,7 @@
 #include "features/companies/data/companies_repository.h"
 #include "features/invoices/data/invoice_repositories.h"
 #include "features/invoices/domain/summary_invoice.h"
-#include "features/invoices/presentation/invoices_controller.h"
+#include "features/invoices/actions/invoices_controller.h"
 #include "features/partners/presentation/partner_picker.h"
 #include "core/widgets/form_fields.h"
 

@@ -3,7 +3,7 @@
 #include "core/data/entity_repository_provider.h"
 #include "core/data/starting_rows.h"
 #include "features/companies/data/selected_company_rows.h"
-#include "features/items/data/item_codec.h"
+#include "features/items/domain/item_codec.h"
 #include "features/items/data/item_starting_rows.h"
 
 namespace merivane {

@@ -4,8 +4,8 @@
 #include "core/data/entity_repository_provider.h"
 #include "core/data/starting_rows.h"
 #include "features/companies/data/selected_company_rows.h"
-#include "features/ledger/data/account_mapping_codec.h"
-#include "features/ledger/data/journal_entry_codec.h"
+#include "features/ledger/domain/account_mapping_codec.h"
+#include "features/ledger/domain/journal_entry_codec.h"
 #include "features/ledger/data/journal_starting_rows.h"
 #include "features/ledger/data/stored_mapping.h"
 

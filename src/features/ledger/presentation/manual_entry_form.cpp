@@ -12,7 +12,7 @@
 #include "core/widgets/text_style.h"
 #include "features/ledger/data/ledger_repositories.h"
 #include "features/ledger/domain/operations.h"
-#include "features/ledger/presentation/ledger_controller.h"
+#include "features/ledger/actions/ledger_controller.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>

@@ -8,7 +8,7 @@
 #include "core/widgets/text_style.h"
 #include "features/ledger/data/ledger_repositories.h"
 #include "features/ledger/domain/operations.h"
-#include "features/ledger/presentation/ledger_controller.h"
+#include "features/ledger/actions/ledger_controller.h"
 #include "features/partners/data/partner_repositories.h"
 
 #include <QAbstractProxyModel>

@@ -3,7 +3,7 @@
 #include "core/data/entity_repository_provider.h"
 #include "core/data/starting_rows.h"
 #include "features/companies/data/selected_company_rows.h"
-#include "features/partners/data/partner_codec.h"
+#include "features/partners/domain/partner_codec.h"
 #include "features/partners/data/partner_starting_rows.h"
 
 namespace merivane {

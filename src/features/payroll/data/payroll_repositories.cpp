@@ -3,8 +3,8 @@
 #include "core/data/entity_repository_provider.h"
 #include "core/data/starting_rows.h"
 #include "features/companies/data/selected_company_rows.h"
-#include "features/payroll/data/leave_codec.h"
-#include "features/payroll/data/payroll_codecs.h"
+#include "features/payroll/domain/leave_codec.h"
+#include "features/payroll/domain/payroll_codecs.h"
 #include "features/payroll/data/payroll_starting_rows.h"
 
 #include <algorithm>

@@ -18,8 +18,8 @@
 #include "features/companies/data/companies_repository.h"
 #include "features/payroll/presentation/employees_table.h"
 #include "features/payroll/presentation/hr_date_field.h"
-#include "features/payroll/presentation/hr_pdf.h"
-#include "features/payroll/presentation/payroll_controller.h"
+#include "features/payroll/documents/hr_pdf.h"
+#include "features/payroll/actions/payroll_controller.h"
 #include "features/payroll/presentation/payroll_texts.h"
 
 #include <QComboBox>

@@ -21,8 +21,8 @@
 #include "features/payroll/domain/leave_summary.h"
 #include "features/payroll/presentation/employee_editor.h"
 #include "features/payroll/presentation/hr_date_field.h"
-#include "features/payroll/presentation/hr_pdf.h"
-#include "features/payroll/presentation/payroll_controller.h"
+#include "features/payroll/documents/hr_pdf.h"
+#include "features/payroll/actions/payroll_controller.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

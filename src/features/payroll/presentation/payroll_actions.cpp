@@ -11,7 +11,7 @@
 #include "features/companies/data/companies_repository.h"
 #include "features/payroll/domain/employee_import.h"
 #include "features/payroll/domain/payroll_bank_list.h"
-#include "features/payroll/presentation/payroll_controller.h"
+#include "features/payroll/actions/payroll_controller.h"
 
 #include <QPointer>
 #include <QPushButton>

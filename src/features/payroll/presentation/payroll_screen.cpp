@@ -18,7 +18,7 @@
 #include "features/payroll/presentation/employees_table.h"
 #include "features/payroll/presentation/leave_dialogs.h"
 #include "features/payroll/presentation/leaves_section.h"
-#include "features/payroll/presentation/payroll_controller.h"
+#include "features/payroll/actions/payroll_controller.h"
 #include "features/payroll/presentation/salary_calculator.h"
 
 #include <QHBoxLayout>

@@ -4,7 +4,7 @@
 #include "core/data/entity_repository_provider.h"
 #include "core/data/starting_rows.h"
 #include "features/companies/data/selected_company_rows.h"
-#include "features/rent/data/rent_contract_codec.h"
+#include "features/rent/domain/rent_contract_codec.h"
 #include "features/rent/data/rent_starting_rows.h"
 
 namespace merivane {

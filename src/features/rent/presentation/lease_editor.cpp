@@ -12,7 +12,7 @@
 #include "features/companies/data/companies_repository.h"
 #include "features/partners/presentation/partner_picker.h"
 #include "features/payroll/presentation/hr_date_field.h"
-#include "features/rent/presentation/rent_controller.h"
+#include "features/rent/actions/rent_controller.h"
 
 #include <QBoxLayout>
 #include <QDialog>

@@ -18,7 +18,7 @@
 #include "features/rent/data/rent_repositories.h"
 #include "features/rent/domain/rent_month.h"
 #include "features/rent/presentation/lease_editor.h"
-#include "features/rent/presentation/rent_controller.h"
+#include "features/rent/actions/rent_controller.h"
 
 #include <QBoxLayout>
 #include <QLabel>

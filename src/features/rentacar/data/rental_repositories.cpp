@@ -4,7 +4,7 @@
 #include "core/data/starting_rows.h"
 #include "features/companies/data/companies_repository.h"
 #include "features/rentacar/data/rental_starting_rows.h"
-#include "features/rentacar/data/vehicle_rental_codec.h"
+#include "features/rentacar/domain/vehicle_rental_codec.h"
 
 #include <algorithm>
 

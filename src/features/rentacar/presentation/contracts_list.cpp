@@ -16,7 +16,7 @@
 #include "features/rentacar/presentation/rent_tones.h"
 #include "features/rentacar/presentation/rental_contract_print.h"
 #include "features/rentacar/presentation/rental_editor.h"
-#include "features/rentacar/presentation/rentacar_controller.h"
+#include "features/rentacar/actions/rentacar_controller.h"
 #include "features/rentacar/presentation/vehicle_card.h"
 
 #include <QHBoxLayout>

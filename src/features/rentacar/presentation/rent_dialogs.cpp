@@ -17,7 +17,7 @@
 #include "features/rentacar/data/rental_repositories.h"
 #include "features/rentacar/presentation/rent_shared.h"
 #include "features/rentacar/presentation/rental_contract_print.h"
-#include "features/rentacar/presentation/rentacar_controller.h"
+#include "features/rentacar/actions/rentacar_controller.h"
 
 #include <QDialog>
 #include <QHBoxLayout>

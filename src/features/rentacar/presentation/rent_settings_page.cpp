@@ -14,7 +14,7 @@
 #include "features/companies/data/companies_repository.h"
 #include "features/rentacar/domain/rent_pricing.h"
 #include "features/rentacar/presentation/rent_shared.h"
-#include "features/rentacar/presentation/rentacar_controller.h"
+#include "features/rentacar/actions/rentacar_controller.h"
 
 #include <QBoxLayout>
 #include <QComboBox>

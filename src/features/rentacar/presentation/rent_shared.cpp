@@ -4,7 +4,7 @@
 #include "core/theme/app_theme.h"
 #include "core/utils/formats.h"
 #include "core/widgets/snack_bar.h"
-#include "features/rentacar/presentation/rentacar_controller.h"
+#include "features/rentacar/actions/rentacar_controller.h"
 
 #include <QDialog>
 #include <QFrame>

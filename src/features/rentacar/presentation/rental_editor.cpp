@@ -20,7 +20,7 @@
 #include "features/rentacar/domain/rental_editing.h"
 #include "features/rentacar/presentation/rent_shared.h"
 #include "features/rentacar/presentation/rental_contract_print.h"
-#include "features/rentacar/presentation/rentacar_controller.h"
+#include "features/rentacar/actions/rentacar_controller.h"
 
 #include <QComboBox>
 #include <QDialog>

@@ -16,7 +16,7 @@
 #include "features/partners/presentation/partner_picker.h"
 #include "features/rentacar/domain/vehicle_archive.h"
 #include "features/rentacar/presentation/rent_shared.h"
-#include "features/rentacar/presentation/rentacar_controller.h"
+#include "features/rentacar/actions/rentacar_controller.h"
 
 #include <QDialog>
 #include <QFrame>

@@ -15,7 +15,7 @@
 #include "core/widgets/text_form_field.h"
 #include "core/widgets/text_style.h"
 #include "features/auth/data/auth_providers.h"
-#include "features/auth/presentation/auth_controller.h"
+#include "features/auth/actions/auth_controller.h"
 #include "features/companies/data/firm_settings_repository.h"
 #include "features/companies/data/staff_check.h"
 #include "features/settings/domain/tax_rates_in_use.h"

@@ -4,7 +4,7 @@
 #include "core/l10n/app_l10n.h"
 #include "core/utils/table_reader.h"
 #include "features/invoices/domain/invoice.h"
-#include "features/invoices/presentation/pending_slots.h"
+#include "features/invoices/actions/pending_slots.h"
 #include "features/partners/domain/partner.h"
 #include "features/items/domain/item.h"
 #include "features/tools/domain/import_kind.h"

@@ -11,7 +11,7 @@
 #include "features/companies/data/accountant_invites_repository.h"
 #include "core/widgets/error_view.h"
 #include "features/companies/data/companies_repository.h"
-#include "features/companies/presentation/companies_controller.h"
+#include "features/companies/actions/companies_controller.h"
 #include "features/companies/presentation/company_ink_panel.h"
 #include "features/companies/presentation/company_profile_panel.h"
 #include "features/companies/presentation/module_picker.h"

@@ -7,7 +7,7 @@
 #include "core/widgets/text_form_field.h"
 #include "features/auth/data/auth_providers.h"
 #include "features/auth/data/local_auth_repository.h"
-#include "features/auth/presentation/auth_controller.h"
+#include "features/auth/actions/auth_controller.h"
 #include "routing/app_router.h"
 #include "routing/router_view.h"
 #include "support/fake_auth_repository.h"

@@ -4,7 +4,7 @@
 #include "core/widgets/text_form_field.h"
 #include "features/arbk/presentation/arbk_name_field.h"
 #include "features/auth/data/auth_providers.h"
-#include "features/auth/presentation/auth_controller.h"
+#include "features/auth/actions/auth_controller.h"
 #include "features/bank/data/bank_repositories.h"
 #include "features/business_units/presentation/units_editor.h"
 #include "features/companies/data/companies_repository.h"

@@ -1,4 +1,4 @@
-#include "features/invoices/data/invoice_codec.h"
+#include "features/invoices/domain/invoice_codec.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "features/invoices/data/invoice_mail.h"
 #include "features/invoices/data/invoice_reader.h"
-#include "features/invoices/presentation/pending_slots.h"
+#include "features/invoices/actions/pending_slots.h"
 
 #include "core/config/clock.h"
 #include "core/supabase/supabase_client.h"

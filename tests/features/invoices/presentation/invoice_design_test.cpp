@@ -6,7 +6,7 @@
 #include "core/utils/ui/file_dialogs.h"
 #include "core/widgets/controls.h"
 #include "core/widgets/snack_bar.h"
-#include "features/companies/presentation/companies_controller.h"
+#include "features/companies/actions/companies_controller.h"
 #include "features/invoices/presentation/logo_pngs.h"
 #include "features/invoices/presentation/recording_companies.h"
 #include "features/ledger/page_fixture.h"

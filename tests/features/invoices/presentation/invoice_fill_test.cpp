@@ -6,7 +6,7 @@
 #include "core/widgets/snack_bar.h"
 #include "features/invoices/data/invoice_reader.h"
 #include "features/ledger/page_fixture.h"
-#include "features/partners/data/partner_codec.h"
+#include "features/partners/domain/partner_codec.h"
 #include "features/partners/data/partner_repositories.h"
 
 #include <QLabel>
