@@ -104,6 +104,22 @@ QCoro::Task<> storeList(ProviderContainer* container, std::shared_ptr<const AppL
     }
 }
 
+// Stores a parsed list of one kind as one change set named `setName` for the client, and says how
+// many rows it held.
+template <class Repository, class T>
+QCoro::Task<QString> storeParsed(ProviderContainer* container, std::shared_ptr<const AppL10n> t, Repository repository, QString setName,
+                                 QString companyId, QList<T> list)
+{
+    auto work = std::make_shared<UnitOfWork>(changeSetIdOf(setName, QStringList {companyId} + rowTextsOf(repository, list)));
+    auto storing = storeList(container, t, work, [repository, list](UnitOfWork& unit) -> QCoro::Task<> {
+        const auto staged = unit.stage(repository);
+        auto writing = staged->upsertMany(list);
+        co_await std::move(writing);
+    });
+    co_await std::move(storing);
+    co_return rowsImported(*t, list.size());
+}
+
 QCoro::Task<QString> importItems(ProviderContainer* container, StagedFile file, QString companyId, std::shared_ptr<const AppL10n> t,
                                  Outcome outcome)
 {
@@ -113,16 +129,9 @@ QCoro::Task<QString> importItems(ProviderContainer* container, StagedFile file, 
         rows = ParsedRows {ImportKind::items, companyId, true, std::move(parsed.records), {}, {}, parsed.skipped};
     }
     outcome->parsed = rows;
-    const auto items = container->read(itemsRepositoryProvider);
-    const QList<Item> list = rows->items;
-    auto work = std::make_shared<UnitOfWork>(changeSetIdOf(QStringLiteral("import.items"), QStringList {companyId} + rowTextsOf(items, list)));
-    auto storing = storeList(container, t, work, [items, list](UnitOfWork& unit) -> QCoro::Task<> {
-        const auto staged = unit.stage(items);
-        auto writing = staged->upsertMany(list);
-        co_await std::move(writing);
-    });
-    co_await std::move(storing);
-    co_return rowsImported(*t, list.size());
+    auto storing = storeParsed(container, t, container->read(itemsRepositoryProvider), QStringLiteral("import.items"), companyId, rows->items);
+    const QString done = co_await std::move(storing);
+    co_return done;
 }
 
 QCoro::Task<QString> importPartners(ProviderContainer* container, StagedFile file, QString companyId, std::shared_ptr<const AppL10n> t,
@@ -134,17 +143,10 @@ QCoro::Task<QString> importPartners(ProviderContainer* container, StagedFile fil
         rows = ParsedRows {ImportKind::partners, companyId, true, {}, std::move(parsed.records), {}, parsed.skipped};
     }
     outcome->parsed = rows;
-    const auto partners = container->read(partnersRepositoryProvider);
-    const QList<Partner> list = rows->partners;
-    auto work = std::make_shared<UnitOfWork>(
-        changeSetIdOf(QStringLiteral("import.partners"), QStringList {companyId} + rowTextsOf(partners, list)));
-    auto storing = storeList(container, t, work, [partners, list](UnitOfWork& unit) -> QCoro::Task<> {
-        const auto staged = unit.stage(partners);
-        auto writing = staged->upsertMany(list);
-        co_await std::move(writing);
-    });
-    co_await std::move(storing);
-    co_return rowsImported(*t, list.size());
+    auto storing = storeParsed(container, t, container->read(partnersRepositoryProvider), QStringLiteral("import.partners"), companyId,
+                               rows->partners);
+    const QString done = co_await std::move(storing);
+    co_return done;
 }
 
 QCoro::Task<QString> importEmployees(ProviderContainer* container, StagedFile file, QString companyId, std::shared_ptr<const AppL10n> t)
