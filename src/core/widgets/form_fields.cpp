@@ -1,10 +1,13 @@
 #include "core/widgets/form_fields.h"
 
 #include "core/config/clock.h"
+#include "core/l10n/app_l10n.h"
+#include "core/l10n/widget_l10n.h"
 #include "core/state/consumer_widget.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
 #include "core/utils/formats.h"
+#include "core/widgets/date_field.h"
 #include "core/widgets/dialog_end.h"
 #include "core/widgets/text_form_field.h"
 #include "core/widgets/text_style.h"
@@ -196,6 +199,10 @@ QCoro::Task<std::optional<QDate>> pickDate(QWidget* context, QDate initial, Date
     QPointer<QDialog> dialog = pickerDialog(context, "pickDateDialog", &body);
     auto* calendar = new QCalendarWidget(body);
     calendar->setObjectName(QStringLiteral("pickDate"));
+    if (context)
+        calendar->setLocale(calendarLocale(l10nFor(context)->localeName()));
+    calendar->setFirstDayOfWeek(Qt::Monday);
+    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calendar->setDateRange(range.first, range.last);
     calendar->setSelectedDate(initial.isValid() ? std::clamp(initial, range.first, range.last) : range.first);
     calendar->setGridVisible(false);
@@ -300,8 +307,10 @@ DateOnlyField::DateOnlyField(const QString& label, std::function<void(std::optio
     clear_->setCursor(Qt::PointingHandCursor);
     field_->addTrailing(clear_);
     connect(clear_, &QToolButton::clicked, this, [this] {
+        setValue(std::nullopt);
         if (onChanged_)
             onChanged_(std::nullopt);
+        Q_EMIT cleared();
     });
     column->addWidget(field_);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -312,10 +321,30 @@ DateOnlyField::DateOnlyField(const QString& label, std::function<void(std::optio
 void DateOnlyField::setValue(std::optional<QDate> value)
 {
     value_ = value;
-    field_->setText(value ? formatDate(*value) : calendar_ ? QString() : QStringLiteral("—"));
-    clear_->setVisible(clearable_ && value);
+    refresh();
+}
+
+void DateOnlyField::setStandIn(std::optional<QDate> date)
+{
+    standIn_ = date;
+    refresh();
+}
+
+void DateOnlyField::choose(QDate date)
+{
+    setValue(date);
+    if (onChanged_)
+        onChanged_(date);
+    Q_EMIT picked(date);
+}
+
+void DateOnlyField::refresh()
+{
+    const std::optional<QDate> shown = value_ ? value_ : standIn_;
+    field_->setText(shown ? formatDate(*shown) : calendar_ ? QString() : QStringLiteral("—"));
+    clear_->setVisible(clearable_ && value_);
     if (calendar_)
-        calendar_->setVisible(!value);
+        calendar_->setVisible(!shown);
 }
 
 void DateOnlyField::showCalendarWhenEmpty()
@@ -331,7 +360,7 @@ void DateOnlyField::showCalendarWhenEmpty()
     // A click on the icon opens the picker as a click on the field does.
     connect(calendar_, &QToolButton::clicked, this, [this] { open(); });
     field_->addTrailing(calendar_);
-    setValue(value_);
+    refresh();
 }
 
 void DateOnlyField::open()
@@ -345,7 +374,7 @@ QCoro::Task<> DateOnlyField::picking()
 {
     QPointer<DateOnlyField> self(this);
     open_ = true;
-    QDate initial = value_.value_or(QDate());
+    QDate initial = value_.value_or(standIn_.value_or(calendarStart_.value_or(QDate())));
     if (!initial.isValid()) {
         ProviderContainer* container = providerContainerOf(this);
         initial = container ? container->read(clockProvider)->today() : QDate::currentDate();
@@ -355,8 +384,8 @@ QCoro::Task<> DateOnlyField::picking()
     if (!self)
         co_return;
     open_ = false;
-    if (picked && onChanged_)
-        onChanged_(*picked);
+    if (picked)
+        choose(*picked);
 }
 
 bool DateOnlyField::eventFilter(QObject* watched, QEvent* event)
@@ -372,6 +401,13 @@ DateOnlyField* dateField(const QString& label, std::function<void(std::optional<
                          QWidget* parent, bool clearable)
 {
     return new DateOnlyField(label, std::move(onChanged), value, clearable, parent);
+}
+
+DateOnlyField* dateField(const QString& label, DateRange range, QWidget* parent, bool clearable)
+{
+    auto* field = new DateOnlyField(label, {}, std::nullopt, clearable, parent);
+    field->setRange(range);
+    return field;
 }
 
 // ---- summaries

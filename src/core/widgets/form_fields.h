@@ -82,14 +82,22 @@ private:
 DateTimeField* dateTimeField(const QString& label, std::function<void(const QDateTime&)> onChanged, const QDateTime& value,
                              QWidget* parent);
 
-// A read-only field showing "dd.MM.yyyy", or "—" without a date; a click picks a date. A clearable
-// field with a date has a close button that reports no date.
+// The app's labelled date field: read-only, showing "dd.MM.yyyy", or "—" (or a stand-in date of the
+// form's choosing) without a date; a click, Space or Enter picks a date in the calendar (pickDate).
+// A clearable field with a date has a close button that empties it. A date picked or cleared is
+// shown at once, then reported to `onChanged` (which may be empty) and by `picked` or `cleared`.
 class DateOnlyField : public QWidget {
     Q_OBJECT
 public:
     DateOnlyField(const QString& label, std::function<void(std::optional<QDate>)> onChanged, std::optional<QDate> value,
                   bool clearable = false, QWidget* parent = nullptr);
     void setValue(std::optional<QDate> value);
+    // Shown, and offered first by the calendar, while the field is empty.
+    void setStandIn(std::optional<QDate> date);
+    // Where the calendar opens while the field and its stand-in are empty (else on today).
+    void setCalendarStart(std::optional<QDate> date) { calendarStart_ = date; }
+    // What a choice in the calendar does: the date is shown, then reported.
+    void choose(QDate date);
     // The days the picker offers (the default DateRange until set).
     void setRange(DateRange range) { range_ = range; }
     DateRange range() const { return range_; }
@@ -101,13 +109,18 @@ public:
     QToolButton* clearButton() const { return clear_; }
     void open();
 
+Q_SIGNALS:
+    void picked(QDate date);
+    void cleared();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QCoro::Task<> picking();
+    void refresh();
     std::function<void(std::optional<QDate>)> onChanged_;
-    std::optional<QDate> value_;
+    std::optional<QDate> value_, standIn_, calendarStart_;
     bool clearable_;
     TextFormField* field_;
     QToolButton* clear_;
@@ -118,6 +131,8 @@ private:
 
 DateOnlyField* dateField(const QString& label, std::function<void(std::optional<QDate>)> onChanged, std::optional<QDate> value,
                          QWidget* parent, bool clearable = false);
+// An empty date field offering the days of `range`, which tells its choices by `picked` and `cleared`.
+DateOnlyField* dateField(const QString& label, DateRange range, QWidget* parent, bool clearable = false);
 
 // A label taking the width and an amount at the right in the monospaced figures.
 QWidget* sumLine(const QString& label, const QString& value, QWidget* parent, bool strong = false);

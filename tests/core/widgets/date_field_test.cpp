@@ -1,10 +1,14 @@
 #include "core/widgets/date_field.h"
+#include "core/widgets/form_fields.h"
+#include "core/widgets/text_form_field.h"
 #include "support/test_support.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QDialog>
 #include <QLineEdit>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -50,4 +54,55 @@ TEST(DateField, TakesATypedDateAndOpensTheCalendarWhenClicked)
     QTest::mouseClick(date, Qt::LeftButton, Qt::NoModifier, QPoint(20, date->height() / 2));
     ASSERT_NE(date->calendarWidget(), nullptr);
     EXPECT_TRUE(runEventsUntil([&] { return date->calendarWidget()->isVisible(); }));
+}
+
+// A field whose owner only notes the date (as a pricing rule's validity does) kept showing "—"
+// after a pick: the field shows what was picked or cleared itself, then reports it.
+TEST(DateOnlyField, ShowsAPickedOrClearedDateBeforeReportingIt)
+{
+    QWidget window;
+    std::optional<QDate> noted;
+    int picks = 0, clears = 0;
+    auto* date = dateField(QStringLiteral("Valid from"), [&](std::optional<QDate> day) { noted = day; }, std::nullopt, &window, true);
+    QObject::connect(date, &DateOnlyField::picked, &window, [&] { ++picks; });
+    QObject::connect(date, &DateOnlyField::cleared, &window, [&] { ++clears; });
+    EXPECT_EQ(date->field()->text(), QStringLiteral("—"));
+
+    date->choose(QDate(2026, 5, 4));
+    EXPECT_EQ(date->field()->text(), "04.05.2026");
+    EXPECT_EQ(noted, QDate(2026, 5, 4));
+    EXPECT_EQ(picks, 1);
+    ASSERT_TRUE(date->clearButton()->isVisibleTo(date));
+
+    date->clearButton()->click();
+    EXPECT_EQ(date->field()->text(), QStringLiteral("—"));
+    EXPECT_EQ(noted, std::nullopt);
+    EXPECT_EQ(clears, 1);
+    EXPECT_FALSE(date->clearButton()->isVisibleTo(date));
+}
+
+// While empty the field shows its stand-in, and its calendar opens on the stand-in, else on the
+// form's chosen start, brought into the field's span.
+TEST(DateOnlyField, AnEmptyFieldShowsItsStandInAndOpensTheCalendarWithinItsSpan)
+{
+    QWidget window;
+    window.show();
+    auto* date = dateField(QStringLiteral("Signed on"), DateRange {QDate(2020, 1, 1), QDate(2030, 12, 31)}, &window);
+    date->setCalendarStart(QDate(2019, 6, 1));
+    const auto openedOn = [&]() -> QDate {
+        date->open();
+        if (!runEventsUntil([] { return QApplication::activeModalWidget() && QApplication::activeModalWidget()->objectName() == "pickDateDialog"; }))
+            return {};
+        QWidget* dialog = QApplication::activeModalWidget();
+        const QDate day = dialog->findChild<QCalendarWidget*>("pickDate")->selectedDate();
+        static_cast<QDialog*>(dialog)->reject();
+        runEventsUntil([] { return !QApplication::activeModalWidget(); });
+        return day;
+    };
+    EXPECT_EQ(openedOn(), QDate(2020, 1, 1)) << "a start before the span opens on its first day";
+
+    date->setStandIn(QDate(2025, 10, 20));
+    EXPECT_EQ(date->field()->text(), "20.10.2025");
+    EXPECT_EQ(date->value(), std::nullopt);
+    EXPECT_EQ(openedOn(), QDate(2025, 10, 20));
 }

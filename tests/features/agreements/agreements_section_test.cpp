@@ -8,7 +8,7 @@
 #include "features/agreements/domain/tax_agreement_codec.h"
 #include "features/agreements/presentation/agreement_dialog.h"
 #include "features/deadlines/deadline_pages_fixture.h"
-#include "features/payroll/presentation/hr_date_field.h"
+#include "core/widgets/form_fields.h"
 
 #include <QCheckBox>
 #include <QMenu>
@@ -209,13 +209,13 @@ TEST_F(AgreementsSectionTest, TheFirstDueDateFollowsTheAgreementDateUntilPicked)
         section->findChild<QPushButton*>("newAgreement")->click();
         AgreementForm* form = nullptr;
         ASSERT_TRUE(runEventsUntil([&] { return openDialog() && (form = openDialog()->findChild<AgreementForm*>()); }));
-        EXPECT_EQ(form->firstDue()->text(), QString::fromLatin1(c.firstDue));
+        EXPECT_EQ(form->firstDue()->field()->text(), QString::fromLatin1(c.firstDue));
         EXPECT_EQ(form->findChild<QLabel*>("dialogTitle")->text(), "New agreement");
         form->signedOn()->choose(QDate(c.today.year(), 2, 10));
-        EXPECT_EQ(form->firstDue()->date(), QDate(c.today.year(), 3, 10));
+        EXPECT_EQ(form->firstDue()->value(), QDate(c.today.year(), 3, 10));
         form->firstDue()->choose(QDate(c.today.year(), 4, 5));
         form->signedOn()->choose(QDate(c.today.year(), 2, 20));
-        EXPECT_EQ(form->firstDue()->date(), QDate(c.today.year(), 4, 5)) << "a date picked by hand stays";
+        EXPECT_EQ(form->firstDue()->value(), QDate(c.today.year(), 4, 5)) << "a date picked by hand stays";
         openDialog()->reject();
         drainEvents();
         TearDown();

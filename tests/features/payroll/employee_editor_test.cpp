@@ -5,7 +5,7 @@
 #include "core/widgets/text_form_field.h"
 #include "features/payroll/hr_fixture.h"
 #include "features/payroll/presentation/employee_editor.h"
-#include "features/payroll/presentation/hr_date_field.h"
+#include "core/widgets/form_fields.h"
 #include "features/payroll/presentation/payroll_texts.h"
 #include "support/pdf_probe.h"
 
@@ -75,13 +75,13 @@ TEST(EmployeeEditor, NewEmployeeOpensWithTheCompanysDefaultsAndSavesThem)
     EXPECT_EQ(e.form->findChild<QLabel*>("editorTitle")->text(), "New employee");
     EXPECT_FALSE(e.form->findChild<QWidget*>("active")) << "a new employee is active without a switch";
     EXPECT_EQ(e.field("signedIn")->text(), "Prizren");
-    EXPECT_EQ(e.form->findChild<HrDateField*>("startDate")->date(), QDate(2025, 10, 20));
+    EXPECT_EQ(e.form->findChild<DateOnlyField*>("startDate")->value(), QDate(2025, 10, 20));
     EXPECT_EQ(e.field("workHours")->text(), QStringLiteral("08:00–16:00"));
 
     e.type("name", "  Drita Gashi ");
     e.type("grossSalary", "2.345,60");
     e.choose("contractKind", 1);
-    e.form->findChild<HrDateField*>("endDate")->choose(QDate(2026, 12, 31));
+    e.form->findChild<DateOnlyField*>("endDate")->choose(QDate(2026, 12, 31));
     e.choose("contractKind", 0); // back to an indefinite term: the picked end is not stored
     e.type("breakMinutes", "");
     e.press("save");
@@ -244,23 +244,23 @@ TEST(EmployeeEditor, DateFieldsArePickedInACalendarWithinTheirSpan)
 {
     Editor e;
     ASSERT_TRUE(e.form);
-    auto* end = e.form->findChild<HrDateField*>("endDate");
+    auto* end = e.form->findChild<DateOnlyField*>("endDate");
     e.choose("contractKind", 1);
-    EXPECT_EQ(end->text(), QStringLiteral("—"));
-    QTest::mouseClick(end->input(), Qt::LeftButton);
-    runEventsUntil([] { return QApplication::activeModalWidget() && QApplication::activeModalWidget()->objectName() == "datePicker"; });
-    auto* calendar = QApplication::activeModalWidget()->findChild<QCalendarWidget*>("calendar");
+    EXPECT_EQ(end->field()->text(), QStringLiteral("—"));
+    QTest::mouseClick(end->field()->input(), Qt::LeftButton);
+    runEventsUntil([] { return QApplication::activeModalWidget() && QApplication::activeModalWidget()->objectName() == "pickDateDialog"; });
+    auto* calendar = QApplication::activeModalWidget()->findChild<QCalendarWidget*>("pickDate");
     ASSERT_TRUE(calendar);
     EXPECT_EQ(calendar->minimumDate(), QDate(1990, 1, 1));
     EXPECT_EQ(calendar->maximumDate(), QDate(2030, 1, 1));
     EXPECT_EQ(calendar->selectedDate(), QDate(2025, 10, 20)) << "an empty field opens on the start of work";
     calendar->setSelectedDate(QDate(2026, 6, 30));
     Q_EMIT calendar->activated(QDate(2026, 6, 30));
-    runEventsUntil([&] { return end->date().has_value(); });
-    EXPECT_EQ(end->text(), "30.06.2026");
+    runEventsUntil([&] { return end->value().has_value(); });
+    EXPECT_EQ(end->field()->text(), "30.06.2026");
     auto* clear = end->findChild<QToolButton*>("clearDate");
     ASSERT_TRUE(clear && clear->isVisibleTo(end));
     clear->click();
-    EXPECT_FALSE(end->date());
+    EXPECT_FALSE(end->value());
     EXPECT_FALSE(clear->isVisibleTo(end));
 }

@@ -3,7 +3,7 @@
 #include "core/widgets/app_card.h"
 #include "core/widgets/app_pill.h"
 #include "features/payroll/hr_fixture.h"
-#include "features/payroll/presentation/hr_date_field.h"
+#include "core/widgets/form_fields.h"
 #include "features/payroll/presentation/leave_dialogs.h"
 #include "features/payroll/presentation/leaves_section.h"
 #include "support/pdf_probe.h"
@@ -109,17 +109,17 @@ TEST(LeaveRequestDialog, DatesFollowEachOtherAndWeekendsCannotBeSaved)
     Leaves l({employee("e1", "Drita Gashi")});
     LeaveRequestForm* form = l.request();
     ASSERT_TRUE(form);
-    auto* from = form->findChild<HrDateField*>("from");
-    auto* to = form->findChild<HrDateField*>("to");
-    EXPECT_EQ(from->date(), QDate(2025, 10, 20));
+    auto* from = form->findChild<DateOnlyField*>("from");
+    auto* to = form->findChild<DateOnlyField*>("to");
+    EXPECT_EQ(from->value(), QDate(2025, 10, 20));
     from->choose(QDate(2025, 10, 25)); // a Saturday after the end: the end moves with it
-    EXPECT_EQ(to->date(), QDate(2025, 10, 25));
+    EXPECT_EQ(to->value(), QDate(2025, 10, 25));
     to->choose(QDate(2025, 10, 26));
     EXPECT_TRUE(summaryOf(form).startsWith("0 working days"));
     EXPECT_FALSE(form->findChild<QPushButton*>("save")->isEnabled());
     EXPECT_FALSE(form->findChild<QPushButton*>("savePrint")->isEnabled());
     to->choose(QDate(2025, 10, 22)); // before the start: becomes the start
-    EXPECT_EQ(to->date(), QDate(2025, 10, 25));
+    EXPECT_EQ(to->value(), QDate(2025, 10, 25));
     to->choose(QDate(2025, 10, 31));
     EXPECT_TRUE(summaryOf(form).startsWith("5 working days"));
     EXPECT_TRUE(saveEnabled(form));
@@ -134,7 +134,7 @@ TEST(LeaveRequestDialog, SummaryShowsTheAnnualLeaveLeftAndAllowsMore)
     LeaveRequestForm* form = l.request(drita);
     ASSERT_TRUE(form);
     EXPECT_EQ(form->findChild<QComboBox*>("employee")->currentText(), "Drita Gashi");
-    form->findChild<HrDateField*>("to")->choose(QDate(2025, 10, 29)); // 8 working days
+    form->findChild<DateOnlyField*>("to")->choose(QDate(2025, 10, 29)); // 8 working days
     EXPECT_EQ(summaryOf(form), "8 working days · 5 of 20 days of annual leave left this year");
     form->findChild<QComboBox*>("kind")->setCurrentIndex(1);
     EXPECT_EQ(summaryOf(form), "8 working days") << "sick leave is not counted against the annual leave";
@@ -180,7 +180,7 @@ TEST(LeaveRequestDialog, AFailedSaveKeepsTheFormAndPrintsNothing)
     LeaveRequestForm* form = l.request();
     ASSERT_TRUE(form);
     l.hr.leaves->failFromWrite = 1;
-    form->findChild<HrDateField*>("to")->choose(QDate(2025, 10, 24));
+    form->findChild<DateOnlyField*>("to")->choose(QDate(2025, 10, 24));
     form->findChild<QPlainTextEdit*>("reason")->setPlainText(QStringLiteral("Dasmë"));
     l.press(form, "savePrint");
     EXPECT_FALSE(l.closed);
@@ -225,8 +225,8 @@ TEST(LeaveDecisionDialog, OtherDatesAreStoredAndShownOnTheCard)
     ASSERT_TRUE(form);
     form->findChild<QRadioButton*>("decision_modified")->click();
     EXPECT_TRUE(form->findChild<QWidget*>("otherFrom")->isVisibleTo(form));
-    form->findChild<HrDateField*>("otherFrom")->choose(QDate(2025, 11, 10));
-    form->findChild<HrDateField*>("otherTo")->choose(QDate(2025, 11, 12));
+    form->findChild<DateOnlyField*>("otherFrom")->choose(QDate(2025, 11, 10));
+    form->findChild<DateOnlyField*>("otherTo")->choose(QDate(2025, 11, 12));
     EXPECT_EQ(form->findChild<QLabel*>("otherDays")->text(), "3 working days");
     form->findChild<QPlainTextEdit*>("remark")->setPlainText(QStringLiteral(" Java tjetër "));
     l.press(form, "save");

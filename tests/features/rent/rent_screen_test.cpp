@@ -8,7 +8,7 @@
 #include "features/deadlines/deadline_pages_fixture.h"
 #include "features/ledger/data/ledger_repositories.h"
 #include "features/partners/presentation/partner_picker.h"
-#include "features/payroll/presentation/hr_date_field.h"
+#include "core/widgets/form_fields.h"
 #include "features/rent/domain/rent_contract_codec.h"
 #include "features/rent/presentation/lease_editor.h"
 
@@ -190,7 +190,7 @@ TEST_F(RentScreenTest, ANewLeaseTakesTheLandlordsWithholdingAndAFailedSaveKeepsT
     LeaseForm* form = editor();
     ASSERT_TRUE(form);
     EXPECT_FALSE(form->active()) << "a new lease is active";
-    EXPECT_EQ(form->to()->text(), QString::fromUtf8("—"));
+    EXPECT_EQ(form->to()->field()->text(), QString::fromUtf8("—"));
 
     typeInto(form->rent()->input(), "");
     form->findChild<QPushButton*>("save")->click();

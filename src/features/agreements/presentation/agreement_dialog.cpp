@@ -14,7 +14,7 @@
 #include "features/agreements/data/tax_agreement_repositories.h"
 #include "features/agreements/domain/agreement_form.h"
 #include "features/companies/data/companies_repository.h"
-#include "features/payroll/presentation/hr_date_field.h"
+#include "core/widgets/form_fields.h"
 
 #include <QBoxLayout>
 #include <QDialog>
@@ -61,7 +61,7 @@ AgreementForm::AgreementForm(std::optional<TaxAgreement> old, QString companyId,
     const int year = today.year();
     const QDate first(year - 3, 1, 1);
     const QDate last(year + 3, 1, 1);
-    signedOn_ = new HrDateField(t.pick("Data e marrëveshjes", "Agreement date", "Datum sporazuma"), first, last, false, this);
+    signedOn_ = dateField(t.pick("Data e marrëveshjes", "Agreement date", "Datum sporazuma"), DateRange {first, last}, this);
     signedOn_->setObjectName(QStringLiteral("signedOn"));
     column->addLayout(fieldRow({{total_, 1}, {signedOn_, 1}}));
 
@@ -74,7 +74,7 @@ AgreementForm::AgreementForm(std::optional<TaxAgreement> old, QString companyId,
         return l10n->pick("Numër jo i saktë", "Not a valid number", "Neispravan broj");
     });
     count_ = textFormField("count", t.pick("Numri i kësteve", "Number of instalments", "Broj rata"), this);
-    firstDue_ = new HrDateField(t.pick("Kësti i parë më", "First instalment due", "Prva rata dospeva"), first, last, false, this);
+    firstDue_ = dateField(t.pick("Kësti i parë më", "First instalment due", "Prva rata dospeva"), DateRange {first, last}, this);
     firstDue_->setObjectName(QStringLiteral("firstDue"));
     column->addLayout(fieldRow({{down_, 1}, {count_, 1}, {firstDue_, 1}}));
 
@@ -94,23 +94,23 @@ AgreementForm::AgreementForm(std::optional<TaxAgreement> old, QString companyId,
         number_->setText(old_->number);
         tax_->setText(old_->taxKind);
         total_->setText(formatNumber(old_->total));
-        signedOn_->setDate(old_->signedOn.date());
+        signedOn_->setValue(old_->signedOn.date());
         down_->setText(formatNumber(old_->downPercent, 0));
         count_->setText(QString::number(old_->months));
-        firstDue_->setDate(old_->firstDue.date());
+        firstDue_->setValue(old_->firstDue.date());
         note_->setText(old_->note);
     } else {
-        signedOn_->setDate(today);
+        signedOn_->setValue(today);
         down_->setText(QStringLiteral("20"));
         count_->setText(QStringLiteral("12"));
-        firstDue_->setDate(firstDueAfter(today));
+        firstDue_->setValue(firstDueAfter(today));
     }
 
-    connect(signedOn_, &HrDateField::picked, this, [this](QDate day) {
+    connect(signedOn_, &DateOnlyField::picked, this, [this](QDate day) {
         if (!firstDuePicked_)
-            firstDue_->setDate(firstDueAfter(day));
+            firstDue_->setValue(firstDueAfter(day));
     });
-    connect(firstDue_, &HrDateField::picked, this, [this] { firstDuePicked_ = true; });
+    connect(firstDue_, &DateOnlyField::picked, this, [this] { firstDuePicked_ = true; });
     for (TextFormField* field : {total_, down_, count_})
         connect(field, &TextFormField::textEdited, this, [this] { refreshPreview(); });
     // A failed save is told in a snack bar over the sheet.
@@ -138,10 +138,10 @@ void AgreementForm::save()
     terms.number = number_->text();
     terms.taxKind = tax_->text();
     terms.total = parseAmount(total_->text());
-    terms.signedOn = signedOn_->date().value_or(QDate());
+    terms.signedOn = signedOn_->value().value_or(QDate());
     terms.downPercent = downPercentOf(down_->text()).value_or(0);
     terms.months = months;
-    terms.firstDue = firstDue_->date().value_or(QDate());
+    terms.firstDue = firstDue_->value().value_or(QDate());
     terms.note = note_->text();
     const TaxAgreement agreement = agreementFrom(terms, old_, newId(), companyId_);
     const QString notSaved = l10n_->pick("Marrëveshja nuk u ruajt: ", "The agreement was not saved: ", "Sporazum nije sačuvan: ");

@@ -18,7 +18,7 @@ namespace merivane {
 
 class AppL10n;
 class FormSave;
-class HrDateField;
+class DateOnlyField;
 class TextFormField;
 
 class AgreementForm : public QWidget {
@@ -32,8 +32,8 @@ public:
     TextFormField* total() const { return total_; }
     TextFormField* downPercent() const { return down_; }
     TextFormField* count() const { return count_; }
-    HrDateField* signedOn() const { return signedOn_; }
-    HrDateField* firstDue() const { return firstDue_; }
+    DateOnlyField* signedOn() const { return signedOn_; }
+    DateOnlyField* firstDue() const { return firstDue_; }
     QLabel* preview() const { return preview_; }
     void save();
 
@@ -48,10 +48,10 @@ private:
     TextFormField* number_;
     TextFormField* tax_;
     TextFormField* total_;
-    HrDateField* signedOn_;
+    DateOnlyField* signedOn_;
     TextFormField* down_;
     TextFormField* count_;
-    HrDateField* firstDue_;
+    DateOnlyField* firstDue_;
     QLabel* preview_;
     TextFormField* note_;
     QPushButton* saveButton_;

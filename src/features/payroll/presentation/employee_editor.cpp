@@ -17,7 +17,7 @@
 #include "core/widgets/text_style.h"
 #include "features/companies/data/companies_repository.h"
 #include "features/payroll/presentation/employees_table.h"
-#include "features/payroll/presentation/hr_date_field.h"
+#include "core/widgets/form_fields.h"
 #include "features/payroll/documents/hr_pdf.h"
 #include "features/payroll/actions/payroll_controller.h"
 #include "features/payroll/presentation/payroll_texts.h"
@@ -164,11 +164,11 @@ EmployeeEditor::EmployeeEditor(std::optional<Employee> employee, Setting setting
     contractKind_->setObjectName(QStringLiteral("contractKind"));
     contractKind_->addItem(t.pick("Për kohë të pacaktuar", "Indefinite term", "Na neodređeno"), int(ContractKind::indefinite));
     contractKind_->addItem(t.pick("Për kohë të caktuar", "Fixed term", "Na određeno"), int(ContractKind::fixed));
-    start_ = new HrDateField(t.pick("Data e fillimit të punës", "Start of work", "Datum početka rada"), first, last, false, this);
+    start_ = dateField(t.pick("Data e fillimit të punës", "Start of work", "Datum početka rada"), DateRange {first, last}, this);
     start_->setObjectName(QStringLiteral("startDate"));
     column->addLayout(fieldRow({{labelled(t.pick("Lloji i kontratës", "Contract type", "Vrsta ugovora"), contractKind_, this), 1}, {start_, 1}}));
 
-    end_ = new HrDateField(t.pick("Data e përfundimit", "End of contract", "Datum isteka"), first, last, true, this);
+    end_ = dateField(t.pick("Data e përfundimit", "End of contract", "Datum isteka"), DateRange {first, last}, this, true);
     end_->setObjectName(QStringLiteral("endDate"));
     probation_ = textFormField("probation", t.pick("Puna provuese", "Probation", "Probni rad"), this);
     annualLeave_ = numberField("annualLeaveDays", t.pick("Pushimi vjetor (ditë pune)", "Annual leave (working days)", "Godišnji odmor (radni dani)"), this);
@@ -192,13 +192,13 @@ EmployeeEditor::EmployeeEditor(std::optional<Employee> employee, Setting setting
         field->setCheck([validators](const QString& text) { return validators.wholeNumberOrBlank(text); });
     column->addLayout(fieldRow({{weeklyHours_, 1}, {workHours_, 2}, {breakMinutes_, 1}}));
 
-    signedOn_ = new HrDateField(t.pick("Data e nënshkrimit", "Signed on", "Datum potpisa"), first, last, false, this);
+    signedOn_ = dateField(t.pick("Data e nënshkrimit", "Signed on", "Datum potpisa"), DateRange {first, last}, this);
     signedOn_->setObjectName(QStringLiteral("signedOn"));
     signedIn_ = textFormField("signedIn", t.pick("Vendi i nënshkrimit", "Signed in", "Mesto potpisa"), this);
     column->addLayout(fieldRow({{signedOn_, 1}, {signedIn_, 1}}));
     // "Signed on" stands for the start of work until it has its own date; the other calendars
     // open on the start of work too.
-    connect(start_, &HrDateField::picked, this, [this](QDate day) {
+    connect(start_, &DateOnlyField::picked, this, [this](QDate day) {
         signedOn_->setStandIn(day);
         end_->setCalendarStart(day);
     });
@@ -247,8 +247,8 @@ void EmployeeEditor::setDraft(const Employee& employee)
     contractKind_->setCurrentIndex(contractKind_->findData(int(employee.contractKind)));
     // An employee stored without a start of work keeps none until one is picked, so an unrelated
     // edit does not invent a seniority or a signing date.
-    start_->setDate(dayOf(employee.startDate));
-    end_->setDate(dayOf(employee.endDate));
+    start_->setValue(dayOf(employee.startDate));
+    end_->setValue(dayOf(employee.endDate));
     end_->setCalendarStart(dayOf(employee.startDate));
     start_->setCalendarStart(setting_.now.date());
     probation_->setText(employee.probation);
@@ -256,7 +256,7 @@ void EmployeeEditor::setDraft(const Employee& employee)
     weeklyHours_->setText(QString::number(employee.weeklyHours));
     workHours_->setText(employee.workHours);
     breakMinutes_->setText(QString::number(employee.breakMinutes));
-    signedOn_->setDate(dayOf(employee.contractSignedOn));
+    signedOn_->setValue(dayOf(employee.contractSignedOn));
     signedOn_->setStandIn(dayOf(employee.startDate));
     signedIn_->setText(employee.contractPlace);
     arrangeTerms();
@@ -295,15 +295,15 @@ Employee EmployeeEditor::draft() const
     employee.employmentType = EmploymentType(kind_->currentData().toInt());
     employee.isActive = active_ ? active_->toggle()->value() : true;
     employee.contractKind = ContractKind(contractKind_->currentData().toInt());
-    employee.startDate = midnightOf(start_->date());
+    employee.startDate = midnightOf(start_->value());
     if (employee.contractKind == ContractKind::fixed)
-        employee.endDate = midnightOf(end_->date());
+        employee.endDate = midnightOf(end_->value());
     employee.probation = probation_->text().trimmed();
     employee.annualLeaveDays = wholeOr(annualLeave_->text(), 20);
     employee.weeklyHours = wholeOr(weeklyHours_->text(), 40);
     employee.workHours = workHours_->text().trimmed();
     employee.breakMinutes = wholeOr(breakMinutes_->text(), 30);
-    employee.contractSignedOn = signedOn_->date() ? midnightOf(signedOn_->date()) : employee.startDate;
+    employee.contractSignedOn = signedOn_->value() ? midnightOf(signedOn_->value()) : employee.startDate;
     employee.contractPlace = signedIn_->text().trimmed();
     return employee;
 }

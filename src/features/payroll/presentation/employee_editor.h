@@ -22,7 +22,7 @@ namespace merivane {
 
 class AppToggleRow;
 class FormSave;
-class HrDateField;
+class DateOnlyField;
 class TextFormField;
 
 class EmployeeEditor : public QWidget {
@@ -69,15 +69,15 @@ private:
     QLabel* taxNote_;
     AppToggleRow* active_ = nullptr;
     QComboBox* contractKind_;
-    HrDateField* start_;
-    HrDateField* end_;
+    DateOnlyField* start_;
+    DateOnlyField* end_;
     TextFormField* probation_;
     TextFormField* annualLeave_;
     QGridLayout* terms_;
     TextFormField* weeklyHours_;
     TextFormField* workHours_;
     TextFormField* breakMinutes_;
-    HrDateField* signedOn_;
+    DateOnlyField* signedOn_;
     TextFormField* signedIn_;
     QLabel* error_;
     QPushButton* savePrint_;

@@ -20,7 +20,7 @@
 #include "features/payroll/data/payroll_repositories.h"
 #include "features/payroll/domain/leave_summary.h"
 #include "features/payroll/presentation/employee_editor.h"
-#include "features/payroll/presentation/hr_date_field.h"
+#include "core/widgets/form_fields.h"
 #include "features/payroll/documents/hr_pdf.h"
 #include "features/payroll/actions/payroll_controller.h"
 
@@ -61,16 +61,16 @@ QWidget* labelled(const QString& label, QWidget* field, QWidget* parent)
 
 // A start after the end takes the end with it; an end before the start becomes the start. Either
 // pick then refreshes `form`.
-void keepInOrder(QWidget* form, HrDateField* from, HrDateField* to, std::function<void()> refresh)
+void keepInOrder(QWidget* form, DateOnlyField* from, DateOnlyField* to, std::function<void()> refresh)
 {
-    QObject::connect(from, &HrDateField::picked, form, [to, refresh](QDate day) {
-        if (*to->date() < day)
-            to->setDate(day);
+    QObject::connect(from, &DateOnlyField::picked, form, [to, refresh](QDate day) {
+        if (*to->value() < day)
+            to->setValue(day);
         refresh();
     });
-    QObject::connect(to, &HrDateField::picked, form, [from, to, refresh](QDate day) {
-        if (day < *from->date())
-            to->setDate(*from->date());
+    QObject::connect(to, &DateOnlyField::picked, form, [from, to, refresh](QDate day) {
+        if (day < *from->value())
+            to->setValue(*from->value());
         refresh();
     });
 }
@@ -168,12 +168,12 @@ LeaveRequestForm::LeaveRequestForm(QList<Employee> employees, std::optional<Empl
     column->addWidget(labelled(t.pick("Lloji i pushimit", "Kind of leave", "Vrsta odsustva"), kind_, this));
 
     const auto [first, last] = spanAround(now.date().year());
-    from_ = new HrDateField(t.pick("Nga", "From", "Od"), first, last, false, this);
+    from_ = dateField(t.pick("Nga", "From", "Od"), DateRange {first, last}, this);
     from_->setObjectName(QStringLiteral("from"));
-    to_ = new HrDateField(t.pick("Deri", "To", "Do"), first, last, false, this);
+    to_ = dateField(t.pick("Deri", "To", "Do"), DateRange {first, last}, this);
     to_->setObjectName(QStringLiteral("to"));
-    from_->setDate(now.date());
-    to_->setDate(now.date());
+    from_->setValue(now.date());
+    to_->setValue(now.date());
     auto* dates = new QHBoxLayout;
     dates->setSpacing(12);
     dates->addWidget(from_, 1);
@@ -207,8 +207,8 @@ LeaveRequestForm::LeaveRequestForm(QList<Employee> employees, std::optional<Empl
 }
 
 Employee LeaveRequestForm::employee() const { return employees_.value(employee_->currentIndex()); }
-QDateTime LeaveRequestForm::from() const { return midnight(*from_->date()); }
-QDateTime LeaveRequestForm::to() const { return midnight(*to_->date()); }
+QDateTime LeaveRequestForm::from() const { return midnight(*from_->value()); }
+QDateTime LeaveRequestForm::to() const { return midnight(*to_->value()); }
 
 void LeaveRequestForm::refresh()
 {
@@ -301,12 +301,12 @@ LeaveDecisionForm::LeaveDecisionForm(LeaveRequest request, QDateTime now, std::s
     auto* other = new QVBoxLayout(otherDates_);
     other->setContentsMargins(0, 0, 0, 0);
     const auto [first, last] = spanAround(request_.from.date().year());
-    from_ = new HrDateField(t.pick("Nga", "From", "Od"), first, last, false, otherDates_);
+    from_ = dateField(t.pick("Nga", "From", "Od"), DateRange {first, last}, otherDates_);
     from_->setObjectName(QStringLiteral("otherFrom"));
-    to_ = new HrDateField(t.pick("Deri", "To", "Do"), first, last, false, otherDates_);
+    to_ = dateField(t.pick("Deri", "To", "Do"), DateRange {first, last}, otherDates_);
     to_->setObjectName(QStringLiteral("otherTo"));
-    from_->setDate(request_.from.date());
-    to_->setDate(request_.to.date());
+    from_->setValue(request_.from.date());
+    to_->setValue(request_.to.date());
     auto* dates = new QHBoxLayout;
     dates->setSpacing(12);
     dates->addWidget(from_, 1);
@@ -348,7 +348,7 @@ void LeaveDecisionForm::refresh()
 {
     const bool otherDates = decision_->checkedId() == int(LeaveStatus::modified);
     otherDates_->setVisible(otherDates);
-    otherDays_->setText(workingDaysText(*l10n_, LeaveRequest::workingDays(midnight(*from_->date()), midnight(*to_->date()))));
+    otherDays_->setText(workingDaysText(*l10n_, LeaveRequest::workingDays(midnight(*from_->value()), midnight(*to_->value()))));
 }
 
 LeaveRequest LeaveDecisionForm::decided() const
@@ -357,8 +357,8 @@ LeaveRequest LeaveDecisionForm::decided() const
     LeaveDecision decision;
     decision.status = status;
     if (status == LeaveStatus::modified) {
-        decision.from = midnight(*from_->date());
-        decision.to = midnight(*to_->date());
+        decision.from = midnight(*from_->value());
+        decision.to = midnight(*to_->value());
         decision.days = LeaveRequest::workingDays(*decision.from, *decision.to);
     } else {
         decision.from = request_.from;

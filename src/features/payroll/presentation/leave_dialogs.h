@@ -24,7 +24,7 @@ class QToolButton;
 namespace merivane {
 
 class FormSave;
-class HrDateField;
+class DateOnlyField;
 class ProviderContainer;
 
 // "Annual leave", "Sick leave", … in the user's language.
@@ -66,8 +66,8 @@ private:
     FormSave* formSave_;
     QComboBox* employee_;
     QComboBox* kind_;
-    HrDateField* from_;
-    HrDateField* to_;
+    DateOnlyField* from_;
+    DateOnlyField* to_;
     QLabel* summary_;
     QPlainTextEdit* reason_;
     QLabel* error_;
@@ -101,8 +101,8 @@ private:
     FormSave* formSave_;
     QButtonGroup* decision_;
     QWidget* otherDates_;
-    HrDateField* from_;
-    HrDateField* to_;
+    DateOnlyField* from_;
+    DateOnlyField* to_;
     QLabel* otherDays_;
     QPlainTextEdit* remark_;
     QLabel* error_;

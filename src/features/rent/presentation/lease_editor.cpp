@@ -11,7 +11,7 @@
 #include "core/widgets/text_style.h"
 #include "features/companies/data/companies_repository.h"
 #include "features/partners/presentation/partner_picker.h"
-#include "features/payroll/presentation/hr_date_field.h"
+#include "core/widgets/form_fields.h"
 #include "features/rent/actions/rent_controller.h"
 
 #include <QBoxLayout>
@@ -81,9 +81,9 @@ LeaseForm::LeaseForm(std::optional<RentContract> old, QString companyId, QDate t
 
     const QDate first(2000, 1, 1);
     const QDate last(2100, 1, 1);
-    from_ = new HrDateField(t.pick("Nga", "From", "Od"), first, last, false, this);
+    from_ = dateField(t.pick("Nga", "From", "Od"), DateRange {first, last}, this);
     from_->setObjectName(QStringLiteral("from"));
-    to_ = new HrDateField(t.pick("Deri", "To", "Do"), first, last, true, this);
+    to_ = dateField(t.pick("Deri", "To", "Do"), DateRange {first, last}, this, true);
     to_->setObjectName(QStringLiteral("to"));
     auto* dates = new QHBoxLayout;
     dates->setSpacing(12);
@@ -132,16 +132,16 @@ LeaseForm::LeaseForm(std::optional<RentContract> old, QString companyId, QDate t
         premises_->setText(old_->description);
         rent_->setText(formatNumber(old_->monthlyRent));
         account_->setText(old_->account);
-        from_->setDate(old_->startsOn.date());
-        to_->setDate(old_->endsOn ? std::optional<QDate>(old_->endsOn->date()) : std::nullopt);
+        from_->setValue(old_->startsOn.date());
+        to_->setValue(old_->endsOn ? std::optional<QDate>(old_->endsOn->date()) : std::nullopt);
     } else {
         rent_->setText(formatNumber(0));
         account_->setText(QStringLiteral("5300"));
-        from_->setDate(startOfMonth(today));
+        from_->setValue(startOfMonth(today));
     }
     // "To" opens on the start date while it has none.
-    to_->setCalendarStart(from_->date());
-    connect(from_, &HrDateField::picked, this, [this](QDate day) { to_->setCalendarStart(day); });
+    to_->setCalendarStart(from_->value());
+    connect(from_, &DateOnlyField::picked, this, [this](QDate day) { to_->setCalendarStart(day); });
 }
 
 void LeaseForm::choose(const Partner& partner)
@@ -166,8 +166,8 @@ RentContract LeaseForm::draft() const
     lease.withholds = withholdValue_;
     const QString account = account_->text().trimmed();
     lease.account = account.isEmpty() ? QStringLiteral("5300") : account;
-    lease.startsOn = midnight(from_->date().value_or(QDate()));
-    lease.endsOn = to_->date() ? std::optional<QDateTime>(midnight(*to_->date())) : std::nullopt;
+    lease.startsOn = midnight(from_->value().value_or(QDate()));
+    lease.endsOn = to_->value() ? std::optional<QDateTime>(midnight(*to_->value())) : std::nullopt;
     lease.postedThrough = old_ ? old_->postedThrough : std::nullopt;
     lease.isActive = old_ ? activeValue_ : true;
     return lease;

@@ -21,7 +21,7 @@ namespace merivane {
 class AppL10n;
 class AppToggleRow;
 class FormSave;
-class HrDateField;
+class DateOnlyField;
 class PartnerPickerField;
 class TextFormField;
 
@@ -41,7 +41,7 @@ public:
     PartnerPickerField* picker() const { return picker_; }
     TextFormField* rent() const { return rent_; }
     TextFormField* account() const { return account_; }
-    HrDateField* to() const { return to_; }
+    DateOnlyField* to() const { return to_; }
     AppToggleRow* withholding() const { return withholds_; }
     AppToggleRow* active() const { return active_; }
     QLabel* error() const { return error_; }
@@ -59,8 +59,8 @@ private:
     TextFormField* premises_;
     TextFormField* rent_;
     TextFormField* account_;
-    HrDateField* from_;
-    HrDateField* to_;
+    DateOnlyField* from_;
+    DateOnlyField* to_;
     AppToggleRow* withholds_;
     AppToggleRow* active_ = nullptr;
     QLabel* error_;
