@@ -22,7 +22,7 @@
 #include "features/invoices/presentation/invoice_editor_screen.h"
 #include "features/ledger/presentation/account_mapping_screen.h"
 #include "features/ledger/presentation/ledger_screen.h"
-#include "features/companies/presentation/capture_screen.h"
+#include "features/capture/presentation/capture_screen.h"
 #include "features/settings/presentation/install_screen.h"
 #include "features/settings/presentation/settings_screen.h"
 #include "features/workspace/presentation/client_page_screen.h"

@@ -1,4 +1,4 @@
-#include "features/companies/presentation/capture_screen.h"
+#include "features/capture/presentation/capture_screen.h"
 #include "features/workspace/presentation/client_scoped_page.h"
 #include "app/startup.h"
 #include "core/preferences/preferences_providers.h"

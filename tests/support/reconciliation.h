@@ -6,7 +6,7 @@
 //   const Books books = demoBooks(DemoSeed::tradingCompanyId(), today);
 //   EXPECT_TRUE(checkReconciliation(books, today));
 #include "features/bank/domain/bank_records.h"
-#include "features/companies/domain/bank_account.h"
+#include "features/bank_accounts/domain/bank_account.h"
 #include "features/companies/domain/company.h"
 #include "features/invoices/domain/invoice.h"
 #include "features/ledger/domain/journal_entry.h"

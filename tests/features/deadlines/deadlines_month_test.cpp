@@ -3,6 +3,7 @@
 #include "features/agreements/domain/tax_agreement.h"
 #include "features/deadlines/domain/deadlines_month.h"
 #include "features/declarations/domain/deadline_facts.h"
+#include "features/law/domain/filing_calendar.h"
 
 #include <algorithm>
 

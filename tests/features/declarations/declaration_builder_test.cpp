@@ -325,21 +325,6 @@ TEST(DeclarationBuilder, ProfitTaxFromTheLedger)
     EXPECT_EQ(d.total, 0.0);
 }
 
-// A person's yearly income is taxed 0 % up to 3,000.00, 8 % to 5,400.00 and 10 % above, not a flat
-// 10 % as a company's profit.
-TEST(DeclarationBuilder, PersonalIncomeTaxUsesTheAnnualBrackets)
-{
-    struct Case {
-        double profit;
-        double tax;
-    };
-    for (const Case& c : {Case {20000, 1652.00}, Case {4000, 80.00}, Case {2500, 0.00}, Case {-1200, 0.00},
-                          Case {3000, 0.00}, Case {5400, 192.00}, Case {3000.07, 0.01}}) {
-        SCOPED_TRACE(c.profit);
-        EXPECT_NEAR(DeclarationBuilder::annualPersonalIncomeTax(c.profit), c.tax, 0.005);
-    }
-}
-
 TEST(DeclarationBuilder, WhichFormsACompanyFiles)
 {
     Company sole = company();

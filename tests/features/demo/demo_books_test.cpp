@@ -1,7 +1,7 @@
 // The demo books as an accountant would read them: the program's own book checks, balance sheet and
 // profit analysis run over the whole demo data set on several days of the year.
 #include "features/bank/domain/bank_overview.h"
-#include "features/companies/domain/kosovo_tax.h"
+#include "features/law/domain/kosovo_tax.h"
 #include "features/compliance/domain/compliance_checks.h"
 #include "features/demo/domain/demo_seed.h"
 #include "features/ledger/domain/balances.h"

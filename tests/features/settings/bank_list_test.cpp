@@ -1,4 +1,4 @@
-#include "features/companies/domain/default_banks.h"
+#include "features/law/domain/default_banks.h"
 #include "features/settings/domain/bank_list.h"
 
 #include <QSet>

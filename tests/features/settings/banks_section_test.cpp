@@ -3,7 +3,7 @@
 #include "core/widgets/snack_bar.h"
 #include "features/auth/data/auth_providers.h"
 #include "features/companies/data/banks_repository.h"
-#include "features/companies/domain/default_banks.h"
+#include "features/law/domain/default_banks.h"
 #include "features/settings/presentation/banks_section.h"
 #include "support/test_support.h"
 

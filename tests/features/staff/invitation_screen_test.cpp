@@ -5,7 +5,7 @@
 #include "core/widgets/snack_bar.h"
 #include "core/widgets/text_form_field.h"
 #include "features/auth/data/auth_providers.h"
-#include "features/companies/data/accountant_invites_repository.h"
+#include "features/access/data/accountant_invites_repository.h"
 #include "features/ledger/page_fixture.h"
 #include "routing/app_route.h"
 #include "routing/app_router.h"

@@ -5,7 +5,7 @@
 #include "core/utils/ui/file_dialogs.h"
 #include "core/widgets/controls.h"
 #include "core/widgets/text_form_field.h"
-#include "features/fiscal/domain/atk_units.h"
+#include "features/law/domain/atk_units.h"
 #include "features/invoices/domain/invoice_codec.h"
 #include "features/invoices/data/invoice_repositories.h"
 #include "features/ledger/page_fixture.h"

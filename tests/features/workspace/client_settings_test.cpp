@@ -7,7 +7,7 @@
 #include "core/widgets/snack_bar.h"
 #include "core/widgets/text_form_field.h"
 #include "features/auth/data/auth_providers.h"
-#include "features/companies/data/accountant_invites_repository.h"
+#include "features/access/data/accountant_invites_repository.h"
 #include "features/companies/held_companies.h"
 #include "features/companies/actions/companies_controller.h"
 #include "features/companies/presentation/company_profile_panel.h"

@@ -5,7 +5,7 @@
 #include "core/data/entity_repository.h"
 #include "core/state/providers.h"
 #include "features/bank/domain/bank_records.h"
-#include "features/companies/data/bank_accounts_repository.h"
+#include "features/bank_accounts/data/bank_accounts_repository.h"
 #include "features/invoices/domain/invoice.h"
 
 namespace merivane {

@@ -2,7 +2,7 @@
 // The codecs of "bank_transactions" and "cash_movements"; that of "bank_accounts" is the company's.
 #include "core/data/entity_codec.h"
 #include "features/bank/domain/bank_records.h"
-#include "features/companies/domain/bank_account_codec.h"
+#include "features/bank_accounts/domain/bank_account_codec.h"
 
 namespace merivane {
 

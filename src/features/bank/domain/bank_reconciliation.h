@@ -4,7 +4,7 @@
 // line stands for, and the statement lines that are not booked, each listed, so that the difference
 // of the two balances is explained item by item.
 #include "features/bank/domain/bank_records.h"
-#include "features/companies/domain/bank_account.h"
+#include "features/bank_accounts/domain/bank_account.h"
 #include "features/invoices/domain/invoice.h"
 #include "features/ledger/domain/journal_entry.h"
 

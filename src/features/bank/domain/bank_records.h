@@ -2,7 +2,7 @@
 // The stored records of the bank and the till: BankAccount (a bank account or the till, a record of
 // the company), BankTransaction (a statement line with its match) and CashMovement (money put into
 // or taken out of the till that is no invoice payment).
-#include "features/companies/domain/bank_account.h"
+#include "features/bank_accounts/domain/bank_account.h"
 
 #include <QDateTime>
 #include <QString>

@@ -7,7 +7,7 @@
 #include "core/widgets/date_field.h"
 #include "core/widgets/form_keys.h"
 #include "core/widgets/text_style.h"
-#include "features/companies/domain/default_banks.h"
+#include "features/law/domain/default_banks.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

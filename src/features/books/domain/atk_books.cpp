@@ -2,6 +2,7 @@
 
 #include "core/utils/formats.h"
 #include "core/utils/report_table.h"
+#include "features/law/domain/vat_rate.h"
 
 #include <array>
 #include <optional>
@@ -327,7 +328,7 @@ XlsxSheet AtkBooks::salesBook(const ItemsById& items, const PartnersById& partne
         for (const InvoiceLine& line : purchase.lines)
             net += line.net();
         net = cents(net);
-        const double vat = cents(net * 0.18);
+        const double vat = cents(net * rateOf(VatRate::standard));
         XlsxRow row = bodyRow(columns.size(), ++number, purchase, purchaseNumberOf(purchase));
         row[col('E')] = QStringLiteral("6");
         row[col('F')] = QString();
@@ -367,8 +368,8 @@ XlsxSheet AtkBooks::purchaseBook(const PartnersById& partners, const QList<Invoi
                 sums[foreign ? (investment ? col('L') : col('K')) : (investment ? col('N') : col('M'))] += line.net();
         }
         const double k1 =
-            cents((sums[col('K')] + sums[col('L')] + sums[col('M')] + sums[col('N')] + sums[col('R')]) * 0.18);
-        const double k2 = cents((sums[col('T')] + sums[col('U')] + sums[col('V')] + sums[col('W')]) * 0.08);
+            cents((sums[col('K')] + sums[col('L')] + sums[col('M')] + sums[col('N')] + sums[col('R')]) * rateOf(VatRate::standard));
+        const double k2 = cents((sums[col('T')] + sums[col('U')] + sums[col('V')] + sums[col('W')]) * rateOf(VatRate::reduced));
         QString id = supplierIdentifierOf(partner);
         if (id.isEmpty())
             id = purchase.reverseCharge ? QStringLiteral("11") : foreign ? QStringLiteral("8") : QString();

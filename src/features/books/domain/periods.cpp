@@ -1,6 +1,6 @@
 #include "features/books/domain/periods.h"
 
-#include "features/deadlines/domain/deadline.h"
+#include "features/law/domain/filing_calendar.h"
 
 namespace merivane {
 

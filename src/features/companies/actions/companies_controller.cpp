@@ -8,7 +8,7 @@
 #include "core/state/loaded_value.h"
 #include "core/utils/formats.h"
 #include "features/auth/data/auth_providers.h"
-#include "features/companies/data/bank_accounts_repository.h"
+#include "features/bank_accounts/data/bank_accounts_repository.h"
 #include "features/companies/data/companies_repository.h"
 #include "features/companies/domain/company_codec.h"
 #include "features/companies/data/company_applications_repository.h"

@@ -4,7 +4,7 @@
 // client list.
 #include "core/state/async_value.h"
 #include "core/state/providers.h"
-#include "features/companies/domain/bank_account.h"
+#include "features/bank_accounts/domain/bank_account.h"
 #include "features/companies/domain/company.h"
 
 #include <QCoro/QCoroTask>

@@ -5,7 +5,7 @@
 #include "core/supabase/supabase_client.h"
 #include "core/utils/formats.h"
 #include "features/auth/data/auth_providers.h"
-#include "features/companies/domain/default_banks.h"
+#include "features/law/domain/default_banks.h"
 
 namespace merivane {
 

@@ -1,5 +1,7 @@
 #include "features/companies/domain/company.h"
 
+#include "features/law/domain/kosovo_tax.h"
+
 namespace merivane {
 
 QString toName(TaxRegime regime)
@@ -37,9 +39,9 @@ std::optional<double> Company::presumptiveRate() const
 {
     switch (regime()) {
     case TaxRegime::presumptiveTrade:
-        return 0.03;
+        return KosovoTax::presumptiveTradeRate;
     case TaxRegime::presumptiveServices:
-        return 0.09;
+        return KosovoTax::presumptiveServicesRate;
     case TaxRegime::auto_:
     case TaxRegime::real:
         break;

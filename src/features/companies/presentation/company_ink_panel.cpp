@@ -7,7 +7,7 @@
 #include "core/widgets/app_pill.h"
 #include "core/widgets/snack_bar.h"
 #include "core/widgets/text_style.h"
-#include "features/companies/presentation/add_ink_dialog.h"
+#include "features/capture/presentation/add_ink_dialog.h"
 #include "features/companies/actions/companies_controller.h"
 
 #include <QBoxLayout>

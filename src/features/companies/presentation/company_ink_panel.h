@@ -5,7 +5,7 @@
 // a profile, logo or module change saved just before is kept.
 #include "core/state/consumer_widget.h"
 #include "features/companies/domain/company.h"
-#include "features/companies/presentation/ink_processing.h"
+#include "features/capture/presentation/ink_processing.h"
 
 #include <QCoro/QCoroTask>
 

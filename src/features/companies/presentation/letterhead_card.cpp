@@ -8,7 +8,7 @@
 #include "core/widgets/app_card.h"
 #include "core/widgets/snack_bar.h"
 #include "core/widgets/text_style.h"
-#include "features/companies/documents/ink_image.h"
+#include "features/capture/documents/ink_image.h"
 #include "features/companies/actions/companies_controller.h"
 
 #include <QCoro/QCoroFuture>

@@ -20,7 +20,7 @@
 #include "features/companies/data/companies_repository.h"
 #include "features/companies/data/firm_settings_repository.h"
 #include "features/companies/domain/company_import.h"
-#include "features/companies/domain/default_banks.h"
+#include "features/law/domain/default_banks.h"
 #include "features/companies/actions/companies_controller.h"
 #include "routing/app_route.h"
 #include "routing/app_router.h"

@@ -1,7 +1,7 @@
 #include "features/compliance/domain/compliance_checks.h"
 
 #include "core/utils/formats.h"
-#include "features/companies/domain/kosovo_tax.h"
+#include "features/law/domain/kosovo_tax.h"
 
 #include <QHash>
 #include <QSet>

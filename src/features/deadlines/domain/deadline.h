@@ -1,6 +1,7 @@
 #pragma once
 // Deadline: one obligation towards the tax authority that falls due on a day (a return, a payment,
-// an instalment of a tax agreement); KosovoCalendar: the returns and payments a company owes in a month.
+// an instalment of a tax agreement). The returns and payments the law sets, and the day each falls
+// due, are the filing calendar (features/law/domain/filing_calendar.h).
 #include <QDate>
 #include <QDateTime>
 #include <QList>
@@ -38,9 +39,6 @@ struct Deadline {
     bool operator==(const Deadline&) const = default;
 };
 
-// The one rule every screen that shows a due date follows. A return or payment that falls on a
-// Saturday or a Sunday is due on the following Monday; public holidays do not move it.
-QDate filingDueDate(QDate day);
 // The one day count every screen shows: calendar days from today to the due day, whatever the hour
 // of today; 0 on the due day itself, negative once it has passed.
 int daysUntilDue(QDate today, QDate due);
@@ -50,13 +48,5 @@ int daysUntilDue(QDate today, QDate due);
 QString deadlineTitle(const AppL10n& l10n, const Deadline& deadline);
 // "Paradhënia 20 % · marrëveshja me ATK", "Instalment 3/12 · agreement with ATK (TVSH)", ...
 QString instalmentTitle(const AppL10n& l10n, const InstalmentTitle& instalment);
-
-struct KosovoCalendar {
-    // The obligations of the month of `month` for a company with these four facts, earliest first,
-    // weekend due days moved to the next Monday. Quarterly advances and the annual return are owed
-    // by every company; the flags only choose which forms and which monthly returns apply.
-    static QList<Deadline> forMonth(QDate month, bool paysWages, bool withholdsRent, bool realRegime,
-                                    bool vatRegistered);
-};
 
 } // namespace merivane

@@ -1,4 +1,5 @@
 #include "features/declarations/domain/deadline_facts.h"
+#include "features/law/domain/filing_calendar.h"
 
 namespace merivane {
 

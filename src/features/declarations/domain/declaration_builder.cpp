@@ -2,6 +2,8 @@
 
 #include "core/utils/formats.h"
 #include "features/invoices/domain/vat_return.h"
+#include "features/law/domain/kosovo_tax.h"
+#include "features/law/domain/vat_rate.h"
 #include "features/ledger/domain/financial_statements.h"
 
 #include <QHash>
@@ -112,9 +114,9 @@ DeclarationBoxes vatBoxes(const DeclarationInputs& in)
 {
     const VatReturn r = VatReturn::forMonth(ofCompany(in.invoices, in.company.id), QDate(in.year, in.month, 1));
     return {{QStringLiteral("Shitjet 18 %"), r.salesStandardNet},
-            {QStringLiteral("TVSH 18 %"), cents(r.salesStandardNet * 0.18)},
+            {QStringLiteral("TVSH 18 %"), cents(r.salesStandardNet * rateOf(VatRate::standard))},
             {QStringLiteral("Shitjet 8 %"), r.salesReducedNet},
-            {QStringLiteral("TVSH 8 %"), cents(r.salesReducedNet * 0.08)},
+            {QStringLiteral("TVSH 8 %"), cents(r.salesReducedNet * rateOf(VatRate::reduced))},
             {QStringLiteral("Shitjet e liruara"), r.salesExemptNet},
             {QStringLiteral("Blerjet 18 %"), r.purchasesStandardNet},
             {QStringLiteral("Blerjet 8 %"), r.purchasesReducedNet},
@@ -157,7 +159,7 @@ DeclarationBoxes annualBoxes(const DeclarationInputs& in)
     const CorporateTaxSummary summary = FinancialStatements::corporateTax(in.balances, in.year);
     // A company pays 10 % of its profit; a person's yearly income is taxed by the brackets.
     const bool personal = in.type == DeclarationType::pd;
-    const double tax = personal ? annualPersonalIncomeTax(summary.taxableProfit) : summary.tax;
+    const double tax = personal ? KosovoTax::annualIncomeTax(summary.taxableProfit) : summary.tax;
     return {{QStringLiteral("Të hyrat bruto"), summary.grossIncome},
             {QStringLiteral("Shpenzimet e zbritshme"), summary.deductibleExpenses},
             {QStringLiteral("Fitimi (humbja)"), summary.taxableProfit},
@@ -227,17 +229,6 @@ bool isEmployedIn(const Employee& employee, QDate month)
     return employee.endDate->date() >= first;
 }
 
-double annualPersonalIncomeTax(double taxableProfit)
-{
-    constexpr double freeUpTo = 3000.0;
-    constexpr double lowUpTo = 5400.0;
-    if (taxableProfit <= freeUpTo)
-        return 0.0;
-    // 20,000.00: nothing on the first 3,000.00, 8 % of 2,400.00 = 192.00, 10 % of 14,600.00 = 1,460.00.
-    const double low = cents((std::min(taxableProfit, lowUpTo) - freeUpTo) * 0.08);
-    const double high = taxableProfit > lowUpTo ? cents((taxableProfit - lowUpTo) * 0.10) : 0.0;
-    return cents(low + high);
-}
 
 Declaration build(const DeclarationInputs& in)
 {

@@ -47,9 +47,6 @@ QString periodOf(DeclarationType type, int year, int month);
 // and, unless active today, left on or after its first day (one gone with no known last day counts,
 // as the wage return stays owed).
 bool isEmployedIn(const Employee& employee, QDate month);
-// A person's yearly income tax by the brackets of the income-tax law: nothing up to 3,000.00,
-// 8 % from there to 5,400.00 and 10 % above, each step in cents.
-double annualPersonalIncomeTax(double taxableProfit);
 
 } // namespace DeclarationBuilder
 

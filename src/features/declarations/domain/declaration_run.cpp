@@ -1,5 +1,7 @@
 #include "features/declarations/domain/declaration_run.h"
 
+#include "features/law/domain/kosovo_tax.h"
+
 #include <algorithm>
 
 namespace merivane {
@@ -56,8 +58,8 @@ bool needsForm(const RunChoice& choice, const Company& company, const QList<Empl
 double ilRateFor(const Company& company, double chosen)
 {
     switch (company.regime()) {
-    case TaxRegime::presumptiveTrade: return 0.03;
-    case TaxRegime::presumptiveServices: return 0.09;
+    case TaxRegime::presumptiveTrade: return KosovoTax::presumptiveTradeRate;
+    case TaxRegime::presumptiveServices: return KosovoTax::presumptiveServicesRate;
     default: return chosen;
     }
 }

@@ -4,6 +4,7 @@
 #include "features/agreements/data/tax_agreement_starting_rows.h"
 #include "features/assets/data/asset_starting_rows.h"
 #include "features/bank/data/bank_starting_rows.h"
+#include "features/bank_accounts/data/bank_accounts_repository.h"
 #include "features/companies/data/company_starting_rows.h"
 #include "features/demo/domain/demo_seed.h"
 #include "features/fiscal/data/fiscal_starting_rows.h"

@@ -1,4 +1,5 @@
 #include "features/firm/domain/office_dashboard.h"
+#include "features/law/domain/filing_calendar.h"
 
 #include <algorithm>
 #include <cmath>

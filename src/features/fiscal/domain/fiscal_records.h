@@ -2,7 +2,7 @@
 // The records of fiscalisation: FiscalDevice (a till registered with the tax authority's fiscal
 // system) and FiscalCoupon (a fiscal receipt of an invoice, its cancellation or a return) with its
 // lines, VAT groups and payments. Coupon amounts are whole cents.
-#include "features/companies/domain/vat_rate.h"
+#include "features/law/domain/vat_rate.h"
 
 #include <QDateTime>
 #include <QList>

@@ -9,7 +9,7 @@
 #include "core/data/stored_items.h"
 #include "core/state/guarded_action.h"
 #include "core/utils/formats.h"
-#include "features/companies/data/bank_accounts_repository.h"
+#include "features/bank_accounts/data/bank_accounts_repository.h"
 #include "features/companies/data/companies_repository.h"
 #include "features/invoices/domain/invoice_codec.h"
 #include "features/invoices/data/invoice_repositories.h"

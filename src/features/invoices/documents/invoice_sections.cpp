@@ -1,6 +1,6 @@
 #include "features/invoices/documents/invoice_sections.h"
 
-#include "features/companies/documents/ink_image.h"
+#include "features/capture/documents/ink_image.h"
 
 #include <cmath>
 

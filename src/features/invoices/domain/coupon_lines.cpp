@@ -1,7 +1,7 @@
 #include "features/invoices/domain/coupon_lines.h"
 
 #include "core/utils/formats.h"
-#include "features/fiscal/domain/atk_units.h"
+#include "features/law/domain/atk_units.h"
 
 #include <cmath>
 

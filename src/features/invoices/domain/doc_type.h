@@ -1,7 +1,7 @@
 #pragma once
 // DocType: the sixteen document types, eight per invoice kind, and everything that differs
 // between them (number prefix, printed title, default account, sign, posting, stock, VAT).
-#include "features/companies/domain/vat_rate.h"
+#include "features/law/domain/vat_rate.h"
 #include "features/invoices/domain/invoice_kind.h"
 
 #include <QList>

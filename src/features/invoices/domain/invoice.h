@@ -1,7 +1,7 @@
 #pragma once
 // Invoice, InvoiceLine and Payment: the one record behind every commercial document, with the
 // figures computed from its lines and payments (never stored in the model).
-#include "features/companies/domain/vat_rate.h"
+#include "features/law/domain/vat_rate.h"
 #include "features/invoices/domain/doc_type.h"
 #include "features/invoices/domain/invoice_kind.h"
 #include "core/data/row_version.h"

@@ -2,7 +2,7 @@
 // The values a till checkout takes and gives back: the cart line, the payment methods and tenders,
 // and the stored sale with its fiscal outcome. None of them is stored in a table of its own.
 #include "core/data/row.h"
-#include "features/companies/domain/vat_rate.h"
+#include "features/law/domain/vat_rate.h"
 #include "features/invoices/domain/invoice.h"
 
 #include <QList>

@@ -11,7 +11,7 @@
 #include "core/widgets/controls.h"
 #include "core/widgets/text_form_field.h"
 #include "core/widgets/text_style.h"
-#include "features/fiscal/domain/atk_units.h"
+#include "features/law/domain/atk_units.h"
 #include "features/invoices/domain/cancelled_money.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 // The dialogs of the invoice page that ask before anything changes: recording a payment, how the
 // customer paid for a fiscal receipt, the missing till, and why a sale is cancelled.
-#include "features/companies/domain/bank_account.h"
+#include "features/bank_accounts/domain/bank_account.h"
 #include "features/invoices/domain/invoice.h"
 
 #include <QCoro/QCoroTask>

@@ -1,7 +1,7 @@
 #pragma once
 // Item: a good or service a company sells or buys, with prices, VAT treatment, ledger accounts,
 // its place on the till, its barcodes and, for tracked goods, the stock on hand.
-#include "features/companies/domain/vat_rate.h"
+#include "features/law/domain/vat_rate.h"
 #include "core/data/row_version.h"
 
 #include <QList>

@@ -12,7 +12,7 @@
 #include "core/widgets/text_form_field.h"
 #include "core/widgets/text_style.h"
 #include "features/companies/data/companies_repository.h"
-#include "features/fiscal/domain/atk_units.h"
+#include "features/law/domain/atk_units.h"
 #include "features/items/domain/item_codec.h"
 #include "features/items/data/item_repositories.h"
 #include "features/items/domain/item_barcodes.h"

@@ -1,7 +1,7 @@
 #include "features/payroll/domain/payslip.h"
 
 #include "core/utils/formats.h"
-#include "features/companies/domain/kosovo_tax.h"
+#include "features/law/domain/kosovo_tax.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "features/rent/domain/rent_month.h"
 
 #include "core/utils/formats.h"
-#include "features/deadlines/domain/deadline.h"
+#include "features/law/domain/filing_calendar.h"
 
 namespace merivane {
 

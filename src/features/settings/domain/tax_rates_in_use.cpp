@@ -1,6 +1,6 @@
 #include "features/settings/domain/tax_rates_in_use.h"
 
-#include "features/companies/domain/kosovo_tax.h"
+#include "features/law/domain/kosovo_tax.h"
 
 #include <cmath>
 

@@ -13,7 +13,7 @@
 #include "core/widgets/text_style.h"
 #include "features/auth/data/auth_providers.h"
 #include "features/companies/data/banks_repository.h"
-#include "features/companies/domain/default_banks.h"
+#include "features/law/domain/default_banks.h"
 #include "features/settings/domain/bank_list.h"
 
 #include <QFrame>

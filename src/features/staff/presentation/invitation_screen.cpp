@@ -11,7 +11,7 @@
 #include "core/widgets/text_style.h"
 #include "features/auth/data/auth_providers.h"
 #include "features/auth/actions/auth_controller.h"
-#include "features/companies/data/accountant_invites_repository.h"
+#include "features/access/data/accountant_invites_repository.h"
 #include "features/companies/data/companies_repository.h"
 #include "routing/app_router.h"
 #include "routing/router.h"

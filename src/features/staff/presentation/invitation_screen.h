@@ -4,7 +4,7 @@
 // invitation: registering the account when there is none, signing in, then opening the company.
 #include "core/state/consumer_widget.h"
 #include "features/auth/domain/app_user.h"
-#include "features/companies/domain/accountant_invites.h"
+#include "features/access/domain/accountant_invites.h"
 
 #include <QCoro/QCoroTask>
 

@@ -1,7 +1,7 @@
 #include "features/vat/domain/vat_page.h"
 
 #include "core/utils/formats.h"
-#include "features/deadlines/domain/deadline.h"
+#include "features/law/domain/filing_calendar.h"
 
 namespace merivane {
 

@@ -5,7 +5,7 @@
 // save that stored a generated password the dialog stays open on its done state: the e-mail and the
 // password to hand to the owner, with a copy button, until "Done". The password is never logged.
 #include "core/state/provider_container.h"
-#include "features/companies/data/client_access_repository.h"
+#include "features/access/data/client_access_repository.h"
 #include "features/companies/domain/company.h"
 
 #include <QCoro/QCoroTask>

@@ -8,7 +8,7 @@
 #include "core/widgets/skeleton.h"
 #include "core/widgets/snack_bar.h"
 #include "core/widgets/text_style.h"
-#include "features/companies/data/accountant_invites_repository.h"
+#include "features/access/data/accountant_invites_repository.h"
 #include "core/widgets/error_view.h"
 #include "features/companies/data/companies_repository.h"
 #include "features/companies/actions/companies_controller.h"

@@ -5,7 +5,7 @@
 // Every save starts from the newest known record of the client, and the controls that save the
 // company wait while one save runs, so changes made one after the other all stay.
 #include "core/state/consumer_widget.h"
-#include "features/companies/domain/accountant_invites.h"
+#include "features/access/domain/accountant_invites.h"
 #include "features/companies/domain/company.h"
 
 #include <QCoro/QCoroTask>

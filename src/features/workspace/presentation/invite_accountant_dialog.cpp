@@ -9,7 +9,7 @@
 #include "core/widgets/snack_bar.h"
 #include "core/widgets/text_form_field.h"
 #include "core/widgets/text_style.h"
-#include "features/companies/data/accountant_invites_repository.h"
+#include "features/access/data/accountant_invites_repository.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
