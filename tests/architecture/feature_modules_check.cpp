@@ -244,6 +244,8 @@ FeatureModules checkFeatureModules(const QString& sourceRoot)
 
     // Which names each module's includes need: "<feature>.<module>" -> the features included.
     QHash<QString, QSet<QString>> needed;
+    // Which modules each module's includes reach: "<feature>.<module>" -> "<feature>.<module>".
+    QHash<QString, QSet<QString>> joined;
     for (const Include& include : includesUnder(sourceRoot, QStringLiteral("features"))) {
         const auto [from, fromModule] = moduleOfPath(include.file, 2);
         if (fromModule.isEmpty())
@@ -271,6 +273,8 @@ FeatureModules checkFeatureModules(const QString& sourceRoot)
         const FeatureDeclaration& declaration = result.declarations[from];
         const QStringList& allowed = fromModule == records ? declaration.recordsUse : declaration.screensUse;
         needed[from + QLatin1Char('.') + fromModule].insert(to);
+        if (!toModule.isEmpty() && to != from)
+            joined[from + QLatin1Char('.') + fromModule].insert(to + QLatin1Char('.') + toModule);
         if (!allowed.contains(to))
             result.refusedIncludes << where + QStringLiteral("includes %1.%2, but merivane_feature(%3) names no %1 under %4: %5")
                                                   .arg(to, toModule.isEmpty() ? QStringLiteral("?") : toModule, from,
@@ -294,15 +298,11 @@ FeatureModules checkFeatureModules(const QString& sourceRoot)
             edges[feature + QLatin1Char('.') + module];
         if (own.contains(screens) && own.contains(records))
             edges[feature + QStringLiteral(".screens")] << feature + QStringLiteral(".records");
-        if (own.contains(records))
-            for (const QString& used : declaration.recordsUse)
-                if (result.modules.value(used).contains(records))
-                    edges[feature + QStringLiteral(".records")] << used + QStringLiteral(".records");
-        if (own.contains(screens))
-            for (const QString& used : declaration.screensUse)
-                for (const QString& module : {records, screens})
-                    if (result.modules.value(used).contains(module))
-                        edges[feature + QStringLiteral(".screens")] << used + QLatin1Char('.') + module;
+        for (const QString& module : own) {
+            const QString from = feature + QLatin1Char('.') + module;
+            for (const QString& to : joined.value(from))
+                edges[from] << to;
+        }
     }
     for (QStringList& next : edges)
         next.sort();

@@ -29,7 +29,8 @@ struct FeatureModules {
     QStringList refusedIncludes;   // an include the declarations do not allow
     QStringList unusedNames;       // a declared name that no include needs
     QStringList misplacedFiles;    // a file built into another library than its folder's
-    QStringList cycles;            // each cycle among the declared modules, as "a.screens -> b.records -> a.screens"
+    QStringList cycles;            // each cycle among the modules as their includes join them (a module's own
+                                   // screens use its records), as "a.screens -> b.records -> a.screens"
 };
 
 // Checks the tree under `sourceRoot` (the folder that holds src/).

@@ -232,6 +232,20 @@ TEST(FeatureModulesCheck, FindsWhatBreaksTheDeclarationsWithItsPlace)
     }
 }
 
+// Two features may name each other when the modules their includes reach form no cycle: alpha's
+// screens read beta's records while beta's screens show alpha's view.
+TEST(FeatureModulesCheck, FeaturesThatNameEachOtherFormNoCycleUnlessTheirIncludesDo)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    writeTree(dir, {{QStringLiteral("src/features/alpha/CMakeLists.txt"), "merivane_feature(alpha SCREENS_USE beta)\n"},
+                    {QStringLiteral("src/features/alpha/presentation/a_view.cpp"), "#include \"features/beta/data/b_codec.h\"\n"}});
+    const FeatureModules modules = checkFeatureModules(dir.path());
+    EXPECT_TRUE(modules.cycles.isEmpty()) << listed(modules.cycles);
+    EXPECT_TRUE(modules.refusedIncludes.isEmpty()) << listed(modules.refusedIncludes);
+    EXPECT_TRUE(modules.unusedNames.isEmpty()) << listed(modules.unusedNames);
+}
+
 TEST(FeatureModulesCheck, FindsAFeatureIncludedFromBelowTheFeatures)
 {
     QTemporaryDir dir;
