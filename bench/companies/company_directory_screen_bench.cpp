@@ -4,7 +4,7 @@
 #include "features/companies/data/companies_repository.h"
 #include "features/companies/data/firm_settings_repository.h"
 #include "features/firm/data/firm_lists.h"
-#include "features/firm/presentation/companies_screen.h"
+#include "features/companies/presentation/companies_screen.h"
 #include "page_window.h"
 
 #include <benchmark/benchmark.h>

@@ -2,7 +2,7 @@
 // busy item.
 #include "core/utils/xlsx_writer.h"
 #include "features/stock/domain/stock_list.h"
-#include "features/stock/presentation/items_screen.h"
+#include "features/items/presentation/items_screen.h"
 
 #include <QListView>
 #include <QPixmap>

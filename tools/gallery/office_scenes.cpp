@@ -13,7 +13,7 @@
 #include "core/async/errors.h"
 #include "features/companies/data/companies_repository.h"
 #include "features/companies/data/firm_settings_repository.h"
-#include "features/firm/presentation/client_trait_pills.h"
+#include "features/companies/presentation/client_trait_pills.h"
 #include "features/companies/presentation/companies_home_screen.h"
 #include "features/companies/presentation/module_picker.h"
 #include "features/firm/presentation/closing_sheet.h"

@@ -1,4 +1,4 @@
-#include "features/firm/presentation/companies_screen.h"
+#include "features/companies/presentation/companies_screen.h"
 
 #include "core/async/errors.h"
 #include "core/preferences/preferences_providers.h"

@@ -1,5 +1,5 @@
 #include "features/companies/presentation/applications_card.h"
-#include "features/firm/presentation/client_trait_pills.h"
+#include "features/companies/presentation/client_trait_pills.h"
 #include "features/companies/presentation/module_picker.h"
 
 #include "core/l10n/app_l10n_provider.h"

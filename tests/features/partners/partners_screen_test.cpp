@@ -3,7 +3,7 @@
 #include "core/widgets/text_form_field.h"
 #include "features/invoices/data/invoice_repositories.h"
 #include "features/partners/presentation/partner_editor.h"
-#include "features/invoices/presentation/partners_screen.h"
+#include "features/partners/presentation/partners_screen.h"
 #include "features/partners/partner_invoices.h"
 #include "features/partners/partners_fixture.h"
 

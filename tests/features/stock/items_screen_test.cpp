@@ -12,7 +12,7 @@
 #include "features/items/domain/item_codec.h"
 #include "features/items/data/item_repositories.h"
 #include "features/items/presentation/item_editor.h"
-#include "features/stock/presentation/items_screen.h"
+#include "features/items/presentation/items_screen.h"
 #include "features/stock/presentation/stock_card_sheet.h"
 #include "support/save_into_folder.h"
 

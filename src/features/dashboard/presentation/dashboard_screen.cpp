@@ -13,7 +13,7 @@
 #include "core/widgets/text_style.h"
 #include "features/agreements/data/tax_agreement_repositories.h"
 #include "features/companies/data/companies_repository.h"
-#include "features/firm/presentation/client_trait_pills.h"
+#include "features/companies/presentation/client_trait_pills.h"
 #include "features/compliance/presentation/compliance_card.h"
 #include "features/compliance/presentation/compliance_findings.h"
 #include "features/dashboard/presentation/revenue_bars.h"

@@ -13,7 +13,7 @@
 #include "features/companies/presentation/application_pending_screen.h"
 #include "features/companies/presentation/new_client_wizard.h"
 #include "features/firm/data/firm_lists.h"
-#include "features/firm/presentation/client_trait_pills.h"
+#include "features/companies/presentation/client_trait_pills.h"
 #include "routing/app_route.h"
 #include "routing/app_router.h"
 #include "routing/router.h"

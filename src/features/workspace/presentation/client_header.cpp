@@ -8,7 +8,7 @@
 #include "core/widgets/text_style.h"
 #include "features/companies/data/companies_repository.h"
 #include "features/declarations/presentation/new_declaration_dialog.h"
-#include "features/firm/presentation/client_trait_pills.h"
+#include "features/companies/presentation/client_trait_pills.h"
 #include "features/workspace/presentation/client_access_dialog.h"
 #include "features/workspace/presentation/client_menu.h"
 #include "routing/app_router.h"

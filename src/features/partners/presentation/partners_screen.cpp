@@ -1,4 +1,4 @@
-#include "features/invoices/presentation/partners_screen.h"
+#include "features/partners/presentation/partners_screen.h"
 
 #include "core/l10n/app_l10n_provider.h"
 #include "core/theme/app_icons.h"

@@ -1,4 +1,4 @@
-#include "features/stock/presentation/items_screen.h"
+#include "features/items/presentation/items_screen.h"
 
 #include "core/async/errors.h"
 #include "core/config/clock.h"

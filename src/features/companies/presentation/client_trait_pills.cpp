@@ -1,4 +1,4 @@
-#include "features/firm/presentation/client_trait_pills.h"
+#include "features/companies/presentation/client_trait_pills.h"
 
 #include "core/l10n/app_l10n_provider.h"
 #include "core/widgets/flow_layout.h"

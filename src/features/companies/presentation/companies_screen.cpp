@@ -1,4 +1,4 @@
-#include "features/firm/presentation/companies_screen.h"
+#include "features/companies/presentation/companies_screen.h"
 
 #include "core/async/errors.h"
 #include "core/l10n/app_l10n_provider.h"
@@ -22,7 +22,7 @@
 #include "features/companies/presentation/new_client_wizard.h"
 #include "features/firm/data/firm_lists.h"
 #include "features/firm/domain/company_directory.h"
-#include "features/firm/presentation/client_trait_pills.h"
+#include "features/companies/presentation/client_trait_pills.h"
 #include "routing/app_route.h"
 #include "routing/app_router.h"
 #include "routing/router.h"
