@@ -90,8 +90,12 @@ TEST(DateOnlyField, AnEmptyFieldShowsItsStandInAndOpensTheCalendarWithinItsSpan)
     auto* date = dateField(QStringLiteral("Signed on"), DateRange {QDate(2020, 1, 1), QDate(2030, 12, 31)}, &window);
     date->setCalendarStart(QDate(2019, 6, 1));
     const auto openedOn = [&]() -> QDate {
-        date->open();
-        if (!runEventsUntil([] { return QApplication::activeModalWidget() && QApplication::activeModalWidget()->objectName() == "pickDateDialog"; }))
+        // The field opens again once the last calendar's ending has reached it (from the event loop).
+        const auto calendarOpen = [&] {
+            date->open();
+            return QApplication::activeModalWidget() && QApplication::activeModalWidget()->objectName() == "pickDateDialog";
+        };
+        if (!runEventsUntil(calendarOpen))
             return {};
         QWidget* dialog = QApplication::activeModalWidget();
         const QDate day = dialog->findChild<QCalendarWidget*>("pickDate")->selectedDate();

@@ -139,7 +139,7 @@ TEST(EmployeeEditor, EditingKeepsAMissingStartOfWorkEmpty)
     ASSERT_TRUE(e.form);
     EXPECT_EQ(e.form->findChild<QLabel*>("editorTitle")->text(), "Drita Gashi");
     EXPECT_TRUE(e.form->findChild<QWidget*>("active"));
-    EXPECT_EQ(e.field("startDate")->text(), QStringLiteral("—"));
+    EXPECT_EQ(e.form->findChild<DateOnlyField*>("startDate")->field()->text(), QStringLiteral("—"));
     EXPECT_EQ(e.field("signedIn")->text(), "") << "an existing employee keeps an empty place of signing";
     e.type("iban", "XK05 0000 0000 0000 0000");
     e.press("save");
