@@ -50,11 +50,8 @@ const QList<LayoutAllowance> allowed {
 // Faults this check found that are not mended yet. Each one mended leaves this list; a fault that
 // is on neither list fails the check.
 const QList<LayoutAllowance> stillOpen {
-    // At 1280 px the tables of figures that still scroll sideways: the payroll's two tables, and the
-    // partner card's thirteen columns, some 200 px wider than the window gives even with every head
-    // broken onto two lines.
-    {"sideways", "QTableView#payslipTable", "at 1280 px the payslip table scrolls sideways to its last figures"},
-    {"sideways", "QTableView#employeesView", "at 1280 px the employee directory scrolls sideways to its last columns"},
+    // At 1280 px the partner card's thirteen columns still reach some 100 to 130 px past the
+    // window, with every head broken onto two lines and its amounts without the currency sign.
     {"sideways", "QScrollArea#reportSideways > QTableView#report", "at 1280 px the partner card scrolls sideways to its last columns"},
 };
 

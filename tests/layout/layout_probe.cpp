@@ -270,14 +270,39 @@ QList<QModelIndex> shownIndexes(const QAbstractItemView* view, QRect within)
 
 // The width a head needs on the lines its header has room for: on two, broken at the space that
 // leaves the longer half shortest.
+// The narrowest width that shows `text` on at most `lines` lines, broken at its spaces with each
+// line as full as it goes.
 int headNeed(const QFontMetrics& metrics, const QString& text, int lines)
 {
-    int need = metrics.horizontalAdvance(text);
+    const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    const auto linesAt = [&](int width) {
+        int count = 0;
+        QString line;
+        for (const QString& word : words) {
+            const QString longer = line.isEmpty() ? word : line + u' ' + word;
+            if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
+                ++count;
+                line = word;
+            } else {
+                line = longer;
+            }
+        }
+        return count + (line.isEmpty() ? 0 : 1);
+    };
+    int low = 0;
+    for (const QString& word : words)
+        low = std::max(low, metrics.horizontalAdvance(word));
+    int high = std::max(low, metrics.horizontalAdvance(text));
     if (lines < 2)
-        return need;
-    for (qsizetype at = text.indexOf(u' '); at > 0; at = text.indexOf(u' ', at + 1))
-        need = std::min(need, std::max(metrics.horizontalAdvance(text.left(at)), metrics.horizontalAdvance(text.mid(at + 1))));
-    return need;
+        return high;
+    while (low < high) {
+        const int middle = (low + high) / 2;
+        if (linesAt(middle) <= lines)
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return low;
 }
 
 void checkHeads(const QAbstractItemView* view, const QHeaderView* header, QList<LayoutFault>& faults)
@@ -293,7 +318,7 @@ void checkHeads(const QAbstractItemView* view, const QHeaderView* header, QList<
         if (const QVariant f = view->model()->headerData(logical, Qt::Horizontal, Qt::FontRole); f.isValid())
             font = f.value<QFont>();
         const QFontMetrics metrics(font);
-        // A header as tall as two lines (and its margins) shows its heads broken onto them.
+        // A header as tall as two lines or more (and its margins) shows its heads broken onto them.
         const int lines = std::max(1, (header->height() - 4) / metrics.lineSpacing());
         const int need = headNeed(metrics, text, lines) + margin;
         if (header->sectionSize(logical) + slack < need)

@@ -165,10 +165,10 @@ QTableView* makeView(ReportGridModel* model, bool isTotal, QWidget* parent)
 }
 } // namespace
 
-QString reportCellText(const ReportCell& cell, ColumnKind kind)
+QString reportCellText(const ReportCell& cell, ColumnKind kind, bool currencySign)
 {
     return std::visit(
-        [kind](const auto& value) -> QString {
+        [kind, currencySign](const auto& value) -> QString {
             using V = std::decay_t<decltype(value)>;
             if constexpr (std::is_same_v<V, std::monostate>)
                 return {};
@@ -178,7 +178,7 @@ QString reportCellText(const ReportCell& cell, ColumnKind kind)
                 return QString::number(value);
             else if constexpr (std::is_same_v<V, double>) {
                 if (kind == ColumnKind::money)
-                    return formatMoney(value);
+                    return formatMoney(value, currencySign);
                 return formatNumber(value, std::floor(value) == value ? 0 : 2);
             } else
                 return formatDate(value);
@@ -201,6 +201,15 @@ void ReportGridModel::setFonts(const QFont& text, const QFont& figure)
         Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::FontRole});
 }
 
+void ReportGridModel::setCurrencySigns(bool shown)
+{
+    if (shown == currencySigns_)
+        return;
+    beginResetModel();
+    currencySigns_ = shown;
+    endResetModel();
+}
+
 void ReportGridModel::setRows(QList<ReportRow> rows)
 {
     beginResetModel();
@@ -219,7 +228,7 @@ QVariant ReportGridModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole: {
         const ReportRow& row = rows_[index.row()];
-        return index.column() < row.size() ? reportCellText(row[index.column()], kind) : QString();
+        return index.column() < row.size() ? reportCellText(row[index.column()], kind, currencySigns_) : QString();
     }
     case Qt::TextAlignmentRole:
         return int(Qt::AlignVCenter | (isFigureColumn(kind) ? Qt::AlignRight : Qt::AlignLeft));
@@ -296,8 +305,10 @@ void ReportGrid::setTable(const ReportTable& table)
     auto* oldModel = model_;
     auto* oldTotal = totalModel_;
     model_ = new ReportGridModel(table.columns, false, this);
+    model_->setCurrencySigns(currencySigns_);
     model_->setRows(table.rows);
     totalModel_ = new ReportGridModel(table.columns, true, this);
+    totalModel_->setCurrencySigns(currencySigns_);
     totalModel_->setRows(table.total ? QList<ReportRow> {*table.total} : QList<ReportRow> {});
     rows_->setModel(model_);
     total_->setModel(totalModel_);
@@ -305,6 +316,14 @@ void ReportGrid::setTable(const ReportTable& table)
     delete oldTotal;
     total_->setVisible(table.total.has_value());
     applyFonts();
+}
+
+void ReportGrid::setCurrencySigns(bool shown)
+{
+    currencySigns_ = shown;
+    model_->setCurrencySigns(shown);
+    totalModel_->setCurrencySigns(shown);
+    measureColumns();
 }
 
 void ReportGrid::applyFonts()

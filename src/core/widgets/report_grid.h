@@ -16,8 +16,9 @@ class QTableView;
 namespace merivane {
 
 // The text of a cell: nothing when absent, dates as dd.MM.yyyy, amounts in money columns with the
-// euro sign, other doubles with 0 decimals when whole and 2 otherwise, counts and texts as they are.
-QString reportCellText(const ReportCell& cell, ColumnKind kind);
+// euro sign (without it given `currencySign` false), other doubles with 0 decimals when whole and 2
+// otherwise, counts and texts as they are.
+QString reportCellText(const ReportCell& cell, ColumnKind kind, bool currencySign = true);
 
 // The rows of a report (or its one total row) as a table model.
 class ReportGridModel : public QAbstractTableModel {
@@ -27,6 +28,9 @@ public:
     void setRows(QList<ReportRow> rows);
     // The fonts the cells are drawn in (Qt::FontRole): texts and figures.
     void setFonts(const QFont& text, const QFont& figure);
+    // Whether amounts carry the currency sign; a table with a column of its own for the currency
+    // shows them bare.
+    void setCurrencySigns(bool shown);
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -36,6 +40,7 @@ private:
     QList<ReportColumn> columns_;
     QList<ReportRow> rows_;
     bool isTotal_;
+    bool currencySigns_ = true;
     QFont textFont_;
     QFont figureFont_;
 };
@@ -45,6 +50,9 @@ class ReportGrid : public QWidget {
 public:
     explicit ReportGrid(const ReportTable& table, std::function<void(int row)> onRowTap = {}, QWidget* parent = nullptr);
     void setTable(const ReportTable& table);
+    // Amounts without the currency sign, for a table that says the currency in a column of its
+    // own: the figures need less room and the table fits without scrolling sideways.
+    void setCurrencySigns(bool shown);
     QTableView* rowsView() const { return rows_; }
     QTableView* totalView() const { return total_; }
     ReportGridModel* model() const { return model_; }
@@ -68,6 +76,7 @@ private:
     QScrollArea* sideways_;
     QList<ColumnNeed> needs_;
     QList<int> headWidths_; // each head on one line
+    bool currencySigns_ = true;
 };
 
 } // namespace merivane

@@ -11,6 +11,7 @@
 #include "core/widgets/item_views.h"
 #include "core/widgets/list_painting.h"
 #include "core/widgets/search_icon.h"
+#include "core/widgets/wrapping_header.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -270,6 +271,7 @@ EmployeesTable::EmployeesTable(QList<Employee> employees, QDate month, Actions a
     model_ = new EmployeesTableModel(this);
     view_ = new QTableView(this);
     view_->setObjectName(QStringLiteral("employeesView"));
+    view_->setHorizontalHeader(new WrappingHeaderView(view_));
     view_->setModel(model_);
     view_->setItemDelegate(new EmployeesTableDelegate(view_));
     setUpRowTable(view_, EmployeesTableDelegate::rowHeight, TableCells::painted);
@@ -337,11 +339,13 @@ void EmployeesTable::refresh()
 void EmployeesTable::fitToWidth()
 {
     const AppTheme theme = AppTheme::of(this);
-    // A column is never narrower than its head in the language of the moment.
-    QHeaderView* header = view_->horizontalHeader();
+    // A column is never narrower than its head in the language of the moment, broken onto two
+    // lines where room is short.
+    auto* header = static_cast<WrappingHeaderView*>(view_->horizontalHeader());
     // The style's least section would widen the narrow columns past the width they were given.
     header->setMinimumSectionSize(0);
     const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 8;
+    const QFontMetrics headMetrics = header->fontMetrics();
     QList<ColumnNeed> needs;
     for (int column = 0; column < EmployeesTableModel::ColumnCount; ++column) {
         if (column == EmployeesTableModel::Actions) {
@@ -349,14 +353,15 @@ void EmployeesTable::fitToWidth()
             continue;
         }
         const QString head = model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
-        const int headWidth = head.isEmpty() ? 0 : header->fontMetrics().horizontalAdvance(head) + margin;
+        const int headWidth = head.isEmpty() ? 0 : headMetrics.horizontalAdvance(head) + margin;
+        const int brokenHeadWidth = head.isEmpty() ? 0 : WrappingHeaderView::leastWidth(headMetrics, head) + margin;
         int cells = widestCellText(model_, column, cellFont(theme, column), cellPadding);
         if (column == EmployeesTableModel::Name && cells > 0)
             cells += avatarRoom;
         if (column == EmployeesTableModel::Status && cells > 0)
             cells += pillPadding;
         const int content = std::max(headWidth, cells);
-        const int least = cuts(column) ? std::min(content, std::max(headWidth, 120)) : content;
+        const int least = cuts(column) ? std::min(content, std::max(brokenHeadWidth, 120)) : std::max(brokenHeadWidth, cells);
         needs.append({content, least, column == EmployeesTableModel::Name ? 1 : 0});
     }
     // The view's frame and, past the rows it shows, its vertical scroll bar.
@@ -370,7 +375,7 @@ void EmployeesTable::fitToWidth()
     const int shown = std::min<int>(std::max<int>(model_->rowCount(), 1), rowsShownAtMost);
     const bool scrollsSideways = available < leastTableWidth(needs);
     const int scrollBar = scrollsSideways ? view_->horizontalScrollBar()->sizeHint().height() : 0;
-    view_->setFixedHeight(view_->horizontalHeader()->sizeHint().height() + shown * EmployeesTableDelegate::rowHeight + scrollBar + 2);
+    view_->setFixedHeight(header->wantedHeight() + shown * EmployeesTableDelegate::rowHeight + scrollBar + 2);
 }
 
 void EmployeesTable::resizeEvent(QResizeEvent* event)

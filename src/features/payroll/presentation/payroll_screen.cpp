@@ -7,11 +7,13 @@
 #include "core/utils/formats.h"
 #include "core/widgets/app_card.h"
 #include "core/widgets/app_pill.h"
+#include "core/widgets/column_fit.h"
 #include "core/widgets/controls.h"
 #include "core/widgets/empty_state.h"
 #include "core/widgets/figures.h"
 #include "core/widgets/page_header.h"
 #include "core/widgets/text_style.h"
+#include "core/widgets/wrapping_header.h"
 #include "features/companies/data/companies_repository.h"
 #include "features/payroll/data/payroll_repositories.h"
 #include "features/payroll/presentation/employee_editor.h"
@@ -28,6 +30,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -38,7 +41,11 @@ inline constexpr AppIcon calculatorIcon = AppIcon(0xea5f);
 inline constexpr AppIcon badgeIcon = AppIcon(0xea67);
 inline constexpr AppIcon tableIcon = AppIcon(0xe265);
 inline constexpr int rowHeight = 40;
-const int columnWidths[PayslipTableModel::ColumnCount] = {220, 120, 150, 120, 120, 150, 130};
+// The room measured on each side of a cell's text, a few pixels more than the standard delegate
+// leaves, so neighbouring amounts do not run together.
+inline constexpr int cellPadding = 8;
+// The employees' names give way to the figures down to this width, their whole text in a tooltip.
+inline constexpr int leastNameWidth = 160;
 
 QPushButton* actionButton(const char* name, AppIcon icon, const QString& label, bool filled, QWidget* context)
 {
@@ -210,6 +217,7 @@ PayrollScreen::PayrollScreen(QWidget* parent)
     model_ = new PayslipTableModel(this);
     table_ = new QTableView;
     table_->setObjectName(QStringLiteral("payslipTable"));
+    table_->setHorizontalHeader(new WrappingHeaderView(table_));
     table_->setModel(model_);
     table_->setSelectionMode(QAbstractItemView::NoSelection);
     table_->setFocusPolicy(Qt::NoFocus);
@@ -378,23 +386,35 @@ void PayrollScreen::showFigures(const AppL10n& t)
 
 void PayrollScreen::fitTable()
 {
-    // The page scrolls, not the table: it is as tall as its rows, and scrolls sideways when narrow.
-    // Each column is at least as wide as its head, which is longer in some languages.
-    const QFontMetrics head(table_->horizontalHeader()->font());
-    int widths[PayslipTableModel::ColumnCount];
-    int tableWidth = 0;
+    // The page scrolls, not the table: it is as tall as its rows. Each figure column is as wide as
+    // its widest amount and its head, which breaks onto two lines where room is short; the names
+    // give way next, and only a table narrower than all that scrolls sideways.
+    auto* header = static_cast<WrappingHeaderView*>(table_->horizontalHeader());
+    header->setMinimumSectionSize(0);
+    const QFontMetrics head = header->fontMetrics();
+    const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 8;
+    QFont figures = model_->rowCount() > 0 ? model_->index(0, PayslipTableModel::Gross).data(Qt::FontRole).value<QFont>() : font();
+    figures.setWeight(QFont::Bold); // the total row and the net column
+    QFont names = table_->font();
+    names.setWeight(QFont::Bold);
+    QList<ColumnNeed> needs;
     for (int column = 0; column < PayslipTableModel::ColumnCount; ++column) {
         const QString text = model_->headerData(column, Qt::Horizontal).toString();
-        widths[column] = std::max(columnWidths[column], head.horizontalAdvance(text) + 32);
-        tableWidth += widths[column];
+        const int headWidth = head.horizontalAdvance(text) + margin;
+        const int brokenHeadWidth = WrappingHeaderView::leastWidth(head, text) + margin;
+        const bool isName = column == PayslipTableModel::Name;
+        const int cells = widestCellText(model_, column, isName ? names : figures, cellPadding);
+        const int content = std::max(headWidth, cells);
+        const int least = isName ? std::min(content, std::max(brokenHeadWidth, leastNameWidth)) : std::max(brokenHeadWidth, cells);
+        needs.append({content, least, isName ? 1 : 0});
     }
-    const int available = table_->width();
-    const int extra = std::max(0, available - tableWidth - 2);
-    for (int column = 0; column < PayslipTableModel::ColumnCount; ++column)
-        table_->horizontalHeader()->resizeSection(column, widths[column] + (column == PayslipTableModel::Name ? extra : 0));
-    const bool scrollsSideways = available < tableWidth;
+    const int available = table_->width() - 2;
+    const QList<int> widths = fittedColumnWidths(needs, available);
+    for (int column = 0; column < widths.size(); ++column)
+        header->resizeSection(column, widths[column]);
+    const bool scrollsSideways = available < leastTableWidth(needs);
     const int scrollBar = scrollsSideways ? table_->horizontalScrollBar()->sizeHint().height() : 0;
-    table_->setFixedHeight(table_->horizontalHeader()->sizeHint().height() + model_->rowCount() * rowHeight + scrollBar + 2);
+    table_->setFixedHeight(header->wantedHeight() + model_->rowCount() * rowHeight + scrollBar + 2);
 }
 
 bool PayrollScreen::eventFilter(QObject* watched, QEvent* event)

@@ -674,7 +674,11 @@ QWidget* CardsScreen::bodyForTab()
         const CardStatement card = Cards::partner(invoices_, found->id, shown.from, shown.to);
         table_ = financialCardTable(t, partnerCardTitle(t, *found), partnerCardSubtitle(shown.from, shown.to, *found), card);
         facts_ = cardFacts(t, card, true);
-        return cardGrid(card, *table_);
+        QWidget* body = cardGrid(card, *table_);
+        // The card says the currency in a column of its own: its amounts go without the sign.
+        if (auto* grid = qobject_cast<ReportGrid*>(body))
+            grid->setCurrencySigns(false);
+        return body;
     }
     case CardTab::item: {
         const auto found = std::find_if(items_.cbegin(), items_.cend(), [this](const Item& i) { return itemId_ && i.id == *itemId_; });
