@@ -54,6 +54,18 @@ bool cuts(int column)
     return column == EmployeesTableModel::Name || column == EmployeesTableModel::Position || column == EmployeesTableModel::Kind;
 }
 
+QFont personalNumberFont(const AppTheme& theme) { return MonoTextStyle::mono(theme.text()).withSize(11.5).font(); }
+
+// The width the name column needs for the widest personal number under a name, its avatar beside.
+int widestPersonalNumber(const QAbstractItemModel* model, const AppTheme& theme)
+{
+    const QFontMetrics metrics(personalNumberFont(theme));
+    int widest = 0;
+    for (int row = 0; row < model->rowCount(); ++row)
+        widest = std::max(widest, metrics.horizontalAdvance(model->index(row, EmployeesTableModel::Name).data(EmployeesTableModel::PersonalNumberRole).toString()));
+    return widest > 0 ? widest + avatarRoom + 2 * cellPadding : 0;
+}
+
 const QString dash = QStringLiteral("—");
 // The table keeps its own scrolling beyond this many rows, so a long directory never stretches the page.
 constexpr int rowsShownAtMost = 14;
@@ -208,7 +220,7 @@ void EmployeesTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem
         } else {
             const QRect top(textRect.left(), cell.center().y() - 18, textRect.width(), 20);
             paintElidedCellText(painter, top, text, nameFont, c.onSurface);
-            const QFont mono = MonoTextStyle::mono(theme.text()).withSize(11.5).font();
+            const QFont mono = personalNumberFont(theme);
             painter->setFont(mono);
             painter->setPen(c.onSurfaceVariant);
             painter->drawText(QRect(textRect.left(), cell.center().y() + 1, textRect.width(), 18), Qt::AlignVCenter | Qt::AlignLeft, number);
@@ -360,8 +372,12 @@ void EmployeesTable::fitToWidth()
             cells += avatarRoom;
         if (column == EmployeesTableModel::Status && cells > 0)
             cells += pillPadding;
-        const int content = std::max(headWidth, cells);
-        const int least = cuts(column) ? std::min(content, std::max(brokenHeadWidth, 120)) : std::max(brokenHeadWidth, cells);
+        // The personal number under a name is a reference: the name gives way, the number never.
+        const int numbers = column == EmployeesTableModel::Name ? widestPersonalNumber(model_, theme) : 0;
+        const int content = std::max({headWidth, cells, numbers});
+        // A name keeps a few words beside its avatar; a position or a kind of employment its first word.
+        const int fewWords = column == EmployeesTableModel::Name ? 120 : 96;
+        const int least = cuts(column) ? std::max(numbers, std::min(content, std::max(brokenHeadWidth, fewWords))) : std::max(brokenHeadWidth, cells);
         needs.append({content, least, column == EmployeesTableModel::Name ? 1 : 0});
     }
     // The view's frame and, past the rows it shows, its vertical scroll bar.
