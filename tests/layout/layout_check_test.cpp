@@ -13,6 +13,7 @@
 #include "core/widgets/skeleton.h"
 #include "features/auth/data/auth_providers.h"
 #include "features/auth/data/local_auth_repository.h"
+#include "features/companies/data/companies_repository.h"
 #include "features/demo/domain/demo_seed.h"
 #include "routing/app_route.h"
 #include "routing/app_router.h"
@@ -442,6 +443,9 @@ TEST(LayoutCheck, EveryPageIsWholeAtEverySizeInEveryLanguage)
         merivane::testing::await(auth->signIn(account.email, account.password));
         // Staff land on the console once; the pages follow from there.
         ASSERT_TRUE(merivane::testing::runEventsUntil([&] { return router->location() == pathOf(AppRoute::staffConsole); }));
+        // The pages show the company with the most documents, partners and employees: a page looked
+        // at over a nearly empty company hides the faults of full tables.
+        merivane::testing::await(session->container->notifier(selectedCompanyIdProvider).select(DemoSeed::tradingCompanyId()));
         for (AppRoute route : allAppRoutes()) {
             if (!unreachable.contains(route) && !signedOut.contains(route))
                 check.look(session->window.get(), *router, locationOf(route, demo));

@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -26,6 +28,8 @@
 #include <QTreeView>
 
 #include <algorithm>
+#include <climits>
+#include <QtMath>
 #include <map>
 #include <set>
 
@@ -357,6 +361,116 @@ int sidewaysReach(const QAbstractItemView* view, const QHeaderView* header)
     return reach > slack ? reach : 0;
 }
 
+// A text as a view drew it: where its baseline starts, how wide and how high above the baseline it
+// is, in the viewport's coordinates.
+struct DrawnText {
+    QPointF at;
+    qreal width = 0;
+    qreal ascent = 0;
+    QString text;
+    QRectF clip; // the painter's clip around it, when it had one
+};
+
+// A paint engine that draws nothing and keeps the texts it is given: what a delegate really shows
+// in a cell (elided, or running past it), whatever font, padding or role it drew from.
+class TextRecordingEngine : public QPaintEngine {
+public:
+    TextRecordingEngine()
+        : QPaintEngine(QPaintEngine::AllFeatures)
+    {
+    }
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawPath(const QPainterPath&) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawTextItem(const QPointF& at, const QTextItem& item) override
+    {
+        const QTransform transform = state->transform();
+        const QRectF clip = painter()->hasClipping() ? transform.mapRect(painter()->clipBoundingRect()) : QRectF();
+        texts.append({transform.map(at), item.width() * transform.m11(), item.ascent(), item.text(), clip});
+    }
+    Type type() const override { return QPaintEngine::User; }
+
+    QList<DrawnText> texts;
+};
+
+// A device the size of `like` that records the texts drawn on it, at `like`'s resolution so that
+// fonts measure as they do on screen.
+class TextRecordingDevice : public QPaintDevice {
+public:
+    explicit TextRecordingDevice(const QWidget* like)
+        : like_(like)
+    {
+    }
+    QPaintEngine* paintEngine() const override { return &engine_; }
+    const QList<DrawnText>& texts() const { return engine_.texts; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth: return like_->width();
+        case PdmHeight: return like_->height();
+        case PdmWidthMM: return like_->widthMM();
+        case PdmHeightMM: return like_->heightMM();
+        case PdmNumColors: return INT_MAX;
+        case PdmDepth: return 32;
+        case PdmDpiX: return like_->logicalDpiX();
+        case PdmDpiY: return like_->logicalDpiY();
+        case PdmPhysicalDpiX: return like_->physicalDpiX();
+        case PdmPhysicalDpiY: return like_->physicalDpiY();
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    const QWidget* like_;
+    mutable TextRecordingEngine engine_;
+};
+
+// What the view's cells really show: a figure drawn shortened is a wrong figure, and a text drawn
+// past the edge of its cell is cut without an ellipsis.
+void checkDrawnCells(QAbstractItemView* view, QList<LayoutFault>& faults)
+{
+    QWidget* viewport = view->viewport();
+    TextRecordingDevice device(viewport);
+    viewport->render(&device, QPoint(), QRegion(), QWidget::DrawChildren);
+    for (const DrawnText& drawn : device.texts()) {
+        const QPoint inside = QPointF(drawn.at.x() + 1, drawn.at.y() - drawn.ascent / 2).toPoint();
+        if (!viewport->rect().contains(inside) || drawn.text.trimmed().isEmpty())
+            continue;
+        const QModelIndex index = view->indexAt(inside);
+        if (!index.isValid())
+            continue;
+        const QRect cell = view->visualRect(index);
+        // A cell the viewport's edge cuts is for the scroll checks.
+        if (cell.left() < 0 || cell.right() >= viewport->width())
+            continue;
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (isFigure(text) && drawn.text.contains(ellipsis) && !text.contains(ellipsis)) {
+            faults.append({QStringLiteral("cell"), describeWidget(view),
+                           QStringLiteral("the figure '%1' in row %2, column %3 shows as '%4' in its %5 px cell")
+                               .arg(shortText(text)).arg(index.row()).arg(index.column()).arg(shortText(drawn.text)).arg(cell.width())});
+            return;
+        }
+        // A text reaches as far as its cell, and as the clip the delegate drew it in.
+        QRectF shown(cell);
+        if (!drawn.clip.isNull())
+            shown &= drawn.clip;
+        const qreal past = std::max(drawn.at.x() + drawn.width - shown.right(), shown.left() - drawn.at.x());
+        if (past > slack) {
+            faults.append({QStringLiteral("cell"), describeWidget(view),
+                           QStringLiteral("'%1' in row %2, column %3 is drawn %4 px past the edge of its %5 px cell")
+                               .arg(shortText(drawn.text)).arg(index.row()).arg(index.column()).arg(qCeil(past)).arg(cell.width())});
+            return;
+        }
+    }
+}
+
 bool wrapsText(const QAbstractItemView* view)
 {
     if (auto* table = qobject_cast<const QTableView*>(view))
@@ -406,6 +520,10 @@ void checkTable(QAbstractItemView* view, QSize windowSize, QList<LayoutFault>& f
             break;
         }
     }
+    // One cut cell is enough to tell of a table.
+    const bool cutFigure = !faults.isEmpty() && faults.last().kind == QLatin1String("cell") && faults.last().widget == describeWidget(view);
+    if (!cutFigure)
+        checkDrawnCells(view, faults);
     // On a desktop window of 1280 px and more, a table of amounts and dates shows all its columns:
     // a sideways scroll hides a figure (or the heads that say what the figures are).
     if (showsFigures && windowSize.width() >= 1280) {

@@ -6,9 +6,11 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -61,6 +63,40 @@ QTableView* cutTextTable(QWidget* holder)
     view->horizontalHeader()->setStretchLastSection(true);
     view->setColumnWidth(0, 120);
     view->setGeometry(0, 0, 380, 280);
+    return view;
+}
+
+// Draws a cell's text elided inside 8 px of padding on each side, and under it a second line (a
+// reference) that it does not elide.
+class PaddedDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString below;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QRect text = option.rect.adjusted(8, 0, -8, 0);
+        painter->drawText(text, Qt::AlignRight | Qt::AlignTop, painter->fontMetrics().elidedText(index.data().toString(), Qt::ElideRight, text.width()));
+        if (!below.isEmpty())
+            painter->drawText(text, Qt::AlignLeft | Qt::AlignBottom | Qt::TextDontClip, below);
+    }
+};
+
+// A table whose first column is `extra` px wider than its text `cell` (its delegate pads 8 px a
+// side), with `below` drawn under the text.
+QTableView* paddedTable(QWidget* holder, const QString& cell, int extra, const QString& below = {})
+{
+    auto* view = new QTableView(holder);
+    view->setGeometry(0, 0, 380, 280);
+    auto* model = new QStandardItemModel(1, 2, view);
+    model->setItem(0, 0, new QStandardItem(cell));
+    view->setModel(model);
+    auto* delegate = new PaddedDelegate(view);
+    delegate->below = below;
+    view->setItemDelegate(delegate);
+    view->verticalHeader()->setDefaultSectionSize(48);
+    view->horizontalHeader()->setStretchLastSection(true);
+    view->setColumnWidth(0, QFontMetrics(view->font()).horizontalAdvance(cell) + extra);
     return view;
 }
 
@@ -163,6 +199,12 @@ TEST(LayoutProbe, FindsEachKindOfBrokenScreenAndPassesTheSoundForms)
              merivane::showCutCellsInTooltips(view, [view](const QModelIndex&) { return view->font(); }, 5);
          },
          ""},
+        // Room for the figure and a few pixels, not for the delegate's padding: it draws "1.534,…".
+        {"an amount its delegate elides in a cell that looks wide enough",
+         [](QWidget* w) { paddedTable(w, QStringLiteral("1.534,20"), 8); }, "cell"},
+        {"an amount its delegate draws whole", [](QWidget* w) { paddedTable(w, QStringLiteral("1.534,20"), 18); }, ""},
+        {"a reference drawn past the edge of its cell",
+         [](QWidget* w) { paddedTable(w, QStringLiteral("Arta"), 18, QStringLiteral("1234567890 1234567890")); }, "cell"},
         {"a table of amounts scrolling sideways in a desktop window", [](QWidget* w) { amountsTable(w, 10); }, "sideways", {1280, 300}},
         {"a table of amounts in a scroll area scrolling sideways in a desktop window",
          [](QWidget* w) {

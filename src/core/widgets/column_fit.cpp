@@ -11,6 +11,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace merivane {
@@ -19,6 +20,10 @@ namespace {
 
 // Every row is measured up to this many; beyond it only the texts nearly as long as the longest.
 constexpr int rowsMeasuredWhole = 2000;
+
+// The width a text takes, to the next whole pixel: a delegate elides a text whose fractional width
+// passes its room by a fraction of a pixel ("1.534,00" is 67.2 px wide in the figures' font).
+int advanceOf(const QFontMetricsF& metrics, const QString& text) { return int(std::ceil(metrics.horizontalAdvance(text))); }
 
 int widthAtCap(const ColumnNeed& column, int cap)
 {
@@ -86,7 +91,7 @@ protected:
             return false;
         const QString text = index.data(Qt::DisplayRole).toString();
         const QRect cell = view_->visualRect(index);
-        if (text.isEmpty() || QFontMetrics(fontOf_(index)).horizontalAdvance(text) + 2 * padding_ <= cell.width()) {
+        if (text.isEmpty() || advanceOf(QFontMetricsF(fontOf_(index)), text) + 2 * padding_ <= cell.width()) {
             QToolTip::hideText();
             return true;
         }
@@ -238,7 +243,7 @@ int leastTableWidth(const QList<ColumnNeed>& columns)
 
 int widestCellText(const QAbstractItemModel* model, int column, const QFont& font, int padding)
 {
-    const QFontMetrics metrics(font);
+    const QFontMetricsF metrics(font);
     const int rows = model->rowCount();
     int widest = 0;
     int longest = 0;
@@ -249,7 +254,7 @@ int widestCellText(const QAbstractItemModel* model, int column, const QFont& fon
         longest = std::max<int>(longest, int(text.size()));
         // A text a fifth shorter than the longest is not wider in any font the tables use.
         if (row < rowsMeasuredWhole || text.size() * 5 >= longest * 4)
-            widest = std::max(widest, metrics.horizontalAdvance(text));
+            widest = std::max(widest, advanceOf(metrics, text));
     }
     return widest == 0 ? 0 : widest + 2 * padding;
 }

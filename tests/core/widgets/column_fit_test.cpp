@@ -11,6 +11,8 @@
 #include <QTableView>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace merivane;
 using merivane::testing::drainEvents;
 
@@ -72,7 +74,8 @@ QStringList cutCells(const ReportGrid& grid)
                 const QString text = index.data().toString();
                 if (text.isEmpty() || column == 4 || column == 12)
                     continue;
-                const int need = QFontMetrics(index.data(Qt::FontRole).value<QFont>()).horizontalAdvance(text) + 12;
+                // The text's fractional width: a delegate elides "1.534,00" (67.2 px) in 67 px.
+                const int need = int(std::ceil(QFontMetricsF(index.data(Qt::FontRole).value<QFont>()).horizontalAdvance(text))) + 12;
                 if (view->columnWidth(column) < need)
                     cut << QStringLiteral("%1 (%2 of %3 px)").arg(text).arg(view->columnWidth(column)).arg(need);
             }
@@ -88,9 +91,15 @@ QStringList cutCells(const ReportGrid& grid)
 TEST(ColumnFit, AReportGridNeverCutsAFigureAndScrollsSidewaysWhenNarrow)
 {
     ProviderContainer container;
-    for (const int width : {1600, 600}) {
-        SCOPED_TRACE(width);
+    struct Case {
+        int width;
+        bool currencySigns;
+    };
+    for (const Case c : {Case {1600, true}, Case {600, true}, Case {1600, false}}) {
+        const int width = c.width;
+        SCOPED_TRACE(QStringLiteral("%1 px, %2").arg(width).arg(c.currencySigns ? "with the euro sign" : "bare amounts").toStdString());
         ReportGrid grid(partnerCard());
+        grid.setCurrencySigns(c.currencySigns);
         setProviderContainer(&grid, &container);
         grid.resize(width, 500);
         grid.show();
