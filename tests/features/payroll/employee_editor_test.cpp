@@ -224,10 +224,10 @@ TEST(PayrollTexts, PrimaryNoteDescribesTheCurrentBrackets)
         const char* label;
         const char* note;
     };
-    for (const Case& c : {Case{"en", "Primary (brackets 0 / 8 / 10 %)", "Main job: 5 % pension, then 0 % up to 250 €, 8 % to 450 €, 10 % above (Law 08/L-142)."},
-                          Case{"sq", "Primar (shkallët 0 / 8 / 10 %)",
-                               "Puna kryesore: 5 % Trusti, pastaj 0 % deri 250 €, 8 % deri 450 €, 10 % mbi (Ligji 08/L-142)."},
-                          Case{"sr", "Primarni (stope 0 / 8 / 10 %)", "Glavni posao: 5 % penzija, zatim 0 % do 250 €, 8 % do 450 €, 10 % iznad."}}) {
+    for (const Case& c : {Case{"en", "Primary (brackets 0 / 8 / 10\u00a0%)", "Main job: 5\u00a0% pension, then 0\u00a0% up to 250\u00a0€, 8\u00a0% to 450\u00a0€, 10\u00a0% above (Law 08/L-142)."},
+                          Case{"sq", "Primar (shkallët 0 / 8 / 10\u00a0%)",
+                               "Puna kryesore: 5\u00a0% Trusti, pastaj 0\u00a0% deri 250\u00a0€, 8\u00a0% deri 450\u00a0€, 10\u00a0% mbi (Ligji 08/L-142)."},
+                          Case{"sr", "Primarni (stope 0 / 8 / 10\u00a0%)", "Glavni posao: 5\u00a0% penzija, zatim 0\u00a0% do 250\u00a0€, 8\u00a0% do 450\u00a0€, 10\u00a0% iznad."}}) {
         SCOPED_TRACE(c.language);
         const auto l10n = lookupAppL10n(QString::fromLatin1(c.language));
         EXPECT_EQ(primaryEmployerLabel(*l10n), QString::fromUtf8(c.label));
@@ -237,7 +237,7 @@ TEST(PayrollTexts, PrimaryNoteDescribesTheCurrentBrackets)
     ASSERT_TRUE(e.form);
     EXPECT_EQ(e.form->findChild<QLabel*>("taxNote")->text(), employerTaxNote(*lookupAppL10n("en"), true));
     e.choose("employer", 1);
-    EXPECT_EQ(e.form->findChild<QLabel*>("taxNote")->text(), "Second job: 5 % pension, then 10 % on everything, no tax-free band.");
+    EXPECT_EQ(e.form->findChild<QLabel*>("taxNote")->text(), "Second job: 5\u00a0% pension, then 10\u00a0% on everything, no tax-free band.");
 }
 
 TEST(EmployeeEditor, DateFieldsArePickedInACalendarWithinTheirSpan)

@@ -303,3 +303,19 @@ TEST(PayrollScreen, BankListIsSavedWithTheNetsOfTheShownRows)
     EXPECT_EQ(table.rows[3][1], "Total");
     EXPECT_EQ(table.rows[3][4], "2264.9");
 }
+
+// The payslip table's header breaks a head at its spaces when its column is narrow: "Trusti 5 %"
+// must break before the figure, never between "5" and "%".
+TEST(PayrollScreen, PayslipHeadsKeepAFigureWithItsSign)
+{
+    PayrollPage p(three);
+    const PayslipTableModel& model = p.page->payslipModel();
+    int withSign = 0;
+    for (int column = 0; column < model.columnCount(); ++column) {
+        const QString head = model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        withSign += head.contains(u'%') ? 1 : 0;
+        for (const QString& word : head.split(u' ', Qt::SkipEmptyParts))
+            EXPECT_FALSE(word == QLatin1String("%") || word == QStringLiteral("€")) << qPrintable(head);
+    }
+    EXPECT_EQ(withSign, 2) << "both pension columns say their rate";
+}

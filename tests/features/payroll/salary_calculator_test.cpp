@@ -46,7 +46,7 @@ TEST(SalaryCalculator, TheSameAmountReadsAsGrossOrAsTheAgreedNet)
     EXPECT_EQ(c.row("employerCost"), formatMoney(701.22));
     c.press("secondary");
     EXPECT_EQ(c.row("gross"), formatMoney(701.76));
-    EXPECT_EQ(c.form.findChild<QLabel*>("explanation")->text(), "Second job: 5 % pension, then 10 % on everything, no tax-free band.");
+    EXPECT_EQ(c.form.findChild<QLabel*>("explanation")->text(), "Second job: 5\u00a0% pension, then 10\u00a0% on everything, no tax-free band.");
 
     Calculator older(QDate(2024, 6, 1));
     older.press("fromNet");

@@ -161,10 +161,10 @@ QVariant PayslipTableModel::headerData(int section, Qt::Orientation orientation,
     switch (section) {
     case Name: return t.pick("Punëtorët", "Employees", "Zaposleni");
     case Gross: return t.pick("Paga bruto", "Gross salary", "Bruto plata");
-    case PensionEmployee: return t.pick("Trusti 5 % (punëtori)", "Trusti 5 % (employee)", "Trust 5 % (zaposleni)");
+    case PensionEmployee: return t.pick("Trusti 5\u00a0% (punëtori)", "Trusti 5\u00a0% (employee)", "Trust 5\u00a0% (zaposleni)");
     case IncomeTax: return t.pick("Tatimi në paga", "Income tax", "Porez na platu");
     case Net: return t.pick("Neto", "Net", "Neto");
-    case PensionEmployer: return t.pick("Trusti 5 % (punëdhënësi)", "Trusti 5 % (employer)", "Trust 5 % (poslodavac)");
+    case PensionEmployer: return t.pick("Trusti 5\u00a0% (punëdhënësi)", "Trusti 5\u00a0% (employer)", "Trust 5\u00a0% (poslodavac)");
     case EmployerCost: return t.pick("Kosto e punëdhënësit", "Employer cost", "Trošak poslodavca");
     default: return {};
     }
@@ -345,9 +345,9 @@ void PayrollScreen::buildHeader(const AppL10n& t, bool hasCompany)
     auto* add = actionButton("newEmployee", AppIcon::personAdd, t.pick("Punëtor i ri", "New employee", "Novi zaposleni"), true, this);
     connect(add, &QPushButton::clicked, this, [this] { QCoro::connect(editEmployee(this), this, [] {}); });
     header_ = new PageHeader(t.pick("Pagat", "Payroll", "Plate"),
-                             t.pick("Bruto → Trusti 5 % → tatimi → neto. Punëdhënësi shton 5 %.",
-                                    "Gross → Trusti 5 % → income tax → net. Employer adds 5 %.",
-                                    "Bruto → Trust 5 % → porez → neto. Poslodavac dodaje 5 %."),
+                             t.pick("Bruto → Trusti 5\u00a0% → tatimi → neto. Punëdhënësi shton 5\u00a0%.",
+                                    "Gross → Trusti 5\u00a0% → income tax → net. Employer adds 5\u00a0%.",
+                                    "Bruto → Trust 5\u00a0% → porez → neto. Poslodavac dodaje 5\u00a0%."),
                              {}, {calculator, import, add});
     header_->setObjectName(QStringLiteral("payrollHeader"));
     column_->insertWidget(0, header_);
@@ -378,7 +378,7 @@ void PayrollScreen::showFigures(const AppL10n& t)
     figures_ = new FactsCard(t.pick("Totalet për formularin WM/CM", "WM/CM form totals", "Ukupno za WM/CM obrazac"),
                              {{t.pick("Paga bruto", "Gross salary", "Bruto plata"), formatMoney(figures.gross)},
                               {t.pick("Tatimi në paga", "Income tax", "Porez na platu"), formatMoney(figures.incomeTax)},
-                              {QStringLiteral("Trusti 5 % + 5 %"), formatMoney(figures.pensions)},
+                              {QStringLiteral("Trusti 5\u00a0% + 5\u00a0%"), formatMoney(figures.pensions)},
                               {t.pick("Neto", "Net", "Neto"), formatMoney(figures.net)}});
     figures_->setObjectName(QStringLiteral("wageFigures"));
     employeesColumn_->insertWidget(1, figures_);
