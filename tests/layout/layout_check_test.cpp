@@ -51,8 +51,10 @@ const QList<LayoutAllowance> allowed {
 // Faults this check found that are not mended yet. Each one mended leaves this list; a fault that
 // is on neither list fails the check.
 const QList<LayoutAllowance> stillOpen {
-    // At 1280 px the partner card's thirteen columns still reach some 100 to 130 px past the
-    // window, with every head broken onto two lines and its amounts without the currency sign.
+    // At 1280 px the partner card's thirteen columns still reach some 100 to 120 px past the
+    // window, with every head broken onto two lines and its amounts without the currency sign: the
+    // heads of single long words (account, document, currency) hold their columns far wider than
+    // their cells.
     {"sideways", "QScrollArea#reportSideways > QTableView#report", "at 1280 px the partner card scrolls sideways to its last columns"},
 };
 

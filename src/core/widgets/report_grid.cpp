@@ -79,13 +79,14 @@ private:
 };
 
 // The narrowest width that shows `label` whole on at most two lines, broken at one of its spaces:
-// "BALANCE BEFORE" as "BALANCE" over "BEFORE". A single word stays on one line.
-int twoLineWidth(const QFontMetrics& metrics, const QString& label)
+// "BALANCE BEFORE" as "BALANCE" over "BEFORE". A single word stays on one line. Widths are taken to
+// the next whole pixel: a head a fraction of a pixel wider than its room is drawn elided.
+int twoLineWidth(const QFontMetricsF& metrics, const QString& label)
 {
-    int best = metrics.horizontalAdvance(label);
+    qreal best = metrics.horizontalAdvance(label);
     for (qsizetype at = label.indexOf(u' '); at > 0; at = label.indexOf(u' ', at + 1))
         best = std::min(best, std::max(metrics.horizontalAdvance(label.left(at)), metrics.horizontalAdvance(label.mid(at + 1))));
-    return best;
+    return int(std::ceil(best));
 }
 
 // The header row: each column's label in upper case, small label style, letter spacing 0.5. A
@@ -123,7 +124,7 @@ protected:
         const bool figure = model()->headerData(section, Qt::Horizontal, isFigureRole).toBool();
         const Qt::Alignment side = figure ? Qt::AlignRight : Qt::AlignLeft;
         const QString label = model()->headerData(section, Qt::Horizontal, Qt::DisplayRole).toString().toUpper();
-        const QFontMetrics metrics = painter->fontMetrics();
+        const QFontMetricsF metrics(painter->font(), painter->device());
         if (lines_ > 1 && metrics.horizontalAdvance(label) > text.width() && label.contains(u' '))
             painter->drawText(text, Qt::AlignVCenter | side | Qt::TextWordWrap, label);
         else
@@ -343,16 +344,16 @@ void ReportGrid::applyFonts()
 void ReportGrid::measureColumns()
 {
     const AppTheme theme = AppTheme::of(this);
-    const QFontMetrics head(headStyle(theme).font());
+    const QFontMetricsF head(headStyle(theme).font());
     needs_.clear();
     headWidths_.clear();
     for (int i = 0; i < table_.columns.size(); ++i) {
         const ReportColumn& column = table_.columns[i];
         const bool figure = isFigureColumn(column.kind);
-        // A few pixels over the measure: the head is drawn on the header's own device.
+        // A pixel over the measure: the head is drawn on the header's own device.
         const QString label = column.label.toUpper();
-        const int headWidth = head.horizontalAdvance(label) + 2 * cellPaddingX + 4;
-        const int brokenHeadWidth = twoLineWidth(head, label) + 2 * cellPaddingX + 4;
+        const int headWidth = int(std::ceil(head.horizontalAdvance(label))) + 2 * cellPaddingX + 1;
+        const int brokenHeadWidth = twoLineWidth(head, label) + 2 * cellPaddingX + 1;
         const int cells = std::max(widestCellText(model_, i, cellStyle(theme, figure, false).font(), cellPaddingX),
                                    widestCellText(totalModel_, i, cellStyle(theme, figure, true).font(), cellPaddingX));
         const int content = std::max(headWidth, cells);
