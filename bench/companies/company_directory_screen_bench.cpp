@@ -2,7 +2,7 @@
 // in memory to the page's first painted frame (the rows, their open invoices and client traits).
 #include "features/auth/data/auth_providers.h"
 #include "features/companies/data/companies_repository.h"
-#include "features/companies/data/firm_settings_repository.h"
+#include "features/firm/data/firm_settings_repository.h"
 #include "features/firm/data/firm_lists.h"
 #include "features/companies/presentation/companies_screen.h"
 #include "page_window.h"

@@ -2,7 +2,7 @@
 // employees and their payslips): from the lists in memory to the page's first painted frame.
 #include "features/firm/data/firm_lists.h"
 #include "features/firm/presentation/firm_dashboard_screen.h"
-#include "features/companies/data/firm_settings_repository.h"
+#include "features/firm/data/firm_settings_repository.h"
 #include "page_window.h"
 
 #include "office_data.h"

@@ -1,6 +1,6 @@
 // The office dashboard of a large office, 1,000 clients: one key typed into its client search, the
 // cards filtered and the page painted; and the search with the chip counts alone.
-#include "features/companies/data/firm_settings_repository.h"
+#include "features/firm/data/firm_settings_repository.h"
 #include "features/firm/data/firm_lists.h"
 #include "features/firm/domain/office_dashboard.h"
 #include "features/firm/presentation/firm_dashboard_screen.h"

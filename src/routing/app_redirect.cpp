@@ -3,8 +3,8 @@
 #include "features/auth/data/auth_providers.h"
 #include "features/auth/actions/auth_controller.h"
 #include "features/companies/data/companies_repository.h"
-#include "features/companies/data/company_applications_repository.h"
-#include "features/companies/data/firm_settings_repository.h"
+#include "features/applications/data/company_applications_repository.h"
+#include "features/firm/data/firm_settings_repository.h"
 #include "features/companies/data/staff_check.h"
 #include "routing/app_route.h"
 

@@ -11,7 +11,7 @@
 #include "features/companies/presentation/welcome_screen.h"
 #include "features/bank/presentation/bank_screen.h"
 #include "features/books/presentation/books_screen.h"
-#include "features/companies/presentation/application_pending_screen.h"
+#include "features/applications/presentation/application_pending_screen.h"
 #include "features/companies/presentation/companies_home_screen.h"
 #include "features/deadlines/presentation/deadlines_screen.h"
 #include "features/companies/presentation/companies_screen.h"

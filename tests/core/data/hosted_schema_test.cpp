@@ -9,7 +9,7 @@
 #include "features/bank/domain/bank_codecs.h"
 #include "features/books/domain/atk_book_codec.h"
 #include "features/companies/domain/company_codec.h"
-#include "features/companies/domain/company_application.h"
+#include "features/applications/domain/company_application.h"
 #include "features/declarations/domain/declaration_codec.h"
 #include "features/documents/domain/documents_codec.h"
 #include "features/firm/domain/period_closing_codec.h"

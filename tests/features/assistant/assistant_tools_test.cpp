@@ -6,7 +6,7 @@
 #include "core/utils/formats.h"
 #include "features/auth/data/auth_providers.h"
 #include "features/companies/data/companies_repository.h"
-#include "features/companies/data/firm_settings_repository.h"
+#include "features/firm/data/firm_settings_repository.h"
 #include "features/firm/data/firm_lists.h"
 #include "features/invoices/data/invoice_mail.h"
 #include "features/invoices/data/invoice_repositories.h"

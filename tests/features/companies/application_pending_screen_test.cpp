@@ -1,8 +1,8 @@
-#include "features/companies/presentation/application_pending_screen.h"
+#include "features/applications/presentation/application_pending_screen.h"
 
 #include "core/async/errors.h"
 #include "features/auth/data/auth_providers.h"
-#include "features/companies/data/company_applications_repository.h"
+#include "features/applications/data/company_applications_repository.h"
 #include "features/companies/office_fixture.h"
 #include "features/ledger/page_fixture.h"
 #include "routing/app_router.h"

@@ -2,7 +2,7 @@
 #include "features/bank/domain/bank_codecs.h"
 #include "features/bank/data/bank_repositories.h"
 #include "features/companies/companies_fixture.h"
-#include "features/companies/data/company_applications_repository.h"
+#include "features/applications/data/company_applications_repository.h"
 #include "features/companies/data/newest_companies.h"
 #include "features/companies/held_companies.h"
 #include "features/companies/actions/companies_controller.h"

@@ -7,7 +7,7 @@
 #include "core/widgets/snack_bar.h"
 #include "features/auth/data/auth_providers.h"
 #include "features/companies/data/companies_repository.h"
-#include "features/companies/data/firm_settings_repository.h"
+#include "features/firm/data/firm_settings_repository.h"
 #include "features/companies/office_fixture.h"
 #include "features/companies/presentation/company_import_texts.h"
 #include "features/firm/data/firm_lists.h"

@@ -1,4 +1,4 @@
-#include "features/companies/data/company_applications_repository.h"
+#include "features/applications/data/company_applications_repository.h"
 
 #include "core/supabase/supabase_client.h"
 #include "support/fake_supabase.h"

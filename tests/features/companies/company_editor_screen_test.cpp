@@ -15,7 +15,7 @@
 #include "features/bank/domain/bank_codecs.h"
 #include "features/bank/data/bank_repositories.h"
 #include "features/business_units/presentation/units_editor.h"
-#include "features/companies/data/company_applications_repository.h"
+#include "features/applications/data/company_applications_repository.h"
 #include "features/companies/office_fixture.h"
 #include "features/companies/actions/companies_controller.h"
 #include "features/companies/presentation/invoice_design_panel.h"

@@ -2,8 +2,8 @@
 #include "core/supabase/supabase_client.h"
 #include "features/companies/companies_fixture.h"
 #include "features/companies/domain/company_codec.h"
-#include "features/companies/data/company_applications_repository.h"
-#include "features/companies/data/firm_settings_repository.h"
+#include "features/applications/data/company_applications_repository.h"
+#include "features/firm/data/firm_settings_repository.h"
 #include "support/fake_supabase.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "core/async/stream.h"
 #include "features/auth/domain/app_user.h"
 #include "features/companies/data/companies_repository.h"
-#include "features/companies/data/company_applications_repository.h"
+#include "features/applications/data/company_applications_repository.h"
 #include "support/test_support.h"
 
 namespace merivane::testing {

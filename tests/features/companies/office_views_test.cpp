@@ -4,7 +4,7 @@
 
 #include "core/l10n/app_l10n_provider.h"
 #include "features/auth/data/auth_providers.h"
-#include "features/companies/data/company_applications_repository.h"
+#include "features/applications/data/company_applications_repository.h"
 #include "features/companies/office_fixture.h"
 #include "features/companies/domain/company.h"
 #include "features/fiscal/domain/fiscal_records.h"

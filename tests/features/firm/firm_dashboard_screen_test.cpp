@@ -3,7 +3,7 @@
 #include "core/theme/app_theme.h"
 #include "core/widgets/empty_state.h"
 #include "features/agreements/data/tax_agreement_repositories.h"
-#include "features/companies/data/firm_settings_repository.h"
+#include "features/firm/data/firm_settings_repository.h"
 #include "features/companies/presentation/new_client_wizard.h"
 #include "features/firm/data/firm_lists.h"
 #include "features/firm/presentation/client_cards.h"

@@ -9,7 +9,7 @@
 #include "core/widgets/snack_bar.h"
 #include "features/auth/data/auth_providers.h"
 #include "features/companies/data/companies_repository.h"
-#include "features/companies/data/firm_settings_repository.h"
+#include "features/firm/data/firm_settings_repository.h"
 #include "features/companies/data/staff_check.h"
 #include "features/firm/data/firm_lists.h"
 #include "features/reports/presentation/analysis_screen.h"

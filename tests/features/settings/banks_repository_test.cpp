@@ -1,5 +1,5 @@
 #include "core/supabase/supabase_client.h"
-#include "features/companies/data/banks_repository.h"
+#include "features/firm/data/banks_repository.h"
 #include "features/law/domain/default_banks.h"
 #include "support/fake_supabase.h"
 #include "support/test_support.h"

@@ -2,7 +2,7 @@
 #include "core/l10n/app_l10n_provider.h"
 #include "core/widgets/snack_bar.h"
 #include "features/auth/data/auth_providers.h"
-#include "features/companies/data/banks_repository.h"
+#include "features/firm/data/banks_repository.h"
 #include "features/law/domain/default_banks.h"
 #include "features/settings/presentation/banks_section.h"
 #include "support/test_support.h"

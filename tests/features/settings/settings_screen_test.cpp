@@ -12,7 +12,7 @@
 #include "core/widgets/text_form_field.h"
 #include "features/auth/data/auth_providers.h"
 #include "features/companies/data/companies_repository.h"
-#include "features/companies/data/firm_settings_repository.h"
+#include "features/firm/data/firm_settings_repository.h"
 #include "features/companies/data/staff_check.h"
 #include "features/companies/presentation/company_ink_panel.h"
 #include "features/companies/presentation/company_profile_panel.h"

@@ -4,7 +4,7 @@
 #include "core/widgets/snack_bar.h"
 #include "core/widgets/snack_bar_queue.h"
 #include "features/access/data/accountant_invites_repository.h"
-#include "features/companies/data/company_applications_repository.h"
+#include "features/applications/data/company_applications_repository.h"
 #include "features/companies/data/staff_check.h"
 #include "features/ledger/page_fixture.h"
 #include "routing/app_route.h"

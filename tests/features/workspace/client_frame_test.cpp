@@ -11,7 +11,7 @@
 #include "core/widgets/text_style.h"
 #include "features/auth/data/auth_providers.h"
 #include "features/companies/data/companies_repository.h"
-#include "features/companies/data/firm_settings_repository.h"
+#include "features/firm/data/firm_settings_repository.h"
 #include "features/companies/data/staff_check.h"
 #include "features/firm/data/firm_lists.h"
 #include "features/shell/presentation/app_shell.h"

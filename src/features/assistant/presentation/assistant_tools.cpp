@@ -9,7 +9,7 @@
 #include "core/utils/formats.h"
 #include "features/books/data/book_service.h"
 #include "features/companies/data/companies_repository.h"
-#include "features/companies/data/firm_settings_repository.h"
+#include "features/firm/data/firm_settings_repository.h"
 #include "features/declarations/domain/declaration_builder.h"
 #include "features/firm/data/firm_lists.h"
 #include "features/invoices/data/invoice_mail.h"

@@ -11,7 +11,7 @@
 #include "features/bank_accounts/data/bank_accounts_repository.h"
 #include "features/companies/data/companies_repository.h"
 #include "features/companies/domain/company_codec.h"
-#include "features/companies/data/company_applications_repository.h"
+#include "features/applications/data/company_applications_repository.h"
 #include "features/companies/data/newest_companies.h"
 
 #include <QHash>

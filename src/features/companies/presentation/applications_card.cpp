@@ -5,7 +5,7 @@
 #include "core/utils/formats.h"
 #include "core/widgets/app_card.h"
 #include "core/widgets/text_style.h"
-#include "features/companies/data/company_applications_repository.h"
+#include "features/applications/data/company_applications_repository.h"
 #include "features/companies/presentation/module_picker.h"
 
 #include <QCoro/QCoroTask>

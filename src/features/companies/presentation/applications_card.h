@@ -5,7 +5,7 @@
 #include "core/l10n/app_l10n.h"
 #include "core/state/consumer_widget.h"
 #include "core/widgets/app_pill.h"
-#include "features/companies/domain/company_application.h"
+#include "features/applications/domain/company_application.h"
 
 #include <QList>
 

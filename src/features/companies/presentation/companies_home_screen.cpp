@@ -17,7 +17,7 @@
 #include "core/widgets/text_style.h"
 #include "features/auth/data/auth_providers.h"
 #include "features/companies/data/companies_repository.h"
-#include "features/companies/data/firm_settings_repository.h"
+#include "features/firm/data/firm_settings_repository.h"
 #include "features/companies/domain/company_cards.h"
 #include "features/companies/presentation/applications_card.h"
 #include "features/companies/presentation/module_picker.h"

@@ -16,7 +16,7 @@
 #include "core/widgets/text_style.h"
 #include "features/auth/data/auth_providers.h"
 #include "features/companies/data/companies_repository.h"
-#include "features/companies/data/firm_settings_repository.h"
+#include "features/firm/data/firm_settings_repository.h"
 #include "features/companies/actions/companies_controller.h"
 #include "features/companies/presentation/company_import_texts.h"
 #include "features/companies/presentation/new_client_wizard.h"

@@ -23,7 +23,7 @@
 #include "features/business_units/presentation/certificate_picker.h"
 #include "features/business_units/presentation/units_editor.h"
 #include "features/companies/data/companies_repository.h"
-#include "features/companies/data/firm_settings_repository.h"
+#include "features/firm/data/firm_settings_repository.h"
 #include "features/companies/domain/company_import.h"
 #include "features/companies/actions/companies_controller.h"
 

@@ -5,7 +5,7 @@
 #include "core/supabase/live_query.h"
 #include "core/supabase/supabase_client.h"
 #include "features/companies/data/companies_repository.h"
-#include "features/companies/data/company_applications_repository.h"
+#include "features/applications/data/company_applications_repository.h"
 
 
 namespace merivane {

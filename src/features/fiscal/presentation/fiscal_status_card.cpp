@@ -8,7 +8,7 @@
 #include "core/widgets/app_pill.h"
 #include "core/widgets/snack_bar.h"
 #include "core/widgets/text_style.h"
-#include "features/companies/data/company_applications_repository.h"
+#include "features/applications/data/company_applications_repository.h"
 #include "features/fiscal/data/fiscal_requests_repository.h"
 #include "features/fiscal/domain/fiscal_status.h"
 #include "features/fiscal/presentation/fiscal_icons.h"

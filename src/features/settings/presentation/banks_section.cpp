@@ -12,7 +12,7 @@
 #include "core/widgets/text_form_field.h"
 #include "core/widgets/text_style.h"
 #include "features/auth/data/auth_providers.h"
-#include "features/companies/data/banks_repository.h"
+#include "features/firm/data/banks_repository.h"
 #include "features/law/domain/default_banks.h"
 #include "features/settings/domain/bank_list.h"
 

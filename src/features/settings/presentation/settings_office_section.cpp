@@ -16,7 +16,7 @@
 #include "core/widgets/text_style.h"
 #include "features/auth/data/auth_providers.h"
 #include "features/auth/actions/auth_controller.h"
-#include "features/companies/data/firm_settings_repository.h"
+#include "features/firm/data/firm_settings_repository.h"
 #include "features/companies/data/staff_check.h"
 #include "features/settings/domain/tax_rates_in_use.h"
 #include "features/settings/presentation/settings_account_section.h"

@@ -16,7 +16,7 @@
 #include "features/auth/data/auth_providers.h"
 #include "features/auth/actions/auth_controller.h"
 #include "features/companies/data/companies_repository.h"
-#include "features/companies/data/firm_settings_repository.h"
+#include "features/firm/data/firm_settings_repository.h"
 #include "features/companies/presentation/company_ink_panel.h"
 #include "features/companies/presentation/company_profile_panel.h"
 #include "features/settings/presentation/auto_logout.h"

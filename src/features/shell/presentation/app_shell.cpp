@@ -10,7 +10,7 @@
 #include "features/auth/data/auth_providers.h"
 #include "features/auth/actions/auth_controller.h"
 #include "features/companies/data/companies_repository.h"
-#include "features/companies/data/firm_settings_repository.h"
+#include "features/firm/data/firm_settings_repository.h"
 #include "features/companies/data/staff_check.h"
 #include "features/companies/presentation/client_search.h"
 #include "features/shell/presentation/deadline_bell.h"

@@ -18,7 +18,7 @@
 #include "core/widgets/text_style.h"
 #include "features/business_units/domain/business_units.h"
 #include "features/access/data/accountant_invites_repository.h"
-#include "features/companies/data/company_applications_repository.h"
+#include "features/applications/data/company_applications_repository.h"
 #include "features/companies/domain/company_module.h"
 #include "features/companies/presentation/applications_card.h"
 #include "features/companies/presentation/module_picker.h"

@@ -3,7 +3,7 @@
 // the review of a pending one (approve or reject with a note). An approval invites the
 // accountant the application names, or asks the reviewer for one.
 #include "core/state/consumer_widget.h"
-#include "features/companies/domain/company_application.h"
+#include "features/applications/domain/company_application.h"
 
 #include <QCoro/QCoroTask>
 

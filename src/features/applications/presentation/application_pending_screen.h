@@ -4,7 +4,7 @@
 // from sending to the opening of the company, and the ways on (refresh, withdraw, apply again,
 // sign out, download the program).
 #include "core/state/consumer_widget.h"
-#include "features/companies/domain/company_application.h"
+#include "features/applications/domain/company_application.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "features/companies/domain/company_application.h"
+#include "features/applications/domain/company_application.h"
 
 #include <QRegularExpression>
 

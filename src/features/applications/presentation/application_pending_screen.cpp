@@ -1,4 +1,4 @@
-#include "features/companies/presentation/application_pending_screen.h"
+#include "features/applications/presentation/application_pending_screen.h"
 
 #include "core/async/errors.h"
 #include "core/config/app_config.h"
@@ -13,7 +13,7 @@
 #include "core/widgets/text_style.h"
 #include "features/auth/data/auth_providers.h"
 #include "features/auth/actions/auth_controller.h"
-#include "features/companies/data/company_applications_repository.h"
+#include "features/applications/data/company_applications_repository.h"
 #include "routing/app_route.h"
 #include "routing/app_router.h"
 #include "routing/router.h"

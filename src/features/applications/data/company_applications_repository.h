@@ -5,7 +5,7 @@
 // demo backend.
 #include "core/async/stream.h"
 #include "core/state/providers.h"
-#include "features/companies/domain/company_application.h"
+#include "features/applications/domain/company_application.h"
 
 #include <QByteArray>
 #include <QCoro/QCoroTask>

@@ -1,4 +1,4 @@
-#include "features/companies/data/banks_repository.h"
+#include "features/firm/data/banks_repository.h"
 
 #include "core/config/backend.h"
 #include "core/supabase/live_query.h"

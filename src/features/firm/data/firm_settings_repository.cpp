@@ -1,4 +1,4 @@
-#include "features/companies/data/firm_settings_repository.h"
+#include "features/firm/data/firm_settings_repository.h"
 
 #include "core/config/backend.h"
 #include "core/supabase/live_query.h"
@@ -8,7 +8,7 @@
 #include "core/preferences/preferences_providers.h"
 #include "core/preferences/preferences_store.h"
 #include "features/companies/data/companies_repository.h"
-#include "features/companies/data/company_applications_repository.h"
+#include "features/applications/data/company_applications_repository.h"
 
 namespace merivane {
 

@@ -1,4 +1,4 @@
-#include "features/companies/data/company_applications_repository.h"
+#include "features/applications/data/company_applications_repository.h"
 
 #include "core/config/backend.h"
 #include "core/config/clock.h"
