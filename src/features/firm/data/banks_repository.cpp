@@ -10,7 +10,8 @@
 namespace merivane {
 
 namespace {
-const QString firms = QStringLiteral("firms");
+// The firms table: the bank names are a column of the office's row.
+const QString firmsTable = QStringLiteral("firms");
 
 QStringList orDefault(const QStringList& names)
 {
@@ -40,7 +41,7 @@ Stream<QStringList> SupabaseBanksRepository::watch(const QString& firmId)
 {
     auto client = client_;
     auto fetch = [client, firmId]() -> QCoro::Task<QStringList> {
-        TableQuery query = client->from(firms);
+        TableQuery query = client->from(firmsTable);
         query.select(QStringLiteral("banks")).eq(QStringLiteral("id"), jsonOf(firmId));
         const QList<Row> rows = co_await query.fetch();
         co_return orDefault(rows.isEmpty() ? QStringList() : bankNamesOfColumn(rows.first().value("banks", Row(nullptr))));
@@ -49,7 +50,7 @@ Stream<QStringList> SupabaseBanksRepository::watch(const QString& firmId)
     options.filterColumn = QStringLiteral("id");
     options.filterValue = jsonOf(firmId);
     options.refresh = refresh_.stream();
-    return watchQuery<QStringList>(client_, fetch, {firms}, std::move(options));
+    return watchQuery<QStringList>(client_, fetch, {firmsTable}, std::move(options));
 }
 
 QCoro::Task<> SupabaseBanksRepository::save(QString firmId, QStringList banks)
@@ -60,7 +61,7 @@ QCoro::Task<> SupabaseBanksRepository::save(QString firmId, QStringList banks)
     for (const QString& name : banks)
         list.push_back(name.toStdString());
     changes["banks"] = std::move(list);
-    co_await client_->from(firms).eq(QStringLiteral("id"), jsonOf(firmId)).update(changes);
+    co_await client_->from(firmsTable).eq(QStringLiteral("id"), jsonOf(firmId)).update(changes);
     if (!refresh.isClosed())
         refresh.add(Void {});
 }
