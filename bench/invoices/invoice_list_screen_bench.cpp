@@ -87,13 +87,19 @@ struct ListPage {
         screen = page.show(new InvoicesScreen(InvoiceKind::sale));
     }
 
-    // Hands the page `list` and waits for its rows; then paints.
-    void deliver(const QList<Invoice>& list)
+    // Hands the page `list` and waits for its rows.
+    void arrive(const QList<Invoice>& list)
     {
         stream.add(list);
         const int before = screen->model()->rowCount();
         while (screen->model()->rowCount() == before)
             QApplication::processEvents();
+    }
+
+    // Hands the page `list` and waits for its rows; then paints.
+    void deliver(const QList<Invoice>& list)
+    {
+        arrive(list);
         page.paint();
     }
 
@@ -196,10 +202,10 @@ void BM_InvoiceListSearchKeystrokeOf1000000(benchmark::State& state)
 }
 BENCHMARK(BM_InvoiceListSearchKeystrokeOf1000000)->Unit(benchmark::kMillisecond);
 
-// The first key typed into the search of a list that has just arrived: each round hands the page
-// a list new to it (as the first rows above) and lets it do what it does while idle, as it would
-// while the user's hand goes to the search; then one digit is typed, which most invoices hold.
-void BM_InvoiceListFirstSearchOf1000000(benchmark::State& state)
+// One digit typed into the search of a list that has just arrived, which most invoices hold. Each
+// round, outside the timing, empties the search and has `arrive` hand the page a list new to it
+// (the million invoices and one fewer, in turns); then the digit is typed and the page painted.
+void typeDigitIntoArrivedList(benchmark::State& state, void (*arrive)(ListPage&, const QList<Invoice>&))
 {
     const QList<Invoice>& all = millionInvoices();
     ListPage list;
@@ -214,8 +220,7 @@ void BM_InvoiceListFirstSearchOf1000000(benchmark::State& state)
         QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
         QApplication::sendEvent(search, &erase);
         full = !full;
-        list.deliver(full ? all : fewer);
-        list.settle();
+        arrive(list, full ? all : fewer);
         state.ResumeTiming();
         QKeyEvent press(QEvent::KeyPress, Qt::Key_4, Qt::NoModifier, QStringLiteral("4"));
         QApplication::sendEvent(search, &press);
@@ -223,35 +228,23 @@ void BM_InvoiceListFirstSearchOf1000000(benchmark::State& state)
     }
     state.counters["rows"] = double(list.screen->model()->rowCount());
 }
+
+// The first key typed after the page has done what it does while idle, as it would while the
+// user's hand goes to the search.
+void BM_InvoiceListFirstSearchOf1000000(benchmark::State& state)
+{
+    typeDigitIntoArrivedList(state, [](ListPage& list, const QList<Invoice>& invoices) {
+        list.deliver(invoices);
+        list.settle();
+    });
+}
 BENCHMARK(BM_InvoiceListFirstSearchOf1000000)->Unit(benchmark::kMillisecond);
 
 // The same key typed the moment the list has arrived, before the page was idle: what is not
 // folded yet is folded at this key.
 void BM_InvoiceListSearchAsTheListArrivesOf1000000(benchmark::State& state)
 {
-    const QList<Invoice>& all = millionInvoices();
-    ListPage list;
-    QList<Invoice> fewer = all;
-    fewer.removeLast();
-    auto* search = list.screen->findChild<QLineEdit*>(QStringLiteral("invoiceSearch"));
-    search->setFocus();
-    bool full = false;
-    for (auto _ : state) {
-        state.PauseTiming();
-        search->selectAll();
-        QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
-        QApplication::sendEvent(search, &erase);
-        full = !full;
-        list.stream.add(full ? all : fewer);
-        const int before = list.screen->model()->rowCount();
-        while (list.screen->model()->rowCount() == before)
-            QApplication::processEvents();
-        state.ResumeTiming();
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_4, Qt::NoModifier, QStringLiteral("4"));
-        QApplication::sendEvent(search, &press);
-        list.page.paint();
-    }
-    state.counters["rows"] = double(list.screen->model()->rowCount());
+    typeDigitIntoArrivedList(state, [](ListPage& list, const QList<Invoice>& invoices) { list.arrive(invoices); });
 }
 BENCHMARK(BM_InvoiceListSearchAsTheListArrivesOf1000000)->Unit(benchmark::kMillisecond);
 
