@@ -477,9 +477,7 @@ QByteArray cidKeyedCff(const QByteArray& font)
 
 const FontSubsetApi* subsetApi()
 {
-    static const FontSubsetApi* const api = static_cast<const FontSubsetApi*>(
-        loadModuleTable(QStringLiteral("MerivaneFontSubset"), MERIVANE_FONT_SUBSET_ENTRY, FontSubsetApi::currentVersion));
-    return api;
+    return optionalModule<FontSubsetApi>(QStringLiteral("MerivaneFontSubset"), MERIVANE_FONT_SUBSET_ENTRY);
 }
 
 // One face of the document: the glyphs drawn with it, and the characters they stand for.

@@ -16,11 +16,7 @@ namespace {
 // The encoder's module, loaded the first time a code is drawn.
 const QrApi& qrApi()
 {
-    static const QrApi* const api =
-        static_cast<const QrApi*>(loadModuleTable(QStringLiteral("MerivaneQr"), MERIVANE_QR_ENTRY, QrApi::currentVersion));
-    if (!api)
-        fail(QStringLiteral("The QR module (MerivaneQr) could not be loaded"));
-    return *api;
+    return requiredModule<QrApi>(QStringLiteral("MerivaneQr"), MERIVANE_QR_ENTRY);
 }
 
 } // namespace

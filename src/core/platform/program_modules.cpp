@@ -1,5 +1,7 @@
 #include "core/platform/program_modules.h"
 
+#include "core/async/errors.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -55,6 +57,11 @@ const void* loadModuleTable(const QString& name, const char* entry, int version)
         library.unload();
     }
     return nullptr;
+}
+
+void failToLoadModule(const QString& name)
+{
+    fail(QStringLiteral("The module %1 could not be loaded").arg(name));
 }
 
 } // namespace merivane

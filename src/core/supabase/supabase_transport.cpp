@@ -1,6 +1,5 @@
 #include "core/supabase/supabase_transport.h"
 
-#include "core/async/errors.h"
 #include "core/platform/program_modules.h"
 #include "core/supabase/network_api.h"
 #include "core/supabase/supabase_errors.h"
@@ -36,20 +35,12 @@ bool hasHeader(const HeaderList& headers, const QByteArray& name)
 
 const NetworkApi& networkApi()
 {
-    static const NetworkApi* const api = static_cast<const NetworkApi*>(
-        loadModuleTable(QStringLiteral("MerivaneNetwork"), MERIVANE_NETWORK_ENTRY, NetworkApi::currentVersion));
-    if (!api)
-        fail(QStringLiteral("The network module (MerivaneNetwork) could not be loaded"));
-    return *api;
+    return requiredModule<NetworkApi>(QStringLiteral("MerivaneNetwork"), MERIVANE_NETWORK_ENTRY);
 }
 
 const KeychainApi& keychainApi()
 {
-    static const KeychainApi* const api = static_cast<const KeychainApi*>(
-        loadModuleTable(QStringLiteral("MerivaneKeychain"), MERIVANE_KEYCHAIN_ENTRY, KeychainApi::currentVersion));
-    if (!api)
-        fail(QStringLiteral("The keychain module (MerivaneKeychain) could not be loaded"));
-    return *api;
+    return requiredModule<KeychainApi>(QStringLiteral("MerivaneKeychain"), MERIVANE_KEYCHAIN_ENTRY);
 }
 
 QByteArray HttpResponse::header(const QByteArray& name) const

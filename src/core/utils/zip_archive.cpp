@@ -302,11 +302,7 @@ namespace {
 // libzip, from its module: loaded the first time an archive is opened and kept for the run.
 const ZipApi& zipApi()
 {
-    static const ZipApi* const api =
-        static_cast<const ZipApi*>(loadModuleTable(QStringLiteral("MerivaneZip"), MERIVANE_ZIP_ENTRY, ZipApi::currentVersion));
-    if (!api)
-        fail(QStringLiteral("The ZIP module (MerivaneZip) could not be loaded"));
-    return *api;
+    return requiredModule<ZipApi>(QStringLiteral("MerivaneZip"), MERIVANE_ZIP_ENTRY);
 }
 
 } // namespace

@@ -13,19 +13,9 @@ namespace merivane {
 
 namespace {
 
-// The module's function table, loaded once; nullptr when no usable module was found.
-const PdfRasterApi* loadRasterApi()
-{
-    return static_cast<const PdfRasterApi*>(
-        loadModuleTable(QStringLiteral("MerivanePdfRaster"), MERIVANE_PDF_RASTER_ENTRY, PdfRasterApi::currentVersion));
-}
-
 const PdfRasterApi& rasterApi()
 {
-    static const PdfRasterApi* const api = loadRasterApi();
-    if (!api)
-        fail(QStringLiteral("The PDF module (MerivanePdfRaster) could not be loaded"));
-    return *api;
+    return requiredModule<PdfRasterApi>(QStringLiteral("MerivanePdfRaster"), MERIVANE_PDF_RASTER_ENTRY);
 }
 
 } // namespace

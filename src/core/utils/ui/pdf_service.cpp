@@ -34,11 +34,7 @@ namespace merivane {
 
 const PrintApi& printApi()
 {
-    static const PrintApi* const api =
-        static_cast<const PrintApi*>(loadModuleTable(QStringLiteral("MerivanePrint"), MERIVANE_PRINT_ENTRY, PrintApi::currentVersion));
-    if (!api)
-        fail(QStringLiteral("The print module (MerivanePrint) could not be loaded"));
-    return *api;
+    return requiredModule<PrintApi>(QStringLiteral("MerivanePrint"), MERIVANE_PRINT_ENTRY);
 }
 
 namespace {

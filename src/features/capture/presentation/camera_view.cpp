@@ -23,9 +23,7 @@ inline constexpr AppIcon cameraIcon = AppIcon(0xe412); // photo_camera
 // The camera module's function table, loaded once; nullptr when it could not be loaded.
 const CameraApi* cameraApi()
 {
-    static const CameraApi* const api = static_cast<const CameraApi*>(
-        loadModuleTable(QStringLiteral("MerivaneCamera"), MERIVANE_CAMERA_ENTRY, CameraApi::currentVersion));
-    return api;
+    return optionalModule<CameraApi>(QStringLiteral("MerivaneCamera"), MERIVANE_CAMERA_ENTRY);
 }
 
 } // namespace
