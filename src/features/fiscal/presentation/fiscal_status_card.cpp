@@ -255,6 +255,18 @@ QPushButton* FiscalStatusCard::actionButton(const QString& text, AppIcon icon, c
     return button;
 }
 
+// A step's main button, which opens `open` over the card for the company as the step was built.
+QPushButton* FiscalStatusCard::companyActionButton(const QString& text, AppIcon icon, const char* name,
+                                                   std::function<void(QWidget*, const Company&)> open)
+{
+    QPointer<FiscalStatusCard> self(this);
+    const Company company = company_;
+    return actionButton(text, icon, name, true, [self, company, open = std::move(open)] {
+        if (self)
+            open(self, company);
+    });
+}
+
 // The business certificate, sent with the application.
 FiscalStatusCard::Step FiscalStatusCard::certificateStep(const AppL10n& t, const FiscalStatus& s, const QString& contact)
 {
@@ -271,7 +283,6 @@ FiscalStatusCard::Step FiscalStatusCard::certificateStep(const AppL10n& t, const
 // The unit at the business register and the request to the tax authority, with that request's state.
 FiscalStatusCard::Step FiscalStatusCard::unitStep(WidgetRef& ref, const AppL10n& t, const FiscalStatus& s)
 {
-    QPointer<FiscalStatusCard> self(this);
     Step step;
     step.title = t.pick("Njësia te ARBK dhe kërkesa te ATK", "Unit at ARBK and request at ATK", "Jedinica kod ARBK i zahtev kod PAK");
     step.done = s.unitDone;
@@ -281,21 +292,15 @@ FiscalStatusCard::Step FiscalStatusCard::unitStep(WidgetRef& ref, const AppL10n&
                                      "Merivane radi na tome; obično 1–3 radna dana");
     if (s.unitRequest && !s.unitDone)
         step.extra.append(requestBlock(ref, t, *s.unitRequest, QString()));
-    if (!s.unitDone && !s.unitPending) {
-        const Company company = company_;
-        step.action = actionButton(t.pick("Apliko për fiskalizim", "Apply for fiscalisation", "Prijavi se za fiskalizaciju"),
-                                   fiscal_icons::send, "applyUnit", true, [self, company] {
-                                       if (self)
-                                           showFiscalUnitRequestDialog(self, company);
-                                   });
-    }
+    if (!s.unitDone && !s.unitPending)
+        step.action = companyActionButton(t.pick("Apliko për fiskalizim", "Apply for fiscalisation", "Prijavi se za fiskalizaciju"),
+                                          fiscal_icons::send, "applyUnit", showFiscalUnitRequestDialog);
     return step;
 }
 
 // The till registered with the tax authority, and the requests of its points of sale.
 FiscalStatusCard::Step FiscalStatusCard::tillStep(WidgetRef& ref, const AppL10n& t, const FiscalStatus& s)
 {
-    QPointer<FiscalStatusCard> self(this);
     Step step;
     step.title = t.pick("Arka e regjistruar te ATK", "Till registered with ATK", "Kasa registrovana kod PAK");
     step.done = s.hasDevice;
@@ -307,21 +312,15 @@ FiscalStatusCard::Step FiscalStatusCard::tillStep(WidgetRef& ref, const AppL10n&
     for (const FiscalRequest& request : s.posRequests)
         if (!(request.isApproved() && s.hasDevice))
             step.extra.append(requestBlock(ref, t, request, posLabelOf(t, request)));
-    if (s.unitDone && !s.hasDevice && !s.posPending) {
-        const Company company = company_;
-        step.action = actionButton(t.pick("Apliko për POS (arkë)", "Apply for a POS (till)", "Prijavi POS (kasu)"), fiscal_icons::pointOfSale,
-                                   "applyPos", true, [self, company] {
-                                       if (self)
-                                           showFiscalPosRequestDialog(self, company);
-                                   });
-    }
+    if (s.unitDone && !s.hasDevice && !s.posPending)
+        step.action = companyActionButton(t.pick("Apliko për POS (arkë)", "Apply for a POS (till)", "Prijavi POS (kasu)"),
+                                          fiscal_icons::pointOfSale, "applyPos", showFiscalPosRequestDialog);
     return step;
 }
 
 // The first receipt, and once the till is registered the way to its employees and staff.
 FiscalStatusCard::Step FiscalStatusCard::receiptStep(WidgetRef& ref, const AppL10n& t, const FiscalStatus& s)
 {
-    QPointer<FiscalStatusCard> self(this);
     Step step;
     step.title = t.pick("Kuponi i parë", "First receipt", "Prvi račun");
     step.done = hasCoupons_;
@@ -341,15 +340,9 @@ FiscalStatusCard::Step FiscalStatusCard::receiptStep(WidgetRef& ref, const AppL1
         buttons->addWidget(actionButton(t.pick("Punëtorët", "Employees", "Radnici"), fiscal_icons::people, "employees", false, [container] {
             container->read(goRouterProvider)->goNamed(toName(AppRoute::payroll));
         }));
-        if (openTillStaff_) {
-            const Company company = company_;
-            const TillStaffOpener open = openTillStaff_;
-            buttons->addWidget(actionButton(t.pick("Punëtorët e arkës", "Till staff", "Osoblje kase"), fiscal_icons::badge, "tillStaff", true,
-                                            [self, company, open] {
-                                                if (self)
-                                                    open(self, company);
-                                            }));
-        }
+        if (openTillStaff_)
+            buttons->addWidget(
+                companyActionButton(t.pick("Punëtorët e arkës", "Till staff", "Osoblje kase"), fiscal_icons::badge, "tillStaff", openTillStaff_));
         buttons->addStretch(1);
         step.action = row;
     }

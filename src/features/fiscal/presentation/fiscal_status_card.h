@@ -48,6 +48,7 @@ private:
     void addNotes(QVBoxLayout* body, const AppL10n& l10n, const FiscalStatus& status, const QString& contact);
     QWidget* requestBlock(WidgetRef& ref, const AppL10n& l10n, const FiscalRequest& request, const QString& label);
     QPushButton* actionButton(const QString& text, AppIcon icon, const char* name, bool filled, std::function<void()> onClick);
+    QPushButton* companyActionButton(const QString& text, AppIcon icon, const char* name, std::function<void(QWidget*, const Company&)> open);
 
     Company company_;
     std::optional<FiscalDevice> device_;
