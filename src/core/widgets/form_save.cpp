@@ -4,6 +4,7 @@
 #include "core/widgets/snack_bar.h"
 #include "core/widgets/text_style.h"
 
+#include <QBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 
@@ -112,6 +113,17 @@ FormSave::Store saveOf(std::function<QCoro::Task<>()> write)
         }
         co_return std::nullopt;
     };
+}
+
+FormSave* addSaveFooter(QWidget* form, QBoxLayout* column, const QString& text, std::function<void()> save)
+{
+    QLabel* errorLine = saveErrorLine(form);
+    column->addWidget(errorLine);
+    QPushButton* button = saveButton(text, form);
+    auto* formSave = new FormSave(form, errorLine, {button});
+    QObject::connect(button, &QPushButton::clicked, form, std::move(save));
+    column->addWidget(button);
+    return formSave;
 }
 
 } // namespace merivane

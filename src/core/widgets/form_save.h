@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+class QBoxLayout;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -81,5 +82,10 @@ private:
 
 // A save made of a write that throws when it fails: the failure is the thrown error's message.
 FormSave::Store saveOf(std::function<QCoro::Task<>()> write);
+
+// The end of a form whose one action is its save: the error line over a full-width save button
+// labelled `text`, added to `column`. The button calls `save`; the FormSave returned (a child of
+// `form`) shows the failures on that line and turns the button off while a save runs.
+FormSave* addSaveFooter(QWidget* form, QBoxLayout* column, const QString& text, std::function<void()> save);
 
 } // namespace merivane

@@ -23,7 +23,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -160,13 +159,7 @@ ItemEditor::ItemEditor(std::optional<Item> item, QString companyId, std::shared_
     stock_->input()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     column->addWidget(stock_);
 
-    error_ = saveErrorLine(this);
-    column->addWidget(error_);
-
-    saveButton_ = saveButton(t.pick("Ruaj", "Save", "Sačuvaj"), this);
-    formSave_ = new FormSave(this, error_, {saveButton_});
-    connect(saveButton_, &QPushButton::clicked, this, [this] { save(); });
-    column->addWidget(saveButton_);
+    formSave_ = addSaveFooter(this, column, t.pick("Ruaj", "Save", "Sačuvaj"), [this] { save(); });
 
     setDraft(item_.value_or(Item {}));
     QTimer::singleShot(0, name_->input(), [input = QPointer<QLineEdit>(name_->input())] {

@@ -14,7 +14,6 @@
 
 class QComboBox;
 class QLabel;
-class QPushButton;
 
 namespace merivane {
 
@@ -68,8 +67,6 @@ private:
     AppToggleRow* service_;
     AppToggleRow* tracksStock_;
     TextFormField* stock_;
-    QLabel* error_;
-    QPushButton* saveButton_;
 };
 
 // "1,0169", "0,90", "2,4": a number in the editor's form with `least` to `most` decimals, as many

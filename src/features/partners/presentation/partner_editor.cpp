@@ -142,13 +142,7 @@ PartnerEditor::PartnerEditor(std::optional<Partner> partner, QString companyId, 
         column->addWidget(documentNote_);
     }
 
-    error_ = saveErrorLine(this);
-    column->addWidget(error_);
-
-    saveButton_ = saveButton(t.save(), this);
-    formSave_ = new FormSave(this, error_, {saveButton_});
-    connect(saveButton_, &QPushButton::clicked, this, [this] { save(); });
-    column->addWidget(saveButton_);
+    formSave_ = addSaveFooter(this, column, t.save(), [this] { save(); });
 
     Partner start;
     start.kind = PartnerKind::customer;

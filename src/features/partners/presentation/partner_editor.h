@@ -13,9 +13,7 @@
 #include <optional>
 
 class QButtonGroup;
-class QLabel;
 class QPlainTextEdit;
-class QPushButton;
 
 namespace merivane {
 
@@ -68,8 +66,6 @@ private:
     TextFormField* idNumber_ = nullptr;
     TextFormField* licenseNumber_ = nullptr;
     QPlainTextEdit* documentNote_ = nullptr;
-    QLabel* error_;
-    QPushButton* saveButton_;
 };
 
 // Stores the partner; nothing when it was written, else the error's text (nothing is thrown).
