@@ -15,11 +15,10 @@ namespace merivane {
 
 namespace {
 
-constexpr char16_t sparkleGlyph = 0xe65f;
-constexpr char16_t receiptGlyph = 0xe8b0;
-constexpr char16_t bookGlyph = 0xe865;
-constexpr char16_t quoteGlyph = 0xe244;
-constexpr char16_t gavelGlyph = 0xe90e;
+constexpr AppIcon sparkleIcon = AppIcon(0xe65f); // auto_awesome
+constexpr AppIcon bookIcon = AppIcon(0xe865);    // book
+constexpr AppIcon quoteIcon = AppIcon(0xe244);   // format_quote
+constexpr AppIcon gavelIcon = AppIcon(0xe90e);   // gavel
 
 const QColor markColour(0x24, 0x27, 0x2B);
 const QColor sparkColour(0xE6, 0xB4, 0x22);
@@ -103,7 +102,7 @@ void paintSpark(QPainter& painter, const QRectF& square)
     painter.drawRoundedRect(square, side * 0.28, side * 0.28);
     painter.setFont(iconFont(side * 0.55));
     painter.setPen(sparkColour);
-    painter.drawText(square, Qt::AlignCenter, QString(QChar(sparkleGlyph)));
+    painter.drawText(square, Qt::AlignCenter, glyphOf(sparkleIcon));
     painter.restore();
 }
 
@@ -124,20 +123,20 @@ void Spark::paintEvent(QPaintEvent*)
 QList<WelcomePrompt> welcomePrompts(const AppL10n& t)
 {
     return {
-        {receiptGlyph, t.pick("Krijo një faturë", "Create an invoice", "Napravi fakturu"),
+        {AppIcon::receipt, t.pick("Krijo një faturë", "Create an invoice", "Napravi fakturu"),
          t.pick("prej teje ose një klienti", "from you or a client", "od tebe ili klijenta"),
          t.pick("Krijo një faturë nga [klienti] për [blerësi], [shërbimi], [shuma] € ",
                 "Create an invoice from [client] for [customer], [service], [amount] € ",
                 "Napravi fakturu od [klijent] za [kupac], [usluga], [iznos] € ")},
-        {bookGlyph, t.pick("Libri i ATK-së", "ATK book", "PAK knjiga"), t.pick("blerje ose shitje", "purchases or sales", "nabavke ili prodaja"),
+        {bookIcon, t.pick("Libri i ATK-së", "ATK book", "PAK knjiga"), t.pick("blerje ose shitje", "purchases or sales", "nabavke ili prodaja"),
          t.pick("Prodho librat e shitjes dhe blerjes të ATK-së të [klienti] për muajin e kaluar",
                 "Produce the ATK sales and purchase books of [client] for last month",
                 "Napravi PAK knjige prodaje i nabavke za [klijent] za prošli mesec")},
-        {quoteGlyph, t.pick("Pro-faturë", "Pro-forma", "Profaktura"), t.pick("ofertë për një blerës", "an offer for a customer", "ponuda za kupca"),
+        {quoteIcon, t.pick("Pro-faturë", "Pro-forma", "Profaktura"), t.pick("ofertë për një blerës", "an offer for a customer", "ponuda za kupca"),
          t.pick("Bëj një pro-faturë nga [klienti] për [blerësi], [shërbimi], [shuma] € ",
                 "Make a pro-forma from [client] for [customer], [service], [amount] € ",
                 "Napravi profakturu od [klijent] za [kupac], [usluga], [iznos] € ")},
-        {gavelGlyph, t.pick("Pyet për ligjin", "Ask about the law", "Pitaj o zakonu"),
+        {gavelIcon, t.pick("Pyet për ligjin", "Ask about the law", "Pitaj o zakonu"),
          t.pick("afate, norma, nene", "deadlines, rates, articles", "rokovi, stope, članovi"),
          t.pick("Kur është afati i deklaratës së TVSH-së dhe çka ndodh kur data bie në fundjavë?",
                 "When is the VAT return due and what happens if the date falls on a weekend?",
@@ -190,7 +189,7 @@ void Welcome::retranslate(const AppL10n& t)
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(4);
         auto* icon = new QLabel(content);
-        icon->setPixmap(iconOf(AppIcon(prompt.icon), accent, 22).pixmap(22, 22));
+        icon->setPixmap(iconOf(prompt.icon, accent, 22).pixmap(22, 22));
         column->addWidget(icon);
         column->addSpacing(4);
         column->addWidget(styledLabel(prompt.title, "titleSmall", nullptr, content));

@@ -2,6 +2,7 @@
 // How the assistant dialog draws what is not a message: the assistant's mark, the welcome view with
 // its example prompts, and what the card of a tool result shows (message_list.h draws the messages).
 #include "core/l10n/app_l10n.h"
+#include "core/theme/app_icons.h"
 #include "features/assistant/domain/chat.h"
 
 #include <QWidget>
@@ -26,7 +27,7 @@ protected:
 };
 
 struct WelcomePrompt {
-    char16_t icon = 0; // a glyph of the icon font
+    AppIcon icon = AppIcon::none;
     QString title;
     QString subtitle;
     QString prompt;
