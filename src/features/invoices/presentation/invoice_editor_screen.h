@@ -15,6 +15,7 @@
 #include <QHash>
 #include <QPointer>
 
+class QHBoxLayout;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -60,9 +61,21 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The parts of the page, made once, in the order makePage() lays them out.
     void makePage();
+    QWidget* makeForm();
+    QWidget* makeHeader();
+    QPushButton* makeSaveButton(const char* name);
+    QPushButton* makeIssueButton(const char* name);
+    QWidget* makeViewToggle();
+    QWidget* makeContentView();
     QWidget* makeFieldsCard();
     QWidget* makeLinesCard();
+    QVBoxLayout* makeNoteBox();
+    QWidget* makeDesignView();
+    QHBoxLayout* makeFooter();
+    QWidget* makeLivePreview(QWidget* page);
+    void addKeys(QWidget* editor);
     void afterLoad(const EditorOpened& opened);
     void change(const std::function<void(InvoiceEditorState&)>& edit);
     void setDocType(DocType type);
