@@ -112,39 +112,9 @@ QStringList paymentFates(const Invoice& invoice, const AppL10n& t)
     return fates;
 }
 
-} // namespace
-
-QCoro::Task<std::optional<CancelDecision>> showCancelCouponDialog(QWidget* context, QString by, std::optional<FiscalCoupon> coupon,
-                                                                  Invoice invoice)
+// The sale's number, its coupon's number, its day, its total and its cashier.
+QList<std::pair<QString, QString>> factsOf(const Invoice& invoice, const std::optional<FiscalCoupon>& coupon, const AppL10n& t)
 {
-    ProviderContainer* container = context ? providerContainerOf(context) : nullptr;
-    if (!container)
-        co_return std::nullopt;
-    const auto l10n = container->read(appL10nProvider);
-    const AppL10n& t = *l10n;
-    const bool allowed = FiscalRules::canCancelOn(invoice.date, container->read(clockProvider)->now());
-    const AppColors colors = AppTheme::of(context).colors();
-    auto choice = std::make_shared<Choice>();
-
-    auto* dialog = new QDialog(context);
-    dialog->setObjectName(QStringLiteral("cancelCouponDialog"));
-    const QString title = coupon ? t.pick("Anulimi i kuponit fiskal", "Cancel the fiscal coupon", "Storniranje fiskalnog računa")
-                                 : t.pick("Anulo faturën", "Cancel invoice", "Storniraj fakturu");
-    dialog->setWindowTitle(title);
-    dialog->setFixedWidth(qMin(520, context->window()->width() - 32));
-    auto* outer = new QVBoxLayout(dialog);
-    outer->setContentsMargins(24, 22, 24, 18);
-    outer->setSpacing(12);
-    auto* heading = styledLabel(title, "titleLarge");
-    heading->setObjectName(QStringLiteral("questionTitle"));
-    heading->setWordWrap(true);
-    outer->addWidget(heading);
-
-    auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 8, 0);
-    column->setSpacing(12);
-
     QList<std::pair<QString, QString>> facts {{t.pick("Numri", "Number", "Broj"), invoice.number}};
     if (coupon)
         facts.append({t.pick("Kuponi nr.", "Coupon no.", "Račun br."), couponNumber(coupon->couponId)});
@@ -152,30 +122,38 @@ QCoro::Task<std::optional<CancelDecision>> showCancelCouponDialog(QWidget* conte
     facts.append({t.pick("Gjithsej", "Total", "Ukupno"), formatMoney(invoice.gross())});
     if (!invoice.cashier.isEmpty())
         facts.append({t.pick("Arkëtari", "Cashier", "Blagajnik"), invoice.cashier});
-    column->addWidget(factsGrid(facts));
+    return facts;
+}
 
-    if (!allowed) {
-        auto* warning = new QWidget;
-        warning->setObjectName(QStringLiteral("anotherDayWarning"));
-        warning->setAttribute(Qt::WA_StyledBackground);
-        warning->setStyleSheet(QStringLiteral("#anotherDayWarning { background: %1; border-radius: 10px; }").arg(colors.errorContainer.name()));
-        auto* row = new QHBoxLayout(warning);
-        row->setContentsMargins(12, 10, 12, 10);
-        row->setSpacing(10);
-        auto* mark = new QLabel;
-        mark->setPixmap(iconOf(AppIcon::block, colors.onErrorContainer, 20).pixmap(20, 20));
-        row->addWidget(mark, 0, Qt::AlignTop);
-        auto* text = new QLabel(t.pick("Ky kupon është i një dite tjetër: nuk anulohet më. Malli kthehet me kthim, që merr kuponin e vet të kthimit.",
-                                       "This receipt is from another day: it can no longer be cancelled. Take the goods back with a return, "
-                                       "which gets its own return coupon.",
-                                       "Ovaj račun je od drugog dana: više se ne može stornirati. Robu vrati kroz povraćaj, koji dobija svoj "
-                                       "račun povraćaja."));
-        text->setWordWrap(true);
-        text->setStyleSheet(QStringLiteral("color: %1;").arg(colors.onErrorContainer.name()));
-        row->addWidget(text, 1);
-        column->addWidget(warning);
-    }
+// Why a coupon of another day cannot be cancelled, and what to do instead.
+QWidget* anotherDayWarning(const AppL10n& t, const AppColors& colors)
+{
+    auto* warning = new QWidget;
+    warning->setObjectName(QStringLiteral("anotherDayWarning"));
+    warning->setAttribute(Qt::WA_StyledBackground);
+    warning->setStyleSheet(QStringLiteral("#anotherDayWarning { background: %1; border-radius: 10px; }").arg(colors.errorContainer.name()));
+    auto* row = new QHBoxLayout(warning);
+    row->setContentsMargins(12, 10, 12, 10);
+    row->setSpacing(10);
+    auto* mark = new QLabel;
+    mark->setPixmap(iconOf(AppIcon::block, colors.onErrorContainer, 20).pixmap(20, 20));
+    row->addWidget(mark, 0, Qt::AlignTop);
+    auto* text = new QLabel(t.pick("Ky kupon është i një dite tjetër: nuk anulohet më. Malli kthehet me kthim, që merr kuponin e vet të kthimit.",
+                                   "This receipt is from another day: it can no longer be cancelled. Take the goods back with a return, "
+                                   "which gets its own return coupon.",
+                                   "Ovaj račun je od drugog dana: više se ne može stornirati. Robu vrati kroz povraćaj, koji dobija svoj "
+                                   "račun povraćaja."));
+    text->setWordWrap(true);
+    text->setStyleSheet(QStringLiteral("color: %1;").arg(colors.onErrorContainer.name()));
+    row->addWidget(text, 1);
+    return warning;
+}
 
+// What the cancellation does: to the tax office, to each payment, to the stock, to the books and
+// to the original coupon.
+void addConsequences(QVBoxLayout* column, const Invoice& invoice, const std::optional<FiscalCoupon>& coupon, const AppL10n& t,
+                     const AppColors& colors)
+{
     column->addWidget(styledLabel(t.pick("Çka ndodh", "What happens", "Šta se dešava"), "titleSmall"));
     if (coupon)
         column->addWidget(consequenceLine(sendIcon,
@@ -201,7 +179,14 @@ QCoro::Task<std::optional<CancelDecision>> showCancelCouponDialog(QWidget* conte
                                              "The original receipt stays, marked as cancelled, with the reason and who cancelled it.",
                                              "Originalni račun ostaje označen kao storniran, sa razlogom i ko ga je stornirao."),
                                       colors));
+}
 
+// The reason's chips and the note. Each pick or keystroke goes into `choice` and enables the
+// confirming button (made later, reached through `confirmGuard`) once the reason is complete.
+void addReasonPicker(QVBoxLayout* column, std::shared_ptr<Choice> choice, std::shared_ptr<const AppL10n> l10n, bool allowed,
+                     std::shared_ptr<QPointer<QPushButton>> confirmGuard)
+{
+    const AppL10n& t = *l10n;
     column->addWidget(styledLabel(t.pick("Arsyeja (ruhet)", "Reason (recorded)", "Razlog (beleži se)"), "titleSmall"));
     QList<ChipOption> options;
     for (CancelReason reason : cancelReasons())
@@ -211,9 +196,8 @@ QCoro::Task<std::optional<CancelDecision>> showCancelCouponDialog(QWidget* conte
     note->input()->setMaxLength(120);
     note->setLabel(t.pick("Shënim (opsional)", "Note (optional)", "Napomena (opciono)"));
     note->setEnabled(allowed);
-    // The chips and the button are made below; the callbacks reach them through these guards.
+    // The chips are made below; the callbacks reach them through this guard.
     auto chipsGuard = std::make_shared<QPointer<FilterChips>>();
-    auto confirmGuard = std::make_shared<QPointer<QPushButton>>();
     const std::function<void()> update = [choice, note, l10n, chipsGuard, confirmGuard] {
         note->setLabel(choice->reason == CancelReason::other ? l10n->pick("Përshkruaje arsyen", "Describe the reason", "Opiši razlog")
                                                              : l10n->pick("Shënim (opsional)", "Note (optional)", "Napomena (opciono)"));
@@ -235,7 +219,11 @@ QCoro::Task<std::optional<CancelDecision>> showCancelCouponDialog(QWidget* conte
         choice->note = text;
         update();
     });
+}
 
+// The rule the cancellation follows, and who it is recorded for.
+void addLegalNote(QVBoxLayout* column, const QString& by, const AppL10n& t)
+{
     auto* legal = new QHBoxLayout;
     legal->setSpacing(10);
     legal->addWidget(new AppPill(QStringLiteral("SEF"), PillTone::accent), 0, Qt::AlignTop);
@@ -255,8 +243,10 @@ QCoro::Task<std::optional<CancelDecision>> showCancelCouponDialog(QWidget* conte
         recorded->setObjectName(QStringLiteral("recordedBy"));
         column->addWidget(recorded);
     }
-    column->addStretch(1);
+}
 
+QScrollArea* scrollingBody(QWidget* content, QWidget* context)
+{
     auto* scroll = new QScrollArea;
     scroll->setWidget(content);
     scroll->setWidgetResizable(true);
@@ -267,10 +257,17 @@ QCoro::Task<std::optional<CancelDecision>> showCancelCouponDialog(QWidget* conte
     scroll->viewport()->setAutoFillBackground(false);
     content->setAutoFillBackground(false);
     scroll->setMinimumHeight(qMin(560, context->window()->height() - 200));
-    outer->addWidget(scroll, 1);
+    return scroll;
+}
 
-    const QString proceed = allowed ? (coupon ? t.pick("Anulo kuponin", "Cancel coupon", "Storniraj račun") : t.pick("Anulo faturën", "Cancel invoice", "Storniraj fakturu"))
-                                    : t.pick("Kthe artikuj", "Return items", "Vrati artikle");
+// On the coupon's own day a red button that cancels once the reason is complete; on a later day a
+// button that closes the dialog for a return instead.
+void addActions(QVBoxLayout* outer, QDialog* dialog, const AppL10n& t, const AppColors& colors, bool allowed, bool hasCoupon,
+                std::shared_ptr<Choice> choice, std::shared_ptr<QPointer<QPushButton>> confirmGuard)
+{
+    const QString proceed = !allowed   ? t.pick("Kthe artikuj", "Return items", "Vrati artikle")
+                            : hasCoupon ? t.pick("Anulo kuponin", "Cancel coupon", "Storniraj račun")
+                                        : t.pick("Anulo faturën", "Cancel invoice", "Storniraj fakturu");
     const ActionRow buttons = addActionRow(outer, dialog, t, proceed, t.pick("Anulo", "Cancel", "Otkaži"));
     QObject::connect(buttons.cancel, &QPushButton::clicked, dialog, &QDialog::reject);
     if (allowed) {
@@ -291,6 +288,52 @@ QCoro::Task<std::optional<CancelDecision>> showCancelCouponDialog(QWidget* conte
                                            .arg(colors.secondaryContainer.name(), colors.onSecondaryContainer.name()));
         QObject::connect(buttons.proceed, &QPushButton::clicked, dialog, &QDialog::reject);
     }
+}
+
+} // namespace
+
+QCoro::Task<std::optional<CancelDecision>> showCancelCouponDialog(QWidget* context, QString by, std::optional<FiscalCoupon> coupon,
+                                                                  Invoice invoice)
+{
+    ProviderContainer* container = context ? providerContainerOf(context) : nullptr;
+    if (!container)
+        co_return std::nullopt;
+    const auto l10n = container->read(appL10nProvider);
+    const AppL10n& t = *l10n;
+    const bool allowed = FiscalRules::canCancelOn(invoice.date, container->read(clockProvider)->now());
+    const AppColors colors = AppTheme::of(context).colors();
+    auto choice = std::make_shared<Choice>();
+    // The reason's callbacks enable the confirming button, which is made after them.
+    auto confirmGuard = std::make_shared<QPointer<QPushButton>>();
+
+    auto* dialog = new QDialog(context);
+    dialog->setObjectName(QStringLiteral("cancelCouponDialog"));
+    const QString title = coupon ? t.pick("Anulimi i kuponit fiskal", "Cancel the fiscal coupon", "Storniranje fiskalnog računa")
+                                 : t.pick("Anulo faturën", "Cancel invoice", "Storniraj fakturu");
+    dialog->setWindowTitle(title);
+    dialog->setFixedWidth(qMin(520, context->window()->width() - 32));
+    auto* outer = new QVBoxLayout(dialog);
+    outer->setContentsMargins(24, 22, 24, 18);
+    outer->setSpacing(12);
+    auto* heading = styledLabel(title, "titleLarge");
+    heading->setObjectName(QStringLiteral("questionTitle"));
+    heading->setWordWrap(true);
+    outer->addWidget(heading);
+
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 8, 0);
+    column->setSpacing(12);
+    column->addWidget(factsGrid(factsOf(invoice, coupon, t)));
+    if (!allowed)
+        column->addWidget(anotherDayWarning(t, colors));
+    addConsequences(column, invoice, coupon, t, colors);
+    addReasonPicker(column, choice, l10n, allowed, confirmGuard);
+    addLegalNote(column, by, t);
+    column->addStretch(1);
+    outer->addWidget(scrollingBody(content, context), 1);
+    addActions(outer, dialog, t, colors, allowed, coupon.has_value(), choice, confirmGuard);
+
     QCoro::Task<bool> asking = askToConfirm(QPointer<QWidget>(context), dialog);
     const bool accepted = co_await std::move(asking);
     if (!accepted || !choice->isReady())
