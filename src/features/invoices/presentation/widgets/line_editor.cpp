@@ -100,20 +100,43 @@ LineEditor::LineEditor(InvoiceLine line, LineEditorInputs inputs, QWidget* paren
     const auto t = l10nFor(parent);
     auto* flow = new FlowLayout(this, 10, 8);
     flow->setContentsMargins(0, 0, 0, 0);
+    flow->addWidget(makeDescription(*t));
+    makeSuggestions();
+    makeFigureFields(*t);
+    QWidget* vatBox = makeVatBox(*t);
+    makeAccountField(*t);
+    makeTotalAndRemove(*t);
+    for (QWidget* w : {static_cast<QWidget*>(quantity_), static_cast<QWidget*>(unit_), static_cast<QWidget*>(price_),
+                       static_cast<QWidget*>(discount_), vatBox, static_cast<QWidget*>(account_), static_cast<QWidget*>(total_),
+                       static_cast<QWidget*>(removeButton_)})
+        flow->addWidget(w);
+    if (inputs_.expiryFields)
+        addExpiryFields(flow, *t);
+    if (inputs_.serialFields)
+        addSerialFields(flow, *t);
+    showValues();
+}
 
+// The description with the stock hint under it.
+QWidget* LineEditor::makeDescription(const AppL10n& t)
+{
     auto* descriptionBox = new QWidget(this);
     auto* descriptionColumn = new QVBoxLayout(descriptionBox);
     descriptionColumn->setContentsMargins(0, 0, 0, 0);
     descriptionColumn->setSpacing(2);
-    description_ = field("description", t->pick("Përshkrimi", "Description", "Opis"), 300, descriptionBox);
+    description_ = field("description", t.pick("Përshkrimi", "Description", "Opis"), 300, descriptionBox);
     descriptionColumn->addWidget(description_);
     hint_ = styledLabel(QString(), "bodySmall", "muted", descriptionBox);
     hint_->setObjectName(QStringLiteral("stockHint"));
     hint_->setWordWrap(true);
     hint_->setMaximumWidth(300);
     descriptionColumn->addWidget(hint_);
-    flow->addWidget(descriptionBox);
+    return descriptionBox;
+}
 
+// The items offered under the description while it is typed, and what choosing one does.
+void LineEditor::makeSuggestions()
+{
     suggestions_ = new QStandardItemModel(this);
     completer_ = new QCompleter(suggestions_, this);
     completer_->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
@@ -130,11 +153,15 @@ LineEditor::LineEditor(InvoiceLine line, LineEditorInputs inputs, QWidget* paren
         hand(LineRules::withDescription(line_, text, LineRules::linkedItem(line_, inputs_.items)));
         refreshSuggestions(text);
     });
+}
 
-    quantity_ = field("quantity", t->pick("Sasia", "Qty", "Kol."), 90, this);
-    unit_ = field("unit", t->pick("Njësia", "Unit", "Jed."), 80, this);
-    price_ = field("unitPrice", t->pick("Çmimi", "Unit price", "Cena"), 110, this);
-    discount_ = field("discount", t->pick("Zbritje %", "Discount %", "Popust %"), 90, this);
+// Quantity, unit, unit price and discount.
+void LineEditor::makeFigureFields(const AppL10n& t)
+{
+    quantity_ = field("quantity", t.pick("Sasia", "Qty", "Kol."), 90, this);
+    unit_ = field("unit", t.pick("Njësia", "Unit", "Jed."), 80, this);
+    price_ = field("unitPrice", t.pick("Çmimi", "Unit price", "Cena"), 110, this);
+    discount_ = field("discount", t.pick("Zbritje %", "Discount %", "Popust %"), 90, this);
     for (TextFormField* numeric : {quantity_, price_, discount_})
         numeric->input()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     connect(quantity_, &TextFormField::textEdited, this, [this](const QString& text) {
@@ -157,12 +184,15 @@ LineEditor::LineEditor(InvoiceLine line, LineEditorInputs inputs, QWidget* paren
         next.discountPercent = parseAmount(text);
         hand(next);
     });
+}
 
+QWidget* LineEditor::makeVatBox(const AppL10n& t)
+{
     auto* vatBox = new QWidget(this);
     auto* vatColumn = new QVBoxLayout(vatBox);
     vatColumn->setContentsMargins(0, 0, 0, 0);
     vatColumn->setSpacing(4);
-    vatColumn->addWidget(styledLabel(t->pick("Norma e TVSH-së", "VAT rate", "Stopa PDV"), "labelMedium", "muted", vatBox));
+    vatColumn->addWidget(styledLabel(t.pick("Norma e TVSH-së", "VAT rate", "Stopa PDV"), "labelMedium", "muted", vatBox));
     vat_ = new QComboBox(vatBox);
     vat_->setObjectName(QStringLiteral("vatRate"));
     for (VatRate rate : {VatRate::standard, VatRate::reduced, VatRate::zero, VatRate::exempt})
@@ -173,13 +203,22 @@ LineEditor::LineEditor(InvoiceLine line, LineEditorInputs inputs, QWidget* paren
         next.vatRate = static_cast<VatRate>(vat_->itemData(index).toInt());
         hand(next);
     });
+    return vatBox;
+}
 
-    account_ = field("account", t->pick("Llogaria", "Account", "Konto"), 90, this);
+void LineEditor::makeAccountField(const AppL10n& t)
+{
+    account_ = field("account", t.pick("Llogaria", "Account", "Konto"), 90, this);
     connect(account_, &TextFormField::textEdited, this, [this](const QString& text) {
         InvoiceLine next = line_;
         next.account = text;
         hand(next);
     });
+}
+
+// The line's total and the button that removes the line.
+void LineEditor::makeTotalAndRemove(const AppL10n& t)
+{
     total_ = styledLabel(QString(), "monoStrong", nullptr, this);
     total_->setObjectName(QStringLiteral("lineTotal"));
     total_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -188,61 +227,61 @@ LineEditor::LineEditor(InvoiceLine line, LineEditorInputs inputs, QWidget* paren
     removeButton_->setObjectName(QStringLiteral("removeLine"));
     removeButton_->setFlat(true);
     removeButton_->setIcon(iconOf(AppIcon::close, AppTheme::of(this).colors().onSurfaceVariant, 18));
-    removeButton_->setToolTip(t->pick("Hiq rreshtin", "Remove line", "Ukloni stavku"));
+    removeButton_->setToolTip(t.pick("Hiq rreshtin", "Remove line", "Ukloni stavku"));
     connect(removeButton_, &QPushButton::clicked, this, [this] {
         if (inputs_.remove)
             inputs_.remove();
     });
-    for (QWidget* w : {static_cast<QWidget*>(quantity_), static_cast<QWidget*>(unit_), static_cast<QWidget*>(price_),
-                       static_cast<QWidget*>(discount_), vatBox, static_cast<QWidget*>(account_), static_cast<QWidget*>(total_),
-                       static_cast<QWidget*>(removeButton_)})
-        flow->addWidget(w);
+}
 
-    if (inputs_.expiryFields) {
-        expiry_ = new CardDateBox(t->pick("Skadon", "Expiry", "Rok trajanja"), line_.expiryDate, [this](QDate day) {
-            InvoiceLine next = line_;
-            next.expiryDate = day;
-            hand(next);
-        }, this);
-        expiry_->setObjectName(QStringLiteral("expiry"));
-        expiry_->setEmptyStart(365);
-        clearExpiry_ = new QPushButton(this);
-        clearExpiry_->setObjectName(QStringLiteral("clearExpiry"));
-        clearExpiry_->setFlat(true);
-        clearExpiry_->setIcon(iconOf(AppIcon::close, AppTheme::of(this).colors().onSurfaceVariant, 16));
-        connect(clearExpiry_, &QPushButton::clicked, this, [this] {
-            InvoiceLine next = line_;
-            next.expiryDate.reset();
-            expiry_->setDate(std::nullopt);
-            hand(next);
-        });
-        batch_ = field("batch", t->pick("Lot (seria)", "Batch (lot)", "Serija (lot)"), 140, this);
-        connect(batch_, &TextFormField::textEdited, this, [this](const QString& text) {
-            InvoiceLine next = line_;
-            next.batch = text.trimmed();
-            hand(next);
-        });
-        flow->addWidget(expiry_);
-        flow->addWidget(clearExpiry_);
-        flow->addWidget(batch_);
-    }
-    if (inputs_.serialFields) {
-        serial_ = field("serial", t->pick("Nr. serik", "Serial no.", "Serijski br."), 160, this);
-        category_ = field("category", t->pick("Kategoria", "Category", "Kategorija"), 140, this);
-        connect(serial_, &TextFormField::textEdited, this, [this](const QString& text) {
-            InvoiceLine next = line_;
-            next.serial = text.trimmed();
-            hand(next);
-        });
-        connect(category_, &TextFormField::textEdited, this, [this](const QString& text) {
-            InvoiceLine next = line_;
-            next.category = text.trimmed();
-            hand(next);
-        });
-        flow->addWidget(serial_);
-        flow->addWidget(category_);
-    }
-    showValues();
+// A pharmacy's purchase: the expiry date (which can be cleared) and the batch.
+void LineEditor::addExpiryFields(FlowLayout* flow, const AppL10n& t)
+{
+    expiry_ = new CardDateBox(t.pick("Skadon", "Expiry", "Rok trajanja"), line_.expiryDate, [this](QDate day) {
+        InvoiceLine next = line_;
+        next.expiryDate = day;
+        hand(next);
+    }, this);
+    expiry_->setObjectName(QStringLiteral("expiry"));
+    expiry_->setEmptyStart(365);
+    clearExpiry_ = new QPushButton(this);
+    clearExpiry_->setObjectName(QStringLiteral("clearExpiry"));
+    clearExpiry_->setFlat(true);
+    clearExpiry_->setIcon(iconOf(AppIcon::close, AppTheme::of(this).colors().onSurfaceVariant, 16));
+    connect(clearExpiry_, &QPushButton::clicked, this, [this] {
+        InvoiceLine next = line_;
+        next.expiryDate.reset();
+        expiry_->setDate(std::nullopt);
+        hand(next);
+    });
+    batch_ = field("batch", t.pick("Lot (seria)", "Batch (lot)", "Serija (lot)"), 140, this);
+    connect(batch_, &TextFormField::textEdited, this, [this](const QString& text) {
+        InvoiceLine next = line_;
+        next.batch = text.trimmed();
+        hand(next);
+    });
+    flow->addWidget(expiry_);
+    flow->addWidget(clearExpiry_);
+    flow->addWidget(batch_);
+}
+
+// A weapons dealer's sale: the serial number and the category.
+void LineEditor::addSerialFields(FlowLayout* flow, const AppL10n& t)
+{
+    serial_ = field("serial", t.pick("Nr. serik", "Serial no.", "Serijski br."), 160, this);
+    category_ = field("category", t.pick("Kategoria", "Category", "Kategorija"), 140, this);
+    connect(serial_, &TextFormField::textEdited, this, [this](const QString& text) {
+        InvoiceLine next = line_;
+        next.serial = text.trimmed();
+        hand(next);
+    });
+    connect(category_, &TextFormField::textEdited, this, [this](const QString& text) {
+        InvoiceLine next = line_;
+        next.category = text.trimmed();
+        hand(next);
+    });
+    flow->addWidget(serial_);
+    flow->addWidget(category_);
 }
 
 void LineEditor::setLine(InvoiceLine line, LineEditorInputs inputs)

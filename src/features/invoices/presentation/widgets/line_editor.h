@@ -19,8 +19,10 @@ class QStandardItemModel;
 
 namespace merivane {
 
-class TextFormField;
+class AppL10n;
 class CardDateBox;
+class FlowLayout;
+class TextFormField;
 
 struct LineEditorInputs {
     QList<Item> items; // the company's items in use, in the items list's order
@@ -44,6 +46,15 @@ public:
     void choose(int row);
 
 private:
+    // The parts of the row, in the order the constructor lays them out.
+    QWidget* makeDescription(const AppL10n& t);
+    void makeSuggestions();
+    void makeFigureFields(const AppL10n& t);
+    QWidget* makeVatBox(const AppL10n& t);
+    void makeAccountField(const AppL10n& t);
+    void makeTotalAndRemove(const AppL10n& t);
+    void addExpiryFields(FlowLayout* flow, const AppL10n& t);
+    void addSerialFields(FlowLayout* flow, const AppL10n& t);
     void hand(InvoiceLine next);
     void showValues();
     void refreshSuggestions(const QString& text);
