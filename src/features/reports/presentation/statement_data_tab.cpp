@@ -117,66 +117,20 @@ public:
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(10);
         column->addWidget(styledLabel(textsOf(t, kind).title, "titleLarge"));
-
-        column->addWidget(styledLabel(t.pick("Data", "Date", "Datum"), "labelMedium", "muted"));
-        date_ = new DateField(today);
-        date_->setObjectName(QStringLiteral("date"));
-        date_->setDateRange(QDate(2000, 1, 1), QDate(2100, 1, 1));
-        column->addWidget(date_);
-
-        const Validators validators(l10n_);
-        amount_ = moneyField("amount", t.pick("Shuma", "Amount", "Iznos"));
-        amount_->setCheck([validators](const QString& text) { return validators.amount(text); });
-        column->addWidget(amount_);
-        if (kind == StatementDataKind::loanPayment) {
-            interest_ = moneyField("interest", t.pick("prej të cilave interes", "of which interest", "od čega kamata"));
-            interest_->setText(QStringLiteral("0"));
-            // A negative interest would give an entry whose debits and credits differ.
-            const auto l10n = l10n_;
-            interest_->setCheck([l10n](const QString& text) -> std::optional<QString> {
-                if (parseAmount(text) < 0)
-                    return l10n->pick("Numër jo i saktë", "Not a valid number", "Neispravan broj");
-                return std::nullopt;
-            });
-            column->addWidget(interest_);
-        }
+        addDateField(column, t, today);
+        addAmountFields(column, t);
         note_ = new TextFormField;
         note_->setObjectName(QStringLiteral("note"));
         note_->setLabel(t.pick("Shënim", "Note", "Napomena"));
         column->addWidget(note_);
-        if (movesMoney(kind)) {
-            const QString bank = t.pick("Banka", "Bank", "Banka");
-            const QString cash = t.pick("Arka", "Cash", "Gotovina");
-            // The label says where the money went: "Bank" while on, "Cash" while off.
-            auto self = std::make_shared<QPointer<AppToggleRow>>();
-            via_ = new AppToggleRow(bank, QString(), true, [self, bank, cash](bool on) {
-                if (*self)
-                    if (auto* label = (*self)->findChild<QLabel*>(QStringLiteral("toggleLabel")))
-                        label->setText(on ? bank : cash);
-            });
-            *self = via_;
-            via_->setObjectName(QStringLiteral("viaBank"));
-            column->addWidget(via_);
-        }
+        if (movesMoney(kind))
+            addBankOrCash(column, t);
         error_ = styledLabel({}, "bodySmall", "error");
         error_->setObjectName(QStringLiteral("formError"));
         error_->setWordWrap(true);
         error_->hide();
         column->addWidget(error_);
-
-        auto* buttons = new QHBoxLayout;
-        buttons->addStretch(1);
-        auto* cancel = new QPushButton(t.pick("Anulo", "Cancel", "Otkaži"));
-        cancel->setObjectName(QStringLiteral("cancel"));
-        cancel->setProperty("variant", QStringLiteral("text"));
-        save_ = new QPushButton(t.pick("Ruaj", "Save", "Sačuvaj"));
-        save_->setObjectName(QStringLiteral("save"));
-        save_->setProperty("variant", QStringLiteral("filled"));
-        buttons->addWidget(cancel);
-        buttons->addWidget(save_);
-        column->addLayout(buttons);
-        connect(cancel, &QPushButton::clicked, this, [this] { sheet_.dismiss(); });
-        connect(save_, &QPushButton::clicked, this, [this] { save(); });
+        column->addLayout(buttonsRow(t));
     }
 
 protected:
@@ -188,6 +142,70 @@ protected:
     }
 
 private:
+    void addDateField(QVBoxLayout* column, const AppL10n& t, QDate today)
+    {
+        column->addWidget(styledLabel(t.pick("Data", "Date", "Datum"), "labelMedium", "muted"));
+        date_ = new DateField(today);
+        date_->setObjectName(QStringLiteral("date"));
+        date_->setDateRange(QDate(2000, 1, 1), QDate(2100, 1, 1));
+        column->addWidget(date_);
+    }
+
+    // The amount, and for a loan instalment the part of it that is interest.
+    void addAmountFields(QVBoxLayout* column, const AppL10n& t)
+    {
+        const Validators validators(l10n_);
+        amount_ = moneyField("amount", t.pick("Shuma", "Amount", "Iznos"));
+        amount_->setCheck([validators](const QString& text) { return validators.amount(text); });
+        column->addWidget(amount_);
+        if (kind_ != StatementDataKind::loanPayment)
+            return;
+        interest_ = moneyField("interest", t.pick("prej të cilave interes", "of which interest", "od čega kamata"));
+        interest_->setText(QStringLiteral("0"));
+        // A negative interest would give an entry whose debits and credits differ.
+        const auto l10n = l10n_;
+        interest_->setCheck([l10n](const QString& text) -> std::optional<QString> {
+            if (parseAmount(text) < 0)
+                return l10n->pick("Numër jo i saktë", "Not a valid number", "Neispravan broj");
+            return std::nullopt;
+        });
+        column->addWidget(interest_);
+    }
+
+    // Whether the money went through the bank or the till.
+    void addBankOrCash(QVBoxLayout* column, const AppL10n& t)
+    {
+        const QString bank = t.pick("Banka", "Bank", "Banka");
+        const QString cash = t.pick("Arka", "Cash", "Gotovina");
+        // The label says where the money went: "Bank" while on, "Cash" while off.
+        auto self = std::make_shared<QPointer<AppToggleRow>>();
+        via_ = new AppToggleRow(bank, QString(), true, [self, bank, cash](bool on) {
+            if (*self)
+                if (auto* label = (*self)->findChild<QLabel*>(QStringLiteral("toggleLabel")))
+                    label->setText(on ? bank : cash);
+        });
+        *self = via_;
+        via_->setObjectName(QStringLiteral("viaBank"));
+        column->addWidget(via_);
+    }
+
+    QHBoxLayout* buttonsRow(const AppL10n& t)
+    {
+        auto* buttons = new QHBoxLayout;
+        buttons->addStretch(1);
+        auto* cancel = new QPushButton(t.pick("Anulo", "Cancel", "Otkaži"));
+        cancel->setObjectName(QStringLiteral("cancel"));
+        cancel->setProperty("variant", QStringLiteral("text"));
+        save_ = new QPushButton(t.pick("Ruaj", "Save", "Sačuvaj"));
+        save_->setObjectName(QStringLiteral("save"));
+        save_->setProperty("variant", QStringLiteral("filled"));
+        buttons->addWidget(cancel);
+        buttons->addWidget(save_);
+        connect(cancel, &QPushButton::clicked, this, [this] { sheet_.dismiss(); });
+        connect(save_, &QPushButton::clicked, this, [this] { save(); });
+        return buttons;
+    }
+
     TextFormField* moneyField(const char* name, const QString& label)
     {
         auto* field = new TextFormField;
@@ -315,37 +333,8 @@ public:
             delete item;
         }
         const AppColors colours = AppTheme::of(this).colors();
-        for (const JournalEntry& entry : entries) {
-            auto* row = new QWidget;
-            row->setObjectName(QStringLiteral("entry:") + entry.id);
-            auto* line = new QHBoxLayout(row);
-            line->setContentsMargins(0, 2, 0, 2);
-            line->setSpacing(10);
-            auto* date = styledLabel(formatDate(entry.date), "mono", "muted");
-            line->addWidget(date);
-            auto* description = new ElidedLabel(entry.description);
-            description->setObjectName(QStringLiteral("description"));
-            line->addWidget(description, 1);
-            auto* amount = styledLabel(formatMoney(entry.totalDebit()), "mono");
-            amount->setObjectName(QStringLiteral("amount"));
-            line->addWidget(amount);
-            auto* remove = new QToolButton;
-            remove->setObjectName(QStringLiteral("delete"));
-            remove->setIcon(iconOf(AppIcon::delete_, colours.error, 18));
-            remove->setToolTip(deleteTip_);
-            remove->setAutoRaise(true);
-            remove->setCursor(Qt::PointingHandCursor);
-            const QString record = entry.description.trimmed().isEmpty() ? formatMoney(entry.totalDebit())
-                                                                          : entry.description.trimmed() + QStringLiteral(" · ") + formatMoney(entry.totalDebit());
-            connect(remove, &QToolButton::clicked, this, [this, id = entry.id, record] {
-                QCoro::connect(confirmDeletion(QPointer<QWidget>(this), record), this, [this, id](bool confirmed) {
-                    if (confirmed)
-                        QCoro::connect(tab_->remove(id), this, [] {});
-                });
-            });
-            line->addWidget(remove);
-            rows_->addWidget(row);
-        }
+        for (const JournalEntry& entry : entries)
+            rows_->addWidget(entryRow(entry, colours));
         const bool marked = isNeeded(kind_) && entries.isEmpty();
         marked_ = marked;
         mark_->setVisible(marked);
@@ -373,6 +362,40 @@ protected:
     }
 
 private:
+    // One entry: its date, description and amount, and the button that deletes it after asking.
+    QWidget* entryRow(const JournalEntry& entry, const AppColors& colours)
+    {
+        auto* row = new QWidget;
+        row->setObjectName(QStringLiteral("entry:") + entry.id);
+        auto* line = new QHBoxLayout(row);
+        line->setContentsMargins(0, 2, 0, 2);
+        line->setSpacing(10);
+        auto* date = styledLabel(formatDate(entry.date), "mono", "muted");
+        line->addWidget(date);
+        auto* description = new ElidedLabel(entry.description);
+        description->setObjectName(QStringLiteral("description"));
+        line->addWidget(description, 1);
+        auto* amount = styledLabel(formatMoney(entry.totalDebit()), "mono");
+        amount->setObjectName(QStringLiteral("amount"));
+        line->addWidget(amount);
+        auto* remove = new QToolButton;
+        remove->setObjectName(QStringLiteral("delete"));
+        remove->setIcon(iconOf(AppIcon::delete_, colours.error, 18));
+        remove->setToolTip(deleteTip_);
+        remove->setAutoRaise(true);
+        remove->setCursor(Qt::PointingHandCursor);
+        const QString record = entry.description.trimmed().isEmpty() ? formatMoney(entry.totalDebit())
+                                                                      : entry.description.trimmed() + QStringLiteral(" · ") + formatMoney(entry.totalDebit());
+        connect(remove, &QToolButton::clicked, this, [this, id = entry.id, record] {
+            QCoro::connect(confirmDeletion(QPointer<QWidget>(this), record), this, [this, id](bool confirmed) {
+                if (confirmed)
+                    QCoro::connect(tab_->remove(id), this, [] {});
+            });
+        });
+        line->addWidget(remove);
+        return row;
+    }
+
     StatementDataTab* tab_;
     StatementDataKind kind_;
     QLabel* mark_;
@@ -394,33 +417,39 @@ StatementDataTab::StatementDataTab(QString companyId, QWidget* parent)
     column_->setSpacing(12);
 }
 
+// The page's introduction and one card per kind, with their texts in the user's language.
+void StatementDataTab::makeCards(const AppL10n& l10n)
+{
+    while (QLayoutItem* item = column_->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    cards_.clear();
+    auto* intro = styledLabel(l10n.pick("Çka nuk del dot nga librat: kapitali, kreditë, tatimet e paguara, stoku i numëruar. "
+                                        "Çdo hyrje është një regjistrim, prandaj pasqyrat e përdorin menjëherë.",
+                                        "What cannot be read from the books: capital, loans, taxes paid, stock counts. Each "
+                                        "entry is a posting, so the statements use it at once.",
+                                        "Što se ne može pročitati iz knjiga: kapital, krediti, plaćeni porezi, popis zaliha. "
+                                        "Svaki unos je knjiženje, pa ga izveštaji odmah koriste."),
+                              "bodyMedium", "muted");
+    intro->setObjectName(QStringLiteral("intro"));
+    intro->setWordWrap(true);
+    column_->addWidget(intro);
+    for (const StatementDataKind kind : allStatementDataKinds()) {
+        auto* card = new StatementDataCard(this, kind, l10n);
+        cards_.insert(kind, card);
+        column_->addWidget(card);
+    }
+    column_->addStretch(1);
+}
+
 void StatementDataTab::build(WidgetRef& ref)
 {
     const auto l10n = ref.watch(appL10nProvider);
     if (language_ != l10n->localeName()) {
         // The texts are set when the cards are made: a change of language makes them again.
         language_ = l10n->localeName();
-        while (QLayoutItem* item = column_->takeAt(0)) {
-            delete item->widget();
-            delete item;
-        }
-        cards_.clear();
-        auto* intro = styledLabel(l10n->pick("Çka nuk del dot nga librat: kapitali, kreditë, tatimet e paguara, stoku i numëruar. "
-                                             "Çdo hyrje është një regjistrim, prandaj pasqyrat e përdorin menjëherë.",
-                                             "What cannot be read from the books: capital, loans, taxes paid, stock counts. Each "
-                                             "entry is a posting, so the statements use it at once.",
-                                             "Što se ne može pročitati iz knjiga: kapital, krediti, plaćeni porezi, popis zaliha. "
-                                             "Svaki unos je knjiženje, pa ga izveštaji odmah koriste."),
-                                  "bodyMedium", "muted");
-        intro->setObjectName(QStringLiteral("intro"));
-        intro->setWordWrap(true);
-        column_->addWidget(intro);
-        for (const StatementDataKind kind : allStatementDataKinds()) {
-            auto* card = new StatementDataCard(this, kind, *l10n);
-            cards_.insert(kind, card);
-            column_->addWidget(card);
-        }
-        column_->addStretch(1);
+        makeCards(*l10n);
     }
     const AsyncValue<QList<JournalEntry>> journal = ref.watch(journalStreamProvider);
     const QMap<StatementDataKind, QList<JournalEntry>> byKind = statementDataByKind(journal.value().value_or(QList<JournalEntry>()));

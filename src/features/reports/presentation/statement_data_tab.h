@@ -13,6 +13,7 @@ class QVBoxLayout;
 
 namespace merivane {
 
+class AppL10n;
 class StatementDataCard;
 
 class StatementDataTab : public ConsumerWidget {
@@ -30,6 +31,8 @@ protected:
     void build(WidgetRef& ref) override;
 
 private:
+    void makeCards(const AppL10n& l10n);
+
     QString companyId_;
     QVBoxLayout* column_ = nullptr;
     QMap<StatementDataKind, StatementDataCard*> cards_;
