@@ -311,7 +311,25 @@ void AuditScreen::buildUi(const AppL10n& t)
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(14);
+    column->addWidget(makeHeader(t, c, content));
+    column->addWidget(makeVerificationCard(content));
+    column->addWidget(makeFilters(t, c, content));
+    column->addWidget(makeList(t, content), 1);
+    column->addLayout(makeFooter(t, c, content));
 
+    // A short window scrolls the page as one rather than squeezing the list or its empty state.
+    body_ = scrollingPageBody(content, 1400, this);
+    body_->setObjectName(QStringLiteral("auditPage"));
+    layout()->addWidget(body_);
+    tables_->setCurrentIndex(qMax(0, tables_->findData(table_.value_or(QString()))));
+    search_->setText(searchText_);
+    showEntries();
+    showVerification();
+}
+
+// The title and what the log is, with verifying the chain and the two exports.
+PageHeader* AuditScreen::makeHeader(const AppL10n& t, const AppColors& c, QWidget* content)
+{
     verify_ = new QPushButton(iconOf(verifiedIcon, c.primary, 18), t.pick("Verifiko zinxhirin", "Verify the chain", "Proveri lanac"));
     verify_->setObjectName(QStringLiteral("auditVerify"));
     connect(verify_, &QPushButton::clicked, this, [this] { verifyChain(); });
@@ -327,8 +345,12 @@ void AuditScreen::buildUi(const AppL10n& t)
                "Every change in the books: who made it, when, and what changed from what to what. Rows cannot be edited or deleted; the hash chain shows if anyone tries.",
                "Svaka promena u knjigama: ko ju je napravio, kada i šta se promenilo iz čega u šta. Redovi se ne menjaju niti brišu; lanac hešova pokazuje ako neko pokuša."),
         {}, {verify_, csv_, excel_}, content);
-    column->addWidget(header_);
+    return header_;
+}
 
+// Where the last check of the hash chain stands; hidden until the chain is verified.
+QWidget* AuditScreen::makeVerificationCard(QWidget* content)
+{
     verifyCard_ = new QFrame(content);
     verifyCard_->setObjectName(QStringLiteral("auditVerification"));
     auto* cardRow = new QHBoxLayout(verifyCard_);
@@ -341,8 +363,12 @@ void AuditScreen::buildUi(const AppL10n& t)
     verifyText_->setWordWrap(true);
     cardRow->addWidget(verifyText_, 1);
     verifyCard_->hide();
-    column->addWidget(verifyCard_);
+    return verifyCard_;
+}
 
+// The span, the document, the action and the search.
+QWidget* AuditScreen::makeFilters(const AppL10n& t, const AppColors& c, QWidget* content)
+{
     // The filters wrap onto further lines in a narrow window rather than lie over each other.
     auto* filtersBox = new QWidget(content);
     filtersBox->setObjectName(QStringLiteral("auditFilters"));
@@ -389,8 +415,12 @@ void AuditScreen::buildUi(const AppL10n& t)
         showEntries();
     });
     filters->addWidget(search_);
-    column->addWidget(filtersBox);
+    return filtersBox;
+}
 
+// The list of entries, in a stack with its loading skeleton and its empty state.
+QStackedWidget* AuditScreen::makeList(const AppL10n& t, QWidget* content)
+{
     stack_ = new QStackedWidget(content);
     stack_->addWidget(new SkeletonList(8, 56, stack_));
     list_ = new QListView(stack_);
@@ -420,9 +450,12 @@ void AuditScreen::buildUi(const AppL10n& t)
     stack_->addWidget(empty_);
     // The list keeps room for a few entries (or the empty state) however the filters wrap.
     stack_->setMinimumHeight(5 * 56);
-    column->addWidget(stack_, 1);
+    return stack_;
+}
 
-    // How much of the span is loaded, and the next page.
+// How much of the span is loaded, and the next page.
+QHBoxLayout* AuditScreen::makeFooter(const AppL10n& t, const AppColors& c, QWidget* content)
+{
     auto* footer = new QHBoxLayout;
     footer->setSpacing(12);
     count_ = new QLabel(content);
@@ -434,16 +467,7 @@ void AuditScreen::buildUi(const AppL10n& t)
     older_->setObjectName(QStringLiteral("auditOlder"));
     connect(older_, &QPushButton::clicked, this, [this] { loadOlder(); });
     footer->addWidget(older_);
-    column->addLayout(footer);
-
-    // A short window scrolls the page as one rather than squeezing the list or its empty state.
-    body_ = scrollingPageBody(content, 1400, this);
-    body_->setObjectName(QStringLiteral("auditPage"));
-    layout()->addWidget(body_);
-    tables_->setCurrentIndex(qMax(0, tables_->findData(table_.value_or(QString()))));
-    search_->setText(searchText_);
-    showEntries();
-    showVerification();
+    return footer;
 }
 
 QString AuditScreen::title() const

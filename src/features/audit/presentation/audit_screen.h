@@ -11,6 +11,7 @@
 #include <QAbstractListModel>
 
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -20,6 +21,7 @@ class QStackedWidget;
 namespace merivane {
 
 class AppL10n;
+struct AppColors;
 class EmptyState;
 class FilterChips;
 class PageHeader;
@@ -84,6 +86,12 @@ private:
     QCoro::Task<> exportAs(bool excel);
     void open(const QModelIndex& index);
     void buildUi(const AppL10n& t);
+    // The parts of the page, in the order buildUi() lays them out.
+    PageHeader* makeHeader(const AppL10n& t, const AppColors& c, QWidget* content);
+    QWidget* makeVerificationCard(QWidget* content);
+    QWidget* makeFilters(const AppL10n& t, const AppColors& c, QWidget* content);
+    QStackedWidget* makeList(const AppL10n& t, QWidget* content);
+    QHBoxLayout* makeFooter(const AppL10n& t, const AppColors& c, QWidget* content);
     void showEntries();
     void showVerification();
 
