@@ -62,8 +62,11 @@ BENCHMARK(BM_InvoiceListKeystroke)->Arg(50000)->Unit(benchmark::kMillisecond);
 static void BM_InvoiceListOfKind(benchmark::State& state)
 {
     const QList<Invoice> all = invoicesOf(int(state.range(0)), 365);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(InvoiceListIndex(all, InvoiceKind::sale).sorted()->at(0));
+    for (auto _ : state) {
+        const InvoiceListIndex index(all, InvoiceKind::sale);
+        benchmark::DoNotOptimize(index.openTotal());
+        benchmark::DoNotOptimize(index.sorted()->at(0));
+    }
 }
 BENCHMARK(BM_InvoiceListOfKind)->Arg(50000)->Unit(benchmark::kMillisecond);
 

@@ -140,9 +140,8 @@ qsizetype foldInto(QString& text, qsizetype at, const QString& field)
     return at + field.size();
 }
 
-// The invoices of the kind in the list's order, with what orders them; `openTotal`, when given,
-// adds what is still to be paid on the open ones, in the same pass over the list.
-std::vector<InvoiceOrder::Entry> entriesOf(const QList<Invoice>& invoices, InvoiceKind kind, double* openTotal = nullptr)
+// The invoices of the kind in the list's order, with what orders them.
+std::vector<InvoiceOrder::Entry> entriesOf(const QList<Invoice>& invoices, InvoiceKind kind)
 {
     MomentKeys moments;
     std::vector<InvoiceOrder::Entry> entries;
@@ -152,8 +151,6 @@ std::vector<InvoiceOrder::Entry> entriesOf(const QList<Invoice>& invoices, Invoi
         if (invoice.kind != kind)
             continue;
         entries.push_back({moments.of(invoice.date), invoice.createdAt ? moments.of(*invoice.createdAt) : MomentKeys::none, i});
-        if (openTotal && isOpen(invoice))
-            *openTotal += invoice.outstanding();
     }
     return entries;
 }
@@ -174,15 +171,92 @@ bool narrowsNothing(const InvoiceListView& view)
     return view.search.isEmpty() && view.status == StatusFilter::all && !view.type && view.columns == ColumnFilters {};
 }
 
+// The rows a page shows first, several screenfuls: chosen from a long list by reading it, without
+// copying it.
+constexpr size_t firstRows = 256;
+
 } // namespace
 
 InvoiceOrder::InvoiceOrder(std::vector<Entry> entries)
-    : entries_(std::move(entries))
+    : size_(qsizetype(entries.size()))
+    , entries_(std::move(entries))
 {
+}
+
+InvoiceOrder::InvoiceOrder(Entries entries, Places places)
+    : size_(qsizetype(places ? places->size() : entries->size()))
+    , shared_(std::move(entries))
+    , places_(std::move(places))
+    , copied_(false)
+{
+}
+
+const InvoiceOrder::Entry& InvoiceOrder::chosen(size_t i) const
+{
+    return (*shared_)[places_ ? (*places_)[i] : i];
+}
+
+// The first `count` in order, by one read of the chosen entries: candidates are gathered until
+// there are twice as many, then cut back to the best `count`; from then on an entry that does not
+// come before the last of those is passed over with one comparison. A list that comes oldest
+// first, where every entry is a candidate, still costs only a few comparisons an entry.
+void InvoiceOrder::chooseFirstRows(size_t count) const
+{
+    std::vector<Entry> first;
+    first.reserve(2 * count);
+    const auto cutBack = [&first, count] {
+        std::nth_element(first.begin(), first.begin() + qsizetype(count) - 1, first.end(), comesBefore);
+        first.resize(count);
+    };
+    std::optional<Entry> bound; // the last of the best found so far, once there are `count` of them
+    const size_t size = size_t(this->size());
+    for (size_t i = 0; i < size; ++i) {
+        const Entry& entry = chosen(i);
+        if (bound && !comesBefore(entry, *bound))
+            continue;
+        first.push_back(entry);
+        if (first.size() == 2 * count) {
+            cutBack();
+            bound = first.back();
+        }
+    }
+    if (first.size() > count)
+        cutBack();
+    std::sort(first.begin(), first.end(), comesBefore);
+    entries_ = std::move(first);
+    ordered_ = qsizetype(entries_.size());
+}
+
+// Every chosen entry copied, those already in order first: they are the ones that do not come
+// after the last of them.
+void InvoiceOrder::copyChosen() const
+{
+    std::vector<Entry> all;
+    all.reserve(size_t(size()));
+    for (size_t i = 0; i < size_t(size()); ++i)
+        all.push_back(chosen(i));
+    if (ordered_ > 0) {
+        const Entry last = entries_.back();
+        std::partition(all.begin(), all.end(), [&last](const Entry& entry) { return !comesBefore(last, entry); });
+        std::copy(entries_.begin(), entries_.end(), all.begin());
+    }
+    entries_ = std::move(all);
+    copied_ = true;
+    shared_.reset();
+    places_.reset();
 }
 
 qsizetype InvoiceOrder::at(qsizetype row) const
 {
+    if (row < ordered_)
+        return entries_[size_t(row)].at;
+    if (!copied_) {
+        if (size_t(row) < firstRows && size_t(size()) > firstRows) {
+            chooseFirstRows(firstRows);
+            return entries_[size_t(row)].at;
+        }
+        copyChosen();
+    }
     if (row >= ordered_) {
         // The next stretch is chosen from the rest by one selection and sorted; each stretch is at
         // least as long as all before it, so reading every row costs about one full sort.
@@ -210,11 +284,9 @@ QList<qsizetype> InvoiceOrder::all() const
 InvoiceListIndex::InvoiceListIndex(QList<Invoice> invoices, InvoiceKind kind)
     : invoices_(std::move(invoices))
     , kind_(kind)
+    , entries_(std::make_shared<const std::vector<InvoiceOrder::Entry>>(entriesOf(invoices_, kind)))
+    , sorted_(std::make_shared<const InvoiceOrder>(entries_))
 {
-    double open = 0;
-    entries_ = entriesOf(invoices_, kind, &open);
-    sorted_ = std::make_shared<const InvoiceOrder>(entries_);
-    openTotal_ = cents(open);
 }
 
 bool InvoiceListIndex::isOf(const QList<Invoice>& invoices, InvoiceKind kind) const
@@ -222,32 +294,54 @@ bool InvoiceListIndex::isOf(const QList<Invoice>& invoices, InvoiceKind kind) co
     return kind == kind_ && invoices.size() == invoices_.size() && (invoices.isEmpty() || invoices.constData() == invoices_.constData());
 }
 
+void InvoiceListIndex::addUpOpen(size_t count) const
+{
+    const size_t end = std::min(entries().size(), openCounted_ + count);
+    for (; openCounted_ < end; ++openCounted_) {
+        const Invoice& invoice = invoices_.at(entries()[openCounted_].at);
+        if (isOpen(invoice))
+            openSum_ += invoice.outstanding();
+    }
+}
+
+bool InvoiceListIndex::addUpOpenAhead(qsizetype count)
+{
+    addUpOpen(size_t(std::max<qsizetype>(count, 0)));
+    return hasOpenTotal();
+}
+
+double InvoiceListIndex::openTotal() const
+{
+    addUpOpen(entries().size());
+    return cents(openSum_);
+}
+
 void InvoiceListIndex::foldTexts(size_t count) const
 {
-    if (fieldStarts_.size() == 3 * entries_.size() + 1)
+    if (fieldStarts_.size() == 3 * entries().size() + 1)
         return;
     const size_t first = foldedCount();
-    const size_t end = std::min(entries_.size(), first + count);
+    const size_t end = std::min(entries().size(), first + count);
     // While the text is folded in slices, its size is its room and the last of fieldStarts_ is
     // where the folded part ends; the room is cut to the text at the last slice.
     qsizetype at = 0;
     if (fieldStarts_.empty()) {
         // Room for the whole text at the length of the first few invoices' fields, with a
         // quarter to spare, so that it is seldom copied as it grows.
-        const size_t sampled = std::min(entries_.size(), size_t(256));
+        const size_t sampled = std::min(entries().size(), size_t(256));
         qsizetype length = 0;
         for (size_t place = 0; place < sampled; ++place) {
-            const Invoice& invoice = invoices_.at(entries_[place].at);
+            const Invoice& invoice = invoices_.at(entries()[place].at);
             length += invoice.number.size() + invoice.partnerName.size() + invoice.supplierNumber.size() + 3;
         }
-        texts_.resize(sampled > 0 ? length * qsizetype(entries_.size()) / qsizetype(sampled) * 5 / 4 : 0);
-        fieldStarts_.reserve(3 * entries_.size() + 1);
+        texts_.resize(sampled > 0 ? length * qsizetype(entries().size()) / qsizetype(sampled) * 5 / 4 : 0);
+        fieldStarts_.reserve(3 * entries().size() + 1);
     } else {
         at = fieldStarts_.back();
         fieldStarts_.pop_back();
     }
     for (size_t place = first; place < end; ++place) {
-        const Invoice& invoice = invoices_.at(entries_[place].at);
+        const Invoice& invoice = invoices_.at(entries()[place].at);
         for (const QString* field : {&invoice.number, &invoice.partnerName, &invoice.supplierNumber}) {
             fieldStarts_.push_back(at);
             at = foldInto(texts_, at, *field);
@@ -257,23 +351,23 @@ void InvoiceListIndex::foldTexts(size_t count) const
         }
     }
     fieldStarts_.push_back(at);
-    if (end == entries_.size())
+    if (end == entries().size())
         texts_.truncate(at);
 }
 
 bool InvoiceListIndex::foldTextsAhead(qsizetype count)
 {
     foldTexts(size_t(std::max<qsizetype>(count, 0)));
-    return fieldStarts_.size() == 3 * entries_.size() + 1;
+    return fieldStarts_.size() == 3 * entries().size() + 1;
 }
 
 void InvoiceListIndex::workOutGrosses() const
 {
-    if (grosses_.size() == entries_.size())
+    if (grosses_.size() == entries().size())
         return;
     grosses_.clear();
-    grosses_.reserve(entries_.size());
-    for (const InvoiceOrder::Entry& entry : entries_)
+    grosses_.reserve(entries().size());
+    for (const InvoiceOrder::Entry& entry : entries())
         grosses_.push_back(invoices_.at(entry.at).gross());
 }
 
@@ -305,7 +399,7 @@ InvoiceListIndex::Searched& InvoiceListIndex::searchHits(const QString& search) 
             while (fieldStarts_[3 * (place + 1)] <= at)
                 ++place;
             found->push_back(quint32(place));
-            if (place + 1 == entries_.size())
+            if (place + 1 == entries().size())
                 break;
             at = text.indexOf(search, fieldStarts_[3 * (place + 1)]);
         }
@@ -314,7 +408,7 @@ InvoiceListIndex::Searched& InvoiceListIndex::searchHits(const QString& search) 
     size_t named = found->size();
     for (const Searched& searched : recent_)
         named += searched.hits->size() + (searched.shown ? size_t(searched.shown->size()) : 0);
-    while (!recent_.empty() && (named > 2 * entries_.size() || recent_.size() >= 8)) {
+    while (!recent_.empty() && (named > 2 * entries().size() || recent_.size() >= 8)) {
         named -= recent_.front().hits->size() + (recent_.front().shown ? size_t(recent_.front().shown->size()) : 0);
         recent_.erase(recent_.begin());
     }
@@ -332,7 +426,7 @@ std::shared_ptr<const InvoiceOrder> InvoiceListIndex::shown(const InvoiceListVie
     const bool scanned = !folded.search.isEmpty() && !folded.searchHoldsSeparator;
     const bool readsFields = (!folded.search.isEmpty() && !scanned) || !folded.number.isEmpty();
     if (scanned || readsFields)
-        foldTexts(entries_.size());
+        foldTexts(entries().size());
     if (view.columns.lowest || view.columns.highest)
         workOutGrosses();
     const QStringView text(texts_);
@@ -346,27 +440,25 @@ std::shared_ptr<const InvoiceOrder> InvoiceListIndex::shown(const InvoiceListVie
             if (!scanned && !matchesSearch(fields, folded))
                 return;
         }
-        if (passesAllButSearch(invoices_.at(entries_[place].at), fields, [&] { return grosses_[place]; }, folded, today))
-            passing.push_back(entries_[place]);
+        if (passesAllButSearch(invoices_.at(entries()[place].at), fields, [&] { return grosses_[place]; }, folded, today))
+            passing.push_back(entries()[place]);
     };
     if (scanned) {
         Searched& searched = searchHits(folded.search);
         const bool searchOnly = narrowsNothing(InvoiceListView {view.status, QString(), view.columns, view.type});
         if (searchOnly && searched.shown)
             return searched.shown;
-        passing.reserve(searched.hits->size());
         if (searchOnly) {
-            // Every hit is shown: the invoices themselves are not read, a short search hitting
-            // most of a long list costs no more than its scan.
-            for (const quint32 place : *searched.hits)
-                passing.push_back(entries_[place]);
-            searched.shown = std::make_shared<const InvoiceOrder>(std::move(passing));
+            // Every hit is shown: neither the invoices nor their entries are read again, a short
+            // search hitting most of a long list costs no more than its scan.
+            searched.shown = std::make_shared<const InvoiceOrder>(entries_, searched.hits);
             return searched.shown;
         }
+        passing.reserve(searched.hits->size());
         for (const quint32 place : *searched.hits)
             consider(place);
     } else {
-        for (size_t place = 0; place < entries_.size(); ++place)
+        for (size_t place = 0; place < entries().size(); ++place)
             consider(place);
     }
     return std::make_shared<const InvoiceOrder>(std::move(passing));

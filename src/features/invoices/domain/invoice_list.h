@@ -49,28 +49,43 @@ public:
         qint64 made;
         qsizetype at;
     };
+    using Entries = std::shared_ptr<const std::vector<Entry>>;
+    using Places = std::shared_ptr<const std::vector<quint32>>;
 
     InvoiceOrder() = default;
     explicit InvoiceOrder(std::vector<Entry> entries);
+    // Those of `entries` at `places` (every one when no places are given), shared with whoever made
+    // them: the first rows are chosen by reading them, and they are copied to be put in order only
+    // once a row past the first screenfuls is read.
+    explicit InvoiceOrder(Entries entries, Places places = nullptr);
 
-    qsizetype size() const { return qsizetype(entries_.size()); }
+    qsizetype size() const { return size_; }
     // The position of the row-th invoice in order (row < size()).
     qsizetype at(qsizetype row) const;
     // Every position, in order.
     QList<qsizetype> all() const;
 
 private:
-    mutable std::vector<Entry> entries_;
+    const Entry& chosen(size_t i) const;
+    void chooseFirstRows(size_t count) const;
+    void copyChosen() const;
+
+    qsizetype size_ = 0;
+    mutable Entries shared_; // let go once copied
+    mutable Places places_;
+    mutable std::vector<Entry> entries_; // every entry once copied; before, the first ordered_ only
+    mutable bool copied_ = true;
     mutable qsizetype ordered_ = 0; // entries_[0, ordered_) are in their final places
 };
 
 // The invoices of one kind of a company's list in the list's order (as InvoiceList::ofKind): the
-// list page makes it when a new list arrives and filters on it at every keystroke. What the search
-// and the number filter read of each invoice is folded once into one text for the whole list: a
-// slice at a time while the page is idle after the list arrived (foldTextsAhead), and what is left
-// at the first search or number filter. The grosses are worked out at the first amount filter.
-// Neither is done again at a keystroke. It shares the list it was made from and names its
-// invoices by their position in it.
+// list page makes it when a new list arrives and filters on it at every keystroke. Making it reads
+// only what orders the invoices; the rest is worked out once, a slice at a time while the page is
+// idle after the list arrived, and what is left when it is first needed: the open total
+// (addUpOpenAhead, then openTotal), and what the search and the number filter read of each
+// invoice, folded into one text for the whole list (foldTextsAhead, then the first search or
+// number filter). The grosses are worked out at the first amount filter. None is done again at a
+// keystroke. It shares the list it was made from and names its invoices by their position in it.
 class InvoiceListIndex {
 public:
     InvoiceListIndex() = default;
@@ -83,8 +98,12 @@ public:
     const std::shared_ptr<const InvoiceOrder>& sorted() const { return sorted_; }
     // Positions in invoices() of those the view shows, in order (as InvoiceList::shown).
     std::shared_ptr<const InvoiceOrder> shown(const InvoiceListView& view, const QDate& today) const;
-    // What is still to be paid on the open invoices of the kind (as InvoiceList::openTotal).
-    double openTotal() const { return openTotal_; }
+    // What is still to be paid on the open invoices of the kind (as InvoiceList::openTotal); what
+    // is not added up yet is added up now.
+    double openTotal() const;
+    bool hasOpenTotal() const { return openCounted_ == entries().size(); }
+    // Adds up what is still to be paid on up to `count` more invoices; true once every one is.
+    bool addUpOpenAhead(qsizetype count);
     // The invoices of the kind themselves, newest first.
     QList<Invoice> sortedInvoices() const;
     // Folds the search texts of up to `count` more invoices; true once every one is folded.
@@ -99,6 +118,8 @@ private:
         std::shared_ptr<const InvoiceOrder> shown;        // when nothing but the search narrowed the list
     };
 
+    const std::vector<InvoiceOrder::Entry>& entries() const { return *entries_; }
+    void addUpOpen(size_t count) const;
     // Folds the texts of the next `count` of entries_ not folded yet.
     void foldTexts(size_t count) const;
     size_t foldedCount() const { return fieldStarts_.size() / 3; }
@@ -109,7 +130,7 @@ private:
 
     QList<Invoice> invoices_;
     InvoiceKind kind_ = InvoiceKind::sale;
-    std::vector<InvoiceOrder::Entry> entries_; // those of the kind, in the list's order
+    InvoiceOrder::Entries entries_ = std::make_shared<const std::vector<InvoiceOrder::Entry>>(); // those of the kind, in the list's order
     std::shared_ptr<const InvoiceOrder> sorted_ = std::make_shared<const InvoiceOrder>();
     // The number, partner and supplier number of every one of entries_, folded, one after another,
     // each followed by a separator; fieldStarts_[3 * i + f] is where field f of entry i begins and,
@@ -118,7 +139,9 @@ private:
     mutable std::vector<qsizetype> fieldStarts_;
     mutable std::vector<double> grosses_; // by place in entries_, made at the first amount filter
     mutable std::vector<Searched> recent_; // the oldest first
-    double openTotal_ = 0;
+    // The open amounts of the first openCounted_ of entries_, summed in the list's order.
+    mutable size_t openCounted_ = 0;
+    mutable double openSum_ = 0;
 };
 
 // How an invoice's state is shown, by the first that applies.

@@ -49,9 +49,11 @@ constexpr AppIcon collapseIcon = AppIcon(0xe5ce);
 constexpr AppIcon listIcon = AppIcon(0xe896);
 constexpr AppIcon dayViewIcon = AppIcon(0xe8ed);
 
-// Invoices whose search texts are folded in one turn of the event loop while the page is idle: a
-// few milliseconds, so a key typed meanwhile waits no longer than that.
+// Invoices whose search texts are folded, or whose open amounts are added up, in one turn of the
+// event loop while the page is idle: a few milliseconds, so a key typed meanwhile waits no longer
+// than that.
 constexpr qsizetype foldedPerTurn = 5000;
+constexpr qsizetype addedUpPerTurn = 10000;
 
 const QList<std::pair<StatusFilter, const char*>>& statusNames()
 {
@@ -84,14 +86,19 @@ InvoicesScreen::InvoicesScreen(InvoiceKind kind, QWidget* parent)
     , kind_(kind)
 {
     setObjectName(kind == InvoiceKind::sale ? QStringLiteral("salesScreen") : QStringLiteral("purchasesScreen"));
-    // After a list arrives its search texts are folded a slice at a time while the page is idle,
-    // so the first search of a long list finds them ready instead of folding them all at once.
+    // After a long list arrives its first rows are shown at once; its open total is added up and
+    // its search texts are folded a slice at a time while the page is idle, so the first search
+    // finds them ready instead of folding them all at once.
     textFolding_ = new QTimer(this);
     textFolding_->setObjectName(QStringLiteral("searchTextFolding"));
     textFolding_->setInterval(0);
     connect(textFolding_, &QTimer::timeout, this, [this] {
-        if (index_.foldTextsAhead(foldedPerTurn))
+        if (!index_.hasOpenTotal()) {
+            if (index_.addUpOpenAhead(addedUpPerTurn))
+                showOpenTotal();
+        } else if (index_.foldTextsAhead(foldedPerTurn)) {
             textFolding_->stop();
+        }
     });
     auto* content = new QWidget;
     column_ = new QVBoxLayout(content);
@@ -162,14 +169,22 @@ void InvoicesScreen::build(WidgetRef& ref)
     QList<Invoice> all = invoices.valueOr({});
     if (!index_.isOf(all, kind_)) {
         index_ = InvoiceListIndex(std::move(all), kind_);
+        // The total of a list of a slice or less is in the first frame.
+        index_.addUpOpenAhead(addedUpPerTurn);
         journalSales_.reset();
         textFolding_->start();
     }
-    header_->setSubtitle(l10n_->pick("Mbetur", "Outstanding", "Preostalo") + QStringLiteral(": ") + formatMoney(index_.openTotal()));
+    showOpenTotal();
     alert_->setAlert(company_, index_.invoices(), now_);
     if (filtersRow_)
         filtersRow_->setPartners(partners_);
     refreshPages();
+}
+
+void InvoicesScreen::showOpenTotal()
+{
+    const QString total = index_.hasOpenTotal() ? formatMoney(index_.openTotal()) : QStringLiteral("…");
+    header_->setSubtitle(l10n_->pick("Mbetur", "Outstanding", "Preostalo") + QStringLiteral(": ") + total);
 }
 
 void InvoicesScreen::buildTexts(const AppL10n& t)

@@ -64,6 +64,8 @@ private:
     void showColumnFilters();
     void refreshList();
     void refreshPages();
+    // The header's open total, or a mark while it is still being added up.
+    void showOpenTotal();
 
     InvoiceKind kind_;
     InvoiceListView view_;
@@ -74,7 +76,7 @@ private:
     QString shownLanguage_;
     std::optional<Company> company_;
     InvoiceListIndex index_;
-    QTimer* textFolding_; // folds the index's search texts while the page is idle
+    QTimer* textFolding_; // adds up the index's open total, then folds its search texts, while the page is idle
     std::optional<QList<Invoice>> journalSales_; // the index's invoices, copied once the journal shows
     QList<Partner> partners_;
     QDateTime now_;

@@ -233,32 +233,144 @@ TEST(InvoiceList, AnOrderReadInAnyWayIsTheFullSortsOrder)
 {
     // Few dates and made-moments among many entries, so ties run across the stretches the order
     // settles one at a time; an entry without a moment sorts last.
-    std::vector<InvoiceOrder::Entry> entries;
-    for (qsizetype at = 0; at < 3000; ++at)
-        entries.push_back({at % 97 == 0 ? std::numeric_limits<qint64>::min() : (at * 7919) % 13, (at * 31) % 3, at});
-    std::vector<InvoiceOrder::Entry> sorted = entries;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const InvoiceOrder::Entry& a, const InvoiceOrder::Entry& b) {
-        return a.date != b.date ? a.date > b.date : a.made > b.made;
-    });
-    QList<qsizetype> expected;
-    for (const InvoiceOrder::Entry& entry : sorted)
-        expected.append(entry.at);
-
-    struct Case {
+    const auto entriesOf = [](qsizetype count) {
+        std::vector<InvoiceOrder::Entry> entries;
+        for (qsizetype at = 0; at < count; ++at)
+            entries.push_back({at % 97 == 0 ? std::numeric_limits<qint64>::min() : (at * 7919) % 13, (at * 31) % 3, at});
+        return entries;
+    };
+    const auto sortedOf = [](std::vector<InvoiceOrder::Entry> entries) {
+        std::stable_sort(entries.begin(), entries.end(), [](const InvoiceOrder::Entry& a, const InvoiceOrder::Entry& b) {
+            return a.date != b.date ? a.date > b.date : a.made > b.made;
+        });
+        QList<qsizetype> positions;
+        for (const InvoiceOrder::Entry& entry : entries)
+            positions.append(entry.at);
+        return positions;
+    };
+    // An order made of its own entries, of entries it shares, or of some of those: the shared
+    // ones choose their first rows without copying and are copied when a row past them is read,
+    // which must neither lose nor repeat a row, ties included.
+    enum class Made { own, shared, atPlaces };
+    struct Way {
+        const char* name;
+        Made made;
+        qsizetype count;
+    };
+    struct Reads {
         const char* name;
         QList<qsizetype> firstRead; // rows read before the whole order
     };
-    for (const Case& c : std::vector<Case> {{"from the top", {}},
-             {"the first rows, then one far down", {0, 1, 2, 1500}},
-             {"the last row first", {2999}},
-             {"a row just past a settled stretch", {255, 256, 511, 512, 1023}}}) {
-        SCOPED_TRACE(c.name);
-        const InvoiceOrder order(entries);
-        for (const qsizetype row : c.firstRead)
-            EXPECT_EQ(order.at(row), expected.at(row)) << row;
-        EXPECT_EQ(order.all(), expected);
+    for (const Way& way : {Way {"its own entries", Made::own, 3000}, Way {"shared entries", Made::shared, 3000},
+             Way {"every third of shared entries", Made::atPlaces, 3000}, Way {"fewer than the first rows", Made::shared, 40},
+             Way {"exactly the first rows", Made::shared, 256}, Way {"one more than the first rows", Made::shared, 257},
+             Way {"one more at places", Made::atPlaces, 3 * 257}}) {
+        SCOPED_TRACE(way.name);
+        const std::vector<InvoiceOrder::Entry> entries = entriesOf(way.count);
+        const auto shared = std::make_shared<const std::vector<InvoiceOrder::Entry>>(entries);
+        auto places = std::make_shared<std::vector<quint32>>();
+        std::vector<InvoiceOrder::Entry> atPlaces;
+        for (quint32 place = 1; place < entries.size(); place += 3) {
+            places->push_back(place);
+            atPlaces.push_back(entries[place]);
+        }
+        const QList<qsizetype> expected = sortedOf(way.made == Made::atPlaces ? atPlaces : entries);
+        const auto orderOf = [&] {
+            switch (way.made) {
+            case Made::own:
+                return InvoiceOrder(entries);
+            case Made::shared:
+                return InvoiceOrder(shared);
+            case Made::atPlaces:
+                break;
+            }
+            return InvoiceOrder(shared, places);
+        };
+        const qsizetype last = expected.size() - 1;
+        for (const Reads& reads : std::vector<Reads> {{"from the top", {}},
+                 {"the first rows, then one far down", {0, 1, 2, last / 2}},
+                 {"the last row first", {last}},
+                 {"rows just past a settled stretch", {0, 255, 256, 511, 512, 1023}}}) {
+            SCOPED_TRACE(reads.name);
+            const InvoiceOrder order = orderOf();
+            ASSERT_EQ(order.size(), expected.size());
+            for (const qsizetype row : reads.firstRead) {
+                if (row >= expected.size())
+                    continue;
+                EXPECT_EQ(order.at(row), expected.at(row)) << row;
+            }
+            EXPECT_EQ(order.all(), expected);
+        }
     }
     EXPECT_TRUE(InvoiceOrder().all().isEmpty());
+    EXPECT_TRUE(InvoiceOrder(std::make_shared<const std::vector<InvoiceOrder::Entry>>()).all().isEmpty());
+    EXPECT_TRUE(InvoiceOrder(std::make_shared<const std::vector<InvoiceOrder::Entry>>(entriesOf(10)), std::make_shared<const std::vector<quint32>>())
+                    .all()
+                    .isEmpty())
+        << "no places chosen";
+}
+
+// The page shows the first rows of the list it holds while a new list, with one invoice changed,
+// is indexed: the order handed out before must go on reading the list it was made from, however
+// far it was read.
+TEST(InvoiceList, AnOrderReadHalfwayKeepsItsListWhenANewListIsIndexed)
+{
+    QList<Invoice> before;
+    for (int i = 0; i < 600; ++i) {
+        Invoice invoice = invoiceOf({"x", InvoiceStatus::issued, 100, QDate(2026, 3, 1).addDays(i % 5)});
+        invoice.id = QString::number(i);
+        before.append(invoice);
+    }
+    QList<Invoice> after = before;
+    after[599].date = QDateTime(QDate(2026, 4, 1), QTime(0, 0)); // the newest now, so the first row
+    const InvoiceListIndex old(before, InvoiceKind::sale);
+    const std::shared_ptr<const InvoiceOrder> shown = old.sorted();
+    const QStringList expected = idsOf(InvoiceList::ofKind(before, InvoiceKind::sale));
+    EXPECT_EQ(before.at(shown->at(0)).id, expected.at(0));
+    const InvoiceListIndex changed(after, InvoiceKind::sale);
+    EXPECT_EQ(after.at(changed.sorted()->at(0)).id, QStringLiteral("599"));
+    QStringList read;
+    for (const qsizetype at : shown->all())
+        read << before.at(at).id;
+    EXPECT_EQ(read, expected);
+    EXPECT_EQ(idsOf(changed.sortedInvoices()), idsOf(InvoiceList::ofKind(after, InvoiceKind::sale)));
+}
+
+// The page adds the open total up a slice at a time while it is idle: any way of slicing it, or
+// asking for it before it is done, gives the total of the plain path, summed in the same order.
+TEST(InvoiceList, TheOpenTotalAddedUpInSlicesIsTheWholeOnes)
+{
+    QList<Invoice> all;
+    for (int i = 0; i < 50; ++i) {
+        const InvoiceStatus status = i % 4 == 0 ? InvoiceStatus::paid : i % 4 == 1 ? InvoiceStatus::partiallyPaid : InvoiceStatus::issued;
+        Invoice invoice = invoiceOf({"x", status, 10.01 + i * 3.37, QDate(2026, 3, 1).addDays(i % 3), std::nullopt, i % 4 == 1 ? 5.55 : 0});
+        invoice.id = QString::number(i);
+        if (i % 7 == 0)
+            invoice.kind = InvoiceKind::purchase;
+        all.append(invoice);
+    }
+    const double expected = InvoiceList::openTotal(InvoiceList::ofKind(all, InvoiceKind::sale));
+    ASSERT_GT(expected, 0);
+    struct Case {
+        const char* name;
+        qsizetype slice;
+        int slices;
+        bool allAdded;
+    };
+    for (const Case& c : {Case {"nothing ahead", 0, 2, false}, Case {"one at a time, part of the way", 1, 10, false},
+             Case {"seven at a time to the end", 7, 7, true}, Case {"all at once", 1000, 1, true}}) {
+        SCOPED_TRACE(c.name);
+        InvoiceListIndex index(all, InvoiceKind::sale);
+        bool done = false;
+        for (int slice = 0; slice < c.slices; ++slice)
+            done = index.addUpOpenAhead(c.slice);
+        EXPECT_EQ(done, c.allAdded);
+        EXPECT_EQ(index.hasOpenTotal(), c.allAdded);
+        EXPECT_DOUBLE_EQ(index.openTotal(), expected);
+        EXPECT_TRUE(index.hasOpenTotal()) << "asking for the total adds up the rest";
+    }
+    EXPECT_TRUE(InvoiceListIndex().hasOpenTotal()) << "an empty list has nothing to add up";
+    EXPECT_DOUBLE_EQ(InvoiceListIndex().openTotal(), 0);
 }
 
 // The page holds one order while the user narrows the list: each order it is handed, read a few

@@ -37,6 +37,7 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -183,6 +184,25 @@ TEST(InvoicesScreen, TheOpenTotalCountsOpenSalesWhateverIsSearchedOrFiltered)
     EXPECT_EQ(page.screen->findChild<QStackedWidget*>()->findChild<EmptyState*>("noInvoices")->isVisible(), true);
     page.chip("statusChips", "paid");
     EXPECT_EQ(page.subtitle(), total);
+}
+
+// A list longer than the page adds up before its first frame gets the rest of its open total
+// added up while the page is idle, and the header shows it then.
+TEST(InvoicesScreen, ALongListShowsItsOpenTotalOnceItIsAddedUp)
+{
+    QList<Invoice> invoices;
+    for (int i = 0; i < 12'000; ++i) {
+        invoices.append(invoiceOf({"x", InvoiceKind::sale, i % 3 == 0 ? InvoiceStatus::draft : InvoiceStatus::issued,
+                                   QDate(2026, 4, 1).addDays(i % 9), 10}));
+        invoices.last().id = QString::number(i);
+    }
+    ListPage page(InvoiceKind::sale, invoices);
+    const auto* idle = page.screen->findChild<QTimer*>(QStringLiteral("searchTextFolding"));
+    for (int turn = 0; turn < 100 && idle->isActive(); ++turn)
+        drainEvents(1);
+    EXPECT_FALSE(idle->isActive());
+    EXPECT_EQ(page.subtitle(), QStringLiteral("Outstanding: ") + formatMoney(8000 * 11.80)) << "the 8,000 issued ones at 11.80";
+    EXPECT_EQ(page.screen->model()->rowCount(), 12'000);
 }
 
 TEST(InvoicesScreen, StatusChipsAndTheSearchNarrowTheList)
