@@ -50,13 +50,7 @@ const QList<LayoutAllowance> allowed {
 
 // Faults this check found that are not mended yet. Each one mended leaves this list; a fault that
 // is on neither list fails the check.
-const QList<LayoutAllowance> stillOpen {
-    // At 1280 px the partner card's thirteen columns still reach some 100 to 120 px past the
-    // window, with every head broken onto two lines and its amounts without the currency sign: the
-    // heads of single long words (account, document, currency) hold their columns far wider than
-    // their cells.
-    {"sideways", "QScrollArea#reportSideways > QTableView#report", "at 1280 px the partner card scrolls sideways to its last columns"},
-};
+const QList<LayoutAllowance> stillOpen {};
 
 // Pages the demo account cannot stand on: the new-password page belongs to a recovery link, the
 // welcome and application pages to a user without companies (the demo user is staff of an office

@@ -309,6 +309,22 @@ int headNeed(const QFontMetrics& metrics, const QString& text, int lines)
     return low;
 }
 
+// Whether the head of `logical`, drawn shorter than `text`, shows it whole in a tooltip where the
+// pointer rests on it: a narrow column may elide its head so.
+bool headHasTip(const QHeaderView* header, int logical, const QString& text)
+{
+    const int position = header->sectionViewportPosition(logical);
+    if (position < 0 || position >= header->viewport()->width())
+        return false;
+    const QPoint middle(position + header->sectionSize(logical) / 2, header->viewport()->height() / 2);
+    QHelpEvent help(QEvent::ToolTip, middle, header->viewport()->mapToGlobal(middle));
+    QToolTip::hideText();
+    QApplication::sendEvent(header->viewport(), &help);
+    const QString shown = QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    return shown.contains(text);
+}
+
 void checkHeads(const QAbstractItemView* view, const QHeaderView* header, QList<LayoutFault>& faults)
 {
     const int margin = 2 * view->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
@@ -325,9 +341,10 @@ void checkHeads(const QAbstractItemView* view, const QHeaderView* header, QList<
         // A header as tall as two lines or more (and its margins) shows its heads broken onto them.
         const int lines = std::max(1, (header->height() - 4) / metrics.lineSpacing());
         const int need = headNeed(metrics, text, lines) + margin;
-        if (header->sectionSize(logical) + slack < need)
-            faults.append({QStringLiteral("cut"), describeWidget(view),
-                           QStringLiteral("column head '%1' needs %2 px, has %3").arg(shortText(text)).arg(need).arg(header->sectionSize(logical))});
+        if (header->sectionSize(logical) + slack >= need || headHasTip(header, logical, text))
+            continue;
+        faults.append({QStringLiteral("cut"), describeWidget(view),
+                       QStringLiteral("column head '%1' needs %2 px, has %3").arg(shortText(text)).arg(need).arg(header->sectionSize(logical))});
     }
 }
 

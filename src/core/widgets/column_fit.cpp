@@ -70,11 +70,11 @@ QList<int> withRoomLeftOver(const QList<ColumnNeed>& columns, int available)
 
 class CutCellTips : public QObject {
 public:
-    CutCellTips(QAbstractItemView* view, std::function<QFont(const QModelIndex&)> fontOf, int padding)
+    CutCellTips(QAbstractItemView* view, std::function<QFont(const QModelIndex&)> fontOf, std::function<int()> padding)
         : QObject(view)
         , view_(view)
         , fontOf_(std::move(fontOf))
-        , padding_(padding)
+        , padding_(std::move(padding))
     {
         view->viewport()->installEventFilter(this);
     }
@@ -91,7 +91,7 @@ protected:
             return false;
         const QString text = index.data(Qt::DisplayRole).toString();
         const QRect cell = view_->visualRect(index);
-        if (text.isEmpty() || advanceOf(QFontMetricsF(fontOf_(index)), text) + 2 * padding_ <= cell.width()) {
+        if (text.isEmpty() || advanceOf(QFontMetricsF(fontOf_(index)), text) + 2 * padding_() <= cell.width()) {
             QToolTip::hideText();
             return true;
         }
@@ -102,7 +102,7 @@ protected:
 private:
     QAbstractItemView* view_;
     std::function<QFont(const QModelIndex&)> fontOf_;
-    int padding_;
+    std::function<int()> padding_;
 };
 
 // The room the standard delegate leaves on each side of a cell's text, with a pixel to spare.
@@ -261,7 +261,12 @@ int widestCellText(const QAbstractItemModel* model, int column, const QFont& fon
 
 void showCutCellsInTooltips(QAbstractItemView* view, std::function<QFont(const QModelIndex&)> fontOf, int padding)
 {
-    new CutCellTips(view, std::move(fontOf), padding);
+    new CutCellTips(view, std::move(fontOf), [padding] { return padding; });
+}
+
+void showCutCellsInTooltips(QAbstractItemView* view, std::function<QFont(const QModelIndex&)> fontOf, std::function<int()> padding)
+{
+    new CutCellTips(view, std::move(fontOf), std::move(padding));
 }
 
 void fitColumnsToContent(QTableView* view, QList<ColumnRule> rules)

@@ -45,6 +45,8 @@ int widestCellText(const QAbstractItemModel* model, int column, const QFont& fon
 // whole has no tooltip. `fontOf` is the font the cell's text is drawn in, `padding` the room the
 // delegate leaves on each side of it.
 void showCutCellsInTooltips(QAbstractItemView* view, std::function<QFont(const QModelIndex&)> fontOf, int padding);
+// The same for a view whose padding changes with the room it has: `padding` gives it at the time.
+void showCutCellsInTooltips(QAbstractItemView* view, std::function<QFont(const QModelIndex&)> fontOf, std::function<int()> padding);
 
 // How a column of a table of text cells takes its width.
 struct ColumnRule {

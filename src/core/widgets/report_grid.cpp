@@ -7,12 +7,14 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -20,7 +22,9 @@
 namespace merivane {
 
 namespace {
+// The room left and right of a cell's text; a table short of room takes the tighter one.
 constexpr int cellPaddingX = 6;
+constexpr int tightCellPaddingX = 4;
 constexpr int cellPaddingY = 7;
 // Roles beyond Qt's: whether a cell is a figure (right-aligned, monospaced).
 constexpr int isFigureRole = Qt::UserRole + 1;
@@ -53,6 +57,8 @@ public:
     {
     }
 
+    void setPadding(int padding) { padding_ = padding; }
+
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         const AppTheme theme = AppTheme::of(qobject_cast<const QWidget*>(option.widget));
@@ -64,7 +70,7 @@ public:
         const TextStyle style = cellStyle(theme, figure, isTotal_);
         painter->setFont(style.font());
         painter->setPen(style.color);
-        const QRect text = option.rect.adjusted(cellPaddingX, cellPaddingY, -cellPaddingX, -cellPaddingY);
+        const QRect text = option.rect.adjusted(padding_, cellPaddingY, -padding_, -cellPaddingY);
         const QString shown = painter->fontMetrics().elidedText(index.data().toString(), Qt::ElideRight, text.width());
         painter->drawText(text, Qt::AlignVCenter | (figure ? Qt::AlignRight : Qt::AlignLeft), shown);
         // The rule above the row: 0.5 in the outline colour, 1 in the text colour above the total.
@@ -76,6 +82,7 @@ public:
 
 private:
     bool isTotal_;
+    int padding_ = cellPaddingX;
 };
 
 // The narrowest width that shows `label` whole on at most two lines, broken at one of its spaces:
@@ -89,6 +96,15 @@ int twoLineWidth(const QFontMetricsF& metrics, const QString& label)
     return int(std::ceil(best));
 }
 
+// The narrowest a head is elided to: its first four letters and the ellipsis ("LLOG…"). A head of
+// five letters or fewer stays whole.
+int elidedHeadWidth(const QFontMetricsF& metrics, const QString& label)
+{
+    if (label.size() <= 5)
+        return int(std::ceil(metrics.horizontalAdvance(label)));
+    return int(std::ceil(metrics.horizontalAdvance(label.left(4).trimmed() + QChar(0x2026))));
+}
+
 // The header row: each column's label in upper case, small label style, letter spacing 0.5. A
 // label wider than its column breaks onto a second line, when the grid gave the header two.
 class ReportHeaderView : public QHeaderView {
@@ -98,6 +114,14 @@ public:
     {
         setSectionsClickable(false);
         setHighlightSections(false);
+    }
+
+    void setPadding(int padding)
+    {
+        if (padding == padding_)
+            return;
+        padding_ = padding;
+        viewport()->update();
     }
 
     // One line of labels, or two when a label is broken.
@@ -120,16 +144,41 @@ protected:
         painter->save();
         painter->setFont(style.font());
         painter->setPen(style.color);
-        const QRect text = rect.adjusted(cellPaddingX, cellPaddingY, -cellPaddingX, -cellPaddingY);
+        const QRect text = rect.adjusted(padding_, cellPaddingY, -padding_, -cellPaddingY);
         const bool figure = model()->headerData(section, Qt::Horizontal, isFigureRole).toBool();
         const Qt::Alignment side = figure ? Qt::AlignRight : Qt::AlignLeft;
         const QString label = model()->headerData(section, Qt::Horizontal, Qt::DisplayRole).toString().toUpper();
         const QFontMetricsF metrics(painter->font(), painter->device());
-        if (lines_ > 1 && metrics.horizontalAdvance(label) > text.width() && label.contains(u' '))
+        switch (layoutOf(metrics, label, text.width())) {
+        case Head::oneLine:
+            painter->drawText(text, Qt::AlignVCenter | side, label);
+            break;
+        case Head::twoLines:
             painter->drawText(text, Qt::AlignVCenter | side | Qt::TextWordWrap, label);
-        else
+            break;
+        case Head::elided:
             painter->drawText(text, Qt::AlignVCenter | side, metrics.elidedText(label, Qt::ElideRight, text.width()));
+            break;
+        }
         painter->restore();
+    }
+
+    // A head drawn elided shows whole in a tooltip.
+    bool viewportEvent(QEvent* event) override
+    {
+        if (event->type() != QEvent::ToolTip || !model())
+            return QHeaderView::viewportEvent(event);
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const int section = logicalIndexAt(help->pos());
+        const QString label = section < 0 ? QString() : model()->headerData(section, Qt::Horizontal, Qt::DisplayRole).toString();
+        const QFontMetricsF metrics(headStyle(AppTheme::of(this)).font(), viewport());
+        if (label.isEmpty() || layoutOf(metrics, label.toUpper(), sectionSize(section) - 2 * padding_) != Head::elided) {
+            QToolTip::hideText();
+            return true;
+        }
+        const QRect rect(sectionViewportPosition(section), 0, sectionSize(section), viewport()->height());
+        QToolTip::showText(help->globalPos(), label, viewport(), rect);
+        return true;
     }
     QSize sectionSizeFromContents(int section) const override
     {
@@ -139,7 +188,21 @@ protected:
     }
 
 private:
+    enum class Head { oneLine, twoLines, elided };
+
+    // How `label` is drawn in `width`: on one line, broken at its spaces onto the header's two
+    // lines, or elided when neither shows it whole.
+    Head layoutOf(const QFontMetricsF& metrics, const QString& label, int width) const
+    {
+        if (metrics.horizontalAdvance(label) <= width)
+            return Head::oneLine;
+        if (lines_ > 1 && label.contains(u' ') && twoLineWidth(metrics, label) <= width)
+            return Head::twoLines;
+        return Head::elided;
+    }
+
     int lines_ = 1;
+    int padding_ = cellPaddingX;
 };
 
 QTableView* makeView(ReportGridModel* model, bool isTotal, QWidget* parent)
@@ -292,8 +355,9 @@ ReportGrid::ReportGrid(const ReportTable& table, std::function<void(int)> onRowT
     sideways_->setStyleSheet(QStringLiteral("QScrollArea#reportSideways, QScrollArea#reportSideways > QWidget > QWidget { background: transparent; }"));
     sideways_->setWidget(inside);
     auto fontOf = [](const QModelIndex& index) { return index.data(Qt::FontRole).value<QFont>(); };
-    showCutCellsInTooltips(rows_, fontOf, cellPaddingX);
-    showCutCellsInTooltips(total_, fontOf, cellPaddingX);
+    const auto padding = [this] { return padding_; };
+    showCutCellsInTooltips(rows_, fontOf, padding);
+    showCutCellsInTooltips(total_, fontOf, padding);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new AppCard(sideways_, AppCard::Options {8, {}, {}, 16}, this));
@@ -345,25 +409,34 @@ void ReportGrid::measureColumns()
 {
     const AppTheme theme = AppTheme::of(this);
     const QFontMetricsF head(headStyle(theme).font());
-    needs_.clear();
-    headWidths_.clear();
+    for (Fit& fit : fits_)
+        fit = {};
     for (int i = 0; i < table_.columns.size(); ++i) {
         const ReportColumn& column = table_.columns[i];
         const bool figure = isFigureColumn(column.kind);
-        // A pixel over the measure: the head is drawn on the header's own device.
         const QString label = column.label.toUpper();
-        const int headWidth = int(std::ceil(head.horizontalAdvance(label))) + 2 * cellPaddingX + 1;
-        const int brokenHeadWidth = twoLineWidth(head, label) + 2 * cellPaddingX + 1;
-        const int cells = std::max(widestCellText(model_, i, cellStyle(theme, figure, false).font(), cellPaddingX),
-                                   widestCellText(totalModel_, i, cellStyle(theme, figure, true).font(), cellPaddingX));
-        const int content = std::max(headWidth, cells);
         const bool cuts = column.kind == ColumnKind::text && column.effectiveWidth() > widestUncutText;
-        // Short of room, a head breaks onto two lines before anything else gives way, so a column
-        // whose cells are narrow or empty narrows to its head's longer half. A cut text keeps its
-        // head and a few words.
-        const int least = cuts ? std::min(content, std::max(brokenHeadWidth, 96)) : std::max(brokenHeadWidth, cells);
-        needs_.append({content, least, cuts ? int(column.effectiveWidth()) : 0});
-        headWidths_.append(headWidth);
+        const int stretch = cuts ? int(column.effectiveWidth()) : 0;
+        const QFont font = cellStyle(theme, figure, false).font();
+        const QFont totalFont = cellStyle(theme, figure, true).font();
+        for (int step = 0; step < int(fits_.size()); ++step) {
+            const int padding = step == tightPadding ? tightCellPaddingX : cellPaddingX;
+            // A pixel over the measure: the head is drawn on the header's own device.
+            const int headWidth = int(std::ceil(head.horizontalAdvance(label))) + 2 * padding + 1;
+            const int brokenHeadWidth = twoLineWidth(head, label) + 2 * padding + 1;
+            const int elidedWidth = std::min(brokenHeadWidth, elidedHeadWidth(head, label) + 2 * padding + 1);
+            const int cells = std::max(widestCellText(model_, i, font, padding), widestCellText(totalModel_, i, totalFont, padding));
+            const int content = std::max(headWidth, cells);
+            // The narrowest a head goes: broken onto two lines at first; a column with nothing in
+            // it then elides its head, and after that every head longer than its cells does.
+            const bool elides = step >= longHeadsElided || (step >= emptyColumnsNarrow && cells == 0);
+            const int headLeast = elides ? elidedWidth : brokenHeadWidth;
+            // A cut text keeps its head and a few words; any other text and every figure is
+            // never narrower than its widest cell.
+            const int least = cuts ? std::min(content, std::max(headLeast, 96)) : std::max(headLeast, cells);
+            fits_[step].needs.append({content, least, stretch});
+            fits_[step].headWidths.append(headWidth);
+        }
     }
     applyWidths();
 }
@@ -375,13 +448,29 @@ void ReportGrid::applyWidths()
     QScrollBar* bar = rows_->verticalScrollBar();
     bar->ensurePolished();
     const int beside = 2 * rows_->frameWidth() + std::max(bar->sizeHint().width(), bar->isVisible() ? bar->width() : 0);
-    const int least = leastTableWidth(needs_) + beside;
+    // The first way of fitting whose least widths fit the room the grid has; the last when none
+    // does, and the grid scrolls sideways.
+    const int room = sideways_->viewport()->width() - beside;
+    std::size_t step = 0;
+    while (step + 1 < fits_.size() && leastTableWidth(fits_[step].needs) > room)
+        ++step;
+    const Fit& fit = fits_[step];
+    const int padding = int(step) == tightPadding ? tightCellPaddingX : cellPaddingX;
+    if (padding != padding_) {
+        padding_ = padding;
+        static_cast<ReportCellDelegate*>(rows_->itemDelegate())->setPadding(padding);
+        static_cast<ReportCellDelegate*>(total_->itemDelegate())->setPadding(padding);
+        static_cast<ReportHeaderView*>(rows_->horizontalHeader())->setPadding(padding);
+        rows_->viewport()->update();
+        total_->viewport()->update();
+    }
+    const int least = leastTableWidth(fit.needs) + beside;
     if (inside_->minimumWidth() != least)
         inside_->setMinimumWidth(least);
-    const QList<int> widths = fittedColumnWidths(needs_, std::max(0, rows_->width() - beside));
+    const QList<int> widths = fittedColumnWidths(fit.needs, std::max(0, std::max(rows_->width(), least) - beside));
     bool broken = false;
     for (int i = 0; i < widths.size(); ++i) {
-        broken = broken || widths[i] < headWidths_.value(i);
+        broken = broken || widths[i] < fit.headWidths.value(i);
         if (rows_->columnWidth(i) != widths[i])
             rows_->setColumnWidth(i, widths[i]);
         if (total_->columnWidth(i) != widths[i])

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 
 class QScrollArea;
@@ -56,6 +57,8 @@ public:
     QTableView* rowsView() const { return rows_; }
     QTableView* totalView() const { return total_; }
     ReportGridModel* model() const { return model_; }
+    // The room left and right of each cell's text now: narrower in a grid short of room.
+    int cellPadding() const { return padding_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -74,8 +77,18 @@ private:
     ReportGridModel* totalModel_;
     QWidget* inside_;
     QScrollArea* sideways_;
-    QList<ColumnNeed> needs_;
-    QList<int> headWidths_; // each head on one line
+    // The ways the columns are fitted, each taken when the one before does not fit: heads broken
+    // onto two lines, then the heads of empty columns elided, then every head longer than its
+    // cells, then the cells' padding tightened.
+    struct Fit {
+        QList<ColumnNeed> needs;
+        QList<int> headWidths; // each head on one line
+    };
+    static constexpr int emptyColumnsNarrow = 1;
+    static constexpr int longHeadsElided = 2;
+    static constexpr int tightPadding = 3;
+    std::array<Fit, 4> fits_;
+    int padding_ = 6;
     bool currencySigns_ = true;
 };
 

@@ -4,11 +4,14 @@
 #include "core/widgets/report_grid.h"
 #include "support/test_support.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -75,7 +78,8 @@ QStringList cutCells(const ReportGrid& grid)
                 if (text.isEmpty() || column == 4 || column == 12)
                     continue;
                 // The text's fractional width: a delegate elides "1.534,00" (67.2 px) in 67 px.
-                const int need = int(std::ceil(QFontMetricsF(index.data(Qt::FontRole).value<QFont>()).horizontalAdvance(text))) + 12;
+                const int need = int(std::ceil(QFontMetricsF(index.data(Qt::FontRole).value<QFont>()).horizontalAdvance(text)))
+                    + 2 * grid.cellPadding();
                 if (view->columnWidth(column) < need)
                     cut << QStringLiteral("%1 (%2 of %3 px)").arg(text).arg(view->columnWidth(column)).arg(need);
             }
@@ -83,7 +87,81 @@ QStringList cutCells(const ReportGrid& grid)
     return cut;
 }
 
+// The tooltip over the head of `column`, empty when it has none.
+QString headTip(QTableView* view, int column)
+{
+    QHeaderView* header = view->horizontalHeader();
+    const QPoint middle(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
+    QHelpEvent help(QEvent::ToolTip, middle, header->viewport()->mapToGlobal(middle));
+    // A tooltip told to hide fades out a moment later: the last one is put away at once.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->inherits("QTipLabel"))
+            window->hide();
+    QApplication::sendEvent(header->viewport(), &help);
+    const QString shown = QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    return shown;
+}
+
 } // namespace
+
+// A partner card scrolled sideways at 1280 px while its heads of single long words (ACCOUNT over
+// "401", CURRENCY over "EUR") and the head of a column with nothing in it held their columns wide.
+// Short of room, the grid now narrows, in turn, its empty columns, then its heads longer than their
+// cells (never below a few letters), then its cells' padding, all before it scrolls; an elided head
+// shows whole in its tooltip, and no figure or reference is ever cut.
+TEST(ColumnFit, AReportGridShortOfRoomNarrowsEmptyColumnsAndLongHeadsBeforeItScrolls)
+{
+    constexpr int account = 2;
+    constexpr int supplierInvoice = 6; // empty in every row of this card
+    constexpr int currency = 11;
+    ReportTable table = partnerCard();
+    for (ReportRow& row : table.rows)
+        row[supplierInvoice] = std::monostate {};
+    ProviderContainer container;
+    ReportGrid grid(table);
+    setProviderContainer(&grid, &container);
+    auto* sideways = grid.findChild<QScrollArea*>("reportSideways");
+    ASSERT_NE(sideways, nullptr);
+    QTableView* rows = grid.rowsView();
+    int wide = 0;               // the width of the account column with room to spare
+    int narrowestWhole = 0;     // the narrowest grid that does not scroll
+    int accountThere = 0;       // the account column's width there
+    bool emptyFirst = false;    // the empty column's head elided while the account's head was whole
+    for (int width = 1900; width >= 600; width -= 20) {
+        SCOPED_TRACE(width);
+        grid.resize(width, 500);
+        grid.show();
+        drainEvents(5);
+        EXPECT_EQ(cutCells(grid), QStringList());
+        const bool scrolls = sideways->horizontalScrollBar()->maximum() > 0;
+        if (width == 1900) {
+            EXPECT_FALSE(scrolls);
+            for (int column = 0; column < table.columns.size(); ++column)
+                EXPECT_EQ(headTip(rows, column), QString()) << "with room to spare every head is whole: " << column;
+            EXPECT_EQ(grid.cellPadding(), 6);
+            wide = rows->columnWidth(account);
+        }
+        if (scrolls)
+            break;
+        narrowestWhole = width;
+        accountThere = rows->columnWidth(account);
+        const QString emptyTip = headTip(rows, supplierInvoice);
+        if (!emptyTip.isEmpty()) {
+            EXPECT_EQ(emptyTip, table.columns[supplierInvoice].label);
+            emptyFirst = emptyFirst || headTip(rows, account).isEmpty();
+        }
+    }
+    EXPECT_TRUE(emptyFirst) << "the empty column gives way before the heads over cells";
+    ASSERT_LT(narrowestWhole, 1280);
+    grid.resize(narrowestWhole, 500);
+    drainEvents(5);
+    EXPECT_LT(accountThere, wide) << "the account's head gives way to its short cells";
+    EXPECT_EQ(headTip(rows, account), table.columns[account].label);
+    EXPECT_EQ(headTip(rows, currency), table.columns[currency].label);
+    EXPECT_EQ(grid.cellPadding(), 4) << "the last room comes from the cells' padding";
+    EXPECT_EQ(sideways->horizontalScrollBar()->maximum(), 0);
+}
 
 // The partner card once shared its width by fixed proportions: at 1280 x 800 every amount and date
 // was cut ("2.721…", "19.01….", "F-2026-0…"). Figures now keep their width; the description gives way,
