@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QStyle>
 #include <QTableView>
+#include <QTextDocument>
 #include <QToolTip>
 
 #include <algorithm>
@@ -20,10 +21,6 @@ namespace {
 
 // Every row is measured up to this many; beyond it only the texts nearly as long as the longest.
 constexpr int rowsMeasuredWhole = 2000;
-
-// The width a text takes, to the next whole pixel: a delegate elides a text whose fractional width
-// passes its room by a fraction of a pixel ("1.534,00" is 67.2 px wide in the figures' font).
-int advanceOf(const QFontMetricsF& metrics, const QString& text) { return int(std::ceil(metrics.horizontalAdvance(text))); }
 
 int widthAtCap(const ColumnNeed& column, int cap)
 {
@@ -91,11 +88,11 @@ protected:
             return false;
         const QString text = index.data(Qt::DisplayRole).toString();
         const QRect cell = view_->visualRect(index);
-        if (text.isEmpty() || advanceOf(QFontMetricsF(fontOf_(index)), text) + 2 * padding_() <= cell.width()) {
+        if (text.isEmpty() || wholePixelWidth(QFontMetricsF(fontOf_(index)), text) + 2 * padding_() <= cell.width()) {
             QToolTip::hideText();
             return true;
         }
-        QToolTip::showText(help->globalPos(), text, view_->viewport(), cell);
+        showPlainTextTip(help->globalPos(), text, view_->viewport(), cell);
         return true;
     }
 
@@ -241,6 +238,13 @@ int leastTableWidth(const QList<ColumnNeed>& columns)
     return sum;
 }
 
+void showPlainTextTip(const QPoint& globalPos, const QString& text, QWidget* widget, const QRect& rect)
+{
+    QToolTip::showText(globalPos, Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNoWrap) : text, widget, rect);
+}
+
+int wholePixelWidth(const QFontMetricsF& metrics, const QString& text) { return int(std::ceil(metrics.horizontalAdvance(text))); }
+
 int widestCellText(const QAbstractItemModel* model, int column, const QFont& font, int padding)
 {
     const QFontMetricsF metrics(font);
@@ -254,7 +258,7 @@ int widestCellText(const QAbstractItemModel* model, int column, const QFont& fon
         longest = std::max<int>(longest, int(text.size()));
         // A text a fifth shorter than the longest is not wider in any font the tables use.
         if (row < rowsMeasuredWhole || text.size() * 5 >= longest * 4)
-            widest = std::max(widest, advanceOf(metrics, text));
+            widest = std::max(widest, wholePixelWidth(metrics, text));
     }
     return widest == 0 ? 0 : widest + 2 * padding;
 }

@@ -9,8 +9,12 @@
 #include <functional>
 
 class QAbstractItemModel;
+class QFontMetricsF;
 class QAbstractItemView;
 class QModelIndex;
+class QPoint;
+class QRect;
+class QWidget;
 class QTableView;
 
 namespace merivane {
@@ -35,6 +39,16 @@ QList<int> fittedColumnWidths(const QList<ColumnNeed>& columns, int available);
 
 // The sum of the columns' least widths: the narrowest the table goes before it scrolls sideways.
 int leastTableWidth(const QList<ColumnNeed>& columns);
+
+// The width `text` takes in `metrics`, to the next whole pixel: a text whose fractional width
+// passes its room by a fraction of a pixel is drawn elided ("1.534,00" is 67.2 px wide in the
+// figures' font). Every width a table is fitted to is measured so.
+int wholePixelWidth(const QFontMetricsF& metrics, const QString& text);
+
+// Shows `text` as it is in a tooltip over `rect` of `widget`: a text that looks like markup (a name
+// such as "<b>Arta</b>" from a file, the service or another user) is shown with its tags, never
+// drawn as rich text.
+void showPlainTextTip(const QPoint& globalPos, const QString& text, QWidget* widget, const QRect& rect);
 
 // The width of the widest Qt::DisplayRole text of `column` in `model`, in `font`, plus `padding`
 // on both sides. Long lists are measured on their longest texts, so a hundred thousand rows cost

@@ -4,6 +4,7 @@
 #include "core/utils/formats.h"
 #include "core/widgets/app_card.h"
 #include "core/widgets/column_fit.h"
+#include "core/widgets/wrapping_header.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -85,24 +86,15 @@ private:
     int padding_ = cellPaddingX;
 };
 
-// The narrowest width that shows `label` whole on at most two lines, broken at one of its spaces:
-// "BALANCE BEFORE" as "BALANCE" over "BEFORE". A single word stays on one line. Widths are taken to
-// the next whole pixel: a head a fraction of a pixel wider than its room is drawn elided.
-int twoLineWidth(const QFontMetricsF& metrics, const QString& label)
-{
-    qreal best = metrics.horizontalAdvance(label);
-    for (qsizetype at = label.indexOf(u' '); at > 0; at = label.indexOf(u' ', at + 1))
-        best = std::min(best, std::max(metrics.horizontalAdvance(label.left(at)), metrics.horizontalAdvance(label.mid(at + 1))));
-    return int(std::ceil(best));
-}
+// The narrowest width that shows `label` whole on the header's two lines at most: "BALANCE BEFORE"
+// as "BALANCE" over "BEFORE".
+int twoLineWidth(const QFontMetricsF& metrics, const QString& label) { return WrappingHeaderView::leastWidth(metrics, label, 2); }
 
 // The narrowest a head is elided to: its first four letters and the ellipsis ("LLOG…"). A head of
 // five letters or fewer stays whole.
 int elidedHeadWidth(const QFontMetricsF& metrics, const QString& label)
 {
-    if (label.size() <= 5)
-        return int(std::ceil(metrics.horizontalAdvance(label)));
-    return int(std::ceil(metrics.horizontalAdvance(label.left(4).trimmed() + QChar(0x2026))));
+    return wholePixelWidth(metrics, label.size() <= 5 ? label : label.left(4).trimmed() + QChar(0x2026));
 }
 
 // The header row: each column's label in upper case, small label style, letter spacing 0.5. A
@@ -177,7 +169,7 @@ protected:
             return true;
         }
         const QRect rect(sectionViewportPosition(section), 0, sectionSize(section), viewport()->height());
-        QToolTip::showText(help->globalPos(), label, viewport(), rect);
+        showPlainTextTip(help->globalPos(), label, viewport(), rect);
         return true;
     }
     QSize sectionSizeFromContents(int section) const override
@@ -417,15 +409,16 @@ void ReportGrid::measureColumns()
         const QString label = column.label.toUpper();
         const bool cuts = column.kind == ColumnKind::text && column.effectiveWidth() > widestUncutText;
         const int stretch = cuts ? int(column.effectiveWidth()) : 0;
-        const QFont font = cellStyle(theme, figure, false).font();
-        const QFont totalFont = cellStyle(theme, figure, true).font();
+        // The cells' texts are measured once; each way of fitting adds its own padding.
+        const int texts = std::max(widestCellText(model_, i, cellStyle(theme, figure, false).font(), 0),
+                                   widestCellText(totalModel_, i, cellStyle(theme, figure, true).font(), 0));
         for (int step = 0; step < int(fits_.size()); ++step) {
             const int padding = step == tightPadding ? tightCellPaddingX : cellPaddingX;
             // A pixel over the measure: the head is drawn on the header's own device.
-            const int headWidth = int(std::ceil(head.horizontalAdvance(label))) + 2 * padding + 1;
+            const int headWidth = wholePixelWidth(head, label) + 2 * padding + 1;
             const int brokenHeadWidth = twoLineWidth(head, label) + 2 * padding + 1;
             const int elidedWidth = std::min(brokenHeadWidth, elidedHeadWidth(head, label) + 2 * padding + 1);
-            const int cells = std::max(widestCellText(model_, i, font, padding), widestCellText(totalModel_, i, totalFont, padding));
+            const int cells = texts == 0 ? 0 : texts + 2 * padding;
             const int content = std::max(headWidth, cells);
             // The narrowest a head goes: broken onto two lines at first; a column with nothing in
             // it then elides its head, and after that every head longer than its cells does.

@@ -1,6 +1,8 @@
 #include "core/widgets/wrapping_header.h"
 
-#include <QFontMetrics>
+#include "core/widgets/column_fit.h"
+
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QStyleOptionHeader>
 
@@ -11,7 +13,7 @@ namespace {
 constexpr int mostLines = 3;
 
 // `head` broken at its spaces into lines no wider than `width`, each line as full as it goes.
-QStringList wrapped(const QFontMetrics& metrics, const QString& head, int width)
+QStringList wrapped(const QFontMetricsF& metrics, const QString& head, int width)
 {
     QStringList lines;
     QString line;
@@ -39,16 +41,16 @@ WrappingHeaderView::WrappingHeaderView(QWidget* parent)
     connect(this, &QHeaderView::sectionResized, this, [this] { fitLines(); });
 }
 
-int WrappingHeaderView::leastWidth(const QFontMetrics& metrics, const QString& head)
+int WrappingHeaderView::leastWidth(const QFontMetricsF& metrics, const QString& head, int lines)
 {
     // Between the longest word and the whole head, the narrowest width that takes few enough lines.
     int low = 0;
     for (const QString& word : head.split(u' ', Qt::SkipEmptyParts))
-        low = std::max(low, metrics.horizontalAdvance(word));
-    int high = std::max(low, metrics.horizontalAdvance(head));
+        low = std::max(low, wholePixelWidth(metrics, word));
+    int high = std::max(low, wholePixelWidth(metrics, head));
     while (low < high) {
         const int middle = (low + high) / 2;
-        if (wrapped(metrics, head, middle).size() <= mostLines)
+        if (wrapped(metrics, head, middle).size() <= lines)
             high = middle;
         else
             low = middle + 1;
@@ -56,16 +58,28 @@ int WrappingHeaderView::leastWidth(const QFontMetrics& metrics, const QString& h
     return low;
 }
 
-int WrappingHeaderView::textRoom(int width) const
+int WrappingHeaderView::margins() const
 {
     // The style's margins and the section's padding.
-    return width - 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this) - 8;
+    return 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this) + 8;
+}
+
+int WrappingHeaderView::textRoom(int width) const { return width - margins(); }
+
+int WrappingHeaderView::oneLineWidth(const QString& head) const
+{
+    return head.isEmpty() ? 0 : wholePixelWidth(QFontMetricsF(font()), head) + margins();
+}
+
+int WrappingHeaderView::brokenWidth(const QString& head) const
+{
+    return head.isEmpty() ? 0 : leastWidth(QFontMetricsF(font()), head, mostLines) + margins();
 }
 
 QString WrappingHeaderView::shownHead(int logicalIndex, int width) const
 {
     const QString head = model() ? model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString() : QString();
-    const QFontMetrics metrics = fontMetrics();
+    const QFontMetricsF metrics(font());
     const int room = textRoom(width);
     if (metrics.horizontalAdvance(head) <= room)
         return head;

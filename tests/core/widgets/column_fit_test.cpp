@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTextDocumentFragment>
 #include <QToolTip>
 #include <gtest/gtest.h>
 
@@ -221,4 +222,26 @@ TEST(ColumnFit, ATextTableKeepsItsReferencesWholeAsRowsArrive)
     }
     EXPECT_LT(view.columnWidth(1), view.fontMetrics().horizontalAdvance(model.item(0, 1)->text())) << "the subject gives way";
     EXPECT_EQ(view.horizontalHeader()->length(), view.viewport()->width());
+}
+
+// A cut cell's whole text comes from outside (a partner's name, an imported description): its
+// tooltip shows it as it is written, tags included, never drawn as markup.
+TEST(ColumnFit, ACutCellsTooltipShowsItsTextAsWritten)
+{
+    const QString name = QStringLiteral("<b>Arta</b> & Bros <img src=\"logo.png\"> Trading of the north");
+    QStandardItemModel model(1, 1);
+    model.setItem(0, 0, new QStandardItem(name));
+    QTableView view;
+    view.setModel(&model);
+    view.setColumnWidth(0, 60);
+    view.resize(200, 120);
+    showCutCellsInTooltips(&view, [&view](const QModelIndex&) { return view.font(); }, 4);
+    view.show();
+    drainEvents(3);
+    const QPoint middle = view.visualRect(model.index(0, 0)).center();
+    QHelpEvent help(QEvent::ToolTip, middle, view.viewport()->mapToGlobal(middle));
+    QApplication::sendEvent(view.viewport(), &help);
+    ASSERT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText(), name);
+    QToolTip::hideText();
 }

@@ -14,6 +14,7 @@
 #include "core/widgets/wrapping_header.h"
 
 #include <QAction>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -59,10 +60,10 @@ QFont personalNumberFont(const AppTheme& theme) { return MonoTextStyle::mono(the
 // The width the name column needs for the widest personal number under a name, its avatar beside.
 int widestPersonalNumber(const QAbstractItemModel* model, const AppTheme& theme)
 {
-    const QFontMetrics metrics(personalNumberFont(theme));
+    const QFontMetricsF metrics(personalNumberFont(theme));
     int widest = 0;
     for (int row = 0; row < model->rowCount(); ++row)
-        widest = std::max(widest, metrics.horizontalAdvance(model->index(row, EmployeesTableModel::Name).data(EmployeesTableModel::PersonalNumberRole).toString()));
+        widest = std::max(widest, wholePixelWidth(metrics, model->index(row, EmployeesTableModel::Name).data(EmployeesTableModel::PersonalNumberRole).toString()));
     return widest > 0 ? widest + avatarRoom + 2 * cellPadding : 0;
 }
 
@@ -356,8 +357,6 @@ void EmployeesTable::fitToWidth()
     auto* header = static_cast<WrappingHeaderView*>(view_->horizontalHeader());
     // The style's least section would widen the narrow columns past the width they were given.
     header->setMinimumSectionSize(0);
-    const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 8;
-    const QFontMetrics headMetrics = header->fontMetrics();
     QList<ColumnNeed> needs;
     for (int column = 0; column < EmployeesTableModel::ColumnCount; ++column) {
         if (column == EmployeesTableModel::Actions) {
@@ -365,8 +364,8 @@ void EmployeesTable::fitToWidth()
             continue;
         }
         const QString head = model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
-        const int headWidth = head.isEmpty() ? 0 : headMetrics.horizontalAdvance(head) + margin;
-        const int brokenHeadWidth = head.isEmpty() ? 0 : WrappingHeaderView::leastWidth(headMetrics, head) + margin;
+        const int headWidth = header->oneLineWidth(head);
+        const int brokenHeadWidth = header->brokenWidth(head);
         int cells = widestCellText(model_, column, cellFont(theme, column), cellPadding);
         if (column == EmployeesTableModel::Name && cells > 0)
             cells += avatarRoom;

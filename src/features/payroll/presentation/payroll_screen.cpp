@@ -30,7 +30,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
-#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -391,8 +390,6 @@ void PayrollScreen::fitTable()
     // give way next, and only a table narrower than all that scrolls sideways.
     auto* header = static_cast<WrappingHeaderView*>(table_->horizontalHeader());
     header->setMinimumSectionSize(0);
-    const QFontMetrics head = header->fontMetrics();
-    const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 8;
     QFont figures = model_->rowCount() > 0 ? model_->index(0, PayslipTableModel::Gross).data(Qt::FontRole).value<QFont>() : font();
     figures.setWeight(QFont::Bold); // the total row and the net column
     QFont names = table_->font();
@@ -400,8 +397,8 @@ void PayrollScreen::fitTable()
     QList<ColumnNeed> needs;
     for (int column = 0; column < PayslipTableModel::ColumnCount; ++column) {
         const QString text = model_->headerData(column, Qt::Horizontal).toString();
-        const int headWidth = head.horizontalAdvance(text) + margin;
-        const int brokenHeadWidth = WrappingHeaderView::leastWidth(head, text) + margin;
+        const int headWidth = header->oneLineWidth(text);
+        const int brokenHeadWidth = header->brokenWidth(text);
         const bool isName = column == PayslipTableModel::Name;
         const int cells = widestCellText(model_, column, isName ? names : figures, cellPadding);
         const int content = std::max(headWidth, cells);
