@@ -8,6 +8,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <deque>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -130,31 +132,23 @@ void appendDecimal(QByteArray& out, double value)
 }
 
 // The text cells of the workbook in order of first use: sheet by sheet, row by row, left to right.
-// The texts are kept as UTF-8 one after another in a single buffer, found again through a small
-// open-addressed table of their places, so a workbook of many texts holds each once and compactly.
+// A text is kept as a pointer to the cell's own string, which the caller's sheets hold until the
+// workbook is written, so a workbook of many texts adds only a pointer and a slot per distinct text
+// (a text the writer made or cleaned itself is kept here). They are found again through a small
+// open-addressed table of their indexes, hashed again from the texts when it grows.
 class SharedStrings {
 public:
     SharedStrings()
         : slots_(1024, -1)
     {
-        starts_.push_back(0);
     }
 
-    // The index of a text, added when it is new.
-    int indexOf(QByteArrayView utf8)
-    {
-        const quint32 hash = hashOf(utf8);
-        const size_t mask = slots_.size() - 1;
-        for (size_t i = hash & mask;; i = (i + 1) & mask) {
-            const qint32 index = slots_[i];
-            if (index < 0)
-                return add(utf8, hash, i);
-            if (hashes_[size_t(index)] == hash && textAt(index) == utf8)
-                return index;
-        }
-    }
+    // The index of `text`, added when it is new. `text` must outlive the table.
+    int indexOf(const QString& text) { return indexOf(text, &text); }
+    // The same for a text the caller does not keep: a new one is copied.
+    int indexOfMade(const QString& text) { return indexOf(text, nullptr); }
 
-    int size() const { return int(hashes_.size()); }
+    int size() const { return int(texts_.size()); }
 
     // The part's XML, handed to `out` piece by piece.
     void writeXml(const ZipPartSink& out) const
@@ -165,9 +159,13 @@ public:
         chunk.append(R"(" uniqueCount=")");
         appendInt(chunk, size());
         chunk.append(R"(">)");
-        for (int index = 0; index < size(); ++index) {
+        QStringEncoder encoder(QStringEncoder::Utf8);
+        QByteArray utf8;
+        for (const QString* text : texts_) {
+            utf8.resize(text->size() * 3);
+            utf8.resize(encoder.appendToBuffer(utf8.data(), *text) - utf8.constData());
             chunk.append(R"(<si><t xml:space="preserve">)");
-            appendEscaped(chunk, textAt(index));
+            appendEscaped(chunk, QByteArrayView(utf8));
             chunk.append("</t></si>");
             if (chunk.size() >= chunkSize) {
                 out(chunk);
@@ -179,30 +177,30 @@ public:
     }
 
 private:
-    static quint32 hashOf(QByteArrayView bytes)
+    static size_t hashOf(QStringView text) { return qHash(text, 0); }
+
+    int indexOf(QStringView text, const QString* kept)
     {
-        quint32 hash = 2166136261u; // FNV-1a
-        for (const char c : bytes)
-            hash = (hash ^ uchar(c)) * 16777619u;
-        return hash ^ (hash >> 15);
+        const size_t mask = slots_.size() - 1;
+        for (size_t i = hashOf(text) & mask;; i = (i + 1) & mask) {
+            const qint32 index = slots_[i];
+            if (index < 0)
+                return add(text, kept, i);
+            if (*texts_[size_t(index)] == text)
+                return index;
+        }
     }
 
-    QByteArrayView textAt(qint32 index) const
+    int add(QStringView text, const QString* kept, size_t slot)
     {
-        const quint32 start = starts_[size_t(index)];
-        return QByteArrayView(texts_.constData() + start, qsizetype(starts_[size_t(index) + 1] - start));
-    }
-
-    int add(QByteArrayView utf8, quint32 hash, size_t slot)
-    {
-        if (quint64(texts_.size()) + quint64(utf8.size()) > 0xFFFFFFFFull)
-            throw AppException(QStringLiteral("The workbook's texts pass 4 GiB"));
-        const qint32 index = qint32(hashes_.size());
-        texts_.append(utf8);
-        starts_.push_back(quint32(texts_.size()));
-        hashes_.push_back(hash);
+        if (texts_.size() >= size_t(std::numeric_limits<qint32>::max()))
+            throw AppException(QStringLiteral("The workbook has too many texts"));
+        if (!kept)
+            kept = &made_.emplace_back(text.toString());
+        const qint32 index = qint32(texts_.size());
+        texts_.push_back(kept);
         slots_[slot] = index;
-        if (hashes_.size() * 2 > slots_.size())
+        if (texts_.size() * 2 > slots_.size())
             grow();
         return index;
     }
@@ -211,8 +209,8 @@ private:
     {
         std::vector<qint32> larger(slots_.size() * 2, -1);
         const size_t mask = larger.size() - 1;
-        for (size_t index = 0; index < hashes_.size(); ++index) {
-            size_t i = hashes_[index] & mask;
+        for (size_t index = 0; index < texts_.size(); ++index) {
+            size_t i = hashOf(*texts_[index]) & mask;
             while (larger[i] >= 0)
                 i = (i + 1) & mask;
             larger[i] = qint32(index);
@@ -220,15 +218,19 @@ private:
         slots_ = std::move(larger);
     }
 
-    QByteArray texts_;
-    std::vector<quint32> starts_; // text i is texts_[starts_[i], starts_[i + 1])
-    std::vector<quint32> hashes_;
+    std::vector<const QString*> texts_;
+    std::deque<QString> made_; // texts of no cell: dates, flags, cleaned or cut texts
     std::vector<qint32> slots_;
 };
 
+// The rows of one sheet in order: the next one, or nullptr after the last. A row given stays
+// where it is until the next call; a listed sheet's rows stay for the whole workbook.
+using RowSource = std::function<const XlsxRow*()>;
+
 // Writes one worksheet part in a single pass over its rows, straight into its sink, so that
 // neither the rows nor the sheet's XML ever stand in memory whole. Texts go into `strings`, or
-// without one into their cells (inline strings).
+// without one into their cells (inline strings). With `strings` the rows must stay until the
+// workbook is written: the table keeps pointers to their texts.
 class SheetWriter {
 public:
     SheetWriter(SharedStrings* strings, ZipPartSink out, QString sheetName = QString(), XlsxCuts* cuts = nullptr)
@@ -240,13 +242,14 @@ public:
         chunk_.reserve(chunkSize + 2 * 1024);
     }
 
-    void write(const XlsxSheetStream& sheet)
+    // `sheet` gives the layout (its own rows are not read), `nextRow` the rows.
+    void write(const XlsxSheetStream& sheet, const RowSource& nextRow)
     {
         appendHead(sheet);
-        XlsxRow row;
-        for (int index = 0; sheet.nextRow && sheet.nextRow(row); ++index) {
+        int index = 0;
+        for (const XlsxRow* row = nextRow(); row; row = nextRow(), ++index) {
             rowIndex_ = index;
-            appendRow(row, index, index < sheet.headerRows);
+            appendRow(*row, index, index < sheet.headerRows);
             if (chunk_.size() >= chunkSize) {
                 out_(chunk_);
                 chunk_.resize(0);
@@ -302,10 +305,11 @@ private:
         return columnNames_[size_t(column)];
     }
 
-    // The UTF-8 text of a cell written as text (in utf8_), or false for a cell that writes nothing.
-    bool cellText(const XlsxCell& cell, int column, QByteArrayView& utf8)
+    // The text of a cell written as text, as UTF-8 in `utf8` (held in utf8_) and in text_; false
+    // for a cell that writes nothing. `own` tells whether text_ is the cell's string unchanged.
+    bool cellText(const XlsxCell& cell, int column, QByteArrayView& utf8, bool& own)
     {
-        QString text;
+        QString& text = text_;
         if (const auto* real = std::get_if<double>(&cell))
             text = QString::number(*real); // a value no number cell can hold ("nan", "inf")
         else
@@ -323,43 +327,63 @@ private:
             if (cuts_ && cuts_->cells++ == 0)
                 cuts_->first = sheetName_ + u'!' + QString::fromLatin1(columnName(column)) + QString::number(rowIndex_ + 1);
         }
+        const auto* cellString = std::get_if<QString>(&cell);
+        own = cellString && cellString->constData() == text.constData() && cellString->size() == text.size();
+        if (strings_)
+            return true; // the shared strings encode the text when they are written
         utf8_.resize(text.size() * 3);
         char* const end = encoder_.appendToBuffer(utf8_.data(), text);
         utf8 = QByteArrayView(utf8_.constData(), end - utf8_.constData());
         return true;
     }
 
+    // A cell's start: its reference only where it does not follow the cell written before it in
+    // the row (a reader places a cell without one right after the previous), then its style
+    // (none for the default, 0).
+    void beginCell(int column, int previous, QByteArrayView rowNumber)
+    {
+        if (column == previous + 1) {
+            chunk_.append("<c");
+            return;
+        }
+        chunk_.append(R"(<c r=")").append(columnName(column)).append(rowNumber).append('"');
+    }
+
     void appendRow(const XlsxRow& row, int index, bool header)
     {
-        char rowNumber[16];
-        const qsizetype rowNumberLength = std::to_chars(rowNumber, rowNumber + sizeof rowNumber, index + 1).ptr - rowNumber;
-        chunk_.append(R"(<row r=")").append(rowNumber, rowNumberLength).append(R"(">)");
+        char rowNumberText[16];
+        const QByteArrayView rowNumber(rowNumberText, std::to_chars(rowNumberText, rowNumberText + sizeof rowNumberText, index + 1).ptr - rowNumberText);
+        chunk_.append(R"(<row r=")").append(rowNumber).append(R"(">)");
+        int previous = -1;
         for (int column = 0; column < row.size(); ++column) {
             const XlsxCell& cell = row.at(column);
             if (std::holds_alternative<std::monostate>(cell))
                 continue;
             if (isNumberCell(cell)) {
-                chunk_.append(R"(<c r=")").append(columnName(column)).append(rowNumber, rowNumberLength);
-                chunk_.append(header ? R"(" s="1"><v>)" : R"(" s="2"><v>)");
+                beginCell(column, previous, rowNumber);
+                chunk_.append(header ? R"( s="1"><v>)" : R"( s="2"><v>)");
                 if (const auto* whole = std::get_if<qint64>(&cell))
                     appendInt(chunk_, *whole);
                 else
                     appendDecimal(chunk_, std::get<double>(cell));
                 chunk_.append("</v></c>");
+                previous = column;
                 continue;
             }
             QByteArrayView utf8;
-            if (!cellText(cell, column, utf8))
+            bool own = false;
+            if (!cellText(cell, column, utf8, own))
                 continue;
-            chunk_.append(R"(<c r=")").append(columnName(column)).append(rowNumber, rowNumberLength);
+            beginCell(column, previous, rowNumber);
+            previous = column;
             if (!strings_) {
-                chunk_.append(header ? R"(" t="inlineStr" s="1"><is><t xml:space="preserve">)" : R"(" t="inlineStr" s="0"><is><t xml:space="preserve">)");
+                chunk_.append(header ? R"( t="inlineStr" s="1"><is><t xml:space="preserve">)" : R"( t="inlineStr"><is><t xml:space="preserve">)");
                 appendEscaped(chunk_, utf8);
                 chunk_.append("</t></is></c>");
                 continue;
             }
-            chunk_.append(header ? R"(" t="s" s="1"><v>)" : R"(" t="s" s="0"><v>)");
-            appendInt(chunk_, strings_->indexOf(utf8));
+            chunk_.append(header ? R"( t="s" s="1"><v>)" : R"( t="s"><v>)");
+            appendInt(chunk_, own ? strings_->indexOf(*std::get_if<QString>(&cell)) : strings_->indexOfMade(text_));
             chunk_.append("</v></c>");
         }
         chunk_.append("</row>");
@@ -371,6 +395,7 @@ private:
     XlsxCuts* cuts_;
     int rowIndex_ = 0;
     QByteArray chunk_;
+    QString text_;
     QByteArray utf8_;
     QStringEncoder encoder_ {QStringEncoder::Utf8};
     std::vector<QByteArray> columnNames_;
@@ -545,25 +570,26 @@ QString sheetPartName(int index) { return QStringLiteral("xl/worksheets/sheet%1.
 
 QByteArray buildXlsx(const QList<XlsxSheet>& sheets, XlsxCuts* cuts)
 {
-    QList<XlsxSheetStream> streams;
-    for (const XlsxSheet& sheet : sheets) {
-        auto next = std::make_shared<qsizetype>(0);
-        streams.append({sheet.name, sheet.headerRows, sheet.merges, sheet.colWidths, [&sheet, next](XlsxRow& row) {
-                            if (*next >= sheet.rows.size())
-                                return false;
-                            row = sheet.rows.at((*next)++);
-                            return true;
-                        }});
-    }
+    QList<XlsxSheetStream> layouts;
+    for (const XlsxSheet& sheet : sheets)
+        layouts.append({sheet.name, sheet.headerRows, sheet.merges, sheet.colWidths, nullptr});
 
     // Each sheet is deflated straight into the archive as its rows are read; the shared strings are
-    // known only then and follow the sheets, so no part is held apart from the archive.
+    // known only then and follow the sheets, so no part is held apart from the archive. The rows
+    // are read where they stand, so the shared strings can point at their texts.
     SharedStrings strings;
-    const QList<QString> names = validSheetNames(requestedNames(streams));
+    const QList<QString> names = validSheetNames(requestedNames(layouts));
     ZipWriter zip;
-    addFixedParts(zip, streams);
-    for (int k = 0; k < int(streams.size()); ++k)
-        zip.add(sheetPartName(k), [&](const ZipPartSink& sink) { SheetWriter(&strings, sink, names.at(k), cuts).write(streams.at(k)); });
+    addFixedParts(zip, layouts);
+    for (int k = 0; k < int(sheets.size()); ++k) {
+        const QList<XlsxRow>& rows = sheets.at(k).rows;
+        qsizetype next = 0;
+        zip.add(sheetPartName(k), [&](const ZipPartSink& sink) {
+            SheetWriter(&strings, sink, names.at(k), cuts).write(layouts.at(k), [&]() -> const XlsxRow* {
+                return next < rows.size() ? &rows.at(next++) : nullptr;
+            });
+        });
+    }
     zip.add(QStringLiteral("xl/sharedStrings.xml"), [&strings](const ZipPartSink& sink) { strings.writeXml(sink); });
     return zip.finish();
 }
@@ -576,8 +602,15 @@ void writeStreamedXlsx(const QList<XlsxSheetStream>& sheets, QIODevice& device, 
     // The package keeps its shared-string part, empty: every text is in its cell.
     const SharedStrings none;
     zip.add(QStringLiteral("xl/sharedStrings.xml"), [&none](const ZipPartSink& sink) { none.writeXml(sink); });
-    for (int k = 0; k < int(sheets.size()); ++k)
-        zip.add(sheetPartName(k), [&](const ZipPartSink& sink) { SheetWriter(nullptr, sink, names.at(k), cuts).write(sheets.at(k)); });
+    for (int k = 0; k < int(sheets.size()); ++k) {
+        const XlsxSheetStream& sheet = sheets.at(k);
+        XlsxRow row;
+        zip.add(sheetPartName(k), [&](const ZipPartSink& sink) {
+            SheetWriter(nullptr, sink, names.at(k), cuts).write(sheet, [&]() -> const XlsxRow* {
+                return sheet.nextRow && sheet.nextRow(row) ? &row : nullptr;
+            });
+        });
+    }
     zip.finish();
 }
 

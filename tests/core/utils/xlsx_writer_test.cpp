@@ -63,11 +63,13 @@ TEST(XlsxWriter, CellsTakeTheirReferenceTypeAndStyle)
                                  {2.0, qint64(2), QString(), -7.0, true}},
         2);
     const QString xml = partOf(buildXlsx({s}), "xl/worksheets/sheet1.xml");
-    EXPECT_TRUE(xml.contains(R"(<row r="1"><c r="A1" t="s" s="1"><v>0</v></c><c r="B1" s="1"><v>7</v></c></row>)"));
+    // A cell names its place only after a gap in its row; readers put one without a name right
+    // after the cell before it. The default style (0) goes unsaid.
+    EXPECT_TRUE(xml.contains(R"(<row r="1"><c t="s" s="1"><v>0</v></c><c s="1"><v>7</v></c></row>)"));
     EXPECT_TRUE(xml.contains(R"(<row r="2"></row>)")) << "an empty header row is still written";
-    EXPECT_TRUE(xml.contains(R"(<row r="3"><c r="B3" t="s" s="0"><v>1</v></c><c r="C3" s="2"><v>5</v></c></row>)"));
-    EXPECT_TRUE(xml.contains(R"(<row r="4"><c r="A4" s="2"><v>2</v></c><c r="B4" s="2"><v>2</v></c>)"
-                             R"(<c r="D4" s="2"><v>-7</v></c><c r="E4" t="s" s="0"><v>2</v></c></row>)"));
+    EXPECT_TRUE(xml.contains(R"(<row r="3"><c r="B3" t="s"><v>1</v></c><c s="2"><v>5</v></c></row>)"));
+    EXPECT_TRUE(xml.contains(R"(<row r="4"><c s="2"><v>2</v></c><c s="2"><v>2</v></c>)"
+                             R"(<c r="D4" s="2"><v>-7</v></c><c t="s"><v>2</v></c></row>)"));
 }
 
 // Writing a number must not change it: the two-decimal style shows 0.13, the cell keeps 0.125.
@@ -80,7 +82,7 @@ TEST(XlsxWriter, DoublesKeepTheirExactValue)
         EXPECT_EQ(shortestDecimal(value).toDouble(), value);
     }
     const QString xml = partOf(buildXlsx({sheet("S", {{0.125}})}), "xl/worksheets/sheet1.xml");
-    EXPECT_TRUE(xml.contains(R"(<c r="A1" s="2"><v>0.125</v></c>)"));
+    EXPECT_TRUE(xml.contains(R"(<row r="1"><c s="2"><v>0.125</v></c></row>)"));
 }
 
 TEST(XlsxWriter, ColumnsAndMergesAreWrittenAroundTheData)
@@ -102,7 +104,13 @@ TEST(XlsxWriter, SharedStringsAreStoredOnceAndEscaped)
     EXPECT_TRUE(partOf(xlsx, "xl/sharedStrings.xml").endsWith(
         R"(<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" count="2" uniqueCount="2">)"
         R"(<si><t xml:space="preserve">same</t></si><si><t xml:space="preserve">&amp;&lt;&gt;&quot;'</t></si></sst>)"));
-    EXPECT_TRUE(partOf(xlsx, "xl/worksheets/sheet2.xml").contains(R"(<c r="A1" t="s" s="0"><v>0</v></c>)"));
+    EXPECT_TRUE(partOf(xlsx, "xl/worksheets/sheet2.xml").contains(R"(<row r="1"><c t="s"><v>0</v></c></row>)"));
+    // The table points at the cells' own texts; a text the writer makes (a date, a flag) is kept
+    // by the table, and the same characters in a cell share its entry either way round.
+    const QByteArray made = buildXlsx({sheet("M", {{QDate(2026, 3, 1), QString("true"), QString("2026-03-01"), true}})});
+    EXPECT_TRUE(partOf(made, "xl/sharedStrings.xml").contains(R"(uniqueCount="2"><si><t xml:space="preserve">2026-03-01</t></si>)"));
+    EXPECT_TRUE(partOf(made, "xl/worksheets/sheet1.xml")
+                    .contains(R"(<row r="1"><c t="s"><v>0</v></c><c t="s"><v>1</v></c><c t="s"><v>0</v></c><c t="s"><v>1</v></c></row>)"));
     EXPECT_TRUE(partOf(buildXlsx({sheet("E", {})}), "xl/sharedStrings.xml").contains(R"(count="0" uniqueCount="0"></sst>)"));
 }
 
