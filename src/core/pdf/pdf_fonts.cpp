@@ -3,7 +3,6 @@
 #include "core/async/errors.h"
 #include "core/theme/font_assets.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFontDatabase>
 #include <QHash>
@@ -45,15 +44,16 @@ QString familyOf(const QString& asset)
     // Documents are built on worker threads too; the registry is shared by all of them.
     static QMutex mutex;
     const QMutexLocker lock(&mutex);
+    // Keyed by the bytes themselves: the database holds the same bytes already, and a look-up
+    // hashes them once and compares them only with a registration of the same hash.
     static QHash<QByteArray, QString> registered;
-    const QByteArray key = QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
-    if (const auto found = registered.constFind(key); found != registered.constEnd())
+    if (const auto found = registered.constFind(bytes); found != registered.constEnd())
         return *found;
     const int id = QFontDatabase::addApplicationFontFromData(bytes);
     const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
     if (families.isEmpty())
         fail(QStringLiteral("Font %1 could not be loaded: not a font").arg(asset));
-    registered.insert(key, families.first());
+    registered.insert(bytes, families.first());
     return families.first();
 }
 

@@ -1400,31 +1400,32 @@ private:
             pixels = image.convertToFormat(QImage::Format_RGBA8888);
         }
         const bool gray = image.allGray();
-        QByteArray colour, mask;
-        colour.reserve(qsizetype(width) * height * (gray ? 1 : 3));
-        if (alpha)
-            mask.reserve(qsizetype(width) * height);
+        QByteArray colour(qsizetype(width) * height * (gray ? 1 : 3), Qt::Uninitialized);
+        QByteArray mask(alpha ? qsizetype(width) * height : 0, Qt::Uninitialized);
+        char* c = colour.data();
+        char* m = mask.data();
         for (int y = 0; y < height; ++y) {
-            const uchar* row = pixels.constScanLine(y);
-            for (int x = 0; x < width; ++x) {
-                const uchar* p = row + x * 4;
-                if (gray) {
-                    colour += char(p[0]);
-                } else {
-                    colour += char(p[0]);
-                    colour += char(p[1]);
-                    colour += char(p[2]);
+            const uchar* p = pixels.constScanLine(y);
+            for (int x = 0; x < width; ++x, p += 4) {
+                *c++ = char(p[0]);
+                if (!gray) {
+                    *c++ = char(p[1]);
+                    *c++ = char(p[2]);
                 }
                 if (alpha)
-                    mask += char(p[3]);
+                    *m++ = char(p[3]);
             }
         }
-        QCryptographicHash hash(QCryptographicHash::Sha1);
-        const QByteArray shape = QByteArray::number(width) + 'x' + QByteArray::number(height) + (gray ? "g" : "c") + (smooth_ ? "s" : "n");
-        hash.addData(shape);
-        hash.addData(colour);
-        hash.addData(mask);
-        const QByteArray digest = hash.result();
+        // Another image with the same pixels is the same picture. Its key is its shape and two
+        // differently seeded hashes of its pixels: 128 bits that cost a fraction of a digest, which
+        // took as long as the picture's compression.
+        QByteArray digest = QByteArray::number(width) + 'x' + QByteArray::number(height) + (gray ? "g" : "c") + (smooth_ ? "s" : "n");
+        for (const size_t seed : {size_t(0), size_t(1)}) {
+            for (const QByteArray* bytes : {&colour, &mask}) {
+                const size_t hash = qHash(QByteArrayView(*bytes), seed);
+                digest.append(reinterpret_cast<const char*>(&hash), qsizetype(sizeof hash));
+            }
+        }
         if (const auto found = imageByDigest_.constFind(digest); found != imageByDigest_.constEnd()) {
             imageByCacheKey_.insert(cacheKey, *found);
             return *found;
