@@ -1326,6 +1326,38 @@ private:
         content_ += ' ';
     }
 
+    // A closed rectangle that starts at element `i` (a move, then four lines back to its start,
+    // the first one across) as the one operator that draws the same outline in the same turn:
+    // "x y w h re", a fifth of the text. Its sides are the differences of its rounded corners, so
+    // it covers the same hundredths as the lines would.
+    bool appendRectangle(const QPainterPath& path, int i, const Placement& at)
+    {
+        if (i + 4 >= path.elementCount())
+            return false;
+        QPointF p[5];
+        for (int k = 0; k < 5; ++k) {
+            const QPainterPath::Element e = path.elementAt(i + k);
+            if (e.type != (k == 0 ? QPainterPath::MoveToElement : QPainterPath::LineToElement))
+                return false;
+            p[k] = e;
+        }
+        if (p[4] != p[0] || p[1].y() != p[0].y() || p[2].x() != p[1].x() || p[3].y() != p[2].y() || p[3].x() != p[0].x())
+            return false;
+        const double scale = at.wrapped ? 1e4 : 1e2;
+        const auto rounded = [&](double value) { return std::round(value * scale) / scale; };
+        const double left = rounded(p[0].x() + at.dx), top = rounded(p[0].y() + at.dy);
+        const int decimals = at.wrapped ? 4 : 2;
+        appendNumber(content_, left, decimals);
+        content_ += ' ';
+        appendNumber(content_, top, decimals);
+        content_ += ' ';
+        appendNumber(content_, rounded(p[1].x() + at.dx) - left, decimals);
+        content_ += ' ';
+        appendNumber(content_, rounded(p[2].y() + at.dy) - top, decimals);
+        content_ += " re\n";
+        return true;
+    }
+
     void appendPath(const QPainterPath& path, const Placement& at)
     {
         QPointF start, last;
@@ -1336,6 +1368,12 @@ private:
             case QPainterPath::MoveToElement:
                 if (open && last == start)
                     content_ += "h\n";
+                if (appendRectangle(path, i, at)) {
+                    start = last = e;
+                    open = false;
+                    i += 4;
+                    break;
+                }
                 appendPoint(e, at);
                 content_ += "m\n";
                 start = last = e;
