@@ -435,7 +435,7 @@ void PdfPath::draw(const PdfContext&, QPainter& painter, const QRectF& rect) con
 }
 
 PdfImage::PdfImage(const QByteArray& bytes, QSizeF box, PdfAlign align)
-    : image_(QImage::fromData(bytes)), box_(box), align_(align)
+    : image_(QImage::fromData(bytes)), png_(bytes.startsWith("\x89PNG") ? bytes : QByteArray()), box_(box), align_(align)
 {
 }
 
@@ -467,7 +467,7 @@ void PdfImage::draw(const PdfContext&, QPainter& painter, const QRectF& rect) co
     const QSize most(int(std::ceil(size.width() * 300 / 72)), int(std::ceil(size.height() * 300 / 72)));
     if (image_.width() > most.width() * 1.2 && most.width() > 0)
         painter.drawImage(target, image_.scaled(most, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    else
+    else if (png_.isEmpty() || !drawPdfPng(painter, target, image_, png_))
         painter.drawImage(target, image_);
 }
 

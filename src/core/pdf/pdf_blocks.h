@@ -180,6 +180,7 @@ public:
 
 private:
     QImage image_;
+    QByteArray png_; // the file the image was read from, when it is a PNG
     QSizeF box_;
     PdfAlign align_;
     QSizeF scaledSize(double width) const;

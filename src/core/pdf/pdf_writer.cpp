@@ -24,8 +24,9 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -494,6 +495,58 @@ struct Face {
 
 } // namespace
 
+// ---- PNG files
+
+// What a PDF reader needs of a PNG file to draw it from the file's own compressed data.
+struct PngData {
+    int width = 0;
+    int height = 0;
+    bool gray = false;
+    QByteArray data; // the IDAT chunks' bytes, one zlib stream
+};
+
+quint32 bigEndian32(const char* p)
+{
+    return quint32(uchar(p[0])) << 24 | quint32(uchar(p[1])) << 16 | quint32(uchar(p[2])) << 8 | quint32(uchar(p[3]));
+}
+
+// The data of a PNG file of 8-bit gray or RGB, not interlaced and without transparency, or nothing
+// for any other file (palettes, alpha, 16 bits, interlacing or damage).
+std::optional<PngData> pngDataOf(const QByteArray& png)
+{
+    static const char signature[] = "\x89PNG\r\n\x1a\n";
+    if (png.size() < 8 + 25 || std::memcmp(png.constData(), signature, 8) != 0)
+        return std::nullopt;
+    PngData file;
+    bool header = false;
+    for (qsizetype at = 8; at + 12 <= png.size();) {
+        const quint32 length = bigEndian32(png.constData() + at);
+        const QByteArrayView type(png.constData() + at + 4, 4);
+        const char* data = png.constData() + at + 8;
+        if (length > quint32(png.size() - at - 12))
+            return std::nullopt;
+        if (type == "IHDR") {
+            if (length != 13)
+                return std::nullopt;
+            const int depth = uchar(data[8]), colourType = uchar(data[9]), interlace = uchar(data[12]);
+            file.width = int(bigEndian32(data));
+            file.height = int(bigEndian32(data + 4));
+            if (depth != 8 || (colourType != 0 && colourType != 2) || interlace != 0 || file.width <= 0 || file.height <= 0)
+                return std::nullopt;
+            file.gray = colourType == 0;
+            header = true;
+        } else if (!header || type == "tRNS") {
+            return std::nullopt;
+        } else if (type == "IDAT") {
+            file.data.append(data, qsizetype(length));
+        } else if (type == "IEND") {
+            return file.data.isEmpty() ? std::nullopt : std::optional<PngData>(std::move(file));
+        }
+        at += 12 + qsizetype(length);
+    }
+    return std::nullopt;
+}
+
 // ---- the engine
 
 class PdfPaintEngine : public QPaintEngine {
@@ -636,7 +689,21 @@ public:
         const QRect area = source.toAlignedRect().intersected(whole);
         if (area.isEmpty())
             return;
-        const int index = imageIndexOf(area == whole ? image : image.copy(area));
+        drawPicture(rect, imageIndexOf(area == whole ? image : image.copy(area)));
+    }
+
+    // The whole of `image`, read from the PNG file `png`, whose data becomes the picture's as it
+    // is when the file allows.
+    void drawPng(const QRectF& rect, const QImage& image, const QByteArray& png)
+    {
+        if (image.isNull() || rect.isEmpty())
+            return;
+        const int index = pngIndexOf(image, png);
+        drawPicture(rect, index >= 0 ? index : imageIndexOf(image));
+    }
+
+    void drawPicture(const QRectF& rect, int index)
+    {
         const Placement at = place();
         setFillAlpha(1.0);
         content_ += "q ";
@@ -1065,8 +1132,12 @@ private:
     // photograph for next to nothing.
     int writeStream(const QByteArray& dictionary, const QByteArray& data, int level = Z_BEST_COMPRESSION)
     {
+        return writeDeflatedStream(dictionary, deflated(data, level));
+    }
+    // The same for data already Flate-compressed.
+    int writeDeflatedStream(const QByteArray& dictionary, const QByteArray& body)
+    {
         const int number = newObject();
-        const QByteArray body = deflated(data, level);
         beginObject(number);
         out_ += "<< ";
         out_ += dictionary;
@@ -1415,6 +1486,50 @@ private:
     }
 
     // -- images
+
+    // The picture of a PNG file stored as the file has it, its rows' filters undone by the
+    // reader (predictor 15): nothing is decoded or compressed again. Only files of 8-bit gray or
+    // RGB, not interlaced, without transparency, whose size is the image's, qualify; -1 for any
+    // other.
+    int pngIndexOf(const QImage& image, const QByteArray& png)
+    {
+        const qint64 cacheKey = image.cacheKey() * 2 + (smooth_ ? 1 : 0);
+        if (const auto found = imageByCacheKey_.constFind(cacheKey); found != imageByCacheKey_.constEnd())
+            return *found;
+        if (image.hasAlphaChannel())
+            return -1;
+        const std::optional<PngData> file = pngDataOf(png);
+        if (!file || file->width != image.width() || file->height != image.height())
+            return -1;
+        QByteArray digest = "png" + QByteArray(smooth_ ? "s" : "n");
+        for (const size_t seed : {size_t(0), size_t(1)}) {
+            const size_t hash = qHash(QByteArrayView(png), seed);
+            digest.append(reinterpret_cast<const char*>(&hash), qsizetype(sizeof hash));
+        }
+        if (const auto found = imageByDigest_.constFind(digest); found != imageByDigest_.constEnd()) {
+            imageByCacheKey_.insert(cacheKey, *found);
+            return *found;
+        }
+        const int colours = file->gray ? 1 : 3;
+        QByteArray dictionary = "/Type /XObject /Subtype /Image /Width ";
+        appendInt(dictionary, file->width);
+        dictionary += " /Height ";
+        appendInt(dictionary, file->height);
+        dictionary += file->gray ? " /BitsPerComponent 8 /ColorSpace /DeviceGray" : " /BitsPerComponent 8 /ColorSpace /DeviceRGB";
+        if (smooth_)
+            dictionary += " /Interpolate true";
+        dictionary += " /DecodeParms << /Predictor 15 /Colors ";
+        appendInt(dictionary, colours);
+        dictionary += " /BitsPerComponent 8 /Columns ";
+        appendInt(dictionary, file->width);
+        dictionary += " >>";
+        const int object = writeDeflatedStream(dictionary, file->data);
+        const int index = int(images_.size());
+        images_.push_back(object);
+        imageByCacheKey_.insert(cacheKey, index);
+        imageByDigest_.insert(digest, index);
+        return index;
+    }
 
     int imageIndexOf(const QImage& image)
     {
@@ -1765,6 +1880,17 @@ int PdfWriter::metric(PaintDeviceMetric metric) const
 }
 
 bool isPdfWriter(const QPaintDevice* device) { return dynamic_cast<const PdfWriter*>(device) != nullptr; }
+
+bool drawPdfPng(QPainter& painter, const QRectF& rect, const QImage& image, const QByteArray& png)
+{
+    auto* writer = dynamic_cast<PdfWriter*>(painter.device());
+    if (!writer || painter.paintEngine() != writer->paintEngine())
+        return false;
+    auto* engine = static_cast<PdfPaintEngine*>(writer->paintEngine());
+    engine->syncState();
+    engine->drawPng(rect, image, png);
+    return true;
+}
 
 bool drawPdfGlyphRun(QPainter& painter, const QPointF& position, const QGlyphRun& run, const QString& text)
 {

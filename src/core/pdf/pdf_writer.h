@@ -9,12 +9,14 @@
 #include <QDateTime>
 #include <QPaintDevice>
 #include <QPointF>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 
 #include <memory>
 
 class QGlyphRun;
+class QImage;
 class QPainter;
 
 namespace merivane {
@@ -56,6 +58,12 @@ private:
 // `position` when `painter` paints on a PdfWriter, with the painter's pen colour; returns false,
 // drawing nothing, on any other device.
 bool drawPdfGlyphRun(QPainter& painter, const QPointF& position, const QGlyphRun& run, const QString& text);
+
+// Draws `image` into `rect` when `painter` paints on a PdfWriter, as drawImage would; `png` is the
+// PNG file the image was read from, whose compressed data the picture keeps as it is where the
+// file's kind allows, so its pixels are not compressed again. Returns false, drawing nothing, on
+// any other device.
+bool drawPdfPng(QPainter& painter, const QRectF& rect, const QImage& image, const QByteArray& png);
 
 // A moment in the form PDF files date things: "D:20260615103000+02'00'", "D:20260615083000Z".
 QString pdfDateOf(const QDateTime& moment);

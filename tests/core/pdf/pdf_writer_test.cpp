@@ -5,6 +5,7 @@
 #include "core/pdf/pdf_writer.h"
 #include "support/pdf_probe.h"
 
+#include <QBuffer>
 #include <QFontDatabase>
 #include <QImage>
 #include <QPainter>
@@ -309,6 +310,53 @@ TEST(PdfWriterTest, APictureOnEveryPageIsStoredOnce)
         const QColor c = probe.page(p, 72).pixelColor(60, 50);
         EXPECT_LT(c.red(), 80) << "page " << p;
         EXPECT_GT(c.blue(), 150) << "page " << p;
+    }
+}
+
+// A PNG of 8-bit gray or RGB keeps its file's compressed data, with the rows' filters left for the
+// reader to undo; every other PNG is decoded and stored as pixels. Either way the page shows the
+// same pixels as the picture drawn from the decoded image.
+TEST(PdfWriterTest, APngKeepsItsOwnDataWhereItsKindAllows)
+{
+    MERIVANE_REQUIRE_PDF_TOOLS();
+    QImage drawing(90, 40, QImage::Format_RGB32);
+    drawing.fill(Qt::white);
+    {
+        QPainter painter(&drawing);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(QColor(200, 30, 30));
+        painter.drawEllipse(QRectF(5, 5, 30, 30));
+        painter.fillRect(QRectF(45, 10, 40, 20), QColor(20, 90, 160));
+    }
+    QImage translucent = drawing.convertToFormat(QImage::Format_ARGB32);
+    translucent.setPixelColor(0, 0, QColor(0, 0, 0, 10));
+    const struct {
+        const char* what;
+        QImage image;
+        bool kept;
+    } cases[] = {
+        {"RGB", drawing, true},
+        {"gray", drawing.convertToFormat(QImage::Format_Grayscale8), true},
+        {"palette", drawing.convertToFormat(QImage::Format_Indexed8), false},
+        {"alpha", translucent, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(c.image.save(&buffer, "PNG"));
+        const auto render = [](PdfBlockPtr picture) {
+            PdfDocument doc;
+            doc.add(std::move(picture));
+            return doc.render();
+        };
+        const QByteArray fromFile = render(std::make_shared<PdfImage>(png, QSizeF(90, 40)));
+        const QByteArray fromPixels = render(std::make_shared<PdfImage>(QImage::fromData(png), QSizeF(90, 40)));
+        EXPECT_EQ(fromFile.contains("/Predictor 15"), c.kept);
+        const PdfProbe probe(fromFile);
+        expectClean(probe);
+        EXPECT_EQ(probe.page(1, 144), PdfProbe(fromPixels).page(1, 144));
     }
 }
 
