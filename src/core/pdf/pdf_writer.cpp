@@ -214,17 +214,21 @@ QByteArray fontFileOf(const QRawFont& font, bool cff)
     put16(count * 16 - power * 16);
     quint32 offset = 12 + count * 16;
     for (const auto& [tag, table] : tables) {
-        QByteArray padded = table;
-        padded.append((4 - padded.size() % 4) % 4, '\0');
+        // The sum of the table's big-endian words, the last one padded with zeros.
+        const auto* bytes = reinterpret_cast<const quint8*>(table.constData());
+        const qsizetype size = table.size();
         quint32 sum = 0;
-        for (qsizetype i = 0; i < padded.size(); i += 4)
-            sum += (quint32(quint8(padded[i])) << 24) | (quint32(quint8(padded[i + 1])) << 16)
-                | (quint32(quint8(padded[i + 2])) << 8) | quint32(quint8(padded[i + 3]));
+        for (qsizetype i = 0; i < size; i += 4) {
+            quint32 word = 0;
+            for (qsizetype k = i; k < i + 4; ++k)
+                word = (word << 8) | (k < size ? bytes[k] : 0u);
+            sum += word;
+        }
         out += tag;
         put32(sum);
         put32(offset);
-        put32(quint32(table.size()));
-        offset += quint32(padded.size());
+        put32(quint32(size));
+        offset += quint32((size + 3) & ~qsizetype(3));
     }
     for (const auto& [tag, table] : tables) {
         out += table;
