@@ -52,9 +52,10 @@ class Deflate {
 public:
     Deflate()
     {
-        // Level 3 with a 32 KiB window: on sheet XML about twice as fast as zlib's default level 6,
-        // for a file about a fifth larger.
-        if (deflateInit2(&stream_, 3, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        // Level 3: on sheet XML about twice as fast as zlib's default level 6, for a file about a
+        // fifth larger. A 16 KiB window and memory level 7 hold the deflater in 128 KiB instead of
+        // 256: a sheet's rows repeat within a few rows, and its file comes out no larger.
+        if (deflateInit2(&stream_, 3, Z_DEFLATED, -14, 7, Z_DEFAULT_STRATEGY) != Z_OK)
             throw AppException(QStringLiteral("deflateInit2 failed"));
     }
     ~Deflate() { deflateEnd(&stream_); }
