@@ -75,24 +75,29 @@ void appendInt(QByteArray& out, long long value)
 // the string's end, an escape or a line end.
 void appendGlyph(QByteArray& out, unsigned glyph)
 {
+    char bytes[4];
+    int count = 0;
     for (const char byte : {char((glyph >> 8) & 0xff), char(glyph & 0xff)}) {
         switch (byte) {
         case '(':
         case ')':
         case '\\':
-            out += '\\';
-            out += byte;
+            bytes[count++] = '\\';
+            bytes[count++] = byte;
             break;
         case '\r':
-            out += "\\r";
+            bytes[count++] = '\\';
+            bytes[count++] = 'r';
             break;
         case '\n':
-            out += "\\n";
+            bytes[count++] = '\\';
+            bytes[count++] = 'n';
             break;
         default:
-            out += byte;
+            bytes[count++] = byte;
         }
     }
+    out.append(bytes, count);
 }
 
 void appendHex4(QByteArray& out, unsigned value)
