@@ -491,6 +491,15 @@ QString AppTheme::styleSheet() const
                         "{ border: 2px solid %1; }\n")
              .arg(css(c.error));
     s += QStringLiteral("QLineEdit:disabled, QComboBox:disabled, QAbstractSpinBox:disabled { color: %1; }\n").arg(css(disabledText));
+    // Roomy inputs, inside a widget whose "inputs" property is "roomy" (the sign-in and sign-up
+    // forms): an outline with a radius of 12, thicker in the accent when focused, and body text of
+    // 15.5. The selectors name the property, so they outrank every rule above in every state.
+    const QString roomy = QStringLiteral("QWidget[inputs=\"roomy\"] QLineEdit");
+    s += QStringLiteral("%1 { border: 1px solid %2; border-radius: 12px; font-size: %3; }\n"
+                        "%1:focus { border: 2px solid %4; }\n"
+                        "%1[error=\"true\"] { border: 1px solid %5; }\n"
+                        "%1[error=\"true\"]:focus { border: 2px solid %5; }\n")
+             .arg(roomy, css(c.outline), pt(15.5), css(c.primary), css(c.error));
     // Drop-downs show their arrow and date fields a calendar, so neither looks like a text field.
     s += QStringLiteral("QComboBox { padding-right: 30px; }\n"
                         "QComboBox:focus { padding-right: 29px; }\n"

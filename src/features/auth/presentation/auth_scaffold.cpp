@@ -77,24 +77,15 @@ AuthPitch AuthPitch::office(const AppL10n& l10n)
                       "Za firme i knjigovodstvene kancelarije na Kosovu")};
 }
 
-QString authFieldsTheme(const AppTheme& theme)
-{
-    const AppColors& c = theme.colors();
-    const QString size = QString::number(pointsForPixels(15.5), 'f', 2);
-    // The insets are the application's: the inputs are taller, and their text stays centred.
-    return QStringLiteral("QLineEdit { border: 1px solid %1; border-radius: 12px; font-size: %2pt; }\n"
-                          "QLineEdit:focus { border: 2px solid %3; }\n"
-                          "QLineEdit[error=\"true\"] { border: 1px solid %4; }\n"
-                          "QLineEdit[error=\"true\"]:focus { border: 2px solid %4; }\n")
-        .arg(c.outline.name(QColor::HexArgb), size, c.primary.name(QColor::HexArgb), c.error.name(QColor::HexArgb));
-}
-
 AuthScaffold::AuthScaffold(QWidget* formBody, QWidget* parent)
     : ConsumerWidget(parent)
     , formBody_(formBody)
 {
-    // Set before the children are made: a sheet set afterwards restyles every widget below again.
-    setStyleSheet(authFieldsTheme(AppTheme::dark()));
+    // The inputs take the theme's roomy look. A rule of the application's sheet, never a sheet of
+    // the scaffold's own: a widget with its own sheet restyles everything inside it each time it or
+    // an ancestor gets a new parent, as a page does when the router shows it. Set before the
+    // children are made, so that the rules match them as they are first styled.
+    setProperty("inputs", QStringLiteral("roomy"));
     auto* form = new QWidget;
     formColumn_ = new QVBoxLayout(form);
     formColumn_->setContentsMargins(0, 0, 0, 0);
@@ -109,7 +100,10 @@ AuthScaffold::AuthScaffold(QWidget* formBody, QWidget* parent)
     formColumn_->addWidget(subtitle_);
     formColumn_->addSpacing(22);
     formColumn_->addWidget(formBody_);
-    formBody_->show();
+    // Shown with the page, unless the caller hid it: showing it now would style and lay it out
+    // before the page has its place, and again once it has.
+    if (formBody_->testAttribute(Qt::WA_WState_ExplicitShowHide) && formBody_->isHidden())
+        formBody_->show();
 
     auto* body = new AuthColumn;
     column_ = body;

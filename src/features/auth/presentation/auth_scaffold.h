@@ -1,7 +1,7 @@
 #pragma once
 // The look shared by the sign-in, password and sign-up pages: AuthScaffold (the onboarding frame
 // with a card holding a title, a subtitle and the form, and the trust lines under it), the pitch
-// line of its footer and the roomier input look of the auth forms.
+// line of its footer; its forms have the roomy inputs of the theme.
 #include "core/l10n/app_l10n.h"
 #include "core/state/consumer_widget.h"
 
@@ -10,7 +10,6 @@ class QVBoxLayout;
 
 namespace merivane {
 
-class AppTheme;
 class FlowLayout;
 class OnboardingFrame;
 
@@ -20,10 +19,6 @@ struct AuthPitch {
     // For businesses and accounting offices, in the language of `l10n`.
     static AuthPitch office(const AppL10n& l10n);
 };
-
-// The style sheet of the inputs of the auth forms: outlined with radius 12, a thicker border in the
-// accent when focused, and body text of 15.5.
-QString authFieldsTheme(const AppTheme& theme);
 
 class AuthScaffold : public ConsumerWidget {
     Q_OBJECT
