@@ -33,9 +33,7 @@ QCoro::Task<> takeUpSessionLink(std::shared_ptr<AuthClient> auth, QUrl link, QPo
     // Without a connection the link may work later; otherwise it was used, has expired or was
     // asked for on another device, and only a new mail helps.
     showSnackBar(window, offline ? authErrorMessage(*l10n, std::make_exception_ptr(AuthException(AuthFailure::network)))
-                                 : l10n->pick("Kjo lidhje nuk mund të përdoret më. Kërko një të re.",
-                                              "This link can no longer be used. Request a new one.",
-                                              "Ovaj link se više ne može koristiti. Zatraži novi."));
+                                 : l10n->translate("SessionLinks", "This link can no longer be used. Request a new one."));
 }
 
 } // namespace

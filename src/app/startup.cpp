@@ -86,12 +86,8 @@ std::unique_ptr<AppSession> startMerivane(const StartOptions& options)
 QString preferencesResetNotice(const AppL10n& l10n, const QString& keptAt)
 {
     return l10n
-        .pick("Skedari i cilësimeve ishte i dëmtuar, prandaj cilësimet u kthyen në parazgjedhjet. Skedari i vjetër "
-              "u ruajt te %1.",
-              "The settings file was damaged, so your settings were reset to their defaults. The old file was kept "
-              "at %1.",
-              "Datoteka podešavanja je bila oštećena, pa su podešavanja vraćena na podrazumevana. Stara datoteka je "
-              "sačuvana na %1.")
+        .translate("Startup", "The settings file was damaged, so your settings were reset to their defaults. The old file was kept "
+              "at %1.")
         .arg(QDir::toNativeSeparators(keptAt));
 }
 

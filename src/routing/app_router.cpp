@@ -120,18 +120,14 @@ std::vector<RouteNode> pagesInsideTheShell(Ref ref)
         route(AppRoute::vat, vatScreen),
         route(AppRoute::officeStatements, [l10n](const RouterState&) {
             const auto texts = l10n();
-            return clientScopedPage(texts->pick("Pasqyrat Financiare", "Financial statements", "Finansijski izveštaji"),
-                                    texts->pick("Bilanci, të ardhurat, rrjedha e parasë dhe ekuiteti",
-                                                "Income statement, balance sheet, cash flow and equity",
-                                                "Bilans uspeha, bilans stanja, tokovi gotovine i kapital"),
+            return clientScopedPage(texts->translate("AppRouter", "Financial statements"),
+                                    texts->translate("AppRouter", "Income statement, balance sheet, cash flow and equity"),
                                     reportsScreen());
         }),
         route(AppRoute::officeDepreciation, [l10n](const RouterState&) {
             const auto texts = l10n();
-            return clientScopedPage(texts->pick("Zhvlerësimi", "Depreciation", "Amortizacija"),
-                                    texts->pick("Zhvlerësim linear, regjistruar çdo muaj.",
-                                                "Straight-line depreciation, posted monthly.",
-                                                "Linearna amortizacija, knjižena mesečno."),
+            return clientScopedPage(texts->translate("AppRouter", "Depreciation"),
+                                    texts->translate("AppRouter", "Straight-line depreciation, posted monthly."),
                                     assetsScreen());
         }),
         route(AppRoute::reports, reportsScreen),

@@ -28,10 +28,9 @@ NotFoundScreen::NotFoundScreen(QWidget* parent)
 void NotFoundScreen::build(WidgetRef& ref)
 {
     const auto l10n = ref.watch(appL10nProvider);
-    state_->setTitle(l10n->pick("Asgjë këtu", "Nothing here", "Ništa ovde"));
-    state_->setMessage(l10n->pick("Adresa mund të ketë ndryshuar.", "The address may have changed.",
-                                  "Adresa je možda promenjena."));
-    home_->setText(l10n->pick("Kthehu te paneli", "Back to the dashboard", "Nazad na panel"));
+    state_->setTitle(l10n->translate("NotFoundScreen", "Nothing here"));
+    state_->setMessage(l10n->translate("NotFoundScreen", "The address may have changed."));
+    home_->setText(l10n->translate("NotFoundScreen", "Back to the dashboard"));
 }
 
 } // namespace merivane

@@ -39,12 +39,10 @@ Chat sampleChat(const AppL10n& t)
     const auto assistant = [](const QString& text) { return ChatMessage {ChatRole::assistant, {TextPart {text}}, std::nullopt}; };
     Chat chat;
     chat.id = QStringLiteral("sample");
-    chat.title = t.pick("Faturë për Blerja", "Invoice for Blerja", "Faktura za Blerja");
+    chat.title = t.translate("Main", "Invoice for Blerja");
     chat.updatedAt = QDateTime(QDate(2026, 3, 5), QTime(14, 7));
     chat.messages = {
-        user(t.pick("Krijo një faturë nga Alfa për Blerja Sh.p.k., konsulencë, 100 €",
-                    "Create an invoice from Alfa for Blerja Sh.p.k., consulting, 100 €",
-                    "Napravi fakturu od Alfa za Blerja Sh.p.k., konsalting, 100 €")),
+        user(t.translate("Main", "Create an invoice from Alfa for Blerja Sh.p.k., consulting, 100 €")),
         ChatMessage {ChatRole::assistant, {ToolCallPart {"t1", "create_invoice", Row::object()}, ToolCallPart {"t2", "send_invoice_email", Row::object()}},
                      std::nullopt},
         ChatMessage {ChatRole::user,
@@ -54,12 +52,8 @@ Chat sampleChat(const AppL10n& t)
                                       false},
                       ToolResultPart {"t2", "send_invoice_email", Row {{"error", "the user declined"}}, true}},
                      std::nullopt},
-        assistant(t.pick("Fatura F-2026-0042 u krijua: 100,00 € neto dhe 18,00 € TVSH, gjithsej 118,00 €. Afati i pagesës është 04.04.2026. "
-                         "Nuk e dërgova me email, siç kërkove.",
-                         "Invoice F-2026-0042 is created: 100.00 € net and 18.00 € VAT, 118.00 € in all. Payment is due on 04.04.2026. "
-                         "I did not e-mail it, as you asked.",
-                         "Faktura F-2026-0042 je napravljena: 100,00 € neto i 18,00 € PDV, ukupno 118,00 €. Rok plaćanja je 04.04.2026. "
-                         "Nisam je poslao emailom, kako si tražio.")),
+        assistant(t.translate("Main", "Invoice F-2026-0042 is created: 100.00 € net and 18.00 € VAT, 118.00 € in all. Payment is due on 04.04.2026. "
+                         "I did not e-mail it, as you asked.")),
         ChatMessage {ChatRole::assistant, {ToolCallPart {"t3", "produce_atk_book", Row::object()}}, std::nullopt},
         ChatMessage {ChatRole::user,
                      {ToolResultPart {"t3", "produce_atk_book",
@@ -102,7 +96,7 @@ int main(int argc, char** argv)
     QCoro::waitFor(chats->save(sample));
     Chat older = sample;
     older.id = QStringLiteral("older");
-    older.title = l10n->pick("Afati i TVSH-së për shkurt", "VAT due date for February", "Rok za PDV za februar");
+    older.title = l10n->translate("Main", "VAT due date for February");
     older.updatedAt = QDateTime(QDate(2026, 3, 2), QTime(9, 0));
     QCoro::waitFor(chats->save(older));
     ProviderContainer container({backendProvider.overrideWithValue(Backend::local),
@@ -123,7 +117,7 @@ int main(int argc, char** argv)
     if (scene != QLatin1String("welcome")) {
         exchange->openChat(sample);
         settle();
-        QCoro::waitFor(exchange->send(l10n->pick("Dërgoja me email", "E-mail it", "Pošalji emailom")));
+        QCoro::waitFor(exchange->send(l10n->translate("Main", "E-mail it")));
         settle();
     }
     QWidget* grabbed = dialog;
@@ -136,7 +130,7 @@ int main(int argc, char** argv)
         action.number = QStringLiteral("F-2026-0043");
         action.gross = 236;
         InvoiceLine line;
-        line.description = l10n->pick("Konsulencë", "Consulting", "Konsalting");
+        line.description = l10n->translate("Main", "Consulting");
         line.quantity = 2;
         line.unitPrice = 100;
         action.lines = {line};

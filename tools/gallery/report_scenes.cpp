@@ -92,7 +92,7 @@ int merivane::runReportScene(const QString& scene, const QString& theme, const Q
         const Period year {QDate(2026, 1, 1), QDate(2026, 12, 31)};
         StatementForm form = formFromBuiltIn(*l10n, QStringLiteral("is"),
                                              builtInLinesOf(FinancialStatements::incomeStatement(Balances(), year)),
-                                             l10n->pick("Pasqyra e të ardhurave (imja)", "Income statement (mine)", "Bilans uspeha (moj)"));
+                                             l10n->translate("ReportScenes", "Income statement (mine)"));
         form.rows[2].subtract = true;
         form.rows[2].factor = 0.5;
         QCoro::connect(showFormEditor(&window, QStringLiteral("is"), form, builtInKeys(QStringLiteral("is"))), &window, [] {});

@@ -109,9 +109,7 @@ void failUnstored(const std::exception_ptr& error, const AppL10n& l10n)
 {
     if (isStaleRecord(error))
         std::rethrow_exception(inUserLanguage(error, l10n));
-    failKeeping(error, l10n.pick("Asgjë nuk u ruajt. Mund ta bëni sërish: asgjë nuk ruhet dy herë.",
-                                 "Nothing was stored. You can do it again: nothing is stored twice.",
-                                 "Ništa nije sačuvano. Možete to ponoviti: ništa se ne čuva dvaput."));
+    failKeeping(error, l10n.translate("ChangeSetCommitter", "Nothing was stored. You can do it again: nothing is stored twice."));
 }
 
 } // namespace merivane

@@ -59,39 +59,24 @@ QString staleRecordText(const AppL10n& l10n, const StaleRecordError& error)
     const QString& table = error.table();
     if (error.removed()) {
         if (table == u"invoices")
-            return l10n.pick("Kjo faturë është fshirë që kur e hapët.", "This invoice was deleted since you opened it.",
-                             "Ova faktura je obrisana otkad ste je otvorili.");
+            return l10n.translate("VersionedUpdate", "This invoice was deleted since you opened it.");
         if (table == u"partners")
-            return l10n.pick("Ky partner është fshirë që kur e hapët.", "This partner was deleted since you opened it.",
-                             "Ovaj partner je obrisan otkad ste ga otvorili.");
+            return l10n.translate("VersionedUpdate", "This partner was deleted since you opened it.");
         if (table == u"items")
-            return l10n.pick("Ky artikull është fshirë që kur e hapët.", "This item was deleted since you opened it.",
-                             "Ovaj artikal je obrisan otkad ste ga otvorili.");
+            return l10n.translate("VersionedUpdate", "This item was deleted since you opened it.");
         if (table == u"companies")
-            return l10n.pick("Kjo kompani është fshirë që kur e hapët.", "This company was deleted since you opened it.",
-                             "Ova firma je obrisana otkad ste je otvorili.");
-        return l10n.pick("Ky regjistrim është fshirë që kur e hapët.", "This record was deleted since you opened it.",
-                         "Ovaj zapis je obrisan otkad ste ga otvorili.");
+            return l10n.translate("VersionedUpdate", "This company was deleted since you opened it.");
+        return l10n.translate("VersionedUpdate", "This record was deleted since you opened it.");
     }
     if (table == u"invoices")
-        return l10n.pick("Kjo faturë është ndryshuar që kur e hapët. Ringarkoni për të parë ndryshimet.",
-                         "This invoice was changed since you opened it. Reload to see the changes.",
-                         "Ova faktura je izmenjena otkad ste je otvorili. Učitajte je ponovo da vidite izmene.");
+        return l10n.translate("VersionedUpdate", "This invoice was changed since you opened it. Reload to see the changes.");
     if (table == u"partners")
-        return l10n.pick("Ky partner është ndryshuar që kur e hapët. Ringarkoni për të parë ndryshimet.",
-                         "This partner was changed since you opened it. Reload to see the changes.",
-                         "Ovaj partner je izmenjen otkad ste ga otvorili. Učitajte ga ponovo da vidite izmene.");
+        return l10n.translate("VersionedUpdate", "This partner was changed since you opened it. Reload to see the changes.");
     if (table == u"items")
-        return l10n.pick("Ky artikull është ndryshuar që kur e hapët. Ringarkoni për të parë ndryshimet.",
-                         "This item was changed since you opened it. Reload to see the changes.",
-                         "Ovaj artikal je izmenjen otkad ste ga otvorili. Učitajte ga ponovo da vidite izmene.");
+        return l10n.translate("VersionedUpdate", "This item was changed since you opened it. Reload to see the changes.");
     if (table == u"companies")
-        return l10n.pick("Kjo kompani është ndryshuar që kur e hapët. Ringarkoni për të parë ndryshimet.",
-                         "This company was changed since you opened it. Reload to see the changes.",
-                         "Ova firma je izmenjena otkad ste je otvorili. Učitajte je ponovo da vidite izmene.");
-    return l10n.pick("Ky regjistrim është ndryshuar që kur e hapët. Ringarkoni për të parë ndryshimet.",
-                     "This record was changed since you opened it. Reload to see the changes.",
-                     "Ovaj zapis je izmenjen otkad ste ga otvorili. Učitajte ga ponovo da vidite izmene.");
+        return l10n.translate("VersionedUpdate", "This company was changed since you opened it. Reload to see the changes.");
+    return l10n.translate("VersionedUpdate", "This record was changed since you opened it. Reload to see the changes.");
 }
 
 bool isStaleRecord(const std::exception_ptr& error)

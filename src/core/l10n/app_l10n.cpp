@@ -3,6 +3,19 @@
 #include "core/async/errors.h"
 
 #include <QHash>
+#include <QTranslator>
+
+// The compiled catalogues' resources, registered before their first read: a set of texts may be
+// asked for while the program's static objects are still being made, before the resources' own
+// registration has run. Outside the namespace, as Qt's macro asks.
+static void registerCatalogues()
+{
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(catalogues);
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
 
 namespace merivane {
 
@@ -24,24 +37,36 @@ QString currentLanguageCode(const QString& code)
     return replaced.value(code, code);
 }
 
-} // namespace
-
-QString AppL10n::pick(const char* sq, const char* en, const char* sr) const
+// A catalogue made by the build from l10n/merivane_<language>.ts, in the program's resources.
+std::shared_ptr<const QTranslator> catalogueOf(const QString& language)
 {
-    if (localeName_ == QLatin1String("sr"))
-        return QString::fromUtf8(sr);
-    if (localeName_ == QLatin1String("sq"))
-        return QString::fromUtf8(sq);
-    return QString::fromUtf8(en);
+    registerCatalogues();
+    auto catalogue = std::make_shared<QTranslator>();
+    const QString file = QStringLiteral(":/i18n/merivane_") + language + QStringLiteral(".qm");
+    if (!catalogue->load(file))
+        fail(QStringLiteral("The catalogue %1 is missing from the program's resources.").arg(file));
+    return catalogue;
 }
 
-QString AppL10n::pick(const QString& sq, const QString& en, const QString& sr) const
+} // namespace
+
+AppL10n::AppL10n(QString localeName)
+    : localeName_(std::move(localeName))
+    , catalogue_(catalogueOf(localeName_))
 {
-    if (localeName_ == QLatin1String("sr"))
-        return sr;
-    if (localeName_ == QLatin1String("sq"))
-        return sq;
-    return en;
+}
+
+QString AppL10n::translate(const char* context, const char* source, const char* disambiguation, qint64 n) const
+{
+    // The plural rules look at the last digits and at whether the count is one; a count beyond an
+    // int keeps those (1,000,000 plus its last six digits).
+    const int forRules = n < 0 ? -1 : n <= 1'000'000 ? int(n) : int(1'000'000 + n % 1'000'000);
+    QString text = catalogue_->translate(context, source, disambiguation, forRules);
+    if (text.isEmpty())
+        text = QString::fromUtf8(source);
+    if (n >= 0)
+        text.replace(QLatin1String("%n"), QString::number(n));
+    return text;
 }
 
 QStringList supportedAppLocales()
@@ -57,17 +82,20 @@ bool isSupportedAppLocale(const QString& locale)
 std::shared_ptr<const AppL10n> lookupAppL10n(const QString& locale)
 {
     const QString code = currentLanguageCode(languageCodeOf(locale));
-    // One set of texts per language for the whole program: they never change, and a reference
-    // taken from the result stays good after the pointer itself is gone.
-    static const std::shared_ptr<const AppL10n> sq = std::make_shared<AppL10nSq>();
-    static const std::shared_ptr<const AppL10n> en = std::make_shared<AppL10nEn>();
-    static const std::shared_ptr<const AppL10n> sr = std::make_shared<AppL10nSr>();
-    if (code == QLatin1String("sq"))
+    // One set of texts per language for the whole program, its catalogue read on first use: they
+    // never change, and a reference taken from the result stays good after the pointer is gone.
+    if (code == QLatin1String("sq")) {
+        static const std::shared_ptr<const AppL10n> sq = std::make_shared<AppL10nSq>();
         return sq;
-    if (code == QLatin1String("en"))
+    }
+    if (code == QLatin1String("en")) {
+        static const std::shared_ptr<const AppL10n> en = std::make_shared<AppL10nEn>();
         return en;
-    if (code == QLatin1String("sr"))
+    }
+    if (code == QLatin1String("sr")) {
+        static const std::shared_ptr<const AppL10n> sr = std::make_shared<AppL10nSr>();
         return sr;
+    }
     fail(QStringLiteral("AppL10n has no texts for the locale \"%1\"; the supported locales are sq, en and sr.")
              .arg(locale));
 }
@@ -79,301 +107,231 @@ QString AppL10n::minutesShort(int n) const
 
 QString AppL10n::hoursShort(int n) const
 {
-    return QString::number(n) + pick(" orë", " h", " h");
-}
-
-QString AppL10n::count(qint64 n, CountForms sq, CountForms en, SerbianCountForms sr) const
-{
-    const qint64 last = (n < 0 ? -n : n) % 10;
-    const qint64 lastTwo = (n < 0 ? -n : n) % 100;
-    const bool serbianFew = last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14);
-    const bool one = n == 1;
-    return pick(one ? sq.one : sq.other, one ? en.one : en.other, one ? sr.one : (serbianFew ? sr.few : sr.other))
-        .arg(QString::number(n));
+    return QString::number(n) + translate("AppL10n", " h");
 }
 
 QString AppL10n::remindDays(int n) const
 {
-    return count(n, {"%1 ditë", "%1 ditë"}, {"%1 day", "%1 days"}, {"%1 dan", "%1 dana", "%1 dana"});
+    return translate("AppL10n", "%n days", nullptr, n);
 }
 
 QString AppL10n::versionLabel(const QString& version) const
 {
-    return pick("Versioni ", "Version ", "Verzija ") + version;
+    return translate("AppL10n", "Version ") + version;
 }
 
 QString AppL10n::minimumWageFrom(const QString& date, const QString& amount) const
 {
-    return pick("nga ", "from ", "od ") + date + QStringLiteral(": ") + amount;
+    return translate("AppL10n", "from ") + date + QStringLiteral(": ") + amount;
 }
 
 QString AppL10n::emailHint(const QString& senderAddress) const
 {
-    return pick("Faturat nisen nga %1 me adresën e klientit si reply-to, kështu që përgjigjet shkojnë te klienti. "
-                "Dërgimi nga adresa jote ende nuk është.",
-                "Invoices go out from %1 with the client's address as reply-to, so answers reach the client. "
-                "Sending from your own mailbox is not available yet.",
-                "Fakture se šalju sa %1 sa adresom klijenta kao reply-to, pa odgovori stižu klijentu. "
-                "Slanje sa sopstvene adrese još nije dostupno.")
+    return translate("AppL10n", "Invoices go out from %1 with the client's address as reply-to, so answers reach the client. "
+                "Sending from your own mailbox is not available yet.")
         .arg(senderAddress);
 }
 
 QString AppL10n::restoreDefaultBanks() const
 {
-    return pick("Rikthe bankat e licencuara", "Restore the licensed banks", "Vrati licencirane banke");
+    return translate("AppL10n", "Restore the licensed banks");
 }
 
-QString AppL10n::about() const { return pick("Rreth aplikacionit", "About", "O aplikaciji"); }
+QString AppL10n::about() const { return translate("AppL10n", "About"); }
 QString AppL10n::aboutExplain() const
 {
-    return pick("Librat mbeten të tuat: pa reklama, pa gjurmim, serverë në Bashkimin Evropian.",
-                "Your books stay yours: no ads, no tracking, servers in the European Union.",
-                "Vaše knjige ostaju vaše: bez reklama, bez praćenja, serveri u Evropskoj uniji.");
+    return translate("AppL10n", "Your books stay yours: no ads, no tracking, servers in the European Union.");
 }
-QString AppL10n::account() const { return pick("Llogaria", "Account", "Konto"); }
+QString AppL10n::account() const { return translate("AppL10n", "Account"); }
 QString AppL10n::accountHint() const
 {
-    return pick("Ndrysho emailin me të cilin kyçesh ose vendos një fjalëkalim të ri. Emaili i ri hyn në fuqi pasi ta konfirmosh nga mesazhi që merr.",
-                "Change the email you sign in with or set a new password. A new email takes effect once you confirm it from the message it receives.",
-                "Promeni e-poštu za prijavu ili postavi novu lozinku. Nova e-pošta važi kada je potvrdiš iz poruke koju prima.");
+    return translate("AppL10n", "Change the email you sign in with or set a new password. A new email takes effect once you confirm it from the message it receives.");
 }
-QString AppL10n::accountSaved() const { return pick("Llogaria u përditësua", "Account updated", "Nalog ažuriran"); }
-QString AppL10n::accountTitle() const { return pick("Llogaria e hyrjes", "Sign-in account", "Nalog za prijavu"); }
-QString AppL10n::actBeauty() const { return pick("Bukuri dhe kujdes", "Beauty and care", "Lepota i nega"); }
-QString AppL10n::actCatering() const { return pick("Gastronomi", "Food and drink", "Ugostiteljstvo"); }
-QString AppL10n::actClinic() const { return pick("Mjekësi", "Healthcare", "Zdravstvo"); }
-QString AppL10n::actConstruction() const { return pick("Ndërtim", "Construction", "Građevina"); }
-QString AppL10n::actMarket() const { return pick("Market", "Market", "Market"); }
-QString AppL10n::actParts() const { return pick("Autopjesë", "Auto parts", "Auto delovi"); }
-QString AppL10n::actPharmacy() const { return pick("Barnatore", "Pharmacy", "Apoteka"); }
-QString AppL10n::actRetail() const { return pick("Tregti me pakicë", "Retail", "Maloprodaja"); }
-QString AppL10n::actServices() const { return pick("Shërbime", "Services", "Usluge"); }
-QString AppL10n::actVehicles() const { return pick("Automjete", "Vehicles", "Vozila"); }
-QString AppL10n::actWarehouse() const { return pick("Depo", "Warehouse", "Magacin"); }
-QString AppL10n::actWholesale() const { return pick("Tregti me shumicë", "Wholesale", "Veleprodaja"); }
-QString AppL10n::addBank() const { return pick("Shto bankë", "Add a bank", "Dodaj banku"); }
-QString AppL10n::address() const { return pick("Adresa", "Address", "Adresa"); }
-QString AppL10n::appearance() const { return pick("Pamja", "Appearance", "Izgled"); }
-QString AppL10n::applyNote() const { return pick("Shënim për Merivane", "Note for Merivane", "Napomena za Merivane"); }
+QString AppL10n::accountSaved() const { return translate("AppL10n", "Account updated"); }
+QString AppL10n::accountTitle() const { return translate("AppL10n", "Sign-in account"); }
+QString AppL10n::actBeauty() const { return translate("AppL10n", "Beauty and care"); }
+QString AppL10n::actCatering() const { return translate("AppL10n", "Food and drink"); }
+QString AppL10n::actClinic() const { return translate("AppL10n", "Healthcare"); }
+QString AppL10n::actConstruction() const { return translate("AppL10n", "Construction"); }
+QString AppL10n::actMarket() const { return translate("AppL10n", "Market"); }
+QString AppL10n::actParts() const { return translate("AppL10n", "Auto parts"); }
+QString AppL10n::actPharmacy() const { return translate("AppL10n", "Pharmacy"); }
+QString AppL10n::actRetail() const { return translate("AppL10n", "Retail"); }
+QString AppL10n::actServices() const { return translate("AppL10n", "Services"); }
+QString AppL10n::actVehicles() const { return translate("AppL10n", "Vehicles"); }
+QString AppL10n::actWarehouse() const { return translate("AppL10n", "Warehouse"); }
+QString AppL10n::actWholesale() const { return translate("AppL10n", "Wholesale"); }
+QString AppL10n::addBank() const { return translate("AppL10n", "Add a bank"); }
+QString AppL10n::address() const { return translate("AppL10n", "Address"); }
+QString AppL10n::appearance() const { return translate("AppL10n", "Appearance"); }
+QString AppL10n::applyNote() const { return translate("AppL10n", "Note for Merivane"); }
 QString AppL10n::applyNoteHint() const
 {
-    return pick("Diçka që duhet ta dimë: dy njësi, numër i ri TVSH-je…",
-                "Anything we should know: two units, a new VAT number…",
-                "Nešto što treba da znamo: dve jedinice, novi PDV broj…");
+    return translate("AppL10n", "Anything we should know: two units, a new VAT number…");
 }
 QString AppL10n::applyWelcomeHint() const
 {
-    return pick("Merivane e shqyrton aplikimin dhe e hap kompaninë, zakonisht brenda ditës. Të njoftojmë me email.",
-                "Merivane reviews the application and opens the company, usually the same day. We let you know by e-mail.",
-                "Merivane pregleda prijavu i otvara firmu, obično istog dana. Obaveštavamo vas e-poštom.");
+    return translate("AppL10n", "Merivane reviews the application and opens the company, usually the same day. We let you know by e-mail.");
 }
-QString AppL10n::autoLogout() const { return pick("Dalja automatike", "Automatic sign-out", "Automatska odjava"); }
+QString AppL10n::autoLogout() const { return translate("AppL10n", "Automatic sign-out"); }
 QString AppL10n::autoLogoutHint() const
 {
-    return pick("Kur kjo pajisje nuk përdoret për kaq kohë, llogaria del vetë. Vlen vetëm për këtë pajisje, jo për llogarinë.",
-                "When this device sits idle for this long, the session ends. Applies to this device only, not to the account.",
-                "Kada ovaj uređaj miruje toliko dugo, sesija se završava. Važi samo za ovaj uređaj, ne za nalog.");
+    return translate("AppL10n", "When this device sits idle for this long, the session ends. Applies to this device only, not to the account.");
 }
-QString AppL10n::backendLabel() const { return pick("Serveri", "Backend", "Server"); }
-QString AppL10n::backendLocal() const { return pick("Të dhëna demo", "Demo data (in memory)", "Demo podaci"); }
-QString AppL10n::backendSupabase() const { return pick("Live", "Live", "Live"); }
-QString AppL10n::balance() const { return pick("Bilanci", "Balance", "Saldo"); }
-QString AppL10n::bankName() const { return pick("Banka", "Bank", "Banka"); }
-QString AppL10n::bankTransfer() const { return pick("Bankë", "Bank", "Banka"); }
+QString AppL10n::backendLabel() const { return translate("AppL10n", "Backend"); }
+QString AppL10n::backendLocal() const { return translate("AppL10n", "Demo data (in memory)"); }
+QString AppL10n::backendSupabase() const { return translate("AppL10n", "Live"); }
+QString AppL10n::balance() const { return translate("AppL10n", "Balance"); }
+QString AppL10n::bankName() const { return translate("AppL10n", "Bank", "Banka"); }
+QString AppL10n::bankTransfer() const { return translate("AppL10n", "Bank", "Bankë"); }
 QString AppL10n::banksHint() const
 {
-    return pick("Lista e bankave të zyrës: fusha e bankës te klienti i sugjeron ndërsa shkruan. Shto, ndrysho ose hiq.",
-                "Your office's bank list: a client's bank field suggests these as you type. Add, rename or remove.",
-                "Lista banaka kancelarije: polje banke kod klijenta ih predlaže dok kucaš. Dodaj, preimenuj ili ukloni.");
+    return translate("AppL10n", "Your office's bank list: a client's bank field suggests these as you type. Add, rename or remove.");
 }
-QString AppL10n::cancel() const { return pick("Anulo", "Cancel", "Otkaži"); }
-QString AppL10n::cardPayment() const { return pick("Kartelë", "Card", "Kartica"); }
-QString AppL10n::cash() const { return pick("Arka", "Cash", "Gotovina"); }
-QString AppL10n::change() const { return pick("Ndrysho", "Change", "Promeni"); }
-QString AppL10n::city() const { return pick("Qyteti", "City", "Grad"); }
-QString AppL10n::closingBalance() const { return pick("Saldo përfundimtare", "Closing balance", "Krajnje stanje"); }
-QString AppL10n::companyName() const { return pick("Emri i kompanisë", "Company name", "Naziv firme"); }
-QString AppL10n::credit() const { return pick("Kredi", "Credit", "Potražuje"); }
-QString AppL10n::currency() const { return pick("Valuta", "Currency", "Valuta"); }
-QString AppL10n::dangerZone() const { return pick("Zona e rrezikshme", "Danger zone", "Opasna zona"); }
-QString AppL10n::date() const { return pick("Data", "Date", "Datum"); }
-QString AppL10n::debit() const { return pick("Debi", "Debit", "Duguje"); }
-QString AppL10n::delete_() const { return pick("Fshij", "Delete", "Obriši"); }
-QString AppL10n::deleteAccount() const { return pick("Fshij llogarinë", "Delete account", "Obriši nalog"); }
+QString AppL10n::cancel() const { return translate("AppL10n", "Cancel"); }
+QString AppL10n::cardPayment() const { return translate("AppL10n", "Card"); }
+QString AppL10n::cash() const { return translate("AppL10n", "Cash"); }
+QString AppL10n::change() const { return translate("AppL10n", "Change"); }
+QString AppL10n::city() const { return translate("AppL10n", "City"); }
+QString AppL10n::closingBalance() const { return translate("AppL10n", "Closing balance"); }
+QString AppL10n::companyName() const { return translate("AppL10n", "Company name"); }
+QString AppL10n::credit() const { return translate("AppL10n", "Credit"); }
+QString AppL10n::currency() const { return translate("AppL10n", "Currency"); }
+QString AppL10n::dangerZone() const { return translate("AppL10n", "Danger zone"); }
+QString AppL10n::date() const { return translate("AppL10n", "Date"); }
+QString AppL10n::debit() const { return translate("AppL10n", "Debit"); }
+QString AppL10n::delete_() const { return translate("AppL10n", "Delete"); }
+QString AppL10n::deleteAccount() const { return translate("AppL10n", "Delete account"); }
 QString AppL10n::deleteAccountConfirm() const
 {
-    return pick("Të fshihet gjithçka?",
-                "Delete everything?",
-                "Obrisati sve?");
+    return translate("AppL10n", "Delete everything?");
 }
 QString AppL10n::deleteAccountExplain() const
 {
-    return pick("Fshin zyrën, çdo kompani dhe të gjitha librat. Nuk kthehet.",
-                "Deletes your firm, every company and all books. Cannot be undone.",
-                "Briše ured, sve firme i sve knjige. Nepovratno.");
+    return translate("AppL10n", "Deletes your firm, every company and all books. Cannot be undone.");
 }
-QString AppL10n::deleteAccountPassword() const { return pick("Fjalëkalimi yt", "Your password", "Vaša lozinka"); }
+QString AppL10n::deleteAccountPassword() const { return translate("AppL10n", "Your password"); }
 QString AppL10n::deleteAccountPasswordHint() const
 {
-    return pick("Shkruaje fjalëkalimin me të cilin kyçesh, për konfirmim.",
-                "Type the password you sign in with to confirm.",
-                "Unesite lozinku kojom se prijavljujete, za potvrdu.");
+    return translate("AppL10n", "Type the password you sign in with to confirm.");
 }
 QString AppL10n::deleteAccountWrongPassword() const
 {
-    return pick("Fjalëkalimi s'është i saktë. Asgjë nuk u fshi.",
-                "The password is wrong. Nothing was deleted.",
-                "Lozinka nije tačna. Ništa nije obrisano.");
+    return translate("AppL10n", "The password is wrong. Nothing was deleted.");
 }
-QString AppL10n::description() const { return pick("Përshkrimi", "Description", "Opis"); }
-QString AppL10n::email() const { return pick("Email", "Email", "Email"); }
-QString AppL10n::exemptSales() const { return pick("Të liruara / 0 %", "Exempt / 0 %", "Oslobođeno / 0 %"); }
-QString AppL10n::fiscalNumber() const { return pick("Numri fiskal", "Fiscal number", "Fiskalni broj"); }
-QString AppL10n::from() const { return pick("Nga", "From", "Od"); }
-QString AppL10n::fullName() const { return pick("Emri i plotë", "Full name", "Ime i prezime"); }
-QString AppL10n::iban() const { return pick("IBAN", "IBAN", "IBAN"); }
-QString AppL10n::language() const { return pick("Gjuha", "Language", "Jezik"); }
+QString AppL10n::description() const { return translate("AppL10n", "Description"); }
+QString AppL10n::email() const { return translate("AppL10n", "Email"); }
+QString AppL10n::exemptSales() const { return translate("AppL10n", "Exempt / 0 %"); }
+QString AppL10n::fiscalNumber() const { return translate("AppL10n", "Fiscal number"); }
+QString AppL10n::from() const { return translate("AppL10n", "From"); }
+QString AppL10n::fullName() const { return translate("AppL10n", "Full name"); }
+QString AppL10n::iban() const { return translate("AppL10n", "IBAN"); }
+QString AppL10n::language() const { return translate("AppL10n", "Language"); }
 QString AppL10n::leaveBlankPassword() const
 {
-    return pick("Lëre bosh që të mos ndryshohet",
-                "Leave blank to keep the current one",
-                "Ostavi prazno da ostane ista");
+    return translate("AppL10n", "Leave blank to keep the current one");
 }
-QString AppL10n::legalForm() const { return pick("Forma ligjore", "Legal form", "Pravni oblik"); }
-QString AppL10n::lines() const { return pick("Rreshtat", "Lines", "Stavke"); }
-QString AppL10n::never() const { return pick("Asnjëherë", "Never", "Nikad"); }
-QString AppL10n::newPassword() const { return pick("Fjalëkalimi i ri", "New password", "Nova lozinka"); }
+QString AppL10n::legalForm() const { return translate("AppL10n", "Legal form"); }
+QString AppL10n::lines() const { return translate("AppL10n", "Lines"); }
+QString AppL10n::never() const { return translate("AppL10n", "Never"); }
+QString AppL10n::newPassword() const { return translate("AppL10n", "New password"); }
 QString AppL10n::noNuiYet() const
 {
-    return pick("Nuk e ke? Vazhdo pa të",
-                "No NUI yet? Continue without it",
-                "Nemaš NUI? Nastavi bez njega");
+    return translate("AppL10n", "No NUI yet? Continue without it");
 }
-QString AppL10n::notVatRegisteredShort() const { return pick("pa TVSH", "not in VAT", "nije u PDV"); }
-QString AppL10n::notifications() const { return pick("Njoftimet", "Notifications", "Obaveštenja"); }
-QString AppL10n::nui() const { return pick("NUI", "NUI", "NUI"); }
+QString AppL10n::notVatRegisteredShort() const { return translate("AppL10n", "not in VAT"); }
+QString AppL10n::notifications() const { return translate("AppL10n", "Notifications"); }
+QString AppL10n::nui() const { return translate("AppL10n", "NUI"); }
 QString AppL10n::nuiHint() const
 {
-    return pick("Fillo ta shkruash emrin dhe zgjidhe nga regjistri i ARBK-së: NUI, qyteti dhe forma ligjore plotësohen vetë. Nëse s'e gjen, shkruaji vetë.",
-                "Start typing the name and pick it from the ARBK register: the NUI, town and legal form fill in. Not found? Type them yourself.",
-                "Počnite da kucate ime i izaberite iz registra ARBK: NUI, grad i oblik se popune sami. Nema ga? Unesite sami.");
+    return translate("AppL10n", "Start typing the name and pick it from the ARBK register: the NUI, town and legal form fill in. Not found? Type them yourself.");
 }
 QString AppL10n::officeModeHint() const
 {
-    return pick("Mbaj librat edhe për biznese të tjera: hapen Klientët, paneli i zyrës dhe deklarimet për çdo klient. E fikur, llogaria sheh vetëm biznesin e vet.",
-                "Keep the books for other businesses too: Clients, the office board and declarations per client open up. Off, the account sees only its own business.",
-                "Vodite knjige i za druge firme: otvaraju se Klijenti, tabla kancelarije i prijave po klijentu. Isključeno, nalog vidi samo svoju firmu.");
+    return translate("AppL10n", "Keep the books for other businesses too: Clients, the office board and declarations per client open up. Off, the account sees only its own business.");
 }
 QString AppL10n::officeModeTitle() const
 {
-    return pick("Zyrë brassovelindi",
-                "Accounting office",
-                "Računovodstvena kancelarija");
+    return translate("AppL10n", "Accounting office");
 }
-QString AppL10n::officeName() const { return pick("Emri i zyrës", "Office name", "Naziv kancelarije"); }
+QString AppL10n::officeName() const { return translate("AppL10n", "Office name"); }
 QString AppL10n::officeNameExplain() const
 {
-    return pick("Zyra e brassovelindit ose personi që mban librat. Shfaqet në raporte.",
-                "The accounting office or the person keeping the books. It appears on reports.",
-                "Računovodstvena kancelarija ili osoba koja vodi knjige. Prikazuje se u izveštajima.");
+    return translate("AppL10n", "The accounting office or the person keeping the books. It appears on reports.");
 }
-QString AppL10n::officeProfile() const { return pick("Profili i zyrës", "Office profile", "Profil kancelarije"); }
+QString AppL10n::officeProfile() const { return translate("AppL10n", "Office profile"); }
 QString AppL10n::officeProfileHint() const
 {
-    return pick("Emri i zyrës shfaqet në raporte dhe emaile; emri yt te ajo që nënshkruan.",
-                "The office name appears on reports and in emails; your name on what you sign.",
-                "Naziv kancelarije se prikazuje u izveštajima i e-porukama; tvoje ime na onome što potpisuješ.");
+    return translate("AppL10n", "The office name appears on reports and in emails; your name on what you sign.");
 }
-QString AppL10n::openingBalance() const { return pick("Saldo fillestare", "Opening balance", "Početno stanje"); }
-QString AppL10n::outstanding() const { return pick("Mbetur", "Outstanding", "Preostalo"); }
-QString AppL10n::paymentMethod() const { return pick("Paguar përmes", "Paid via", "Plaćeno preko"); }
-QString AppL10n::phone() const { return pick("Telefoni", "Phone", "Telefon"); }
-QString AppL10n::plate() const { return pick("Targa", "Plate", "Tablice"); }
-QString AppL10n::previousBalance() const { return pick("Saldo paraprake", "Balance before", "Prethodni saldo"); }
+QString AppL10n::openingBalance() const { return translate("AppL10n", "Opening balance"); }
+QString AppL10n::outstanding() const { return translate("AppL10n", "Outstanding"); }
+QString AppL10n::paymentMethod() const { return translate("AppL10n", "Paid via"); }
+QString AppL10n::phone() const { return translate("AppL10n", "Phone"); }
+QString AppL10n::plate() const { return translate("AppL10n", "Plate"); }
+QString AppL10n::previousBalance() const { return translate("AppL10n", "Balance before"); }
 QString AppL10n::privacyPolicy() const
 {
-    return pick("Politika e privatësisë",
-                "Privacy policy",
-                "Politika privatnosti");
+    return translate("AppL10n", "Privacy policy");
 }
-QString AppL10n::profileSaved() const { return pick("Profili u ruajt", "Profile saved", "Profil sačuvan"); }
-QString AppL10n::reference() const { return pick("Dokumenti", "Document", "Dokument"); }
+QString AppL10n::profileSaved() const { return translate("AppL10n", "Profile saved"); }
+QString AppL10n::reference() const { return translate("AppL10n", "Document"); }
 QString AppL10n::regimePresumptiveShort() const
 {
-    return pick("e qarkullimit (i paragjykuar)",
-                "of turnover (presumptive)",
-                "prometa (paušalno)");
+    return translate("AppL10n", "of turnover (presumptive)");
 }
 QString AppL10n::regimeRealShort() const
 {
-    return pick("në fitim (të ardhura reale)",
-                "on profit (real income)",
-                "na dobit (realni prihod)");
+    return translate("AppL10n", "on profit (real income)");
 }
 QString AppL10n::remindByEmail() const
 {
-    return pick("Më njofto me email para afateve",
-                "Email me before deadlines",
-                "Obavesti me e-poštom pre rokova");
+    return translate("AppL10n", "Email me before deadlines");
 }
 QString AppL10n::remindByEmailHint() const
 {
-    return pick("Një email për çdo afat (TV, WM, WR, QL, CD) për të gjitha kompanitë e zyrës: disa ditë para dhe në ditën e afatit. Njoftimet push në telefon ende nuk janë.",
-                "One email per deadline (TV, WM, WR, QL, CD) for every company of the office: a few days before and on the day. Push notifications on the phone are not available yet.",
-                "Jedan e-mail po roku (TV, WM, WR, QL, CD) za sve firme kancelarije: nekoliko dana pre i na sam dan. Push obaveštenja na telefonu još nisu dostupna.");
+    return translate("AppL10n", "One email per deadline (TV, WM, WR, QL, CD) for every company of the office: a few days before and on the day. Push notifications on the phone are not available yet.");
 }
 QString AppL10n::remindDaysBefore() const
 {
-    return pick("Ditë para afatit",
-                "Days before the deadline",
-                "Dana pre roka");
+    return translate("AppL10n", "Days before the deadline");
 }
-QString AppL10n::save() const { return pick("Ruaj", "Save", "Sačuvaj"); }
-QString AppL10n::saveAccount() const { return pick("Ruaj llogarinë", "Save account", "Sačuvaj nalog"); }
-QString AppL10n::search() const { return pick("Kërko", "Search", "Pretraži"); }
-QString AppL10n::secBanks() const { return pick("Bankat", "Banks", "Banke"); }
-QString AppL10n::secDevice() const { return pick("Kjo pajisje", "This device", "Ovaj uređaj"); }
+QString AppL10n::save() const { return translate("AppL10n", "Save"); }
+QString AppL10n::saveAccount() const { return translate("AppL10n", "Save account"); }
+QString AppL10n::search() const { return translate("AppL10n", "Search"); }
+QString AppL10n::secBanks() const { return translate("AppL10n", "Banks"); }
+QString AppL10n::secDevice() const { return translate("AppL10n", "This device"); }
 QString AppL10n::settingsNoCompany() const
 {
-    return pick("Kompania shfaqet këtu pasi të aprovohet aplikimi.",
-                "Your company shows here once its application is approved.",
-                "Firma se prikazuje ovde kada se prijava odobri.");
+    return translate("AppL10n", "Your company shows here once its application is approved.");
 }
-QString AppL10n::signOut() const { return pick("Dil", "Sign out", "Odjavi se"); }
-QString AppL10n::status() const { return pick("Statusi", "Status", "Status"); }
+QString AppL10n::signOut() const { return translate("AppL10n", "Sign out"); }
+QString AppL10n::status() const { return translate("AppL10n", "Status"); }
 QString AppL10n::supplierInvoiceShort() const
 {
-    return pick("Fatura e furnitorit",
-                "Supplier invoice",
-                "Faktura dobavljača");
+    return translate("AppL10n", "Supplier invoice");
 }
 QString AppL10n::taxRates() const
 {
-    return pick("Normat tatimore në përdorim",
-                "Tax rates in use",
-                "Poreske stope u upotrebi");
+    return translate("AppL10n", "Tax rates in use");
 }
-QString AppL10n::termsOfUse() const { return pick("Kushtet e përdorimit", "Terms of use", "Uslovi korišćenja"); }
-QString AppL10n::themeDark() const { return pick("E errët", "Dark", "Tamna"); }
-QString AppL10n::themeLight() const { return pick("E çelët", "Light", "Svetla"); }
-QString AppL10n::themeSystem() const { return pick("Sistemi", "System", "Sistem"); }
-QString AppL10n::theyOweUs() const { return pick("Na detyrohen", "They owe us", "Duguju nam"); }
-QString AppL10n::total() const { return pick("Gjithsej", "Total", "Ukupno"); }
-QString AppL10n::transaction() const { return pick("Transaksioni", "Transaction", "Transakcija"); }
-QString AppL10n::unitsTitle() const { return pick("Njësitë e biznesit", "Business units", "Poslovne jedinice"); }
-QString AppL10n::vatNumber() const { return pick("Numri i TVSH-së", "VAT number", "PDV broj"); }
+QString AppL10n::termsOfUse() const { return translate("AppL10n", "Terms of use"); }
+QString AppL10n::themeDark() const { return translate("AppL10n", "Dark"); }
+QString AppL10n::themeLight() const { return translate("AppL10n", "Light"); }
+QString AppL10n::themeSystem() const { return translate("AppL10n", "System"); }
+QString AppL10n::theyOweUs() const { return translate("AppL10n", "They owe us"); }
+QString AppL10n::total() const { return translate("AppL10n", "Total"); }
+QString AppL10n::transaction() const { return translate("AppL10n", "Transaction"); }
+QString AppL10n::unitsTitle() const { return translate("AppL10n", "Business units"); }
+QString AppL10n::vatNumber() const { return translate("AppL10n", "VAT number"); }
 QString AppL10n::vatRegistered() const
 {
-    return pick("E regjistruar në TVSH",
-                "Registered for VAT",
-                "U sistemu PDV-a");
+    return translate("AppL10n", "Registered for VAT");
 }
-QString AppL10n::weOweThem() const { return pick("U detyrohemi", "We owe them", "Dugujemo im"); }
+QString AppL10n::weOweThem() const { return translate("AppL10n", "We owe them"); }
 QString AppL10n::whoIsClient() const
 {
-    return pick("Kush është klienti i ri?",
-                "Who is the new client?",
-                "Ko je novi klijent?");
+    return translate("AppL10n", "Who is the new client?");
 }
 
 } // namespace merivane

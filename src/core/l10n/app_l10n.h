@@ -1,17 +1,22 @@
 #pragma once
 // AppL10n: every text the user sees, in Albanian (the default), English and Serbian (Latin script).
 //
-// The named keys below are methods. Every other text is written where it is used, as one
-// three-language pick on the current AppL10n, Albanian first:
+// The texts live in the translation catalogues l10n/merivane_{sq,en,sr}.ts, one English source
+// text per message in a context (the file's name in CamelCase, by convention). The code asks for a
+// text in the language of an AppL10n by its context and English text, the way lupdate finds it:
 //
-//     label->setText(l10n.pick("Faturat", "Invoices", "Fakture"));
-//     status->setText(l10n.pick("Fatura %1 u ruajt", "Invoice %1 saved", "Faktura %1 sačuvana").arg(number));
+//     label->setText(l10n.translate("InvoicesScreen", "Invoices"));
+//     status->setText(l10n.translate("InvoicesScreen", "Invoice %1 saved").arg(number));
+//     count->setText(l10n.translate("InvoicesScreen", "%n records", nullptr, n));
 //
 // A screen gets the current AppL10n from appL10nProvider (core/l10n/app_l10n_provider.h).
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 #include <memory>
+
+class QTranslator;
 
 namespace merivane {
 
@@ -22,27 +27,12 @@ public:
     // The canonical language name: "sq", "en" or "sr".
     QString localeName() const { return localeName_; }
 
-    // The text of this language out of the three: Serbian for AppL10nSr, Albanian for AppL10nSq,
-    // English otherwise. Texts are UTF-8.
-    QString pick(const char* sq, const char* en, const char* sr) const;
-    QString pick(const QString& sq, const QString& en, const QString& sr) const;
-
-    // A count with its noun, each text holding %1 for the number (a plain decimal integer). Exactly
-    // one takes the singular; Serbian takes its few form when the last digit is 2, 3 or 4 and the last
-    // two are not 12, 13 or 14, and its plural otherwise (21 included):
-    //
-    //     l10n.count(n, {"%1 regjistrim", "%1 regjistrime"}, {"%1 record", "%1 records"},
-    //                {"%1 zapis", "%1 zapisa", "%1 zapisa"});
-    struct CountForms {
-        const char* one;
-        const char* other;
-    };
-    struct SerbianCountForms {
-        const char* one;
-        const char* few;
-        const char* other;
-    };
-    QString count(qint64 n, CountForms sq, CountForms en, SerbianCountForms sr) const;
+    // The text of `source` (English, UTF-8) in `context` in this language, from its catalogue;
+    // `disambiguation` tells apart one English text that stands for different texts. With `n` >= 0
+    // the text is a count: the language's plural rule picks its form (Serbian has three) and "%n"
+    // becomes the plain decimal number. A text the catalogue lacks reads as its English source.
+    QString translate(const char* context, const char* source, const char* disambiguation = nullptr,
+                      qint64 n = -1) const;
 
     // Texts with placeholders; numbers are plain decimal integers.
     QString minutesShort(int n) const;
@@ -170,13 +160,12 @@ public:
     QString whoIsClient() const;
 
 protected:
-    explicit AppL10n(QString localeName)
-        : localeName_(std::move(localeName))
-    {
-    }
+    explicit AppL10n(QString localeName);
 
 private:
     QString localeName_;
+    // Read-only once loaded: one AppL10n serves every thread.
+    std::shared_ptr<const QTranslator> catalogue_;
 };
 
 class AppL10nSq final : public AppL10n {

@@ -7,7 +7,7 @@ namespace merivane {
 
 // Follows localeControllerProvider; a stored language that is not supported reads as Albanian.
 //     const auto l10n = ref.watch(appL10nProvider);
-//     title->setText(l10n->pick("Faturat", "Invoices", "Fakture"));
+//     title->setText(l10n->translate("AppL10nProvider", "Invoices"));
 extern const Provider<std::shared_ptr<const AppL10n>> appL10nProvider;
 
 // The current texts where no preferences may be open (a controller in a container built without

@@ -1,7 +1,5 @@
 #include "core/l10n/qt_translations.h"
 
-#include "core/l10n/qt_strings.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -40,15 +38,16 @@ bool useQtTranslations(const QLocale& locale)
     }
     if (!QCoreApplication::instance())
         return false;
-    // Albanian and Serbian (Latin) come from our own catalogue: Qt ships neither (and its Serbian
-    // would be in the Cyrillic script); other languages from Qt's files.
+    // Albanian and Serbian (Latin) come from the program's own catalogues, which list the Qt texts
+    // its windows show (core/l10n/qt_strings.cpp): Qt ships neither language (and its Serbian would
+    // be in the Cyrillic script). Other languages come from Qt's files.
     const QString language = QLocale::languageToCode(locale.language());
-    std::unique_ptr<QTranslator> translator;
-    if (QtStringsTranslator::hasLanguage(language)) {
-        translator = std::make_unique<QtStringsTranslator>(language);
+    auto translator = std::make_unique<QTranslator>();
+    if (language == QLatin1String("sq") || language == QLatin1String("sr")) {
+        if (!translator->load(QStringLiteral(":/i18n/merivane_") + language + QStringLiteral(".qm")))
+            return false;
     } else {
         const QString file = qtTranslationFile(locale, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-        translator = std::make_unique<QTranslator>();
         if (file.isEmpty() || !translator->load(file))
             return false;
     }

@@ -47,42 +47,30 @@ TableReadError::TableReadError(TableReadFailure failure, const QString& detail)
 
 QString tableReadMessage(TableReadFailure failure, const AppL10n& l10n)
 {
-    struct Texts {
-        const char* sq;
-        const char* en;
-        const char* sr;
-    };
-    const Texts texts = [failure]() -> Texts {
+    const char* text = [failure]() -> const char* {
         switch (failure) {
         case TableReadFailure::empty:
-            return {"Skedari është bosh.", "The file is empty.", "Datoteka je prazna."};
+            return QT_TRANSLATE_NOOP("TableReadError", "The file is empty.");
         case TableReadFailure::notZip:
-            return {"Skedari nuk është tabelë e vlefshme (xlsx, csv ose txt).",
-                "The file is not a valid spreadsheet (xlsx, csv or txt).",
-                "Datoteka nije ispravna tabela (xlsx, csv ili txt)."};
+            return {QT_TRANSLATE_NOOP("TableReadError", "The file is not a valid spreadsheet (xlsx, csv or txt).")};
         case TableReadFailure::notXlsx:
-            return {"Skedari nuk është xlsx.", "Not an xlsx file.", "Datoteka nije xlsx."};
+            return QT_TRANSLATE_NOOP("TableReadError", "Not an xlsx file.");
         case TableReadFailure::tooLarge:
-            return {"Skedari është shumë i madh për t'u importuar.", "The file is too large to import.",
-                "Datoteka je prevelika za uvoz."};
+            return QT_TRANSLATE_NOOP("TableReadError", "The file is too large to import.");
         case TableReadFailure::tooManyEntries:
-            return {"Skedari ka shumë pjesë për të qenë tabelë.", "The file has too many parts to be a spreadsheet.",
-                "Datoteka ima previše delova da bi bila tabela."};
+            return QT_TRANSLATE_NOOP("TableReadError", "The file has too many parts to be a spreadsheet.");
         case TableReadFailure::tooManyRows:
-            return {"Skedari ka shumë rreshta për t'u importuar.", "The file has too many rows to import.",
-                "Datoteka ima previše redova za uvoz."};
+            return QT_TRANSLATE_NOOP("TableReadError", "The file has too many rows to import.");
         case TableReadFailure::tooManyColumns:
-            return {"Skedari ka shumë kolona për t'u importuar.", "The file has too many columns to import.",
-                "Datoteka ima previše kolona za uvoz."};
+            return QT_TRANSLATE_NOOP("TableReadError", "The file has too many columns to import.");
         case TableReadFailure::forbiddenXml:
-            return {"Skedari përmban deklarata XML që nuk lejohen.", "The file contains XML declarations that are not allowed.",
-                "Datoteka sadrži XML deklaracije koje nisu dozvoljene."};
+            return QT_TRANSLATE_NOOP("TableReadError", "The file contains XML declarations that are not allowed.");
         case TableReadFailure::malformed:
-            return {"Skedari është i dëmtuar.", "The file is damaged.", "Datoteka je oštećena."};
+            return QT_TRANSLATE_NOOP("TableReadError", "The file is damaged.");
         }
-        return {"", "", ""};
+        return QT_TRANSLATE_NOOP("TableReadError", "The file is damaged.");
     }();
-    return l10n.pick(texts.sq, texts.en, texts.sr);
+    return l10n.translate("TableReadError", text);
 }
 
 } // namespace merivane

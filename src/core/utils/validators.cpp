@@ -14,12 +14,12 @@ Validators::Validators(std::shared_ptr<const AppL10n> l10n)
 
 QString Validators::requiredMessage() const
 {
-    return l10n_->pick("E detyrueshme", "Required", "Obavezno");
+    return l10n_->translate("Validators", "Required");
 }
 
 QString Validators::invalidNumberMessage() const
 {
-    return l10n_->pick("Numër jo i saktë", "Not a valid number", "Neispravan broj");
+    return l10n_->translate("Validators", "Not a valid number");
 }
 
 std::optional<QString> Validators::required(const QString& text) const
@@ -38,7 +38,7 @@ std::optional<QString> Validators::email(const QString& text) const
     if (trimmed.isEmpty())
         return requiredMessage();
     if (!address.match(trimmed).hasMatch())
-        return l10n_->pick("Shkruaj një email të saktë", "Enter a valid email", "Unesi ispravan email");
+        return l10n_->translate("Validators", "Enter a valid email");
     return std::nullopt;
 }
 
@@ -47,7 +47,7 @@ std::optional<QString> Validators::password(const QString& text) const
     if (text.isEmpty())
         return requiredMessage();
     if (text.size() < 8)
-        return l10n_->pick("Së paku 8 karaktere", "At least 8 characters", "Najmanje 8 znakova");
+        return l10n_->translate("Validators", "At least 8 characters");
     return std::nullopt;
 }
 
@@ -59,9 +59,7 @@ std::optional<QString> Validators::phone(const QString& text) const
     const auto digits = std::count_if(trimmed.begin(), trimmed.end(),
                                       [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
     if (digits < 8)
-        return l10n_->pick("Shkruaj një numër telefoni të vlefshëm (së paku 8 shifra).",
-                           "Enter a valid phone number (at least 8 digits).",
-                           "Unesite važeći broj telefona (najmanje 8 cifara).");
+        return l10n_->translate("Validators", "Enter a valid phone number (at least 8 digits).");
     return std::nullopt;
 }
 

@@ -21,7 +21,7 @@ ActionRow addActionRow(QBoxLayout* layout, QWidget* parent, const AppL10n& l10n,
     auto* row = new QHBoxLayout;
     row->addStretch(1);
     ActionRow buttons;
-    buttons.cancel = new QPushButton(cancelText.isEmpty() ? l10n.pick("Anulo", "Cancel", "Otkaži") : cancelText, parent);
+    buttons.cancel = new QPushButton(cancelText.isEmpty() ? l10n.translate("ConfirmDialog", "Cancel") : cancelText, parent);
     buttons.cancel->setObjectName(QStringLiteral("cancel"));
     buttons.cancel->setProperty("variant", QStringLiteral("text"));
     buttons.cancel->setAutoDefault(false);
@@ -92,11 +92,11 @@ void makeDestructive(QPushButton* button)
 
 Question deletionQuestion(QWidget* parent, const AppL10n& l10n, const QString& record, const QString& consequence)
 {
-    const QString title = l10n.pick("Ta fshij “%1”?", "Delete “%1”?", "Obrisati „%1“?").arg(record);
+    const QString title = l10n.translate("ConfirmDialog", "Delete “%1”?").arg(record);
     const QString message = consequence.isEmpty()
-        ? l10n.pick("Fshirja nuk kthehet mbrapsht.", "A deletion cannot be undone.", "Brisanje se ne može poništiti.")
+        ? l10n.translate("ConfirmDialog", "A deletion cannot be undone.")
         : consequence;
-    Question question = questionDialog(parent, l10n, title, message, l10n.pick("Fshij", "Delete", "Obriši"));
+    Question question = questionDialog(parent, l10n, title, message, l10n.translate("ConfirmDialog", "Delete"));
     question.dialog->setObjectName(QStringLiteral("confirmDeletion"));
     question.title->setTextFormat(Qt::PlainText);
     question.buttons.proceed->setObjectName(QStringLiteral("confirmDelete"));

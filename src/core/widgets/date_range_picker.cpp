@@ -28,7 +28,7 @@ public:
     {
         const auto l10n = l10nFor(parent);
         setObjectName(QStringLiteral("dateRangePicker"));
-        setWindowTitle(l10n->pick("Zgjidh periudhën", "Choose a period", "Izaberite period"));
+        setWindowTitle(l10n->translate("DateRangePicker", "Choose a period"));
         const QLocale locale = calendarLocale(l10n->localeName());
         const bool compact = parent && ResponsiveContext::isCompact(parent);
 
@@ -68,12 +68,12 @@ public:
         hint_ = new QLabel(this);
         hint_->setTextFormat(Qt::PlainText);
         hint_->setProperty("textColor", QStringLiteral("muted"));
-        hintStart_ = l10n->pick("Zgjidh ditën e parë", "Choose the first day", "Izaberite prvi dan");
-        hintEnd_ = l10n->pick("Zgjidh ditën e fundit", "Choose the last day", "Izaberite poslednji dan");
+        hintStart_ = l10n->translate("DateRangePicker", "Choose the first day");
+        hintEnd_ = l10n->translate("DateRangePicker", "Choose the last day");
 
         auto* cancel = new QPushButton(l10n->cancel(), this);
         cancel->setObjectName(QStringLiteral("rangeCancel"));
-        confirm_ = new QPushButton(l10n->pick("Konfirmo", "Confirm", "Potvrdi"), this);
+        confirm_ = new QPushButton(l10n->translate("DateRangePicker", "Confirm"), this);
         confirm_->setObjectName(QStringLiteral("rangeConfirm"));
         confirm_->setProperty("variant", QStringLiteral("filled"));
         confirm_->setDefault(false);

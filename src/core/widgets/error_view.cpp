@@ -21,7 +21,7 @@ ErrorView::ErrorView(const QString& message, QWidget* parent)
     setObjectName(QStringLiteral("errorView"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    state_ = new EmptyState(AppIcon::cloudOff, QStringLiteral("Something went wrong"), message, nullptr, this);
+    state_ = new EmptyState(AppIcon::cloudOff, QString(), message, nullptr, this);
     layout->addWidget(state_);
 }
 
@@ -31,23 +31,23 @@ ErrorView::ErrorView(const QString& message, std::function<void()> retry, QWidge
     setObjectName(QStringLiteral("errorView"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    retry_ = new QPushButton(QStringLiteral("Try again"));
+    retry_ = new QPushButton;
     retry_->setObjectName(QStringLiteral("retry"));
     retry_->setCursor(Qt::PointingHandCursor);
     QObject::connect(retry_, &QPushButton::clicked, this, [retry = std::move(retry)] {
         if (retry)
             retry();
     });
-    state_ = new EmptyState(AppIcon::cloudOff, QStringLiteral("Something went wrong"), message, retry_, this);
+    state_ = new EmptyState(AppIcon::cloudOff, QString(), message, retry_, this);
     layout->addWidget(state_);
 }
 
 void ErrorView::build(WidgetRef& ref)
 {
     const auto l10n = ref.watch(appL10nProvider);
-    state_->setTitle(l10n->pick("Diçka shkoi keq", "Something went wrong", "Nešto nije u redu"));
+    state_->setTitle(l10n->translate("ErrorView", "Something went wrong"));
     if (retry_)
-        retry_->setText(l10n->pick("Provo përsëri", "Try again", "Pokušaj ponovo"));
+        retry_->setText(l10n->translate("ErrorView", "Try again"));
 }
 
 AsyncValueWidget::AsyncValueWidget(std::function<QWidget*()> loadingView, QWidget* parent)

@@ -112,8 +112,7 @@ QCoro::Task<> saveTemplate(QPointer<ImportPanel> panel, QPointer<QWidget> caller
         co_await downloadFile(panel, bytes, DownloadKind::xlsx, texts.templateName);
     } catch (...) {
         if (caller)
-            showSnackBar(caller, l10n->pick("Shablloni nuk u ruajt. ", "The template could not be saved. ",
-                                            "Šablon nije sačuvan. ")
+            showSnackBar(caller, l10n->translate("ImportDialog", "The template could not be saved. ")
                                      + errorMessageOf(std::current_exception()));
     }
 }
@@ -153,12 +152,12 @@ QCoro::Task<std::optional<ImportedTable>> chooseTable(QPointer<QWidget> caller, 
     intro->setObjectName(QStringLiteral("importIntro"));
     intro->setWordWrap(true);
     panel->content()->addWidget(intro);
-    QPushButton* cancel = panel->addAction(QStringLiteral("cancel"), l10n->pick("Anulo", "Cancel", "Otkaži"));
+    QPushButton* cancel = panel->addAction(QStringLiteral("cancel"), l10n->translate("ImportDialog", "Cancel"));
     QPushButton* download = panel->addAction(QStringLiteral("downloadTemplate"),
-                                             l10n->pick("Shkarko shabllonin", "Download template", "Preuzmi šablon"),
+                                             l10n->translate("ImportDialog", "Download template"),
                                              AppIcon::download);
     QPushButton* choose = panel->addAction(QStringLiteral("chooseFile"),
-                                           l10n->pick("Zgjidh skedarin", "Choose file", "Izaberi datoteku"),
+                                           l10n->translate("ImportDialog", "Choose file"),
                                            AppIcon::upload, true);
     auto picked = std::make_shared<std::optional<ImportedTable>>();
     QObject::connect(cancel, &QPushButton::clicked, panel, &QDialog::reject);
@@ -201,9 +200,7 @@ void reportParseFailure(QWidget* caller, std::exception_ptr error)
 
 void reportNothingRecognised(QWidget* caller)
 {
-    showSnackBar(caller, l10nFor(caller)->pick("Asnjë rresht nuk u njoh. Krahasoji kokat me shabllonin.",
-                                               "No rows recognised. Check the headers against the template.",
-                                               "Nijedan red nije prepoznat. Uporedi zaglavlja sa šablonom."));
+    showSnackBar(caller, l10nFor(caller)->translate("ImportDialog", "No rows recognised. Check the headers against the template."));
 }
 
 QCoro::Task<bool> confirmPreview(QPointer<QWidget> caller, int recognised, int skipped, QList<QString> lines)
@@ -211,11 +208,7 @@ QCoro::Task<bool> confirmPreview(QPointer<QWidget> caller, int recognised, int s
     if (!caller)
         co_return false;
     const auto l10n = l10nFor(caller);
-    const QString title = l10n->pick(QStringLiteral("%1 rreshta u njohën, %2 u kapërcyen"),
-                                     QStringLiteral("%1 rows recognised, %2 skipped"),
-                                     QStringLiteral("%1 redova prepoznato, %2 preskočeno"))
-                              .arg(recognised)
-                              .arg(skipped);
+    const QString title = l10n->translate("ImportDialog", "%1 rows recognised, %2 skipped").arg(recognised).arg(skipped);
     QPointer<ImportPanel> panel = new ImportPanel(caller->window(), title);
     for (const QString& line : lines) {
         auto* label = styledLabel(line, "bodyMedium", nullptr, panel);
@@ -230,15 +223,13 @@ QCoro::Task<bool> confirmPreview(QPointer<QWidget> caller, int recognised, int s
         panel->content()->addWidget(more);
     }
     panel->content()->addSpacing(12);
-    auto* note = styledLabel(l10n->pick("Rreshtat që përputhen me dikë ekzistues e përditësojnë atë, nuk shtojnë kopje.",
-                                        "Rows that match someone already on file update that record instead of adding a copy.",
-                                        "Redovi koji se poklapaju sa postojećim zapisom ažuriraju ga umesto da dodaju kopiju."),
+    auto* note = styledLabel(l10n->translate("ImportDialog", "Rows that match someone already on file update that record instead of adding a copy."),
                              "bodySmall", "muted", panel);
     note->setObjectName(QStringLiteral("previewNote"));
     note->setWordWrap(true);
     panel->content()->addWidget(note);
-    QPushButton* cancel = panel->addAction(QStringLiteral("cancel"), l10n->pick("Anulo", "Cancel", "Otkaži"));
-    QPushButton* confirm = panel->addAction(QStringLiteral("import"), l10n->pick("Importo", "Import", "Uvezi"),
+    QPushButton* cancel = panel->addAction(QStringLiteral("cancel"), l10n->translate("ImportDialog", "Cancel"));
+    QPushButton* confirm = panel->addAction(QStringLiteral("import"), l10n->translate("ImportDialog", "Import"),
                                             AppIcon::none, true);
     QObject::connect(cancel, &QPushButton::clicked, panel, &QDialog::reject);
     QObject::connect(confirm, &QPushButton::clicked, panel, &QDialog::accept);

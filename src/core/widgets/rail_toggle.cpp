@@ -17,8 +17,8 @@ RailToggle::RailToggle(bool collapsed, std::function<void()> onToggle, QWidget* 
     setCursor(Qt::PointingHandCursor);
     setIcon(iconOf(collapsed ? AppIcon::chevronRight : AppIcon::chevronLeft, c.onSurfaceVariant, 18));
     setIconSize(QSize(18, 18));
-    setToolTip(collapsed ? l10n->pick("Hap menynë", "Expand menu", "Raširi meni")
-                         : l10n->pick("Mbyll menynë", "Collapse menu", "Skupi meni"));
+    setToolTip(collapsed ? l10n->translate("RailToggle", "Expand menu")
+                         : l10n->translate("RailToggle", "Collapse menu"));
     setStyleSheet(QStringLiteral("QToolButton { background: %1; border: 1px solid %2; border-radius: 13px; padding: 0; }"
                                  "QToolButton:hover { background: %3; }")
                       .arg(c.surfaceContainerHigh.name(), c.outlineVariant.name(), c.surfaceContainerHighest.name()));

@@ -84,9 +84,8 @@ QWidget* todayCard(const AppL10n& l10n, QDate today, const QList<TodayRow>& rows
     // The same gold as the dashboards' amber accents.
     icon->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(QColor(0xE6, 0xB4, 0x22).name()));
     head->addWidget(icon);
-    head->addWidget(styledLabel(l10n.pick("Sot", "Today", "Danas"), "titleMedium", nullptr, content));
-    auto* note = new ElidedLabel(l10n.pick("Çka duhet bërë sot dhe këtë javë", "What needs doing today and this week",
-                                           "Šta treba uraditi danas i ove nedelje")
+    head->addWidget(styledLabel(l10n.translate("TodayTile", "Today"), "titleMedium", nullptr, content));
+    auto* note = new ElidedLabel(l10n.translate("TodayTile", "What needs doing today and this week")
                                  + QStringLiteral(" · ") + formatDate(today));
     setTextStyle(note, "bodySmall", "muted");
     head->addWidget(note, 1);

@@ -167,7 +167,7 @@ QCoro::Task<UnsavedChoice> askAboutUnsavedChanges(QPointer<QWidget> context)
     auto* box = new QDialog(window);
     QPointer<QDialog> dialog(box);
     box->setObjectName(QStringLiteral("unsavedChanges"));
-    const QString title = t->pick("Ndryshimet nuk janë ruajtur", "Unsaved changes", "Izmene nisu sačuvane");
+    const QString title = t->translate("UnsavedWork", "Unsaved changes");
     box->setWindowTitle(title);
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(24, 22, 24, 18);
@@ -175,8 +175,7 @@ QCoro::Task<UnsavedChoice> askAboutUnsavedChanges(QPointer<QWidget> context)
     auto* heading = styledLabel(title, "titleLarge", nullptr, box);
     heading->setObjectName(QStringLiteral("questionTitle"));
     layout->addWidget(heading);
-    auto* message = styledLabel(t->pick("Ruaji para se të dalësh, ose hidhi poshtë.", "Save them before you leave, or discard them.",
-                                        "Sačuvajte ih pre nego što izađete, ili ih odbacite."),
+    auto* message = styledLabel(t->translate("UnsavedWork", "Save them before you leave, or discard them."),
                                 "bodyMedium", "muted", box);
     message->setObjectName(QStringLiteral("questionMessage"));
     message->setWordWrap(true);
@@ -189,9 +188,9 @@ QCoro::Task<UnsavedChoice> askAboutUnsavedChanges(QPointer<QWidget> context)
         made->setAutoDefault(false);
         return made;
     };
-    QPushButton* discard = button(t->pick("Hidhi poshtë", "Discard", "Odbaci"), "discard", "outlined");
-    QPushButton* cancel = button(t->pick("Anulo", "Cancel", "Otkaži"), "cancel", "text");
-    QPushButton* save = button(t->pick("Ruaj", "Save", "Sačuvaj"), "save", "filled");
+    QPushButton* discard = button(t->translate("UnsavedWork", "Discard"), "discard", "outlined");
+    QPushButton* cancel = button(t->translate("UnsavedWork", "Cancel"), "cancel", "text");
+    QPushButton* save = button(t->translate("UnsavedWork", "Save"), "save", "filled");
     // Enter keeps the work: saving is the default, never discarding.
     save->setDefault(true);
     row->addWidget(discard);

@@ -106,8 +106,13 @@ TEST(AppL10n, PicksTheTextOfItsLanguage)
     EXPECT_EQ(en->cancel(), "Cancel");
     EXPECT_EQ(sr->cancel(), "Otkaži");
     EXPECT_EQ(sr->debit(), "Duguje");
-    EXPECT_EQ(en->pick("Faturat", "Invoices", "Fakture"), "Invoices");
-    EXPECT_EQ(sq->pick(QString("ë"), QString("e"), QString("š")), "ë");
+    EXPECT_EQ(sq->translate("NotFoundScreen", "Nothing here"), "Asgjë këtu");
+    EXPECT_EQ(sr->translate("NotFoundScreen", "Nothing here"), "Ništa ovde");
+    EXPECT_EQ(en->translate("NotFoundScreen", "Nothing here"), "Nothing here");
+    // One English text that stands for two Albanian ones is told apart by its disambiguation.
+    EXPECT_EQ(sq->translate("AppL10n", "Bank", "Banka"), "Banka");
+    EXPECT_EQ(sq->translate("AppL10n", "Bank", "Bankë"), "Bankë");
+    EXPECT_EQ(sr->translate("NoSuchScreen", "A text no catalogue holds"), "A text no catalogue holds");
     EXPECT_EQ(en->emailHint("noreply@example.com").left(40), "Invoices go out from noreply@example.com");
 }
 
@@ -127,34 +132,38 @@ TEST(AppL10n, FillsPlaceholdersInTheOrderOfEachLanguage)
         EXPECT_EQ(c.l10n->minimumWageFrom("1.7.2026", "500 €"), c.wage);
     }
     EXPECT_EQ(sr->remindDays(2), "2 dana");
-    EXPECT_EQ(sr->remindDays(21), "21 dana");
+    EXPECT_EQ(sr->remindDays(21), "21 dan");
 }
 
-// "1 regjistrime" once stood on a page: one takes the singular in every language, and Serbian has
-// its own form for 2-4 (not 12-14).
-TEST(AppL10n, CountsTakeTheSingularForOneAndSerbianItsFewForm)
+// "1 regjistrime" once stood on a page: one takes the singular in every language. Serbian has three
+// forms: the singular for a last digit 1 (not 11: "21 zapis"), its few form for 2-4 (not 12-14) and
+// its plural otherwise.
+TEST(AppL10n, CountsTakeTheFormOfTheLanguagesPluralRule)
 {
-    struct Case { std::shared_ptr<const AppL10n> l10n; qint64 n; const char* expected; };
-    for (const Case& c : {Case {sq, 0, "0 regjistrime"}, Case {sq, 1, "1 regjistrim"}, Case {sq, 2, "2 regjistrime"},
-                          Case {sq, 21, "21 regjistrime"},
-                          Case {en, 0, "0 records"}, Case {en, 1, "1 record"}, Case {en, 11, "11 records"},
-                          Case {sr, 1, "1 zapis"}, Case {sr, 2, "2 zapisa"}, Case {sr, 4, "4 zapisa"}, Case {sr, 5, "5 zapisa"},
-                          Case {sr, 12, "12 zapisa"}, Case {sr, 21, "21 zapisa"}, Case {sr, 22, "22 zapisa"}}) {
+    struct Case { std::shared_ptr<const AppL10n> l10n; const char* context; const char* source; qint64 n; const char* expected; };
+    for (const Case& c : {
+             Case {sq, "DocumentsScreen", "%n records", 0, "0 regjistrime"},
+             Case {sq, "DocumentsScreen", "%n records", 1, "1 regjistrim"},
+             Case {sq, "DocumentsScreen", "%n records", 21, "21 regjistrime"},
+             Case {en, "DocumentsScreen", "%n records", 0, "0 records"},
+             Case {en, "DocumentsScreen", "%n records", 1, "1 record"},
+             Case {en, "DocumentsScreen", "%n records", 11, "11 records"},
+             Case {sr, "CompanyDirectory", "%n businesses", 1, "1 firma"},
+             Case {sr, "CompanyDirectory", "%n businesses", 3, "3 firme"},
+             Case {sr, "CompanyDirectory", "%n businesses", 11, "11 firmi"},
+             Case {sr, "CompanyDirectory", "%n businesses", 13, "13 firmi"},
+             Case {sr, "CompanyDirectory", "%n businesses", 21, "21 firma"},
+             Case {sr, "CompanyDirectory", "%n businesses", 23, "23 firme"},
+             Case {sr, "CompanyDirectory", "%n businesses", 25, "25 firmi"},
+             Case {sr, "CompanyDirectory", "%n businesses", 104, "104 firme"},
+             Case {sr, "CompanyDirectory", "%n businesses", 111, "111 firmi"},
+             Case {sr, "CompanyDirectory", "%n businesses", 5'000'000'021, "5000000021 firma"},
+             // The verb follows the number too.
+             Case {sq, "DocumentActions", "%n files uploaded", 1, "1 skedar u ngarkua"},
+             Case {sq, "DocumentActions", "%n files uploaded", 3, "3 skedarë u ngarkuan"}}) {
         SCOPED_TRACE(c.l10n->localeName().toStdString() + " " + std::to_string(c.n));
-        EXPECT_EQ(c.l10n->count(c.n, {"%1 regjistrim", "%1 regjistrime"}, {"%1 record", "%1 records"},
-                                {"%1 zapis", "%1 zapisa", "%1 zapisa"}),
-                  QString::fromUtf8(c.expected));
+        EXPECT_EQ(c.l10n->translate(c.context, c.source, nullptr, c.n), QString::fromUtf8(c.expected));
     }
-    // The few form is its own text where the noun has one: "3 firme", "13 firmi", "23 firme", "111 firmi".
-    struct Few { qint64 n; const char* expected; };
-    for (const Few& c : {Few {1, "1 firma"}, Few {3, "3 firme"}, Few {13, "13 firmi"}, Few {23, "23 firme"},
-                         Few {25, "25 firmi"}, Few {111, "111 firmi"}, Few {104, "104 firme"}}) {
-        SCOPED_TRACE(c.n);
-        EXPECT_EQ(sr->count(c.n, {"", ""}, {"", ""}, {"%1 firma", "%1 firme", "%1 firmi"}), QString::fromUtf8(c.expected));
-    }
-    // The verb follows the number too.
-    EXPECT_EQ(sq->count(1, {"%1 skedar u ngarkua", "%1 skedarë u ngarkuan"}, {"", ""}, {"", "", ""}), "1 skedar u ngarkua");
-    EXPECT_EQ(sq->count(3, {"%1 skedar u ngarkua", "%1 skedarë u ngarkuan"}, {"", ""}, {"", "", ""}), "3 skedarë u ngarkuan");
 }
 
 TEST(LookupAppL10n, GivesTheClassOfTheLanguageWithItsCanonicalName)

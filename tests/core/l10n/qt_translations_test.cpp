@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -62,8 +63,10 @@ TEST(QtTranslations, QtsOwnTextsFollowTheLanguageFromOurCatalogueWhereQtHasNone)
 
 TEST(QtTranslations, TheCatalogueHasEveryTextInBothLanguages)
 {
-    QtStringsTranslator albanian(QStringLiteral("sq"));
-    QtStringsTranslator serbian(QStringLiteral("sr"));
+    QTranslator albanian;
+    QTranslator serbian;
+    ASSERT_TRUE(albanian.load(QStringLiteral(":/i18n/merivane_sq.qm")));
+    ASSERT_TRUE(serbian.load(QStringLiteral(":/i18n/merivane_sr.qm")));
     for (const auto& [context, english] : qtStringsCatalogue()) {
         SCOPED_TRACE(QString(context + u' ' + english).toStdString());
         EXPECT_FALSE(albanian.translate(context.toLatin1().constData(), english.toUtf8().constData()).isEmpty());

@@ -105,7 +105,7 @@ TEST(CompanyDirectory, CountLineTakesEachLanguagesPlural)
                           Case {&sq, 1, "1 biznes"}, Case {&sq, 7, "7 biznese"}, Case {&sr, 1, "1 firma"}, Case {&sr, 2, "2 firme"},
                           Case {&sr, 3, "3 firme"}, Case {&sr, 22, "22 firme"}, Case {&sr, 24, "24 firme"}, Case {&sr, 0, "0 firmi"},
                           Case {&sr, 5, "5 firmi"}, Case {&sr, 11, "11 firmi"}, Case {&sr, 12, "12 firmi"}, Case {&sr, 13, "13 firmi"},
-                          Case {&sr, 21, "21 firmi"}, Case {&sr, 101, "101 firmi"}, Case {&sr, 112, "112 firmi"}}) {
+                          Case {&sr, 21, "21 firma"}, Case {&sr, 101, "101 firma"}, Case {&sr, 112, "112 firmi"}}) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(businessCount(*c.l10n, c.count), QString::fromLatin1(c.text));
     }

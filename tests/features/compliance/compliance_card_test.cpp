@@ -147,7 +147,7 @@ TEST(ComplianceCard, SerbianHeadingCountsOneAndMany)
         int findings;
         const char* heading;
     };
-    for (const Case& c : {Case {1, "Provere · 1 upozorenje"}, Case {3, "Provere · 3 upozorenja"}, Case {21, "Provere · 21 upozorenja"}}) {
+    for (const Case& c : {Case {1, "Provere · 1 upozorenje"}, Case {3, "Provere · 3 upozorenja"}, Case {21, "Provere · 21 upozorenje"}, Case {25, "Provere · 25 upozorenja"}}) {
         SCOPED_TRACE(c.findings);
         QList<JournalEntry> journal;
         for (int i = 0; i < c.findings; ++i)

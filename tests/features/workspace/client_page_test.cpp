@@ -204,7 +204,9 @@ TEST(ClientPageTexts, CountedLinesHaveAZeroAOneAndAPluralText)
         {"en", 4, "4 employees on file", "4 rent contracts"},
         {"sr", 0, "Nema zaposlenih", "Nema ugovora o zakupu"},
         {"sr", 1, "1 zaposleni", "1 ugovor o zakupu"},
-        {"sr", 21, "21 zaposlenih", "21 ugovora o zakupu"},
+        {"sr", 21, "21 zaposleni", "21 ugovor o zakupu"},
+        {"sr", 23, "23 zaposlena", "23 ugovora o zakupu"},
+        {"sr", 25, "25 zaposlenih", "25 ugovora o zakupu"},
         {"sq", 4, "4 punëtorë të regjistruar", "4 kontrata qiraje"},
     };
     for (const Case& c : cases) {

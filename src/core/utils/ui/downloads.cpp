@@ -27,7 +27,7 @@ QCoro::Task<std::optional<QByteArray>> buildWithProgress(QWidget* parent, std::f
     QFuture<QByteArray> future = QtConcurrent::run(std::move(build));
     const auto l10n = l10nFor(parent);
     QPointer<QProgressDialog> progress = new QProgressDialog(
-        l10n->pick("Po përgatitet skedari…", "Preparing the file…", "Priprema datoteke…"), l10n->cancel(), 0, 0, parent);
+        l10n->translate("Downloads", "Preparing the file…"), l10n->cancel(), 0, 0, parent);
     progress->setObjectName(QStringLiteral("downloadProgress"));
     progress->setWindowModality(Qt::WindowModal);
     progress->setMinimumDuration(400);
@@ -82,13 +82,9 @@ QString xlsxCutsNotice(const AppL10n& t, const XlsxCuts& cuts)
     if (cuts.cells == 0)
         return {};
     if (cuts.cells == 1)
-        return t.pick("Qeliza %1 kishte më shumë se 32.767 shenja, sa mban më së shumti një qelizë: teksti i saj u pre aty.",
-                      "Cell %1 held more than 32,767 characters, the most a cell holds: its text was cut there.",
-                      "Ćelija %1 je imala više od 32.767 znakova, koliko najviše staje u ćeliju: njen tekst je tu skraćen.")
+        return t.translate("Downloads", "Cell %1 held more than 32,767 characters, the most a cell holds: its text was cut there.")
             .arg(cuts.first);
-    return t.pick("%1 qeliza kishin më shumë se 32.767 shenja, sa mban më së shumti një qelizë (e para: %2): tekstet e tyre u prenë aty.",
-                  "%1 cells held more than 32,767 characters, the most a cell holds (the first: %2): their texts were cut there.",
-                  "%1 ćelija je imalo više od 32.767 znakova, koliko najviše staje u ćeliju (prva: %2): njihovi tekstovi su tu skraćeni.")
+    return t.translate("Downloads", "%1 cells held more than 32,767 characters, the most a cell holds (the first: %2): their texts were cut there.")
         .arg(cuts.cells)
         .arg(cuts.first);
 }
@@ -96,7 +92,7 @@ QString xlsxCutsNotice(const AppL10n& t, const XlsxCuts& cuts)
 namespace {
 QString savedNotice(const AppL10n& t, const QString& fileName, const XlsxCuts& cuts)
 {
-    const QString saved = t.pick("U shkarkua ", "Downloaded ", "Preuzeto ") + fileName;
+    const QString saved = t.translate("Downloads", "Downloaded ") + fileName;
     const QString cut = xlsxCutsNotice(t, cuts);
     return cut.isEmpty() ? saved : saved + QStringLiteral(". ") + cut;
 }
@@ -142,7 +138,7 @@ QCoro::Task<> saveWithNotice(QWidget* context, std::function<QCoro::Task<QString
             showSnackBar(caller, savedNotice(*l10n, fileName, cuts ? *cuts : XlsxCuts {}));
     } catch (...) {
         if (caller)
-            showSnackBar(caller, l10n->pick("Skedari nuk u ruajt dot. ", "The file could not be saved. ", "Datoteka nije sačuvana. ")
+            showSnackBar(caller, l10n->translate("Downloads", "The file could not be saved. ")
                                      + errorMessageOf(std::current_exception()));
     }
 }

@@ -45,7 +45,7 @@ QString nameFilterOf(const QStringList& extensions, const AppL10n& l10n)
     QStringList patterns;
     for (const QString& extension : extensions)
         patterns << QStringLiteral("*.") + extension.toLower();
-    return l10n.pick("Skedarët", "Files", "Datoteke") + QStringLiteral(" (") + patterns.join(u' ') + u')';
+    return l10n.translate("FilePicker", "Files") + QStringLiteral(" (") + patterns.join(u' ') + u')';
 }
 
 } // namespace
@@ -81,13 +81,12 @@ QString pickedFileMessage(const PickedFile& file, qint64 limitBytes, const AppL1
     case PickedFileFailure::none:
         return QString();
     case PickedFileFailure::tooLarge:
-        return l10n.pick("%1 është më i madh se %2 MB.", "%1 is larger than %2 MB.", "%1 je veći od %2 MB.")
+        return l10n.translate("FilePicker", "%1 is larger than %2 MB.")
             .arg(file.name, limitText(limitBytes));
     case PickedFileFailure::unreadable:
-        return l10n.pick("%1 nuk u lexua dot.", "%1 could not be read.", "%1 nije mogla da se pročita.").arg(file.name);
+        return l10n.translate("FilePicker", "%1 could not be read.").arg(file.name);
     case PickedFileFailure::refusedKind:
-        return l10n.pick("%1: ky lloj skedari nuk pranohet këtu.", "%1: this kind of file is not accepted here.",
-                         "%1: ova vrsta datoteke se ovde ne prihvata.")
+        return l10n.translate("FilePicker", "%1: this kind of file is not accepted here.")
             .arg(file.name);
     }
     return QString();

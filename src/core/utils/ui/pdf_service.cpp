@@ -132,9 +132,7 @@ QString unprintedNotice(const AppL10n& t, const QByteArray& bytes)
     QStringList each;
     for (const char32_t c : characters.toUcs4())
         each << QString::fromUcs4(&c, 1);
-    return t.pick("Këto shenja nuk kanë shkronja në këtë kompjuter dhe nuk shtypen: %1",
-                  "These characters have no font on this computer and will not print: %1",
-                  "Ovi znakovi nemaju font na ovom računaru i neće se odštampati: %1")
+    return t.translate("PdfService", "These characters have no font on this computer and will not print: %1")
         .arg(each.join(u' '));
 }
 
@@ -211,15 +209,15 @@ public:
         list->setModel(model);
         list->setIconSize(QSize(4000, 4000));
 
-        auto* printButton = new QPushButton(l10n->pick("Printo", "Print", "Štampaj"), dialog);
+        auto* printButton = new QPushButton(l10n->translate("PdfService", "Print"), dialog);
         printButton->setObjectName(QStringLiteral("pdfPreviewPrint"));
-        auto* saveButton = new QPushButton(l10n->pick("Ruaj PDF", "Save PDF", "Sačuvaj PDF"), dialog);
+        auto* saveButton = new QPushButton(l10n->translate("PdfService", "Save PDF"), dialog);
         saveButton->setObjectName(QStringLiteral("pdfPreviewSave"));
         auto* zoomIn = new QPushButton(QStringLiteral("+"), dialog);
         auto* zoomOut = new QPushButton(QStringLiteral("−"), dialog);
-        zoomIn->setToolTip(l10n->pick("Zmadho", "Zoom in", "Uvećaj"));
-        zoomOut->setToolTip(l10n->pick("Zvogëlo", "Zoom out", "Umanji"));
-        auto* closeButton = new QPushButton(l10n->pick("Mbyll", "Close", "Zatvori"), dialog);
+        zoomIn->setToolTip(l10n->translate("PdfService", "Zoom in"));
+        zoomOut->setToolTip(l10n->translate("PdfService", "Zoom out"));
+        auto* closeButton = new QPushButton(l10n->translate("PdfService", "Close"), dialog);
         closeButton->setObjectName(QStringLiteral("pdfPreviewClose"));
         auto* bar = new QHBoxLayout;
         bar->addWidget(printButton);
@@ -287,7 +285,7 @@ private:
         }
         if (!error.isEmpty() && dialog)
             plainMessageBox(QMessageBox::Warning, name,
-                            l10n->pick("Skedari nuk u ruajt: %1", "The file was not saved: %1", "Datoteka nije sačuvana: %1").arg(error),
+                            l10n->translate("PdfService", "The file was not saved: %1").arg(error),
                             dialog)
                 ->open();
     }

@@ -52,7 +52,7 @@ ReadOutcome readFileOutcome(const QString& path)
 
 QString readErrorText(const std::exception_ptr& error, const AppL10n& l10n)
 {
-    const QString prefix = l10n.pick("Skedari nuk u lexua dot. ", "The file could not be read. ", "Datoteka nije mogla da se pročita. ");
+    const QString prefix = l10n.translate("PickTable", "The file could not be read. ");
     try {
         std::rethrow_exception(error);
     } catch (const TableReadError& e) {
@@ -66,7 +66,7 @@ QCoro::Task<std::optional<ImportedTable>> pickTable(QWidget* parent, ShowMessage
 {
     QPointer<QWidget> guard(parent);
     const auto l10n = l10nFor(parent);
-    const QString filter = l10n->pick("Tabela", "Spreadsheets", "Tabele") + QStringLiteral(" (*.xlsx *.csv *.txt)");
+    const QString filter = l10n->translate("PickTable", "Spreadsheets") + QStringLiteral(" (*.xlsx *.csv *.txt)");
     const QString path = co_await fileDialogsFor(parent)->chooseFileToOpen(parent, filter);
     if (path.isEmpty() || (parent && !guard))
         co_return std::nullopt;

@@ -46,45 +46,45 @@ AgreementForm::AgreementForm(std::optional<TaxAgreement> old, QString companyId,
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
-    auto* title = styledLabel(old_ ? t.pick("Marrëveshjet me ATK", "Instalment agreements with ATK", "Sporazumi sa PAK na rate")
-                                   : t.pick("Marrëveshje e re", "New agreement", "Novi sporazum"),
+    auto* title = styledLabel(old_ ? t.translate("AgreementDialog", "Instalment agreements with ATK")
+                                   : t.translate("AgreementDialog", "New agreement"),
                               "titleLarge", nullptr, this);
     title->setObjectName(QStringLiteral("dialogTitle"));
     column->addWidget(title);
 
-    number_ = textFormField("number", t.pick("Nr. i marrëveshjes", "Agreement no.", "Br. sporazuma"), this);
-    tax_ = textFormField("taxKind", t.pick("Tatimi (TVSH, TAK, WM…)", "Tax (VAT, CIT, WM…)", "Porez (PDV, PD, WM…)"), this);
+    number_ = textFormField("number", t.translate("AgreementDialog", "Agreement no."), this);
+    tax_ = textFormField("taxKind", t.translate("AgreementDialog", "Tax (VAT, CIT, WM…)"), this);
     column->addLayout(fieldRow({{number_, 1}, {tax_, 1}}));
 
-    total_ = textFormField("total", t.pick("Borxhi gjithsej", "Total debt", "Ukupan dug"), this);
+    total_ = textFormField("total", t.translate("AgreementDialog", "Total debt"), this);
     total_->setCheck([validators = Validators(l10n_)](const QString& text) { return validators.amount(text); });
     const int year = today.year();
     const QDate first(year - 3, 1, 1);
     const QDate last(year + 3, 1, 1);
-    signedOn_ = dateField(t.pick("Data e marrëveshjes", "Agreement date", "Datum sporazuma"), DateRange {first, last}, this);
+    signedOn_ = dateField(t.translate("AgreementDialog", "Agreement date"), DateRange {first, last}, this);
     signedOn_->setObjectName(QStringLiteral("signedOn"));
     column->addLayout(fieldRow({{total_, 1}, {signedOn_, 1}}));
 
-    down_ = textFormField("downPercent", t.pick("Paradhënia (%)", "Down payment (%)", "Učešće (%)"), this);
+    down_ = textFormField("downPercent", t.translate("AgreementDialog", "Down payment (%)"), this);
     // Blank is no down payment; a share outside 0 to 100 would make the plan add up to more
     // than the debt, or the down payment exceed it.
     down_->setCheck([l10n = l10n_](const QString& text) -> std::optional<QString> {
         if (downPercentOf(text))
             return std::nullopt;
-        return l10n->pick("Numër jo i saktë", "Not a valid number", "Neispravan broj");
+        return l10n->translate("AgreementDialog", "Not a valid number");
     });
-    count_ = textFormField("count", t.pick("Numri i kësteve", "Number of instalments", "Broj rata"), this);
-    firstDue_ = dateField(t.pick("Kësti i parë më", "First instalment due", "Prva rata dospeva"), DateRange {first, last}, this);
+    count_ = textFormField("count", t.translate("AgreementDialog", "Number of instalments"), this);
+    firstDue_ = dateField(t.translate("AgreementDialog", "First instalment due"), DateRange {first, last}, this);
     firstDue_->setObjectName(QStringLiteral("firstDue"));
     column->addLayout(fieldRow({{down_, 1}, {count_, 1}, {firstDue_, 1}}));
 
     preview_ = styledLabel(QString(), "bodyMedium", "primary", this);
     preview_->setObjectName(QStringLiteral("planPreview"));
     column->addWidget(preview_);
-    note_ = textFormField("note", t.pick("Shënim", "Note", "Napomena"), this);
+    note_ = textFormField("note", t.translate("AgreementDialog", "Note"), this);
     column->addWidget(note_);
 
-    saveButton_ = saveButton(t.pick("Ruaj", "Save", "Sačuvaj"), this);
+    saveButton_ = saveButton(t.translate("AgreementDialog", "Save"), this);
     auto* end = new QHBoxLayout;
     end->addStretch(1);
     end->addWidget(saveButton_);
@@ -123,7 +123,7 @@ void AgreementForm::refreshPreview()
 {
     const AppL10n& t = *l10n_;
     const PlanPreview plan = previewOf(total_->text(), down_->text(), count_->text());
-    preview_->setText(t.pick("Paradhënia", "Down payment", "Učešće") + QLatin1Char(' ') + formatMoney(plan.down) + QStringLiteral(" · ")
+    preview_->setText(t.translate("AgreementDialog", "Down payment") + QLatin1Char(' ') + formatMoney(plan.down) + QStringLiteral(" · ")
                       + QString::number(plan.count) + QStringLiteral(" × ") + formatMoney(plan.each));
 }
 
@@ -144,7 +144,7 @@ void AgreementForm::save()
     terms.firstDue = firstDue_->value().value_or(QDate());
     terms.note = note_->text();
     const TaxAgreement agreement = agreementFrom(terms, old_, newId(), companyId_);
-    const QString notSaved = l10n_->pick("Marrëveshja nuk u ruajt: ", "The agreement was not saved: ", "Sporazum nije sačuvan: ");
+    const QString notSaved = l10n_->translate("AgreementDialog", "The agreement was not saved: ");
     QCoro::connect(formSave_->run([store = store_, agreement] { return store(agreement); }, notSaved), this, [this](bool saved) {
         if (saved && onSaved_)
             onSaved_();

@@ -312,15 +312,10 @@ void ApplicationPendingScreen::build(WidgetRef& ref)
     const auto l10n = ref.watch(appL10nProvider);
     const AppUserPtr user = ref.watch(currentUserProvider);
     const AsyncValue<QList<CompanyApplication>> applications = ref.watch(myApplicationsProvider);
-    signOut_->setToolTip(l10n->pick("Dil", "Sign out", "Odjavi se"));
+    signOut_->setToolTip(l10n->translate("ApplicationPendingScreen", "Sign out"));
     signOut_->setAccessibleName(signOut_->toolTip());
-    footer_->setText(l10n->pick(
-        "Pse shqyrtim? Çdo kompani në Merivane lëshon dokumente me vlerë ligjore (fatura, kuponë fiskalë). Një kontroll i "
-        "shkurtër i të dhënave të ARBK-së e mban platformën të pastër për të gjithë.",
-        "Why a review? Every company on Merivane issues documents with legal weight (invoices, fiscal coupons). A short check "
-        "of the ARBK data keeps the platform clean for everyone.",
-        "Zašto pregled? Svaka firma na Merivaneu izdaje dokumente sa pravnom težinom (fakture, fiskalne kupone). Kratka "
-        "provera ARBK podataka drži platformu čistom za sve."));
+    footer_->setText(l10n->translate("ApplicationPendingScreen", "Why a review? Every company on Merivane issues documents with legal weight (invoices, fiscal coupons). A short check "
+        "of the ARBK data keeps the platform clean for everyone."));
 
     // Only a list that loaded tells pending from rejected: a failure is shown as what it is.
     if (applications.hasError() && !applications.isLoading()) {
@@ -373,7 +368,7 @@ void ApplicationPendingScreen::showFailure(const QString& message)
     text->setObjectName(QStringLiteral("failure"));
     text->setAlignment(Qt::AlignCenter);
     body_->addWidget(text);
-    auto* refresh = new QPushButton(t.pick("Rifresko", "Refresh", "Osveži"));
+    auto* refresh = new QPushButton(t.translate("ApplicationPendingScreen", "Refresh"));
     refresh->setObjectName(QStringLiteral("refresh"));
     refresh->setIcon(iconOf(PendingIcons::refresh, Qt::white, 18));
     connect(refresh, &QPushButton::clicked, this, [this] { refreshList(); });
@@ -385,10 +380,10 @@ void ApplicationPendingScreen::showState(const PendingPageState& state, const QS
     clearBody();
     const AppL10n& t = *l10nFor(this);
     const bool pending = state.pending;
-    const QString notAccepted = t.pick("Aplikimi nuk u pranua", "The application was not accepted", "Prijava nije prihvaćena");
-    body_->addWidget(new StatusPill(pending ? t.pick("Kontrollohet", "Under review", "Pregled") : notAccepted, pending), 0, Qt::AlignCenter);
+    const QString notAccepted = t.translate("ApplicationPendingScreen", "The application was not accepted");
+    body_->addWidget(new StatusPill(pending ? t.translate("ApplicationPendingScreen", "Under review") : notAccepted, pending), 0, Qt::AlignCenter);
 
-    auto* heading = label(pending ? t.pick("Aplikimi është në shqyrtim", "Your application is under review", "Prijava je na pregledu")
+    auto* heading = label(pending ? t.translate("ApplicationPendingScreen", "Your application is under review")
                                   : notAccepted,
                           "headlineSmall", Qt::white);
     heading->setObjectName(QStringLiteral("heading"));
@@ -396,16 +391,10 @@ void ApplicationPendingScreen::showState(const PendingPageState& state, const QS
     heading->setAlignment(Qt::AlignCenter);
     body_->addWidget(heading);
     const QString paragraph = pending
-        ? t.pick("Merivane e kontrollon aplikimin dhe e hap kompaninë, zakonisht brenda ditës. Të shkruajmë te %1 sapo të jetë gati; "
-                 "pastaj hyn këtu dhe gjen gjithçka të hapur.",
-                 "Merivane checks the application and opens the company, usually the same day. We write to %1 as soon as it is ready; "
-                 "then sign in here and find everything open.",
-                 "Merivane proverava prijavu i otvara firmu, obično istog dana. Pišemo na %1 čim bude spremna; zatim se prijavite "
-                 "ovde i sve je otvoreno.")
+        ? t.translate("ApplicationPendingScreen", "Merivane checks the application and opens the company, usually the same day. We write to %1 as soon as it is ready; "
+                 "then sign in here and find everything open.")
               .arg(email)
-        : t.pick("Shih arsyen më poshtë. Mund të aplikosh sërish me të dhënat e sakta, ose të na shkruash te %1.",
-                 "See the reason below. You can apply again with the correct data, or write to %1.",
-                 "Pogledajte razlog ispod. Možete se prijaviti ponovo sa tačnim podacima ili nam pisati na %1.")
+        : t.translate("ApplicationPendingScreen", "See the reason below. You can apply again with the correct data, or write to %1.")
               .arg(AppConfig::supportEmail());
     auto* text = label(paragraph, "bodyMedium", white(0.62));
     text->setObjectName(QStringLiteral("paragraph"));
@@ -498,14 +487,14 @@ QWidget* ApplicationPendingScreen::path(bool pending)
     auto* column = new QVBoxLayout(steps);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(pathStep(t.pick("Aplikimi u dërgua", "Application sent", "Prijava poslata"),
-                               t.pick("E kemi marrë", "We have it", "Primili smo je"), StepStage::done, false, steps));
-    column->addWidget(pathStep(t.pick("Kontrollohet", "Under review", "Pregled"),
-                               pending ? t.pick("Zakonisht brenda ditës", "Usually the same day", "Obično istog dana")
-                                       : t.pick("Aplikimi nuk u pranua", "The application was not accepted", "Prijava nije prihvaćena"),
+    column->addWidget(pathStep(t.translate("ApplicationPendingScreen", "Application sent"),
+                               t.translate("ApplicationPendingScreen", "We have it"), StepStage::done, false, steps));
+    column->addWidget(pathStep(t.translate("ApplicationPendingScreen", "Under review"),
+                               pending ? t.translate("ApplicationPendingScreen", "Usually the same day")
+                                       : t.translate("ApplicationPendingScreen", "The application was not accepted"),
                                pending ? StepStage::now : StepStage::stopped, false, steps));
-    column->addWidget(pathStep(t.pick("Kompania hapet", "Company opens", "Firma se otvara"),
-                               t.pick("Të shkruajmë me email", "We e-mail you", "Pišemo e-poštom"), StepStage::later, true, steps));
+    column->addWidget(pathStep(t.translate("ApplicationPendingScreen", "Company opens"),
+                               t.translate("ApplicationPendingScreen", "We e-mail you"), StepStage::later, true, steps));
     return steps;
 }
 
@@ -517,19 +506,19 @@ QWidget* ApplicationPendingScreen::buttons(const PendingPageState& state)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(10);
     if (state.pending) {
-        auto* refresh = new QPushButton(t.pick("Rifresko", "Refresh", "Osveži"), row);
+        auto* refresh = new QPushButton(t.translate("ApplicationPendingScreen", "Refresh"), row);
         refresh->setObjectName(QStringLiteral("refresh"));
         refresh->setIcon(iconOf(PendingIcons::refresh, Qt::white, 18));
         connect(refresh, &QPushButton::clicked, this, [this] { refreshList(); });
         layout->addWidget(refresh);
-        auto* withdrawButton = new QPushButton(t.pick("Tërhiq aplikimin", "Withdraw application", "Povuci prijavu"), row);
+        auto* withdrawButton = new QPushButton(t.translate("ApplicationPendingScreen", "Withdraw application"), row);
         withdrawButton->setObjectName(QStringLiteral("withdraw"));
         withdrawButton->setProperty("variant", QStringLiteral("text"));
         const QString id = state.shown ? state.shown->id : QString();
         connect(withdrawButton, &QPushButton::clicked, this, [this, id] { withdraw(id); });
         layout->addWidget(withdrawButton);
     } else {
-        auto* apply = new QPushButton(t.pick("Apliko për kompani", "Apply for a company", "Prijavi firmu"), row);
+        auto* apply = new QPushButton(t.translate("ApplicationPendingScreen", "Apply for a company"), row);
         apply->setObjectName(QStringLiteral("applyAgain"));
         apply->setProperty("variant", QStringLiteral("filled"));
         apply->setIcon(iconOf(PendingIcons::refresh, QColor(0x1A, 0x1A, 0x1A), 18));
@@ -552,11 +541,10 @@ QWidget* ApplicationPendingScreen::downloadsLink()
     icon->setFont(iconFont(20));
     icon->setStyleSheet(QStringLiteral("color: %1;").arg(accent.name()));
     layout->addWidget(icon);
-    layout->addWidget(label(t.pick("Ndërkohë, shkarko programin për Mac ose Windows.", "Meanwhile, download the program for Mac or Windows.",
-                                   "U međuvremenu, preuzmi program za Mac ili Windows."),
+    layout->addWidget(label(t.translate("ApplicationPendingScreen", "Meanwhile, download the program for Mac or Windows."),
                             "bodySmall", white(0.75), link),
                       1);
-    auto* action = label(t.pick("Shkarko", "Download", "Preuzmi"), "labelLarge", accent, link);
+    auto* action = label(t.translate("ApplicationPendingScreen", "Download"), "labelLarge", accent, link);
     action->setWordWrap(false);
     layout->addWidget(action);
     auto* arrow = new QLabel(glyphOf(AppIcon::arrowForward), link);

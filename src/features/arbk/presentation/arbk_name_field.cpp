@@ -176,11 +176,8 @@ void ArbkNameField::build(WidgetRef& ref)
 void ArbkNameField::refresh()
 {
     const auto l10n = l10nFor(this);
-    field_->setHint(registerReady_ ? l10n->pick("Sugjerime nga regjistri i ARBK-së: zgjidh biznesin që të plotësohen NUI dhe qyteti.",
-                                                "Suggestions from the ARBK register: pick the business to fill its NUI and town.",
-                                                "Predlozi iz registra ARBK: izaberi firmu da se popune NUI i grad.")
-                                   : l10n->pick("Regjistri i ARBK-së ende nuk është ngarkuar", "ARBK register not loaded yet",
-                                                "Registar ARBK još nije učitan"));
+    field_->setHint(registerReady_ ? l10n->translate("ArbkNameField", "Suggestions from the ARBK register: pick the business to fill its NUI and town.")
+                                   : l10n->translate("ArbkNameField", "ARBK register not loaded yet"));
     spinner_->setVisible(busy_);
     searchIcon_->setVisible(!busy_);
 }

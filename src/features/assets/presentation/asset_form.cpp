@@ -52,35 +52,31 @@ AssetForm::AssetForm(std::optional<FixedAsset> asset, QString companyId, QDate t
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
-    column->addWidget(styledLabel(asset_ ? asset_->name : t.pick("Aset i ri", "New asset", "Novo sredstvo"), "titleLarge", nullptr, this));
+    column->addWidget(styledLabel(asset_ ? asset_->name : t.translate("AssetForm", "New asset"), "titleLarge", nullptr, this));
 
-    column->addWidget(fieldLabel(t.pick("Emri", "Name", "Naziv"), this));
+    column->addWidget(fieldLabel(t.translate("AssetForm", "Name"), this));
     name_ = new QLineEdit(this);
     name_->setObjectName(QStringLiteral("name"));
     column->addWidget(name_);
     nameError_ = errorLabel(QStringLiteral("nameError"), this);
     column->addWidget(nameError_);
 
-    column->addWidget(fieldLabel(t.pick("Data e blerjes", "Purchase date", "Datum nabavke"), this));
+    column->addWidget(fieldLabel(t.translate("AssetForm", "Purchase date"), this));
     purchaseDate_ = new DateField(this);
     purchaseDate_->setObjectName(QStringLiteral("purchaseDate"));
     purchaseDate_->setDateRange(QDate(2000, 1, 1), QDate(2100, 1, 1));
     column->addWidget(purchaseDate_);
 
-    column->addWidget(fieldLabel(t.pick("Kategoria", "Category", "Kategorija"), this));
+    column->addWidget(fieldLabel(t.translate("AssetForm", "Category"), this));
     category_ = new QComboBox(this);
     category_->setObjectName(QStringLiteral("category"));
     for (AssetCategory category : AssetCategory::all())
         category_->addItem(categoryLabel(t, category), int(category.value()));
     column->addWidget(category_);
     auto* help = styledLabel(
-        t.pick("Normat e Ligjit 06/L-105 për tatimin në të ardhurat e korporatave, lineare: ndërtesa 5 %, makineri 10 %, automjete, "
-               "kompjuterë, pajisje dhe mobilje 20 %; toka nuk zhvlerësohet. Zgjedhja e kategorisë vendos jetëgjatësinë; mund ta ndryshosh.",
-               "Rates of Law 06/L-105 on corporate income tax, straight-line: buildings 5 %, plant and machinery 10 %, vehicles, "
+        t.translate("AssetForm", "Rates of Law 06/L-105 on corporate income tax, straight-line: buildings 5 %, plant and machinery 10 %, vehicles, "
                "computers, equipment and furniture 20 %; land is not depreciated. Picking a category sets the useful life; you may still "
-               "change it.",
-               "Stope Zakona 06/L-105 o porezu na dobit, linearno: zgrade 5 %, mašine 10 %, vozila, računari, oprema i nameštaj 20 %; "
-               "zemljište se ne amortizuje. Izbor kategorije postavlja vek trajanja; možeš ga promeniti."),
+               "change it."),
         "bodySmall", "muted", this);
     help->setWordWrap(true);
     column->addWidget(help);
@@ -88,7 +84,7 @@ AssetForm::AssetForm(std::optional<FixedAsset> asset, QString companyId, QDate t
     auto* figures = new QHBoxLayout;
     figures->setSpacing(12);
     auto* costColumn = new QVBoxLayout;
-    costColumn->addWidget(fieldLabel(t.pick("Kostoja", "Cost", "Nabavna vrednost"), this));
+    costColumn->addWidget(fieldLabel(t.translate("AssetForm", "Cost"), this));
     cost_ = new QLineEdit(this);
     cost_->setObjectName(QStringLiteral("cost"));
     cost_->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
@@ -97,7 +93,7 @@ AssetForm::AssetForm(std::optional<FixedAsset> asset, QString companyId, QDate t
     costColumn->addWidget(costError_);
     figures->addLayout(costColumn, 1);
     auto* lifeColumn = new QVBoxLayout;
-    lifeColumn->addWidget(fieldLabel(t.pick("Jetëgjatësia (vite)", "Useful life (years)", "Vek trajanja (godine)"), this));
+    lifeColumn->addWidget(fieldLabel(t.translate("AssetForm", "Useful life (years)"), this));
     usefulLife_ = new QLineEdit(this);
     usefulLife_->setObjectName(QStringLiteral("usefulLife"));
     usefulLife_->setInputMethodHints(Qt::ImhDigitsOnly);
@@ -106,7 +102,7 @@ AssetForm::AssetForm(std::optional<FixedAsset> asset, QString companyId, QDate t
     figures->addLayout(lifeColumn, 1);
     column->addLayout(figures);
 
-    column->addWidget(fieldLabel(t.pick("Llogaria", "Account", "Konto"), this));
+    column->addWidget(fieldLabel(t.translate("AssetForm", "Account"), this));
     account_ = new QLineEdit(this);
     account_->setObjectName(QStringLiteral("account"));
     column->addWidget(account_);
@@ -119,11 +115,11 @@ AssetForm::AssetForm(std::optional<FixedAsset> asset, QString companyId, QDate t
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto* cancel = new QPushButton(t.pick("Anulo", "Cancel", "Otkaži"), this);
+    auto* cancel = new QPushButton(t.translate("AssetForm", "Cancel"), this);
     cancel->setObjectName(QStringLiteral("cancel"));
     cancel->setProperty("variant", QStringLiteral("text"));
     connect(cancel, &QPushButton::clicked, this, [onCancel] { onCancel(); });
-    auto* save = new QPushButton(t.pick("Ruaj", "Save", "Sačuvaj"), this);
+    auto* save = new QPushButton(t.translate("AssetForm", "Save"), this);
     save->setObjectName(QStringLiteral("save"));
     save->setProperty("variant", QStringLiteral("filled"));
     connect(save, &QPushButton::clicked, this, [this] {

@@ -33,13 +33,13 @@ int yearlyRatePercent(const FixedAsset& asset)
 QString categoryLabel(const AppL10n& t, AssetCategory category)
 {
     switch (category.value()) {
-    case AssetCategory::buildings: return t.pick("Ndërtesa dhe objekte (5 %)", "Buildings and structures (5 %)", "Zgrade i objekti (5 %)");
-    case AssetCategory::machinery: return t.pick("Makineri dhe impiante (10 %)", "Plant and machinery (10 %)", "Mašine i postrojenja (10 %)");
-    case AssetCategory::vehicles: return t.pick("Automjete (20 %)", "Vehicles (20 %)", "Vozila (20 %)");
-    case AssetCategory::equipment: return t.pick("Kompjuterë dhe pajisje (20 %)", "Computers and equipment (20 %)", "Računari i oprema (20 %)");
-    case AssetCategory::furniture: return t.pick("Mobilje (20 %)", "Furniture (20 %)", "Nameštaj (20 %)");
-    case AssetCategory::land: return t.pick("Tokë (nuk zhvlerësohet)", "Land (not depreciated)", "Zemljište (ne amortizuje se)");
-    case AssetCategory::other: return t.pick("Tjetër (20 %)", "Other (20 %)", "Ostalo (20 %)");
+    case AssetCategory::buildings: return t.translate("AssetRegister", "Buildings and structures (5 %)");
+    case AssetCategory::machinery: return t.translate("AssetRegister", "Plant and machinery (10 %)");
+    case AssetCategory::vehicles: return t.translate("AssetRegister", "Vehicles (20 %)");
+    case AssetCategory::equipment: return t.translate("AssetRegister", "Computers and equipment (20 %)");
+    case AssetCategory::furniture: return t.translate("AssetRegister", "Furniture (20 %)");
+    case AssetCategory::land: return t.translate("AssetRegister", "Land (not depreciated)");
+    case AssetCategory::other: return t.translate("AssetRegister", "Other (20 %)");
     }
     return {};
 }
@@ -47,31 +47,26 @@ QString categoryLabel(const AppL10n& t, AssetCategory category)
 // "1 vit", "5 vjet"; "1 year", "5 years"; "1 godina", "3 godine", "5 godina".
 static QString yearsText(const AppL10n& t, int years)
 {
-    const bool one = years == 1;
-    const int last = years % 10;
-    const int lastTwo = years % 100;
-    const bool serbianFew = last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14);
-    return QString::number(years) + QLatin1Char(' ')
-        + t.pick(one ? "vit" : "vjet", one ? "year" : "years", serbianFew ? "godine" : "godina");
+    return t.translate("AssetRegister", "%n years", nullptr, years);
 }
 
 QString assetTermsLine(const AppL10n& t, const FixedAsset& asset)
 {
     const QStringList pieces {
         formatDate(asset.purchaseDate),
-        t.pick("Kostoja", "Cost", "Nabavna vrednost") + QLatin1Char(' ') + formatMoney(asset.cost),
+        t.translate("AssetRegister", "Cost") + QLatin1Char(' ') + formatMoney(asset.cost),
         categoryLabel(t, asset.category),
         yearsText(t, asset.usefulLifeYears),
-        QString::number(yearlyRatePercent(asset)) + t.pick(" % në vit", " % a year", " % godišnje"),
-        t.pick("Mujore", "Monthly", "Mesečno").toLower() + QLatin1Char(' ') + formatMoney(asset.monthly()),
-        t.pick("Llogaria", "Account", "Konto") + QLatin1Char(' ') + asset.account,
+        QString::number(yearlyRatePercent(asset)) + t.translate("AssetRegister", " % a year"),
+        t.translate("AssetRegister", "Monthly").toLower() + QLatin1Char(' ') + formatMoney(asset.monthly()),
+        t.translate("AssetRegister", "Account") + QLatin1Char(' ') + asset.account,
     };
     return pieces.join(QStringLiteral(" · "));
 }
 
 QString assetProgressLine(const AppL10n& t, const FixedAsset& asset)
 {
-    QString line = t.pick("Akumuluar", "Accumulated", "Akumulirano") + QLatin1Char(' ') + formatMoney(asset.accumulated);
+    QString line = t.translate("AssetRegister", "Accumulated") + QLatin1Char(' ') + formatMoney(asset.accumulated);
     if (asset.depreciatedThrough)
         line += QStringLiteral(" · ") + formatMonth(*asset.depreciatedThrough, t.localeName());
     return line;

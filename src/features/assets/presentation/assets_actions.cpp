@@ -26,7 +26,7 @@ void reportFailure(QPointer<AssetsScreen> page, WidgetRef& ref)
     const auto l10n = ref.read(appL10nProvider);
     QString message = state.hasError() ? state.errorMessage() : QString();
     if (message.isEmpty())
-        message = l10n->pick("Ndryshimi nuk u ruajt.", "The change was not saved.", "Izmena nije sačuvana.");
+        message = l10n->translate("AssetsActions", "The change was not saved.");
     showSnackBar(page, message);
 }
 
@@ -52,14 +52,9 @@ void AssetsScreen::importList()
         return;
     const auto l10n = widgetRef.read(appL10nProvider);
     ImportDialogTexts texts {
-        l10n->pick("Importo regjistrin e aseteve nga Excel ose CSV", "Import the asset register from Excel or CSV",
-                   "Uvezi registar sredstava iz Excel-a ili CSV-a"),
-        l10n->pick("Një rresht për aset: emri, data e blerjes, kosto, vitet e përdorimit (ose norma vjetore në %), llogaria, "
-                   "vlera e mbetur. Zhvlerësimi për çdo muaj që nga blerja regjistrohet vetë.",
-                   "One row per asset: name, purchase date, cost, useful life in years (or a yearly rate in %), account, "
-                   "residual value. Depreciation for every month since the purchase is posted on its own.",
-                   "Jedan red po sredstvu: naziv, datum nabavke, nabavna vrednost, vek trajanja u godinama (ili godišnja stopa "
-                   "u %), konto, ostatak vrednosti. Amortizacija za svaki mesec od nabavke knjiži se sama."),
+        l10n->translate("AssetsActions", "Import the asset register from Excel or CSV"),
+        l10n->translate("AssetsActions", "One row per asset: name, purchase date, cost, useful life in years (or a yearly rate in %), account, "
+                   "residual value. Depreciation for every month since the purchase is posted on its own."),
         AssetImport::templateSheet(), AssetImport::templateFileName()};
     const QString company = *companyId;
     std::function<ParsedImport<FixedAsset>(const ImportedTable&)> parse = [company](const ImportedTable& table) {
@@ -82,8 +77,7 @@ void AssetsScreen::importList()
                 return;
             }
             if (page)
-                showSnackBar(page, l10n->count(count, {"%1 rresht u importua", "%1 rreshta u importuan"}, {"%1 row imported", "%1 rows imported"},
-                                               {"%1 red uvezen", "%1 reda uvezena", "%1 redova uvezeno"}));
+                showSnackBar(page, l10n->translate("AssetsActions", "%n rows imported", nullptr, count));
         });
     });
 }
@@ -99,7 +93,7 @@ void AssetsScreen::postLastMonth()
             return;
         }
         if (page)
-            showSnackBar(page, l10n->pick("Zhvlerësimi u regjistrua", "Depreciation posted", "Amortizacija proknjižena"));
+            showSnackBar(page, l10n->translate("AssetsActions", "Depreciation posted"));
     });
 }
 

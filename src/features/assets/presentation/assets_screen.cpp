@@ -161,7 +161,7 @@ void AssetsScreen::build(WidgetRef& ref)
     const int due = dueCount(listed, lastMonth_);
     const bool busy = isBusy(ref);
 
-    const QString postText = t.pick("Regjistro zhvlerësimin për ", "Post depreciation for ", "Proknjiži amortizaciju za ")
+    const QString postText = t.translate("AssetsScreen", "Post depreciation for ")
                              + formatMonth(lastMonth_, t.localeName());
     const QString key = t.localeName() + QString::number(due > 0) + QString::number(companyId.has_value()) + postText
                         + QString::number(busy);
@@ -170,7 +170,7 @@ void AssetsScreen::build(WidgetRef& ref)
         headerKey_ = key;
         delete header_;
         const QColor ink = AppTheme::of(this).colors().onSurface;
-        auto* import = new QPushButton(iconOf(AppIcon::upload, ink, 18), t.pick("Importo listën", "Import list", "Uvezi listu"));
+        auto* import = new QPushButton(iconOf(AppIcon::upload, ink, 18), t.translate("AssetsScreen", "Import list"));
         import->setObjectName(QStringLiteral("import"));
         import->setEnabled(companyId.has_value());
         connect(import, &QPushButton::clicked, this, [this] { importList(); });
@@ -182,18 +182,15 @@ void AssetsScreen::build(WidgetRef& ref)
             connect(post, &QPushButton::clicked, this, [this] { postLastMonth(); });
             actions.append(post);
         }
-        auto* add = newRecordButton(t.pick("Aset i ri", "New asset", "Novo sredstvo"), QStringLiteral("newAsset"));
+        auto* add = newRecordButton(t.translate("AssetsScreen", "New asset"), QStringLiteral("newAsset"));
         connect(add, &QPushButton::clicked, this, [this] { edit(std::nullopt); });
         actions.append(add);
-        header_ = new PageHeader(t.pick("Asetet", "Fixed assets", "Osnovna sredstva"),
-                                 t.pick("Zhvlerësim linear, regjistruar çdo muaj.", "Straight-line depreciation, posted monthly.",
-                                        "Linearna amortizacija, knjižena mesečno."),
+        header_ = new PageHeader(t.translate("AssetsScreen", "Fixed assets"),
+                                 t.translate("AssetsScreen", "Straight-line depreciation, posted monthly."),
                                  {}, actions);
         column_->insertWidget(0, header_);
         delete findChild<QLabel*>(QStringLiteral("assetsNote"));
-        auto* note = styledLabel(t.pick("Zhvlerësimi regjistrohet vetë për çdo muaj deri në muajin e kaluar; butoni më poshtë vetëm e detyron.",
-                                        "Depreciation is posted on its own for every month up to last month; the button below only forces it.",
-                                        "Amortizacija se knjiži sama za svaki mesec do prošlog meseca; dugme ispod je samo prinudno pokreće."),
+        auto* note = styledLabel(t.translate("AssetsScreen", "Depreciation is posted on its own for every month up to last month; the button below only forces it."),
                                  "bodySmall", "muted");
         note->setObjectName(QStringLiteral("assetsNote"));
         note->setWordWrap(true);
@@ -202,7 +199,7 @@ void AssetsScreen::build(WidgetRef& ref)
 
     if (t.localeName() != shownLanguage_)
         body_->setEmptyState(new EmptyState(AppIcon::precisionManufacturing,
-                                            t.pick("Ende asnjë aset", "No fixed assets yet", "Još nema osnovnih sredstava"), QString()));
+                                            t.translate("AssetsScreen", "No fixed assets yet"), QString()));
     if (listed != shownAssets_ || t.localeName() != shownLanguage_) {
         shownAssets_ = listed;
         shownLanguage_ = t.localeName();

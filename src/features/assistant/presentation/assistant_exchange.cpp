@@ -21,22 +21,17 @@ namespace {
 
 QString notSetUpText(const AppL10n& l10n)
 {
-    return l10n.pick("Asistenti nuk është vendosur ende në këtë shërbim.", "The assistant is not set up on this service yet.",
-                     "Asistent još nije podešen na ovom servisu.");
+    return l10n.translate("AssistantExchange", "The assistant is not set up on this service yet.");
 }
 
 QString unreachableText(const AppL10n& l10n)
 {
-    return l10n.pick("Shërbimi i asistentit nuk arrihet. Kontrollo lidhjen dhe provo përsëri.",
-                     "The assistant's service cannot be reached. Check the connection and try again.",
-                     "Servis asistenta nije dostupan. Proverite vezu i pokušajte ponovo.");
+    return l10n.translate("AssistantExchange", "The assistant's service cannot be reached. Check the connection and try again.");
 }
 
 QString notAnsweredText(const AppL10n& l10n)
 {
-    return l10n.pick("Asistenti nuk u përgjigj këtë herë. Provo përsëri pas pak.",
-                     "The assistant did not answer this time. Try again in a moment.",
-                     "Asistent ovaj put nije odgovorio. Pokušajte ponovo za trenutak.");
+    return l10n.translate("AssistantExchange", "The assistant did not answer this time. Try again in a moment.");
 }
 
 // The service's refusal of a function it does not have, as the service words it or as a bare status.
@@ -56,28 +51,22 @@ QString assistantErrorText(const std::exception_ptr& error, const AppL10n& l10n)
         std::rethrow_exception(error);
     } catch (const AssistantException& refused) {
         if (refused.isQuota()) {
-            return l10n.pick("Kufiri mujor i mesazheve u arrit (%1/%2).", "The monthly message limit is reached (%1/%2).",
-                             "Mesečni limit poruka je dostignut (%1/%2).")
+            return l10n.translate("AssistantExchange", "The monthly message limit is reached (%1/%2).")
                 .arg(refused.used().value_or(0))
                 .arg(refused.limit().value_or(0));
         }
         if (refused.error().contains(QLatin1String("ANTHROPIC_API_KEY"))) {
-            return l10n.pick("Çelësi i modelit nuk është vendosur ende (ANTHROPIC_API_KEY).",
-                             "The model key is not set yet (ANTHROPIC_API_KEY).",
-                             "Ključ modela još nije postavljen (ANTHROPIC_API_KEY).");
+            return l10n.translate("AssistantExchange", "The model key is not set yet (ANTHROPIC_API_KEY).");
         }
         if (isMissingFunction(refused.error()))
             return notSetUpText(l10n);
         return notAnsweredText(l10n);
     } catch (const ChatsSignedOutError& signedOut) {
         return signedOut.action() == ChatsSignedOutError::Action::save
-            ? l10n.pick("Je jashtë llogarisë: hyr përsëri që biseda të ruhet.", "You are signed out: sign in again to keep this conversation.",
-                        "Odjavljeni ste: prijavite se ponovo da bi se razgovor sačuvao.")
-            : l10n.pick("Je jashtë llogarisë: hyr përsëri për ta fshirë bisedën.", "You are signed out: sign in again to delete this conversation.",
-                        "Odjavljeni ste: prijavite se ponovo da biste obrisali razgovor.");
+            ? l10n.translate("AssistantExchange", "You are signed out: sign in again to keep this conversation.")
+            : l10n.translate("AssistantExchange", "You are signed out: sign in again to delete this conversation.");
     } catch (const CodecError&) {
-        return l10n.pick("Përgjigja e asistentit nuk u lexua dot. Provo përsëri.", "The assistant's answer could not be read. Try again.",
-                         "Odgovor asistenta nije mogao da se pročita. Pokušajte ponovo.");
+        return l10n.translate("AssistantExchange", "The assistant's answer could not be read. Try again.");
     } catch (const SupabaseHttpException& failed) {
         if (failed.httpStatus() == 0)
             return unreachableText(l10n);
@@ -85,7 +74,7 @@ QString assistantErrorText(const std::exception_ptr& error, const AppL10n& l10n)
             return notSetUpText(l10n);
         return notAnsweredText(l10n);
     } catch (...) {
-        return l10n.pick("Diçka nuk shkoi. Provo përsëri.", "Something went wrong. Try again.", "Nešto nije uspelo. Pokušajte ponovo.");
+        return l10n.translate("AssistantExchange", "Something went wrong. Try again.");
     }
 }
 

@@ -47,7 +47,7 @@ constexpr AppIcon arrowUpward = AppIcon(0xe5d8);
 
 QString accountantText(const AppL10n& t)
 {
-    return t.pick("Kontabilisti", "The Accountant", "Računovođa");
+    return t.translate("AssistantPanel", "The Accountant");
 }
 
 QString answerText(const Row& answer, const char* key)
@@ -353,16 +353,14 @@ void AssistantPanel::retranslate()
     recent_->setText(recentText(t).toUpper());
     historyButton_->setToolTip(recentText(t));
     title_->setText(accountantText(t));
-    close_->setToolTip(t.pick("Mbyll", "Close", "Zatvori"));
+    close_->setToolTip(t.translate("AssistantPanel", "Close"));
     welcome_->retranslate(t);
     messages_->delegate()->setL10n(l10n_);
     messages_->relayout();
-    input_->setPlaceholderText(t.pick("Shkruaj një mesazh…", "Write a message…", "Napiši poruku…"));
-    send_->setToolTip(t.pick("Dërgo", "Send", "Pošalji"));
+    input_->setPlaceholderText(t.translate("AssistantPanel", "Write a message…"));
+    send_->setToolTip(t.translate("AssistantPanel", "Send"));
     // The Albanian line names accounting as "kontabilitet".
-    footer_->setText(t.pick("Përgjigjet vetëm për kontabilitet e tatime në Kosovë dhe për Merivane.",
-                            "Answers only about accounting and tax in Kosovo and about Merivane.",
-                            "Odgovara samo o računovodstvu i porezima na Kosovu i o Merivaneu."));
+    footer_->setText(t.translate("AssistantPanel", "Answers only about accounting and tax in Kosovo and about Merivane."));
 }
 
 void AssistantPanel::restyle()
@@ -399,7 +397,7 @@ void AssistantPanel::assistantChanged()
     const AssistantState& state = exchange_->state();
     usage_->setVisible(state.used && state.limit);
     if (state.used && state.limit)
-        usage_->setText(t.pick("%1/%2 mesazhe këtë muaj", "%1/%2 messages this month", "%1/%2 poruka ovog meseca")
+        usage_->setText(t.translate("AssistantPanel", "%1/%2 messages this month")
                             .arg(*state.used)
                             .arg(*state.limit));
     const bool hasMessages = state.chat && !state.chat->messages.isEmpty();
@@ -553,10 +551,10 @@ QCoro::Task<> AssistantPanel::downloadPdf(ToolResultPart result)
     if (!self)
         co_return;
     if (missing)
-        showSnackBar(self, l10n->pick("Nuk u krye", "Not done", "Nije urađeno"));
+        showSnackBar(self, l10n->translate("AssistantPanel", "Not done"));
     else if (failure) {
         qWarning("an invoice from the assistant was not saved: %s", qPrintable(errorMessageOf(failure)));
-        showSnackBar(self, l10n->pick("Skedari nuk u ruajt dot.", "The file could not be saved.", "Datoteka nije sačuvana."));
+        showSnackBar(self, l10n->translate("AssistantPanel", "The file could not be saved."));
     }
 }
 

@@ -141,17 +141,15 @@ Row answerOfDecline(ConfirmAnswer answer)
 // The subject and the eight lines of the mail that carries an invoice, in the interface language.
 std::pair<QString, QString> invoiceMailTexts(const AppL10n& l10n, const Invoice& invoice, const Company& company)
 {
-    const QString subject = l10n.pick("Fatura %1 nga %2", "Invoice %1 from %2", "Faktura %1 od %2").arg(invoice.number, company.name);
-    const QString sentence = l10n.pick("Bashkangjitur gjeni faturën %1 të datës %2 në shumën %3, me afat pagese %4.",
-                                       "Please find attached invoice %1 of %2 for %3, due on %4.",
-                                       "U prilogu je faktura %1 od %2 na iznos %3, sa rokom plaćanja %4.")
+    const QString subject = l10n.translate("AssistantTools", "Invoice %1 from %2").arg(invoice.number, company.name);
+    const QString sentence = l10n.translate("AssistantTools", "Please find attached invoice %1 of %2 for %3, due on %4.")
                                  .arg(invoice.number, formatDate(invoice.date), formatMoney(invoice.gross()),
                                       formatDate(invoice.dueOn()));
     const QString payment = company.iban.isEmpty()
         ? QString()
-        : l10n.pick("Pagesa në %1, IBAN %2.", "Payment to %1, IBAN %2.", "Uplata na %1, IBAN %2.").arg(company.bankName, company.iban);
-    const QStringList body {l10n.pick("Përshëndetje,", "Hello,", "Poštovani,"), QString(), sentence, QString(), payment,
-                            QString(), l10n.pick("Faleminderit,", "Thank you,", "Hvala,"), company.name};
+        : l10n.translate("AssistantTools", "Payment to %1, IBAN %2.").arg(company.bankName, company.iban);
+    const QStringList body {l10n.translate("AssistantTools", "Hello,"), QString(), sentence, QString(), payment,
+                            QString(), l10n.translate("AssistantTools", "Thank you,"), company.name};
     return {subject, body.join(u'\n')};
 }
 

@@ -68,10 +68,10 @@ QString booksDetail(const Row& answer, const AppL10n& t)
         return nullText();
     QStringList parts;
     for (const Row& book : books) {
-        const QString kind = memberOf(book, "kind") == "sales" ? t.pick("Libri i shitjes", "Sales book", "Knjiga prodaje")
-                                                               : t.pick("Libri i blerjes", "Purchase book", "Knjiga nabavke");
+        const QString kind = memberOf(book, "kind") == "sales" ? t.translate("AssistantViews", "Sales book")
+                                                               : t.translate("AssistantViews", "Purchase book");
         parts << QStringLiteral("%1 %2: %3 %4, %5")
-                     .arg(kind, valueOf(book, "period"), valueOf(book, "rows"), t.pick("Rreshta", "Rows", "Redova"),
+                     .arg(kind, valueOf(book, "period"), valueOf(book, "rows"), t.translate("AssistantViews", "Rows"),
                           valueOf(book, "total"));
     }
     return parts.join(QStringLiteral(" · "));
@@ -123,24 +123,16 @@ void Spark::paintEvent(QPaintEvent*)
 QList<WelcomePrompt> welcomePrompts(const AppL10n& t)
 {
     return {
-        {AppIcon::receipt, t.pick("Krijo një faturë", "Create an invoice", "Napravi fakturu"),
-         t.pick("prej teje ose një klienti", "from you or a client", "od tebe ili klijenta"),
-         t.pick("Krijo një faturë nga [klienti] për [blerësi], [shërbimi], [shuma] € ",
-                "Create an invoice from [client] for [customer], [service], [amount] € ",
-                "Napravi fakturu od [klijent] za [kupac], [usluga], [iznos] € ")},
-        {bookIcon, t.pick("Libri i ATK-së", "ATK book", "PAK knjiga"), t.pick("blerje ose shitje", "purchases or sales", "nabavke ili prodaja"),
-         t.pick("Prodho librat e shitjes dhe blerjes të ATK-së të [klienti] për muajin e kaluar",
-                "Produce the ATK sales and purchase books of [client] for last month",
-                "Napravi PAK knjige prodaje i nabavke za [klijent] za prošli mesec")},
-        {quoteIcon, t.pick("Pro-faturë", "Pro-forma", "Profaktura"), t.pick("ofertë për një blerës", "an offer for a customer", "ponuda za kupca"),
-         t.pick("Bëj një pro-faturë nga [klienti] për [blerësi], [shërbimi], [shuma] € ",
-                "Make a pro-forma from [client] for [customer], [service], [amount] € ",
-                "Napravi profakturu od [klijent] za [kupac], [usluga], [iznos] € ")},
-        {gavelIcon, t.pick("Pyet për ligjin", "Ask about the law", "Pitaj o zakonu"),
-         t.pick("afate, norma, nene", "deadlines, rates, articles", "rokovi, stope, članovi"),
-         t.pick("Kur është afati i deklaratës së TVSH-së dhe çka ndodh kur data bie në fundjavë?",
-                "When is the VAT return due and what happens if the date falls on a weekend?",
-                "Kada je rok za PDV prijavu i šta ako datum padne na vikend?")},
+        {AppIcon::receipt, t.translate("AssistantViews", "Create an invoice"),
+         t.translate("AssistantViews", "from you or a client"),
+         t.translate("AssistantViews", "Create an invoice from [client] for [customer], [service], [amount] € ")},
+        {bookIcon, t.translate("AssistantViews", "ATK book"), t.translate("AssistantViews", "purchases or sales"),
+         t.translate("AssistantViews", "Produce the ATK sales and purchase books of [client] for last month")},
+        {quoteIcon, t.translate("AssistantViews", "Pro-forma"), t.translate("AssistantViews", "an offer for a customer"),
+         t.translate("AssistantViews", "Make a pro-forma from [client] for [customer], [service], [amount] € ")},
+        {gavelIcon, t.translate("AssistantViews", "Ask about the law"),
+         t.translate("AssistantViews", "deadlines, rates, articles"),
+         t.translate("AssistantViews", "When is the VAT return due and what happens if the date falls on a weekend?")},
     };
 }
 
@@ -173,10 +165,8 @@ Welcome::Welcome(std::function<void(const QString&)> onPrompt, QWidget* parent)
 
 void Welcome::retranslate(const AppL10n& t)
 {
-    heading_->setText(t.pick("Si mund të ndihmoj?", "How can I help?", "Kako mogu da pomognem?"));
-    line_->setText(t.pick("Fatura, libra, deklarata dhe ligji i Kosovës. Vetëm pyet.",
-                          "Invoices, books, declarations and the law of Kosovo. Just ask.",
-                          "Fakture, knjige, prijave i zakon Kosova. Samo pitaj."));
+    heading_->setText(t.translate("AssistantViews", "How can I help?"));
+    line_->setText(t.translate("AssistantViews", "Invoices, books, declarations and the law of Kosovo. Just ask."));
     for (QWidget* old : cards_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         delete old;
     const AppTheme theme = AppTheme::of(this);
@@ -215,39 +205,39 @@ ToolCardContent toolCardOf(const ToolResultPart& part, const AppL10n& t)
         // The error is written for the model (which explains it in its reply); the card says in the
         // user's language only what the user did or saw himself.
         const QString error = valueOf(answer, "error");
-        card.title = t.pick("Nuk u krye", "Not done", "Nije urađeno");
+        card.title = t.translate("AssistantViews", "Not done");
         if (error == u"the user declined")
-            card.title += t.pick(": e refuzove ti", ": you declined it", ": vi ste odbili");
+            card.title += t.translate("AssistantViews", ": you declined it");
         else if (error == u"closed")
-            card.title += t.pick(": asistenti u mbyll", ": the assistant was closed", ": asistent je zatvoren");
+            card.title += t.translate("AssistantViews", ": the assistant was closed");
         return card;
     }
     const QString& tool = part.name;
     if (tool == u"create_invoice") {
-        card.title = memberOf(answer, "proforma") == true ? t.pick("Pro-faturë e krijuar", "Pro-forma created", "Profaktura napravljena")
-                                                          : t.pick("Faturë e krijuar", "Invoice created", "Faktura napravljena");
+        card.title = memberOf(answer, "proforma") == true ? t.translate("AssistantViews", "Pro-forma created")
+                                                          : t.translate("AssistantViews", "Invoice created");
         card.detail = joined(answer, {"number", "customer", "gross"});
         card.hasPdf = true;
         card.hasOpen = true;
     } else if (tool == u"produce_atk_book") {
-        card.title = t.pick("Librat u prodhuan", "Books produced", "Knjige napravljene");
+        card.title = t.translate("AssistantViews", "Books produced");
         card.detail = booksDetail(answer, t);
         card.hasOpen = true;
     } else if (tool == u"prepare_declaration") {
-        card.title = t.pick("Deklarata u përgatit", "Declaration prepared", "Prijava pripremljena");
+        card.title = t.translate("AssistantViews", "Declaration prepared");
         card.detail = joined(answer, {"type", "client", "period", "total_due"});
         card.hasOpen = true;
     } else if (tool == u"send_invoice_email") {
-        card.title = t.pick("U dërgua me email", "Sent by email", "Poslato emailom");
+        card.title = t.translate("AssistantViews", "Sent by email");
         card.detail = valueOf(answer, "number") + QStringLiteral(" → ") + valueOf(answer, "sent_to");
     } else if (tool == u"whatsapp_invoice") {
-        card.title = t.pick("WhatsApp u hap me mesazhin", "WhatsApp opened with the message", "WhatsApp otvoren sa porukom");
+        card.title = t.translate("AssistantViews", "WhatsApp opened with the message");
         card.detail = valueOf(answer, "opened_whatsapp_to");
     } else if (tool == u"find_client") {
-        card.title = t.pick("Klientët e gjetur", "Clients found", "Pronađeni klijenti");
+        card.title = t.translate("AssistantViews", "Clients found");
         card.detail = matchesDetail(answer);
     } else if (tool == u"open_page") {
-        card.title = t.pick("Faqja u hap", "Page opened", "Stranica otvorena");
+        card.title = t.translate("AssistantViews", "Page opened");
         card.detail = valueOf(answer, "opened");
     } else {
         card.title = tool;

@@ -23,7 +23,7 @@ constexpr AppIcon chatIcon = AppIcon(0xe0cb);
 
 QString newChatText(const AppL10n& t)
 {
-    return t.pick("Bisedë e re", "New chat", "Novi razgovor");
+    return t.translate("ChatHistory", "New chat");
 }
 
 // One stored conversation in the list: symbol, title, day of the last change, delete.
@@ -66,7 +66,7 @@ public:
         remove->setObjectName(QStringLiteral("deleteChat"));
         remove->setAutoRaise(true);
         remove->setCursor(Qt::PointingHandCursor);
-        remove->setToolTip(t.pick("Fshij", "Delete", "Obriši"));
+        remove->setToolTip(t.translate("ChatHistory", "Delete"));
         remove->setIcon(iconOf(AppIcon::delete_, c.onSurfaceVariant, 18));
         const QString id = chat.id;
         connect(remove, &QToolButton::clicked, history, [history, id, title = chat.title] { Q_EMIT history->deleteRequested(id, title); });
@@ -89,7 +89,7 @@ private:
 
 QString recentText(const AppL10n& t)
 {
-    return t.pick("Së fundmi", "Recent", "Nedavno");
+    return t.translate("ChatHistory", "Recent");
 }
 
 QPushButton* makeNewChatButton(QWidget* parent)

@@ -177,7 +177,7 @@ QList<MessageView::Card> MessageView::cardsOf(const QRect& rowRect, const Messag
             if (card.content.hasPdf)
                 buttons += buttonWidth(QStringLiteral("PDF")) + buttonGap;
             if (card.content.hasOpen)
-                buttons += buttonWidth(l10n_->pick("Hape", "Open", "Otvori")) + buttonGap;
+                buttons += buttonWidth(l10n_->translate("MessageList", "Open")) + buttonGap;
             const int textLeft = left + cardPad + cardIcon + cardIconGap;
             const int textWidth = left + width - cardPad - buttons - textLeft;
             const int titleHeight = wrappedHeight(f.title, textWidth, card.content.title);
@@ -209,7 +209,7 @@ QList<MessageView::ButtonPlace> MessageView::buttonsOf(const QRect& rowRect, con
         const int top = card.rect.center().y() - buttonHeight / 2;
         // Right to left: "Open" at the end, "PDF" before it.
         if (card.content.hasOpen) {
-            const QString label = l10n_->pick("Hape", "Open", "Otvori");
+            const QString label = l10n_->translate("MessageList", "Open");
             const int w = buttonWidth(label);
             places.append({QRect(right - w, top, w, buttonHeight), i, CardAction::open, label});
             right -= w + buttonGap;

@@ -59,7 +59,7 @@ const QStringList& menuTables()
 
 QString systemActor(const AppL10n& t)
 {
-    return t.pick("Sistemi (punë në sfond)", "System (background job)", "Sistem (pozadinski posao)");
+    return t.translate("AuditScreen", "System (background job)");
 }
 
 QString documentOf(const AppL10n& t, const AuditEntry& entry)
@@ -73,8 +73,8 @@ QString descriptionOf(const AppL10n& t, const AuditEntry& entry)
         return entry.summary();
     const QString table = auditTableLabel(t, entry.tableName);
     if (entry.isInsert())
-        return t.pick("%1 %2 u krijua", "%1 %2 was created", "%1 %2 je kreirano").arg(table, entry.label);
-    return t.pick("%1 %2 u fshi", "%1 %2 was deleted", "%1 %2 je obrisano").arg(table, entry.label);
+        return t.translate("AuditScreen", "%1 %2 was created").arg(table, entry.label);
+    return t.translate("AuditScreen", "%1 %2 was deleted").arg(table, entry.label);
 }
 
 // Paints one row as a card: time, actor, the action pill, the document and the description.
@@ -180,56 +180,56 @@ private:
 QString auditTableLabel(const AppL10n& t, const QString& table)
 {
     if (table == QLatin1String("invoices"))
-        return t.pick("Fatura", "Invoice", "Faktura");
+        return t.translate("AuditScreen", "Invoice");
     if (table == QLatin1String("items"))
-        return t.pick("Artikujt", "Items", "Artikli");
+        return t.translate("AuditScreen", "Items");
     if (table == QLatin1String("partners"))
-        return t.pick("Blerësit & furnitorët", "Customers & suppliers", "Kupci i dobavljači");
+        return t.translate("AuditScreen", "Customers & suppliers");
     if (table == QLatin1String("employees"))
-        return t.pick("Punëtorët", "Employees", "Zaposleni");
+        return t.translate("AuditScreen", "Employees");
     if (table == QLatin1String("payslips"))
-        return t.pick("Pagat", "Payroll", "Plate");
+        return t.translate("AuditScreen", "Payroll");
     if (table == QLatin1String("journal_entries"))
-        return t.pick("Ditari", "Ledger", "Glavna knjiga");
+        return t.translate("AuditScreen", "Ledger");
     if (table == QLatin1String("bank_accounts") || table == QLatin1String("bank_transactions"))
-        return t.pick("Banka & arka", "Bank & cash", "Banka i kasa");
+        return t.translate("AuditScreen", "Bank & cash");
     if (table == QLatin1String("fixed_assets"))
-        return t.pick("Asetet", "Fixed assets", "Osnovna sredstva");
+        return t.translate("AuditScreen", "Fixed assets");
     if (table == QLatin1String("rent_contracts"))
-        return t.pick("Qiraja", "Rent", "Zakup");
+        return t.translate("AuditScreen", "Rent");
     if (table == QLatin1String("fiscal_coupons") || table == QLatin1String("fiscal_devices"))
         return QStringLiteral("Velmorin");
     if (table == QLatin1String("pos_shifts") || table == QLatin1String("pos_cashiers"))
-        return t.pick("Arka", "Till", "Kasa");
+        return t.translate("AuditScreen", "Till");
     if (table == QLatin1String("declarations"))
-        return t.pick("Deklarimet", "Declarations", "Prijave");
+        return t.translate("AuditScreen", "Declarations");
     if (table == QLatin1String("companies"))
-        return t.pick("Kompania", "Company", "Firma");
+        return t.translate("AuditScreen", "Company");
     return table;
 }
 
 QString auditActionLabel(const AppL10n& t, const QString& action)
 {
     if (action == QLatin1String("insert"))
-        return t.pick("Krijuar", "Created", "Kreirano");
+        return t.translate("AuditScreen", "Created");
     if (action == QLatin1String("update"))
-        return t.pick("Ndryshuar", "Changed", "Izmenjeno");
+        return t.translate("AuditScreen", "Changed");
     if (action == QLatin1String("delete"))
-        return t.pick("Fshirë", "Deleted", "Obrisano");
+        return t.translate("AuditScreen", "Deleted");
     return action;
 }
 
 ReportTable auditExportTable(const AppL10n& t, const QList<AuditEntry>& shown)
 {
     ReportTable table;
-    table.title = t.pick("Auditimi", "Audit log", "Revizija");
-    table.subtitle = t.pick("Kush, kur, çka ndryshoi", "Who, when, what changed", "Ko, kada, šta se promenilo");
+    table.title = t.translate("AuditScreen", "Audit log");
+    table.subtitle = t.translate("AuditScreen", "Who, when, what changed");
     table.columns = {
-        {t.pick("Data", "Date", "Datum"), ColumnKind::text, 16},
-        {t.pick("Përdoruesi", "User", "Korisnik"), ColumnKind::text, 24},
-        {t.pick("Veprimi", "Action", "Radnja"), ColumnKind::text, 10},
-        {t.pick("Dokumenti", "Document", "Dokument"), ColumnKind::text, 30},
-        {t.pick("Çka ndodhi", "What happened", "Šta se desilo"), ColumnKind::text, 60},
+        {t.translate("AuditScreen", "Date"), ColumnKind::text, 16},
+        {t.translate("AuditScreen", "User"), ColumnKind::text, 24},
+        {t.translate("AuditScreen", "Action"), ColumnKind::text, 10},
+        {t.translate("AuditScreen", "Document"), ColumnKind::text, 30},
+        {t.translate("AuditScreen", "What happened"), ColumnKind::text, 60},
     };
     for (const AuditEntry& entry : shown) {
         table.rows.append(ReportRow {
@@ -330,7 +330,7 @@ void AuditScreen::buildUi(const AppL10n& t)
 // The title and what the log is, with verifying the chain and the two exports.
 PageHeader* AuditScreen::makeHeader(const AppL10n& t, const AppColors& c, QWidget* content)
 {
-    verify_ = new QPushButton(iconOf(verifiedIcon, c.primary, 18), t.pick("Verifiko zinxhirin", "Verify the chain", "Proveri lanac"));
+    verify_ = new QPushButton(iconOf(verifiedIcon, c.primary, 18), t.translate("AuditScreen", "Verify the chain"));
     verify_->setObjectName(QStringLiteral("auditVerify"));
     connect(verify_, &QPushButton::clicked, this, [this] { verifyChain(); });
     csv_ = new QPushButton(iconOf(AppIcon::download, c.primary, 18), QStringLiteral("CSV"));
@@ -340,10 +340,8 @@ PageHeader* AuditScreen::makeHeader(const AppL10n& t, const AppColors& c, QWidge
     excel_->setObjectName(QStringLiteral("auditExcel"));
     connect(excel_, &QPushButton::clicked, this, [this] { exportAs(true); });
     header_ = new PageHeader(
-        t.pick("Auditimi", "Audit log", "Revizija"),
-        t.pick("Çdo ndryshim në libra: kush e bëri, kur, dhe çka ndryshoi nga çfarë në çfarë. Rreshtat nuk ndryshohen as fshihen; zinxhiri i hash-eve e tregon nëse dikush provon.",
-               "Every change in the books: who made it, when, and what changed from what to what. Rows cannot be edited or deleted; the hash chain shows if anyone tries.",
-               "Svaka promena u knjigama: ko ju je napravio, kada i šta se promenilo iz čega u šta. Redovi se ne menjaju niti brišu; lanac hešova pokazuje ako neko pokuša."),
+        t.translate("AuditScreen", "Audit log"),
+        t.translate("AuditScreen", "Every change in the books: who made it, when, and what changed from what to what. Rows cannot be edited or deleted; the hash chain shows if anyone tries."),
         {}, {verify_, csv_, excel_}, content);
     return header_;
 }
@@ -373,10 +371,10 @@ QWidget* AuditScreen::makeFilters(const AppL10n& t, const AppColors& c, QWidget*
     auto* filtersBox = new QWidget(content);
     filtersBox->setObjectName(QStringLiteral("auditFilters"));
     auto* filters = new FlowLayout(filtersBox, 12, 10);
-    spans_ = new FilterChips({{toName(AuditSpan::week), t.pick("7 ditët e fundit", "Last 7 days", "Poslednjih 7 dana")},
-                              {toName(AuditSpan::month), t.pick("30 ditët e fundit", "Last 30 days", "Poslednjih 30 dana")},
-                              {toName(AuditSpan::year), t.pick("Ky vit", "This year", "Ova godina")},
-                              {toName(AuditSpan::all), t.pick("Gjithë kohën", "All time", "Sve vreme")}},
+    spans_ = new FilterChips({{toName(AuditSpan::week), t.translate("AuditScreen", "Last 7 days")},
+                              {toName(AuditSpan::month), t.translate("AuditScreen", "Last 30 days")},
+                              {toName(AuditSpan::year), t.translate("AuditScreen", "This year")},
+                              {toName(AuditSpan::all), t.translate("AuditScreen", "All time")}},
                              toName(span_), [this](const QString& value) {
                                  for (AuditSpan span : {AuditSpan::week, AuditSpan::month, AuditSpan::year, AuditSpan::all})
                                      if (toName(span) == value)
@@ -387,8 +385,8 @@ QWidget* AuditScreen::makeFilters(const AppL10n& t, const AppColors& c, QWidget*
     tables_ = new QComboBox(content);
     tables_->setObjectName(QStringLiteral("auditTable"));
     tables_->setFixedWidth(220);
-    tables_->setToolTip(t.pick("Dokumenti", "Document", "Dokument"));
-    tables_->addItem(t.pick("Dokumenti", "Document", "Dokument") + QStringLiteral(": ") + t.pick("Të gjitha", "All", "Sve"), QString());
+    tables_->setToolTip(t.translate("AuditScreen", "Document"));
+    tables_->addItem(t.translate("AuditScreen", "Document") + QStringLiteral(": ") + t.translate("AuditScreen", "All"), QString());
     for (const QString& table : menuTables())
         tables_->addItem(auditTableLabel(t, table), table);
     connect(tables_, &QComboBox::activated, this, [this](int index) {
@@ -396,7 +394,7 @@ QWidget* AuditScreen::makeFilters(const AppL10n& t, const AppColors& c, QWidget*
         setTable(table.isEmpty() ? std::nullopt : std::optional<QString>(table));
     });
     filters->addWidget(tables_);
-    actions_ = new FilterChips({{QString(), t.pick("Të gjitha", "All", "Sve")},
+    actions_ = new FilterChips({{QString(), t.translate("AuditScreen", "All")},
                                 {QStringLiteral("insert"), auditActionLabel(t, QStringLiteral("insert"))},
                                 {QStringLiteral("update"), auditActionLabel(t, QStringLiteral("update"))},
                                 {QStringLiteral("delete"), auditActionLabel(t, QStringLiteral("delete"))}},
@@ -408,7 +406,7 @@ QWidget* AuditScreen::makeFilters(const AppL10n& t, const AppColors& c, QWidget*
     search_ = new QLineEdit(content);
     search_->setObjectName(QStringLiteral("auditSearch"));
     search_->setFixedWidth(240);
-    search_->setPlaceholderText(t.pick("Kërko", "Search", "Pretraži"));
+    search_->setPlaceholderText(t.translate("AuditScreen", "Search"));
     setSearchIcon(search_, c.onSurfaceVariant);
     connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) {
         searchText_ = text.trimmed();
@@ -437,14 +435,13 @@ QStackedWidget* AuditScreen::makeList(const AppL10n& t, QWidget* content)
     list_->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
     connect(list_, &QListView::clicked, this, [this](const QModelIndex& index) { open(index); });
     stack_->addWidget(list_);
-    retry_ = new QPushButton(t.pick("Provo përsëri", "Try again", "Pokušaj ponovo"));
+    retry_ = new QPushButton(t.translate("AuditScreen", "Try again"));
     retry_->setObjectName(QStringLiteral("auditRetry"));
     connect(retry_, &QPushButton::clicked, this, [this] {
         loadKey_.clear();
         markNeedsBuild();
     });
-    empty_ = new EmptyState(historyIcon, t.pick("Asnjë ndryshim i regjistruar në këtë periudhë.", "No change recorded for this period.",
-                                                "Nema zabeleženih promena za ovaj period."),
+    empty_ = new EmptyState(historyIcon, t.translate("AuditScreen", "No change recorded for this period."),
                             QString(), retry_, stack_);
     empty_->setObjectName(QStringLiteral("auditEmpty"));
     stack_->addWidget(empty_);
@@ -463,7 +460,7 @@ QHBoxLayout* AuditScreen::makeFooter(const AppL10n& t, const AppColors& c, QWidg
     count_->setStyleSheet(QStringLiteral("color: %1;").arg(c.onSurfaceVariant.name()));
     footer->addWidget(count_);
     footer->addStretch(1);
-    older_ = new QPushButton(iconOf(historyIcon, c.primary, 18), t.pick("Ngarko më të vjetrat", "Load older", "Učitaj starije"), content);
+    older_ = new QPushButton(iconOf(historyIcon, c.primary, 18), t.translate("AuditScreen", "Load older"), content);
     older_->setObjectName(QStringLiteral("auditOlder"));
     connect(older_, &QPushButton::clicked, this, [this] { loadOlder(); });
     footer->addWidget(older_);
@@ -475,9 +472,8 @@ QString AuditScreen::title() const
     const auto l10n = l10nFor(this);
     const qint64 total = qMax<qint64>(total_, entries_.size());
     if (total == 0)
-        return l10n->pick("Auditimi", "Audit log", "Revizija");
-    return l10n->count(total, {"Auditimi · %1 ndryshim", "Auditimi · %1 ndryshime"}, {"Audit log · %1 change", "Audit log · %1 changes"},
-                       {"Revizija · %1 promena", "Revizija · %1 promene", "Revizija · %1 promena"});
+        return l10n->translate("AuditScreen", "Audit log");
+    return l10n->translate("AuditScreen", "Audit log · %n changes", nullptr, total);
 }
 
 QString AuditScreen::countText() const
@@ -487,12 +483,11 @@ QString AuditScreen::countText() const
     const auto l10n = l10nFor(this);
     const qint64 total = qMax<qint64>(total_, entries_.size());
     if (shown_.size() != entries_.size())
-        return l10n->pick("%1 nga %2 të ngarkuara përputhen · %3 ndryshime gjithsej",
-                          "%1 of %2 loaded match · %3 changes in all", "%1 od %2 učitanih odgovara · ukupno %3 promena")
+        return l10n->translate("AuditScreen", "%1 of %2 loaded match · %3 changes in all")
             .arg(shown_.size())
             .arg(entries_.size())
             .arg(total);
-    return l10n->pick("Shfaqen %1 nga %2 ndryshime", "Showing %1 of %2 changes", "Prikazano %1 od %2 promena")
+    return l10n->translate("AuditScreen", "Showing %1 of %2 changes")
         .arg(entries_.size())
         .arg(total);
 }
@@ -645,8 +640,7 @@ void AuditScreen::showEntries()
     } else {
         // A failed load says what failed instead of reading as a clean period.
         empty_->setTitle(loadError_ ? *loadError_
-                                    : t.pick("Asnjë ndryshim i regjistruar në këtë periudhë.",
-                                             "No change recorded for this period.", "Nema zabeleženih promena za ovaj period."));
+                                    : t.translate("AuditScreen", "No change recorded for this period."));
         stack_->setCurrentIndex(2);
     }
 }
@@ -673,18 +667,9 @@ void AuditScreen::showVerification()
     } else if (verification_->ok) {
         accent = c.tertiary.isValid() ? c.tertiary : c.secondary;
         icon = verifiedIcon;
-        text = t.count(verification_->checked,
-                       {"%1 ndryshim u kontrollua: zinxhiri është i paprekur, asgjë s'është ndryshuar.",
-                        "%1 ndryshime u kontrolluan: zinxhiri është i paprekur, asgjë s'është ndryshuar."},
-                       {"%1 entry checked: the chain is intact, nothing was altered.",
-                        "%1 entries checked: the chain is intact, nothing was altered."},
-                       {"%1 unos proveren: lanac je netaknut, ništa nije menjano.",
-                        "%1 unosa proverena: lanac je netaknut, ništa nije menjano.",
-                        "%1 unosa provereno: lanac je netaknut, ništa nije menjano."});
+        text = t.translate("AuditScreen", "%n entries checked: the chain is intact, nothing was altered.", nullptr, verification_->checked);
     } else {
-        text = t.pick("Zinxhiri është prekur te ndryshimi #%1: një rresht u ndryshua jashtë aplikacionit.",
-                      "The chain is broken at entry #%1: a row was altered outside the application.",
-                      "Lanac je prekinut kod unosa #%1: red je izmenjen van aplikacije.")
+        text = t.translate("AuditScreen", "The chain is broken at entry #%1: a row was altered outside the application.")
                    .arg(verification_->brokenId.value_or(0));
     }
     verifyIcon_->setPixmap(iconOf(icon, accent, 22).pixmap(22, 22));

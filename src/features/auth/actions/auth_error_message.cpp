@@ -3,41 +3,33 @@
 namespace merivane {
 
 namespace {
+// An English source text of the catalogues.
 struct Texts {
-    const char* sq;
-    const char* en;
-    const char* sr;
+    const char* text;
 };
 
-const Texts somethingWentWrong {"Diçka shkoi keq. Provo sërish.", "Something went wrong. Please try again.",
-                                "Nešto nije u redu. Pokušaj ponovo."};
+const Texts somethingWentWrong {QT_TRANSLATE_NOOP("AuthErrorMessage", "Something went wrong. Please try again.")};
 
 Texts textsOf(AuthFailure failure)
 {
     switch (failure) {
     case AuthFailure::invalidCredentials:
-        return {"Email ose fjalëkalim i gabuar", "Wrong email or password", "Pogrešan email ili lozinka"};
+        return {QT_TRANSLATE_NOOP("AuthErrorMessage", "Wrong email or password")};
     case AuthFailure::emailNotConfirmed:
-        return {"Konfirmoni fillimisht emailin. Ju dërguam një kod të ri.",
-                "Confirm your email first. We sent you a new code.", "Prvo potvrdite email. Poslali smo vam novi kod."};
+        return {QT_TRANSLATE_NOOP("AuthErrorMessage", "Confirm your email first. We sent you a new code.")};
     case AuthFailure::emailAlreadyUsed:
-        return {"Ky email është i regjistruar", "This email is already registered", "Ovaj email je već registrovan"};
+        return {QT_TRANSLATE_NOOP("AuthErrorMessage", "This email is already registered")};
     case AuthFailure::weakPassword:
-        return {"Zgjidh një fjalëkalim më të gjatë", "Choose a longer password", "Izaberi dužu lozinku"};
+        return {QT_TRANSLATE_NOOP("AuthErrorMessage", "Choose a longer password")};
     case AuthFailure::invalidCode:
-        return {"Kodi nuk është i saktë", "That code is not right", "Kod nije tačan"};
+        return {QT_TRANSLATE_NOOP("AuthErrorMessage", "That code is not right")};
     case AuthFailure::expiredCode:
-        return {"Kodi ka skaduar. Kërko një të ri.", "That code has expired. Request a new one.",
-                "Kod je istekao. Zatraži novi."};
+        return {QT_TRANSLATE_NOOP("AuthErrorMessage", "That code has expired. Request a new one.")};
     case AuthFailure::network:
-        return {"Nuk ka lidhje. Provo sërish.", "No connection. Try again.", "Nema veze. Pokušaj ponovo."};
+        return {QT_TRANSLATE_NOOP("AuthErrorMessage", "No connection. Try again.")};
     case AuthFailure::keychainUnavailable:
-        return {"Keychain i sistemit nuk është i disponueshëm, prandaj lidhja në email nuk do të funksionojë "
-                "në këtë pajisje. Hap keychain-in e sistemit dhe provo sërish.",
-                "The system keychain is unavailable, so the link in the email would not work on this device. "
-                "Unlock or set up the system keychain and try again.",
-                "Sistemski keychain nije dostupan, pa link iz emaila ne bi radio na ovom uređaju. "
-                "Otključaj ili podesi sistemski keychain i pokušaj ponovo."};
+        return {QT_TRANSLATE_NOOP("AuthErrorMessage", "The system keychain is unavailable, so the link in the email would not work on this device. "
+                "Unlock or set up the system keychain and try again.")};
     case AuthFailure::unknown:
         break;
     }
@@ -46,7 +38,7 @@ Texts textsOf(AuthFailure failure)
 
 QString pick(const AppL10n& l10n, const Texts& texts)
 {
-    return l10n.pick(texts.sq, texts.en, texts.sr);
+    return l10n.translate("AuthErrorMessage", texts.text);
 }
 } // namespace
 

@@ -73,8 +73,7 @@ private:
 
 AuthPitch AuthPitch::office(const AppL10n& l10n)
 {
-    return {l10n.pick("Për bizneset dhe zyrat e brassovelindit në Kosovë", "For businesses and accounting offices in Kosovo",
-                      "Za firme i knjigovodstvene kancelarije na Kosovu")};
+    return {l10n.translate("AuthScaffold", "For businesses and accounting offices in Kosovo")};
 }
 
 AuthScaffold::AuthScaffold(QWidget* formBody, QWidget* parent)
@@ -191,9 +190,9 @@ void AuthScaffold::build(WidgetRef& ref)
 {
     const auto l10n = ref.watch(appL10nProvider);
     footer_->setText(AuthPitch::office(*l10n).text + QStringLiteral("  ·  ") + shortAddress(AppConfig::webOrigin()));
-    const QString trust[] = {l10n->pick("Lidhje e enkriptuar", "Encrypted connection", "Šifrovana veza"),
-                             l10n->pick("Çdo kompani e ndarë", "Every company kept apart", "Svaka firma odvojeno"),
-                             l10n->pick("Serverë në BE", "Servers in the EU", "Serveri u EU")};
+    const QString trust[] = {l10n->translate("AuthScaffold", "Encrypted connection"),
+                             l10n->translate("AuthScaffold", "Every company kept apart"),
+                             l10n->translate("AuthScaffold", "Servers in the EU")};
     for (int i = 0; i < trustLabels_.size(); ++i)
         trustLabels_[i]->setText(trust[i]);
     // The lines' own layouts learn their new texts first, so the flow measures the new widths.

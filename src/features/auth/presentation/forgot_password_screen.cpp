@@ -86,8 +86,8 @@ void ForgotPasswordScreen::build(WidgetRef& ref)
     const auto l10n = ref.watch(appL10nProvider);
     email_->setLabel(l10n->email());
     email_->setCheck(Validators(l10n).emailCheck());
-    send_->setLabel(l10n->pick("Dërgo lidhjen", "Send the link", "Pošalji link"));
-    const QString back = l10n->pick("Kthehu te hyrja", "Back to sign in", "Nazad na prijavu");
+    send_->setLabel(l10n->translate("ForgotPasswordScreen", "Send the link"));
+    const QString back = l10n->translate("ForgotPasswordScreen", "Back to sign in");
     back_->setLabel(back);
     sentBack_->setLabel(back);
     refresh();
@@ -97,20 +97,15 @@ void ForgotPasswordScreen::refresh()
 {
     const auto l10n = ref().read(appL10nProvider);
     if (sent_) {
-        scaffold_->setTitle(l10n->pick("Kontrollo email-in", "Check your email", "Proveri email"));
-        scaffold_->setSubtitle(l10n->pick("Nëse ekziston llogari me këtë email, lidhja për rivendosje sapo u dërgua te ",
-                                          "If an account exists with this email, the reset link was just sent to ",
-                                          "Ako nalog sa ovim emailom postoji, link je upravo poslat na ")
+        scaffold_->setTitle(l10n->translate("ForgotPasswordScreen", "Check your email"));
+        scaffold_->setSubtitle(l10n->translate("ForgotPasswordScreen", "If an account exists with this email, the reset link was just sent to ")
                                + sentTo_
-                               + l10n->pick(". Hape dhe vendos fjalëkalimin e ri.", ". Open it and set your new password.",
-                                            ". Otvori ga i postavi novu lozinku."));
+                               + l10n->translate("ForgotPasswordScreen", ". Open it and set your new password."));
         scaffold_->setFormBody(sentBody_);
         return;
     }
-    scaffold_->setTitle(l10n->pick("Rivendos fjalëkalimin", "Reset your password", "Resetuj lozinku"));
-    scaffold_->setSubtitle(l10n->pick("Shkruaj email-in e llogarisë; të dërgojmë një lidhje për fjalëkalim të ri.",
-                                      "Enter the account's email; we send you a link for a new password.",
-                                      "Upiši email naloga; šaljemo ti link za novu lozinku."));
+    scaffold_->setTitle(l10n->translate("ForgotPasswordScreen", "Reset your password"));
+    scaffold_->setSubtitle(l10n->translate("ForgotPasswordScreen", "Enter the account's email; we send you a link for a new password."));
     send_->setBusy(sending_);
     if (sending_)
         back_->setOnPressed({});

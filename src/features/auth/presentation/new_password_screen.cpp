@@ -71,19 +71,18 @@ void NewPasswordScreen::build(WidgetRef& ref)
     const auto l10n = ref.watch(appL10nProvider);
     const Validators validators(l10n);
     scaffold_->setTitle(l10n->newPassword());
-    scaffold_->setSubtitle(l10n->pick("Zgjidh një fjalëkalim të ri për llogarinë tënde.", "Choose a new password for your account.",
-                                      "Izaberi novu lozinku za svoj nalog."));
+    scaffold_->setSubtitle(l10n->translate("NewPasswordScreen", "Choose a new password for your account."));
     password_->setLabel(l10n->newPassword());
     password_->setCheck([validators](const QString& text) { return validators.password(text); });
-    repeat_->setLabel(l10n->pick("Përsërite fjalëkalimin", "Repeat the password", "Ponovi lozinku"));
-    const QString mismatch = l10n->pick("Fjalëkalimet nuk përputhen", "The passwords do not match", "Lozinke se ne poklapaju");
+    repeat_->setLabel(l10n->translate("NewPasswordScreen", "Repeat the password"));
+    const QString mismatch = l10n->translate("NewPasswordScreen", "The passwords do not match");
     QPointer<TextFormField> first(password_);
     repeat_->setCheck([first, mismatch](const QString& text) -> std::optional<QString> {
         if (first && text != first->text())
             return mismatch;
         return std::nullopt;
     });
-    save_->setLabel(l10n->pick("Ruaj fjalëkalimin", "Save the password", "Sačuvaj lozinku"));
+    save_->setLabel(l10n->translate("NewPasswordScreen", "Save the password"));
     refresh();
 }
 
@@ -109,7 +108,7 @@ void NewPasswordScreen::save()
                            showSnackBar(this, passwordPageErrorText(*l10n, failure));
                            return;
                        }
-                       showSnackBar(this, l10n->pick("Fjalëkalimi u ndryshua", "Password changed", "Lozinka promenjena"));
+                       showSnackBar(this, l10n->translate("NewPasswordScreen", "Password changed"));
                        openRoute(*this, AppRoute::home);
                    });
 }

@@ -78,17 +78,17 @@ void SignInScreen::build(WidgetRef& ref)
 {
     const auto l10n = ref.watch(appL10nProvider);
     const Validators validators(l10n);
-    scaffold_->setTitle(l10n->pick("Mirë se u ktheve", "Welcome back", "Dobro došli nazad"));
-    scaffold_->setSubtitle(l10n->pick("Vazhdo aty ku e le.", "Pick up where you left off.", "Nastavi gde si stao."));
+    scaffold_->setTitle(l10n->translate("SignInScreen", "Welcome back"));
+    scaffold_->setSubtitle(l10n->translate("SignInScreen", "Pick up where you left off."));
     email_->setLabel(l10n->email());
     email_->setCheck(validators.emailCheck());
-    password_->setLabel(l10n->pick("Fjalëkalimi", "Password", "Lozinka"));
+    password_->setLabel(l10n->translate("SignInScreen", "Password"));
     password_->setCheck([validators](const QString& text) { return validators.password(text); });
-    forgot_->setText(l10n->pick("Harruat fjalëkalimin?", "Forgot your password?", "Zaboravili ste lozinku?"));
-    fillDemo_->setText(l10n->pick("Plotëso llogarinë demo", "Fill demo account", "Popuni demo nalog"));
+    forgot_->setText(l10n->translate("SignInScreen", "Forgot your password?"));
+    fillDemo_->setText(l10n->translate("SignInScreen", "Fill demo account"));
     fillDemo_->setVisible(demoAuthSettingsFor(ref.watch(backendProvider)).has_value());
-    signIn_->setLabel(l10n->pick("Kyçu", "Sign in", "Prijavi se"));
-    toSignUp_->setLabel(l10n->pick("Nuk ke llogari? Krijo një", "No account yet? Create one", "Nemaš nalog? Napravi ga"));
+    signIn_->setLabel(l10n->translate("SignInScreen", "Sign in"));
+    toSignUp_->setLabel(l10n->translate("SignInScreen", "No account yet? Create one"));
 
     ref.listen(authControllerProvider, [this](const AsyncValue<Void>& state) { onAuthState(state); });
     setLoading(ref.watch(authControllerProvider).isLoading());

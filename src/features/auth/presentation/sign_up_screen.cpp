@@ -171,17 +171,17 @@ void SignUpScreen::build(WidgetRef& ref)
     email_->setCheck(validators.emailCheck());
     phone_->setLabel(l10n->phone());
     phone_->setCheck(validators.phoneCheck());
-    password_->setLabel(l10n->pick("Fjalëkalimi", "Password", "Lozinka"));
+    password_->setLabel(l10n->translate("SignUpScreen", "Password"));
     password_->setCheck([validators](const QString& text) { return validators.password(text); });
-    create_->setLabel(l10n->pick("Krijo llogari", "Create account", "Napravi nalog"));
-    toSignIn_->setLabel(l10n->pick("Ke llogari? Kyçu", "Already have an account? Sign in", "Imaš nalog? Prijavi se"));
-    code_->setLabel(l10n->pick("Kodi i verifikimit", "Verification code", "Kod za verifikaciju"));
-    verify_->setLabel(l10n->pick("Verifiko", "Verify", "Potvrdi"));
-    otherEmail_->setText(l10n->pick("Përdor email tjetër", "Use a different email", "Koristi drugi email"));
+    create_->setLabel(l10n->translate("SignUpScreen", "Create account"));
+    toSignIn_->setLabel(l10n->translate("SignUpScreen", "Already have an account? Sign in"));
+    code_->setLabel(l10n->translate("SignUpScreen", "Verification code"));
+    verify_->setLabel(l10n->translate("SignUpScreen", "Verify"));
+    otherEmail_->setText(l10n->translate("SignUpScreen", "Use a different email"));
     const auto demo = demoAuthSettingsFor(ref.watch(backendProvider));
     demoCode_->setVisible(demo.has_value());
     if (demo)
-        demoCode_->setText(l10n->pick("Demo: kodi është ", "Demo: the code is ", "Demo: kod je ") + demo->signUpCode);
+        demoCode_->setText(l10n->translate("SignUpScreen", "Demo: the code is ") + demo->signUpCode);
 
     ref.listen(authControllerProvider, [this](const AsyncValue<Void>& state) { onAuthState(state); });
     loading_ = ref.watch(authControllerProvider).isLoading();
@@ -192,17 +192,13 @@ void SignUpScreen::refresh()
 {
     const auto l10n = ref().read(appL10nProvider);
     if (pendingEmail_) {
-        scaffold_->setTitle(l10n->pick("Shkruaj kodin", "Enter the code", "Unesi kod"));
-        scaffold_->setSubtitle(l10n->pick("Të dërguam një kod gjashtëshifror në ", "We sent a six-digit code to ",
-                                          "Poslali smo šestocifreni kod na ")
+        scaffold_->setTitle(l10n->translate("SignUpScreen", "Enter the code"));
+        scaffold_->setSubtitle(l10n->translate("SignUpScreen", "We sent a six-digit code to ")
                                + *pendingEmail_ + QStringLiteral("."));
         scaffold_->setFormBody(codeBody_);
     } else {
-        scaffold_->setTitle(l10n->pick("Krijo llogarinë", "Create your account", "Napravi nalog"));
-        scaffold_->setSubtitle(l10n->pick(
-            "Pastaj aplikon për kompaninë; ne e hapim pasi ta kontrollojmë. Kodin e konfirmimit ta dërgojmë me email.",
-            "Then you apply for your company and we open it once it is checked. We email you a code to confirm.",
-            "Zatim se prijavljuješ za firmu, a mi je otvaramo nakon provere. Šaljemo ti kod e-poštom."));
+        scaffold_->setTitle(l10n->translate("SignUpScreen", "Create your account"));
+        scaffold_->setSubtitle(l10n->translate("SignUpScreen", "Then you apply for your company and we open it once it is checked. We email you a code to confirm."));
         scaffold_->setFormBody(detailsBody_);
     }
     create_->setBusy(loading_);
@@ -211,8 +207,8 @@ void SignUpScreen::refresh()
         toSignIn_->setOnPressed({});
     else
         toSignIn_->setOnPressed([this]() { openRoute(*this, AppRoute::signIn); });
-    resend_->setText(countdown_ < 1 ? l10n->pick("Dërgo kod të ri", "Send a new code", "Pošalji novi kod")
-                                    : l10n->pick("Kod i ri pas ", "Send a new code in ", "Novi kod za ")
+    resend_->setText(countdown_ < 1 ? l10n->translate("SignUpScreen", "Send a new code")
+                                    : l10n->translate("SignUpScreen", "Send a new code in ")
                                           + QString::number(countdown_) + QStringLiteral("s"));
     resend_->setEnabled(!loading_ && countdown_ == 0);
     otherEmail_->setEnabled(!loading_);
@@ -245,7 +241,7 @@ void SignUpScreen::verify()
         return;
     const QString code = code_->text().trimmed();
     if (code.size() < codeLength) {
-        code_->setError(ref().read(appL10nProvider)->pick("Kodi nuk është i saktë", "That code is not right", "Kod nije tačan"));
+        code_->setError(ref().read(appL10nProvider)->translate("SignUpScreen", "That code is not right"));
         return;
     }
     const QString email = *pendingEmail_;
@@ -262,7 +258,7 @@ void SignUpScreen::resendCode()
     QCoro::connect(std::move(task), this, [this](bool sent) {
         if (!sent)
             return;
-        showSnackBar(this, ref().read(appL10nProvider)->pick("Kodi i ri është nisur", "A new code is on its way", "Novi kod je poslat"));
+        showSnackBar(this, ref().read(appL10nProvider)->translate("SignUpScreen", "A new code is on its way"));
         startCountdown();
     });
 }
@@ -306,9 +302,7 @@ void SignUpScreen::onAuthState(const AsyncValue<Void>& state)
         return;
     }
     if (failureOf(error) == AuthFailure::emailAlreadyUsed) {
-        showSnackBar(this, l10n->pick("Ky email ka llogari. Kyçu me fjalëkalimin tënd.",
-                                      "This email already has an account. Sign in with your password.",
-                                      "Ovaj email već ima nalog. Prijavi se svojom lozinkom."));
+        showSnackBar(this, l10n->translate("SignUpScreen", "This email already has an account. Sign in with your password."));
         // Opening the route replaces this page, so it waits until this notification has passed.
         const QString email = email_->text().trimmed();
         QTimer::singleShot(0, this, [this, email]() { openRoute(*this, AppRoute::signIn, {{QStringLiteral("email"), email}}); });

@@ -89,9 +89,7 @@ QCoro::Task<LineInTurn> lineInTurn(std::shared_ptr<KeyedQueue> queue, Repository
 
 QString matchedAlreadyText(const AppL10n& l10n)
 {
-    return l10n.pick("Rreshti është i lidhur tashmë; hiqni lidhjen para se ta lidhni sërish.",
-                     "The line is matched already; unmatch it before matching it again.",
-                     "Stavka je već povezana; uklonite vezu pre novog povezivanja.");
+    return l10n.translate("BankController", "The line is matched already; unmatch it before matching it again.");
 }
 
 // The payment a line matched to an invoice records on it.
@@ -114,29 +112,25 @@ QString skippedLineText(const SkippedLine& line, const AppL10n& l10n)
     QString why;
     switch (line.reason) {
     case StatementSkip::fewFields:
-        why = l10n.pick("ka më pak se tri fusha", "it has fewer than three fields", "ima manje od tri polja");
+        why = l10n.translate("BankController", "it has fewer than three fields");
         break;
     case StatementSkip::date:
-        why = l10n.pick("data nuk lexohet", "its date cannot be read", "datum se ne može pročitati");
+        why = l10n.translate("BankController", "its date cannot be read");
         break;
     case StatementSkip::amount:
-        why = l10n.pick("shuma nuk lexohet", "its amount cannot be read", "iznos se ne može pročitati");
+        why = l10n.translate("BankController", "its amount cannot be read");
         break;
     }
-    return l10n.pick("rreshti %1: %2", "line %1: %2", "red %1: %2").arg(line.line).arg(why);
+    return l10n.translate("BankController", "line %1: %2").arg(line.line).arg(why);
 }
 
 QString statementReportText(const StatementImportReport& report, const AppL10n& l10n)
 {
-    QString text = l10n.count(report.stored, {"%1 rresht u ruajt", "%1 rreshta u ruajtën"}, {"%1 line stored", "%1 lines stored"},
-                              {"%1 red sačuvan", "%1 reda sačuvana", "%1 redova sačuvano"});
+    QString text = l10n.translate("BankController", "%n lines stored", nullptr, report.stored);
     if (report.alreadyStored > 0)
-        text += l10n.count(report.alreadyStored, {"; %1 ishte ruajtur më parë", "; %1 ishin ruajtur më parë"},
-                           {"; %1 was stored before", "; %1 were stored before"},
-                           {"; %1 je sačuvan ranije", "; %1 su sačuvana ranije", "; %1 je sačuvano ranije"});
+        text += l10n.translate("BankController", "; %n were stored before", nullptr, report.alreadyStored);
     if (report.skipped > 0) {
-        text += l10n.count(report.skipped, {"; %1 u anashkalua", "; %1 u anashkaluan"}, {"; %1 skipped", "; %1 skipped"},
-                           {"; %1 preskočen", "; %1 preskočena", "; %1 preskočeno"});
+        text += l10n.translate("BankController", "; %n skipped", nullptr, report.skipped);
         if (report.firstSkipped)
             text += QStringLiteral(" (") + skippedLineText(*report.firstSkipped, l10n) + u')';
     }
@@ -179,25 +173,17 @@ QCoro::Task<std::optional<StatementImportReport>> BankController::importStatemen
         const QString companyId = staged.companyId;
         if (staged.over) {
             if (*staged.over == StatementLimit::bytes)
-                fail(l10n->pick("Ekstrakti është më i madh se 5 MB; asgjë nuk u importua.",
-                                "The statement is larger than 5 MB; nothing was imported.",
-                                "Izvod je veći od 5 MB; ništa nije uvezeno."));
-            fail(l10n->pick("Ekstrakti ka më shumë se 100.000 rreshta; asgjë nuk u importua.",
-                            "The statement has more than 100,000 lines; nothing was imported.",
-                            "Izvod ima više od 100.000 redova; ništa nije uvezeno."));
+                fail(l10n->translate("BankController", "The statement is larger than 5 MB; nothing was imported."));
+            fail(l10n->translate("BankController", "The statement has more than 100,000 lines; nothing was imported."));
         }
         if (staged.lines.isEmpty()) {
-            const QString none = l10n->pick("Asnjë rresht i ekstraktit nuk u lexua; asgjë nuk u importua.",
-                                            "No line of the statement could be read; nothing was imported.",
-                                            "Nijedan red izvoda nije pročitan; ništa nije uvezeno.");
+            const QString none = l10n->translate("BankController", "No line of the statement could be read; nothing was imported.");
             fail(staged.firstSkipped ? none + u' ' + skippedLineText(*staged.firstSkipped, *l10n) + u'.' : none);
         }
         report->skipped = staged.skipped;
         report->firstSkipped = staged.firstSkipped;
         const int total = int(staged.lines.size());
-        const QString unreached = l10n->pick("Ekstrakti nuk u importua: shërbimi nuk u arrit. Asgjë nuk u ruajt.",
-                                             "The statement was not imported: the service could not be reached. Nothing was stored.",
-                                             "Izvod nije uvezen: servis nije dostupan. Ništa nije sačuvano.");
+        const QString unreached = l10n->translate("BankController", "The statement was not imported: the service could not be reached. Nothing was stored.");
         std::optional<BankAccount> account;
         QList<BankTransaction> stored;
         try {
@@ -211,9 +197,7 @@ QCoro::Task<std::optional<StatementImportReport>> BankController::importStatemen
             fail(unreached);
         }
         if (companyId.isEmpty() || !account || account->companyId != companyId)
-            fail(l10n->pick("Llogaria bankare nuk është e kësaj kompanie; asgjë nuk u importua.",
-                            "The bank account is not this company's; nothing was imported.",
-                            "Bankovni račun ne pripada ovoj firmi; ništa nije uvezeno."));
+            fail(l10n->translate("BankController", "The bank account is not this company's; nothing was imported."));
         QSet<QString> storedIds;
         for (const BankTransaction& line : stored)
             storedIds.insert(line.id);
@@ -244,12 +228,8 @@ QCoro::Task<std::optional<StatementImportReport>> BankController::importStatemen
         if (failed) {
             const int kept = report->stored + report->alreadyStored;
             fail(kept == 0 ? unreached
-                           : l10n->pick("Importi u ndërpre: %1 nga %2 rreshta janë ruajtur, të tjerët jo. Importoni të njëjtin "
-                                        "skedar sërish: rreshtat e ruajtur nuk ruhen dy herë.",
-                                        "The import stopped: %1 of %2 lines are stored, the others are not. Import the same file "
-                                        "again: the stored lines are not stored twice.",
-                                        "Uvoz je prekinut: %1 od %2 redova je sačuvano, ostali nisu. Uvezite istu datoteku "
-                                        "ponovo: sačuvani redovi se ne čuvaju dvaput.")
+                           : l10n->translate("BankController", "The import stopped: %1 of %2 lines are stored, the others are not. Import the same file "
+                                        "again: the stored lines are not stored twice.")
                                  .arg(kept)
                                  .arg(total));
         }
@@ -268,8 +248,7 @@ QCoro::Task<bool> BankController::matchInvoice(BankTransaction line, Invoice inv
     const QString setId = newChangeSetId();
     const std::function<QCoro::Task<>()> action = [books, l10n, queue, setId, line, invoice]() -> QCoro::Task<> {
         if (invoice.companyId != line.companyId)
-            fail(l10n->pick("Fatura është e një kompanie tjetër.", "The invoice belongs to another company.",
-                            "Faktura pripada drugoj firmi."));
+            fail(l10n->translate("BankController", "The invoice belongs to another company."));
         auto reading = lineInTurn(queue, books.lines, line);
         const LineInTurn read = co_await std::move(reading);
         const BankTransaction& current = read.current;
@@ -318,8 +297,7 @@ QCoro::Task<bool> BankController::matchAccount(BankTransaction line, QString cod
             return a.id == line.bankAccountId && a.companyId == line.companyId;
         });
         if (account == loaded.cend())
-            fail(l10n->pick("Llogaria bankare e rreshtit nuk u gjet.", "The line's bank account was not found.",
-                            "Bankovni račun stavke nije pronađen."));
+            fail(l10n->translate("BankController", "The line's bank account was not found."));
         const BankAccount bankAccount = *account;
         auto reading = lineInTurn(queue, books.lines, line);
         const LineInTurn read = co_await std::move(reading);

@@ -108,11 +108,11 @@ QList<CashBookRow> CashBook::rows(const QList<Invoice>& invoices, const QList<Ca
 QString CashBook::entryLabel(CashBookEntry entry, const AppL10n& l10n)
 {
     switch (entry) {
-    case CashBookEntry::receipt: return l10n.pick("Arkëtim", "Receipt", "Naplata");
-    case CashBookEntry::payment: return l10n.pick("Pagesë", "Payment", "Isplata");
-    case CashBookEntry::refund: return l10n.pick("Kthim", "Refund", "Povraćaj");
-    case CashBookEntry::deposit: return l10n.pick("Depozitë", "Deposit", "Uplata");
-    case CashBookEntry::withdrawal: return l10n.pick("Tërheqje", "Withdrawal", "Podizanje");
+    case CashBookEntry::receipt: return l10n.translate("CashBook", "Receipt");
+    case CashBookEntry::payment: return l10n.translate("CashBook", "Payment");
+    case CashBookEntry::refund: return l10n.translate("CashBook", "Refund");
+    case CashBookEntry::deposit: return l10n.translate("CashBook", "Deposit");
+    case CashBookEntry::withdrawal: return l10n.translate("CashBook", "Withdrawal");
     }
     return {};
 }
@@ -120,19 +120,19 @@ QString CashBook::entryLabel(CashBookEntry entry, const AppL10n& l10n)
 ReportTable CashBook::table(const QList<CashBookRow>& rows, double openingBalance, const AppL10n& l10n)
 {
     ReportTable table;
-    table.title = l10n.pick("Libri i arkës", "Cash book", "Blagajnička knjiga");
+    table.title = l10n.translate("CashBook", "Cash book");
     table.columns = {
-        {l10n.pick("Data", "Date", "Datum"), ColumnKind::date, 12},
-        {l10n.pick("Transaksioni", "Transaction", "Transakcija"), ColumnKind::text, 14},
-        {l10n.pick("Subjekti", "Subject", "Subjekt"), ColumnKind::text, 28},
-        {l10n.pick("Referenca", "Reference", "Referenca"), ColumnKind::text, 14},
-        {l10n.pick("Paguar përmes", "Paid via", "Plaćeno putem"), ColumnKind::text, 10},
-        {l10n.pick("Arkëtari", "Cashier", "Blagajnik"), ColumnKind::text, 14},
-        {l10n.pick("Hyrje", "In", "Ulaz"), ColumnKind::money, std::nullopt},
-        {l10n.pick("Dalje", "Out", "Izlaz"), ColumnKind::money, std::nullopt},
-        {l10n.pick("Gjendja", "Balance", "Stanje"), ColumnKind::money, std::nullopt},
+        {l10n.translate("CashBook", "Date"), ColumnKind::date, 12},
+        {l10n.translate("CashBook", "Transaction"), ColumnKind::text, 14},
+        {l10n.translate("CashBook", "Subject"), ColumnKind::text, 28},
+        {l10n.translate("CashBook", "Reference"), ColumnKind::text, 14},
+        {l10n.translate("CashBook", "Paid via"), ColumnKind::text, 10},
+        {l10n.translate("CashBook", "Cashier"), ColumnKind::text, 14},
+        {l10n.translate("CashBook", "In"), ColumnKind::money, std::nullopt},
+        {l10n.translate("CashBook", "Out"), ColumnKind::money, std::nullopt},
+        {l10n.translate("CashBook", "Balance"), ColumnKind::money, std::nullopt},
     };
-    const QString paidVia = l10n.pick("Arkë", "Cash", "Blagajna");
+    const QString paidVia = l10n.translate("CashBook", "Cash");
     double totalIn = 0;
     double totalOut = 0;
     table.rows.reserve(rows.size());
@@ -143,7 +143,7 @@ ReportTable CashBook::table(const QList<CashBookRow>& rows, double openingBalanc
         totalOut += row.cashOut;
     }
     const double closing = rows.isEmpty() ? openingBalance : rows.last().balance;
-    table.total = ReportRow {l10n.pick("Gjithsej", "Total", "Ukupno"), {}, {}, {}, {}, {}, cents(totalIn), cents(totalOut), closing};
+    table.total = ReportRow {l10n.translate("CashBook", "Total"), {}, {}, {}, {}, {}, cents(totalIn), cents(totalOut), closing};
     return table;
 }
 

@@ -137,12 +137,12 @@ void StoringForm::addButtons()
     column->addWidget(error_);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto* cancel = new QPushButton(l10n_->pick("Anulo", "Cancel", "Otkaži"), this);
+    auto* cancel = new QPushButton(l10n_->translate("BankForms", "Cancel"), this);
     cancel->setObjectName(QStringLiteral("cancel"));
     cancel->setProperty("variant", QStringLiteral("text"));
     cancel->setAutoDefault(false);
     connect(cancel, &QPushButton::clicked, this, [this] { onCancel_(); });
-    saveButton_ = new QPushButton(l10n_->pick("Ruaj", "Save", "Sačuvaj"), this);
+    saveButton_ = new QPushButton(l10n_->translate("BankForms", "Save"), this);
     saveButton_->setObjectName(QStringLiteral("save"));
     saveButton_->setProperty("variant", QStringLiteral("filled"));
     connect(saveButton_, &QPushButton::clicked, this, [this] { save(); });
@@ -177,18 +177,18 @@ AddLineForm::AddLineForm(BankAccount account, QDateTime now, std::shared_ptr<con
 {
     setObjectName(QStringLiteral("addLineForm"));
     const AppL10n& t = *l10n_;
-    QVBoxLayout* column = formColumn(this, t.pick("Shto rresht", "Add line", "Dodaj stavku"));
-    column->addWidget(fieldLabel(t.pick("Data", "Date", "Datum"), this));
+    QVBoxLayout* column = formColumn(this, t.translate("BankForms", "Add line"));
+    column->addWidget(fieldLabel(t.translate("BankForms", "Date"), this));
     date_ = dateField(now_.date(), this);
     column->addWidget(date_);
-    column->addWidget(fieldLabel(t.pick("Shuma (+/−)", "Amount (+/−)", "Iznos (+/−)"), this));
+    column->addWidget(fieldLabel(t.translate("BankForms", "Amount (+/−)"), this));
     amount_ = amountField("amount", this);
-    amount_->setPlaceholderText(t.pick("+ hyrje, − dalje", "+ in, − out", "+ ulaz, − izlaz"));
+    amount_->setPlaceholderText(t.translate("BankForms", "+ in, − out"));
     column->addWidget(amount_);
-    column->addWidget(fieldLabel(t.pick("Pala", "Counterparty", "Druga strana"), this));
+    column->addWidget(fieldLabel(t.translate("BankForms", "Counterparty"), this));
     counterparty_ = lineField("counterparty", this);
     column->addWidget(counterparty_);
-    column->addWidget(fieldLabel(t.pick("Përshkrimi", "Description", "Opis"), this));
+    column->addWidget(fieldLabel(t.translate("BankForms", "Description"), this));
     description_ = lineField("description", this);
     column->addWidget(description_);
     addButtons();
@@ -199,8 +199,7 @@ void AddLineForm::save()
 {
     const double amount = cents(parseAmount(amount_->text()));
     if (amount == 0) {
-        error_->setText(l10n_->pick("Shkruani një shumë që nuk është zero.", "Enter an amount other than zero.",
-                                    "Unesite iznos različit od nule."));
+        error_->setText(l10n_->translate("BankForms", "Enter an amount other than zero."));
         error_->show();
         amount_->setFocus();
         return;
@@ -224,21 +223,21 @@ NewAccountForm::NewAccountForm(QString companyId, std::shared_ptr<const AppL10n>
 {
     setObjectName(QStringLiteral("newAccountForm"));
     const AppL10n& t = *l10n_;
-    QVBoxLayout* column = formColumn(this, t.pick("Llogari e re bankare", "New bank account", "Novi bankovni račun"));
-    column->addWidget(fieldLabel(t.pick("Banka", "Bank", "Banka"), this));
+    QVBoxLayout* column = formColumn(this, t.translate("BankForms", "New bank account"));
+    column->addWidget(fieldLabel(t.translate("BankForms", "Bank"), this));
     bank_ = new QComboBox(this);
     bank_->setObjectName(QStringLiteral("bank"));
-    bank_->addItem(t.pick("Zgjidhni bankën", "Choose the bank", "Izaberite banku"), QString());
+    bank_->addItem(t.translate("BankForms", "Choose the bank"), QString());
     for (const LicensedBank& bank : licensedBanks())
         bank_->addItem(bank.code + QStringLiteral(" · ") + bank.name, bank.name);
     column->addWidget(bank_);
-    column->addWidget(fieldLabel(t.pick("Emri i llogarisë", "Account name", "Naziv računa"), this));
+    column->addWidget(fieldLabel(t.translate("BankForms", "Account name"), this));
     name_ = lineField("name", this);
     column->addWidget(name_);
     column->addWidget(fieldLabel(QStringLiteral("IBAN"), this));
     iban_ = lineField("iban", this);
     column->addWidget(iban_);
-    column->addWidget(fieldLabel(t.pick("Saldo fillestare", "Opening balance", "Početno stanje"), this));
+    column->addWidget(fieldLabel(t.translate("BankForms", "Opening balance"), this));
     openingBalance_ = amountField("openingBalance", this);
     column->addWidget(openingBalance_);
     connect(bank_, &QComboBox::activated, this, [this](int index) {
@@ -257,8 +256,7 @@ void NewAccountForm::save()
     if (name.isEmpty())
         name = bank;
     if (name.isEmpty()) {
-        error_->setText(l10n_->pick("Zgjidhni bankën ose shkruani emrin e llogarisë.", "Choose the bank or enter the account's name.",
-                                    "Izaberite banku ili unesite naziv računa."));
+        error_->setText(l10n_->translate("BankForms", "Choose the bank or enter the account's name."));
         error_->show();
         return;
     }
@@ -282,12 +280,12 @@ CashMovementForm::CashMovementForm(QString companyId, QDateTime now, QString cas
 {
     setObjectName(QStringLiteral("cashMovementForm"));
     const AppL10n& t = *l10n_;
-    QVBoxLayout* column = formColumn(this, t.pick("Lëvizje arke", "Cash movement", "Promena blagajne"));
+    QVBoxLayout* column = formColumn(this, t.translate("BankForms", "Cash movement"));
     auto* kinds = new QHBoxLayout;
     kinds->setSpacing(0);
-    deposit_ = new QPushButton(t.pick("Depozitë në arkë", "Deposit into till", "Uplata u blagajnu"), this);
+    deposit_ = new QPushButton(t.translate("BankForms", "Deposit into till"), this);
     deposit_->setObjectName(QStringLiteral("kind-in"));
-    withdrawal_ = new QPushButton(t.pick("Tërheqje nga arka", "Withdrawal from till", "Podizanje iz blagajne"), this);
+    withdrawal_ = new QPushButton(t.translate("BankForms", "Withdrawal from till"), this);
     withdrawal_->setObjectName(QStringLiteral("kind-out"));
     for (QPushButton* segment : {deposit_, withdrawal_}) {
         segment->setProperty("variant", QStringLiteral("segment"));
@@ -298,16 +296,16 @@ CashMovementForm::CashMovementForm(QString companyId, QDateTime now, QString cas
     }
     deposit_->setChecked(true);
     column->addLayout(kinds);
-    column->addWidget(fieldLabel(t.pick("Data", "Date", "Datum"), this));
+    column->addWidget(fieldLabel(t.translate("BankForms", "Date"), this));
     date_ = dateField(now_.date(), this);
     column->addWidget(date_);
-    column->addWidget(fieldLabel(t.pick("Shuma", "Amount", "Iznos"), this));
+    column->addWidget(fieldLabel(t.translate("BankForms", "Amount"), this));
     amount_ = amountField("amount", this);
     column->addWidget(amount_);
-    column->addWidget(fieldLabel(t.pick("Përshkrimi", "Description", "Opis"), this));
+    column->addWidget(fieldLabel(t.translate("BankForms", "Description"), this));
     description_ = lineField("description", this);
     column->addWidget(description_);
-    column->addWidget(fieldLabel(t.pick("Arkëtari", "Cashier", "Blagajnik"), this));
+    column->addWidget(fieldLabel(t.translate("BankForms", "Cashier"), this));
     cashier_ = lineField("cashier", this);
     cashier_->setText(cashier);
     column->addWidget(cashier_);
@@ -320,8 +318,7 @@ void CashMovementForm::save()
     const double amount = std::abs(parseAmount(amount_->text()));
     const qint64 amountCents = std::llround(amount * 100);
     if (amountCents == 0) {
-        error_->setText(l10n_->pick("Shkruani një shumë që nuk është zero.", "Enter an amount other than zero.",
-                                    "Unesite iznos različit od nule."));
+        error_->setText(l10n_->translate("BankForms", "Enter an amount other than zero."));
         error_->show();
         amount_->setFocus();
         return;
@@ -362,10 +359,9 @@ MatchSheet::MatchSheet(const BankTransaction& line, const QList<MatchCandidate>&
     auto* column = new QVBoxLayout(list);
     column->setContentsMargins(0, 8, 8, 0);
     column->setSpacing(2);
-    column->addWidget(styledLabel(t.pick("Një faturë të hapur", "An open invoice", "Otvorenu fakturu"), "labelLarge", "muted", list));
+    column->addWidget(styledLabel(t.translate("BankForms", "An open invoice"), "labelLarge", "muted", list));
     if (candidates.isEmpty())
-        column->addWidget(styledLabel(t.pick("Asnjë faturë e hapur në këtë drejtim.", "No open invoice in this direction.",
-                                             "Nema otvorene fakture u ovom smeru."),
+        column->addWidget(styledLabel(t.translate("BankForms", "No open invoice in this direction."),
                                       "bodySmall", "muted", list));
     for (const MatchCandidate& candidate : candidates) {
         QAbstractButton* row = choiceRow(QStringLiteral("invoice:") + candidate.invoice.id, list);
@@ -375,7 +371,7 @@ MatchSheet::MatchSheet(const BankTransaction& line, const QList<MatchCandidate>&
         texts->setSpacing(0);
         texts->addWidget(passive(styledLabel(candidate.invoice.number + QStringLiteral(" · ") + candidate.invoice.partnerName,
                                              "titleSmall", nullptr, row)));
-        texts->addWidget(passive(styledLabel(t.pick("Mbetur", "Outstanding", "Preostalo") + u' ' + formatMoney(candidate.outstanding),
+        texts->addWidget(passive(styledLabel(t.translate("BankForms", "Outstanding") + u' ' + formatMoney(candidate.outstanding),
                                              "bodySmall", "muted", row)));
         rowLayout->addLayout(texts, 1);
         if (candidate.fitsAmount) {
@@ -393,8 +389,7 @@ MatchSheet::MatchSheet(const BankTransaction& line, const QList<MatchCandidate>&
     column->addSpacing(8);
     column->addWidget(divider);
     column->addSpacing(8);
-    column->addWidget(styledLabel(t.pick("Një llogari (provizion, qira, kredi)", "An account (fees, rent, loan)",
-                                         "Konto (provizija, zakup, kredit)"),
+    column->addWidget(styledLabel(t.translate("BankForms", "An account (fees, rent, loan)"),
                                   "labelLarge", "muted", list));
     for (const Account& account : accounts) {
         QAbstractButton* row = choiceRow(QStringLiteral("account:") + account.code, list);

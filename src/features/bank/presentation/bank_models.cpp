@@ -44,7 +44,7 @@ QVariant BankLineModel::data(const QModelIndex& index, int role) const
     case PillRole:
         if (line.matchedAccount)
             return *line.matchedAccount;
-        return line.matchedInvoiceId ? l10n_->pick("Lidhur", "Matched", "Povezano") : QString();
+        return line.matchedInvoiceId ? l10n_->translate("BankModels", "Matched") : QString();
     default: return {};
     }
 }
@@ -138,7 +138,7 @@ QVariant CashBookModel::data(const QModelIndex& index, int role) const
         case Transaction: return CashBook::entryLabel(row.entry, *l10n_);
         case Subject: return row.subject;
         case Reference: return row.reference;
-        case PaidVia: return l10n_->pick("Arkë", "Cash", "Blagajna");
+        case PaidVia: return l10n_->translate("BankModels", "Cash");
         case Cashier: return row.cashier;
         case In: return row.cashIn > 0 ? formatMoney(row.cashIn, false) : QString();
         case Out: return row.cashOut > 0 ? formatMoney(row.cashOut, false) : QString();
@@ -151,7 +151,7 @@ QVariant CashBookModel::data(const QModelIndex& index, int role) const
         return {};
     case Qt::ToolTipRole:
         if (column == Delete && row.movementId)
-            return l10n_->pick("Fshij", "Delete", "Obriši");
+            return l10n_->translate("BankModels", "Delete");
         return column == Subject ? QVariant(row.subject) : QVariant();
     case Qt::TextAlignmentRole:
         if (column == In || column == Out || column == Balance)
@@ -186,15 +186,15 @@ QVariant CashBookModel::headerData(int section, Qt::Orientation orientation, int
         return {};
     const AppL10n& t = *l10n_;
     switch (section) {
-    case Date: return t.pick("Data", "Date", "Datum").toUpper();
-    case Transaction: return t.pick("Transaksioni", "Transaction", "Transakcija").toUpper();
-    case Subject: return t.pick("Subjekti", "Subject", "Subjekt").toUpper();
-    case Reference: return t.pick("Referenca", "Reference", "Referenca").toUpper();
-    case PaidVia: return t.pick("Paguar përmes", "Paid via", "Plaćeno putem").toUpper();
-    case Cashier: return t.pick("Arkëtari", "Cashier", "Blagajnik").toUpper();
-    case In: return t.pick("Hyrje", "In", "Ulaz").toUpper();
-    case Out: return t.pick("Dalje", "Out", "Izlaz").toUpper();
-    case Balance: return t.pick("Gjendja", "Balance", "Stanje").toUpper();
+    case Date: return t.translate("BankModels", "Date").toUpper();
+    case Transaction: return t.translate("BankModels", "Transaction").toUpper();
+    case Subject: return t.translate("BankModels", "Subject").toUpper();
+    case Reference: return t.translate("BankModels", "Reference").toUpper();
+    case PaidVia: return t.translate("BankModels", "Paid via").toUpper();
+    case Cashier: return t.translate("BankModels", "Cashier").toUpper();
+    case In: return t.translate("BankModels", "In").toUpper();
+    case Out: return t.translate("BankModels", "Out").toUpper();
+    case Balance: return t.translate("BankModels", "Balance").toUpper();
     default: return QString();
     }
 }

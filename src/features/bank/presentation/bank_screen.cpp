@@ -271,7 +271,7 @@ bool BankScreen::eventFilter(QObject* watched, QEvent* event)
     const std::optional<ItemClick> click = itemClickOf(lines_, watched, event);
     if (click && click->index.row() < lineModel_->rows().size()) {
         const bool matched = click->index.data(BankLineModel::IsMatchedRole).toBool();
-        const QString label = l10n_->pick("Lidhe me…", "Match to…", "Poveži sa…");
+        const QString label = l10n_->translate("BankScreen", "Match to…");
         if (BankLineDelegate::actionRect(click->rect, label, lines_).contains(click->at)) {
             const BankTransaction line = lineModel_->rows().at(click->index.row());
             if (matched)
@@ -306,43 +306,41 @@ void BankScreen::buildTexts(const AppL10n& t)
 {
     delete bankHeader_;
     delete cashHeader_;
-    auto* newAccount = actionButton("newAccount", bankIcon, t.pick("Llogari e re bankare", "New bank account", "Novi bankovni račun"), false, this);
+    auto* newAccount = actionButton("newAccount", bankIcon, t.translate("BankScreen", "New bank account"), false, this);
     connect(newAccount, &QPushButton::clicked, this, [this] { openNewAccount(); });
     importButton_ = actionButton("importStatement", AppIcon::upload,
-                                 t.pick("Importo ekstraktin (CSV)", "Import statement (CSV)", "Uvezi izvod (CSV)"), false, this);
+                                 t.translate("BankScreen", "Import statement (CSV)"), false, this);
     connect(importButton_, &QPushButton::clicked, this, [this] { importStatement(); });
-    addLineButton_ = actionButton("addLine", AppIcon::add, t.pick("Shto rresht", "Add line", "Dodaj stavku"), true, this);
+    addLineButton_ = actionButton("addLine", AppIcon::add, t.translate("BankScreen", "Add line"), true, this);
     connect(addLineButton_, &QPushButton::clicked, this, [this] { openAddLine(); });
-    bankHeader_ = new PageHeader(t.pick("Banka & arka", "Bank & cash", "Banka i kasa"),
-                                 t.pick("Rreshtat e ekstraktit, të lidhura me fatura ose llogari.",
-                                        "Statement lines, matched to invoices or accounts.",
-                                        "Stavke izvoda, povezane sa fakturama ili kontima."),
+    bankHeader_ = new PageHeader(t.translate("BankScreen", "Bank & cash"),
+                                 t.translate("BankScreen", "Statement lines, matched to invoices or accounts."),
                                  {}, {newAccount, importButton_, addLineButton_});
     bankHeader_->setObjectName(QStringLiteral("bankHeader"));
 
-    exportButton_ = actionButton("exportCashBook", tableIcon, t.pick("Eksporto në Excel", "Export to Excel", "Izvezi u Excel"), false, this);
+    exportButton_ = actionButton("exportCashBook", tableIcon, t.translate("BankScreen", "Export to Excel"), false, this);
     connect(exportButton_, &QPushButton::clicked, this, [this] { exportCashBook(); });
-    auto* movement = actionButton("cashMovement", AppIcon::add, t.pick("Lëvizje arke", "Cash movement", "Promena blagajne"), true, this);
+    auto* movement = actionButton("cashMovement", AppIcon::add, t.translate("BankScreen", "Cash movement"), true, this);
     connect(movement, &QPushButton::clicked, this, [this] { openCashMovement(); });
-    cashHeader_ = new PageHeader(t.pick("Libri i arkës", "Cash book", "Blagajnička knjiga"), QString(), {}, {exportButton_, movement});
+    cashHeader_ = new PageHeader(t.translate("BankScreen", "Cash book"), QString(), {}, {exportButton_, movement});
     cashHeader_->setObjectName(QStringLiteral("cashHeader"));
     column_->insertWidget(0, bankHeader_);
     column_->insertWidget(1, cashHeader_);
 
     const AppColors c = AppTheme::of(this).colors();
-    bankTab_->setText(t.pick("Banka", "Bank", "Banka"));
+    bankTab_->setText(t.translate("BankScreen", "Bank"));
     bankTab_->setIcon(iconOf(bankIcon, c.onSurface, 18));
-    cashTab_->setText(t.pick("Libri i arkës", "Cash book", "Blagajnička knjiga"));
+    cashTab_->setText(t.translate("BankScreen", "Cash book"));
     cashTab_->setIcon(iconOf(tillIcon, c.onSurface, 18));
-    balanceLabel_->setText(t.pick("Gjendja", "Balance", "Stanje"));
+    balanceLabel_->setText(t.translate("BankScreen", "Balance"));
 
     delete lines_->itemDelegate();
-    lineDelegate_ = new BankLineDelegate(t.pick("Lidhe me…", "Match to…", "Poveži sa…"), lines_);
+    lineDelegate_ = new BankLineDelegate(t.translate("BankScreen", "Match to…"), lines_);
     lines_->setItemDelegate(lineDelegate_);
-    auto* noLines = new EmptyState(bankIcon, t.pick("Ende asnjë rresht ekstrakti", "No statement lines yet", "Još nema stavki izvoda"), QString());
+    auto* noLines = new EmptyState(bankIcon, t.translate("BankScreen", "No statement lines yet"), QString());
     noLines->setObjectName(QStringLiteral("noLines"));
     linesStack_->setEmptyState(noLines);
-    auto* noBook = new EmptyState(tillIcon, t.pick("Ende asnjë rresht ekstrakti", "No statement lines yet", "Još nema stavki izvoda"), QString());
+    auto* noBook = new EmptyState(tillIcon, t.translate("BankScreen", "No statement lines yet"), QString());
     noBook->setObjectName(QStringLiteral("noCashRows"));
     bookStack_->setEmptyState(noBook);
     showTab(cashBookShown_);
@@ -394,7 +392,7 @@ void BankScreen::refreshBank()
     rebuildAccountChips();
     if (accountChips_)
         accountChips_->setSelected(selectedAccountId_.value_or(QString()));
-    unmatchedChip_->setText(l10n_->pick("Pa lidhur", "Unmatched", "Nepovezano") + QStringLiteral(" (%1)").arg(overview.unmatchedCount));
+    unmatchedChip_->setText(l10n_->translate("BankScreen", "Unmatched") + QStringLiteral(" (%1)").arg(overview.unmatchedCount));
     unmatchedChip_->setChecked(unmatchedOnly_);
     importButton_->setEnabled(overview.account.has_value());
     addLineButton_->setEnabled(overview.account.has_value());
@@ -422,25 +420,22 @@ QString BankScreen::meetingText(const BankReconciliation& meeting, const QString
 {
     const AppL10n& t = *l10n_;
     QStringList text;
-    text << t.pick("Llogaria %1 në libër: %2", "Ledger account %1: %2", "Konto %1 u knjizi: %2").arg(ledgerAccount, formatMoney(meeting.ledgerBalance));
+    text << t.translate("BankScreen", "Ledger account %1: %2").arg(ledgerAccount, formatMoney(meeting.ledgerBalance));
     if (meeting.difference() == 0 && meeting.bookedWithoutLine.isEmpty() && meeting.linesNotBooked.isEmpty()) {
-        text << t.pick("Përputhet me gjendjen e bankës.", "It agrees with the bank balance.", "Slaže se sa stanjem banke.");
+        text << t.translate("BankScreen", "It agrees with the bank balance.");
         return text.join(QLatin1Char('\n'));
     }
-    text << t.pick("Dallimi: %1", "Difference: %1", "Razlika: %1").arg(formatMoney(meeting.difference()));
+    text << t.translate("BankScreen", "Difference: %1").arg(formatMoney(meeting.difference()));
     if (meeting.openingDifference != 0)
-        text << t.pick("Gjendja fillestare në libër ndryshe me %1", "Opening balance in the ledger differs by %1",
-                       "Početno stanje u knjizi se razlikuje za %1")
+        text << t.translate("BankScreen", "Opening balance in the ledger differs by %1")
                     .arg(formatMoney(meeting.openingDifference));
     if (!meeting.bookedWithoutLine.isEmpty()) {
-        text << t.pick("Të regjistruara në libër, pa rresht në ekstrakt:", "Booked in the ledger, with no statement line:",
-                       "Knjiženo, bez stavke izvoda:");
+        text << t.translate("BankScreen", "Booked in the ledger, with no statement line:");
         for (const BookedWithoutLine& entry : meeting.bookedWithoutLine)
             text << QStringLiteral("  %1  %2  %3").arg(formatDate(entry.date), entry.description, formatMoney(entry.amount));
     }
     if (!meeting.linesNotBooked.isEmpty()) {
-        text << t.pick("Rreshta të ekstraktit ende pa u regjistruar:", "Statement lines not yet booked:",
-                       "Stavke izvoda još nisu knjižene:");
+        text << t.translate("BankScreen", "Statement lines not yet booked:");
         for (const BankTransaction& line : meeting.linesNotBooked)
             text << QStringLiteral("  %1  %2  %3").arg(formatDate(line.date), line.description, formatMoney(line.amount));
     }
@@ -453,7 +448,7 @@ void BankScreen::refreshCashBook()
     openingBalance_ = till != accounts_.cend() ? till->openingBalance : 0;
     QList<CashBookRow> rows = CashBook::rows(invoices_, movements_, openingBalance_);
     const double closing = rows.isEmpty() ? openingBalance_ : rows.last().balance;
-    cashHeader_->setSubtitle(l10n_->pick("Gjendja", "Balance", "Stanje") + QStringLiteral(": ") + formatMoney(closing));
+    cashHeader_->setSubtitle(l10n_->translate("BankScreen", "Balance") + QStringLiteral(": ") + formatMoney(closing));
     exportButton_->setEnabled(!rows.isEmpty());
     if (rows != bookRows_ || bookModel_->rowCount() != rows.size()) {
         bookRows_ = rows;
@@ -467,7 +462,7 @@ QString BankScreen::failureText()
 {
     const AsyncValue<Void> state = ref().read(bankControllerProvider);
     const QString text = bankErrorText(state.errorPtr(), *l10n_);
-    return !text.isEmpty() ? text : l10n_->pick("Ndryshimi nuk u ruajt.", "The change was not saved.", "Izmena nije sačuvana.");
+    return !text.isEmpty() ? text : l10n_->translate("BankScreen", "The change was not saved.");
 }
 
 void BankScreen::runAction(QCoro::Task<bool> action)
@@ -569,7 +564,7 @@ void BankScreen::lineMenu(const BankTransaction& line, const QPoint& at)
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("lineMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    QAction* unmatch = menu->addAction(l10n_->pick("Hiq lidhjen", "Unmatch", "Ukloni vezu"));
+    QAction* unmatch = menu->addAction(l10n_->translate("BankScreen", "Unmatch"));
     connect(unmatch, &QAction::triggered, this, [this, line] { unmatchLine(line); });
     menu->popup(at);
 }
@@ -648,7 +643,7 @@ QCoro::Task<> BankScreen::saveCashBook(QPointer<BankScreen> page, ReportTable ta
         co_await std::move(saving);
     } catch (...) {
         if (page)
-            showSnackBar(page, l10n->pick("Skedari nuk u ruajt dot. ", "The file could not be saved. ", "Datoteka nije sačuvana. ")
+            showSnackBar(page, l10n->translate("BankScreen", "The file could not be saved. ")
                                    + errorMessageOf(std::current_exception()));
     }
 }

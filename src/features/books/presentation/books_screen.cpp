@@ -47,8 +47,8 @@ constexpr int narrowestTable = 760;
 
 QString producedText(const AppL10n& t, const AtkBook& book)
 {
-    const QString source = book.source == QLatin1String("upload") ? t.pick("nga dokumentet", "uploaded", "iz dokumenata")
-                                                                   : t.pick("nga faturat", "from invoices", "iz faktura");
+    const QString source = book.source == QLatin1String("upload") ? t.translate("BooksScreen", "uploaded")
+                                                                   : t.translate("BooksScreen", "from invoices");
     if (!book.createdAt)
         return source;
     return formatDate(*book.createdAt) + QStringLiteral(" · ") + source;
@@ -58,8 +58,8 @@ QString producedText(const AppL10n& t, const AtkBook& book)
 
 QString bookKindLabel(const AppL10n& t, BookKind kind)
 {
-    return kind == BookKind::sales ? t.pick("Libri i shitjes", "Sales book", "Knjiga prodaje")
-                                   : t.pick("Libri i blerjes", "Purchase book", "Knjiga nabavke");
+    return kind == BookKind::sales ? t.translate("BooksScreen", "Sales book")
+                                   : t.translate("BooksScreen", "Purchase book");
 }
 
 BooksTableModel::BooksTableModel(QObject* parent)
@@ -100,12 +100,12 @@ QVariant BooksTableModel::headerData(int section, Qt::Orientation orientation, i
         return {};
     const AppL10n& t = *l10n_;
     switch (section) {
-    case Kind: return t.pick("Libri", "Book", "Knjiga").toUpper();
-    case Client: return t.pick("Klienti", "Client", "Klijent").toUpper();
-    case Period: return t.pick("Periudha", "Period", "Period").toUpper();
-    case Rows: return t.pick("Rreshta", "Rows", "Redovi").toUpper();
-    case Total: return t.pick("Totali", "Total", "Ukupno").toUpper();
-    case Produced: return t.pick("Prodhuar", "Produced", "Napravljeno").toUpper();
+    case Kind: return t.translate("BooksScreen", "Book").toUpper();
+    case Client: return t.translate("BooksScreen", "Client").toUpper();
+    case Period: return t.translate("BooksScreen", "Period").toUpper();
+    case Rows: return t.translate("BooksScreen", "Rows").toUpper();
+    case Total: return t.translate("BooksScreen", "Total").toUpper();
+    case Produced: return t.translate("BooksScreen", "Produced").toUpper();
     default: return QString();
     }
 }
@@ -225,12 +225,12 @@ void BooksScreen::buildTexts(const AppL10n& t)
     delete header_;
     delete controls_;
     const AppColors& c = AppTheme::of(this).colors();
-    auto* produce = new QPushButton(iconOf(AppIcon::add, c.onPrimary, 18), t.pick("Prodho libër", "Produce book", "Napravi knjigu"));
+    auto* produce = new QPushButton(iconOf(AppIcon::add, c.onPrimary, 18), t.translate("BooksScreen", "Produce book"));
     produce->setObjectName(QStringLiteral("produceBook"));
     produce->setProperty("variant", QStringLiteral("filled"));
     connect(produce, &QPushButton::clicked, this, [this] { this->produce(); });
-    header_ = new PageHeader(t.pick("Librat ATK", "ATK books", "PAK knjige"),
-                             t.pick("Librat e shitjes dhe blerjes (ATK)", "Sales and purchase books (ATK)", "Knjige prodaje i nabavke (PAK)"), {},
+    header_ = new PageHeader(t.translate("BooksScreen", "ATK books"),
+                             t.translate("BooksScreen", "Sales and purchase books (ATK)"), {},
                              {produce});
     column_->insertWidget(0, header_);
 
@@ -241,7 +241,7 @@ void BooksScreen::buildTexts(const AppL10n& t)
     search_->setObjectName(QStringLiteral("search"));
     search_->setFixedWidth(320);
     search_->setClearButtonEnabled(true);
-    search_->setPlaceholderText(t.pick("Kërko librat…", "Search books…", "Pretraži knjige…"));
+    search_->setPlaceholderText(t.translate("BooksScreen", "Search books…"));
     setSearchIcon(search_, c.onSurfaceVariant);
     search_->setText(searchText_);
     connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -253,12 +253,12 @@ void BooksScreen::buildTexts(const AppL10n& t)
     auto* kindRow = new QHBoxLayout(kindBox);
     kindRow->setContentsMargins(0, 0, 0, 0);
     kindRow->setSpacing(8);
-    auto* kindLabel = new QLabel(t.pick("Libri", "Book", "Knjiga"), kindBox);
+    auto* kindLabel = new QLabel(t.translate("BooksScreen", "Book"), kindBox);
     kindRow->addWidget(kindLabel);
     kindFilter_ = new QComboBox(kindBox);
     kindFilter_->setObjectName(QStringLiteral("kindFilter"));
     kindFilter_->setFixedWidth(190);
-    kindFilter_->addItem(t.pick("Të gjitha", "All", "Sve"), QString());
+    kindFilter_->addItem(t.translate("BooksScreen", "All"), QString());
     kindFilter_->addItem(bookKindLabel(t, BookKind::sales), toName(BookKind::sales));
     kindFilter_->addItem(bookKindLabel(t, BookKind::purchases), toName(BookKind::purchases));
     kindFilter_->setCurrentIndex(kind_ ? kindFilter_->findData(toName(*kind_)) : 0);
@@ -271,20 +271,18 @@ void BooksScreen::buildTexts(const AppL10n& t)
     flow->addWidget(kindBox);
     column_->insertWidget(1, controls_);
 
-    auto* again = new QPushButton(iconOf(AppIcon::add, c.onPrimary, 18), t.pick("Prodho libër", "Produce book", "Napravi knjigu"));
+    auto* again = new QPushButton(iconOf(AppIcon::add, c.onPrimary, 18), t.translate("BooksScreen", "Produce book"));
     again->setObjectName(QStringLiteral("produceFromEmpty"));
     again->setProperty("variant", QStringLiteral("filled"));
     connect(again, &QPushButton::clicked, this, [this] { this->produce(); });
-    auto* empty = new EmptyState(bookIcon, t.pick("Ende asnjë libër për klientët e zyrës.", "No books for the office's clients yet.",
-                                                          "Još nema knjiga za klijente kancelarije."),
-                                 t.pick("Librat e prodhuar renditen këtu, gati për deklarim në EDI.",
-                                        "The books you produce are listed here, ready for EDI.", "Napravljene knjige su ovde, spremne za EDI."),
+    auto* empty = new EmptyState(bookIcon, t.translate("BooksScreen", "No books for the office's clients yet."),
+                                 t.translate("BooksScreen", "The books you produce are listed here, ready for EDI."),
                                  again);
     empty->setObjectName(QStringLiteral("noBooks"));
     body_->setEmptyState(new AppCard(empty, AppCard::Options {24, {}, {}, 16}));
 
     model_->setL10n(l10n_);
-    delegate_->setTooltips(t.pick("Excel për EDI (ATK)", "Excel for EDI (ATK)", "Excel za EDI (PAK)"), t.pick("Fshi", "Delete", "Obriši"));
+    delegate_->setTooltips(t.translate("BooksScreen", "Excel for EDI (ATK)"), t.translate("BooksScreen", "Delete"));
 }
 
 void BooksScreen::refresh()
@@ -368,7 +366,7 @@ QCoro::Task<> BooksScreen::remove(AtkBook book)
         co_await std::move(deleting);
     } catch (...) {
         if (self)
-            showSnackBar(self, l10n->pick("Libri nuk u fshi. ", "The book could not be deleted. ", "Knjiga nije obrisana. ")
+            showSnackBar(self, l10n->translate("BooksScreen", "The book could not be deleted. ")
                                    + errorMessageOf(std::current_exception()));
     }
 }

@@ -86,19 +86,7 @@ QString monthChipLabel(int month, const QString& language)
 
 QString booksProducedText(const AppL10n& t, int count)
 {
-    const QString n = QString::number(count);
-    if (t.localeName() == QLatin1String("sr")) {
-        const int lastTwo = count % 100;
-        const int last = count % 10;
-        if (last == 1 && lastTwo != 11)
-            return n + QStringLiteral(" knjiga napravljena");
-        if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14))
-            return n + QStringLiteral(" knjige napravljene");
-        return n + QStringLiteral(" knjiga napravljeno");
-    }
-    if (count == 1)
-        return t.pick("1 libër u prodhua", "1 book produced", "1 knjiga napravljena");
-    return n + t.pick(" libra u prodhuan", " books produced", " knjiga napravljeno");
+    return t.translate("ProduceBookDialog", "%n books produced", nullptr, count);
 }
 
 ProduceBookForm::ProduceBookForm(QDialog* dialog, QWidget* parent)
@@ -169,20 +157,18 @@ void ProduceBookForm::addTitle(QVBoxLayout* root, const AppL10n& t)
     const AppTheme theme = AppTheme::of(this);
     const AppColors& c = theme.colors();
     auto* top = new QHBoxLayout;
-    auto* title = styledLabel(t.pick("Prodho libër", "Produce book", "Napravi knjigu"), "titleLarge", nullptr, this);
+    auto* title = styledLabel(t.translate("ProduceBookDialog", "Produce book"), "titleLarge", nullptr, this);
     title->setObjectName(QStringLiteral("title"));
     top->addWidget(title, 1);
     auto* close = new QPushButton(iconOf(AppIcon::close, c.onSurfaceVariant, 20), QString(), this);
     close->setObjectName(QStringLiteral("close"));
     close->setProperty("variant", QStringLiteral("text"));
     close->setAutoDefault(false);
-    close->setToolTip(t.pick("Mbyll", "Close", "Zatvori"));
+    close->setToolTip(t.translate("ProduceBookDialog", "Close"));
     connect(close, &QPushButton::clicked, dialog_, &QDialog::reject);
     top->addWidget(close, 0, Qt::AlignTop);
     root->addLayout(top);
-    auto* line = styledLabel(t.pick("Ngarko rreshtat dhe prodho formatin zyrtar, mujor ose tremujor.",
-                                    "Load the rows and produce the official layout, monthly or quarterly.",
-                                    "Učitaj redove i napravi zvanični format, mesečno ili kvartalno."),
+    auto* line = styledLabel(t.translate("ProduceBookDialog", "Load the rows and produce the official layout, monthly or quarterly."),
                              "bodyMedium", "muted", this);
     line->setWordWrap(true);
     root->addWidget(line);
@@ -200,17 +186,17 @@ QWidget* ProduceBookForm::makeChoices(QWidget* inner, const AppL10n& t, int curr
     book_->setObjectName(QStringLiteral("book"));
     book_->addItem(bookKindLabel(t, BookKind::purchases), toName(BookKind::purchases));
     book_->addItem(bookKindLabel(t, BookKind::sales), toName(BookKind::sales));
-    book_->addItem(t.pick("Të dy librat", "Both books", "Obe knjige"), QStringLiteral("both"));
+    book_->addItem(t.translate("ProduceBookDialog", "Both books"), QStringLiteral("both"));
     connect(book_, &QComboBox::activated, this, [this] { chooseBook(book_->currentData().toString()); });
-    left->addWidget(field(t.pick("Libri", "Book", "Knjiga"), book_, choices));
+    left->addWidget(field(t.translate("ProduceBookDialog", "Book"), book_, choices));
     client_ = new QComboBox(choices);
     client_->setObjectName(QStringLiteral("client"));
-    client_->setPlaceholderText(t.pick("Zgjidh klientin", "Choose the client", "Izaberi klijenta"));
+    client_->setPlaceholderText(t.translate("ProduceBookDialog", "Choose the client"));
     connect(client_, &QComboBox::activated, this, [this] { chooseCompany(client_->currentData().toString()); });
-    left->addWidget(field(t.pick("Klienti", "Client", "Klijent"), client_, choices));
-    left->addWidget(caption(t.pick("Ndarja", "Division", "Podela"), choices));
-    monthly_ = segment(t.pick("Mujore", "Monthly", "Mesečno"), "monthly", choices);
-    quarterlyButton_ = segment(t.pick("Tremujore", "Quarterly", "Kvartalno"), "quarterly", choices);
+    left->addWidget(field(t.translate("ProduceBookDialog", "Client"), client_, choices));
+    left->addWidget(caption(t.translate("ProduceBookDialog", "Division"), choices));
+    monthly_ = segment(t.translate("ProduceBookDialog", "Monthly"), "monthly", choices);
+    quarterlyButton_ = segment(t.translate("ProduceBookDialog", "Quarterly"), "quarterly", choices);
     connect(monthly_, &QPushButton::clicked, this, [this] { setQuarterly(false); });
     connect(quarterlyButton_, &QPushButton::clicked, this, [this] { setQuarterly(true); });
     left->addLayout(segmentRow(monthly_, quarterlyButton_));
@@ -219,8 +205,8 @@ QWidget* ProduceBookForm::makeChoices(QWidget* inner, const AppL10n& t, int curr
     for (int year = currentYear; year >= currentYear - 5; --year)
         yearBox_->addItem(QString::number(year), year);
     connect(yearBox_, &QComboBox::activated, this, [this] { setYear(yearBox_->currentData().toInt()); });
-    left->addWidget(field(t.pick("Viti", "Year", "Godina"), yearBox_, choices));
-    left->addWidget(caption(t.pick("Muajt", "Months", "Meseci"), choices));
+    left->addWidget(field(t.translate("ProduceBookDialog", "Year"), yearBox_, choices));
+    left->addWidget(caption(t.translate("ProduceBookDialog", "Months"), choices));
     auto* chips = new QWidget(choices);
     auto* flow = new FlowLayout(chips, 8, 8);
     flow->setContentsMargins(0, 0, 0, 0);
@@ -236,9 +222,7 @@ QWidget* ProduceBookForm::makeChoices(QWidget* inner, const AppL10n& t, int curr
         monthChips_.append(chip);
     }
     left->addWidget(chips);
-    auto* note = styledLabel(t.pick("Nga një libër për secilin. Me ndarjen tremujore, muajt e zgjedhur caktojnë tremujorët.",
-                                    "One book for each. With the quarterly division the months chosen set the quarters.",
-                                    "Po jedna knjiga za svaki. Uz kvartalnu podelu izabrani meseci određuju kvartale."),
+    auto* note = styledLabel(t.translate("ProduceBookDialog", "One book for each. With the quarterly division the months chosen set the quarters."),
                              "bodySmall", "muted", choices);
     note->setWordWrap(true);
     left->addWidget(note);
@@ -254,9 +238,9 @@ QWidget* ProduceBookForm::makeSource(QWidget* inner, const AppL10n& t)
     auto* right = new QVBoxLayout(source);
     right->setContentsMargins(0, 0, 0, 0);
     right->setSpacing(14);
-    right->addWidget(caption(t.pick("Burimi i rreshtave", "Source of the rows", "Izvor redova"), source));
-    registered_ = segment(t.pick("Nga faturat e regjistruara", "From registered invoices", "Iz evidentiranih faktura"), "fromInvoices", source);
-    documents_ = segment(t.pick("Nga dokumentet", "From documents", "Iz dokumenata"), "fromDocuments", source);
+    right->addWidget(caption(t.translate("ProduceBookDialog", "Source of the rows"), source));
+    registered_ = segment(t.translate("ProduceBookDialog", "From registered invoices"), "fromInvoices", source);
+    documents_ = segment(t.translate("ProduceBookDialog", "From documents"), "fromDocuments", source);
     connect(registered_, &QPushButton::clicked, this, [this] { setUploadSource(false); });
     connect(documents_, &QPushButton::clicked, this, [this] { setUploadSource(true); });
     right->addLayout(segmentRow(registered_, documents_));
@@ -280,13 +264,13 @@ void ProduceBookForm::addActions(QVBoxLayout* root, const AppL10n& t)
     auto* actions = new QHBoxLayout;
     actions->setSpacing(12);
     actions->addStretch(1);
-    auto* cancel = new QPushButton(t.pick("Anulo", "Cancel", "Otkaži"), this);
+    auto* cancel = new QPushButton(t.translate("ProduceBookDialog", "Cancel"), this);
     cancel->setObjectName(QStringLiteral("cancel"));
     cancel->setProperty("variant", QStringLiteral("text"));
     cancel->setAutoDefault(false);
     connect(cancel, &QPushButton::clicked, dialog_, &QDialog::reject);
     actions->addWidget(cancel);
-    produce_ = new QPushButton(t.pick("Prodho", "Produce", "Napravi"), this);
+    produce_ = new QPushButton(t.translate("ProduceBookDialog", "Produce"), this);
     produce_->setObjectName(QStringLiteral("produce"));
     produce_->setProperty("variant", QStringLiteral("filled"));
     produce_->setAutoDefault(false);
@@ -379,7 +363,7 @@ void ProduceBookForm::setTable(ImportedTable table)
 {
     const qsizetype rows = table.rows.size();
     table_ = std::move(table);
-    fileLabel_ = QString::number(rows) + QLatin1Char(' ') + l10n_->pick("rreshta", "rows", "redova");
+    fileLabel_ = QString::number(rows) + QLatin1Char(' ') + l10n_->translate("ProduceBookDialog", "rows");
     error_->hide();
     sync();
 }
@@ -404,22 +388,17 @@ void ProduceBookForm::sync()
     registered_->setChecked(!upload_);
     documents_->setChecked(upload_);
     if (upload_) {
-        sourceNote_->setText(t.pick("Një listë Excel ose CSV: data, numri, partneri, NUI, numri i TVSH-së dhe bazat sipas normës "
-                                    "(18 %, 8 %, të liruara) ose një total. Vendoset në kolonat e ATK-së.",
-                                    "An Excel or CSV list: date, number, partner, NUI, VAT number and the bases by rate (18 %, 8 %, "
-                                    "exempt) or a total. It is mapped into the ATK columns.",
-                                    "Excel ili CSV lista: datum, broj, partner, NUI, PDV broj i osnovice po stopi (18 %, 8 %, "
-                                    "oslobođeno) ili ukupan iznos. Raspoređuje se u PAK kolone."));
+        sourceNote_->setText(t.translate("ProduceBookDialog", "An Excel or CSV list: date, number, partner, NUI, VAT number and the bases by rate (18 %, 8 %, "
+                                    "exempt) or a total. It is mapped into the ATK columns."));
     } else if (const std::optional<Company> company = chosenCompany()) {
-        const QString layout = company->isVatRegistered ? QStringLiteral("TVSH") : t.pick("Të liruara / 0 %", "Exempt / 0 %", "Oslobođeno / 0 %");
-        sourceNote_->setText(t.pick("Faturat e regjistruara të klientit, në formatin %1.", "The invoices on file for the client, in the %1 layout.",
-                                    "Evidentirane fakture klijenta, u %1 formatu.")
+        const QString layout = company->isVatRegistered ? QStringLiteral("TVSH") : t.translate("ProduceBookDialog", "Exempt / 0 %");
+        sourceNote_->setText(t.translate("ProduceBookDialog", "The invoices on file for the client, in the %1 layout.")
                                  .arg(layout));
     } else {
-        sourceNote_->setText(t.pick("Zgjidh klientin", "Choose the client", "Izaberi klijenta"));
+        sourceNote_->setText(t.translate("ProduceBookDialog", "Choose the client"));
     }
     uploadBox_->setVisible(upload_);
-    uploadBox_->setLabel(table_ ? fileLabel_ : t.pick("Zgjidh skedarin", "Choose file", "Izaberi datoteku"));
+    uploadBox_->setLabel(table_ ? fileLabel_ : t.translate("ProduceBookDialog", "Choose file"));
     produce_->setEnabled(canProduce());
 }
 
@@ -497,9 +476,7 @@ QCoro::Task<> ProduceBookForm::runProduce()
         co_return;
     self->busy_ = false;
     if (failure) {
-        self->error_->setText(l10n->pick("Prodhimi u ndal: %1. Libra të ruajtur para gabimit: %2.",
-                                         "Producing stopped: %1. Books stored before the error: %2.",
-                                         "Pravljenje je prekinuto: %1. Knjige sačuvane pre greške: %2.")
+        self->error_->setText(l10n->translate("ProduceBookDialog", "Producing stopped: %1. Books stored before the error: %2.")
                                   .arg(*failure)
                                   .arg(*stored));
         self->error_->show();
@@ -528,7 +505,7 @@ QCoro::Task<> showProduceBookDialog(QWidget* context)
     layout->setContentsMargins(0, 0, 0, 0);
     auto* form = new ProduceBookForm(dialog, dialog);
     layout->addWidget(form);
-    dialog->setWindowTitle(l10nFor(context)->pick("Prodho libër", "Produce book", "Napravi knjigu"));
+    dialog->setWindowTitle(l10nFor(context)->translate("ProduceBookDialog", "Produce book"));
     dialog->setMaximumSize(dialogMaxWidth, dialogMaxHeight);
     // As wide as the window allows up to the dialog's maximum; as high as the content needs, the
     // rest scrolls.

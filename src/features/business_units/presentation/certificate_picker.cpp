@@ -91,13 +91,12 @@ void CertificatePicker::refresh()
     const bool has = picked_.has_value();
     icon_->setText(glyphOf(has ? AppIcon::task : AppIcon::uploadFile));
     icon_->setStyleSheet(QStringLiteral("color: %1;").arg((has ? theme.colors().primary : theme.colors().onSurfaceVariant).name()));
-    title_->setText(l10n->pick("Certifikata e ARBK-së", "ARBK certificate", "ARBK sertifikat"));
+    title_->setText(l10n->translate("CertificatePicker", "ARBK certificate"));
     detail_->setFullText(has ? picked_->name
-                             : l10n->pick("PDF ose foto, deri 10 MB. Nuk është e detyrueshme.", "PDF or photo, up to 10 MB. Optional.",
-                                          "PDF ili slika, do 10 MB. Nije obavezno."));
+                             : l10n->translate("CertificatePicker", "PDF or photo, up to 10 MB. Optional."));
     clear_->setVisible(has);
-    clear_->setToolTip(l10n->pick("Pastro", "Clear", "Obriši"));
-    choose_->setText(has ? l10n->pick("Ndrysho", "Change", "Promeni") : l10n->pick("Zgjidh skedarin", "Choose file", "Izaberi fajl"));
+    clear_->setToolTip(l10n->translate("CertificatePicker", "Clear"));
+    choose_->setText(has ? l10n->translate("CertificatePicker", "Change") : l10n->translate("CertificatePicker", "Choose file"));
     update();
 }
 

@@ -123,19 +123,19 @@ public:
         badge_->setText(QString::number(ordinal));
         badge_->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: 6px; font-weight: 700;")
                                   .arg(accent.name(), AppTheme::of(this).colors().onPrimary.name()));
-        heading_->setFullText(unit.name.trimmed().isEmpty() ? l10n.pick("Njësi e re", "New unit", "Nova jedinica") : unit.name);
+        heading_->setFullText(unit.name.trimmed().isEmpty() ? l10n.translate("UnitsEditor", "New unit") : unit.name);
         delete_->setVisible(deletable);
-        delete_->setToolTip(l10n.pick("Fshij", "Delete", "Obriši"));
+        delete_->setToolTip(l10n.translate("UnitsEditor", "Delete"));
         const QString values[] = {unit.name, unit.city, unit.address, unit.number};
-        const QString labels[] = {starred(l10n.pick("Emri i njësisë", "Unit name", "Naziv jedinice"), true), l10n.city(), l10n.address(),
-                                  l10n.pick("Numri i njësisë", "Unit number", "Broj jedinice")};
+        const QString labels[] = {starred(l10n.translate("UnitsEditor", "Unit name"), true), l10n.city(), l10n.address(),
+                                  l10n.translate("UnitsEditor", "Unit number")};
         for (int i = 0; i < fields_.size(); ++i) {
             fields_[i]->setLabel(labels[i]);
             // Only a value that differs is put back, so the cursor of the field being typed in stays.
             if (fields_[i]->text() != values[i])
                 fields_[i]->setText(values[i]);
         }
-        activitiesLabel_->setText(starred(l10n.pick("Veprimtaria e njësisë", "What the unit does", "Delatnost jedinice"), required));
+        activitiesLabel_->setText(starred(l10n.translate("UnitsEditor", "What the unit does"), required));
         activitiesLabel_->setProperty("textColor", marked && unit.activities.isEmpty() ? "error" : "muted");
         restyle(activitiesLabel_);
         for (auto it = chips_.cbegin(); it != chips_.cend(); ++it) {
@@ -274,15 +274,12 @@ void UnitsEditor::refresh()
     const auto l10n = l10nFor(this);
     const bool marking = options_.required && options_.showErrors;
     title_->setText(starred(l10n->unitsTitle(), options_.required));
-    explanation_->setText(l10n->pick("Sipas ATK-së: dyqani, depoja, zyra. Çdo njësi ka emër dhe çka bën aty.",
-                                     "As ATK lists them: the shop, the warehouse, the office. Each unit has a name and what it does there.",
-                                     "Kako ih PAK vodi: prodavnica, magacin, kancelarija. Svaka jedinica ima naziv i delatnost."));
+    explanation_->setText(l10n->translate("UnitsEditor", "As ATK lists them: the shop, the warehouse, the office. Each unit has a name and what it does there."));
     for (int i = 0; i < cards_.size(); ++i)
         cards_[i]->present(shown_[i], i + 1, shown_.size() > 1, marking && !shown_[i].isComplete(), options_.required, *l10n);
-    add_->setText(l10n->pick("Shto njësi", "Add unit", "Dodaj jedinicu"));
+    add_->setText(l10n->translate("UnitsEditor", "Add unit"));
     add_->setIcon(iconOf(AppIcon::add, AppTheme::of(this).colors().primary, 18));
-    error_->setText(l10n->pick("Shto së paku një njësi me emër dhe një veprimtari.", "Add at least one unit with a name and an activity.",
-                               "Dodajte bar jednu jedinicu sa nazivom i delatnošću."));
+    error_->setText(l10n->translate("UnitsEditor", "Add at least one unit with a name and an activity."));
     error_->setVisible(marking && !unitsAreValid(owned_));
 }
 

@@ -39,13 +39,11 @@ inline constexpr AppIcon cameraIcon = AppIcon(0xe412);     // photo_camera
 inline constexpr AppIcon drawIcon = AppIcon(0xe3c9);       // edit
 inline constexpr AppIcon missingIcon = AppIcon(0xe3f4);
 
-QString notAnImage(const AppL10n& t) { return t.pick("Ai skedar nuk është imazh.", "That file is not an image.", "Ta datoteka nije slika."); }
+QString notAnImage(const AppL10n& t) { return t.translate("AddInkDialog", "That file is not an image."); }
 
 QString tooLargeImage(const AppL10n& t)
 {
-    return t.pick("Kjo fotografi është shumë e madhe për t'u përpunuar. Zgjidh një fotografi ose skanim më të vogël.",
-                  "This picture is too large to process. Choose a smaller photo or scan.",
-                  "Ova slika je prevelika za obradu. Izaberite manju fotografiju ili sken.");
+    return t.translate("AddInkDialog", "This picture is too large to process. Choose a smaller photo or scan.");
 }
 
 // A tile of the choose step: icon in a rounded square, title, subtitle, chevron. A button sizes
@@ -182,13 +180,13 @@ AddInkPanel::AddInkPanel(InkKind kind, std::shared_ptr<CaptureRepository> captur
     back_ = new QToolButton;
     back_->setObjectName(QStringLiteral("back"));
     back_->setIcon(iconOf(AppIcon::arrowBack, c.onSurface, 20));
-    back_->setToolTip(t.pick("Kthehu", "Back", "Nazad"));
+    back_->setToolTip(t.translate("AddInkDialog", "Back"));
     back_->setAutoRaise(true);
     connect(back_, &QToolButton::clicked, this, [this] { back(); });
     top->addWidget(back_);
-    const QString title = kind_ == InkKind::both        ? t.pick("Skano të dyja njëherësh", "Scan both at once", "Skeniraj oba odjednom")
-                          : kind_ == InkKind::signature ? t.pick("Shto nënshkrimin", "Add the signature", "Dodaj potpis")
-                                                        : t.pick("Shto vulën", "Add the stamp", "Dodaj pečat");
+    const QString title = kind_ == InkKind::both        ? t.translate("AddInkDialog", "Scan both at once")
+                          : kind_ == InkKind::signature ? t.translate("AddInkDialog", "Add the signature")
+                                                        : t.translate("AddInkDialog", "Add the stamp");
     auto* heading = styledLabel(title, "headlineSmall");
     heading->setObjectName(QStringLiteral("title"));
     top->addWidget(heading, 1);
@@ -264,32 +262,27 @@ QWidget* AddInkPanel::buildChoose()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
     if (kind_ == InkKind::both) {
-        auto* note = styledLabel(t.pick("Skano ose ngarko një herë: vula dhe nënshkrimi ndahen dhe pastrohen vetë.",
-                                        "Scan or upload once: the stamp and the signature are separated and cleaned on their own.",
-                                        "Skeniraj ili otpremi jednom: pečat i potpis se razdvajaju i čiste sami."),
+        auto* note = styledLabel(t.translate("AddInkDialog", "Scan or upload once: the stamp and the signature are separated and cleaned on their own."),
                                  "bodyMedium", "muted");
         note->setWordWrap(true);
         column->addWidget(note);
     }
-    auto* upload = sourceTile("sourceUpload", photoIcon, t.pick("Ngarko foto", "Upload a photo", "Otpremi fotografiju"),
-                              t.pick("PNG ose JPG nga ky kompjuter", "PNG or JPG from this computer", "PNG ili JPG sa ovog računara"), this);
+    auto* upload = sourceTile("sourceUpload", photoIcon, t.translate("AddInkDialog", "Upload a photo"),
+                              t.translate("AddInkDialog", "PNG or JPG from this computer"), this);
     connect(upload, &QPushButton::clicked, this, [this] { chooseUpload(); });
-    auto* phone = sourceTile("sourcePhone", phoneIcon, t.pick("Fotografo me telefon", "Photograph with your phone", "Fotografiši telefonom"),
-                             t.pick("Skano kodin QR, bëj foton, vjen këtu. Asgjë nuk mbetet në telefon.",
-                                    "Scan the QR code, take the picture, it lands here. Nothing stays on the phone.",
-                                    "Skeniraj QR kod, slikaj, stiže ovde. Ništa ne ostaje na telefonu."),
+    auto* phone = sourceTile("sourcePhone", phoneIcon, t.translate("AddInkDialog", "Photograph with your phone"),
+                             t.translate("AddInkDialog", "Scan the QR code, take the picture, it lands here. Nothing stays on the phone."),
                              this);
     connect(phone, &QPushButton::clicked, this, [this] { choosePhone(); });
-    auto* camera = sourceTile("sourceCamera", cameraIcon, t.pick("Skano me kamerë", "Scan with the camera", "Skeniraj kamerom"),
-                              t.pick("Kamera e kësaj pajisjeje; letra hiqet vetë", "This device's camera; the paper is cut away by itself",
-                                     "Kamera ovog uređaja; papir se uklanja sam"),
+    auto* camera = sourceTile("sourceCamera", cameraIcon, t.translate("AddInkDialog", "Scan with the camera"),
+                              t.translate("AddInkDialog", "This device's camera; the paper is cut away by itself"),
                               this);
     connect(camera, &QPushButton::clicked, this, [this] { chooseCamera(); });
     for (QPushButton* tile : {upload, phone, camera})
         column->addWidget(tile);
     if (kind_ == InkKind::signature) {
-        auto* draw = sourceTile("sourceDraw", drawIcon, t.pick("Vizato", "Draw it", "Nacrtaj"),
-                                t.pick("Me maus, stilolaps ose gisht", "With the mouse, a pen or a finger", "Mišem, olovkom ili prstom"), this);
+        auto* draw = sourceTile("sourceDraw", drawIcon, t.translate("AddInkDialog", "Draw it"),
+                                t.translate("AddInkDialog", "With the mouse, a pen or a finger"), this);
         connect(draw, &QPushButton::clicked, this, [this] { chooseDraw(); });
         column->addWidget(draw);
     }
@@ -304,17 +297,17 @@ QWidget* AddInkPanel::buildDraw()
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    auto* pad = new SignaturePad(signature_, 220, t.pick("Nënshkruaj këtu", "Sign here", "Potpiši ovde"));
+    auto* pad = new SignaturePad(signature_, 220, t.translate("AddInkDialog", "Sign here"));
     pad->setObjectName(QStringLiteral("signaturePad"));
     column->addWidget(pad);
     auto* row = new QHBoxLayout;
-    auto* clear = new QPushButton(t.pick("Pastro", "Clear", "Obriši"));
+    auto* clear = new QPushButton(t.translate("AddInkDialog", "Clear"));
     clear->setObjectName(QStringLiteral("clearDrawing"));
     connect(clear, &QPushButton::clicked, signature_, &SignatureController::clear);
-    auto* undo = new QPushButton(t.pick("Kthehu", "Undo", "Vrati"));
+    auto* undo = new QPushButton(t.translate("AddInkDialog", "Undo"));
     undo->setObjectName(QStringLiteral("undoStroke"));
     connect(undo, &QPushButton::clicked, signature_, &SignatureController::undo);
-    auto* save = new QPushButton(t.pick("Ruaj", "Save", "Sačuvaj"));
+    auto* save = new QPushButton(t.translate("AddInkDialog", "Save"));
     save->setObjectName(QStringLiteral("saveDrawing"));
     save->setProperty("variant", QStringLiteral("filled"));
     save->setEnabled(false);
@@ -358,9 +351,9 @@ void AddInkPanel::showCamera()
 {
     stopCamera();
     const AppL10n& t = *l10n_;
-    const QString what = kind_ == InkKind::both        ? t.pick("vulën dhe nënshkrimin", "the stamp and the signature", "pečat i potpis")
-                         : kind_ == InkKind::signature ? t.pick("nënshkrimin", "the signature", "potpis")
-                                                       : t.pick("vulën", "the stamp", "pečat");
+    const QString what = kind_ == InkKind::both        ? t.translate("AddInkDialog", "the stamp and the signature")
+                         : kind_ == InkKind::signature ? t.translate("AddInkDialog", "the signature")
+                                                       : t.translate("AddInkDialog", "the stamp");
     camera_ = new CameraView(t, what);
     cameraPage_->layout()->addWidget(camera_);
     connect(camera_, &CameraView::photoTaken, this, [this](const QByteArray& jpeg) {
@@ -392,8 +385,7 @@ void AddInkPanel::stopCamera()
 
 void AddInkPanel::cameraFailed()
 {
-    showSnackBar(this, l10n_->pick("Kjo pajisje nuk ka kamerë; zgjidh një skedar.", "No camera on this device; choose a file instead.",
-                                   "Ovaj uređaj nema kameru; izaberi datoteku."));
+    showSnackBar(this, l10n_->translate("AddInkDialog", "No camera on this device; choose a file instead."));
     chooseUpload();
 }
 
@@ -523,7 +515,7 @@ void AddInkPanel::showPhone()
         spinner->setObjectName(QStringLiteral("startingCapture"));
         column->addWidget(spinner, 0, Qt::AlignCenter);
     } else if (link_.isEmpty()) {
-        auto* offline = styledLabel(t.pick("E disponueshme në versionin online.", "Available in the online version.", "Dostupno u onlajn verziji."),
+        auto* offline = styledLabel(t.translate("AddInkDialog", "Available in the online version."),
                                     "bodyLarge", "muted");
         offline->setObjectName(QStringLiteral("onlineOnly"));
         offline->setWordWrap(true);
@@ -532,10 +524,9 @@ void AddInkPanel::showPhone()
         auto* code = new QrCodeView(link_);
         code->setObjectName(QStringLiteral("captureCode"));
         column->addWidget(code, 0, Qt::AlignHCenter);
-        column->addWidget(styledLabel(t.pick("Hape kamerën e telefonit dhe drejtoje te kodi.", "Open the camera on your phone and point it at the code.",
-                                             "Otvori kameru telefona i usmeri je na kod."),
+        column->addWidget(styledLabel(t.translate("AddInkDialog", "Open the camera on your phone and point it at the code."),
                                       "bodyMedium"));
-        column->addWidget(styledLabel(t.pick("Ose hape këtë lidhje në telefon:", "Or open this link on the phone:", "Ili otvori ovaj link na telefonu:"),
+        column->addWidget(styledLabel(t.translate("AddInkDialog", "Or open this link on the phone:"),
                                       "bodySmall", "muted"));
         auto* link = styledLabel(link_, "mono");
         link->setObjectName(QStringLiteral("captureLink"));
@@ -545,9 +536,9 @@ void AddInkPanel::showPhone()
         column->addWidget(link);
         auto* waiting = new QHBoxLayout;
         waiting->addWidget(new ButtonSpinner(nullptr, 16, c.primary));
-        waiting->addWidget(styledLabel(t.pick("Duke pritur foton…", "Waiting for the photo…", "Čeka se fotografija…"), "bodyMedium"), 1);
+        waiting->addWidget(styledLabel(t.translate("AddInkDialog", "Waiting for the photo…"), "bodyMedium"), 1);
         column->addLayout(waiting);
-        column->addWidget(styledLabel(t.pick("Kodi vlen 15 minuta.", "The code works for 15 minutes.", "Kod važi 15 minuta."), "bodySmall", "muted"));
+        column->addWidget(styledLabel(t.translate("AddInkDialog", "The code works for 15 minutes."), "bodySmall", "muted"));
     }
     column->addStretch(1);
 }
@@ -567,29 +558,28 @@ void AddInkPanel::showPreview()
     }
     auto* column = static_cast<QVBoxLayout*>(layout);
     column->setSpacing(14);
-    column->addWidget(styledLabel(t.pick("Si do të shtypet", "How it will print", "Kako će se štampati"), "titleSmall"));
+    column->addWidget(styledLabel(t.translate("AddInkDialog", "How it will print"), "titleSmall"));
     auto* panels = new QHBoxLayout;
     panels->setSpacing(12);
     if (kind_ != InkKind::signature)
-        panels->addWidget(printPanel(t.pick("Vula", "Stamp", "Pečat"), result_ ? result_->stamp : std::nullopt, "stampPreview", this), 1);
+        panels->addWidget(printPanel(t.translate("AddInkDialog", "Stamp"), result_ ? result_->stamp : std::nullopt, "stampPreview", this), 1);
     if (kind_ != InkKind::stamp)
-        panels->addWidget(printPanel(t.pick("Nënshkrimi", "Signature", "Potpis"), result_ ? result_->signature : std::nullopt, "signaturePreview", this),
+        panels->addWidget(printPanel(t.translate("AddInkDialog", "Signature"), result_ ? result_->signature : std::nullopt, "signaturePreview", this),
                           1);
     column->addLayout(panels);
     if (source_ != Source::draw && kind_ != InkKind::both) {
-        auto* toggle = new AppToggleRow(t.pick("Hiqe letrën", "Remove the paper", "Ukloni papir"),
-                                        t.pick("Sfondi bëhet transparent, boja mbetet.", "The background becomes transparent, the ink stays.",
-                                               "Pozadina postaje providna, mastilo ostaje."),
+        auto* toggle = new AppToggleRow(t.translate("AddInkDialog", "Remove the paper"),
+                                        t.translate("AddInkDialog", "The background becomes transparent, the ink stays."),
                                         clean_, [this](bool clean) { process(bytes_, clean); });
         toggle->setObjectName(QStringLiteral("removePaper"));
         column->addWidget(toggle);
     }
     auto* row = new QHBoxLayout;
     row->addStretch(1);
-    auto* another = new QPushButton(t.pick("Zgjidh tjetër", "Choose another", "Izaberi drugu"));
+    auto* another = new QPushButton(t.translate("AddInkDialog", "Choose another"));
     another->setObjectName(QStringLiteral("chooseAnother"));
     connect(another, &QPushButton::clicked, this, [this] { showStep(Step::choose); });
-    auto* save = new QPushButton(iconOf(AppIcon::check, AppTheme::of(this).colors().onPrimary, 18), t.pick("Ruaj", "Save", "Sačuvaj"));
+    auto* save = new QPushButton(iconOf(AppIcon::check, AppTheme::of(this).colors().onPrimary, 18), t.translate("AddInkDialog", "Save"));
     save->setObjectName(QStringLiteral("save"));
     save->setProperty("variant", QStringLiteral("filled"));
     connect(save, &QPushButton::clicked, this, [this] {

@@ -62,14 +62,12 @@ CameraView::CameraView(const AppL10n& l10n, const QString& what, QWidget* parent
     viewfinder_->setObjectName(QStringLiteral("cameraViewfinder"));
     viewfinder_->setMinimumHeight(240);
     column->addWidget(viewfinder_, 1);
-    auto* hint = styledLabel(l10n.pick("Vendos %1 në letër të bardhë me dritë të mirë, mbushe kuadrin dhe bëj foton.",
-                                       "Put %1 on white paper in good light, fill the frame and take the picture.",
-                                       "Stavi %1 na beli papir pri dobrom svetlu, popuni kadar i slikaj.")
+    auto* hint = styledLabel(l10n.translate("CameraView", "Put %1 on white paper in good light, fill the frame and take the picture.")
                                  .arg(what),
                              "bodyMedium", "muted");
     hint->setWordWrap(true);
     column->addWidget(hint);
-    take_ = new QPushButton(iconOf(cameraIcon, c.onPrimary, 18), l10n.pick("Bëj foton", "Take the picture", "Slikaj"));
+    take_ = new QPushButton(iconOf(cameraIcon, c.onPrimary, 18), l10n.translate("CameraView", "Take the picture"));
     take_->setObjectName(QStringLiteral("takePicture"));
     take_->setProperty("variant", QStringLiteral("filled"));
     take_->setEnabled(false);

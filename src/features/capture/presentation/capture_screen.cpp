@@ -95,7 +95,7 @@ void CaptureScreen::build(WidgetRef& ref)
     if (l10n->localeName() == shownLanguage_)
         return;
     shownLanguage_ = l10n->localeName();
-    title_->setText(l10n->pick("Fotografo për Merivane", "Photograph for Merivane", "Fotografiši za Merivane"));
+    title_->setText(l10n->translate("CaptureScreen", "Photograph for Merivane"));
     showPhase(phase_);
 }
 
@@ -109,18 +109,16 @@ void CaptureScreen::showPhase(Phase phase)
     const AppL10n& t = *l10n;
     const AppColors c = AppTheme::of(this).colors();
     if (phase == Phase::idle) {
-        const QString what = kind_ == QLatin1String("signature") ? t.pick("nënshkrimin", "the signature", "potpis")
-                             : kind_ == QLatin1String("both")    ? t.pick("vulën dhe nënshkrimin", "the stamp and the signature", "pečat i potpis")
-                                                                 : t.pick("vulën", "the stamp", "pečat");
-        auto* instruction = styledLabel(t.pick("Vendos %1 në letër të bardhë me dritë të mirë, mbushe kuadrin dhe bëj foton.",
-                                               "Put %1 on white paper in good light, fill the frame and take the picture.",
-                                               "Stavi %1 na beli papir pri dobrom svetlu, popuni kadar i slikaj.")
+        const QString what = kind_ == QLatin1String("signature") ? t.translate("CaptureScreen", "the signature")
+                             : kind_ == QLatin1String("both")    ? t.translate("CaptureScreen", "the stamp and the signature")
+                                                                 : t.translate("CaptureScreen", "the stamp");
+        auto* instruction = styledLabel(t.translate("CaptureScreen", "Put %1 on white paper in good light, fill the frame and take the picture.")
                                             .arg(what),
                                         "bodyLarge");
         instruction->setObjectName(QStringLiteral("instruction"));
         instruction->setWordWrap(true);
         body_->addWidget(instruction);
-        auto* take = new QPushButton(iconOf(cameraIcon, c.onPrimary, 20), t.pick("Bëj foton", "Take the picture", "Slikaj"));
+        auto* take = new QPushButton(iconOf(cameraIcon, c.onPrimary, 20), t.translate("CaptureScreen", "Take the picture"));
         take->setObjectName(QStringLiteral("takePicture"));
         take->setProperty("variant", QStringLiteral("filled"));
         take->setMinimumHeight(48);
@@ -140,7 +138,7 @@ void CaptureScreen::showPhase(Phase phase)
         body_->addWidget(photo);
         const bool sending = phase == Phase::sending;
         auto* send = new QPushButton(sending ? QIcon() : iconOf(sendIcon, c.onPrimary, 20),
-                                     t.pick("Dërgo te kompjuteri", "Send to the computer", "Pošalji na računar"));
+                                     t.translate("CaptureScreen", "Send to the computer"));
         send->setObjectName(QStringLiteral("send"));
         send->setProperty("variant", QStringLiteral("filled"));
         send->setMinimumHeight(48);
@@ -152,7 +150,7 @@ void CaptureScreen::showPhase(Phase phase)
         }
         connect(send, &QPushButton::clicked, this, [this] { this->send(); });
         body_->addWidget(send);
-        auto* another = new QPushButton(t.pick("Zgjidh tjetër", "Choose another", "Izaberi drugu"));
+        auto* another = new QPushButton(t.translate("CaptureScreen", "Choose another"));
         another->setObjectName(QStringLiteral("chooseAnother"));
         another->setProperty("variant", QStringLiteral("text"));
         another->setEnabled(!sending);
@@ -165,9 +163,7 @@ void CaptureScreen::showPhase(Phase phase)
         icon->setAlignment(Qt::AlignCenter);
         icon->setPixmap(iconOf(AppIcon::checkCircle, c.tertiary, 56).pixmap(56, 56));
         body_->addWidget(icon);
-        auto* done = styledLabel(t.pick("U dërgua. Mund ta mbyllësh faqen; asgjë nuk mbeti në telefon.",
-                                        "Sent. You can close this page; nothing was kept on this phone.",
-                                        "Poslato. Možeš zatvoriti stranicu; ništa nije ostalo na telefonu."),
+        auto* done = styledLabel(t.translate("CaptureScreen", "Sent. You can close this page; nothing was kept on this phone."),
                                  "bodyLarge");
         done->setObjectName(QStringLiteral("sent"));
         done->setAlignment(Qt::AlignCenter);
@@ -175,16 +171,14 @@ void CaptureScreen::showPhase(Phase phase)
         body_->addWidget(done);
         return;
     }
-    auto* message = styledLabel(expired_ ? t.pick("Ky kod ka skaduar. Fillo prapë nga kompjuteri.",
-                                                  "This code has expired. Start again from the computer.",
-                                                  "Ovaj kod je istekao. Počni ponovo sa računara.")
-                                         : t.pick("Nuk u dërgua: %1", "Could not send: %1", "Slanje nije uspelo: %1").arg(error_),
+    auto* message = styledLabel(expired_ ? t.translate("CaptureScreen", "This code has expired. Start again from the computer.")
+                                         : t.translate("CaptureScreen", "Could not send: %1").arg(error_),
                                 "bodyLarge", "error");
     message->setObjectName(QStringLiteral("failure"));
     message->setWordWrap(true);
     body_->addWidget(message);
     if (!expired_) {
-        auto* retry = new QPushButton(t.pick("Provo sërish", "Retry", "Pokušaj ponovo"));
+        auto* retry = new QPushButton(t.translate("CaptureScreen", "Retry"));
         retry->setObjectName(QStringLiteral("retry"));
         retry->setProperty("variant", QStringLiteral("filled"));
         connect(retry, &QPushButton::clicked, this, [this] { send(); });
@@ -219,8 +213,7 @@ QCoro::Task<> CaptureScreen::upload()
     std::shared_ptr<SupabaseClient> client = ref().read(supabaseClientProvider);
     try {
         if (!client)
-            throw AppException(ref().read(appL10nProvider)->pick("Shërbimi nuk është i lidhur.", "The service is not connected.",
-                                                                   "Servis nije povezan."));
+            throw AppException(ref().read(appL10nProvider)->translate("CaptureScreen", "The service is not connected."));
         auto sending = uploadCapture(client, photo_, token_);
         co_await std::move(sending);
     } catch (const CaptureUploadException& refused) {

@@ -45,10 +45,10 @@ void clearLayout(QLayout* layout)
 ApplicationStatusPill applicationStatusPillOf(const AppL10n& t, const QString& status)
 {
     if (status == QLatin1String("approved"))
-        return {t.pick("E aprovuar", "Approved", "Odobreno"), PillTone::success};
+        return {t.translate("ApplicationsCard", "Approved"), PillTone::success};
     if (status == QLatin1String("rejected"))
-        return {t.pick("E refuzuar", "Rejected", "Odbijeno"), PillTone::danger};
-    return {t.pick("Në shqyrtim", "Under review", "Na pregledu"), PillTone::warning};
+        return {t.translate("ApplicationsCard", "Rejected"), PillTone::danger};
+    return {t.translate("ApplicationsCard", "Under review"), PillTone::warning};
 }
 
 AppPill* applicationStatusPill(const AppL10n& l10n, const QString& status, QWidget* parent)
@@ -128,11 +128,9 @@ void ApplicationsCard::build(WidgetRef& ref)
     const AppTheme theme = AppTheme::of(this);
     auto* icon = body_->findChild<QLabel*>(QStringLiteral("hourglass"));
     icon->setStyleSheet(QStringLiteral("color: %1;").arg(AppPill::coloursOf(PillTone::warning, theme).second.name()));
-    body_->findChild<QLabel*>(QStringLiteral("heading"))->setText(l10n->pick("Aplikimet për kompani", "Company applications", "Prijave za firmu"));
+    body_->findChild<QLabel*>(QStringLiteral("heading"))->setText(l10n->translate("ApplicationsCard", "Company applications"));
     body_->findChild<QLabel*>(QStringLiteral("explanation"))
-        ->setText(l10n->pick("Kompania krijohet pasi Merivane e aprovon aplikimin, zakonisht brenda ditës.",
-                             "The company is created once Merivane approves the application, usually the same day.",
-                             "Firma se kreira kada Merivane odobri prijavu, obično istog dana."));
+        ->setText(l10n->translate("ApplicationsCard", "The company is created once Merivane approves the application, usually the same day."));
     shown_ = shown;
     clearLayout(rows_);
     for (const CompanyApplication& application : shown_)
@@ -170,7 +168,7 @@ QWidget* ApplicationsCard::rowFor(const AppL10n& l10n, const CompanyApplication&
         withdrawButton->setFont(iconFont(18));
         withdrawButton->setAutoRaise(true);
         withdrawButton->setCursor(Qt::PointingHandCursor);
-        withdrawButton->setToolTip(l10n.pick("Tërhiq aplikimin", "Withdraw application", "Povuci prijavu"));
+        withdrawButton->setToolTip(l10n.translate("ApplicationsCard", "Withdraw application"));
         withdrawButton->setAccessibleName(withdrawButton->toolTip());
         const QString id = application.id;
         connect(withdrawButton, &QToolButton::clicked, this, [this, id] { withdraw(id); });

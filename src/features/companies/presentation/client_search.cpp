@@ -31,7 +31,7 @@ namespace {
 
 constexpr int maxMatches = 12;
 
-QString searchHint(const AppL10n& l10n) { return l10n.pick("Kërko klientë…", "Search clients…", "Pretraži klijente…"); }
+QString searchHint(const AppL10n& l10n) { return l10n.translate("ClientSearch", "Search clients…"); }
 
 // One company of the results: a building icon, the name and, at the right, the NUI.
 QPushButton* clientRow(const Company& company, QWidget* parent)
@@ -115,7 +115,7 @@ ClientSearchDialog::ClientSearchDialog(QList<Company> companies, QWidget* parent
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     layout->addWidget(scroll);
 
-    none_ = styledLabel(l10n->pick("Asnjë klient nuk përputhet", "No client matches", "Nijedan klijent ne odgovara"),
+    none_ = styledLabel(l10n->translate("ClientSearch", "No client matches"),
                         "bodyMedium", "muted", this);
     none_->setObjectName(QStringLiteral("clientSearchNone"));
     none_->setContentsMargins(12, 12, 12, 12);
@@ -214,11 +214,9 @@ namespace {
 
 QDialog* clientChangeQuestion(const AppL10n& l10n, const QString& name, QWidget* parent)
 {
-    const Question question = questionDialog(parent, l10n, l10n.pick("Po punon te ", "Working on ", "Radite na ") + name,
-                                             l10n.pick("Çka ndryshon tani ruhet te librat e këtij klienti. Vazhdon?",
-                                                       "What you change now is saved to this client's books. Continue?",
-                                                       "Ono što sada menjate čuva se u knjige ovog klijenta. Nastaviti?"),
-                                             l10n.pick("Vazhdo", "Continue", "Nastavi"));
+    const Question question = questionDialog(parent, l10n, l10n.translate("ClientSearch", "Working on ") + name,
+                                             l10n.translate("ClientSearch", "What you change now is saved to this client's books. Continue?"),
+                                             l10n.translate("ClientSearch", "Continue"));
     question.dialog->setObjectName(QStringLiteral("clientChangeGuard"));
     question.title->setObjectName(QStringLiteral("guardTitle"));
     question.buttons.cancel->setObjectName(QStringLiteral("guardCancel"));

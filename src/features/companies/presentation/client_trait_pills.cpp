@@ -19,27 +19,26 @@ TraitPill pillOf(const AppL10n& t, ClientTrait trait, int employees)
 {
     switch (trait) {
     case ClientTrait::sefTill:
-        return {trait, t.pick("Arkë SEF", "SEF till", "SEF kasa"), PillTone::accent, TraitIcons::cashRegister, {}};
+        return {trait, t.translate("ClientTraitPills", "SEF till"), PillTone::accent, TraitIcons::cashRegister, {}};
     case ClientTrait::sefOnly:
-        return {trait, t.pick("Vetëm SEF", "SEF only", "Samo SEF"), PillTone::accent, TraitIcons::cashRegister,
-                t.pick("Shitjet vijnë nga arka fiskale; pa fatura me dorë.", "Sales come from the fiscal till; no hand-written invoices.",
-                       "Prodaja dolazi sa fiskalne kase; bez ručnih faktura.")};
+        return {trait, t.translate("ClientTraitPills", "SEF only"), PillTone::accent, TraitIcons::cashRegister,
+                t.translate("ClientTraitPills", "Sales come from the fiscal till; no hand-written invoices.")};
     case ClientTrait::pharmacy:
-        return {trait, t.pick("Barnatore", "Pharmacy", "Apoteka"), PillTone::success, TraitIcons::medicine, {}};
+        return {trait, t.translate("ClientTraitPills", "Pharmacy"), PillTone::success, TraitIcons::medicine, {}};
     case ClientTrait::weapons:
-        return {trait, t.pick("Armëri (me licencë)", "Weapons (licensed)", "Oružje (licencirano)"), PillTone::warning, AppIcon::shield, {}};
+        return {trait, t.translate("ClientTraitPills", "Weapons (licensed)"), PillTone::warning, AppIcon::shield, {}};
     case ClientTrait::rentACar:
         return {trait, QStringLiteral("Rent a car"), PillTone::accent, TraitIcons::car, {}};
     case ClientTrait::vat:
-        return {trait, t.pick("TVSH", "VAT", "PDV"), PillTone::neutral, AppIcon::none, {}};
+        return {trait, t.translate("ClientTraitPills", "VAT"), PillTone::neutral, AppIcon::none, {}};
     case ClientTrait::noVat:
-        return {trait, t.pick("Pa TVSH", "No VAT", "Bez PDV"), PillTone::neutral, AppIcon::none, {}};
+        return {trait, t.translate("ClientTraitPills", "No VAT"), PillTone::neutral, AppIcon::none, {}};
     case ClientTrait::employees:
-        return {trait, t.count(employees, {"%1 punëtor", "%1 punëtorë"}, {"%1 staff", "%1 staff"}, {"%1 radnik", "%1 radnika", "%1 radnika"}), PillTone::neutral, TraitIcons::badge, {}};
+        return {trait, t.translate("ClientTraitPills", "%n staff", nullptr, employees), PillTone::neutral, TraitIcons::badge, {}};
     case ClientTrait::rent:
-        return {trait, t.pick("Qira", "Rent", "Zakup"), PillTone::neutral, TraitIcons::house, {}};
+        return {trait, t.translate("ClientTraitPills", "Rent"), PillTone::neutral, TraitIcons::house, {}};
     case ClientTrait::empty:
-        return {trait, t.pick("Ende asgjë", "Nothing yet", "Još ništa"), PillTone::neutral, AppIcon::none, {}};
+        return {trait, t.translate("ClientTraitPills", "Nothing yet"), PillTone::neutral, AppIcon::none, {}};
     }
     Q_UNREACHABLE();
 }

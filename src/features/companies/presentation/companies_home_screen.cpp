@@ -66,8 +66,8 @@ QString companyFactsLine(const AppL10n& t, const Company& company)
             parts.append(part);
     if (!company.nui.isEmpty())
         parts.append(QStringLiteral("NUI ") + company.nui);
-    parts.append(company.isVatRegistered ? t.pick("E regjistruar në TVSH", "Registered for VAT", "U sistemu PDV-a")
-                                         : t.pick("Të liruara / 0 %", "Exempt / 0 %", "Oslobođeno / 0 %"));
+    parts.append(company.isVatRegistered ? t.translate("CompaniesHomeScreen", "Registered for VAT")
+                                         : t.translate("CompaniesHomeScreen", "Exempt / 0 %"));
     return parts.join(QStringLiteral(" · "));
 }
 
@@ -75,7 +75,7 @@ QList<std::pair<QString, PillTone>> companyCardPills(const AppL10n& t, const Com
 {
     QList<std::pair<QString, PillTone>> pills;
     if (company.firmId != ownFirm)
-        pills.append({t.pick("I ftuar", "Invited", "Pozvan"), PillTone::neutral});
+        pills.append({t.translate("CompaniesHomeScreen", "Invited"), PillTone::neutral});
     for (const CompanyModule module : company.modules)
         pills.append({moduleTitle(t, module), PillTone::accent});
     return pills;
@@ -309,10 +309,8 @@ FirstCompany::FirstCompany(const AppL10n& t, std::function<void()> onApply, QWid
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(28, 26, 28, 26);
     column->setSpacing(8);
-    column->addWidget(styledLabel(t.pick("Hapi i parë: kompania jote", "Step one: your company", "Prvi korak: vaša firma"), "titleLarge", nullptr, this));
-    auto* line = styledLabel(t.pick("Çdo punë në Merivane fillon me një kompani. Aplikimi zgjat dy minuta.",
-                                    "Everything in Merivane starts with a company. Applying takes two minutes.",
-                                    "Sve u Merivaneu počinje firmom. Prijava traje dva minuta."),
+    column->addWidget(styledLabel(t.translate("CompaniesHomeScreen", "Step one: your company"), "titleLarge", nullptr, this));
+    auto* line = styledLabel(t.translate("CompaniesHomeScreen", "Everything in Merivane starts with a company. Applying takes two minutes."),
                              "bodyMedium", "muted", this);
     line->setWordWrap(true);
     column->addWidget(line);
@@ -323,12 +321,11 @@ FirstCompany::FirstCompany(const AppL10n& t, std::function<void()> onApply, QWid
         QString description;
     };
     const Step steps[] = {
-        {HomeIcons::badge, t.pick("Apliko me NUI", "Apply with your NUI", "Prijavite se sa NUI"),
-         t.pick("Emri nga ARBK, njësitë dhe veprimtaria e tyre.", "Name from ARBK, the units and what they do.",
-                "Naziv iz ARBK, jedinice i njihova delatnost.")},
-        {HomeIcons::checklist, t.pick("Ne e kontrollojmë", "We check it", "Mi proveravamo"),
-         t.pick("Zakonisht brenda ditës; të shkruajmë me email.", "Usually the same day; we e-mail you.", "Obično istog dana; pišemo e-poštom.")},
-        {HomeIcons::rocket, t.pick("Fillon puna", "You start work", "Počinje rad"), QString()},
+        {HomeIcons::badge, t.translate("CompaniesHomeScreen", "Apply with your NUI"),
+         t.translate("CompaniesHomeScreen", "Name from ARBK, the units and what they do.")},
+        {HomeIcons::checklist, t.translate("CompaniesHomeScreen", "We check it"),
+         t.translate("CompaniesHomeScreen", "Usually the same day; we e-mail you.")},
+        {HomeIcons::rocket, t.translate("CompaniesHomeScreen", "You start work"), QString()},
     };
     const QColor accent = AppTheme::of(this).colors().primary;
     for (const Step& step : steps) {
@@ -348,7 +345,7 @@ FirstCompany::FirstCompany(const AppL10n& t, std::function<void()> onApply, QWid
         column->addLayout(row);
     }
     column->addSpacing(8);
-    auto* apply = new QPushButton(t.pick("Apliko për kompani", "Apply for a company", "Prijavi firmu"), this);
+    auto* apply = new QPushButton(t.translate("CompaniesHomeScreen", "Apply for a company"), this);
     apply->setObjectName(QStringLiteral("firstCompanyApply"));
     apply->setProperty("variant", QStringLiteral("filled"));
     apply->setLayoutDirection(Qt::RightToLeft);
@@ -434,30 +431,24 @@ void CompaniesHomeScreen::build(WidgetRef& ref)
     const AppL10n& t = *l10n;
 
     const QList<Company> shown = shownCompanies(companies.valueOr({}));
-    officeBoard_->setText(t.pick("Paneli i zyrës", "Office board", "Tabla kancelarije"));
-    add_->setText(office ? t.pick("Klient i ri", "New client", "Novi klijent") : t.pick("Apliko për kompani", "Apply for a company", "Prijavi firmu"));
+    officeBoard_->setText(t.translate("CompaniesHomeScreen", "Office board"));
+    add_->setText(office ? t.translate("CompaniesHomeScreen", "New client") : t.translate("CompaniesHomeScreen", "Apply for a company"));
     if (!header_) {
         // Made once the buttons carry their texts: the header fits its actions when it arranges them.
         header_ = new PageHeader(QString(), QString(), {}, {officeBoard_, add_});
         header_->setObjectName(QStringLiteral("header"));
         column_->insertWidget(0, header_);
     }
-    header_->setTitle(t.pick("Kompanitë", "Companies", "Firme"));
-    header_->setSubtitle(shown.size() == 1 ? t.pick("Hap kompaninë dhe fillo punën.", "Open the company and get to work.",
-                                                    "Otvorite firmu i počnite s radom.")
-                                           : t.count(shown.size(), {"%1 kompani · hap njërën për të punuar në të", "%1 kompani · hap njërën për të punuar në të"},
-                                                     {"%1 company · open it to work in it", "%1 companies · open one to work in it"},
-                                                     {"%1 firma · otvorite je da radite u njoj", "%1 firme · otvorite jednu da radite u njoj",
-                                                      "%1 firmi · otvorite jednu da radite u njoj"}));
+    header_->setTitle(t.translate("CompaniesHomeScreen", "Companies"));
+    header_->setSubtitle(shown.size() == 1 ? t.translate("CompaniesHomeScreen", "Open the company and get to work.")
+                                           : t.translate("CompaniesHomeScreen", "%n companies · open one to work in it", nullptr, shown.size()));
     officeBoard_->setVisible(office);
     add_->setVisible(true); // the header takes it in hidden, as a widget that changes its parent is
     officeBoard_->setIcon(iconOf(HomeIcons::dashboard, AppTheme::of(this).colors().onSurface, 18));
     add_->setIcon(iconOf(AppIcon::add, AppTheme::of(this).colors().onPrimary, 18));
-    searchField_->setPlaceholderText(t.pick("Kërko klientë…", "Search clients…", "Pretraži klijente…"));
+    searchField_->setPlaceholderText(t.translate("CompaniesHomeScreen", "Search clients…"));
     searchField_->setVisible(shown.size() > 5);
-    closingNote_->setText(t.pick("Çdo kompani ka menynë e vet sipas moduleve që ka. Për të shtuar një tjetër, apliko dhe Merivane e hap pasi e kontrollon.",
-                                 "Every company has its own menu, by the modules it uses. To add another, apply and Merivane opens it after a check.",
-                                 "Svaka firma ima svoj meni prema modulima koje koristi. Za novu, prijavite se i Merivane je otvara nakon provere."));
+    closingNote_->setText(t.translate("CompaniesHomeScreen", "Every company has its own menu, by the modules it uses. To add another, apply and Merivane opens it after a check."));
 
     if (companies.isFirstLoad()) {
         body_->setCurrentWidget(loading_);
@@ -476,7 +467,7 @@ void CompaniesHomeScreen::build(WidgetRef& ref)
     }
     const QList<Company> matching = companiesMatching(shown, searchField_->isVisible() ? search_ : QString());
     if (matching.isEmpty()) {
-        noMatch_->findChildren<QLabel*>().value(1)->setText(t.pick("Asnjë klient s'përputhet.", "No client matches.", "Nijedan klijent se ne poklapa."));
+        noMatch_->findChildren<QLabel*>().value(1)->setText(t.translate("CompaniesHomeScreen", "No client matches."));
         body_->setCurrentWidget(noMatch_);
         return;
     }
@@ -521,7 +512,7 @@ void MyBusinessScreen::build(WidgetRef& ref)
     }
     QPushButton* action = nullptr;
     if (unanswered_) {
-        action = new QPushButton(l10n->pick("Përgjigju", "Answer", "Odgovori"));
+        action = new QPushButton(l10n->translate("CompaniesHomeScreen", "Answer"));
         action->setObjectName(QStringLiteral("myBusinessAsk"));
         connect(action, &QPushButton::clicked, this, [this] {
             unanswered_.reset();
@@ -529,7 +520,7 @@ void MyBusinessScreen::build(WidgetRef& ref)
             open();
         });
     } else if (error_) {
-        action = new QPushButton(l10n->pick("Provo përsëri", "Try again", "Pokušaj ponovo"));
+        action = new QPushButton(l10n->translate("CompaniesHomeScreen", "Try again"));
         action->setObjectName(QStringLiteral("myBusinessRetry"));
         connect(action, &QPushButton::clicked, this, [this] {
             error_.reset();
@@ -537,7 +528,7 @@ void MyBusinessScreen::build(WidgetRef& ref)
             open();
         });
     }
-    auto* state = new EmptyState(HomeIcons::storefront, l10n->pick("Biznesi im", "My business", "Moja firma"), message, action);
+    auto* state = new EmptyState(HomeIcons::storefront, l10n->translate("CompaniesHomeScreen", "My business"), message, action);
     state->setObjectName(QStringLiteral("myBusinessError"));
     // A service's message is long: the message keeps the state's full width so that it wraps into
     // lines the state has room for instead of a narrow column it cuts off.
@@ -555,13 +546,10 @@ QString MyBusinessScreen::stateMessage() const
     if (error_)
         return *error_;
     if (unanswered_)
-        return l10n->pick("A është %1 biznesi juaj, apo një klient?", "Is %1 your own business, or a client?",
-                          "Da li je %1 vaša firma ili klijent?")
+        return l10n->translate("CompaniesHomeScreen", "Is %1 your own business, or a client?")
             .arg(unanswered_->name);
     if (noOwnCompany_)
-        return l10n->pick("Biznesi juaj ende s'është regjistruar. Dërgoni një aplikim për biznesin tuaj; krijohet pasi të miratohet.",
-                          "Your own business is not set up yet. Send an application for your own business; it is created once approved.",
-                          "Vaša firma još nije postavljena. Pošaljite prijavu za svoju firmu; kreira se kada bude odobrena.");
+        return l10n->translate("CompaniesHomeScreen", "Your own business is not set up yet. Send an application for your own business; it is created once approved.");
     return {};
 }
 
@@ -571,17 +559,15 @@ QCoro::Task<int> MyBusinessScreen::askAbout(Company candidate)
     const AppL10n& t = *l10n;
     const Question question = questionDialog(
         this, t,
-        t.pick("A është “%1” biznesi juaj?", "Is “%1” your own business?", "Da li je „%1“ vaša firma?").arg(candidate.name),
-        t.pick("Zyra i mban librat e veta te “Biznesi im”. Nëse %1 është klient, mbetet te klientët.",
-               "The office keeps its own books under “My business”. If %1 is a client, it stays among the clients.",
-               "Kancelarija vodi svoje knjige pod „Moja firma“. Ako je %1 klijent, ostaje među klijentima.")
+        t.translate("CompaniesHomeScreen", "Is “%1” your own business?").arg(candidate.name),
+        t.translate("CompaniesHomeScreen", "The office keeps its own books under “My business”. If %1 is a client, it stays among the clients.")
             .arg(candidate.name),
-        t.pick("Po, është imi", "Yes, it is mine", "Da, moja je"), 460);
+        t.translate("CompaniesHomeScreen", "Yes, it is mine"), 460);
     question.dialog->setObjectName(QStringLiteral("officeCompanyQuestion"));
     question.title->setTextFormat(Qt::PlainText);
     // "No" is an answer of its own, apart from closing the question.
     QPushButton* no = question.buttons.cancel;
-    no->setText(t.pick("Jo, është klient", "No, it is a client", "Ne, to je klijent"));
+    no->setText(t.translate("CompaniesHomeScreen", "No, it is a client"));
     QObject::disconnect(no, &QPushButton::clicked, nullptr, nullptr);
     QDialog* dialog = question.dialog;
     connect(no, &QPushButton::clicked, dialog, [dialog] { dialog->done(2); });

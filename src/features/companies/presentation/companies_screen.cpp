@@ -246,9 +246,9 @@ void CompanyRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
         cell(1, orDash(row.company.nui), mono, c.onSurface);
         cell(2, orDash(row.company.vatNumber), mono, c.onSurface);
         cell(3, orDash(row.company.bankName), theme.text().bodyMedium.font(), c.onSurface);
-        cell(4, row.openInvoices > 0 ? l10n_->count(row.openInvoices, {"%1 e hapur", "%1 të hapura"}, {"%1 open", "%1 open"}, {"%1 otvorena", "%1 otvorene", "%1 otvorenih"}) : QStringLiteral("—"),
+        cell(4, row.openInvoices > 0 ? l10n_->translate("CompaniesScreen", "%n open", nullptr, row.openInvoices) : QStringLiteral("—"),
              mono, row.openInvoices > 0 ? c.onSurface : c.onSurfaceVariant);
-        const QString status = row.company.isArchived ? l10n_->pick("Arkivuar", "Archived", "Arhiviran") : l10n_->pick("Aktiv", "Active", "Aktivan");
+        const QString status = row.company.isArchived ? l10n_->translate("CompaniesScreen", "Archived") : l10n_->translate("CompaniesScreen", "Active");
         const QSize pill = AppPill::sizeFor(status, AppIcon::none);
         AppPill::paint(*painter, QRectF(QPointF(columns.at(5).left(), rect.top() + (rect.height() - pill.height()) / 2.0), pill), status,
                        row.company.isArchived ? PillTone::neutral : PillTone::success, AppIcon::none, theme);
@@ -310,7 +310,7 @@ bool CompanyDirectoryView::viewportEvent(QEvent* event)
         const auto* look = qobject_cast<const CompanyRowDelegate*>(itemDelegate());
         const auto l10n = providerContainerOf(this) ? providerContainerOf(this)->read(appL10nProvider) : nullptr;
         if (index.isValid() && look && l10n && look->openButtonRect(visualRect(index)).contains(help->pos()))
-            QToolTip::showText(help->globalPos(), l10n->pick("Hap klientin", "Open the client", "Otvori klijenta"), viewport());
+            QToolTip::showText(help->globalPos(), l10n->translate("CompaniesScreen", "Open the client"), viewport());
         else
             QToolTip::hideText();
         return true;
@@ -429,26 +429,25 @@ void CompaniesScreen::build(WidgetRef& ref)
     const AppUserPtr user = ref.watch(currentUserProvider);
     userFirm_ = user ? user->teamId.value_or(user->id) : QString();
 
-    header_->setTitle(t.pick("Klientët", "Clients", "Klijenti"));
-    header_->setSubtitle(t.pick("Drejtoria e klientëve dhe bilancet", "Client directory and balances", "Imenik klijenata i stanja"));
+    header_->setTitle(t.translate("CompaniesScreen", "Clients"));
+    header_->setSubtitle(t.translate("CompaniesScreen", "Client directory and balances"));
     // The glyphs are icons: the buttons' text face has no icon glyphs.
     const QColor onFilled(0x24, 0x27, 0x2B);
-    import_->setText(t.pick("Importo klientët", "Import clients", "Uvezi klijente"));
+    import_->setText(t.translate("CompaniesScreen", "Import clients"));
     import_->setIcon(iconOf(AppIcon::upload, AppTheme::of(this).colors().primary, 18));
-    const QString newClient = t.pick("Klient i ri", "New client", "Novi klijent");
+    const QString newClient = t.translate("CompaniesScreen", "New client");
     add_->setText(newClient);
     add_->setIcon(iconOf(AppIcon::add, onFilled, 18));
     emptyAdd_->setText(newClient);
     emptyAdd_->setIcon(iconOf(AppIcon::add, onFilled, 18));
-    search_->setPlaceholderText(t.pick("Kërko klientë…", "Search clients…", "Pretraži klijente…"));
-    legalForms_->setToolTip(t.pick("Forma ligjore", "Legal form", "Pravni oblik"));
-    legalForms_->setItemText(0, t.pick("Të gjitha", "All", "Sve"));
-    empty_->setTitle(t.pick("Ende asnjë kompani", "No company yet", "Još nema firme"));
-    empty_->setMessage(t.pick("Shto kompaninë e parë që i mban librat.", "Add the first company you keep the books for.",
-                              "Dodaj prvu firmu čije knjige vodiš."));
-    const QStringList headings {t.pick("Biznesi", "Business", "Firma"), t.pick("Numri unik", "Unique number", "Jedinstveni broj"),
-                                t.pick("Numri i TVSH-së", "VAT number", "PDV broj"), t.pick("Banka", "Bank", "Banka"),
-                                t.pick("Faturat e hapura", "Open invoices", "Otvorene fakture"), t.pick("Statusi", "Status", "Status")};
+    search_->setPlaceholderText(t.translate("CompaniesScreen", "Search clients…"));
+    legalForms_->setToolTip(t.translate("CompaniesScreen", "Legal form"));
+    legalForms_->setItemText(0, t.translate("CompaniesScreen", "All"));
+    empty_->setTitle(t.translate("CompaniesScreen", "No company yet"));
+    empty_->setMessage(t.translate("CompaniesScreen", "Add the first company you keep the books for."));
+    const QStringList headings {t.translate("CompaniesScreen", "Business"), t.translate("CompaniesScreen", "Unique number"),
+                                t.translate("CompaniesScreen", "VAT number"), t.translate("CompaniesScreen", "Bank"),
+                                t.translate("CompaniesScreen", "Open invoices"), t.translate("CompaniesScreen", "Status")};
     for (qsizetype i = 0; i < columnLabels_.size(); ++i)
         columnLabels_[i]->setText(headings.value(i).toUpper());
     refresh();
@@ -497,15 +496,15 @@ void CompaniesScreen::showMenu(const DirectoryRow& row, QPoint at)
     menu->setObjectName(QStringLiteral("clientMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
     const Company company = row.company;
-    QAction* archive = menu->addAction(company.isArchived ? t.pick("Kthe në aktiv", "Restore to active", "Vrati u aktivne")
-                                                          : t.pick("Arkivo klientin", "Archive client", "Arhiviraj klijenta"));
+    QAction* archive = menu->addAction(company.isArchived ? t.translate("CompaniesScreen", "Restore to active")
+                                                          : t.translate("CompaniesScreen", "Archive client"));
     archive->setObjectName(QStringLiteral("archive"));
     connect(archive, &QAction::triggered, this, [this, company] {
         QCoro::connect(ref().notifier(companiesControllerProvider).setArchived(company, !company.isArchived), this, [](bool) {});
     });
     // Deleting removes the company with everything filed under it: only the user's own firm's.
     if (row.mayDelete) {
-        QAction* remove = menu->addAction(t.pick("Fshi klientin", "Delete client", "Obriši klijenta"));
+        QAction* remove = menu->addAction(t.translate("CompaniesScreen", "Delete client"));
         remove->setObjectName(QStringLiteral("delete"));
         connect(remove, &QAction::triggered, this, [this, company] { QCoro::connect(confirmDelete(company), this, [] {}); });
     }
@@ -528,15 +527,11 @@ QCoro::Task<> CompaniesScreen::confirmDelete(Company company)
     QPointer<CompaniesScreen> self(this);
     const auto l10n = l10n_;
     const AppL10n& t = *l10n;
-    const QString deleteLabel = t.pick("Fshij", "Delete", "Obriši");
+    const QString deleteLabel = t.translate("CompaniesScreen", "Delete");
     const Question question =
-        questionDialog(this, t, t.pick("Ta fshij %1?", "Delete %1?", "Obrisati %1?").arg(company.name),
-                       t.pick("Bashkë me klientin fshihet gjithçka e tij: faturat, ditari, banka, punëtorët, kuponat fiskalë. Nuk kthehet. "
-                              "Nëse do t'i ruash librat por ta heqësh nga lista, arkivoje.",
-                              "Everything filed under this client goes with it: invoices, journal, bank, employees, fiscal coupons. This "
-                              "cannot be undone. To keep the books but hide the client, archive it instead.",
-                              "Sa klijentom se briše sve njegovo: fakture, dnevnik, banka, zaposleni, fiskalni računi. Nema povratka. Ako "
-                              "želite sačuvati knjige, arhivirajte ga."),
+        questionDialog(this, t, t.translate("CompaniesScreen", "Delete %1?").arg(company.name),
+                       t.translate("CompaniesScreen", "Everything filed under this client goes with it: invoices, journal, bank, employees, fiscal coupons. This "
+                              "cannot be undone. To keep the books but hide the client, archive it instead."),
                        deleteLabel);
     question.dialog->setObjectName(QStringLiteral("confirmDelete"));
     question.buttons.proceed->setStyleSheet(
@@ -551,7 +546,7 @@ QCoro::Task<> CompaniesScreen::confirmDelete(Company company)
     if (!self)
         co_return;
     if (deleted) {
-        showSnackBar(self, t.pick("%1 u fshi.", "%1 deleted.", "%1 je obrisan.").arg(company.name));
+        showSnackBar(self, t.translate("CompaniesScreen", "%1 deleted.").arg(company.name));
         co_return;
     }
     const AsyncValue<Void> state = self->ref().read(companiesControllerProvider);
@@ -580,7 +575,7 @@ QCoro::Task<> CompaniesScreen::importClients()
     // Rows before a failure may be stored: say so, and a second run matches them.
     const AsyncValue<Void> state = self->ref().read(companiesControllerProvider);
     if (state.hasError())
-        showSnackBar(self, l10n->pick("Importo klientët", "Import clients", "Uvezi klijente") + QStringLiteral(": ")
+        showSnackBar(self, l10n->translate("CompaniesScreen", "Import clients") + QStringLiteral(": ")
                                + errorMessageOf(state.errorPtr()));
 }
 

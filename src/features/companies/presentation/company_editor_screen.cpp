@@ -92,13 +92,13 @@ void chooseData(QComboBox* box, const QString& value)
 QString sectorLabel(const AppL10n& t, const QString& sector)
 {
     if (sector == QLatin1String("pharmacy"))
-        return t.pick("Barnatore", "Pharmacy", "Apoteka");
+        return t.translate("CompanyEditorScreen", "Pharmacy");
     if (sector == QLatin1String("weapons"))
-        return t.pick("Armëri (me licencë)", "Weapons (licensed)", "Oružje (licencirano)");
+        return t.translate("CompanyEditorScreen", "Weapons (licensed)");
     if (sector == QLatin1String("rentacar"))
         return QStringLiteral("Rent a car");
     if (sector.isEmpty())
-        return t.pick("I përgjithshëm", "General", "Opšta");
+        return t.translate("CompanyEditorScreen", "General");
     return sector;
 }
 
@@ -108,14 +108,11 @@ QString regimeLabel(const AppL10n& t, TaxRegime regime, const QString& legalForm
     case TaxRegime::auto_:
         return autoRegimeLabel(t, legalForm);
     case TaxRegime::real:
-        return t.pick("Të ardhura reale · 10 % në fitim (QL/CD)", "Real income · 10 % on profit (QL/CD)",
-                      "Realni prihod · 10 % na dobit (QL/CD)");
+        return t.translate("CompanyEditorScreen", "Real income · 10 % on profit (QL/CD)");
     case TaxRegime::presumptiveTrade:
-        return t.pick("I paragjykuar · 3 % e qarkullimit, tregti (IL/PD)", "Presumptive · 3 % of turnover, trade (IL/PD)",
-                      "Paušalno · 3 % prometa, trgovina (IL/PD)");
+        return t.translate("CompanyEditorScreen", "Presumptive · 3 % of turnover, trade (IL/PD)");
     case TaxRegime::presumptiveServices:
-        return t.pick("I paragjykuar · 9 % e qarkullimit, shërbime (IL/PD)", "Presumptive · 9 % of turnover, services (IL/PD)",
-                      "Paušalno · 9 % prometa, usluge (IL/PD)");
+        return t.translate("CompanyEditorScreen", "Presumptive · 9 % of turnover, services (IL/PD)");
     }
     return {};
 }
@@ -125,8 +122,8 @@ QString regimeLabel(const AppL10n& t, TaxRegime regime, const QString& legalForm
 QString autoRegimeLabel(const AppL10n& t, const QString& legalForm)
 {
     if (legalForm == QLatin1String("B.I."))
-        return t.pick("Sipas formës: i paragjykuar 9 % (B.I.)", "By legal form: presumptive 9 % (B.I.)", "Po obliku: paušalno 9 % (B.I.)");
-    return t.pick("Sipas formës: të ardhura reale (kompani)", "By legal form: real income (company)", "Po obliku: realni prihod (firma)");
+        return t.translate("CompanyEditorScreen", "By legal form: presumptive 9 % (B.I.)");
+    return t.translate("CompanyEditorScreen", "By legal form: real income (company)");
 }
 
 const QStringList& CompanyEditorScreen::fieldKeys()
@@ -373,28 +370,28 @@ void CompanyEditorScreen::retranslate(const AppL10n& t)
 {
     const auto validators = std::make_shared<Validators>(lookupAppL10n(t.localeName()));
     fiscal_->setText(QStringLiteral("Velmorin"));
-    const QString saveText = t.pick("Ruaj", "Save", "Sačuvaj");
+    const QString saveText = t.translate("CompanyEditorScreen", "Save");
     save_->setText(saveText);
     bottomSave_->setText(saveText);
-    modulesTitle_->setText(t.pick("Modulet", "Modules", "Moduli"));
-    modulesLine_->setText(t.pick("Menyja ndryshon sipas moduleve.", "The menu follows the modules.", "Meni se menja prema modulima."));
-    detailsTitle_->setText(t.pick("Të dhënat e kompanisë", "Company details", "Podaci firme"));
+    modulesTitle_->setText(t.translate("CompanyEditorScreen", "Modules"));
+    modulesLine_->setText(t.translate("CompanyEditorScreen", "The menu follows the modules."));
+    detailsTitle_->setText(t.translate("CompanyEditorScreen", "Company details"));
 
-    name_->setLabel(t.pick("Emri i kompanisë", "Company name", "Naziv firme"));
+    name_->setLabel(t.translate("CompanyEditorScreen", "Company name"));
     name_->setCheck([validators](const QString& text) { return validators->required(text); });
     const QList<std::pair<const char*, QString>> labels {
         {"nui", QStringLiteral("NUI")},
-        {"fiscal", t.pick("Numri fiskal", "Fiscal number", "Fiskalni broj")},
-        {"vat", t.pick("Numri i TVSH-së", "VAT number", "PDV broj")},
-        {"address", t.pick("Adresa", "Address", "Adresa")},
-        {"city", t.pick("Qyteti", "City", "Grad")},
+        {"fiscal", t.translate("CompanyEditorScreen", "Fiscal number")},
+        {"vat", t.translate("CompanyEditorScreen", "VAT number")},
+        {"address", t.translate("CompanyEditorScreen", "Address")},
+        {"city", t.translate("CompanyEditorScreen", "City")},
         {"email", QStringLiteral("Email")},
-        {"phone", t.pick("Telefoni", "Phone", "Telefon")},
-        {"bank", t.pick("Banka", "Bank", "Banka")},
+        {"phone", t.translate("CompanyEditorScreen", "Phone")},
+        {"bank", t.translate("CompanyEditorScreen", "Bank")},
         {"iban", QStringLiteral("IBAN")},
-        {"prefix", t.pick("Prefiksi i faturave", "Invoice prefix", "Prefiks fakture")},
-        {"trade", t.pick("Emri tregtar", "Trade name", "Trgovački naziv")},
-        {"representative", t.pick("Përfaqësuesi", "Representative", "Zastupnik")},
+        {"prefix", t.translate("CompanyEditorScreen", "Invoice prefix")},
+        {"trade", t.translate("CompanyEditorScreen", "Trade name")},
+        {"representative", t.translate("CompanyEditorScreen", "Representative")},
     };
     for (const auto& [key, label] : labels)
         fields_.value(QString::fromLatin1(key))->setLabel(label);
@@ -402,47 +399,30 @@ void CompanyEditorScreen::retranslate(const AppL10n& t)
     for (const char* key : {"nui", "fiscal"})
         fields_.value(QString::fromLatin1(key))->setCheck([validators](const QString& text) { return validators->businessNumber(text); });
 
-    legalFormLabel_->setText(t.pick("Forma ligjore", "Legal form", "Pravni oblik"));
-    sectorLabel_->setText(t.pick("Lloji i biznesit", "Line of business", "Vrsta posla"));
+    legalFormLabel_->setText(t.translate("CompanyEditorScreen", "Legal form"));
+    sectorLabel_->setText(t.translate("CompanyEditorScreen", "Line of business"));
     for (int i = 0; i < sector_->count(); ++i)
         sector_->setItemText(i, sectorLabel(t, sector_->itemData(i).toString()));
-    sectorHelp_->setText(t.pick(
-        "Barnatorja merr afatin e skadimit dhe lotin te blerjet dhe njoftim tre muaj para se të skadojë bari (produktet e skaduara "
-        "asgjësohen, Ligji 04/L-190, neni 15). Armëria merr numrin serik dhe kategorinë e armës te çdo shitje dhe numrin personal e lejen "
-        "e blerjes së blerësit; çdo shitje arme i raportohet Policisë brenda 5 ditësh (Ligji 05/L-022, neni 13). Rent-a-car merr flotën, "
-        "kontratën e qirasë sipas UA MIPT 11/2023 dhe kupon fiskal në çdo kthim.",
-        "A pharmacy gets expiry dates and batches on purchases and an alert three months before a medicine expires (expired products "
+    sectorHelp_->setText(t.translate("CompanyEditorScreen", "A pharmacy gets expiry dates and batches on purchases and an alert three months before a medicine expires (expired products "
         "must be destroyed, Law 04/L-190, art. 15). A gun shop gets the weapon's serial number and category on each sale and the buyer's "
         "ID and acquisition permit; every firearm sale is reported to the Police within 5 days (Law 05/L-022, art. 13). A rent-a-car gets "
-        "the fleet, the rental contract as UA MIPT 11/2023 asks and a fiscal coupon on every return.",
-        "Apoteka dobija rok trajanja i seriju na nabavkama i upozorenje tri meseca pre isteka leka (istekli proizvodi se uništavaju, "
-        "Zakon 04/L-190, čl. 15). Prodavnica oružja dobija serijski broj i kategoriju oružja na svakoj prodaji i lični broj i dozvolu za "
-        "nabavku kupca; svaka prodaja oružja prijavljuje se Policiji u roku od 5 dana (Zakon 05/L-022, čl. 13). Rent-a-car dobija vozni "
-        "park, ugovor o najmu po UA MIPT 11/2023 i fiskalni račun pri svakom povratku."));
-    regimeLabel_->setText(t.pick("Regjimi tatimor", "Tax regime", "Poreski režim"));
-    regimeHelp_->setText(t.pick(
-        "Të ardhura reale: tatim 10 % në fitim, QL dhe CD. I paragjykuar: 3 % (tregti) ose 9 % (shërbime) e qarkullimit deri 50.000 €/vit, "
-        "IL dhe PD. SH.P.K. në TVSH ose mbi 30.000 € kalon në të ardhura reale; B.I. mund të mbetet i paragjykuar edhe mbi prag. Aplikimi "
-        "vullnetar për të ardhura reale: 1 janar – 28 shkurt.",
-        "Real income: CIT 10 % on profit, QL and CD. Presumptive: 3 % (trade) or 9 % (services) of turnover up to 50 000 € a year, IL and "
+        "the fleet, the rental contract as UA MIPT 11/2023 asks and a fiscal coupon on every return."));
+    regimeLabel_->setText(t.translate("CompanyEditorScreen", "Tax regime"));
+    regimeHelp_->setText(t.translate("CompanyEditorScreen", "Real income: CIT 10 % on profit, QL and CD. Presumptive: 3 % (trade) or 9 % (services) of turnover up to 50 000 € a year, IL and "
         "PD. A company in VAT or past 30 000 € is on real income; a B.I. may stay presumptive. The voluntary switch to real income is "
-        "applied for from 1 January to 28 February.",
-        "Realni prihod: porez 10 % na dobit, QL i CD. Paušalno: 3 % (trgovina) ili 9 % (usluge) prometa do 50.000 €/god, IL i PD. D.O.O. "
-        "u PDV-u ili preko 30.000 € prelazi na realni prihod; B.I. može ostati paušalno. Dobrovoljna prijava: 1. januar – 28. februar."));
+        "applied for from 1 January to 28 February."));
     showRegimeLabels();
     // The switch row takes its label when it is made: a new row in the language, at the old one's place.
-    auto* vat = new AppToggleRow(t.pick("E regjistruar në TVSH", "Registered for VAT", "U sistemu PDV-a"), QString(),
+    auto* vat = new AppToggleRow(t.translate("CompanyEditorScreen", "Registered for VAT"), QString(),
                                  vatRow_->toggle()->value(), [this](bool on) { vatRow_->setValue(on); });
     vat->setObjectName(QStringLiteral("vatRegistered"));
     delete vatRow_->parentWidget()->layout()->replaceWidget(vatRow_, vat);
     delete vatRow_;
     vatRow_ = vat;
 
-    designTitle_->setText(t.pick("Dizajni i faturës", "Invoice design", "Dizajn fakture"));
-    footerLabel_->setText(t.pick("Fundi i faturës", "Invoice footer", "Podnožje fakture"));
-    footerHelp_->setText(t.pick("Kushtet e pagesës, falënderim, tekst ligjor. Printohet në çdo faturë.",
-                                "Payment terms, a thank-you, legal text. Printed on every invoice.",
-                                "Uslovi plaćanja, zahvalnica, pravni tekst. Štampa se na svakoj fakturi."));
+    designTitle_->setText(t.translate("CompanyEditorScreen", "Invoice design"));
+    footerLabel_->setText(t.translate("CompanyEditorScreen", "Invoice footer"));
+    footerHelp_->setText(t.translate("CompanyEditorScreen", "Payment terms, a thank-you, legal text. Printed on every invoice."));
 
     // The not-in-office page carries its texts from when it is made.
     QLayout* absent = pages_->widget(1)->layout();
@@ -480,7 +460,7 @@ void CompanyEditorScreen::build(WidgetRef& ref)
         }
         design_->setDesign(designValue_, current_->hasLogo());
     }
-    const QString title = loadedCompany_ ? loadedCompany_->name : l10n->pick("Shto kompani", "Add company", "Dodaj firmu");
+    const QString title = loadedCompany_ ? loadedCompany_->name : l10n->translate("CompanyEditorScreen", "Add company");
     fiscal_->setVisible(loadedCompany_.has_value());
     header_->setTitle(title);
     pages_->setCurrentIndex(showsNotInOffice() ? 1 : 0);
@@ -672,10 +652,8 @@ QCoro::Task<bool> CompanyEditorScreen::save()
         co_return false;
     }
     container->notifier(freshSignUpProvider).setValue(false);
-    showSnackBar(self, sent ? l10n->pick("Aplikimi u dërgua. Kompania krijohet pasi të aprovohet.",
-                                         "Application sent. The company is created once approved.",
-                                         "Prijava je poslata. Firma se kreira kada bude odobrena.")
-                            : l10n->pick("Kompania u ruajt", "Company saved", "Firma sačuvana"));
+    showSnackBar(self, sent ? l10n->translate("CompanyEditorScreen", "Application sent. The company is created once approved.")
+                            : l10n->translate("CompanyEditorScreen", "Company saved"));
     if (fromWelcome) {
         container->notifier(freshSignUpProvider).setValue(true);
         self->goNamed(toName(AppRoute::welcome));
@@ -696,10 +674,10 @@ void CompanyEditorScreen::failed(const std::shared_ptr<const AppL10n>& l10n)
     if (state.hasError())
         why = errorMessageOf(state.errorPtr());
     else if (!container->read(currentUserProvider))
-        why = l10n->pick("nuk je i kyçur", "you are not signed in", "niste prijavljeni");
+        why = l10n->translate("CompanyEditorScreen", "you are not signed in");
     else
-        why = l10n->pick("nuk u ruajt", "it was not stored", "nije sačuvano");
-    showSnackBar(this, l10n->pick("Ruaj", "Save", "Sačuvaj") + QStringLiteral(": ") + why);
+        why = l10n->translate("CompanyEditorScreen", "it was not stored");
+    showSnackBar(this, l10n->translate("CompanyEditorScreen", "Save") + QStringLiteral(": ") + why);
 }
 
 void CompanyEditorScreen::goNamed(const QString& route, const QMap<QString, QString>& parameters)

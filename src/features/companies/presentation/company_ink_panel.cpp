@@ -112,13 +112,13 @@ InkCard::InkCard(const QString& title, const QString& addLabel, std::function<vo
 void InkCard::setImage(const std::optional<QByteArray>& bytes, const AppL10n& t)
 {
     hasImage_ = bytes.has_value() && !bytes->isEmpty();
-    status_->setLabel(hasImage_ ? t.pick("Aktiv", "Active", "Aktivan") : t.pick("Mungon", "Missing", "Nedostaje"));
+    status_->setLabel(hasImage_ ? t.translate("CompanyInkPanel", "Active") : t.translate("CompanyInkPanel", "Missing"));
     status_->setTone(hasImage_ ? PillTone::success : PillTone::neutral);
     static_cast<InkBox*>(box_)->setBytes(bytes);
     const QColor ink = AppTheme::of(this).colors().onSecondaryContainer;
-    add_->setText(hasImage_ ? t.pick("Ndrysho", "Change", "Promeni") : addLabel_);
+    add_->setText(hasImage_ ? t.translate("CompanyInkPanel", "Change") : addLabel_);
     add_->setIcon(iconOf(hasImage_ ? AppIcon::edit : AppIcon::add, ink, 18));
-    remove_->setText(t.pick("Hiqe", "Remove", "Ukloni"));
+    remove_->setText(t.translate("CompanyInkPanel", "Remove"));
     remove_->setVisible(hasImage_);
 }
 
@@ -178,24 +178,20 @@ void CompanyInkPanel::buildUi(const AppL10n& t)
     column->setSpacing(12);
     auto* heading = new QVBoxLayout;
     heading->setSpacing(6);
-    heading->addWidget(styledLabel(t.pick("Vula & Nënshkrimi", "Stamp & signature", "Pečat i potpis"), "titleMedium"));
+    heading->addWidget(styledLabel(t.translate("CompanyInkPanel", "Stamp & signature"), "titleMedium"));
     auto* explanation = styledLabel(
-        t.pick("Shtypen në faturat që lëshon kjo kompani kur dizajni tregon vijat e nënshkrimit: nënshkrimi mbi vijë, vula pranë. Ngarko "
-               "foto, fotografo me telefon, skano ose vizato; letra hiqet vetë.",
-               "Printed on the invoices this company issues when the design shows signature lines: the signature on the line, the stamp "
-               "beside it. Upload a photo, take one with the phone, scan or draw; the paper is removed.",
-               "Štampaju se na fakturama koje izdaje ova kompanija kada dizajn prikazuje linije za potpis: potpis na liniji, pečat pored. "
-               "Otpremite fotografiju, fotografišite telefonom, skenirajte ili nacrtajte; papir se uklanja."),
+        t.translate("CompanyInkPanel", "Printed on the invoices this company issues when the design shows signature lines: the signature on the line, the stamp "
+               "beside it. Upload a photo, take one with the phone, scan or draw; the paper is removed."),
         "bodySmall", "muted");
     explanation->setWordWrap(true);
     heading->addWidget(explanation);
     column->addLayout(heading);
 
-    stamp_ = new InkCard(t.pick("Vula", "Stamp", "Pečat"), t.pick("Shto vulën", "Add the stamp", "Dodaj pečat"),
+    stamp_ = new InkCard(t.translate("CompanyInkPanel", "Stamp"), t.translate("CompanyInkPanel", "Add the stamp"),
                          [this] { QCoro::connect(add(InkKind::stamp), this, [](bool) {}); },
                          [this] { QCoro::connect(remove(InkKind::stamp), this, [](bool) {}); });
     stamp_->setObjectName(QStringLiteral("stampCard"));
-    signature_ = new InkCard(t.pick("Nënshkrimi", "Signature", "Potpis"), t.pick("Shto nënshkrimin", "Add the signature", "Dodaj potpis"),
+    signature_ = new InkCard(t.translate("CompanyInkPanel", "Signature"), t.translate("CompanyInkPanel", "Add the signature"),
                              [this] { QCoro::connect(add(InkKind::signature), this, [](bool) {}); },
                              [this] { QCoro::connect(remove(InkKind::signature), this, [](bool) {}); });
     signature_->setObjectName(QStringLiteral("signatureCard"));
@@ -218,10 +214,8 @@ void CompanyInkPanel::buildUi(const AppL10n& t)
     bothRow->addWidget(wand);
     auto* bothTexts = new QVBoxLayout;
     bothTexts->setSpacing(2);
-    bothTexts->addWidget(styledLabel(t.pick("Ke të dyja në një fletë?", "Both on one sheet?", "Oba na jednom listu?"), "titleSmall"));
-    auto* bothLine = styledLabel(t.pick("Skano ose ngarko një herë: vula dhe nënshkrimi ndahen dhe pastrohen vetë.",
-                                        "Scan or upload once: the stamp and the signature are separated and cleaned on their own.",
-                                        "Skeniraj ili otpremi jednom: pečat i potpis se razdvajaju i čiste sami."),
+    bothTexts->addWidget(styledLabel(t.translate("CompanyInkPanel", "Both on one sheet?"), "titleSmall"));
+    auto* bothLine = styledLabel(t.translate("CompanyInkPanel", "Scan or upload once: the stamp and the signature are separated and cleaned on their own."),
                                  "bodySmall", "muted");
     bothLine->setWordWrap(true);
     bothTexts->addWidget(bothLine);
@@ -293,7 +287,7 @@ QCoro::Task<bool> CompanyInkPanel::add(InkKind kind)
     QCoro::Task<bool> persisting = self->persist(std::move(record));
     const bool saved = co_await std::move(persisting);
     if (saved && self)
-        showSnackBar(self, l10n->pick("U ruajt. Shtypet në fatura.", "Saved. It prints on the invoices.", "Sačuvano. Štampa se na fakturama."));
+        showSnackBar(self, l10n->translate("CompanyInkPanel", "Saved. It prints on the invoices."));
     co_return saved;
 }
 

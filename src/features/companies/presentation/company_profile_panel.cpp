@@ -207,16 +207,15 @@ void CompanyProfilePanel::buildUi(const AppL10n& t)
     auto* column = new QVBoxLayout(content_);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
-    column->addWidget(styledLabel(t.pick("Profili i kompanisë", "Company profile", "Profil kompanije"), "titleMedium"));
-    column->addWidget(styledLabel(t.pick("Të dhënat që shfaqen në faturat e kësaj kompanie.", "The details printed on this company's invoices.",
-                                         "Podaci koji se štampaju na fakturama ove kompanije."),
+    column->addWidget(styledLabel(t.translate("CompanyProfilePanel", "Company profile"), "titleMedium"));
+    column->addWidget(styledLabel(t.translate("CompanyProfilePanel", "The details printed on this company's invoices."),
                                   "bodySmall", "muted"));
     column->addSpacing(8);
 
     const auto validators = std::make_shared<Validators>(lookupAppL10n(t.localeName()));
-    const QStringList labels {t.pick("Emri i kompanisë", "Company name", "Naziv firme"), QStringLiteral("NUI"), t.pick("Numri fiskal", "Fiscal number", "Fiskalni broj"),
-                              QStringLiteral("Email"), t.pick("Telefoni", "Phone", "Telefon"), t.pick("Adresa", "Address", "Adresa"),
-                              t.pick("Qyteti", "City", "Grad")};
+    const QStringList labels {t.translate("CompanyProfilePanel", "Company name"), QStringLiteral("NUI"), t.translate("CompanyProfilePanel", "Fiscal number"),
+                              QStringLiteral("Email"), t.translate("CompanyProfilePanel", "Phone"), t.translate("CompanyProfilePanel", "Address"),
+                              t.translate("CompanyProfilePanel", "City")};
     for (int i = 0; i < labels.size(); ++i) {
         auto* field = new TextFormField;
         field->setObjectName(fieldNames[i]);
@@ -253,17 +252,17 @@ void CompanyProfilePanel::buildUi(const AppL10n& t)
         pairs_.append(row);
         return row;
     };
-    formColumn->addWidget(groupLabel(t.pick("Identiteti", "Identity", "Identitet"),
-                                     t.pick("shtypet në çdo faturë", "printed on every invoice", "štampa se na svakoj fakturi")));
+    formColumn->addWidget(groupLabel(t.translate("CompanyProfilePanel", "Identity"),
+                                     t.translate("CompanyProfilePanel", "printed on every invoice")));
     formColumn->addWidget(fields_[name]);
     formColumn->addLayout(pair(fields_[nui], fields_[fiscal]));
-    formColumn->addWidget(groupLabel(t.pick("Kontakti", "Contact", "Kontakt"),
-                                     t.pick("për korrespondencë, nuk shtypet", "for correspondence, not printed", "za prepisku, ne štampa se")));
+    formColumn->addWidget(groupLabel(t.translate("CompanyProfilePanel", "Contact"),
+                                     t.translate("CompanyProfilePanel", "for correspondence, not printed")));
     formColumn->addLayout(pair(fields_[email], fields_[phone]));
-    formColumn->addWidget(groupLabel(t.pick("Adresa", "Address", "Adresa"),
-                                     t.pick("shtypet në fund të faturës", "printed at the foot of the invoice", "štampa se na dnu fakture")));
+    formColumn->addWidget(groupLabel(t.translate("CompanyProfilePanel", "Address"),
+                                     t.translate("CompanyProfilePanel", "printed at the foot of the invoice")));
     formColumn->addLayout(pair(fields_[address], fields_[city]));
-    save_ = new QPushButton(t.pick("Ruaj ndryshimet", "Save changes", "Sačuvaj izmene"));
+    save_ = new QPushButton(t.translate("CompanyProfilePanel", "Save changes"));
     save_->setObjectName(QStringLiteral("saveProfile"));
     save_->setProperty("variant", QStringLiteral("filled"));
     save_->setCursor(Qt::PointingHandCursor);
@@ -279,14 +278,12 @@ void CompanyProfilePanel::buildUi(const AppL10n& t)
     auto* receipt = new QLabel(glyphOf(AppIcon::receipt));
     receipt->setFont(iconFont(16));
     heading->addWidget(receipt);
-    heading->addWidget(styledLabel(t.pick("Si duket në faturë", "On the invoice", "Na fakturi").toUpper(), "labelMedium", "muted"), 1);
+    heading->addWidget(styledLabel(t.translate("CompanyProfilePanel", "On the invoice").toUpper(), "labelMedium", "muted"), 1);
     previewLayout->addLayout(heading);
     preview_ = new SheetPreview;
-    preview_->setInvoiceWord(t.pick("Faturë", "Invoice", "Faktura"));
+    preview_->setInvoiceWord(t.translate("CompanyProfilePanel", "Invoice"));
     previewLayout->addWidget(preview_);
-    auto* note = styledLabel(t.pick("Vetëm emri, NUI dhe adresa shtypen; emaili dhe telefoni ruhen për kontakt.",
-                                    "Only the name, NUI and address are printed; email and phone are kept for contact.",
-                                    "Štampaju se samo naziv, NUI i adresa; email i telefon se čuvaju za kontakt."),
+    auto* note = styledLabel(t.translate("CompanyProfilePanel", "Only the name, NUI and address are printed; email and phone are kept for contact."),
                              "bodySmall", "muted");
     note->setWordWrap(true);
     previewLayout->addWidget(note);
@@ -358,7 +355,7 @@ QCoro::Task<bool> CompanyProfilePanel::save()
     self->saving_ = false;
     self->markNeedsBuild();
     if (saved)
-        showSnackBar(self, l10n->pick("U ruajt", "Saved", "Sačuvano"));
+        showSnackBar(self, l10n->translate("CompanyProfilePanel", "Saved"));
     co_return saved;
 }
 

@@ -339,17 +339,17 @@ void InvoiceDesignPanel::setDesign(InvoiceDesign design, bool hasLogo)
 void InvoiceDesignPanel::build(WidgetRef& ref)
 {
     const auto l10n = ref.watch(appL10nProvider);
-    layoutCaption_->setText(l10n->pick("Paraqitja", "Layout", "Izgled"));
-    const QStringList names{l10n->pick("Klasike", "Classic", "Klasičan"), l10n->pick("Shirit me ngjyrë", "Colour band", "Traka u boji"),
-                            l10n->pick("Minimale", "Minimal", "Minimalan")};
+    layoutCaption_->setText(l10n->translate("InvoiceDesignPanel", "Layout"));
+    const QStringList names{l10n->translate("InvoiceDesignPanel", "Classic"), l10n->translate("InvoiceDesignPanel", "Colour band"),
+                            l10n->translate("InvoiceDesignPanel", "Minimal")};
     for (qsizetype i = 0; i < tiles_.size(); ++i)
         tiles_[i]->setText(names[i]);
-    const QString field = l10n->pick("Ngjyrë e juaja (hex)", "Own colour (hex)", "Sopstvena boja (hex)");
-    accent_->setTexts(l10n->pick("Ngjyra", "Accent colour", "Boja"), field);
-    ink_->setTexts(l10n->pick("Ngjyra e tekstit", "Text colour", "Boja teksta"), field);
-    logoCaption_->setText(l10n->pick("Shfaq logon", "Print the logo", "Prikaži logo"));
-    sizeCaption_->setText(l10n->pick("Madhësia e logos", "Logo size", "Veličina logoa"));
-    signaturesCaption_->setText(l10n->pick("Nënshkrimet (lëshoi / pranoi)", "Signature lines (issued by / received by)", "Potpisi (izdao / primio)"));
+    const QString field = l10n->translate("InvoiceDesignPanel", "Own colour (hex)");
+    accent_->setTexts(l10n->translate("InvoiceDesignPanel", "Accent colour"), field);
+    ink_->setTexts(l10n->translate("InvoiceDesignPanel", "Text colour"), field);
+    logoCaption_->setText(l10n->translate("InvoiceDesignPanel", "Print the logo"));
+    sizeCaption_->setText(l10n->translate("InvoiceDesignPanel", "Logo size"));
+    signaturesCaption_->setText(l10n->translate("InvoiceDesignPanel", "Signature lines (issued by / received by)"));
 }
 
 void InvoiceDesignPanel::report(const std::function<void(InvoiceDesign&)>& change)

@@ -28,7 +28,7 @@ constexpr int tileSide = 64;
 
 QString notAnImage(const AppL10n& l10n)
 {
-    return l10n.pick("Ai skedar nuk është imazh.", "That file is not an image.", "Ta datoteka nije slika.");
+    return l10n.translate("LetterheadCard", "That file is not an image.");
 }
 
 // The logo inside a rounded square, or the first letter of the name when there is none (or the
@@ -135,14 +135,13 @@ void LetterheadCard::showCompany()
                 place.push_back(part);
         detail_->setText(place.join(QStringLiteral(", ")));
     } else {
-        detail_->setText(l10n->pick("Ende pa logo. PNG ose JPEG, deri në 1 MB.", "No logo yet. PNG or JPEG, up to 1 MB.",
-                                    "Još nema logoa. PNG ili JPEG, do 1 MB."));
+        detail_->setText(l10n->translate("LetterheadCard", "No logo yet. PNG or JPEG, up to 1 MB."));
     }
     detail_->setVisible(!detail_->text().isEmpty());
     remove_->setVisible(hasLogo);
     remove_->setIcon(iconOf(AppIcon::delete_, AppTheme::of(this).colors().error, 18));
-    remove_->setToolTip(l10n->pick("Hiqe", "Remove", "Ukloni"));
-    change_->setText(hasLogo ? l10n->pick("Ndrysho logon", "Change logo", "Promeni logo") : l10n->pick("Shto logon", "Add logo", "Dodaj logo"));
+    remove_->setToolTip(l10n->translate("LetterheadCard", "Remove"));
+    change_->setText(hasLogo ? l10n->translate("LetterheadCard", "Change logo") : l10n->translate("LetterheadCard", "Add logo"));
     change_->setIcon(iconOf(AppIcon::upload, AppTheme::of(this).colors().primary, 18));
     remove_->setEnabled(!busy_);
     change_->setEnabled(!busy_);
@@ -178,7 +177,7 @@ QCoro::Task<> LetterheadCard::change()
         co_return;
     const PickedFile file = picked.first();
     if (file.failure == PickedFileFailure::tooLarge) {
-        showSnackBar(this, l10n->pick("Imazhi është më i madh se 1 MB.", "The image is larger than 1 MB.", "Slika je veća od 1 MB."));
+        showSnackBar(this, l10n->translate("LetterheadCard", "The image is larger than 1 MB."));
         co_return;
     }
     if (!file.isRead()) {

@@ -178,19 +178,19 @@ QString moduleTitle(const AppL10n& t, CompanyModule module)
 {
     switch (module) {
     case CompanyModule::accounting:
-        return t.pick("Brassovelindi", "Accounting", "Računovodstvo");
+        return t.translate("ModulePicker", "Accounting");
     case CompanyModule::sef:
-        return t.pick("Arka fiskale SEF", "Fiscal till (SEF)", "Fiskalna kasa (SEF)");
+        return t.translate("ModulePicker", "Fiscal till (SEF)");
     case CompanyModule::pos:
-        return t.pick("Shitja (dyqan)", "Shop till", "Prodavnica (kasa)");
+        return t.translate("ModulePicker", "Shop till");
     case CompanyModule::rest:
-        return t.pick("Lokali", "Venue", "Lokal");
+        return t.translate("ModulePicker", "Venue");
     case CompanyModule::agent:
-        return t.pick("Agjenti", "Field agent", "Terenski agent");
+        return t.translate("ModulePicker", "Field agent");
     case CompanyModule::rent:
         return QStringLiteral("Rent-a-car");
     case CompanyModule::clinic:
-        return t.pick("Klinika", "Clinic", "Klinika");
+        return t.translate("ModulePicker", "Clinic");
     }
     Q_UNREACHABLE();
 }
@@ -199,20 +199,19 @@ QString moduleSubtitle(const AppL10n& t, CompanyModule module)
 {
     switch (module) {
     case CompanyModule::accounting:
-        return t.pick("Librat, TVSH, deklarimet, pagat", "Books, VAT, declarations, payroll", "Knjige, PDV, prijave, plate");
+        return t.translate("ModulePicker", "Books, VAT, declarations, payroll");
     case CompanyModule::sef:
-        return t.pick("Kuponët fiskalë dhe raportet për ATK", "Fiscal receipts and the ATK reports", "Fiskalni računi i izveštaji za PAK");
+        return t.translate("ModulePicker", "Fiscal receipts and the ATK reports");
     case CompanyModule::pos:
-        return t.pick("Arka e dyqanit, artikujt dhe stoku", "The shop's till, items and stock", "Kasa prodavnice, artikli i zalihe");
+        return t.translate("ModulePicker", "The shop's till, items and stock");
     case CompanyModule::rest:
-        return t.pick("Tavolinat, porositë dhe kuzhina", "Tables, orders and the kitchen", "Stolovi, porudžbine i kuhinja");
+        return t.translate("ModulePicker", "Tables, orders and the kitchen");
     case CompanyModule::agent:
-        return t.pick("Shitja në terren, porositë dhe borxhet", "Sales on the road, orders and debts",
-                      "Prodaja na terenu, porudžbine i dugovi");
+        return t.translate("ModulePicker", "Sales on the road, orders and debts");
     case CompanyModule::rent:
-        return t.pick("Flota, kontratat dhe kthimet", "Fleet, contracts and returns", "Vozni park, ugovori i vraćanja");
+        return t.translate("ModulePicker", "Fleet, contracts and returns");
     case CompanyModule::clinic:
-        return t.pick("Terminet, pacientët dhe arka", "Appointments, patients and the till", "Termini, pacijenti i kasa");
+        return t.translate("ModulePicker", "Appointments, patients and the till");
     }
     Q_UNREACHABLE();
 }

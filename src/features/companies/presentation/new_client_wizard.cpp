@@ -225,9 +225,8 @@ NewClientWizard::NewClientWizard(QDialog* dialog, std::shared_ptr<const AppL10n>
     header->addWidget(tile, 0, Qt::AlignTop);
     auto* titles = new QVBoxLayout;
     titles->setSpacing(2);
-    title_ = styledLabel(t.pick("Klient i ri", "New client", "Novi klijent"), "titleLarge", nullptr, this);
-    subtitle_ = styledLabel(t.pick("Shto një biznes të ri në drejtorinë e klientëve.", "Add a business to the client directory.",
-                                   "Dodaj novu firmu u imenik klijenata."),
+    title_ = styledLabel(t.translate("NewClientWizard", "New client"), "titleLarge", nullptr, this);
+    subtitle_ = styledLabel(t.translate("NewClientWizard", "Add a business to the client directory."),
                             "bodySmall", "muted", this);
     subtitle_->setWordWrap(true);
     titles->addWidget(title_);
@@ -239,7 +238,7 @@ NewClientWizard::NewClientWizard(QDialog* dialog, std::shared_ptr<const AppL10n>
     close->setFont(iconFont(20));
     close->setAutoRaise(true);
     close->setCursor(Qt::PointingHandCursor);
-    close->setToolTip(t.pick("Mbyll", "Close", "Zatvori"));
+    close->setToolTip(t.translate("NewClientWizard", "Close"));
     connect(close, &QToolButton::clicked, this, [this] {
         if (dialog_)
             dialog_->reject();
@@ -247,8 +246,8 @@ NewClientWizard::NewClientWizard(QDialog* dialog, std::shared_ptr<const AppL10n>
     header->addWidget(close, 0, Qt::AlignTop);
     column->addLayout(header);
 
-    stepper_ = new Stepper({t.pick("Identiteti", "Identity", "Identitet"), t.pick("Kontakti", "Contact", "Kontakt"),
-                            t.pick("Financat", "Finances", "Finansije"), t.pick("Përmbledhje", "Summary", "Pregled")},
+    stepper_ = new Stepper({t.translate("NewClientWizard", "Identity"), t.translate("NewClientWizard", "Contact"),
+                            t.translate("NewClientWizard", "Finances"), t.translate("NewClientWizard", "Summary")},
                            this);
     column->addWidget(stepper_);
 
@@ -269,21 +268,17 @@ QWidget* NewClientWizard::identityStep()
     const Validators validators(l10n_);
     auto* page = new QWidget;
     QVBoxLayout* column = stepColumn(page, 12);
-    auto* heading = styledLabel(t.pick("Kush është klienti i ri?", "Who is the new client?", "Ko je novi klijent?"), "titleMedium", nullptr, page);
+    auto* heading = styledLabel(t.translate("NewClientWizard", "Who is the new client?"), "titleMedium", nullptr, page);
     heading->setAlignment(Qt::AlignCenter);
     column->addWidget(heading);
-    auto* hint = styledLabel(t.pick("Fillo ta shkruash emrin dhe zgjidhe nga regjistri i ARBK-së: NUI, qyteti dhe forma ligjore plotësohen "
-                                    "vetë. Nëse s'e gjen, shkruaji vetë.",
-                                    "Start typing the name and pick it from the ARBK register: the NUI, town and legal form fill in. Not "
-                                    "found? Type them yourself.",
-                                    "Počnite da kucate ime i izaberite iz registra ARBK: NUI, grad i oblik se popune sami. Nema ga? "
-                                    "Unesite sami."),
+    auto* hint = styledLabel(t.translate("NewClientWizard", "Start typing the name and pick it from the ARBK register: the NUI, town and legal form fill in. Not "
+                                    "found? Type them yourself."),
                              "bodySmall", "muted", page);
     hint->setAlignment(Qt::AlignCenter);
     hint->setWordWrap(true);
     column->addWidget(hint);
 
-    name_ = new ArbkNameField(t.pick("Emri i kompanisë", "Company name", "Naziv firme"),
+    name_ = new ArbkNameField(t.translate("NewClientWizard", "Company name"),
                               [validators](const QString& text) { return validators.required(text); },
                               [this](const ArbkBusiness& business) { onPicked(business); }, true, page);
     name_->setObjectName(QStringLiteral("name"));
@@ -303,7 +298,7 @@ QWidget* NewClientWizard::identityStep()
     auto* legalColumn = new QVBoxLayout(legal);
     legalColumn->setContentsMargins(0, 0, 0, 0);
     legalColumn->setSpacing(6);
-    legalFormLabel_ = styledLabel(t.pick("Forma ligjore", "Legal form", "Pravni oblik"), "labelLarge", "muted", legal);
+    legalFormLabel_ = styledLabel(t.translate("NewClientWizard", "Legal form"), "labelLarge", "muted", legal);
     legalForm_ = new QComboBox(legal);
     legalForm_->setObjectName(QStringLiteral("legalForm"));
     legalForm_->addItems(legalForms);
@@ -311,7 +306,7 @@ QWidget* NewClientWizard::identityStep()
     legalColumn->addWidget(legalForm_);
     legal->setFixedWidth(150);
     column->addWidget(fieldRow({{nui_, 1}, {legal, 0}}, page));
-    column->addWidget(styledLabel(t.pick("Nuk e ke? Vazhdo pa të", "No NUI yet? Continue without it", "Nemaš NUI? Nastavi bez njega"),
+    column->addWidget(styledLabel(t.translate("NewClientWizard", "No NUI yet? Continue without it"),
                                   "bodySmall", "muted", page));
 
     unitsEditor_ = new UnitsEditor(units_, [this](QList<BusinessUnit> units) {
@@ -330,15 +325,15 @@ QWidget* NewClientWizard::contactStep()
     const Validators validators(l10n_);
     auto* page = new QWidget;
     QVBoxLayout* column = stepColumn(page, 12);
-    address_ = textFormField("address", t.pick("Adresa", "Address", "Adresa"), page);
-    city_ = textFormField("city", t.pick("Qyteti", "City", "Grad"), page);
+    address_ = textFormField("address", t.translate("NewClientWizard", "Address"), page);
+    city_ = textFormField("city", t.translate("NewClientWizard", "City"), page);
     column->addWidget(fieldRow({{address_, 2}, {city_, 1}}, page));
     email_ = textFormField("email", QStringLiteral("Email"), page);
     email_->input()->setInputMethodHints(Qt::ImhEmailCharactersOnly | Qt::ImhNoAutoUppercase);
     email_->setCheck([validators](const QString& text) {
         return text.trimmed().isEmpty() ? std::nullopt : validators.email(text);
     });
-    phone_ = textFormField("phone", t.pick("Telefoni", "Phone", "Telefon"), page);
+    phone_ = textFormField("phone", t.translate("NewClientWizard", "Phone"), page);
     column->addWidget(fieldRow({{email_, 1}, {phone_, 1}}, page));
     column->addStretch(1);
     return page;
@@ -350,7 +345,7 @@ QWidget* NewClientWizard::financeStep()
     const Validators validators(l10n_);
     auto* page = new QWidget;
     QVBoxLayout* column = stepColumn(page, 12);
-    vatRow_ = new AppToggleRow(t.pick("E regjistruar në TVSH", "Registered for VAT", "U sistemu PDV-a"), QString(), false,
+    vatRow_ = new AppToggleRow(t.translate("NewClientWizard", "Registered for VAT"), QString(), false,
                                [this](bool on) {
                                    registeredForVat_ = on;
                                    refresh();
@@ -358,13 +353,13 @@ QWidget* NewClientWizard::financeStep()
                                false, page);
     vatRow_->setObjectName(QStringLiteral("vatRegistered"));
     column->addWidget(vatRow_);
-    fiscalNumber_ = textFormField("fiscalNumber", t.pick("Numri fiskal", "Fiscal number", "Fiskalni broj"), page);
+    fiscalNumber_ = textFormField("fiscalNumber", t.translate("NewClientWizard", "Fiscal number"), page);
     fiscalNumber_->setCheck([validators](const QString& text) {
         return text.isEmpty() ? std::nullopt : validators.businessNumber(text);
     });
-    vatNumber_ = textFormField("vatNumber", t.pick("Numri i TVSH-së", "VAT number", "PDV broj"), page);
+    vatNumber_ = textFormField("vatNumber", t.translate("NewClientWizard", "VAT number"), page);
     column->addWidget(fieldRow({{fiscalNumber_, 1}, {vatNumber_, 1}}, page));
-    bank_ = textFormField("bank", t.pick("Banka", "Bank", "Banka"), page);
+    bank_ = textFormField("bank", t.translate("NewClientWizard", "Bank"), page);
     bankCompleter_ = new QCompleter(new QStringListModel(bank_), bank_);
     bankCompleter_->setObjectName(QStringLiteral("bankSuggestions"));
     bankCompleter_->setCaseSensitivity(Qt::CaseInsensitive);
@@ -413,16 +408,13 @@ QWidget* NewClientWizard::summaryStep()
     }, applyPart_);
     certificatePicker_->setObjectName(QStringLiteral("certificate"));
     apply->addWidget(certificatePicker_);
-    noteLabel_ = styledLabel(t.pick("Shënim për Merivane", "Note for Merivane", "Napomena za Merivane"), "labelLarge", "muted", applyPart_);
+    noteLabel_ = styledLabel(t.translate("NewClientWizard", "Note for Merivane"), "labelLarge", "muted", applyPart_);
     apply->addWidget(noteLabel_);
     note_ = twoLineField(QStringLiteral("note"), applyPart_);
-    note_->setPlaceholderText(t.pick("Diçka që duhet ta dimë: dy njësi, numër i ri TVSH-je…", "Anything we should know: two units, a new VAT number…",
-                                     "Nešto što treba da znamo: dve jedinice, novi PDV broj…"));
+    note_->setPlaceholderText(t.translate("NewClientWizard", "Anything we should know: two units, a new VAT number…"));
     apply->addWidget(note_);
-    reviewLine_ = styledLabel(t.pick("Merivane e shqyrton aplikimin dhe e hap kompaninë, zakonisht brenda ditës. Të njoftojmë me email.",
-                                     "Merivane reviews the application and opens the company, usually the same day. We let you know by "
-                                     "e-mail.",
-                                     "Merivane pregleda prijavu i otvara firmu, obično istog dana. Obaveštavamo vas e-poštom."),
+    reviewLine_ = styledLabel(t.translate("NewClientWizard", "Merivane reviews the application and opens the company, usually the same day. We let you know by "
+                                     "e-mail."),
                               "bodySmall", "muted", applyPart_);
     reviewLine_->setWordWrap(true);
     apply->addWidget(reviewLine_);
@@ -438,14 +430,14 @@ QWidget* NewClientWizard::footer()
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(10);
-    back_ = new QPushButton(t.pick("Kthehu", "Back", "Nazad"), row);
+    back_ = new QPushButton(t.translate("NewClientWizard", "Back"), row);
     back_->setObjectName(QStringLiteral("back"));
     back_->setProperty("variant", QStringLiteral("text"));
     back_->setAutoDefault(false);
     connect(back_, &QPushButton::clicked, this, [this] { back(); });
     layout->addWidget(back_);
     layout->addStretch(1);
-    cancel_ = new QPushButton(t.pick("Anulo", "Cancel", "Otkaži"), row);
+    cancel_ = new QPushButton(t.translate("NewClientWizard", "Cancel"), row);
     cancel_->setObjectName(QStringLiteral("cancel"));
     cancel_->setAutoDefault(false);
     connect(cancel_, &QPushButton::clicked, this, [this] {
@@ -488,11 +480,11 @@ void NewClientWizard::refresh()
     back_->setVisible(step_ > identity);
     const AppL10n& t = *l10n_;
     if (step_ < summary) {
-        primary_->setText(t.pick("Vazhdo", "Continue", "Nastavi"));
+        primary_->setText(t.translate("NewClientWizard", "Continue"));
         primary_->setIcon(iconOf(AppIcon::arrowForward, AppTheme::of(this).colors().onPrimary, 18));
     } else {
-        primary_->setText(applyMode_ ? t.pick("Dërgo aplikimin", "Send application", "Pošalji prijavu")
-                                     : t.pick("Krijo klientin", "Create client", "Kreiraj klijenta"));
+        primary_->setText(applyMode_ ? t.translate("NewClientWizard", "Send application")
+                                     : t.translate("NewClientWizard", "Create client"));
         primary_->setIcon(iconOf(AppIcon::check, AppTheme::of(this).colors().onPrimary, 18));
     }
     primary_->setEnabled(!busy_);
@@ -582,18 +574,18 @@ QList<std::pair<QString, QString>> NewClientWizard::summaryRows() const
             activities.append(activityLabel(t, code));
         units.append(unit.name + QStringLiteral(" (") + activities.join(QStringLiteral(", ")) + QLatin1Char(')'));
     }
-    const QString vatLabel = t.pick("Numri i TVSH-së", "VAT number", "PDV broj");
+    const QString vatLabel = t.translate("NewClientWizard", "VAT number");
     return {
-        {t.pick("Emri i kompanisë", "Company name", "Naziv firme"), name_->text() + QStringLiteral(" (") + legalForm_->currentText() + QLatin1Char(')')},
-        {t.pick("Njësitë e biznesit", "Business units", "Poslovne jedinice"), units.join(QStringLiteral(" · "))},
+        {t.translate("NewClientWizard", "Company name"), name_->text() + QStringLiteral(" (") + legalForm_->currentText() + QLatin1Char(')')},
+        {t.translate("NewClientWizard", "Business units"), units.join(QStringLiteral(" · "))},
         {QStringLiteral("NUI"), nui_->text()},
-        {t.pick("Numri fiskal", "Fiscal number", "Fiskalni broj"), fiscalNumber_->text()},
-        {t.pick("E regjistruar në TVSH", "Registered for VAT", "U sistemu PDV-a"),
-         registeredForVat_ ? vatLabel + QLatin1Char(' ') + vatNumber_->text() : t.pick("Të liruara / 0 %", "Exempt / 0 %", "Oslobođeno / 0 %")},
-        {t.pick("Adresa", "Address", "Adresa"), joinedNonEmpty({address_->text(), city_->text()}, QStringLiteral(", "))},
+        {t.translate("NewClientWizard", "Fiscal number"), fiscalNumber_->text()},
+        {t.translate("NewClientWizard", "Registered for VAT"),
+         registeredForVat_ ? vatLabel + QLatin1Char(' ') + vatNumber_->text() : t.translate("NewClientWizard", "Exempt / 0 %")},
+        {t.translate("NewClientWizard", "Address"), joinedNonEmpty({address_->text(), city_->text()}, QStringLiteral(", "))},
         {QStringLiteral("Email"), email_->text()},
-        {t.pick("Telefoni", "Phone", "Telefon"), phone_->text()},
-        {t.pick("Banka", "Bank", "Banka"), joinedNonEmpty({bank_->text(), iban_->text()}, QStringLiteral(" · "))},
+        {t.translate("NewClientWizard", "Phone"), phone_->text()},
+        {t.translate("NewClientWizard", "Bank"), joinedNonEmpty({bank_->text(), iban_->text()}, QStringLiteral(" · "))},
     };
 }
 
@@ -618,7 +610,7 @@ void NewClientWizard::failed(const std::optional<QString>& error)
 {
     busy_ = false;
     refresh();
-    const QString message = l10n_->pick("Diçka shkoi keq", "Something went wrong", "Nešto nije u redu") + QLatin1Char(' ') + error.value_or(QString());
+    const QString message = l10n_->translate("NewClientWizard", "Something went wrong") + QLatin1Char(' ') + error.value_or(QString());
     if (dialog_ && dialog_->parentWidget())
         showSnackBar(dialog_->parentWidget(), message);
 }
@@ -661,9 +653,7 @@ QCoro::Task<> NewClientWizard::create()
         }
         dialog->accept();
         if (window)
-            showSnackBar(window, l10n->pick("Aplikimi u dërgua. Kompania krijohet pasi të aprovohet.",
-                                            "Application sent. The company is created once approved.",
-                                            "Prijava je poslata. Firma se kreira kada bude odobrena."));
+            showSnackBar(window, l10n->translate("NewClientWizard", "Application sent. The company is created once approved."));
         co_return;
     }
 
@@ -686,7 +676,7 @@ QCoro::Task<> NewClientWizard::create()
         co_return;
     dialog->accept();
     if (window)
-        showSnackBar(window, l10n->pick("Klienti u krijua", "Client created", "Klijent kreiran"));
+        showSnackBar(window, l10n->translate("NewClientWizard", "Client created"));
     container->read(goRouterProvider)->goNamed(toName(AppRoute::clientPage), {{QStringLiteral("companyId"), *id}});
 }
 

@@ -13,7 +13,7 @@ namespace merivane {
 
 EmptyState* notInOfficeState(const AppL10n& t, QWidget* context)
 {
-    auto* companies = new QPushButton(t.pick("Kompanitë", "Companies", "Firme"));
+    auto* companies = new QPushButton(t.translate("NotInOfficeState", "Companies"));
     companies->setObjectName(QStringLiteral("toCompanies"));
     companies->setProperty("variant", QStringLiteral("outlined"));
     companies->setCursor(Qt::PointingHandCursor);
@@ -22,8 +22,7 @@ EmptyState* notInOfficeState(const AppL10n& t, QWidget* context)
             container->read(goRouterProvider)->goNamed(toName(AppRoute::companies));
     });
     auto* empty = new EmptyState(AppIcon::business,
-                                 t.pick("Ky klient nuk është në zyrën tënde.", "This client is not in your office.",
-                                        "Ovaj klijent nije u vašoj kancelariji."),
+                                 t.translate("NotInOfficeState", "This client is not in your office."),
                                  QString(), companies);
     empty->setObjectName(QStringLiteral("notInOffice"));
     return empty;

@@ -218,20 +218,15 @@ void WelcomeScreen::build(WidgetRef& ref)
     const Validators validators(l10n);
 
     const QColor accent = AppTheme::dark().colors().primary;
-    const QString steps[] = {l10n->pick("Llogaria", "Account", "Nalog"), l10n->pick("Kompania", "Company", "Firma"),
-                             l10n->pick("Aprovimi", "Approval", "Odobrenje")};
+    const QString steps[] = {l10n->translate("WelcomeScreen", "Account"), l10n->translate("WelcomeScreen", "Company"),
+                             l10n->translate("WelcomeScreen", "Approval")};
     strip_->setText(QStringLiteral("<span style='color:%1'>✓ %2</span> <span style='color:%1'>───</span> "
                                    "<span style='color:%1'><b>2</b> %3</span> <span style='color:#777'>─── 3 %4</span>")
                         .arg(accent.name(), steps[0], steps[1], steps[2]));
     strip_->setVisible(applyMode);
-    title_->setText(l10n->pick("Mirë se vini, ", "Welcome, ", "Dobro došli, ") + (user ? firstName(user->name) : QString()));
-    subtitle_->setText(l10n->pick("Regjistro biznesin tënd. Pas aprovimit hyn direkt në punë.",
-                                  "Register your business. Once approved you get straight to work.",
-                                  "Registrujte svoju firmu. Nakon odobrenja odmah počinjete s radom."));
-    hint_->setText(l10n->pick(
-        "Fillo ta shkruash emrin dhe zgjidhe nga regjistri i ARBK-së: NUI, qyteti dhe forma ligjore plotësohen vetë.",
-        "Start typing the name and pick it from the ARBK register: NUI, town and legal form fill in by themselves.",
-        "Počnite da kucate ime i izaberite ga iz ARBK registra: NUI, grad i pravni oblik se popunjavaju sami."));
+    title_->setText(l10n->translate("WelcomeScreen", "Welcome, ") + (user ? firstName(user->name) : QString()));
+    subtitle_->setText(l10n->translate("WelcomeScreen", "Register your business. Once approved you get straight to work."));
+    hint_->setText(l10n->translate("WelcomeScreen", "Start typing the name and pick it from the ARBK register: NUI, town and legal form fill in by themselves."));
     name_->setLabel(l10n->companyName());
     name_->setCheck([validators](const QString& text) { return validators.required(text); });
     legalFormLabel_->setText(l10n->legalForm());
@@ -240,21 +235,16 @@ void WelcomeScreen::build(WidgetRef& ref)
     for (TextFormField* number : {nui_, fiscalNumber_})
         number->setCheck([validators](const QString& text) { return validators.businessNumber(text); });
     city_->setLabel(l10n->city());
-    setToggleTexts(vatRow_, l10n->pick("E regjistruar në TVSH", "Registered for VAT", "U sistemu PDV-a"), QString());
-    setToggleTexts(accountantRow_, l10n->pick("A keni kontabilist?", "Do you have an accountant?", "Imate li računovođu?"),
-                   l10n->pick("Shkruaj email-in e tij; pasi ta hapim kompaninë, i dërgojmë ftesën të punojë brenda saj.",
-                              "Enter their email; once the company is opened, we invite them to work inside it.",
-                              "Upiši njegov email; kad otvorimo firmu, šaljemo mu poziv da radi u njoj."));
+    setToggleTexts(vatRow_, l10n->translate("WelcomeScreen", "Registered for VAT"), QString());
+    setToggleTexts(accountantRow_, l10n->translate("WelcomeScreen", "Do you have an accountant?"),
+                   l10n->translate("WelcomeScreen", "Enter their email; once the company is opened, we invite them to work inside it."));
     vatNumber_->setLabel(l10n->vatNumber() + QStringLiteral(" *"));
     vatNumber_->setCheck([validators](const QString& text) { return validators.required(text); });
-    accountantEmail_->setLabel(l10n->pick("Email-i i kontabilistit", "Accountant's email", "Email računovođe") + QStringLiteral(" *"));
+    accountantEmail_->setLabel(l10n->translate("WelcomeScreen", "Accountant's email") + QStringLiteral(" *"));
     accountantEmail_->setCheck(validators.emailCheck());
-    reviewNote_->setText(l10n->pick(
-        "Merivane e shqyrton aplikimin dhe e hap kompaninë, zakonisht brenda ditës. Të njoftojmë me email.",
-        "Merivane reviews the application and opens the company, usually the same day. We let you know by e-mail.",
-        "Merivane pregleda prijavu i otvara firmu, obično istog dana. Obaveštavamo vas e-poštom."));
-    save_->setLabel(applyMode ? l10n->pick("Dërgo aplikimin", "Send application", "Pošalji prijavu")
-                              : l10n->pick("Vazhdo", "Continue", "Nastavi"));
+    reviewNote_->setText(l10n->translate("WelcomeScreen", "Merivane reviews the application and opens the company, usually the same day. We let you know by e-mail."));
+    save_->setLabel(applyMode ? l10n->translate("WelcomeScreen", "Send application")
+                              : l10n->translate("WelcomeScreen", "Continue"));
     signOut_->setToolTip(l10n->signOut());
     applyOnly_->setVisible(applyMode);
     unitsEditor_->setOptions(UnitsEditor::Options {applyMode, showUnitErrors_});
@@ -351,9 +341,7 @@ void WelcomeScreen::sendApplication(Company company)
                 stopWithError(errorMessageOf(state.errorPtr()));
             return;
         }
-        showSnackBar(this, l10nFor(this)->pick("Aplikimi u dërgua. Kompania krijohet pasi të aprovohet.",
-                                               "Application sent. The company is created once approved.",
-                                               "Prijava je poslata. Firma se kreira kada bude odobrena."));
+        showSnackBar(this, l10nFor(this)->translate("WelcomeScreen", "Application sent. The company is created once approved."));
         finish();
     });
 }
@@ -410,8 +398,7 @@ void WelcomeScreen::stopWithError(const QString& message)
     // The page keeps its inputs; pressing the button again completes what is missing.
     busy_ = false;
     refresh();
-    const QString lead = l10nFor(this)->pick("Regjistrimi nuk përfundoi. Provo përsëri.", "The registration did not finish. Try again.",
-                                             "Registracija nije završena. Pokušajte ponovo.");
+    const QString lead = l10nFor(this)->translate("WelcomeScreen", "The registration did not finish. Try again.");
     showSnackBar(this, message.isEmpty() ? lead : lead + QStringLiteral(" (") + message + QStringLiteral(")"));
 }
 

@@ -121,7 +121,7 @@ void ComplianceCard::build(WidgetRef& ref)
 
 void ComplianceCard::showFindings(const AppL10n& l10n)
 {
-    QString heading = l10n.pick("Kontrollet", "Checks", "Provere");
+    QString heading = l10n.translate("ComplianceCard", "Checks");
     if (!findings_.isEmpty())
         heading += QStringLiteral(" · ") + findingsPhrase(l10n, findings_.size());
     auto* title = new SectionTitle(heading, findings_.isEmpty() ? nullptr : chipsFor(l10n), this);
@@ -150,9 +150,9 @@ QWidget* ComplianceCard::chipsFor(const AppL10n& l10n)
         IssueSeverity severity;
         QString word;
         const char* name;
-    } kinds[] {{IssueSeverity::error, l10n.pick("gabime", "errors", "greške"), "errorsChip"},
-               {IssueSeverity::warning, l10n.pick("paralajmërime", "warnings", "upozorenja"), "warningsChip"},
-               {IssueSeverity::info, l10n.pick("shënime", "notes", "napomene"), "notesChip"}};
+    } kinds[] {{IssueSeverity::error, l10n.translate("ComplianceCard", "errors"), "errorsChip"},
+               {IssueSeverity::warning, l10n.translate("ComplianceCard", "warnings"), "warningsChip"},
+               {IssueSeverity::info, l10n.translate("ComplianceCard", "notes"), "notesChip"}};
     for (const auto& kind : kinds) {
         const qsizetype n = counts[int(kind.severity)];
         if (n == 0)
@@ -213,16 +213,12 @@ QWidget* ComplianceCard::nothingToFlag(const AppL10n& l10n)
     row->addWidget(glyphLabel(verifiedMark, good, content), 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    auto* text = styledLabel(l10n.pick("Asnjë vërejtje. Librat i kalojnë të gjitha kontrollet e rregullores.",
-                                       "Nothing to flag. The books pass every check in the rule book.",
-                                       "Nema primedbi. Knjige prolaze sve provere iz pravilnika."),
+    auto* text = styledLabel(l10n.translate("ComplianceCard", "Nothing to flag. The books pass every check in the rule book."),
                              "bodyMedium", nullptr, content);
     text->setObjectName(QStringLiteral("message"));
     text->setWordWrap(true);
     texts->addWidget(text);
-    auto* note = styledLabel(l10n.pick("Rregulla nga ligji, të kontrolluara në çdo ndryshim. Jo model: pa kosto, pa hamendje.",
-                                       "Rules from the law, run on every change. Not a model: no cost, no guessing.",
-                                       "Pravila iz zakona, proveravaju se pri svakoj promeni. Nije model: bez troška, bez nagađanja."),
+    auto* note = styledLabel(l10n.translate("ComplianceCard", "Rules from the law, run on every change. Not a model: no cost, no guessing."),
                              "bodySmall", "muted", content);
     note->setObjectName(QStringLiteral("note"));
     note->setWordWrap(true);

@@ -163,8 +163,8 @@ private:
 QString daysText(const AppL10n& l10n, int days)
 {
     if (days == 0)
-        return l10n.pick("Sot", "Due today", "Danas");
-    return l10n.count(days, {"%1 ditë", "%1 ditë"}, {"%1 day left", "%1 days left"}, {"%1 dan", "%1 dana", "%1 dana"});
+        return l10n.translate("DashboardScreen", "Due today");
+    return l10n.translate("DashboardScreen", "%n days left", nullptr, days);
 }
 
 void clearLayout(QLayout* layout)
@@ -205,11 +205,10 @@ QString DashboardScreen::longDate(QDate date, const QString& languageCode)
 QString DashboardScreen::comparisonText(const AppL10n& l10n, const Comparison& comparison)
 {
     if (!comparison.percent)
-        return l10n.pick("pa muaj të kaluar për krahasim", "no last month to compare", "nema prošlog meseca za poređenje");
+        return l10n.translate("DashboardScreen", "no last month to compare");
     const qint64 p = *comparison.percent;
     const QString signedP = (p >= 0 ? QStringLiteral("+") : QString()) + QString::number(p);
-    return l10n.pick(signedP + QString::fromUtf8(" % nga muaji i kaluar"), signedP + QStringLiteral(" % vs last month"),
-                     signedP + QStringLiteral(" % u odnosu na prošli mesec"));
+    return l10n.translate("DashboardScreen", "%1 % vs last month").arg(signedP);
 }
 
 void DashboardScreen::goTo(const QString& route, const QMap<QString, QString>& parameters)
@@ -267,14 +266,13 @@ void DashboardScreen::build(WidgetRef& ref)
 
 QWidget* DashboardScreen::emptyPage(const AppL10n& l10n)
 {
-    auto* add = new QPushButton(glyphOf(AppIcon::add) + QStringLiteral("  ") + l10n.pick("Shto kompani", "Add company", "Dodaj firmu"));
+    auto* add = new QPushButton(glyphOf(AppIcon::add) + QStringLiteral("  ") + l10n.translate("DashboardScreen", "Add company"));
     add->setObjectName(QStringLiteral("addCompany"));
     add->setProperty("variant", QStringLiteral("filled"));
     add->setCursor(Qt::PointingHandCursor);
     connect(add, &QPushButton::clicked, this, [this] { goTo(toName(AppRoute::companyNew)); });
-    auto* empty = new EmptyState(AppIcon::business, l10n.pick("Ende asnjë kompani", "No company yet", "Još nema firme"),
-                                 l10n.pick("Shto kompaninë e parë që i mban librat.", "Add the first company you keep the books for.",
-                                           "Dodaj prvu firmu čije knjige vodiš."),
+    auto* empty = new EmptyState(AppIcon::business, l10n.translate("DashboardScreen", "No company yet"),
+                                 l10n.translate("DashboardScreen", "Add the first company you keep the books for."),
                                  add);
     empty->setObjectName(QStringLiteral("noCompany"));
     return empty;
@@ -316,21 +314,19 @@ QList<TodayRow> DashboardScreen::todayRowsFor(const AppL10n& l10n, const Company
     QList<TodayRow> rows;
     const qsizetype n = figures_.errors + figures_.warnings;
     if (n > 0) {
-        const QString count = QString::number(n);
         rows.append({QStringLiteral("checks"), char16_t(rulesIcon),
-                     l10n.pick("Kontrolli i librave gjeti " + count + " probleme", "The book check found " + count + " problems",
-                               "Provera knjiga našla je " + count + " problema"),
-                     QString::number(figures_.errors) + QLatin1Char(' ') + l10n.pick("gabime", "errors", "greške").toLower() + QStringLiteral(" · ")
+                     l10n.translate("DashboardScreen", "The book check found %n problems", nullptr, n),
+                     QString::number(figures_.errors) + QLatin1Char(' ') + l10n.translate("DashboardScreen", "errors").toLower() + QStringLiteral(" · ")
                          + QString::number(figures_.warnings) + QLatin1Char(' ')
-                         + l10n.pick("paralajmërime", "warnings", "upozorenja").toLower(),
-                     QString(), figures_.errors >= 1 ? colours.error : amber, l10n.pick("Hap kontrollin", "Open the check", "Otvori proveru"),
+                         + l10n.translate("DashboardScreen", "warnings").toLower(),
+                     QString(), figures_.errors >= 1 ? colours.error : amber, l10n.translate("DashboardScreen", "Open the check"),
                      [self] {
                          if (self)
                              self->openCheckSheet();
                      }});
     } else {
         rows.append({QStringLiteral("checks"), char16_t(verifiedIcon),
-                     l10n.pick("Kontrolli i librave nuk gjeti asgjë", "The book check found nothing", "Provera knjiga nije našla ništa"),
+                     l10n.translate("DashboardScreen", "The book check found nothing"),
                      QString(), QString(), colours.good, QString(), {}});
     }
     const bool accounting = company.has(CompanyModule::accounting);
@@ -338,25 +334,21 @@ QList<TodayRow> DashboardScreen::todayRowsFor(const AppL10n& l10n, const Company
         const QString month = formatMonth(figures_.previousMonth, languageCode);
         const bool submitted = figures_.vatSubmitted;
         rows.append({QStringLiteral("vat"), char16_t(percentIcon),
-                     submitted ? l10n.pick("Deklarata e TVSH-së për " + month + ": e dorëzuar", "VAT return for " + month + ": submitted",
-                                           "PDV prijava za " + month + ": predata")
-                               : l10n.pick("Deklarata e TVSH-së për " + month + ": ende jo", "VAT return for " + month + ": not yet",
-                                           "PDV prijava za " + month + ": još nije"),
-                     l10n.pick("TVSH për pagesë", "VAT due", "PDV za uplatu") + QLatin1Char(' ') + formatMoney(figures_.vatReturn.payable()),
-                     QString(), submitted ? colours.good : amber, submitted ? QString() : l10n.pick("TVSH", "VAT", "PDV"), go(AppRoute::vat)});
+                     (submitted ? l10n.translate("DashboardScreen", "VAT return for %1: submitted")
+                                : l10n.translate("DashboardScreen", "VAT return for %1: not yet"))
+                         .arg(month),
+                     l10n.translate("DashboardScreen", "VAT due") + QLatin1Char(' ') + formatMoney(figures_.vatReturn.payable()),
+                     QString(), submitted ? colours.good : amber, submitted ? QString() : l10n.translate("DashboardScreen", "VAT"), go(AppRoute::vat)});
     }
     if (profile.deviceCount > 0) {
         const QString at = figures_.lastCouponAt ? figures_.lastCouponAt->toString(QStringLiteral("HH:mm")) : QString();
         const QString d = QString::number(profile.deviceCount);
         rows.append({QStringLiteral("fiscal"), char16_t(qrIcon),
                      figures_.couponsToday > 0
-                         ? l10n.count(figures_.couponsToday, {"%1 kupon fiskal sot", "%1 kupona fiskalë sot"},
-                                      {"%1 fiscal coupon today", "%1 fiscal coupons today"},
-                                      {"%1 fiskalni račun danas", "%1 fiskalna računa danas", "%1 fiskalnih računa danas"})
-                               + l10n.pick(" · i fundit në ", " · last at ", " · poslednji u ") + at
-                         : l10n.pick("Asnjë kupon fiskal sot", "No fiscal coupon today", "Nema fiskalnog računa danas"),
-                     l10n.pick(QString::fromUtf8("Velmorin · ") + d + QString::fromUtf8(" Arkë SEF"), "Velmorin · " + d + " SEF till",
-                               "Velmorin · " + d + " SEF kasa"),
+                         ? l10n.translate("DashboardScreen", "%n fiscal coupons today", nullptr, figures_.couponsToday)
+                               + l10n.translate("DashboardScreen", " · last at ") + at
+                         : l10n.translate("DashboardScreen", "No fiscal coupon today"),
+                     l10n.translate("DashboardScreen", "Velmorin · %1 SEF till").arg(d),
                      QString(), figures_.couponsToday > 0 ? colours.good : colours.muted, QStringLiteral("Velmorin"),
                      go(AppRoute::clientFiscal, {{QStringLiteral("companyId"), company.id}})});
     }
@@ -377,7 +369,7 @@ QWidget* DashboardScreen::quickActions(const AppL10n& l10n)
     auto* row = new QHBoxLayout(strip);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(10);
-    row->addWidget(label(l10n.pick("Veprime të shpejta", "Quick actions", "Brze radnje").toUpper(), "labelSmall", "muted", strip));
+    row->addWidget(label(l10n.translate("DashboardScreen", "Quick actions").toUpper(), "labelSmall", "muted", strip));
     const AppColors c = AppTheme::of(this).colors();
     const struct {
         AppIcon icon;
@@ -385,11 +377,11 @@ QWidget* DashboardScreen::quickActions(const AppL10n& l10n)
         QColor colour;
         AppRoute route;
     } actions[] {
-        {AppIcon::receipt, l10n.pick("Faturë e re", "New invoice", "Nova faktura"), c.primary, AppRoute::saleNew},
-        {AppIcon::description, l10n.pick("Blerje e re", "New purchase", "Nova nabavka"), c.error, AppRoute::purchaseNew},
-        {itemIcon, l10n.pick("Artikull i ri", "New item", "Novi artikal"), amber, AppRoute::items},
-        {bankIcon, l10n.pick("Transaksion bankar", "Bank transaction", "Bankovna transakcija"), c.secondary, AppRoute::bank},
-        {AppIcon::personAdd, l10n.pick("Klient i ri", "New customer", "Novi klijent"), c.tertiary, AppRoute::partners},
+        {AppIcon::receipt, l10n.translate("DashboardScreen", "New invoice"), c.primary, AppRoute::saleNew},
+        {AppIcon::description, l10n.translate("DashboardScreen", "New purchase"), c.error, AppRoute::purchaseNew},
+        {itemIcon, l10n.translate("DashboardScreen", "New item"), amber, AppRoute::items},
+        {bankIcon, l10n.translate("DashboardScreen", "Bank transaction"), c.secondary, AppRoute::bank},
+        {AppIcon::personAdd, l10n.translate("DashboardScreen", "New customer"), c.tertiary, AppRoute::partners},
     };
     for (const auto& action : actions) {
         auto* chip = new QPushButton(glyphOf(action.icon) + QStringLiteral("  ") + action.text, strip);
@@ -418,28 +410,26 @@ QList<DashboardTile> DashboardScreen::tilesFor(const AppL10n& l10n, const Compan
     const QString month = formatMonth(now_.date(), languageCode);
     const DashboardFigures& f = figures_;
     QList<DashboardTile> tiles {
-        {QStringLiteral("revenue"), l10n.pick("Të ardhurat", "Revenue", "Prihodi"),
-         l10n.pick("Faturat e shitjes", "Sales invoices", "Izlazne fakture") + QStringLiteral(" · ") + month, QColor(), f.revenue, colours.good,
+        {QStringLiteral("revenue"), l10n.translate("DashboardScreen", "Revenue"),
+         l10n.translate("DashboardScreen", "Sales invoices") + QStringLiteral(" · ") + month, QColor(), f.revenue, colours.good,
          compare(f.revenue, f.lastRevenue)},
-        {QStringLiteral("expenses"), l10n.pick("Shpenzimet", "Expenses", "Rashodi"),
-         l10n.pick("Blerjet", "Purchases", "Nabavke") + QStringLiteral(" · ") + month, QColor(), f.expenses, colours.error,
+        {QStringLiteral("expenses"), l10n.translate("DashboardScreen", "Expenses"),
+         l10n.translate("DashboardScreen", "Purchases") + QStringLiteral(" · ") + month, QColor(), f.expenses, colours.error,
          compare(f.expenses, f.lastExpenses, true)},
-        {QStringLiteral("result"), l10n.pick("Rezultati", "Result", "Rezultat"), month, QColor(), f.result(), amber,
+        {QStringLiteral("result"), l10n.translate("DashboardScreen", "Result"), month, QColor(), f.result(), amber,
          compare(f.result(), f.lastResult())},
     };
     const QString receivables = f.overdueSales >= 1
-        ? l10n.count(f.overdueSales, {"%1 e vonuar", "%1 të vonuara"}, {"%1 overdue", "%1 overdue"},
-                     {"%1 u kašnjenju", "%1 u kašnjenju", "%1 u kašnjenju"})
-        : l10n.count(f.openSales, {"%1 faturë shitjeje", "%1 fatura shitjeje"}, {"%1 sales invoice", "%1 sales invoices"},
-                     {"%1 izlazna faktura", "%1 izlazne fakture", "%1 izlaznih faktura"});
-    tiles.append({QStringLiteral("receivables"), l10n.pick("Për arkëtim", "Open receivables", "Potraživanja"), receivables,
+        ? l10n.translate("DashboardScreen", "%n overdue", nullptr, f.overdueSales)
+        : l10n.translate("DashboardScreen", "%n sales invoices", nullptr, f.openSales);
+    tiles.append({QStringLiteral("receivables"), l10n.translate("DashboardScreen", "Open receivables"), receivables,
                   f.overdueSales >= 1 ? colours.error : colours.muted, f.openReceivables, f.overdueSales >= 1 ? colours.error : colours.muted,
                   std::nullopt});
-    tiles.append({QStringLiteral("payables"), l10n.pick("Për pagesë", "Open payables", "Obaveze"),
-                  QString::number(f.openPurchases) + QLatin1Char(' ') + l10n.pick("Blerjet", "Purchases", "Nabavke").toLower(), QColor(),
+    tiles.append({QStringLiteral("payables"), l10n.translate("DashboardScreen", "Open payables"),
+                  QString::number(f.openPurchases) + QLatin1Char(' ') + l10n.translate("DashboardScreen", "Purchases").toLower(), QColor(),
                   f.openPayables, colours.muted, std::nullopt});
     if (company.isVatRegistered)
-        tiles.append({QStringLiteral("vatDue"), l10n.pick("TVSH për pagesë", "VAT due", "PDV za uplatu"), f.vatReturn.periodLabel(), QColor(),
+        tiles.append({QStringLiteral("vatDue"), l10n.translate("DashboardScreen", "VAT due"), f.vatReturn.periodLabel(), QColor(),
                       f.vatReturn.payable(), amber, std::nullopt});
     return tiles;
 }
@@ -531,12 +521,12 @@ QWidget* DashboardScreen::chartAndStock(const AppL10n& l10n, const QString& lang
     head->addWidget(glyph(chartIcon, colours.good, 20, chart), 0, Qt::AlignTop);
     auto* titles = new QVBoxLayout;
     titles->setSpacing(1);
-    titles->addWidget(label(l10n.pick("Të ardhura vs shpenzime", "Revenue vs expenses", "Prihodi i rashodi"), "titleSmall", nullptr, chart));
-    titles->addWidget(label(l10n.pick("Gjashtë muajt e fundit, nga librat", "Last six months, from the books", "Poslednjih šest meseci, iz knjiga"),
+    titles->addWidget(label(l10n.translate("DashboardScreen", "Revenue vs expenses"), "titleSmall", nullptr, chart));
+    titles->addWidget(label(l10n.translate("DashboardScreen", "Last six months, from the books"),
                             "bodySmall", "muted", chart));
     head->addLayout(titles, 1);
-    for (const auto& [colour, text] : {std::pair {colours.good, l10n.pick("Të ardhurat", "Revenue", "Prihodi")},
-                                       std::pair {colours.error, l10n.pick("Shpenzimet", "Expenses", "Rashodi")}}) {
+    for (const auto& [colour, text] : {std::pair {colours.good, l10n.translate("DashboardScreen", "Revenue")},
+                                       std::pair {colours.error, l10n.translate("DashboardScreen", "Expenses")}}) {
         auto* key = new QLabel;
         key->setFixedSize(10, 10);
         key->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px;").arg(colour.name()));
@@ -557,13 +547,13 @@ QWidget* DashboardScreen::chartAndStock(const AppL10n& l10n, const QString& lang
     auto* stockHead = new QHBoxLayout;
     stockHead->setSpacing(8);
     stockHead->addWidget(glyph(boxIcon, amber, 20, stock));
-    stockHead->addWidget(label(l10n.pick("Stoku", "Stock", "Zalihe"), "titleSmall", nullptr, stock), 1);
-    auto* see = label(l10n.pick("Shiko stokun", "See the stock", "Vidi zalihe") + QStringLiteral(" ") + glyphOf(AppIcon::arrowForward),
+    stockHead->addWidget(label(l10n.translate("DashboardScreen", "Stock"), "titleSmall", nullptr, stock), 1);
+    auto* see = label(l10n.translate("DashboardScreen", "See the stock") + QStringLiteral(" ") + glyphOf(AppIcon::arrowForward),
                       "labelMedium", nullptr, stock);
     see->setStyleSheet(colourCss(amber));
     stockHead->addWidget(see);
     stockColumn->addLayout(stockHead);
-    stockColumn->addWidget(label(l10n.pick("Vlera e stokut", "Stock value", "Vrednost zaliha"), "bodySmall", "muted", stock));
+    stockColumn->addWidget(label(l10n.translate("DashboardScreen", "Stock value"), "bodySmall", "muted", stock));
     auto* value = new FigureLabel(formatMoney(figures_.stockValue));
     value->setObjectName(QStringLiteral("stockValue"));
     stockColumn->addWidget(value);
@@ -574,17 +564,14 @@ QWidget* DashboardScreen::chartAndStock(const AppL10n& l10n, const QString& lang
         pill->setObjectName(QString::fromLatin1(name));
         flow->addWidget(pill);
     };
-    addPill(l10n.count(figures_.stockedItems, {"%1 artikull", "%1 artikuj"}, {"%1 item", "%1 items"}, {"%1 artikal", "%1 artikla", "%1 artikala"}),
+    addPill(l10n.translate("DashboardScreen", "%n items", nullptr, figures_.stockedItems),
             PillTone::neutral, "itemsPill");
     if (figures_.outOfStock > 0) {
-        addPill(l10n.count(figures_.outOfStock, {"%1 artikull pa stok", "%1 artikuj pa stok"}, {"%1 item out of stock", "%1 items out of stock"},
-                           {"%1 artikal bez zaliha", "%1 artikla bez zaliha", "%1 artikala bez zaliha"}),
+        addPill(l10n.translate("DashboardScreen", "%n items out of stock", nullptr, figures_.outOfStock),
                 PillTone::warning, "outOfStockPill");
     }
     if (sefOnly) {
-        addPill(l10n.count(figures_.invoicesThisMonth, {"%1 faturë këtë muaj", "%1 fatura këtë muaj"},
-                           {"%1 invoice this month", "%1 invoices this month"},
-                           {"%1 faktura ovog meseca", "%1 fakture ovog meseca", "%1 faktura ovog meseca"}),
+        addPill(l10n.translate("DashboardScreen", "%n invoices this month", nullptr, figures_.invoicesThisMonth),
                 PillTone::accent, "invoicesThisMonthPill");
     }
     stockColumn->addWidget(pills);
@@ -607,7 +594,7 @@ QWidget* DashboardScreen::recentAndDeadlines(const AppL10n& l10n)
     const auto l10nPtr = ref().read(appL10nProvider);
     auto* row = new AdaptiveRow([](const QWidget* w) { return w->width() < 900; }, {3, 2});
     const auto viewAll = [this, &l10n](AppRoute route, const char* name) {
-        auto* button = new QPushButton(l10n.pick("Shiko të gjitha", "View all", "Vidi sve"));
+        auto* button = new QPushButton(l10n.translate("DashboardScreen", "View all"));
         button->setObjectName(QString::fromLatin1(name));
         button->setProperty("variant", QStringLiteral("text"));
         button->setCursor(Qt::PointingHandCursor);
@@ -620,12 +607,11 @@ QWidget* DashboardScreen::recentAndDeadlines(const AppL10n& l10n)
     auto* recentColumn = new QVBoxLayout(recent);
     recentColumn->setContentsMargins(0, 0, 0, 0);
     recentColumn->setSpacing(8);
-    recentColumn->addWidget(new SectionTitle(l10n.pick("Faturat e fundit", "Recent invoices", "Poslednje fakture"),
+    recentColumn->addWidget(new SectionTitle(l10n.translate("DashboardScreen", "Recent invoices"),
                                              viewAll(AppRoute::sales, "viewAllInvoices")));
     if (figures_.recentInvoices.isEmpty()) {
-        auto* empty = new EmptyState(AppIcon::receipt, l10n.pick("Ende asnjë faturë", "No invoices yet", "Još nema faktura"),
-                                     l10n.pick("Krijo faturën e parë për këtë kompani.", "Create the first invoice for this company.",
-                                               "Napravi prvu fakturu za ovu firmu."));
+        auto* empty = new EmptyState(AppIcon::receipt, l10n.translate("DashboardScreen", "No invoices yet"),
+                                     l10n.translate("DashboardScreen", "Create the first invoice for this company."));
         empty->setObjectName(QStringLiteral("noInvoices"));
         recentColumn->addWidget(new AppCard(empty));
     }
@@ -645,7 +631,7 @@ QWidget* DashboardScreen::recentAndDeadlines(const AppL10n& l10n)
     auto* deadlineColumn = new QVBoxLayout(deadlines);
     deadlineColumn->setContentsMargins(0, 0, 0, 0);
     deadlineColumn->setSpacing(8);
-    deadlineColumn->addWidget(new SectionTitle(l10n.pick("Afatet e ardhshme", "Upcoming deadlines", "Predstojeći rokovi"),
+    deadlineColumn->addWidget(new SectionTitle(l10n.translate("DashboardScreen", "Upcoming deadlines"),
                                                viewAll(AppRoute::deadlines, "viewAllDeadlines")));
     for (const Deadline& deadline : figures_.deadlines) {
         const int days = deadline.daysLeft(now_.date());

@@ -6,9 +6,9 @@ namespace merivane {
 QString instalmentTitle(const AppL10n& l10n, const InstalmentTitle& instalment)
 {
     if (instalment.n == 0)
-        return l10n.pick("Paradhënia %1 % · marrëveshja me ATK", "Down payment %1 % · agreement with ATK", "Učešće %1 % · sporazum sa PAK")
+        return l10n.translate("DeadlineTitles", "Down payment %1 % · agreement with ATK")
             .arg(QString::number(instalment.downPercent, 'f', 0));
-    QString text = l10n.pick("Kësti %1/%2 · marrëveshja me ATK", "Instalment %1/%2 · agreement with ATK", "Rata %1/%2 · sporazum sa PAK")
+    QString text = l10n.translate("DeadlineTitles", "Instalment %1/%2 · agreement with ATK")
                        .arg(instalment.n)
                        .arg(instalment.months);
     if (!instalment.taxKind.isEmpty())
@@ -22,22 +22,19 @@ QString deadlineTitle(const AppL10n& l10n, const Deadline& deadline)
         return instalmentTitle(l10n, *deadline.instalment);
     const QString& code = deadline.code;
     if (code == QLatin1String("TV"))
-        return l10n.pick("Deklarata e TVSH-së dhe librat (EDI)", "VAT return and books (EDI)", "Prijava PDV-a i knjige (EDI)");
+        return l10n.translate("DeadlineTitles", "VAT return and books (EDI)");
     if (code == QLatin1String("WM"))
-        return l10n.pick("Tatimi në paga dhe kontributet (WM/CM)", "Wage tax and contributions (WM/CM)", "Porez na platu i doprinosi (WM/CM)");
+        return l10n.translate("DeadlineTitles", "Wage tax and contributions (WM/CM)");
     if (code == QLatin1String("WR"))
-        return l10n.pick("Tatimi në burim mbi qiranë (WR)", "Tax withheld on rent (WR)", "Porez po odbitku na zakup (WR)");
+        return l10n.translate("DeadlineTitles", "Tax withheld on rent (WR)");
     if (code == QLatin1String("QL"))
-        return l10n.pick("Pagesa paraprake e tatimit në fitim (QL)", "Profit tax advance (QL)", "Akontacija poreza na dobit (QL)");
+        return l10n.translate("DeadlineTitles", "Profit tax advance (QL)");
     if (code == QLatin1String("IL"))
-        return l10n.pick("Pagesa paraprake e tatimit në të ardhura (IL)", "Income tax advance (IL)", "Akontacija poreza na dohodak (IL)");
+        return l10n.translate("DeadlineTitles", "Income tax advance (IL)");
     if (code == QLatin1String("CD"))
-        return l10n.pick("Deklarata vjetore e tatimit në fitim (CD) dhe pasqyrat financiare",
-                         "Annual profit tax return (CD) and financial statements",
-                         "Godišnja prijava poreza na dobit (CD) i finansijski izveštaji");
+        return l10n.translate("DeadlineTitles", "Annual profit tax return (CD) and financial statements");
     if (code == QLatin1String("PD"))
-        return l10n.pick("Deklarata vjetore e tatimit në të ardhura (PD)", "Annual income tax return (PD)",
-                         "Godišnja prijava poreza na dohodak (PD)");
+        return l10n.translate("DeadlineTitles", "Annual income tax return (PD)");
     return deadline.title;
 }
 

@@ -36,14 +36,13 @@ QString stateText(const AppL10n& t, const AgreementStanding& standing)
     switch (standing.state) {
     case AgreementState::settled:
     case AgreementState::allPaid:
-        return t.pick("E përmbushur", "Settled", "Izmiren");
+        return t.translate("AgreementsSection", "Settled");
     case AgreementState::broken:
-        return t.pick("E prishur nga ATK", "Voided by ATK", "Poništen od PAK");
+        return t.translate("AgreementsSection", "Voided by ATK");
     case AgreementState::overdue:
-        return t.count(standing.overdueCount, {"%1 këst i vonuar", "%1 këste të vonuara"}, {"%1 instalment overdue", "%1 instalments overdue"},
-                       {"%1 rata u kašnjenju", "%1 rate u kašnjenju", "%1 rata u kašnjenju"});
+        return t.translate("AgreementsSection", "%n instalments overdue", nullptr, standing.overdueCount);
     case AgreementState::next:
-        return t.pick("Kësti i radhës", "Next instalment", "Sledeća rata") + QStringLiteral(": ") + formatDate(standing.next->due)
+        return t.translate("AgreementsSection", "Next instalment") + QStringLiteral(": ") + formatDate(standing.next->due)
             + QStringLiteral(" · ") + formatMoney(standing.next->amount);
     }
     return {};
@@ -63,13 +62,7 @@ const char* stateColour(const AgreementStanding& standing)
 
 QString paidText(const AppL10n& t, const TaxAgreement& agreement)
 {
-    const QString paid = formatMoney(agreement.paid());
-    const QString total = formatMoney(agreement.total);
-    if (t.localeName() == QLatin1String("sq"))
-        return QStringLiteral("Paguar ") + paid + QStringLiteral(" nga ") + total;
-    if (t.localeName() == QLatin1String("sr"))
-        return QStringLiteral("Plaćeno ") + paid + QStringLiteral(" od ") + total;
-    return paid + QStringLiteral(" of ") + total + QStringLiteral(" paid");
+    return t.translate("AgreementsSection", "%1 of %2 paid").arg(formatMoney(agreement.paid()), formatMoney(agreement.total));
 }
 
 QString termsText(const TaxAgreement& agreement)
@@ -88,16 +81,11 @@ QString explanation(const AppL10n& t)
 {
     const QString down = QString::number(defaultDownPercent);
     const QString months = QString::number(defaultMonths);
-    return t.pick("Borxhi paguhet me këste: ", "The debt is paid in instalments: ", "Dug se plaća na rate: ") + down
-        + t.pick(" % në ditën e marrëveshjes, pjesa tjetër në ", " % on the day of the agreement, the rest in ",
-                 " % na dan sporazuma, ostatak u ")
+    return t.translate("AgreementsSection", "The debt is paid in instalments: ") + down
+        + t.translate("AgreementsSection", " % on the day of the agreement, the rest in ")
         + months
-        + t.pick(" këste mujore. Sa respektohet, interesi ndalet (neni 24.5) dhe gjobat zbriten 50 % (neni 110.4); një këst i "
-                 "humbur e kthen interesin dhe ATK mund t'i bllokojë prapë mjetet (neni 24.6). Ligji 08/L-257.",
-                 " monthly instalments. While it is kept, interest stops (art. 24.5) and fines come down 50 % (art. 110.4); a "
-                 "missed instalment brings the interest back and ATK may block the accounts again (art. 24.6). Law 08/L-257.",
-                 " mesečnih rata. Dok se poštuje, kamata ne teče (čl. 24.5) i kazne se smanjuju 50 % (čl. 110.4); propuštena rata "
-                 "vraća kamatu i PAK može ponovo blokirati račune (čl. 24.6). Zakon 08/L-257.");
+        + t.translate("AgreementsSection", " monthly instalments. While it is kept, interest stops (art. 24.5) and fines come down 50 % (art. 110.4); a "
+                 "missed instalment brings the interest back and ATK may block the accounts again (art. 24.6). Law 08/L-257.");
 }
 
 // Stores a changed agreement; a failure shows its error over `context` and answers false.
@@ -112,7 +100,7 @@ QCoro::Task<bool> store(QPointer<QWidget> context, std::function<QCoro::Task<>()
     } catch (...) {
         if (context && l10n) {
             const QString message = userMessageOf(std::current_exception(), *l10n);
-            showSnackBar(context, l10n->pick("Ndryshimi nuk u ruajt: ", "The change was not saved: ", "Izmena nije sačuvana: ") + message);
+            showSnackBar(context, l10n->translate("AgreementsSection", "The change was not saved: ") + message);
         }
         co_return false;
     }
@@ -124,16 +112,15 @@ QString dueText(const AppL10n& t, const DueStatus& status)
 {
     switch (status.state) {
     case DueState::dueToday:
-        return t.pick("Sot", "Due today", "Danas");
+        return t.translate("AgreementsSection", "Due today");
     case DueState::overdue:
-        return t.count(-status.days, {"%1 ditë vonesë", "%1 ditë vonesë"}, {"%1 day overdue", "%1 days overdue"},
-                       {"%1 dan kašnjenja", "%1 dana kašnjenja", "%1 dana kašnjenja"});
+        return t.translate("AgreementsSection", "%n days overdue", nullptr, -status.days);
     case DueState::done:
     case DueState::soon:
     case DueState::later:
         break;
     }
-    return t.count(status.days, {"%1 ditë", "%1 ditë"}, {"%1 day left", "%1 days left"}, {"%1 dan", "%1 dana", "%1 dana"});
+    return t.translate("AgreementsSection", "%n days left", nullptr, status.days);
 }
 
 const char* dueColour(const DueStatus& status)
@@ -194,13 +181,13 @@ InstalmentRow::InstalmentRow(const TaxAgreement& agreement, const Instalment& in
     if (deadlineForm)
         label = instalmentTitle(t, {instalment.n, agreement.months, agreement.downPercent, agreement.taxKind});
     else if (instalment.n == 0)
-        label = t.pick("Paradhënia", "Down payment", "Učešće");
+        label = t.translate("AgreementsSection", "Down payment");
     else
-        label = t.pick("Kësti ", "Instalment ", "Rata ") + QString::number(instalment.n) + QLatin1Char('/') + QString::number(agreement.months);
+        label = t.translate("AgreementsSection", "Instalment ") + QString::number(instalment.n) + QLatin1Char('/') + QString::number(agreement.months);
     QString second = formatDate(instalment.due) + QStringLiteral(" · ") + formatMoney(instalment.amount);
     if (deadlineForm && !agreement.number.isEmpty())
         second += QStringLiteral(" · ") + agreement.number;
-    const QString statusText = instalment.isPaid() ? t.pick("Paguar", "Paid", "Plaćeno") + QLatin1Char(' ') + formatDate(*instalment.paidOn)
+    const QString statusText = instalment.isPaid() ? t.translate("AgreementsSection", "Paid") + QLatin1Char(' ') + formatDate(*instalment.paidOn)
                                                    : dueText(t, status);
 
     auto* inner = new QWidget;
@@ -296,7 +283,7 @@ void AgreementsSection::rebuild()
         delete item;
     }
     const AppColors c = AppTheme::of(this).colors();
-    auto* add = new QPushButton(iconOf(AppIcon::add, c.primary, 18), t.pick("Marrëveshje e re", "New agreement", "Novi sporazum"));
+    auto* add = new QPushButton(iconOf(AppIcon::add, c.primary, 18), t.translate("AgreementsSection", "New agreement"));
     add->setObjectName(QStringLiteral("newAgreement"));
     add->setProperty("variant", QStringLiteral("text"));
     add->setAutoDefault(false);
@@ -305,13 +292,13 @@ void AgreementsSection::rebuild()
         if (self)
             QCoro::connect(showAgreementDialog(self.data(), std::nullopt), self.data(), [] {});
     });
-    column_->addWidget(new SectionTitle(t.pick("Marrëveshjet me ATK", "Instalment agreements with ATK", "Sporazumi sa PAK na rate"), add));
+    column_->addWidget(new SectionTitle(t.translate("AgreementsSection", "Instalment agreements with ATK"), add));
     auto* text = styledLabel(explanation(t), "bodySmall", "muted");
     text->setObjectName(QStringLiteral("agreementsExplanation"));
     text->setWordWrap(true);
     column_->addWidget(text);
     if (agreements_.isEmpty()) {
-        auto* none = styledLabel(t.pick("Asnjë marrëveshje me ATK e regjistruar.", "No agreement with ATK on file.", "Nema sporazuma sa PAK."),
+        auto* none = styledLabel(t.translate("AgreementsSection", "No agreement with ATK on file."),
                                  "bodyMedium", "muted");
         none->setObjectName(QStringLiteral("noAgreement"));
         column_->addWidget(new AppCard(none));
@@ -364,17 +351,17 @@ QWidget* AgreementsSection::cardOf(const TaxAgreement& agreement, const AppL10n&
     more->setAutoDefault(false);
     auto* menu = new QMenu(more);
     QPointer<AgreementsSection> self(this);
-    menu->addAction(t.pick("Ndrysho", "Edit", "Izmeni"), this, [self, agreement] {
+    menu->addAction(t.translate("AgreementsSection", "Edit"), this, [self, agreement] {
         if (self)
             QCoro::connect(showAgreementDialog(self.data(), agreement), self.data(), [] {});
     })->setObjectName(QStringLiteral("edit"));
-    const QString switchText = agreement.status == AgreementStatus::broken ? t.pick("Aktiv", "Active", "Aktivan")
-                                                                           : t.pick("E prishur nga ATK", "Voided by ATK", "Poništen od PAK");
+    const QString switchText = agreement.status == AgreementStatus::broken ? t.translate("AgreementsSection", "Active")
+                                                                           : t.translate("AgreementsSection", "Voided by ATK");
     menu->addAction(switchText, this, [self, agreement] {
         if (self)
             self->switchStatus(agreement);
     })->setObjectName(QStringLiteral("broken"));
-    menu->addAction(t.pick("Fshij", "Delete", "Obriši"), this, [self, agreement] {
+    menu->addAction(t.translate("AgreementsSection", "Delete"), this, [self, agreement] {
         if (self)
             self->remove(agreement);
     })->setObjectName(QStringLiteral("delete"));
@@ -427,9 +414,7 @@ void AgreementsSection::remove(TaxAgreement agreement)
         const AppL10n& t = *l10n;
         const QString record = agreement.number.trimmed().isEmpty() ? agreement.taxKind : agreement.taxKind + QStringLiteral(" · ") + agreement.number;
         const Question question = deletionQuestion(self, t, record,
-                                                   t.pick("Marrëveshja fshihet me gjithë këstet. Nuk kthehet mbrapsht.",
-                                                          "The agreement goes with all its instalments. This cannot be undone.",
-                                                          "Sporazum se briše sa svim ratama. Ovo se ne može poništiti."));
+                                                   t.translate("AgreementsSection", "The agreement goes with all its instalments. This cannot be undone."));
         question.dialog->setObjectName(QStringLiteral("deleteAgreementQuestion"));
         auto confirming = askToConfirm(QPointer<QWidget>(self.data()), question.dialog);
         const bool yes = co_await std::move(confirming);

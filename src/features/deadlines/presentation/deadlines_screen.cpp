@@ -126,7 +126,7 @@ QCoro::Task<> DeadlinesScreen::storeDone(QString companyId, QSet<QString> keys, 
             self->done_.insert(key);
         self->rebuild();
     }
-    showSnackBar(self, l10n->pick("Shenja nuk u ruajt: ", "The tick was not saved: ", "Oznaka nije sačuvana: ") + errorMessageOf(failure));
+    showSnackBar(self, l10n->translate("DeadlinesScreen", "The tick was not saved: ") + errorMessageOf(failure));
 }
 
 void DeadlinesScreen::rebuild()
@@ -145,9 +145,9 @@ void DeadlinesScreen::rebuild()
     }
     QWidget* holder = top_->parentWidget();
     const QString name = company_ ? company_->name : QString();
-    top_->addWidget(new PageHeader(t.pick("Afatet", "Deadlines", "Rokovi"),
-                                   t.pick("Çka i detyrohet ", "What ", "Šta ") + name
-                                       + t.pick(" ATK-së dhe kur.", " owes ATK and when.", " duguje PAK-u i kada."),
+    top_->addWidget(new PageHeader(t.translate("DeadlinesScreen", "Deadlines"),
+                                   t.translate("DeadlinesScreen", "What ") + name
+                                       + t.translate("DeadlinesScreen", " owes ATK and when."),
                                    {}, {}, holder));
     QPointer<DeadlinesScreen> self(this);
     auto* stepper = new MonthStepper(month_, formatMonth(month_, t.localeName()), [self](QDate month) {
@@ -157,12 +157,8 @@ void DeadlinesScreen::rebuild()
     stepper->setObjectName(QStringLiteral("monthStepper"));
     top_->addWidget(stepper, 0, Qt::AlignLeft);
     auto* help = styledLabel(
-        t.pick("TVSH deri më 20, pagat dhe qiraja deri më 15, paradhëniet tremujore deri më 15 pas tremujorit, deklarata vjetore deri më "
-               "31 mars. Data në fundjavë kalon të hënën. Shenjat ruhen në këtë pajisje.",
-               "VAT by the 20th, payroll and rent withholding by the 15th, quarterly advances by the 15th after the quarter, the annual "
-               "return by 31 March. A date on a weekend moves to Monday. Ticks are kept on this device.",
-               "PDV do 20., plate i zakup do 15., kvartalne akontacije do 15. posle kvartala, godišnja prijava do 31. marta. Datum na "
-               "vikend prelazi na ponedeljak. Oznake se čuvaju na ovom uređaju."),
+        t.translate("DeadlinesScreen", "VAT by the 20th, payroll and rent withholding by the 15th, quarterly advances by the 15th after the quarter, the annual "
+               "return by 31 March. A date on a weekend moves to Monday. Ticks are kept on this device."),
         "bodySmall", "muted", holder);
     help->setObjectName(QStringLiteral("deadlinesHelp"));
     help->setWordWrap(true);
@@ -172,8 +168,7 @@ void DeadlinesScreen::rebuild()
     const QList<Deadline> deadlines =
         company_ ? calendarDeadlines(month_, deadlineFactsOf(*company_, employees_, leases_)) : QList<Deadline>();
     if (instalments.isEmpty() && deadlines.isEmpty()) {
-        auto* empty = styledLabel(t.pick("Asgjë nuk ka afat këtë muaj për këtë klient.", "Nothing is due this month for this client.",
-                                         "Ništa ne dospeva ovog meseca za ovog klijenta."),
+        auto* empty = styledLabel(t.translate("DeadlinesScreen", "Nothing is due this month for this client."),
                                   "bodyMedium", "muted");
         empty->setWordWrap(true);
         auto* card = new AppCard(empty, holder);
@@ -201,7 +196,7 @@ QWidget* DeadlinesScreen::deadlineCard(const Deadline& deadline, const AppL10n& 
     auto* title = styledLabel(deadlineTitle(t, deadline), "titleSmall", nullptr, body);
     title->setWordWrap(true);
     texts->addWidget(title);
-    texts->addWidget(styledLabel(t.pick("Periudha", "Period", "Period") + QLatin1Char(' ') + deadline.period + QStringLiteral(" · ")
+    texts->addWidget(styledLabel(t.translate("DeadlinesScreen", "Period") + QLatin1Char(' ') + deadline.period + QStringLiteral(" · ")
                                      + formatDate(deadline.due),
                                  "bodySmall", "muted", body));
     auto* statusLabel = styledLabel(done ? QStringLiteral("✓") : dueText(t, status), "labelMedium", dueColour(status), body);

@@ -50,7 +50,7 @@ constexpr int narrowColumnShares[] = {3, 1, 2, 0, 2, 2, 0};
 
 QString statusText(const AppL10n& t, DeclarationStatus status)
 {
-    return status == DeclarationStatus::submitted ? t.pick("Dorëzuar", "Submitted", "Predato") : t.pick("Draft", "Draft", "Nacrt");
+    return status == DeclarationStatus::submitted ? t.translate("DeclarationsScreen", "Submitted") : t.translate("DeclarationsScreen", "Draft");
 }
 
 QString boxValue(const QString& label, double value)
@@ -65,8 +65,8 @@ QString boxValue(const QString& label, double value)
 
 QString toggleTip(const AppL10n& t, DeclarationStatus status)
 {
-    return status == DeclarationStatus::draft ? t.pick("Shëno si të dorëzuar", "Mark as submitted", "Označi kao predato")
-                                              : t.pick("Kthe në draft", "Back to draft", "Vrati u nacrt");
+    return status == DeclarationStatus::draft ? t.translate("DeclarationsScreen", "Mark as submitted")
+                                              : t.translate("DeclarationsScreen", "Back to draft");
 }
 
 } // namespace
@@ -125,13 +125,13 @@ QVariant DeclarationsModel::headerData(int section, Qt::Orientation orientation,
         return {};
     const AppL10n& t = *l10n_;
     switch (section) {
-    case Client: return t.pick("Klienti", "Client", "Klijent").toUpper();
-    case Type: return t.pick("Lloji", "Type", "Vrsta").toUpper();
-    case Period: return t.pick("Periudha", "Period", "Period").toUpper();
-    case Boxes: return t.pick("Kutitë", "Boxes", "Polja").toUpper();
-    case Total: return t.pick("Gjithsej", "Total", "Ukupno").toUpper();
-    case Status: return t.pick("Statusi", "Status", "Status").toUpper();
-    case Created: return t.pick("Krijuar", "Created", "Kreirano").toUpper();
+    case Client: return t.translate("DeclarationsScreen", "Client").toUpper();
+    case Type: return t.translate("DeclarationsScreen", "Type").toUpper();
+    case Period: return t.translate("DeclarationsScreen", "Period").toUpper();
+    case Boxes: return t.translate("DeclarationsScreen", "Boxes").toUpper();
+    case Total: return t.translate("DeclarationsScreen", "Total").toUpper();
+    case Status: return t.translate("DeclarationsScreen", "Status").toUpper();
+    case Created: return t.translate("DeclarationsScreen", "Created").toUpper();
     default: return QString();
     }
 }
@@ -190,7 +190,7 @@ bool DeclarationsDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
     switch (actionAt(event->pos().x() - option.rect.left())) {
     case download: tip = QStringLiteral("Excel"); break;
     case toggleStatus: tip = toggleTip(*l10n_, status); break;
-    case remove: tip = l10n_->pick("Fshij", "Delete", "Obriši"); break;
+    case remove: tip = l10n_->translate("DeclarationsScreen", "Delete"); break;
     case none: break;
     }
     if (tip.isEmpty())
@@ -307,7 +307,7 @@ void DeclarationsScreen::retranslate()
     const AppColors c = AppTheme::of(this).colors();
     QPointer<DeclarationsScreen> self(this);
     const auto newButton = [self, &t, &c](const char* name) {
-        auto* button = new QPushButton(iconOf(AppIcon::add, c.onPrimary, 18), t.pick("Deklarim i ri", "New declaration", "Nova prijava"));
+        auto* button = new QPushButton(iconOf(AppIcon::add, c.onPrimary, 18), t.translate("DeclarationsScreen", "New declaration"));
         button->setObjectName(QLatin1String(name));
         button->setProperty("variant", QStringLiteral("filled"));
         button->setAutoDefault(false);
@@ -322,31 +322,28 @@ void DeclarationsScreen::retranslate()
             old->deleteLater();
         delete item;
     }
-    header_->layout()->addWidget(new PageHeader(t.pick("Deklarimet", "Declarations", "Prijave"),
-                                                t.pick("Deklaratat tatimore (ATK)", "Tax forms (ATK)", "Poreske prijave (PAK)"), {},
+    header_->layout()->addWidget(new PageHeader(t.translate("DeclarationsScreen", "Declarations"),
+                                                t.translate("DeclarationsScreen", "Tax forms (ATK)"), {},
                                                 {newButton("newDeclaration")}));
     if (empty_)
         empty_->deleteLater();
     empty_ = new EmptyState(AppIcon::description,
                             // The page lists the declarations of every client of the office.
-                            t.pick("Ende asnjë deklaratë për klientët e zyrës.", "No declarations for the office's clients yet.",
-                                   "Još nema prijava za klijente kancelarije."),
-                            t.pick("Deklaratat tatimore që përgatit renditen këtu, sipas klientit, llojit dhe periudhës.",
-                                   "The tax forms you prepare are listed here, by client, type and period.",
-                                   "Poreske prijave koje pripremiš biće ovde, po klijentu, vrsti i periodu."),
+                            t.translate("DeclarationsScreen", "No declarations for the office's clients yet."),
+                            t.translate("DeclarationsScreen", "The tax forms you prepare are listed here, by client, type and period."),
                             newButton("emptyNewDeclaration"));
     empty_->setObjectName(QStringLiteral("noDeclarations"));
     emptyHolder_->layout()->addWidget(empty_);
-    search_->setPlaceholderText(t.pick("Kërko deklarime…", "Search declarations…", "Pretraži prijave…"));
+    search_->setPlaceholderText(t.translate("DeclarationsScreen", "Search declarations…"));
 
-    const QString all = t.pick("Të gjitha", "All", "Sve");
+    const QString all = t.translate("DeclarationsScreen", "All");
     type_->clear();
-    type_->addItem(t.pick("Lloji", "Type", "Vrsta") + QStringLiteral(": ") + all);
+    type_->addItem(t.translate("DeclarationsScreen", "Type") + QStringLiteral(": ") + all);
     for (DeclarationType type : allDeclarationTypes())
         type_->addItem(codeOf(type), int(type));
     type_->setCurrentIndex(filter_.type ? type_->findData(int(*filter_.type)) : 0);
     status_->clear();
-    status_->addItem(t.pick("Statusi", "Status", "Status") + QStringLiteral(": ") + all);
+    status_->addItem(t.translate("DeclarationsScreen", "Status") + QStringLiteral(": ") + all);
     status_->addItem(statusText(t, DeclarationStatus::draft), int(DeclarationStatus::draft));
     status_->addItem(statusText(t, DeclarationStatus::submitted), int(DeclarationStatus::submitted));
     status_->setCurrentIndex(filter_.status ? status_->findData(int(*filter_.status)) : 0);
@@ -373,8 +370,7 @@ void DeclarationsScreen::refresh()
     const bool any = !listed_.isEmpty();
     view_->setVisible(any);
     emptyHolder_->setVisible(!any);
-    count_->setText(l10n_->count(listed_.size(), {"%1 deklaratë", "%1 deklarata"}, {"%1 declaration", "%1 declarations"},
-                                 {"%1 prijava", "%1 prijave", "%1 prijava"}));
+    count_->setText(l10n_->translate("DeclarationsScreen", "%n declarations", nullptr, listed_.size()));
     sizeColumns();
 }
 
@@ -476,7 +472,7 @@ QCoro::Task<> DeclarationsScreen::write(Declaration declaration, bool deleting, 
         failure = std::current_exception();
     }
     if (failure && self)
-        showSnackBar(self, l10n->pick("Ndryshimi nuk u ruajt: ", "The change was not saved: ", "Izmena nije sačuvana: ") + userMessageOf(failure, *l10n));
+        showSnackBar(self, l10n->translate("DeclarationsScreen", "The change was not saved: ") + userMessageOf(failure, *l10n));
 }
 
 QDialog* DeclarationsScreen::showBoxes(const Declaration& declaration)
@@ -509,7 +505,7 @@ QDialog* DeclarationsScreen::showBoxes(const Declaration& declaration)
         grid->addWidget(amount, i, 1);
     }
     column->addLayout(grid);
-    auto* close = new QPushButton(t.pick("Mbyll", "Close", "Zatvori"), dialog);
+    auto* close = new QPushButton(t.translate("DeclarationsScreen", "Close"), dialog);
     close->setObjectName(QStringLiteral("close"));
     close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, dialog, &QDialog::accept);

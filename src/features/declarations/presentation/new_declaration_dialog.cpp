@@ -84,18 +84,7 @@ bool isQuarterly(DeclarationType type)
 
 QString preparedText(const AppL10n& t, int count)
 {
-    if (t.localeName() == QLatin1String("sr")) {
-        const int lastTwo = count % 100;
-        const int last = count % 10;
-        if (last == 1 && lastTwo != 11)
-            return QString::number(count) + QStringLiteral(" prijava pripremljena");
-        if (last >= 2 && last <= 4 && !(lastTwo >= 12 && lastTwo <= 14))
-            return QString::number(count) + QStringLiteral(" prijave pripremljene");
-        return QString::number(count) + QStringLiteral(" prijava pripremljeno");
-    }
-    if (count == 1)
-        return t.pick("1 deklaratë u përgatit", "1 declaration prepared", "1 prijava pripremljena");
-    return QString::number(count) + t.pick(" deklarata u përgatitën", " declarations prepared", " prijava pripremljeno");
+    return t.translate("NewDeclarationDialog", "%n declarations prepared", nullptr, count);
 }
 
 NewDeclarationForm::NewDeclarationForm(QDate today, std::function<void(int)> onDone, std::function<void()> onCancel, QWidget* parent)
@@ -205,13 +194,11 @@ void NewDeclarationForm::build(WidgetRef& ref)
     if (l10n_->localeName() != language_) {
         language_ = l10n_->localeName();
         const AppL10n& t = *l10n_;
-        title_->setText(t.pick("Deklarim i ri", "New declaration", "Nova prijava"));
-        subtitle_->setText(t.pick("Zgjidh klientët; çdo deklaratë përgatitet nga të dhënat e tyre.",
-                                  "Pick the clients; each form is prepared from their data.",
-                                  "Izaberi klijente; svaka prijava se priprema iz njihovih podataka."));
-        searchField_->setPlaceholderText(t.pick("Kërko klientë…", "Search clients…", "Pretraži klijente…"));
-        selectAll_->setText(t.pick("Zgjidh të gjithë", "Select all", "Izaberi sve"));
-        cancel_->setText(t.pick("Anulo", "Cancel", "Otkaži"));
+        title_->setText(t.translate("NewDeclarationDialog", "New declaration"));
+        subtitle_->setText(t.translate("NewDeclarationDialog", "Pick the clients; each form is prepared from their data."));
+        searchField_->setPlaceholderText(t.translate("NewDeclarationDialog", "Search clients…"));
+        selectAll_->setText(t.translate("NewDeclarationDialog", "Select all"));
+        cancel_->setText(t.translate("NewDeclarationDialog", "Cancel"));
         rebuildLeft();
     }
     rebuildClients();
@@ -314,7 +301,7 @@ void NewDeclarationForm::rebuildLeft()
     clearLayout(leftColumn_);
     count_ = nullptr;
     QPointer<NewDeclarationForm> self(this);
-    leftColumn_->addWidget(caption(t.pick("Lloji", "Type", "Vrsta"), left_));
+    leftColumn_->addWidget(caption(t.translate("NewDeclarationDialog", "Type"), left_));
     QList<ChipOption> types;
     for (DeclarationType type : allDeclarationTypes())
         types.append({codeOf(type), codeOf(type)});
@@ -332,12 +319,12 @@ void NewDeclarationForm::rebuildLeft()
         auto* column = new QVBoxLayout;
         QComboBox* period = nullptr;
         if (isMonthly(choice_.type)) {
-            period = menu("monthMenu", t.pick("Muaji", "Month", "Mesec"), column, left_);
+            period = menu("monthMenu", t.translate("NewDeclarationDialog", "Month"), column, left_);
             for (int m = 1; m <= 12; ++m)
                 period->addItem(formatMonth(QDate(2000, m, 1), t.localeName()).section(QLatin1Char(' '), 0, 0), m);
             period->setCurrentIndex(choice_.month - 1);
         } else {
-            period = menu("quarterMenu", t.pick("Tremujori", "Quarter", "Kvartal"), column, left_);
+            period = menu("quarterMenu", t.translate("NewDeclarationDialog", "Quarter"), column, left_);
             for (int q = 1; q <= 4; ++q)
                 period->addItem(QStringLiteral("T") + QString::number(q), 3 * (q - 1) + 1);
             period->setCurrentIndex((choice_.month - 1) / 3);
@@ -349,7 +336,7 @@ void NewDeclarationForm::rebuildLeft()
         periodRow->addLayout(column, 1);
     }
     auto* yearColumn = new QVBoxLayout;
-    QComboBox* year = menu("yearMenu", t.pick("Viti", "Year", "Godina"), yearColumn, left_);
+    QComboBox* year = menu("yearMenu", t.translate("NewDeclarationDialog", "Year"), yearColumn, left_);
     for (int y = today_.year() + 1; y >= today_.year() - 5; --y)
         year->addItem(QString::number(y), y);
     year->setCurrentIndex(year->findData(choice_.year));
@@ -360,9 +347,9 @@ void NewDeclarationForm::rebuildLeft()
     periodRow->addLayout(yearColumn, 1);
     leftColumn_->addLayout(periodRow);
 
-    leftColumn_->addWidget(caption(t.pick("Fushat (paracaktim)", "Boxes (defaults)", "Polja (podrazumevano)"), left_));
+    leftColumn_->addWidget(caption(t.translate("NewDeclarationDialog", "Boxes (defaults)"), left_));
     AppToggleRow* zero = nullptr;
-    zero = new AppToggleRow(t.pick("Deklaro me zero", "Declare with zero", "Prijavi sa nulom"), QString(), choice_.zero, [self](bool on) {
+    zero = new AppToggleRow(t.translate("NewDeclarationDialog", "Declare with zero"), QString(), choice_.zero, [self](bool on) {
         if (!self)
             return;
         self->choice_.zero = on;
@@ -372,7 +359,7 @@ void NewDeclarationForm::rebuildLeft()
     zero->setObjectName(QStringLiteral("zero"));
     leftColumn_->addWidget(zero);
     if (choice_.type == DeclarationType::wm) {
-        auto* wages = new AppToggleRow(t.pick("Deklaro pagat me zero", "Declare wages with zero", "Prijavi plate sa nulom"), QString(),
+        auto* wages = new AppToggleRow(t.translate("NewDeclarationDialog", "Declare wages with zero"), QString(),
                                        choice_.zeroWages, [self](bool on) {
                                            if (!self)
                                                return;
@@ -386,8 +373,8 @@ void NewDeclarationForm::rebuildLeft()
     if (choice_.type == DeclarationType::il) {
         const QString services = QStringLiteral("0.09");
         const QString trade = QStringLiteral("0.03");
-        auto* rate = new FilterChips({{services, t.pick("Shërbime 9 %", "Services 9 %", "Usluge 9 %")},
-                                      {trade, t.pick("Tregti 3 %", "Trade 3 %", "Trgovina 3 %")}},
+        auto* rate = new FilterChips({{services, t.translate("NewDeclarationDialog", "Services 9 %")},
+                                      {trade, t.translate("NewDeclarationDialog", "Trade 3 %")}},
                                      choice_.ilRate < 0.05 ? trade : services, [self, trade](const QString& value) {
                                          if (!self)
                                              return;
@@ -398,9 +385,7 @@ void NewDeclarationForm::rebuildLeft()
         rate->setObjectName(QStringLiteral("ilRate"));
         leftColumn_->addWidget(rate);
     }
-    auto* note = styledLabel(t.pick("Zbatohet për të gjithë të zgjedhurit; ndryshoje për secilin te lista më pas.",
-                                    "Applies to everyone selected; change a single one in the list afterwards.",
-                                    "Važi za sve izabrane; pojedinačno promeni kasnije u listi."),
+    auto* note = styledLabel(t.translate("NewDeclarationDialog", "Applies to everyone selected; change a single one in the list afterwards."),
                              "bodySmall", "muted", left_);
     note->setWordWrap(true);
     leftColumn_->addWidget(note);
@@ -410,7 +395,7 @@ void NewDeclarationForm::rebuildLeft()
     band->setStyleSheet(QStringLiteral("#selectedBand { background: %1; border-radius: 10px; }").arg(c.secondaryContainer.name()));
     auto* bandRow = new QHBoxLayout(band);
     bandRow->setContentsMargins(12, 8, 12, 8);
-    bandRow->addWidget(styledLabel(t.pick("Të zgjedhur", "Selected", "Izabrano"), "labelLarge", nullptr, band), 1);
+    bandRow->addWidget(styledLabel(t.translate("NewDeclarationDialog", "Selected"), "labelLarge", nullptr, band), 1);
     count_ = styledLabel(QString(), "titleSmall", nullptr, band);
     count_->setObjectName(QStringLiteral("selectedCount"));
     bandRow->addWidget(count_);
@@ -452,7 +437,7 @@ void NewDeclarationForm::rebuildClients()
         texts->addWidget(styledLabel(company.name, "bodyMedium", nullptr, row));
         const QString sub = needs(company) ? company.nui
                                            : company.nui + QStringLiteral(" · ") + codeOf(choice_.type) + QStringLiteral(": ")
-                                                 + t.pick("s'i duhet", "not needed", "nije potrebno");
+                                                 + t.translate("NewDeclarationDialog", "not needed");
         auto* subLine = styledLabel(sub, "bodySmall", "muted", row);
         subLine->setObjectName(QStringLiteral("clientNote"));
         texts->addWidget(subLine);
@@ -467,7 +452,7 @@ void NewDeclarationForm::rebuildClients()
         clientColumn_->addWidget(row);
     }
     if (listed.isEmpty()) {
-        auto* none = styledLabel(t.pick("Asnjë klient nuk e ka këtë deklaratë.", "No client needs this form.", "Nijedan klijent ne podnosi ovu prijavu."),
+        auto* none = styledLabel(t.translate("NewDeclarationDialog", "No client needs this form."),
                                  "bodyMedium", "muted");
         none->setObjectName(QStringLiteral("noClients"));
         clientColumn_->addWidget(none);
@@ -481,7 +466,7 @@ void NewDeclarationForm::refreshCount()
         return;
     if (count_)
         count_->setText(QString::number(selected_.size()));
-    start_->setText(l10n_->pick("Nis", "Start", "Pokreni") + QStringLiteral(" (") + QString::number(selected_.size()) + QLatin1Char(')'));
+    start_->setText(l10n_->translate("NewDeclarationDialog", "Start") + QStringLiteral(" (") + QString::number(selected_.size()) + QLatin1Char(')'));
     start_->setEnabled(!selected_.isEmpty() && !running_);
 }
 
@@ -524,8 +509,7 @@ QCoro::Task<> NewDeclarationForm::start()
         if (!self)
             co_return;
         running_ = false;
-        failure_->setText(l10n->pick("Të dhënat e klientëve nuk u lexuan: ", "The clients' records could not be read: ",
-                                     "Podaci klijenata nisu pročitani: ")
+        failure_->setText(l10n->translate("NewDeclarationDialog", "The clients' records could not be read: ")
                           + errorMessageOf(std::current_exception()));
         failure_->show();
         refreshCount();
@@ -548,11 +532,10 @@ QCoro::Task<> NewDeclarationForm::start()
             names << d.companyName + QStringLiteral(" · ") + d.code() + QStringLiteral(" · ") + d.period;
         const AppL10n& t = *l10n;
         const Question question = questionDialog(
-            this, t, t.pick("Të zëvendësohen deklaratat e dorëzuara?", "Replace submitted declarations?", "Zameniti predate prijave?"),
-            t.pick("Këto janë dorëzuar tashmë dhe do të zëvendësohen me draft të ri:", "These are submitted already and would be replaced by new drafts:",
-                   "Ove su već predate i biće zamenjene novim nacrtima:")
+            this, t, t.translate("NewDeclarationDialog", "Replace submitted declarations?"),
+            t.translate("NewDeclarationDialog", "These are submitted already and would be replaced by new drafts:")
                 + QLatin1Char('\n') + names.join(QLatin1Char('\n')),
-            t.pick("Zëvendëso", "Replace", "Zameni"), 480);
+            t.translate("NewDeclarationDialog", "Replace"), 480);
         question.dialog->setObjectName(QStringLiteral("replaceSubmittedQuestion"));
         auto asking = askToConfirm(QPointer<QWidget>(self.data()), question.dialog);
         const bool yes = co_await std::move(asking);
@@ -581,9 +564,7 @@ QCoro::Task<> NewDeclarationForm::start()
             if (!self)
                 co_return;
             running_ = false;
-            failure_->setText(l10n->pick("Përgatitja u ndal te %1: %2. Deklarata të përgatitura para saj: %3.",
-                                         "Preparing stopped at %1: %2. Declarations prepared before it: %3.",
-                                         "Priprema je stala kod %1: %2. Prijava pripremljeno pre toga: %3.")
+            failure_->setText(l10n->translate("NewDeclarationDialog", "Preparing stopped at %1: %2. Declarations prepared before it: %3.")
                                   .arg(client.name, errorMessageOf(failure), QString::number(prepared)));
             failure_->show();
             refreshCount();
@@ -609,7 +590,7 @@ QCoro::Task<> showNewDeclarationDialog(QWidget* context)
     const QDate today = container->read(clockProvider)->today();
     QPointer<QDialog> dialog = new QDialog(context->window());
     dialog->setObjectName(QStringLiteral("newDeclarationDialog"));
-    dialog->setWindowTitle(l10n->pick("Deklarim i ri", "New declaration", "Nova prijava"));
+    dialog->setWindowTitle(l10n->translate("NewDeclarationDialog", "New declaration"));
     dialog->setModal(true);
     const QSize room = context->window()->size();
     dialog->resize(qMin(1180, qMax(360, room.width() - 48)), qMin(760, qMax(480, room.height() - 48)));

@@ -49,7 +49,7 @@ void tell(const QPointer<QWidget>& context, const QString& message)
 
 QString couldNotOpen(const AppL10n& t, const QString& error)
 {
-    return t.pick("Nuk u hap: %1", "Could not open: %1", "Nije moguće otvoriti: %1").arg(error);
+    return t.translate("DocumentActions", "Could not open: %1").arg(error);
 }
 
 } // namespace
@@ -58,17 +58,17 @@ QString folderTitle(const AppL10n& t, const DocumentFolder& folder)
 {
     const QString& key = folder.key;
     if (key == QLatin1String("tjera"))
-        return t.pick("Dokumente tjera", "Other documents", "Ostali dokumenti");
+        return t.translate("DocumentActions", "Other documents");
     if (key == QLatin1String("blerje"))
-        return t.pick("Faturat e blerjes", "Purchase invoices", "Fakture nabavke");
+        return t.translate("DocumentActions", "Purchase invoices");
     if (key == QLatin1String("mjete"))
-        return t.pick("Faturat e mjeteve themelore", "Fixed-asset invoices", "Fakture osnovnih sredstava");
+        return t.translate("DocumentActions", "Fixed-asset invoices");
     if (key == QLatin1String("shitje"))
-        return t.pick("Faturat e shitjes", "Sales invoices", "Fakture prodaje");
+        return t.translate("DocumentActions", "Sales invoices");
     if (key == QLatin1String("shpenzime"))
-        return t.pick("Faturat e shpenzimeve", "Expense invoices", "Fakture troškova");
+        return t.translate("DocumentActions", "Expense invoices");
     if (key == QLatin1String("z-raporti"))
-        return t.pick("Shitjet nga Z-raporti", "Sales from the Z report", "Prodaja iz Z izveštaja");
+        return t.translate("DocumentActions", "Sales from the Z report");
     return folder.title;
 }
 
@@ -133,22 +133,20 @@ QCoro::Task<QList<BusinessDocument>> uploadDocuments(QPointer<QWidget> context, 
             } catch (...) {
                 // What was kept, not the service's words: the file and its record go together.
                 failure = isServiceFailure(std::current_exception())
-                    ? t->pick("%1 nuk u ruajt; nga ky skedar nuk mbeti asgjë.", "%1 was not stored; nothing of it was kept.",
-                              "%1 nije sačuvan; ništa od njega nije zadržano.")
+                    ? t->translate("DocumentActions", "%1 was not stored; nothing of it was kept.")
                           .arg(file.name)
                     : errorMessageOf(std::current_exception());
             }
         }
         if (!failure.isNull()) {
-            tell(context, t->pick("Ngarkimi dështoi: %1", "Upload failed: %1", "Otpremanje nije uspelo: %1").arg(failure));
+            tell(context, t->translate("DocumentActions", "Upload failed: %1").arg(failure));
             break;
         }
         if (onProgress)
             onProgress(int(uploaded.size()), total);
     }
     if (!uploaded.isEmpty() && context) {
-        const QString count = t->count(uploaded.size(), {"%1 skedar u ngarkua", "%1 skedarë u ngarkuan"}, {"%1 file uploaded", "%1 files uploaded"},
-                                       {"%1 fajl otpremljen", "%1 fajla otpremljena", "%1 fajlova otpremljeno"});
+        const QString count = t->translate("DocumentActions", "%n files uploaded", nullptr, uploaded.size());
         // After a failure the count waits its turn, so the failure stays readable.
         if (uploaded.size() < total)
             queueSnackBar(context, count, 4000);
@@ -165,12 +163,12 @@ QCoro::Task<> createDocumentFolder(QPointer<QWidget> context, QString companyId,
         co_return;
     ProviderContainer* container = providerContainerOf(context);
     const std::shared_ptr<const AppL10n> t = container->read(appL10nProvider);
-    Question question = questionDialog(context, *t, t->pick("Dosje e re", "New folder", "Nova fascikla"), QString(),
-                                       t->pick("Krijo", "Create", "Napravi"));
+    Question question = questionDialog(context, *t, t->translate("DocumentActions", "New folder"), QString(),
+                                       t->translate("DocumentActions", "Create"));
     question.dialog->setObjectName(QStringLiteral("newFolderDialog"));
     auto* field = new TextFormField(question.dialog);
     field->setObjectName(QStringLiteral("folderName"));
-    field->setLabel(t->pick("Emri i dosjes", "Folder name", "Naziv fascikle"));
+    field->setLabel(t->translate("DocumentActions", "Folder name"));
     question.body->addWidget(field);
     auto name = std::make_shared<QString>();
     QObject::connect(field->input(), &QLineEdit::textChanged, question.dialog, [name](const QString& text) { *name = text; });
@@ -183,8 +181,7 @@ QCoro::Task<> createDocumentFolder(QPointer<QWidget> context, QString companyId,
         co_return;
     const std::optional<DocumentFolder> folder = newDocumentFolder(shown, companyId, newId(), title);
     if (!folder) {
-        tell(context, t->pick("Një dosje me këtë emër ekziston tashmë.", "A folder with that name already exists.",
-                              "Fascikla sa tim nazivom već postoji."));
+        tell(context, t->translate("DocumentActions", "A folder with that name already exists."));
         co_return;
     }
     try {
@@ -204,12 +201,10 @@ QCoro::Task<bool> deleteDocumentFolder(QPointer<QWidget> context, DocumentFolder
         co_return false;
     ProviderContainer* container = providerContainerOf(context);
     const std::shared_ptr<const AppL10n> t = container->read(appL10nProvider);
-    const QString message = t->pick("Ta fshij dosjen \"%1\"? Skedarët e saj kalojnë te \"Dokumente tjera\".",
-                                    "Delete the folder \"%1\"? Its files move to \"Other documents\".",
-                                    "Obrisati fasciklu \"%1\"? Njeni fajlovi prelaze u \"Ostali dokumenti\".")
+    const QString message = t->translate("DocumentActions", "Delete the folder \"%1\"? Its files move to \"Other documents\".")
                                 .arg(folder.title);
-    Question question = questionDialog(context, *t, t->pick("Fshi dosjen", "Delete folder", "Obriši fasciklu"), message,
-                                       t->pick("Fshij", "Delete", "Obriši"));
+    Question question = questionDialog(context, *t, t->translate("DocumentActions", "Delete folder"), message,
+                                       t->translate("DocumentActions", "Delete"));
     question.dialog->setObjectName(QStringLiteral("deleteFolderDialog"));
     makeDestructive(question.buttons.proceed);
     auto confirming = askToConfirm(context, question.dialog);
@@ -241,7 +236,7 @@ QCoro::Task<std::optional<QString>> chooseDocumentFolder(QPointer<QWidget> conte
     const std::shared_ptr<const AppL10n> t = container->read(appL10nProvider);
     auto* dialog = new QDialog(context);
     dialog->setObjectName(QStringLiteral("chooseFolderDialog"));
-    const QString heading = t->pick("Në cilën dosje?", "Which folder?", "U koju fasciklu?");
+    const QString heading = t->translate("DocumentActions", "Which folder?");
     dialog->setWindowTitle(heading);
     auto* layout = new QVBoxLayout(dialog);
     layout->setContentsMargins(16, 20, 16, 12);
@@ -281,14 +276,14 @@ QCoro::Task<> renameDocument(QPointer<QWidget> context, BusinessDocument documen
         co_return;
     ProviderContainer* container = providerContainerOf(context);
     const std::shared_ptr<const AppL10n> t = container->read(appL10nProvider);
-    Question question = questionDialog(context, *t, t->pick("Riemërto", "Rename", "Preimenuj"), QString(), t->pick("Ruaj", "Save", "Sačuvaj"));
+    Question question = questionDialog(context, *t, t->translate("DocumentActions", "Rename"), QString(), t->translate("DocumentActions", "Save"));
     question.dialog->setObjectName(QStringLiteral("renameDialog"));
     auto* nameField = new TextFormField(question.dialog);
     nameField->setObjectName(QStringLiteral("fileName"));
-    nameField->setLabel(t->pick("Emri i skedarit", "File name", "Naziv fajla"));
+    nameField->setLabel(t->translate("DocumentActions", "File name"));
     nameField->setText(document.name);
     question.body->addWidget(nameField);
-    auto* noteLabel = styledLabel(t->pick("Shënim", "Note", "Napomena"), "labelMedium", nullptr, question.dialog);
+    auto* noteLabel = styledLabel(t->translate("DocumentActions", "Note"), "labelMedium", nullptr, question.dialog);
     question.body->addWidget(noteLabel);
     auto* noteField = new QPlainTextEdit(document.note, question.dialog);
     noteField->setObjectName(QStringLiteral("note"));
@@ -336,10 +331,9 @@ QCoro::Task<bool> deleteDocument(QPointer<QWidget> context, BusinessDocument doc
         co_return false;
     ProviderContainer* container = providerContainerOf(context);
     const std::shared_ptr<const AppL10n> t = container->read(appL10nProvider);
-    const QString message = t->pick("Ta fshij \"%1\"? Skedari hiqet përgjithmonë.", "Delete \"%1\"? The file is removed for good.",
-                                    "Obrisati \"%1\"? Fajl se trajno uklanja.")
+    const QString message = t->translate("DocumentActions", "Delete \"%1\"? The file is removed for good.")
                                 .arg(document.name);
-    Question question = questionDialog(context, *t, t->pick("Fshij", "Delete", "Obriši"), message, t->pick("Fshij", "Delete", "Obriši"));
+    Question question = questionDialog(context, *t, t->translate("DocumentActions", "Delete"), message, t->translate("DocumentActions", "Delete"));
     question.dialog->setObjectName(QStringLiteral("deleteDocumentDialog"));
     makeDestructive(question.buttons.proceed);
     auto confirming = askToConfirm(context, question.dialog);
@@ -351,7 +345,7 @@ QCoro::Task<bool> deleteDocument(QPointer<QWidget> context, BusinessDocument doc
     } catch (...) {
         co_return false;
     }
-    tell(context, t->pick("U fshi", "Deleted", "Obrisano"));
+    tell(context, t->translate("DocumentActions", "Deleted"));
     co_return true;
 }
 
@@ -366,7 +360,7 @@ QCoro::Task<> openDocument(QPointer<QWidget> context, BusinessDocument document)
         auto addressing = repositoryOf(container)->openUrl(document);
         const QUrl address = co_await std::move(addressing);
         if (!container->read(urlLauncherProvider)->open(address))
-            failure = t->pick("sistemi nuk e hapi skedarin", "the system did not open the file", "sistem nije otvorio fajl");
+            failure = t->translate("DocumentActions", "the system did not open the file");
     } catch (...) {
         failure = errorMessageOf(std::current_exception());
     }

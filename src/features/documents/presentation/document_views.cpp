@@ -92,14 +92,13 @@ public:
         title->setWordWrap(true);
         title->setMaximumHeight(title->fontMetrics().lineSpacing() * 2 + 2);
         layout->addWidget(title);
-        const QString count = summary.count == 0 ? t.pick("Ende asnjë skedar", "No files yet", "Još nema fajlova")
-                                                 : t.count(summary.count, {"%1 skedar", "%1 skedarë"}, {"%1 file", "%1 files"},
-                                                           {"%1 fajl", "%1 fajla", "%1 fajlova"});
+        const QString count = summary.count == 0 ? t.translate("DocumentViews", "No files yet")
+                                                 : t.translate("DocumentViews", "%n files", nullptr, summary.count);
         auto* countLabel = styledLabel(count, "bodySmall", "muted", content);
         countLabel->setObjectName(QStringLiteral("folderCount"));
         layout->addWidget(countLabel);
         if (summary.lastUpload) {
-            auto* last = styledLabel(t.pick("Ngarkimi i fundit %1", "Last upload %1", "Poslednje otpremanje %1").arg(formatDate(*summary.lastUpload)),
+            auto* last = styledLabel(t.translate("DocumentViews", "Last upload %1").arg(formatDate(*summary.lastUpload)),
                                      "bodySmall", "muted", content);
             last->setObjectName(QStringLiteral("folderLastUpload"));
             layout->addWidget(last);
@@ -137,7 +136,7 @@ QVariant DocumentListModel::data(const QModelIndex& index, int role) const
     case InfoRole: {
         QStringList parts {formatFileSize(document.size), formatDateTime(document.createdAt)};
         if (!document.uploadedByName.isEmpty())
-            parts.append(t.pick("nga %1", "by %1", "od %1").arg(document.uploadedByName));
+            parts.append(t.translate("DocumentViews", "by %1").arg(document.uploadedByName));
         return parts.join(QStringLiteral(" · "));
     }
     case NoteRole: return document.note;
@@ -149,7 +148,7 @@ QVariant DocumentListModel::data(const QModelIndex& index, int role) const
         if (!document.linkedInvoiceId)
             return QString();
         const auto number = invoiceNumbers_.constFind(*document.linkedInvoiceId);
-        return number == invoiceNumbers_.constEnd() ? QString() : t.pick("Fatura %1", "Invoice %1", "Faktura %1").arg(*number);
+        return number == invoiceNumbers_.constEnd() ? QString() : t.translate("DocumentViews", "Invoice %1").arg(*number);
     }
     case ExtensionRole: return document.extension();
     default: return {};

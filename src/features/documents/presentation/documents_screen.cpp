@@ -259,10 +259,9 @@ void DocumentsScreen::build(WidgetRef& ref)
 
 void DocumentsScreen::buildTexts(const AppL10n& t)
 {
-    search_->setPlaceholderText(t.pick("Kërko skedarë…", "Search files…", "Pretraži fajlove…"));
-    uploadBox_->setLabel(t.pick("Kliko për të zgjedhur skedarë, ose lëshoji këtu", "Click to pick files, or drop them here",
-                                "Klikni da izabereš fajlove, ili ih spusti ovde"));
-    emptyUpload_->setText(t.pick("Ngarko", "Upload", "Otpremi"));
+    search_->setPlaceholderText(t.translate("DocumentsScreen", "Search files…"));
+    uploadBox_->setLabel(t.translate("DocumentsScreen", "Click to pick files, or drop them here"));
+    emptyUpload_->setText(t.translate("DocumentsScreen", "Upload"));
     headerShown_.clear();
 }
 
@@ -273,10 +272,10 @@ void DocumentsScreen::rebuildHeader()
         return;
     const AppL10n& t = *l10n_;
     const std::optional<DocumentFolder> folder = folderKey_ ? folderWithKey(folders_, *folderKey_) : std::nullopt;
-    QString title = t.pick("Dokumentet", "Documents", "Dokumenti");
+    QString title = t.translate("DocumentsScreen", "Documents");
     QString subtitle;
     const auto records = [&t](qint64 n) {
-        return t.count(n, {"%1 regjistrim", "%1 regjistrime"}, {"%1 record", "%1 records"}, {"%1 zapis", "%1 zapisa", "%1 zapisa"});
+        return t.translate("DocumentsScreen", "%n records", nullptr, n);
     };
     if (folder) {
         const QColor muted = AppTheme::of(this).colors().onSurfaceVariant;
@@ -285,9 +284,7 @@ void DocumentsScreen::rebuildHeader()
         subtitle = records(model_->rowCount());
     } else {
         subtitle = records(documents_.size()) + QStringLiteral(" · ")
-                   + t.pick("Çdo skedar i biznesit në një vend: faturat, kontratat, ekstraktet e bankës.",
-                            "Every file of the business in one place: invoices, contracts, bank statements.",
-                            "Svaki fajl firme na jednom mestu: fakture, ugovori, izvodi iz banke.");
+                   + t.translate("DocumentsScreen", "Every file of the business in one place: invoices, contracts, bank statements.");
     }
     const bool custom = folder && !folder->isDefault();
     const QString shown = title + u'\n' + subtitle + (custom ? u'1' : u'0') + (folder ? u'1' : u'0');
@@ -300,7 +297,7 @@ void DocumentsScreen::rebuildHeader()
     const AppColors& c = AppTheme::of(this).colors();
     QList<QWidget*> actions;
     if (custom) {
-        auto* remove = new QPushButton(iconOf(AppIcon::delete_, c.error, 18), t.pick("Fshi dosjen", "Delete folder", "Obriši fasciklu"));
+        auto* remove = new QPushButton(iconOf(AppIcon::delete_, c.error, 18), t.translate("DocumentsScreen", "Delete folder"));
         remove->setObjectName(QStringLiteral("deleteFolder"));
         const DocumentFolder target = *folder;
         connect(remove, &QPushButton::clicked, this, [this, target] {
@@ -313,7 +310,7 @@ void DocumentsScreen::rebuildHeader()
         actions.append(remove);
     }
     if (!folder) {
-        auto* add = new QPushButton(iconOf(createFolderIcon, c.onSurface, 18), t.pick("Dosje e re", "New folder", "Nova fascikla"));
+        auto* add = new QPushButton(iconOf(createFolderIcon, c.onSurface, 18), t.translate("DocumentsScreen", "New folder"));
         add->setObjectName(QStringLiteral("newFolder"));
         connect(add, &QPushButton::clicked, this, [this] {
             if (!companyId_)
@@ -323,7 +320,7 @@ void DocumentsScreen::rebuildHeader()
         });
         actions.append(add);
     }
-    uploadButton_ = new QPushButton(iconOf(AppIcon::upload, QColor(0x24, 0x27, 0x2B), 18), t.pick("Ngarko", "Upload", "Otpremi"));
+    uploadButton_ = new QPushButton(iconOf(AppIcon::upload, QColor(0x24, 0x27, 0x2B), 18), t.translate("DocumentsScreen", "Upload"));
     uploadButton_->setObjectName(QStringLiteral("upload"));
     uploadButton_->setProperty("variant", QStringLiteral("filled"));
     uploadButton_->setEnabled(!uploading_);
@@ -393,12 +390,9 @@ void DocumentsScreen::present()
             filesStack_->setCurrentWidget(list_);
         } else {
             if (query.isEmpty()) {
-                empty_->setTitle(t.pick("Kjo dosje është bosh. Ngarko faturën, kontratën apo ekstraktin e bankës.",
-                                        "This folder is empty. Upload the invoice, the contract or the bank statement.",
-                                        "Ova fascikla je prazna. Otpremi fakturu, ugovor ili izvod iz banke."));
+                empty_->setTitle(t.translate("DocumentsScreen", "This folder is empty. Upload the invoice, the contract or the bank statement."));
             } else {
-                empty_->setTitle(t.pick("Asnjë dokument nuk përputhet me kërkimin.", "No document matches the search.",
-                                        "Nijedan dokument ne odgovara pretrazi."));
+                empty_->setTitle(t.translate("DocumentsScreen", "No document matches the search."));
             }
             emptyUpload_->setVisible(query.isEmpty());
             filesStack_->setCurrentWidget(empty_);
@@ -424,7 +418,7 @@ void DocumentsScreen::setProgress(int done, int total)
     progressCard_->setVisible(bool(progress_));
     if (progress_ && l10n_) {
         progressLabel_->setText(
-            l10n_->pick("Po ngarkohen %1 nga %2…", "Uploading %1 of %2…", "Otprema se %1 od %2…").arg(done).arg(total));
+            l10n_->translate("DocumentsScreen", "Uploading %1 of %2…").arg(done).arg(total));
         progressBar_->setRange(0, total);
         progressBar_->setValue(done);
     }
@@ -466,20 +460,20 @@ void DocumentsScreen::showRowMenu(int row, const QPoint& at)
     QPointer<QWidget> page(this);
     const QList<DocumentFolder> folders = folders_;
     auto run = [this](QCoro::Task<> task) { QCoro::connect(std::move(task), this, [] {}); };
-    menu->addAction(iconOf(AppIcon::openInNew, c.onSurface, 18), t.pick("Hape", "Open", "Otvori"), this,
+    menu->addAction(iconOf(AppIcon::openInNew, c.onSurface, 18), t.translate("DocumentsScreen", "Open"), this,
                     [run, page, document] { run(openDocument(page, document)); })
         ->setObjectName(QStringLiteral("open"));
-    menu->addAction(iconOf(AppIcon::download, c.onSurface, 18), t.pick("Shkarko", "Download", "Preuzmi"), this,
+    menu->addAction(iconOf(AppIcon::download, c.onSurface, 18), t.translate("DocumentsScreen", "Download"), this,
                     [run, page, document] { run(downloadDocument(page, document)); })
         ->setObjectName(QStringLiteral("download"));
-    menu->addAction(iconOf(moveIcon, c.onSurface, 18), t.pick("Zhvendos te…", "Move to…", "Premesti u…"), this,
+    menu->addAction(iconOf(moveIcon, c.onSurface, 18), t.translate("DocumentsScreen", "Move to…"), this,
                     [run, page, document, folders] { run(moveDocument(page, document, folders)); })
         ->setObjectName(QStringLiteral("move"));
-    menu->addAction(iconOf(AppIcon::edit, c.onSurface, 18), t.pick("Riemërto", "Rename", "Preimenuj"), this,
+    menu->addAction(iconOf(AppIcon::edit, c.onSurface, 18), t.translate("DocumentsScreen", "Rename"), this,
                     [run, page, document] { run(renameDocument(page, document)); })
         ->setObjectName(QStringLiteral("rename"));
     menu->addSeparator();
-    menu->addAction(iconOf(AppIcon::delete_, c.error, 18), t.pick("Fshij", "Delete", "Obriši"), this, [this, page, document] {
+    menu->addAction(iconOf(AppIcon::delete_, c.error, 18), t.translate("DocumentsScreen", "Delete"), this, [this, page, document] {
         QCoro::Task<bool> deleting = deleteDocument(page, document);
         QCoro::connect(std::move(deleting), this, [](bool) {});
     })->setObjectName(QStringLiteral("delete"));

@@ -49,7 +49,7 @@ QHash<QString, int> openInvoiceCounts(const QList<Invoice>& invoices)
 
 QString businessCount(const AppL10n& l10n, qsizetype count)
 {
-    return l10n.count(count, {"%1 biznes", "%1 biznese"}, {"%1 business", "%1 businesses"}, {"%1 firma", "%1 firme", "%1 firmi"});
+    return l10n.translate("CompanyDirectory", "%n businesses", nullptr, count);
 }
 
 bool mayDeleteCompany(const Company& company, const QString& userFirm)

@@ -36,13 +36,13 @@ QString stageLabel(const AppL10n& l10n, ClosingStage stage)
 {
     switch (stage) {
     case ClosingStage::processing:
-        return l10n.pick("Për procesim", "To process", "Za obradu");
+        return l10n.translate("PeriodClosing", "To process");
     case ClosingStage::review:
-        return l10n.pick("Në rishikim", "In review", "U pregledu");
+        return l10n.translate("PeriodClosing", "In review");
     case ClosingStage::ready:
-        return l10n.pick("Gati për deklarim", "Ready to file", "Spremno za prijavu");
+        return l10n.translate("PeriodClosing", "Ready to file");
     case ClosingStage::submitted:
-        return l10n.pick("Dorëzuar", "Submitted", "Predato");
+        return l10n.translate("PeriodClosing", "Submitted");
     }
     return {};
 }

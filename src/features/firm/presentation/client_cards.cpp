@@ -92,9 +92,7 @@ void ClientCardsGrid::setEntries(QList<CompanyClosing> entries, QHash<QString, C
     l10n_ = std::move(l10n);
     hovered_ = -1;
     if (l10n_)
-        setAccessibleDescription(l10n_->pick("Enter hap klientin, Ctrl+Enter fletën e mbylljes.",
-                                             "Enter opens the client, Ctrl+Enter its closing sheet.",
-                                             "Enter otvara klijenta, Ctrl+Enter njegov list zatvaranja."));
+        setAccessibleDescription(l10n_->translate("ClientCards", "Enter opens the client, Ctrl+Enter its closing sheet."));
     cardsChanged(this);
     updateGeometry();
     update();
@@ -105,10 +103,10 @@ QString ClientCardsGrid::cardName(int index) const
     if (!l10n_ || index < 0 || index >= entries_.size())
         return {};
     const CompanyClosing& entry = entries_.at(index);
-    const QString steps = l10n_->pick("%1/%2 hapa", "%1/%2 steps", "%1/%2 koraka").arg(entry.doneSteps()).arg(entry.steps());
+    const QString steps = l10n_->translate("ClientCards", "%1/%2 steps").arg(entry.doneSteps()).arg(entry.steps());
     QString name = QStringList {entry.company.name, stageLabel(*l10n_, entry.stage), steps}.join(QStringLiteral(", "));
     if (own_)
-        name = l10n_->pick("Biznesi im", "My business", "Moja firma") + QStringLiteral(": ") + name;
+        name = l10n_->translate("ClientCards", "My business") + QStringLiteral(": ") + name;
     return name;
 }
 
@@ -293,7 +291,7 @@ void ClientCardsGrid::paintCard(QPainter& painter, int index) const
     painter.drawEllipse(QRectF(innerLeft, lineTop + (stageMetrics.height() - 8) / 2.0, 8, 8));
     painter.setFont(stageFont);
     painter.setPen(stage);
-    const QString stepsText = l10n_->pick("%1/%2 hapa", "%1/%2 steps", "%1/%2 koraka").arg(entry.doneSteps()).arg(entry.steps());
+    const QString stepsText = l10n_->translate("ClientCards", "%1/%2 steps").arg(entry.doneSteps()).arg(entry.steps());
     const QFont stepsFont = MonoTextStyle::mono(theme.text()).withSize(11.5).font();
     const int stepsWidth = QFontMetrics(stepsFont).horizontalAdvance(stepsText) + 2;
     painter.drawText(QRect(innerLeft + 14, lineTop, qMax(0, innerRight - innerLeft - 14 - stepsWidth - 8), stageMetrics.height()),
@@ -322,7 +320,7 @@ bool ClientCardsGrid::event(QEvent* event)
         auto* help = static_cast<QHelpEvent*>(event);
         const int index = indexAt(help->pos());
         if (index >= 0 && closingButtonRect(index).contains(help->pos()))
-            QToolTip::showText(help->globalPos(), l10n_->pick("Mbyllja", "Closing", "Zatvaranje"), this);
+            QToolTip::showText(help->globalPos(), l10n_->translate("ClientCards", "Closing"), this);
         else
             QToolTip::hideText();
         return true;
@@ -450,11 +448,11 @@ void ClientCards::build(WidgetRef& ref)
     // One watch of every profile, not one provider per card.
     profiles_ = *ref.watch(clientProfilesProvider);
 
-    ownHeading_->setText(l10n_->pick("Biznesi im", "My business", "Moja firma"));
-    search_->setPlaceholderText(l10n_->pick("Kërko klientë…", "Search clients…", "Pretraži klijente…"));
-    newClient_->setText(l10n_->pick("Klient i ri", "New client", "Novi klijent"));
+    ownHeading_->setText(l10n_->translate("ClientCards", "My business"));
+    search_->setPlaceholderText(l10n_->translate("ClientCards", "Search clients…"));
+    newClient_->setText(l10n_->translate("ClientCards", "New client"));
     newClient_->setIcon(iconOf(AppIcon::add, AppTheme::of(this).colors().primary, 18));
-    noMatchText_->setText(l10n_->pick("Asnjë klient s'përputhet.", "No client matches.", "Nijedan klijent se ne poklapa."));
+    noMatchText_->setText(l10n_->translate("ClientCards", "No client matches."));
     refilter();
 }
 
@@ -463,7 +461,7 @@ void ClientCards::refilter()
     if (!l10n_)
         return;
     shown_ = shownClientsOf(entries_, ownCompanyId_, filter_);
-    heading_->setText(l10n_->pick("Klientët · %1", "Clients · %1", "Klijenti · %1").arg(shown_.clientCount));
+    heading_->setText(l10n_->translate("ClientCards", "Clients · %1").arg(shown_.clientCount));
 
     // The chips carry the counts, so they are made again; the search field keeps its focus.
     const QList<ClosingStage>& stages = allClosingStages();

@@ -74,22 +74,22 @@ public:
         title->setObjectName(QStringLiteral("title"));
         title->setWordWrap(true);
         column->addWidget(title);
-        auto* period = styledLabel(t.pick("Periudha %1 · %2", "Period %1 · %2", "Period %1 · %2").arg(entry_.month, stageLabel(t, entry_.stage)),
+        auto* period = styledLabel(t.translate("ClosingSheet", "Period %1 · %2").arg(entry_.month, stageLabel(t, entry_.stage)),
                                    "bodySmall", "muted", this);
         period->setObjectName(QStringLiteral("period"));
         column->addWidget(period);
         column->addSpacing(4);
 
-        column->addWidget(stepRow(QStringLiteral("books"), t.pick("Librat ATK të prodhuar", "ATK books produced", "PAK knjige napravljene"),
+        column->addWidget(stepRow(QStringLiteral("books"), t.translate("ClosingSheet", "ATK books produced"),
                                   true, books_, [this](bool on) { books_ = on; }));
         column->addWidget(stepRow(QStringLiteral("vat"),
-                                  t.pick("Deklarata e TVSH-së (TV) e përgatitur", "VAT return (TV) prepared", "PDV prijava (TV) pripremljena"),
+                                  t.translate("ClosingSheet", "VAT return (TV) prepared"),
                                   entry_.vatNeeded, vat_, [this](bool on) { vat_ = on; }));
         column->addWidget(stepRow(QStringLiteral("payroll"),
-                                  t.pick("Pagat dhe kontributet (WM)", "Payroll and contributions (WM)", "Plate i doprinosi (WM)"),
+                                  t.translate("ClosingSheet", "Payroll and contributions (WM)"),
                                   entry_.payrollNeeded, payroll_, [this](bool on) { payroll_ = on; }));
         column->addWidget(stepRow(QStringLiteral("submitted"),
-                                  t.pick("Deklarimet e dorëzuara në ATK", "Declarations submitted to ATK", "Prijave predate PAK-u"), true,
+                                  t.translate("ClosingSheet", "Declarations submitted to ATK"), true,
                                   submitted_, [this](bool on) {
                                       submitted_ = on;
                                       // Submitting moves the client to the last column; undoing it leaves the column as chosen.
@@ -98,8 +98,8 @@ public:
                                   }));
         column->addSpacing(4);
 
-        column->addWidget(styledLabel(t.pick("Kolona në tabelë", "Column on the board", "Kolona na tabli"), "labelLarge", "muted", this));
-        QList<ChipOption> chips {{automaticChip, t.pick("Automatike", "Automatic", "Automatski")}};
+        column->addWidget(styledLabel(t.translate("ClosingSheet", "Column on the board"), "labelLarge", "muted", this));
+        QList<ChipOption> chips {{automaticChip, t.translate("ClosingSheet", "Automatic")}};
         for (const ClosingStage stage : allClosingStages())
             chips.append({toName(stage), stageLabel(t, stage)});
         stageChips_ = new FilterChips(chips, stage_ ? toName(*stage_) : automaticChip,
@@ -108,7 +108,7 @@ public:
         column->addWidget(stageChips_);
         column->addSpacing(4);
 
-        column->addWidget(styledLabel(t.pick("Shënim", "Note", "Napomena"), "labelLarge", "muted", this));
+        column->addWidget(styledLabel(t.translate("ClosingSheet", "Note"), "labelLarge", "muted", this));
         note_ = twoLineField(QStringLiteral("note"), this);
         note_->setPlainText(entry_.stored ? entry_.stored->note : QString());
         column->addWidget(note_);
@@ -118,14 +118,14 @@ public:
 
         auto* actions = new QHBoxLayout;
         actions->setSpacing(12);
-        auto* open = new QPushButton(t.pick("Hap klientin", "Open the client", "Otvori klijenta"), this);
+        auto* open = new QPushButton(t.translate("ClosingSheet", "Open the client"), this);
         open->setIcon(iconOf(AppIcon::openInNew, palette().color(QPalette::ButtonText), 18));
         open->setObjectName(QStringLiteral("openClient"));
         open->setAutoDefault(false);
         connect(open, &QPushButton::clicked, this, [this] { openClient(); });
         actions->addWidget(open);
         actions->addStretch(1);
-        save_ = saveButton(t.pick("Ruaj", "Save", "Sačuvaj"), this);
+        save_ = saveButton(t.translate("ClosingSheet", "Save"), this);
         connect(save_, &QPushButton::clicked, this, [this] { save(); });
         actions->addWidget(save_);
         column->addSpacing(6);
@@ -166,7 +166,7 @@ private:
             connect(box, &QCheckBox::toggled, this, std::move(onChanged));
         column->addWidget(box);
         if (!needed) {
-            auto* notNeeded = styledLabel(services_.l10n->pick("s'i duhet", "not needed", "nije potrebno"), "bodySmall", "muted", row);
+            auto* notNeeded = styledLabel(services_.l10n->translate("ClosingSheet", "not needed"), "bodySmall", "muted", row);
             notNeeded->setObjectName(name + QStringLiteral("NotNeeded"));
             notNeeded->setContentsMargins(box->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box) + 8, 0, 0, 0);
             column->addWidget(notNeeded);
@@ -216,7 +216,7 @@ private:
             co_return;
         }
         QWidget* window = dialog_->parentWidget();
-        const QString saved = services_.l10n->pick("U ruajt", "Saved", "Sačuvano");
+        const QString saved = services_.l10n->translate("ClosingSheet", "Saved");
         sheet_.close(true);
         if (window)
             showSnackBar(window, saved);

@@ -317,20 +317,17 @@ void FirmDashboardScreen::build(WidgetRef& ref)
     }
     if (companies.isEmpty()) {
         todayRows_.clear();
-        emptyState_->setTitle(l10n->pick("Ende asnjë kompani", "No company yet", "Još nema firme"));
-        emptyState_->setMessage(l10n->pick("Apliko për kompaninë e parë; krijohet pasi Merivane e aprovon aplikimin.",
-                                           "Apply for the first company; it is created once Merivane approves the application.",
-                                           "Prijavite prvu firmu; kreira se kada Merivane odobri prijavu."));
-        apply_->setText(l10n->pick("Apliko për kompani", "Apply for a company", "Prijavi firmu"));
+        emptyState_->setTitle(l10n->translate("FirmDashboardScreen", "No company yet"));
+        emptyState_->setMessage(l10n->translate("FirmDashboardScreen", "Apply for the first company; it is created once Merivane approves the application."));
+        apply_->setText(l10n->translate("FirmDashboardScreen", "Apply for a company"));
         apply_->setIcon(iconOf(AppIcon::add, QColor(0x24, 0x27, 0x2B), 18));
         pages_->setCurrentWidget(empty_);
         return;
     }
 
     const QString month = formatMonth(closingMonth_, languageCode);
-    header_->setTitle(l10n->pick("Paneli", "Dashboard", "Panel"));
-    header_->setSubtitle(l10n->pick("Mbyllja e periudhës %1 · afati përfundimtar %2", "Closing %1 · final deadline %2",
-                                    "Zatvaranje perioda %1 · krajnji rok %2")
+    header_->setTitle(l10n->translate("FirmDashboardScreen", "Dashboard"));
+    header_->setSubtitle(l10n->translate("FirmDashboardScreen", "Closing %1 · final deadline %2")
                              .arg(month, formatDayMonth(deadline_, languageCode)));
     clientCards_->setEntries(board_.companies);
     todayRows_ = todayRowsFor(*l10n, agreements, languageCode);
@@ -338,15 +335,13 @@ void FirmDashboardScreen::build(WidgetRef& ref)
     clearLayout(rest_);
     rest_->addWidget(hero(*l10n, languageCode));
     rest_->addWidget(todayCard(*l10n, now_.date(), todayRows_, AppTheme::of(this).colors().onSurfaceVariant));
-    auto* checklist = styledLabel(l10n->pick("Lista e mbylljes së muajit", "Month-end checklist", "Lista za zatvaranje meseca"),
+    auto* checklist = styledLabel(l10n->translate("FirmDashboardScreen", "Month-end checklist"),
                                   "titleMedium");
     checklist->setObjectName(QStringLiteral("checklistHeading"));
     rest_->addWidget(checklist);
     rest_->addWidget(stepBars(*l10n));
     rest_->addWidget(actionRail(*l10n, hasSelected));
-    auto* footnote = styledLabel(l10n->pick("Rregulla nga ligji, të kontrolluara në çdo ndryshim. Jo model: pa kosto, pa hamendje.",
-                                            "Rules from the law, run on every change. Not a model: no cost, no guessing.",
-                                            "Pravila iz zakona, proveravaju se pri svakoj promeni. Nije model: bez troška, bez nagađanja."),
+    auto* footnote = styledLabel(l10n->translate("FirmDashboardScreen", "Rules from the law, run on every change. Not a model: no cost, no guessing."),
                                  "bodySmall", "muted");
     footnote->setObjectName(QStringLiteral("footnote"));
     footnote->setWordWrap(true);
@@ -365,7 +360,7 @@ QWidget* FirmDashboardScreen::hero(const AppL10n& l10n, const QString& languageC
     auto* column = new QVBoxLayout(text);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
-    const QString caption = (l10n.pick("Ecuria e mbylljes", "Closing progress", "Napredak zatvaranja") + QStringLiteral(" · ")
+    const QString caption = (l10n.translate("FirmDashboardScreen", "Closing progress") + QStringLiteral(" · ")
                              + formatMonth(closingMonth_, languageCode))
                                 .toUpper();
     auto* captionLabel = plain(caption, QStringLiteral("color: %1; font-size: 11px; font-weight: 600; letter-spacing: 1px;")
@@ -388,7 +383,7 @@ QWidget* FirmDashboardScreen::hero(const AppL10n& l10n, const QString& languageC
     sign->setStyleSheet(QStringLiteral("color: %1;").arg(amber.name()));
     figure->addWidget(sign, 0, Qt::AlignBottom);
     figure->addSpacing(4);
-    figure->addWidget(plain(l10n.pick("e mbyllur", "closed", "zatvoreno"), QStringLiteral("color: white; font-size: 15px;"), text), 0,
+    figure->addWidget(plain(l10n.translate("FirmDashboardScreen", "closed"), QStringLiteral("color: white; font-size: 15px;"), text), 0,
                       Qt::AlignBottom);
     figure->addStretch(1);
     column->addLayout(figure);
@@ -397,9 +392,8 @@ QWidget* FirmDashboardScreen::hero(const AppL10n& l10n, const QString& languageC
     const QString done = QString::number(board_.done());
     const QString steps = QString::number(board_.steps());
     auto* summary = plain(board_.fraction() >= 1
-                              ? l10n.pick("Gjithçka është kryer.", "Everything is in.", "Sve je gotovo.")
-                              : l10n.pick("%1 klientë · %2 nga %3 hapa të kryer", "%1 clients · %2 of %3 steps done",
-                                          "%1 klijenata · %2 od %3 koraka urađeno")
+                              ? l10n.translate("FirmDashboardScreen", "Everything is in.")
+                              : l10n.translate("FirmDashboardScreen", "%1 clients · %2 of %3 steps done")
                                     .arg(n, done, steps),
                           QStringLiteral("color: %1; font-size: 14px;").arg(rgba(Qt::white, 0.85)), text);
     summary->setObjectName(QStringLiteral("heroSummary"));
@@ -408,12 +402,11 @@ QWidget* FirmDashboardScreen::hero(const AppL10n& l10n, const QString& languageC
 
     QString when;
     if (days > 0)
-        when = l10n.count(days, {"%1 ditë", "%1 ditë"}, {"%1 day left", "%1 days left"}, {"%1 dan", "%1 dana", "%1 dana"});
+        when = l10n.translate("FirmDashboardScreen", "%n days left", nullptr, days);
     else if (days == 0)
-        when = l10n.pick("Sot", "Due today", "Danas");
+        when = l10n.translate("FirmDashboardScreen", "Due today");
     else // A passed deadline says so instead of reading "due today" for days on end.
-        when = l10n.count(-days, {"kaloi para %1 dite", "kaloi para %1 ditësh"}, {"%1 day past", "%1 days past"},
-                          {"prošao pre %1 dana", "prošao pre %1 dana", "prošao pre %1 dana"});
+        when = l10n.translate("FirmDashboardScreen", "%n days past", nullptr, -days);
     auto* pill = new QFrame(text);
     pill->setObjectName(QStringLiteral("deadlinePill"));
     pill->setProperty("urgent", urgent);
@@ -425,7 +418,7 @@ QWidget* FirmDashboardScreen::hero(const AppL10n& l10n, const QString& languageC
     pillLine->setContentsMargins(10, 4, 12, 4);
     pillLine->setSpacing(6);
     pillLine->addWidget(glyph(AppIcon::calendar, urgent ? coral : amber, 16, pill));
-    auto* pillText = plain(l10n.pick("Afati: %1", "Deadline: %1", "Rok: %1").arg(formatDayMonth(deadline_, languageCode))
+    auto* pillText = plain(l10n.translate("FirmDashboardScreen", "Deadline: %1").arg(formatDayMonth(deadline_, languageCode))
                                + QStringLiteral(" · ") + when,
                            QStringLiteral("color: white; font-size: 13px; background: transparent; border: none;"), pill);
     pillText->setObjectName(QStringLiteral("deadlineText"));
@@ -456,11 +449,10 @@ QList<TodayRow> FirmDashboardScreen::todayRowsFor(const AppL10n& l10n, const QLi
     const int closingDays = daysUntilDue(today, deadline_);
     QList<TodayRow> rows;
     const QString title = closingDays >= 0
-        ? l10n.pick("Mbyllja e %1: %2, deri më %3", "Closing of %1: %2, by %3", "Zatvaranje %1: %2, do %3")
-              .arg(month, l10n.count(closingDays, {"%1 ditë", "%1 ditë"}, {"%1 day", "%1 days"}, {"%1 dan", "%1 dana", "%1 dana"}), date)
-        : l10n.pick("Mbyllja e %1: afati i %3 kaloi para %2", "Closing of %1: %2 past the deadline of %3",
-                    "Zatvaranje %1: rok %3 prošao pre %2")
-              .arg(month, l10n.count(-closingDays, {"%1 dite", "%1 ditësh"}, {"%1 day", "%1 days"}, {"%1 dana", "%1 dana", "%1 dana"}), date);
+        ? l10n.translate("FirmDashboardScreen", "Closing of %1: %2, by %3")
+              .arg(month, l10n.translate("FirmDashboardScreen", "%n days", "%n ditë", closingDays), date)
+        : l10n.translate("FirmDashboardScreen", "Closing of %1: %2 past the deadline of %3")
+              .arg(month, l10n.translate("FirmDashboardScreen", "%n days", "%n ditësh", -closingDays), date);
     rows.append({QStringLiteral("closing"), char16_t(flagIcon), title,
                  QStringLiteral("%1/%2 · %3 %").arg(board_.done()).arg(board_.steps()).arg(closingPercent(board_.fraction())), QString(),
                  closingDays > 3 ? gold : colours.error, QString(), {}});
@@ -471,21 +463,20 @@ QList<TodayRow> FirmDashboardScreen::todayRowsFor(const AppL10n& l10n, const QLi
             ++notStarted;
     if (notStarted >= 1)
         rows.append({QStringLiteral("notStarted"), char16_t(hourglassIcon),
-                     l10n.count(notStarted, {"%1 klient pa nisur", "%1 klientë pa nisur"}, {"%1 client not started", "%1 clients not started"},
-                                {"%1 klijent nije započet", "%1 klijenta nisu započeta", "%1 klijenata nije započeto"}), QString(),
-                     QString(), orange, l10n.pick("Hap klientët", "Open the clients", "Otvori klijente"), go(AppRoute::companies)});
+                     l10n.translate("FirmDashboardScreen", "%n clients not started", nullptr, notStarted), QString(),
+                     QString(), orange, l10n.translate("FirmDashboardScreen", "Open the clients"), go(AppRoute::companies)});
 
     const QList<Deadline> upcoming = upcomingOfficeDeadlines(today, agreements);
     for (const Deadline& deadline : upcoming) {
         const int days = deadline.daysLeft(today);
         rows.append({QStringLiteral("deadline"), char16_t(eventIcon), deadlineTitle(l10n, deadline) + QStringLiteral(" · ") + deadline.period,
                      formatDate(deadline.due), QString(), days <= 3 ? colours.error : muted,
-                     days == 0 ? l10n.pick("Sot", "Due today", "Danas") : l10n.count(days, {"%1 ditë", "%1 ditë"}, {"%1 day left", "%1 days left"}, {"%1 dan", "%1 dana", "%1 dana"}),
+                     days == 0 ? l10n.translate("FirmDashboardScreen", "Due today") : l10n.translate("FirmDashboardScreen", "%n days left", nullptr, days),
                      go(AppRoute::deadlines)});
     }
     if (upcoming.isEmpty())
         rows.append({QStringLiteral("noDeadline"), char16_t(AppIcon::eventAvailable),
-                     l10n.pick("Asnjë afat këtë javë", "No deadline this week", "Nema roka ove nedelje"), QString(), QString(),
+                     l10n.translate("FirmDashboardScreen", "No deadline this week"), QString(), QString(),
                      colours.tertiary, QString(), {}});
     return rows;
 }
@@ -501,12 +492,12 @@ QWidget* FirmDashboardScreen::stepBars(const AppL10n& l10n)
         int total;
         QString label;
     } steps[] {
-        {"books", bookIcon, board_.booksDone(), all, l10n.pick("Prodho librat ATK", "Produce ATK books", "Napravi PAK knjige")},
-        {"vat", percentIcon, board_.vatDone(), board_.vatNeeded(), l10n.pick("Deklaro TVSH", "Declare VAT", "Prijavi PDV")},
+        {"books", bookIcon, board_.booksDone(), all, l10n.translate("FirmDashboardScreen", "Produce ATK books")},
+        {"vat", percentIcon, board_.vatDone(), board_.vatNeeded(), l10n.translate("FirmDashboardScreen", "Declare VAT")},
         {"payroll", paymentsIcon, board_.payrollDone(), board_.payrollNeeded(),
-         l10n.pick("Kontributet & pagat", "Contributions & payroll", "Doprinosi i plate")},
+         l10n.translate("FirmDashboardScreen", "Contributions & payroll")},
         {"submitted", sendIcon, board_.submittedDone(), all,
-         l10n.pick("Deklarimet e dorëzuara", "Declarations submitted", "Predate prijave")},
+         l10n.translate("FirmDashboardScreen", "Declarations submitted")},
     };
     QList<QWidget*> tiles;
     for (const auto& step : steps) {
@@ -552,8 +543,8 @@ QWidget* FirmDashboardScreen::actionRail(const AppL10n& l10n, bool hasCompany)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
     auto* head = new QHBoxLayout;
-    head->addWidget(styledLabel(l10n.pick("Veprime të shpejta", "Quick actions", "Brze radnje"), "titleMedium", nullptr, rail), 1);
-    head->addWidget(styledLabel(l10n.pick("për periudhën aktuale", "for the current period", "za tekući period"), "bodySmall", "muted", rail));
+    head->addWidget(styledLabel(l10n.translate("FirmDashboardScreen", "Quick actions"), "titleMedium", nullptr, rail), 1);
+    head->addWidget(styledLabel(l10n.translate("FirmDashboardScreen", "for the current period"), "bodySmall", "muted", rail));
     column->addLayout(head);
 
     QPointer<FirmDashboardScreen> self(this);
@@ -570,20 +561,20 @@ QWidget* FirmDashboardScreen::actionRail(const AppL10n& l10n, bool hasCompany)
         QString tooltip;
         std::function<void()> action; // none: the action has no target now
     } actions[] {
-        {"newDeclaration", AppIcon::description, l10n.pick("Deklarim i ri", "New declaration", "Nova prijava"),
-         l10n.pick("Krijo një deklaratë tatimore", "Prepare a tax form", "Pripremi poresku prijavu"), route(AppRoute::declarations)},
-        {"taxBook", bookIcon, l10n.pick("Prodho libër ATK", "Produce ATK book", "Napravi PAK knjigu"),
-         l10n.pick("Gjenero librat për ATK", "Generate the books for ATK", "Generiši knjige za PAK"), route(AppRoute::books)},
-        {"photoToExcel", cameraIcon, l10n.pick("Foto në Excel", "Photo to Excel", "Foto u Excel"),
-         l10n.pick("Konverto fotot në tabelë", "Turn photos into a table", "Pretvori fotografije u tabelu"), route(AppRoute::photoToExcel)},
-        {"newDepreciation", AppIcon::trendingDown, l10n.pick("Zhvlerësim i ri", "New depreciation", "Nova amortizacija"),
-         l10n.pick("Regjistro zhvlerësimin e aseteve", "Record asset depreciation", "Evidentiraj amortizaciju sredstava"),
+        {"newDeclaration", AppIcon::description, l10n.translate("FirmDashboardScreen", "New declaration"),
+         l10n.translate("FirmDashboardScreen", "Prepare a tax form"), route(AppRoute::declarations)},
+        {"taxBook", bookIcon, l10n.translate("FirmDashboardScreen", "Produce ATK book"),
+         l10n.translate("FirmDashboardScreen", "Generate the books for ATK"), route(AppRoute::books)},
+        {"photoToExcel", cameraIcon, l10n.translate("FirmDashboardScreen", "Photo to Excel"),
+         l10n.translate("FirmDashboardScreen", "Turn photos into a table"), route(AppRoute::photoToExcel)},
+        {"newDepreciation", AppIcon::trendingDown, l10n.translate("FirmDashboardScreen", "New depreciation"),
+         l10n.translate("FirmDashboardScreen", "Record asset depreciation"),
          hasCompany ? route(AppRoute::assets) : std::function<void()>()},
-        {"newInvoice", AppIcon::receipt, l10n.pick("Faturë e re", "New invoice", "Nova faktura"),
-         l10n.pick("Lësho një faturë klienti", "Issue a client invoice", "Izdaj fakturu klijentu"),
+        {"newInvoice", AppIcon::receipt, l10n.translate("FirmDashboardScreen", "New invoice"),
+         l10n.translate("FirmDashboardScreen", "Issue a client invoice"),
          hasCompany ? route(AppRoute::saleNew) : std::function<void()>()},
-        {"newClient", AppIcon::personAdd, l10n.pick("Klient i ri", "New client", "Novi klijent"),
-         l10n.pick("Shto një klient në merivane", "Add a client to the portfolio", "Dodaj klijenta u portfolio"),
+        {"newClient", AppIcon::personAdd, l10n.translate("FirmDashboardScreen", "New client"),
+         l10n.translate("FirmDashboardScreen", "Add a client to the portfolio"),
          [self] {
              if (self)
                  self->openWizard();

@@ -40,17 +40,17 @@ QString cancelReasonText(CancelReason reason, const AppL10n& l10n)
 {
     switch (reason) {
     case CancelReason::wrongItem:
-        return l10n.pick("Artikull ose sasi e gabuar", "Wrong item or quantity", "Pogrešan artikal ili količina");
+        return l10n.translate("CancelReason", "Wrong item or quantity");
     case CancelReason::wrongPrice:
-        return l10n.pick("Çmim i gabuar", "Wrong price", "Pogrešna cena");
+        return l10n.translate("CancelReason", "Wrong price");
     case CancelReason::customerLeft:
-        return l10n.pick("Klienti hoqi dorë ose nuk pagoi", "Customer gave up or did not pay", "Kupac odustao ili nije platio");
+        return l10n.translate("CancelReason", "Customer gave up or did not pay");
     case CancelReason::duplicate:
-        return l10n.pick("Kupon i dyfishuar", "Duplicate receipt", "Dupli račun");
+        return l10n.translate("CancelReason", "Duplicate receipt");
     case CancelReason::test:
-        return l10n.pick("Kupon prove", "Test receipt", "Probni račun");
+        return l10n.translate("CancelReason", "Test receipt");
     case CancelReason::other:
-        return l10n.pick("Tjetër", "Other", "Drugo");
+        return l10n.translate("CancelReason", "Other");
     }
     return {};
 }

@@ -1,57 +1,58 @@
 #include "features/fiscal/domain/receipt_texts.h"
 
+#include "core/l10n/app_l10n.h"
+
 #include <QHash>
 
 namespace merivane {
 
 namespace {
 
+// A key and its English source text in the catalogues.
 struct Entry {
     const char* key;
-    const char* sq;
-    const char* sr;
-    const char* en;
+    const char* text;
 };
 
 const Entry entries[] = {
-    {"taxpayer", "TATIMPAGUESI", "PORESKI OBVEZNIK", "TAXPAYER"},
-    {"unitName", "EMRI I NJËSISË", "NAZIV JEDINICE", "UNIT NAME"},
-    {"unitNo", "NUMRI I NJËSISË", "BROJ JEDINICE", "UNIT NUMBER"},
-    {"unitAddress", "ADRESA E NJËSISË", "ADRESA JEDINICE", "UNIT ADDRESS"},
-    {"city", "VENDI", "MESTO", "CITY"},
-    {"phone", "TELEFONI", "TELEFON", "PHONE"},
-    {"nfNui", "NF-NUI", "NF-NUI", "NF-NUI"},
-    {"vatNo", "NUMRI I TVSH-SË", "PDV BROJ", "VAT NUMBER"},
-    {"employee", "EMRI I PUNËTORIT", "IME RADNIKA", "EMPLOYEE NAME"},
-    {"fiscal", "KUPON FISKAL", "FISKALNI RAČUN", "FISCAL RECEIPT"},
-    {"cancelled", "KUPON FISKAL I ANULUAR", "PONIŠTEN FISKALNI RAČUN", "CANCELLED FISCAL RECEIPT"},
-    {"returned", "KUPON FISKAL I KTHIMIT", "FISKALNI RAČUN POVRATA", "FISCAL RETURN RECEIPT"},
-    {"copy", "KOPJE E KUPONIT", "KOPIJA RAČUNA", "COPY OF RECEIPT"},
-    {"offline", "OFFLINE", "OFFLINE", "OFFLINE"},
-    {"refNo", "KUPON FISKAL NR.", "FISKALNI RAČUN BR.", "FISCAL RECEIPT NO."},
-    {"refDate", "DATË", "DATUM", "DATE"},
-    {"cancelReason", "ARSYEJA E ANULIMIT", "RAZLOG PONIŠTENJA", "CANCELLATION REASON"},
-    {"returns", "KTHEN KUPONIN FISKAL NR.", "VRAĆA FISKALNI RAČUN BR.", "RETURNS FISCAL RECEIPT NO."},
-    {"item", "ARTIKULLI", "ARTIKAL", "ITEM"},
-    {"qtyPrice", "SASIA X ÇMIMI", "KOL. X CENA", "QTY X PRICE"},
-    {"amount", "SHUMA", "IZNOS", "AMOUNT"},
-    {"totalToPay", "TOTALI PËR PAGESË", "UKUPNO ZA PLAĆANJE", "TOTAL TO PAY"},
-    {"paymentMethod", "MËNYRA E PAGESËS", "NAČIN PLAĆANJA", "PAYMENT METHOD"},
-    {"payCash", "KESH", "GOTOVINA", "CASH"},
-    {"payCard", "KARTELË", "KARTICA", "CARD"},
-    {"payVoucher", "VAUÇER", "VAUČER", "VOUCHER"},
-    {"payCheque", "ÇEK", "ČEK", "CHEQUE"},
-    {"payOther", "TJETËR", "DRUGO", "OTHER"},
-    {"vat", "TVSH", "PDV", "VAT"},
-    {"noVat", "pa TVSH", "bez PDV", "no VAT"},
-    {"totalNoVat", "TOTALI PA TVSH", "UKUPNO BEZ PDV", "TOTAL WITHOUT VAT"},
-    {"discount", "ZBRITJA", "POPUST", "DISCOUNT"},
-    {"items", "ARTIKUJ", "ARTIKLI", "ITEMS"},
-    {"dateTime", "DATA DHE ORA", "DATUM I VREME", "DATE AND TIME"},
-    {"sefId", "NR. IDENTIFIKUES I SEF", "SEF IDENTIFIKACIONI BR.", "SEF IDENTIFICATION NO."},
-    {"atkTx", "TRANSAKSIONI ATK", "ATK TRANSAKCIJA", "ATK TRANSACTION"},
-    {"dailyNo", "KUPON FISKAL DITOR NR.", "DNEVNI FISKALNI RAČUN BR.", "DAILY FISCAL RECEIPT NO."},
-    {"thanks", "Ju faleminderit!", "Hvala!", "Thank you!"},
+    {"taxpayer", QT_TRANSLATE_NOOP("ReceiptTexts", "TAXPAYER")},
+    {"unitName", QT_TRANSLATE_NOOP("ReceiptTexts", "UNIT NAME")},
+    {"unitNo", QT_TRANSLATE_NOOP("ReceiptTexts", "UNIT NUMBER")},
+    {"unitAddress", QT_TRANSLATE_NOOP("ReceiptTexts", "UNIT ADDRESS")},
+    {"city", QT_TRANSLATE_NOOP("ReceiptTexts", "CITY")},
+    {"phone", QT_TRANSLATE_NOOP("ReceiptTexts", "PHONE")},
+    {"nfNui", QT_TRANSLATE_NOOP("ReceiptTexts", "NF-NUI")},
+    {"vatNo", QT_TRANSLATE_NOOP("ReceiptTexts", "VAT NUMBER")},
+    {"employee", QT_TRANSLATE_NOOP("ReceiptTexts", "EMPLOYEE NAME")},
+    {"fiscal", QT_TRANSLATE_NOOP("ReceiptTexts", "FISCAL RECEIPT")},
+    {"cancelled", QT_TRANSLATE_NOOP("ReceiptTexts", "CANCELLED FISCAL RECEIPT")},
+    {"returned", QT_TRANSLATE_NOOP("ReceiptTexts", "FISCAL RETURN RECEIPT")},
+    {"copy", QT_TRANSLATE_NOOP("ReceiptTexts", "COPY OF RECEIPT")},
+    {"offline", QT_TRANSLATE_NOOP("ReceiptTexts", "OFFLINE")},
+    {"refNo", QT_TRANSLATE_NOOP("ReceiptTexts", "FISCAL RECEIPT NO.")},
+    {"refDate", QT_TRANSLATE_NOOP("ReceiptTexts", "DATE")},
+    {"cancelReason", QT_TRANSLATE_NOOP("ReceiptTexts", "CANCELLATION REASON")},
+    {"returns", QT_TRANSLATE_NOOP("ReceiptTexts", "RETURNS FISCAL RECEIPT NO.")},
+    {"item", QT_TRANSLATE_NOOP("ReceiptTexts", "ITEM")},
+    {"qtyPrice", QT_TRANSLATE_NOOP("ReceiptTexts", "QTY X PRICE")},
+    {"amount", QT_TRANSLATE_NOOP("ReceiptTexts", "AMOUNT")},
+    {"totalToPay", QT_TRANSLATE_NOOP("ReceiptTexts", "TOTAL TO PAY")},
+    {"paymentMethod", QT_TRANSLATE_NOOP("ReceiptTexts", "PAYMENT METHOD")},
+    {"payCash", QT_TRANSLATE_NOOP("ReceiptTexts", "CASH")},
+    {"payCard", QT_TRANSLATE_NOOP("ReceiptTexts", "CARD")},
+    {"payVoucher", QT_TRANSLATE_NOOP("ReceiptTexts", "VOUCHER")},
+    {"payCheque", QT_TRANSLATE_NOOP("ReceiptTexts", "CHEQUE")},
+    {"payOther", QT_TRANSLATE_NOOP("ReceiptTexts", "OTHER")},
+    {"vat", QT_TRANSLATE_NOOP("ReceiptTexts", "VAT")},
+    {"noVat", QT_TRANSLATE_NOOP("ReceiptTexts", "no VAT")},
+    {"totalNoVat", QT_TRANSLATE_NOOP("ReceiptTexts", "TOTAL WITHOUT VAT")},
+    {"discount", QT_TRANSLATE_NOOP("ReceiptTexts", "DISCOUNT")},
+    {"items", QT_TRANSLATE_NOOP("ReceiptTexts", "ITEMS")},
+    {"dateTime", QT_TRANSLATE_NOOP("ReceiptTexts", "DATE AND TIME")},
+    {"sefId", QT_TRANSLATE_NOOP("ReceiptTexts", "SEF IDENTIFICATION NO.")},
+    {"atkTx", QT_TRANSLATE_NOOP("ReceiptTexts", "ATK TRANSACTION")},
+    {"dailyNo", QT_TRANSLATE_NOOP("ReceiptTexts", "DAILY FISCAL RECEIPT NO.")},
+    {"thanks", QT_TRANSLATE_NOOP("ReceiptTexts", "Thank you!")},
 };
 
 const Entry* find(const QString& key)
@@ -77,11 +78,8 @@ QString ReceiptTexts::call(const QString& key) const
     const Entry* entry = find(key);
     if (!entry)
         return key;
-    if (language_ == u"sr")
-        return QString::fromUtf8(entry->sr);
-    if (language_ == u"en")
-        return QString::fromUtf8(entry->en);
-    return QString::fromUtf8(entry->sq);
+    const QString language = isSupportedAppLocale(language_) ? language_ : QStringLiteral("sq");
+    return lookupAppL10n(language)->translate("ReceiptTexts", entry->text);
 }
 
 QString ReceiptTexts::taxGroup(const QString& letter) const

@@ -47,7 +47,7 @@ QString documentName(const FiscalCoupon& coupon) { return QStringLiteral("kupon-
 
 QString receiptFailed(const AppL10n& l10n, const QString& error)
 {
-    return l10n.pick("Kuponi nuk u krijua: %1", "The receipt could not be made: %1", "Račun nije napravljen: %1").arg(error);
+    return l10n.translate("FiscalCouponCard", "The receipt could not be made: %1").arg(error);
 }
 
 // The label column and the values in the figure style.
@@ -150,16 +150,16 @@ std::optional<FiscalDevice> couponTill(const FiscalCoupon& coupon, const QList<F
 
 QList<Fact> atkVerifyFacts(const Row& reply, const AppL10n& l10n)
 {
-    QList<Fact> facts {{l10n.pick("Biznesi", "Business", "Preduzeće"), replyText(reply, "BusinessName")},
+    QList<Fact> facts {{l10n.translate("FiscalCouponCard", "Business"), replyText(reply, "BusinessName")},
                        {QStringLiteral("NUI"), replyText(reply, "BusinessID")},
-                       {l10n.pick("Kupon fiskal", "Fiscal coupon", "Fiskalni račun"), replyText(reply, "CouponID")},
-                       {l10n.pick("Gjithsej", "Total", "Ukupno"), replyMoney(reply, "Total")},
+                       {l10n.translate("FiscalCouponCard", "Fiscal coupon"), replyText(reply, "CouponID")},
+                       {l10n.translate("FiscalCouponCard", "Total"), replyMoney(reply, "Total")},
                        {QStringLiteral("TVSH"), replyMoney(reply, "TotalTax")}};
     // The authority's answer: a time that is no whole number of seconds within range is left out.
     const std::optional<qint64> seconds = reply.is_object() && reply.contains("Time") ? wholeOf<qint64>(reply["Time"]) : std::nullopt;
     const QDateTime time = seconds ? QDateTime::fromSecsSinceEpoch(*seconds) : QDateTime();
     if (time.isValid())
-        facts.append({l10n.pick("Koha", "Time", "Vreme"), formatDateTime(time.toLocalTime())});
+        facts.append({l10n.translate("FiscalCouponCard", "Time"), formatDateTime(time.toLocalTime())});
     return facts;
 }
 
@@ -248,28 +248,28 @@ void FiscalCouponCard::build(WidgetRef& ref)
     till_ = couponTill(coupon_, tills.valueOr({}));
     const AppColors colors = AppTheme::of(this).colors();
 
-    heading_->setText(coupon_.isCancel() ? l10n->pick("Kupon anulimi", "Cancellation coupon", "Storno račun")
-                                         : l10n->pick("Kupon fiskal", "Fiscal coupon", "Fiskalni račun"));
+    heading_->setText(coupon_.isCancel() ? l10n->translate("FiscalCouponCard", "Cancellation coupon")
+                                         : l10n->translate("FiscalCouponCard", "Fiscal coupon"));
     if (coupon_.isFiscalized()) {
-        pill_->setLabel(l10n->pick("Raportuar në ATK", "Reported to ATK", "Prijavljeno PAK-u"));
+        pill_->setLabel(l10n->translate("FiscalCouponCard", "Reported to ATK"));
         pill_->setTone(PillTone::success);
     } else if (coupon_.isOffline()) {
-        pill_->setLabel(l10n->pick("OFFLINE · ende pa raportuar", "OFFLINE · not yet reported", "OFFLINE · još nije prijavljeno"));
+        pill_->setLabel(l10n->translate("FiscalCouponCard", "OFFLINE · not yet reported"));
         pill_->setTone(PillTone::warning);
     } else {
-        pill_->setLabel(l10n->pick("Refuzuar nga ATK", "Rejected by ATK", "Odbijeno od PAK"));
+        pill_->setLabel(l10n->translate("FiscalCouponCard", "Rejected by ATK"));
         pill_->setTone(PillTone::danger);
     }
     showFacts(*l10n);
     qr_->setText(coupon_.qrCode);
 
-    print_->setText(l10n->pick("Printo kuponin", "Print coupon", "Štampaj račun"));
+    print_->setText(l10n->translate("FiscalCouponCard", "Print coupon"));
     print_->setIcon(iconOf(AppIcon::print, colors.primary, 18));
     print_->setVisible(till_.has_value());
-    verify_->setText(l10n->pick("Verifiko në ATK", "Verify at ATK", "Proveri u PAK"));
+    verify_->setText(l10n->translate("FiscalCouponCard", "Verify at ATK"));
     verify_->setIcon(iconOf(verifiedIcon, colors.primary, 18));
     verify_->setVisible(till_ && !till_->isProduction() && coupon_.isFiscalized());
-    resend_->setText(l10n->pick("Ridërgo", "Resend", "Pošalji ponovo"));
+    resend_->setText(l10n->translate("FiscalCouponCard", "Resend"));
     resend_->setIcon(iconOf(refreshIcon, QColor(0x24, 0x27, 0x2B), 18));
     resend_->setVisible(!coupon_.isFiscalized());
     resend_->setEnabled(!busy);
@@ -279,18 +279,18 @@ void FiscalCouponCard::build(WidgetRef& ref)
 
 void FiscalCouponCard::showFacts(const AppL10n& l10n)
 {
-    QList<Fact> facts {{l10n.pick("Kuponi nr.", "Coupon no.", "Račun br."), padded(coupon_.couponId, 10)},
-                       {l10n.pick("Nr. ditor", "Daily no.", "Dnevni br."), padded(coupon_.dailyNo, 4)},
+    QList<Fact> facts {{l10n.translate("FiscalCouponCard", "Coupon no."), padded(coupon_.couponId, 10)},
+                       {l10n.translate("FiscalCouponCard", "Daily no."), padded(coupon_.dailyNo, 4)},
                        {QStringLiteral("NUIKF"), coupon_.verificationNo},
-                       {l10n.pick("Data", "Date", "Datum"), formatDateTime(coupon_.issuedAt)}};
+                       {l10n.translate("FiscalCouponCard", "Date"), formatDateTime(coupon_.issuedAt)}};
     if (coupon_.transactionNo)
-        facts.append({l10n.pick("Transaksioni ATK", "ATK transaction", "PAK transakcija"), *coupon_.transactionNo});
+        facts.append({l10n.translate("FiscalCouponCard", "ATK transaction"), *coupon_.transactionNo});
     if (till_)
-        facts.append({l10n.pick("Nr. identifikues i SEF", "SEF identifier", "SEF identifikator"), till_->sefIdentifier()});
+        facts.append({l10n.translate("FiscalCouponCard", "SEF identifier"), till_->sefIdentifier()});
     if (coupon_.isCancel()) {
-        facts.append({l10n.pick("Dokumenti", "Document", "Dokument"), padded(coupon_.referenceNo, 10)});
+        facts.append({l10n.translate("FiscalCouponCard", "Document"), padded(coupon_.referenceNo, 10)});
         if (!coupon_.reason.isEmpty())
-            facts.append({l10n.pick("Arsyeja (ruhet)", "Reason (recorded)", "Razlog (beleži se)"), coupon_.reason});
+            facts.append({l10n.translate("FiscalCouponCard", "Reason (recorded)"), coupon_.reason});
     }
     delete facts_;
     facts_ = new QWidget;
@@ -367,17 +367,15 @@ QCoro::Task<> FiscalCouponCard::verify()
     const QColor ink = error.isEmpty() ? (colors.tertiary.isValid() ? colors.tertiary : colors.secondary) : colors.error;
     icon->setPixmap(iconOf(error.isEmpty() ? verifiedIcon : errorIcon, ink, 40).pixmap(40, 40));
     column->addWidget(icon);
-    const QString title = error.isEmpty() ? t.pick("ATK e njeh këtë kupon", "ATK knows this coupon", "PAK prepoznaje ovaj račun")
-                                          : t.pick("ATK nuk e konfirmoi kuponin", "ATK did not confirm the coupon", "PAK nije potvrdio račun");
+    const QString title = error.isEmpty() ? t.translate("FiscalCouponCard", "ATK knows this coupon")
+                                          : t.translate("FiscalCouponCard", "ATK did not confirm the coupon");
     dialog->setWindowTitle(title);
     auto* heading = styledLabel(title, "titleLarge");
     heading->setObjectName(QStringLiteral("questionTitle"));
     column->addWidget(heading);
     if (error.isEmpty()) {
         column->addWidget(factRows(atkVerifyFacts(reply, t), 110));
-        auto* note = styledLabel(t.pick("Kështu e lexon ATK kodin QR, si aplikacioni i qytetarit (ambienti i testit).",
-                                        "This is how ATK reads the QR code, as the citizen app does (test environment).",
-                                        "Ovako PAK čita QR kod, kao aplikacija građanina (test okruženje)."),
+        auto* note = styledLabel(t.translate("FiscalCouponCard", "This is how ATK reads the QR code, as the citizen app does (test environment)."),
                                  "bodySmall", "muted");
         note->setObjectName(QStringLiteral("verifyNote"));
         note->setWordWrap(true);
@@ -390,7 +388,7 @@ QCoro::Task<> FiscalCouponCard::verify()
     }
     auto* row = new QHBoxLayout;
     row->addStretch(1);
-    auto* close = new QPushButton(t.pick("Mbyll", "Close", "Zatvori"));
+    auto* close = new QPushButton(t.translate("FiscalCouponCard", "Close"));
     close->setObjectName(QStringLiteral("close"));
     close->setProperty("variant", QStringLiteral("text"));
     close->setAutoDefault(false);
@@ -500,11 +498,11 @@ QCoro::Task<> showCouponPreview(QWidget* context, FiscalCoupon coupon, Company c
     column->addWidget(pages, 1);
     auto* row = new QHBoxLayout;
     row->addStretch(1);
-    auto* close = new QPushButton(t.pick("Mbyll", "Close", "Zatvori"));
+    auto* close = new QPushButton(t.translate("FiscalCouponCard", "Close"));
     close->setObjectName(QStringLiteral("close"));
     close->setProperty("variant", QStringLiteral("text"));
     close->setStyleSheet(QStringLiteral("QPushButton { color: white; }"));
-    auto* print = new QPushButton(iconOf(AppIcon::print, QColor(0x24, 0x27, 0x2B), 18), t.pick("Printo kuponin", "Print coupon", "Štampaj račun"));
+    auto* print = new QPushButton(iconOf(AppIcon::print, QColor(0x24, 0x27, 0x2B), 18), t.translate("FiscalCouponCard", "Print coupon"));
     print->setObjectName(QStringLiteral("printCoupon"));
     print->setProperty("variant", QStringLiteral("filled"));
     for (QPushButton* button : {close, print}) {

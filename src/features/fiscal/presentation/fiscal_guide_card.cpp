@@ -55,10 +55,8 @@ FiscalGuideCard::FiscalGuideCard(const AppL10n& t, std::function<void(const QStr
 
     // Step 1: the code from EDI, saved onto the company.
     QWidget* codeBody = makeCodeBody(t, c);
-    addStep(column, 1, t.pick("Kërkesa për fiskalizim në EDI", "Request for fiscalisation in EDI", "Zahtev za fiskalizaciju u EDI"),
-                    t.pick("Te %1: Fiskalizimi → Kërkesë për Fiskalizim. ATK jep kodin unik për fiskalizim; shkruaje këtu.",
-                           "At %1: Fiskalizimi → Kërkesë për Fiskalizim. ATK gives the unique fiscalisation code; write it here.",
-                           "Na %1: Fiskalizimi → Kërkesë për Fiskalizim. PAK daje jedinstveni kod za fiskalizaciju; upišite ga ovde.")
+    addStep(column, 1, t.translate("FiscalGuideCard", "Request for fiscalisation in EDI"),
+                    t.translate("FiscalGuideCard", "At %1: Fiskalizimi → Kërkesë për Fiskalizim. ATK gives the unique fiscalisation code; write it here.")
                         .arg(AppConfig::ediPortalUrl().host()),
                     codeBody, nullptr);
     column->addWidget(divider(c));
@@ -66,40 +64,34 @@ FiscalGuideCard::FiscalGuideCard(const AppL10n& t, std::function<void(const QStr
     // Step 2: the unit number, the form's own.
     unit_ = new QLineEdit(this);
     unit_->setObjectName(QStringLiteral("guideUnit"));
-    unit_->setPlaceholderText(t.pick("Numri i njësisë", "Unit number", "Broj jedinice"));
+    unit_->setPlaceholderText(t.translate("FiscalGuideCard", "Unit number"));
     unit_->setFixedWidth(200);
     unit_->setInputMethodHints(Qt::ImhDigitsOnly);
     connect(unit_, &QLineEdit::textChanged, this, [this] { refreshSteps(); });
-    addStep(column, 2, t.pick("Numri i njësisë nga ARBK", "Unit number from ARBK", "Broj jedinice iz ARBK"),
-                    t.pick("Numri i njësisë së biznesit (dyqanit) në regjistrin e ARBK-së; 1 për një njësi të vetme.",
-                           "The number of the business unit (the shop) in the ARBK register; 1 for a single unit.",
-                           "Broj poslovne jedinice (radnje) u registru ARBK; 1 za jednu jedinicu."),
+    addStep(column, 2, t.translate("FiscalGuideCard", "Unit number from ARBK"),
+                    t.translate("FiscalGuideCard", "The number of the business unit (the shop) in the ARBK register; 1 for a single unit."),
                     unit_, nullptr);
     column->addWidget(divider(c));
 
-    goToForm_ = new QPushButton(iconOf(arrowDown, c.onSecondaryContainer, 18), t.pick("Shko te formulari", "Go to the form", "Idi na obrazac"), this);
+    goToForm_ = new QPushButton(iconOf(arrowDown, c.onSecondaryContainer, 18), t.translate("FiscalGuideCard", "Go to the form"), this);
     goToForm_->setObjectName(QStringLiteral("guideGoToForm"));
     connect(goToForm_, &QPushButton::clicked, this, [this] {
         if (onGoToForm_)
             onGoToForm_(code_->text().trimmed());
     });
-    addStep(column, 3, t.pick("Regjistro arkën", "Register the point of sale", "Registruj kasu"),
-                    t.pick("Formulari më poshtë, i plotësuar me kodin dhe njësinë; ATK nënshkruan certifikatën e kësaj arke.",
-                           "The form below, prefilled with the code and the unit; ATK signs the certificate of this till.",
-                           "Obrazac ispod, popunjen kodom i jedinicom; PAK potpisuje sertifikat ove kase."),
+    addStep(column, 3, t.translate("FiscalGuideCard", "Register the point of sale"),
+                    t.translate("FiscalGuideCard", "The form below, prefilled with the code and the unit; ATK signs the certificate of this till."),
                     nullptr, goToForm_);
     column->addWidget(divider(c));
 
-    issueSale_ = new QPushButton(iconOf(AppIcon::receipt, c.onSecondaryContainer, 18), t.pick("Lësho një shitje", "Issue a sale", "Izdaj prodaju"), this);
+    issueSale_ = new QPushButton(iconOf(AppIcon::receipt, c.onSecondaryContainer, 18), t.translate("FiscalGuideCard", "Issue a sale"), this);
     issueSale_->setObjectName(QStringLiteral("guideIssueSale"));
     connect(issueSale_, &QPushButton::clicked, this, [this] {
         if (ProviderContainer* container = providerContainerOf(this))
             container->read(goRouterProvider)->goNamed(toName(AppRoute::saleNew));
     });
-    addStep(column, 4, t.pick("Printo kuponin e parë", "Print the first coupon", "Odštampaj prvi račun"),
-                    t.pick("Lësho një faturë shitjeje me kuponin fiskal dhe verifikoje QR-në te ATK.",
-                           "Issue a sales invoice with its fiscal coupon and check the QR at ATK.",
-                           "Izdajte prodajnu fakturu sa fiskalnim računom i proverite QR kod PAK."),
+    addStep(column, 4, t.translate("FiscalGuideCard", "Print the first coupon"),
+                    t.translate("FiscalGuideCard", "Issue a sales invoice with its fiscal coupon and check the QR at ATK."),
                     nullptr, issueSale_);
     for (QPushButton* tonal : {goToForm_, issueSale_})
         tonal->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 18px; padding: 8px 16px; }")
@@ -117,10 +109,8 @@ void FiscalGuideCard::addTitle(QVBoxLayout* column, const AppL10n& t)
     titleRow->addWidget(icon, 0, Qt::AlignTop);
     auto* titles = new QVBoxLayout;
     titles->setSpacing(2);
-    titles->addWidget(styledLabel(t.pick("Si fiskalizohesh", "How to get fiscalised", "Kako se fiskalizovati"), "titleMedium", nullptr, this));
-    titles->addWidget(styledLabel(t.pick("Katër hapa, me radhë; secili bëhet i gjelbër kur kryhet.",
-                                         "Four steps, in order; each turns green when done.",
-                                         "Četiri koraka, redom; svaki postaje zelen kad je završen."),
+    titles->addWidget(styledLabel(t.translate("FiscalGuideCard", "How to get fiscalised"), "titleMedium", nullptr, this));
+    titles->addWidget(styledLabel(t.translate("FiscalGuideCard", "Four steps, in order; each turns green when done."),
                                   "bodySmall", "muted", this));
     titleRow->addLayout(titles, 1);
     column->addLayout(titleRow);
@@ -179,12 +169,12 @@ QWidget* FiscalGuideCard::makeCodeBody(const AppL10n& t, const AppColors& c)
     codeLayout->setSpacing(8);
     code_ = new QLineEdit(codeRow);
     code_->setObjectName(QStringLiteral("guideCode"));
-    code_->setPlaceholderText(t.pick("Kodi unik për fiskalizim", "Unique fiscalisation code", "Jedinstveni kod za fiskalizaciju"));
+    code_->setPlaceholderText(t.translate("FiscalGuideCard", "Unique fiscalisation code"));
     code_->installEventFilter(this);
     connect(code_, &QLineEdit::returnPressed, this, [this] { saveCode(); });
     save_ = new QToolButton(code_);
     save_->setObjectName(QStringLiteral("guideSaveCode"));
-    save_->setToolTip(t.pick("Ruaj", "Save", "Sačuvaj"));
+    save_->setToolTip(t.translate("FiscalGuideCard", "Save"));
     save_->setIcon(iconOf(saveIcon, c.primary, 18));
     save_->setAutoRaise(true);
     save_->setCursor(Qt::PointingHandCursor);
@@ -197,7 +187,7 @@ QWidget* FiscalGuideCard::makeCodeBody(const AppL10n& t, const AppColors& c)
     trailing->addWidget(save_);
     trailing->addWidget(spinner_);
     codeLayout->addWidget(code_, 1);
-    auto* edi = new QPushButton(iconOf(AppIcon::openInNew, c.primary, 18), t.pick("Hap EDI-n", "Open EDI", "Otvori EDI"), codeRow);
+    auto* edi = new QPushButton(iconOf(AppIcon::openInNew, c.primary, 18), t.translate("FiscalGuideCard", "Open EDI"), codeRow);
     edi->setObjectName(QStringLiteral("guideOpenEdi"));
     connect(edi, &QPushButton::clicked, this, [this] {
         // The address comes from the settings, never from a row.
@@ -247,7 +237,7 @@ void FiscalGuideCard::refreshSteps()
     QColor lightAmber = FiscalStatusCard::amber;
     lightAmber.setAlphaF(0.22);
     for (int i = 0; i < 4 && i < pills_.size(); ++i) {
-        pills_[i]->setLabel(done[i] ? t.pick("I pranuar", "Accepted", "Prihvaćeno") : t.pick("Në pritje", "Pending", "Na čekanju"));
+        pills_[i]->setLabel(done[i] ? t.translate("FiscalGuideCard", "Accepted") : t.translate("FiscalGuideCard", "Pending"));
         pills_[i]->setTone(done[i] ? PillTone::success : PillTone::warning);
         circles_[i]->setText(done[i] ? QStringLiteral("✓") : QString::number(i + 1));
         circles_[i]->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border-radius: 14px; font-weight: 700; }")

@@ -49,10 +49,10 @@ QWidget* buttonsRow(const AppL10n& t, FormSheet& sheet, std::function<void()> on
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 8, 0, 0);
     layout->addStretch(1);
-    auto* cancel = new QPushButton(t.pick("Anulo", "Cancel", "Otkaži"), row);
+    auto* cancel = new QPushButton(t.translate("FiscalRequestDialogs", "Cancel"), row);
     cancel->setObjectName(QStringLiteral("cancel"));
     cancel->setProperty("variant", QStringLiteral("text"));
-    auto* send = new QPushButton(iconOf(fiscal_icons::send, Qt::white, 18), t.pick("Dërgo kërkesën", "Send the request", "Pošalji zahtev"), row);
+    auto* send = new QPushButton(iconOf(fiscal_icons::send, Qt::white, 18), t.translate("FiscalRequestDialogs", "Send the request"), row);
     send->setObjectName(QStringLiteral("send"));
     send->setProperty("variant", QStringLiteral("filled"));
     send->setDefault(true);
@@ -78,7 +78,7 @@ QCoro::Task<> submit(QPointer<QWidget> caller, std::shared_ptr<FiscalRequestsRep
     QString message;
     try {
         co_await repository->submit(std::move(request));
-        message = l10n->pick("Kërkesa u dërgua", "Request sent", "Zahtev poslat");
+        message = l10n->translate("FiscalRequestDialogs", "Request sent");
     } catch (...) {
         message = errorMessageOf(std::current_exception());
     }
@@ -104,14 +104,11 @@ QCoro::Task<> showFiscalUnitRequestDialog(QWidget* context, Company company)
         auto* column = new QVBoxLayout(form);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(10);
-        column->addWidget(styledLabel(t.pick("Apliko për fiskalizim", "Apply for fiscalisation", "Prijavi se za fiskalizaciju"),
+        column->addWidget(styledLabel(t.translate("FiscalRequestDialogs", "Apply for fiscalisation"),
                                       "titleLarge", nullptr, form));
-        column->addWidget(wrapped(t.pick("Merivane e dërgon kërkesën te ARBK dhe ATK me certifikatën tënde. Të njoftojmë kur të pranohet.",
-                                         "Merivane files the request with ARBK and ATK using your certificate. We let you know when it is accepted.",
-                                         "Merivane podnosi zahtev kod ARBK i PAK sa tvojim sertifikatom. Javljamo ti kad bude prihvaćen."),
+        column->addWidget(wrapped(t.translate("FiscalRequestDialogs", "Merivane files the request with ARBK and ATK using your certificate. We let you know when it is accepted."),
                                   "bodyMedium", "muted", form));
-        column->addWidget(styledLabel(t.pick("Shënim për Merivane (jo i detyrueshëm)", "Note for Merivane (optional)",
-                                             "Napomena za Merivane (nije obavezno)"),
+        column->addWidget(styledLabel(t.translate("FiscalRequestDialogs", "Note for Merivane (optional)"),
                                       "labelMedium", "muted", form));
         auto* note = new QPlainTextEdit(form);
         note->setObjectName(QStringLiteral("note"));
@@ -163,23 +160,21 @@ QCoro::Task<> showFiscalPosRequestDialog(QWidget* context, Company company)
         auto* column = new QVBoxLayout(form);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(10);
-        column->addWidget(styledLabel(t.pick("Apliko për POS (arkë)", "Apply for a POS (till)", "Prijavi POS (kasu)"), "titleLarge",
+        column->addWidget(styledLabel(t.translate("FiscalRequestDialogs", "Apply for a POS (till)"), "titleLarge",
                                       nullptr, form));
-        column->addWidget(wrapped(t.pick("Thuaj si quhet arka dhe ku do të punojë. Merivane e regjistron te ATK dhe arka fillon të lëshojë kuponë.",
-                                         "Say what the till is called and where it runs. Merivane registers it with ATK and it starts issuing receipts.",
-                                         "Reci kako se kasa zove i gde radi. Merivane je registruje kod PAK i kasa počinje da izdaje račune."),
+        column->addWidget(wrapped(t.translate("FiscalRequestDialogs", "Say what the till is called and where it runs. Merivane registers it with ATK and it starts issuing receipts."),
                                   "bodyMedium", "muted", form));
 
         auto* names = new QHBoxLayout;
         names->setSpacing(12);
         auto* name = new TextFormField(form);
         name->setObjectName(QStringLiteral("tillName"));
-        name->setLabel(t.pick("Emri i arkës", "Till name", "Naziv kase"));
+        name->setLabel(t.translate("FiscalRequestDialogs", "Till name"));
         name->setText(QStringLiteral("Arka %1").arg(n));
         name->setCheck([validators](const QString& text) { return validators->required(text); });
         auto* posId = new TextFormField(form);
         posId->setObjectName(QStringLiteral("posId"));
-        posId->setLabel(t.pick("ID e POS-it", "POS id", "POS ID"));
+        posId->setLabel(t.translate("FiscalRequestDialogs", "POS id"));
         posId->setText(QString::number(n));
         posId->input()->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), posId->input()));
         posId->input()->setInputMethodHints(Qt::ImhDigitsOnly);
@@ -188,34 +183,31 @@ QCoro::Task<> showFiscalPosRequestDialog(QWidget* context, Company company)
         names->addWidget(posId, 1, Qt::AlignTop);
         column->addLayout(names);
         // The number's help runs under the whole row: the number's own column is too narrow for it.
-        auto* posHelp = wrapped(t.pick("ID e POS-it: 1 për arkën e parë, 2 për të dytën…", "POS id: 1 for the first till, 2 for the second…",
-                                       "POS ID: 1 za prvu kasu, 2 za drugu…"),
+        auto* posHelp = wrapped(t.translate("FiscalRequestDialogs", "POS id: 1 for the first till, 2 for the second…"),
                                 "bodySmall", "muted", form);
         posHelp->setObjectName(QStringLiteral("posIdHelp"));
         column->addWidget(posHelp);
 
-        column->addWidget(styledLabel(t.pick("Ku do të punojë arka?", "Where will the till run?", "Gde će kasa raditi?"), "labelLarge",
+        column->addWidget(styledLabel(t.translate("FiscalRequestDialogs", "Where will the till run?"), "labelLarge",
                                       nullptr, form));
         auto* group = new QButtonGroup(form);
-        auto* desktop = new QRadioButton(t.pick("Në kompjuter (Mac/Windows)", "On a computer (Mac/Windows)", "Na računaru (Mac/Windows)"), form);
+        auto* desktop = new QRadioButton(t.translate("FiscalRequestDialogs", "On a computer (Mac/Windows)"), form);
         desktop->setObjectName(QStringLiteral("desktop"));
         desktop->setChecked(true);
-        auto* phone = new QRadioButton(t.pick("Në telefon ose tablet", "On a phone or tablet", "Na telefonu ili tabletu"), form);
+        auto* phone = new QRadioButton(t.translate("FiscalRequestDialogs", "On a phone or tablet"), form);
         phone->setObjectName(QStringLiteral("phone"));
         group->addButton(desktop);
         group->addButton(phone);
         column->addWidget(desktop);
         column->addWidget(phone);
-        auto* phoneNote = wrapped(t.pick("Me kodin e regjistrimit të vjen edhe udhëzimi për këtë pajisje.",
-                                         "The registration code comes with the guide for this device.",
-                                         "Uz registracioni kod stiže i uputstvo za ovaj uređaj."),
+        auto* phoneNote = wrapped(t.translate("FiscalRequestDialogs", "The registration code comes with the guide for this device."),
                                   "bodySmall", "muted", form);
         phoneNote->setContentsMargins(26, 0, 0, 0);
         column->addWidget(phoneNote);
 
         auto* mail = new TextFormField(form);
         mail->setObjectName(QStringLiteral("email"));
-        mail->setLabel(t.pick("Email për kodin", "Email for the code", "Email za kod"));
+        mail->setLabel(t.translate("FiscalRequestDialogs", "Email for the code"));
         mail->setText(email);
         mail->input()->setInputMethodHints(Qt::ImhEmailCharactersOnly);
         mail->setCheck([validators](const QString& text) { return validators->email(text); });

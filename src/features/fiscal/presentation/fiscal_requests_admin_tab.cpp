@@ -47,8 +47,8 @@ QLabel* wrappedLabel(const QString& text, const char* style, const char* colour,
 QString whereOf(const AppL10n& t, const FiscalRequest& request)
 {
     return request.detail("where") == QLatin1String("phone")
-        ? t.pick("Në telefon ose tablet", "On a phone or tablet", "Na telefonu ili tabletu")
-        : t.pick("Në kompjuter (Mac/Windows)", "On a computer (Mac/Windows)", "Na računaru (Mac/Windows)");
+        ? t.translate("FiscalRequestsAdminTab", "On a phone or tablet")
+        : t.translate("FiscalRequestsAdminTab", "On a computer (Mac/Windows)");
 }
 
 } // namespace
@@ -128,20 +128,18 @@ void FiscalRequestsAdminTab::render()
     }
     if (!rows_) {
         // A list that could not be read is not an empty one: staff would believe nothing waits.
-        auto* retry = new QPushButton(t.pick("Provo përsëri", "Try again", "Pokušaj ponovo"));
+        auto* retry = new QPushButton(t.translate("FiscalRequestsAdminTab", "Try again"));
         retry->setObjectName(QStringLiteral("retry"));
         retry->setProperty("variant", QStringLiteral("filled"));
         connect(retry, &QPushButton::clicked, this, [this] { reload(); });
-        auto* state = new EmptyState(AppIcon::cloudOff, t.pick("Kërkesat nuk u lexuan", "The requests could not be read",
-                                                                "Zahtevi nisu učitani"),
+        auto* state = new EmptyState(AppIcon::cloudOff, t.translate("FiscalRequestsAdminTab", "The requests could not be read"),
                                      error_, retry, content_);
         state->setObjectName(QStringLiteral("error"));
         layout->addWidget(state);
         return;
     }
     if (rows_->isEmpty()) {
-        auto* state = new EmptyState(AppIcon::shield, t.pick("Asnjë kërkesë për fiskalizim.", "No fiscalisation requests.",
-                                                             "Nema zahteva za fiskalizaciju."),
+        auto* state = new EmptyState(AppIcon::shield, t.translate("FiscalRequestsAdminTab", "No fiscalisation requests."),
                                      QString(), nullptr, content_);
         state->setObjectName(QStringLiteral("empty"));
         layout->addWidget(state);
@@ -184,8 +182,8 @@ QWidget* FiscalRequestsAdminTab::cardOf(const FiscalRequest& request)
     auto* titles = new QVBoxLayout;
     titles->setSpacing(2);
     titles->addWidget(styledLabel(request.companyName, "titleSmall", nullptr, body));
-    QStringList items {request.isUnit() ? t.pick("Fiskalizimi i njësisë", "Unit fiscalisation", "Fiskalizacija jedinice")
-                                        : t.pick("Arkë (POS)", "Till (POS)", "Kasa (POS)")};
+    QStringList items {request.isUnit() ? t.translate("FiscalRequestsAdminTab", "Unit fiscalisation")
+                                        : t.translate("FiscalRequestsAdminTab", "Till (POS)")};
     if (!request.nui.isEmpty())
         items << QStringLiteral("NUI ") + request.nui;
     if (!request.requestedByEmail.isEmpty())
@@ -196,9 +194,9 @@ QWidget* FiscalRequestsAdminTab::cardOf(const FiscalRequest& request)
     meta->setObjectName(QStringLiteral("meta"));
     titles->addWidget(meta);
     header->addLayout(titles, 1);
-    AppPill* pill = request.isPending()  ? new AppPill(t.pick("Në pritje", "Pending", "Na čekanju"), PillTone::warning)
-        : request.isApproved()           ? new AppPill(t.pick("I pranuar", "Accepted", "Prihvaćeno"), PillTone::accent)
-                                         : new AppPill(t.pick("U refuzua.", "Rejected.", "Odbijeno."), PillTone::danger);
+    AppPill* pill = request.isPending()  ? new AppPill(t.translate("FiscalRequestsAdminTab", "Pending"), PillTone::warning)
+        : request.isApproved()           ? new AppPill(t.translate("FiscalRequestsAdminTab", "Accepted"), PillTone::accent)
+                                         : new AppPill(t.translate("FiscalRequestsAdminTab", "Rejected."), PillTone::danger);
     pill->setObjectName(QStringLiteral("status"));
     header->addWidget(pill, 0, Qt::AlignTop);
     column->addLayout(header);
@@ -206,9 +204,8 @@ QWidget* FiscalRequestsAdminTab::cardOf(const FiscalRequest& request)
     QString detail;
     if (request.isUnit()) {
         detail = request.fiscalizationCode.isEmpty()
-            ? t.pick("Merivane po merret me këtë; zakonisht 1–3 ditë pune", "Merivane is on it; usually 1–3 working days",
-                     "Merivane radi na tome; obično 1–3 radna dana")
-            : t.pick("Numri i fiskalizimit (nga EDI)", "Fiscalisation number (from EDI)", "Broj fiskalizacije (iz EDI)") + QStringLiteral(": ")
+            ? t.translate("FiscalRequestsAdminTab", "Merivane is on it; usually 1–3 working days")
+            : t.translate("FiscalRequestsAdminTab", "Fiscalisation number (from EDI)") + QStringLiteral(": ")
                 + request.fiscalizationCode;
     } else {
         detail = request.detail("name") + QStringLiteral(" · POS ") + QString::number(request.posId()) + QStringLiteral(" · ")
@@ -216,8 +213,8 @@ QWidget* FiscalRequestsAdminTab::cardOf(const FiscalRequest& request)
         if (!request.detail("email").isEmpty())
             detail += QStringLiteral(" · ") + request.detail("email");
         detail += QStringLiteral(" · ")
-            + (request.hasDevice ? t.pick("Arka e regjistruar", "Till registered", "Kasa registrovana")
-                                 : t.pick("Arka ende pa regjistruar", "Till not registered yet", "Kasa još nije registrovana"));
+            + (request.hasDevice ? t.translate("FiscalRequestsAdminTab", "Till registered")
+                                 : t.translate("FiscalRequestsAdminTab", "Till not registered yet"));
     }
     auto* detailLabel = wrappedLabel(detail, request.isUnit() ? "mono" : "bodyMedium", nullptr, body);
     detailLabel->setObjectName(QStringLiteral("detail"));
@@ -234,7 +231,7 @@ QWidget* FiscalRequestsAdminTab::cardOf(const FiscalRequest& request)
     actions->setSpacing(8);
     if (!request.isUnit()) {
         auto* open = new QPushButton(iconOf(fiscal_icons::openInNew, c.primary, 18),
-                                     t.pick("Regjistro arkën te ATK", "Register the till with ATK", "Registruj kasu kod PAK"), body);
+                                     t.translate("FiscalRequestsAdminTab", "Register the till with ATK"), body);
         open->setObjectName(QStringLiteral("registerTill"));
         const QString companyId = request.companyId;
         ProviderContainer* container = &ref().container();
@@ -245,12 +242,12 @@ QWidget* FiscalRequestsAdminTab::cardOf(const FiscalRequest& request)
     }
     actions->addStretch(1);
     if (request.isPending()) {
-        auto* reject = new QPushButton(t.pick("Refuzo", "Reject", "Odbij"), body);
+        auto* reject = new QPushButton(t.translate("FiscalRequestsAdminTab", "Reject"), body);
         reject->setObjectName(QStringLiteral("reject"));
         reject->setProperty("variant", QStringLiteral("text"));
         reject->setStyleSheet(QStringLiteral("color: %1;").arg(c.error.name()));
         reject->setEnabled(!busy_);
-        auto* approve = new QPushButton(iconOf(AppIcon::check, c.onPrimary, 18), t.pick("Prano", "Approve", "Prihvati"), body);
+        auto* approve = new QPushButton(iconOf(AppIcon::check, c.onPrimary, 18), t.translate("FiscalRequestsAdminTab", "Approve"), body);
         approve->setObjectName(QStringLiteral("approve"));
         approve->setProperty("variant", QStringLiteral("filled"));
         approve->setEnabled(!busy_);
@@ -280,14 +277,12 @@ QCoro::Task<> FiscalRequestsAdminTab::review(FiscalRequest request, bool approve
         auto* column = new QVBoxLayout(form);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(10);
-        const QString verb = approve ? t.pick("Prano", "Approve", "Prihvati") : t.pick("Refuzo", "Reject", "Odbij");
+        const QString verb = approve ? t.translate("FiscalRequestsAdminTab", "Approve") : t.translate("FiscalRequestsAdminTab", "Reject");
         column->addWidget(styledLabel(verb + QStringLiteral(" · ") + company, "titleLarge", nullptr, form));
         auto* number = new TextFormField(form);
         number->setObjectName(QStringLiteral("fiscalizationCode"));
-        number->setLabel(t.pick("Numri i fiskalizimit nga ATK", "Fiscalisation number from ATK", "Broj fiskalizacije od PAK"));
-        number->setHint(t.pick("Shkruhet te kompania; hapi 2 bëhet i gjelbër te biznesi.",
-                               "Written onto the company; step 2 turns green for the business.",
-                               "Upisuje se na firmu; korak 2 postaje zelen kod firme."));
+        number->setLabel(t.translate("FiscalRequestsAdminTab", "Fiscalisation number from ATK"));
+        number->setHint(t.translate("FiscalRequestsAdminTab", "Written onto the company; step 2 turns green for the business."));
         number->setText(code);
         number->setVisible(askCode);
         column->addWidget(number);
@@ -296,14 +291,14 @@ QCoro::Task<> FiscalRequestsAdminTab::review(FiscalRequest request, bool approve
                 if (input)
                     input->setFocus();
             });
-        column->addWidget(styledLabel(t.pick("Shënim për aplikuesin", "Note to the applicant", "Napomena podnosiocu"), "labelMedium", "muted", form));
+        column->addWidget(styledLabel(t.translate("FiscalRequestsAdminTab", "Note to the applicant"), "labelMedium", "muted", form));
         auto* note = new QPlainTextEdit(form);
         note->setObjectName(QStringLiteral("note"));
         note->setFixedHeight(note->fontMetrics().lineSpacing() * 3 + 20);
         column->addWidget(note);
         auto* buttons = new QHBoxLayout;
         buttons->addStretch(1);
-        auto* cancel = new QPushButton(t.pick("Anulo", "Cancel", "Otkaži"), form);
+        auto* cancel = new QPushButton(t.translate("FiscalRequestsAdminTab", "Cancel"), form);
         cancel->setObjectName(QStringLiteral("cancel"));
         cancel->setProperty("variant", QStringLiteral("text"));
         auto* confirm = new QPushButton(verb, form);
@@ -326,8 +321,8 @@ QCoro::Task<> FiscalRequestsAdminTab::review(FiscalRequest request, bool approve
     QString message;
     try {
         co_await repository->review(request.id, approve, answer->fiscalizationCode.trimmed(), answer->note.trimmed());
-        message = approve ? l10n->pick("Kërkesa u pranua", "Request approved", "Zahtev prihvaćen")
-                          : l10n->pick("Kërkesa u refuzua", "Request rejected", "Zahtev odbijen");
+        message = approve ? l10n->translate("FiscalRequestsAdminTab", "Request approved")
+                          : l10n->translate("FiscalRequestsAdminTab", "Request rejected");
     } catch (...) {
         message = errorMessageOf(std::current_exception());
     }

@@ -108,7 +108,7 @@ void FiscalScreen::buildUi(const AppL10n& t)
     delete stack_;
     const AppTheme theme = AppTheme::of(this);
     const AppColors& c = theme.colors();
-    const QString exportText = t.pick("Eksporto log-un e SEF", "Export the SEF log", "Izvezi SEF dnevnik");
+    const QString exportText = t.translate("FiscalScreen", "Export the SEF log");
     const auto exportButton = [this, &c, &exportText](const QString& name) {
         auto* button = new QPushButton(iconOf(AppIcon::download, c.primary, 18), exportText);
         button->setObjectName(name);
@@ -128,9 +128,8 @@ void FiscalScreen::buildUi(const AppL10n& t)
     bar->setMaximumWidth(240);
     loadingColumn->addWidget(bar, 0, Qt::AlignCenter);
     stack_->addWidget(loading);
-    auto* empty = new EmptyState(AppIcon::business, t.pick("Kompania nuk u gjet", "Company not found", "Firma nije pronađena"),
-                                 t.pick("Kjo kompani nuk është ndër kompanitë e tua.", "This company is not among your companies.",
-                                        "Ova firma nije među tvojim firmama."),
+    auto* empty = new EmptyState(AppIcon::business, t.translate("FiscalScreen", "Company not found"),
+                                 t.translate("FiscalScreen", "This company is not among your companies."),
                                  nullptr, stack_);
     empty->setObjectName(QStringLiteral("fiscalUnknownCompany"));
     stack_->addWidget(empty);
@@ -186,19 +185,16 @@ void FiscalScreen::buildUi(const AppL10n& t)
     column->addWidget(message_);
     cardSlot_ = new QVBoxLayout;
     column->addLayout(cardSlot_);
-    technical_ = new SectionTitle(t.pick("Regjistrimi teknik (vetëm Merivane)", "Technical registration (Merivane only)",
-                                         "Tehnička registracija (samo Merivane)"), nullptr, content);
+    technical_ = new SectionTitle(t.translate("FiscalScreen", "Technical registration (Merivane only)"), nullptr, content);
     technical_->setObjectName(QStringLiteral("fiscalTechnical"));
     column->addWidget(technical_);
     guide_ = new FiscalGuideCard(t, [this](const QString& code) { goToForm(code); }, content);
     column->addWidget(guide_);
-    auto* description = styledLabel(t.pick("Kuponë fiskalë për shitjet te konsumatori i fundit, të nënshkruar dhe të raportuar në ATK në kohë reale, me kodin QR që e skanon qytetari.",
-                                           "Fiscal coupons for sales to final consumers, signed and reported to ATK in real time, with the QR code the citizen scans.",
-                                           "Fiskalni računi za prodaju krajnjim potrošačima, potpisani i prijavljeni PAK-u u realnom vremenu, sa QR kodom koji građanin skenira."),
+    auto* description = styledLabel(t.translate("FiscalScreen", "Fiscal coupons for sales to final consumers, signed and reported to ATK in real time, with the QR code the citizen scans."),
                                     "bodyMedium", "muted", content);
     description->setWordWrap(true);
     column->addWidget(description);
-    registered_ = new SectionTitle(t.pick("Pika e shitjes e regjistruar", "Point of sale registered", "Prodajno mesto registrovano"),
+    registered_ = new SectionTitle(t.translate("FiscalScreen", "Point of sale registered"),
                                    nullptr, content);
     column->addWidget(registered_);
     factsSlot_ = new QVBoxLayout;
@@ -208,7 +204,7 @@ void FiscalScreen::buildUi(const AppL10n& t)
     column->addWidget(registerTitle_);
     registration_ = buildRegistrationCard();
     column->addWidget(registration_);
-    column->addWidget(new SectionTitle(t.pick("Çfarë ju duhet", "What you need", "Šta vam treba"), nullptr, content));
+    column->addWidget(new SectionTitle(t.translate("FiscalScreen", "What you need"), nullptr, content));
     column->addWidget(buildNeedsCard());
 
     // The form's unit number and the guide's are one value.
@@ -272,8 +268,8 @@ QWidget* FiscalScreen::buildRegistrationCard()
     segments->setSpacing(0);
     environment_ = new QButtonGroup(form);
     environment_->setExclusive(true);
-    const QList<std::pair<QString, QString>> environments {{QStringLiteral("test"), t.pick("Testi i ATK-së", "ATK test", "PAK test")},
-                                                           {QStringLiteral("prod"), t.pick("Prodhimi", "Production", "Produkcija")}};
+    const QList<std::pair<QString, QString>> environments {{QStringLiteral("test"), t.translate("FiscalScreen", "ATK test")},
+                                                           {QStringLiteral("prod"), t.translate("FiscalScreen", "Production")}};
     for (const auto& [value, label] : environments) {
         auto* segment = new QPushButton(label, form);
         segment->setObjectName(QStringLiteral("environment:") + value);
@@ -300,21 +296,20 @@ QWidget* FiscalScreen::buildRegistrationCard()
         row->addWidget(b, 1);
         column->addLayout(row);
     };
-    unit_ = field(QStringLiteral("unitNumber"), t.pick("Numri i njësisë", "Unit number", "Broj jedinice"));
+    unit_ = field(QStringLiteral("unitNumber"), t.translate("FiscalScreen", "Unit number"));
     unit_->setText(QStringLiteral("1"));
     unit_->input()->setInputMethodHints(Qt::ImhDigitsOnly);
-    pos_ = field(QStringLiteral("posNumber"), t.pick("Numri i POS-it", "POS number", "POS broj"));
+    pos_ = field(QStringLiteral("posNumber"), t.translate("FiscalScreen", "POS number"));
     pos_->setText(QStringLiteral("1"));
     pos_->input()->setInputMethodHints(Qt::ImhDigitsOnly);
     pair(unit_, pos_);
-    operator_ = field(QStringLiteral("operatorId"), t.pick("Operatori (punëtori)", "Operator (employee)", "Operater (zaposleni)"));
-    location_ = field(QStringLiteral("location"), t.pick("Vendi i pikës së shitjes", "Location of the point of sale", "Lokacija prodajnog mesta"));
+    operator_ = field(QStringLiteral("operatorId"), t.translate("FiscalScreen", "Operator (employee)"));
+    location_ = field(QStringLiteral("location"), t.translate("FiscalScreen", "Location of the point of sale"));
     pair(operator_, location_);
 
     auto* uploadRow = new QHBoxLayout;
     auto* uploadTexts = new QVBoxLayout;
-    uploadTexts->addWidget(styledLabel(t.pick("Ngarko çelësin dhe certifikatën (PEM)", "Upload key and certificate (PEM)",
-                                              "Učitaj ključ i sertifikat (PEM)"), "titleSmall", nullptr, form));
+    uploadTexts->addWidget(styledLabel(t.translate("FiscalScreen", "Upload key and certificate (PEM)"), "titleSmall", nullptr, form));
     uploadHint_ = styledLabel(QString(), "bodySmall", "muted", form);
     uploadHint_->setWordWrap(true);
     uploadTexts->addWidget(uploadHint_);
@@ -330,35 +325,29 @@ QWidget* FiscalScreen::buildRegistrationCard()
     pemFields_ = new QWidget(form);
     auto* pemColumn = new QVBoxLayout(pemFields_);
     pemColumn->setContentsMargins(0, 0, 0, 0);
-    pemColumn->addWidget(styledLabel(t.pick("Çelësi privat (PEM)", "Private key (PEM)", "Privatni ključ (PEM)"), "labelMedium", "muted", pemFields_));
+    pemColumn->addWidget(styledLabel(t.translate("FiscalScreen", "Private key (PEM)"), "labelMedium", "muted", pemFields_));
     privateKey_ = pemField(QStringLiteral("privateKey"), pemFields_);
     pemColumn->addWidget(privateKey_);
     privateKeyError_ = errorLine(QStringLiteral("privateKeyError"), pemFields_);
     pemColumn->addWidget(privateKeyError_);
-    pemColumn->addWidget(styledLabel(t.pick("Certifikata e nënshkruar (PEM)", "Signed certificate (PEM)", "Potpisani sertifikat (PEM)"),
+    pemColumn->addWidget(styledLabel(t.translate("FiscalScreen", "Signed certificate (PEM)"),
                                      "labelMedium", "muted", pemFields_));
     certificate_ = pemField(QStringLiteral("certificate"), pemFields_);
     pemColumn->addWidget(certificate_);
     certificateError_ = errorLine(QStringLiteral("certificateError"), pemFields_);
     pemColumn->addWidget(certificateError_);
     column->addWidget(pemFields_);
-    fiscalizationNo_ = field(QStringLiteral("fiscalizationNo"), t.pick("Numri i fiskalizimit (nga EDI)", "Fiscalisation number (from EDI)",
-                                                                      "Broj fiskalizacije (iz EDI)"));
-    fiscalizationNo_->setHint(t.pick("EDI → Fiskalizimi → Kërkesë për Fiskalizim e jep këtë numër.",
-                                     "EDI → Fiskalizimi → Kërkesë për Fiskalizim gives this number.",
-                                     "EDI → Fiskalizimi → Kërkesë për Fiskalizim daje ovaj broj."));
+    fiscalizationNo_ = field(QStringLiteral("fiscalizationNo"), t.translate("FiscalScreen", "Fiscalisation number (from EDI)"));
+    fiscalizationNo_->setHint(t.translate("FiscalScreen", "EDI → Fiskalizimi → Kërkesë për Fiskalizim gives this number."));
     column->addWidget(fiscalizationNo_);
-    applicationId_ = field(QStringLiteral("applicationId"), t.pick("ID e aplikacionit (ApplicationID)", "Application ID",
-                                                                  "ID aplikacije (ApplicationID)"));
-    applicationId_->setHint(t.pick("Numri që jep ATK për programin: në testim gjendet te emaili i kërkesës. Bosh = ai i Merivane-it.",
-                                   "The number ATK gives the software: for testing it is in the request e-mail. Empty = Merivane's.",
-                                   "Broj koji PAK daje programu: za testiranje je u e-mailu zahteva. Prazno = Merivane-ov."));
+    applicationId_ = field(QStringLiteral("applicationId"), t.translate("FiscalScreen", "Application ID"));
+    applicationId_->setHint(t.translate("FiscalScreen", "The number ATK gives the software: for testing it is in the request e-mail. Empty = Merivane's."));
     applicationId_->input()->setInputMethodHints(Qt::ImhDigitsOnly);
     column->addWidget(applicationId_);
 
     auto* actions = new QHBoxLayout;
     actions->addStretch(1);
-    register_ = new QPushButton(iconOf(verifiedIcon, c.onPrimary, 18), t.pick("Regjistro", "Register", "Registruj"), form);
+    register_ = new QPushButton(iconOf(verifiedIcon, c.onPrimary, 18), t.translate("FiscalScreen", "Register"), form);
     register_->setObjectName(QStringLiteral("register"));
     register_->setProperty("variant", QStringLiteral("filled"));
     spinner_ = new ButtonSpinner(register_);
@@ -382,15 +371,10 @@ QWidget* FiscalScreen::buildNeedsCard()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
     const QStringList lines {
-        t.pick("NUI-n e kompanisë, që është te kompania.", "The company's NUI, already on the company.", "NUI firme, koji je već kod firme."),
-        t.pick("Numrin e fiskalizimit: në EDI, menyja Fiskalizimi, \"Kërkesë për Fiskalizim\".",
-               "The fiscalisation number: in EDI, menu Fiskalizimi, \"Kërkesë për Fiskalizim\".",
-               "Broj fiskalizacije: u EDI, meni Fiskalizimi, \"Kërkesë për Fiskalizim\"."),
-        t.pick("Numrin e njësisë dhe të POS-it: 1 dhe 1 për një pikë të vetme shitjeje.",
-               "Unit number and POS number: 1 and 1 for a single point of sale.", "Broj jedinice i POS broj: 1 i 1 za jedno prodajno mesto."),
-        t.pick("Fillo në ambientin test të ATK-së; kalo në prodhim kur kuponët verifikohen.",
-               "Start in the ATK test environment; switch to production once the coupons verify.",
-               "Počnite u PAK test okruženju; pređite na produkciju kada se računi verifikuju."),
+        t.translate("FiscalScreen", "The company's NUI, already on the company."),
+        t.translate("FiscalScreen", "The fiscalisation number: in EDI, menu Fiskalizimi, \"Kërkesë për Fiskalizim\"."),
+        t.translate("FiscalScreen", "Unit number and POS number: 1 and 1 for a single point of sale."),
+        t.translate("FiscalScreen", "Start in the ATK test environment; switch to production once the coupons verify."),
     };
     for (qsizetype i = 0; i < lines.size(); ++i) {
         auto* line = styledLabel(QStringLiteral("%1. ").arg(i + 1) + lines[i], "bodyMedium", nullptr, list);
@@ -498,26 +482,26 @@ void FiscalScreen::build(WidgetRef& ref)
     QWidget* facts = nullptr;
     if (device_) {
         QList<Fact> rows {
-            {t.pick("Ambienti", "Environment", "Okruženje"),
-             device_->isProduction() ? t.pick("Prodhimi", "Production", "Produkcija") : t.pick("Testi i ATK-së", "ATK test", "PAK test")},
-            {t.pick("Nr. identifikues i SEF", "SEF identifier", "SEF identifikator"), device_->sefIdentifier()},
+            {t.translate("FiscalScreen", "Environment"),
+             device_->isProduction() ? t.translate("FiscalScreen", "Production") : t.translate("FiscalScreen", "ATK test")},
+            {t.translate("FiscalScreen", "SEF identifier"), device_->sefIdentifier()},
             {QStringLiteral("NUI"), QString::number(device_->businessId)},
-            {t.pick("Numri i njësisë", "Unit number", "Broj jedinice"), QString::number(device_->branchId)},
-            {t.pick("Numri i POS-it", "POS number", "POS broj"), QString::number(device_->posId)},
+            {t.translate("FiscalScreen", "Unit number"), QString::number(device_->branchId)},
+            {t.translate("FiscalScreen", "POS number"), QString::number(device_->posId)},
         };
         if (!device_->operatorId.isEmpty())
-            rows.append({t.pick("Operatori (punëtori)", "Operator (employee)", "Operater (zaposleni)"), device_->operatorId});
+            rows.append({t.translate("FiscalScreen", "Operator (employee)"), device_->operatorId});
         if (!device_->location.isEmpty())
-            rows.append({t.pick("Vendi i pikës së shitjes", "Location of the point of sale", "Lokacija prodajnog mesta"), device_->location});
-        rows.append({t.pick("Certifikata e nënshkruar (PEM)", "Signed certificate (PEM)", "Potpisani sertifikat (PEM)"),
+            rows.append({t.translate("FiscalScreen", "Location of the point of sale"), device_->location});
+        rows.append({t.translate("FiscalScreen", "Signed certificate (PEM)"),
                      device_->certificatePem && !device_->certificatePem->isEmpty() ? QStringLiteral("OK") : QStringLiteral("—")});
-        rows.append({t.pick("Kuponi nr.", "Coupon no.", "Račun br."), QString::number(device_->lastCouponId)});
+        rows.append({t.translate("FiscalScreen", "Coupon no."), QString::number(device_->lastCouponId)});
         facts = new FactsCard(QString(), rows);
         facts->setObjectName(QStringLiteral("fiscalTillFacts"));
     }
     replaceIn(factsSlot_, facts);
-    registerTitle_->setTitle(device_ ? t.pick("Regjistro", "Register", "Registruj")
-                                     : t.pick("Regjistro pikën e shitjes", "Register the point of sale", "Registruj prodajno mesto"));
+    registerTitle_->setTitle(device_ ? t.translate("FiscalScreen", "Register")
+                                     : t.translate("FiscalScreen", "Register the point of sale"));
     register_->setEnabled(!busy_);
     spinner_->setVisible(busy_);
     stack_->setCurrentIndex(registrationLayout);
@@ -528,12 +512,8 @@ void FiscalScreen::showForm()
     const auto l10n = l10nFor(this);
     const AppL10n& t = *l10n;
     const bool upload = upload_->value();
-    uploadHint_->setText(upload ? t.pick("Nëse jeni regjistruar me veglën onboarder të ATK-së, ngjitni dy skedarët PEM që ajo eksportoi.",
-                                         "If you already registered with ATK's onboarder tool, paste the two PEM files it exported.",
-                                         "Ako ste se već registrovali PAK onboarder alatom, nalepite dva PEM fajla koje je izvezao.")
-                                : t.pick("Çelësi gjenerohet në serverin tonë, ATK nënshkruan certifikatën. Çelësi nuk del kurrë nga serveri.",
-                                         "The key is generated on our server, ATK signs the certificate. The key never leaves the server.",
-                                         "Ključ se generiše na našem serveru, PAK potpisuje sertifikat. Ključ nikada ne napušta server."));
+    uploadHint_->setText(upload ? t.translate("FiscalScreen", "If you already registered with ATK's onboarder tool, paste the two PEM files it exported.")
+                                : t.translate("FiscalScreen", "The key is generated on our server, ATK signs the certificate. The key never leaves the server."));
     pemFields_->setVisible(upload);
     fiscalizationNo_->setVisible(!upload);
 }
@@ -584,7 +564,7 @@ QCoro::Task<> FiscalScreen::submit()
     const AppL10n& t = *l10n;
     const FiscalRegistrationForm current = form();
     const QList<RegistrationProblem> problems = registrationProblems(current);
-    const QString required = t.pick("E detyrueshme", "Required", "Obavezno");
+    const QString required = t.translate("FiscalScreen", "Required");
     fiscalizationNo_->setError(problems.contains(RegistrationProblem::fiscalizationNoRequired) ? std::optional<QString>(required)
                                                                                                : std::nullopt);
     privateKeyError_->setText(required);
@@ -592,9 +572,7 @@ QCoro::Task<> FiscalScreen::submit()
     certificateError_->setText(required);
     certificateError_->setVisible(problems.contains(RegistrationProblem::certificateRequired));
     applicationId_->setError(problems.contains(RegistrationProblem::applicationIdNotWhole)
-                                 ? std::optional<QString>(t.pick("Numri që jep ATK për programin: në testim gjendet te emaili i kërkesës. Bosh = ai i Merivane-it.",
-                                                                 "The number ATK gives the software: for testing it is in the request e-mail. Empty = Merivane's.",
-                                                                 "Broj koji PAK daje programu: za testiranje je u e-mailu zahteva. Prazno = Merivane-ov."))
+                                 ? std::optional<QString>(t.translate("FiscalScreen", "The number ATK gives the software: for testing it is in the request e-mail. Empty = Merivane's."))
                                  : std::nullopt);
     if (!problems.isEmpty())
         co_return;
@@ -610,8 +588,7 @@ QCoro::Task<> FiscalScreen::submit()
     if (registered) {
         // The key is not kept once the till holds its certificate.
         self->privateKey_->clear();
-        self->showMessage(t.pick("Pika e shitjes u regjistrua te ATK.", "Point of sale registered with ATK.",
-                                 "Prodajno mesto registrovano kod PAK."), false);
+        self->showMessage(t.translate("FiscalScreen", "Point of sale registered with ATK."), false);
     } else {
         self->showMessage(container->read(fiscalControllerProvider).errorMessage(), true);
     }

@@ -80,9 +80,9 @@ QString posLabelOf(const AppL10n& t, const FiscalRequest& request)
 {
     const QString head = request.detail("name") + QStringLiteral(" · POS ") + QString::number(request.posId());
     if (request.isPending())
-        return head + t.pick(" · në pritje te Merivane", " · pending with Merivane", " · čeka kod Merivanea");
+        return head + t.translate("FiscalStatusCard", " · pending with Merivane");
     if (request.isApproved())
-        return head + t.pick(" · e regjistruar", " · registered", " · registrovano");
+        return head + t.translate("FiscalStatusCard", " · registered");
     return {};
 }
 
@@ -176,19 +176,17 @@ void FiscalStatusCard::addHeader(QVBoxLayout* body, const AppL10n& t, const Fisc
     header->addWidget(tile, 0, Qt::AlignTop);
     auto* titles = new QVBoxLayout;
     titles->setSpacing(2);
-    titles->addWidget(styledLabel(t.pick("Fiskalizimi (ATK)", "Fiscalisation (ATK)", "Fiskalizacija (PAK)"), "titleMedium", nullptr, content_));
+    titles->addWidget(styledLabel(t.translate("FiscalStatusCard", "Fiscalisation (ATK)"), "titleMedium", nullptr, content_));
     titles->addWidget(styledLabel(company_.name, "bodySmall", "muted", content_));
     header->addLayout(titles, 1);
-    const QString stageText = s.stage == FiscalStage::live      ? t.pick("Aktiv", "Live", "Aktivno")
-        : s.stage == FiscalStage::inTest                        ? t.pick("Në provë", "In test", "Na probi")
-                                                                : t.pick("Në shqyrtim", "Under review", "U obradi");
+    const QString stageText = s.stage == FiscalStage::live      ? t.translate("FiscalStatusCard", "Live")
+        : s.stage == FiscalStage::inTest                        ? t.translate("FiscalStatusCard", "In test")
+                                                                : t.translate("FiscalStatusCard", "Under review");
     auto* pill = new AppPill(stageText, s.stage == FiscalStage::live ? PillTone::success : PillTone::warning, AppIcon::none, content_);
     pill->setObjectName(QStringLiteral("stage"));
     header->addWidget(pill, 0, Qt::AlignTop);
     body->addLayout(header);
-    body->addWidget(wrappedLabel(t.pick("Merivane e kryen regjistrimin te ARBK dhe ATK për ty. Këtu sheh ku është puna; nuk ke asgjë për të plotësuar.",
-                                        "Merivane handles the registration with ARBK and ATK for you. Here you see where it stands; there is nothing for you to fill in.",
-                                        "Merivane obavlja registraciju kod ARBK i PAK za tebe. Ovde vidiš dokle je stiglo; nemaš šta da popunjavaš."),
+    body->addWidget(wrappedLabel(t.translate("FiscalStatusCard", "Merivane handles the registration with ARBK and ATK for you. Here you see where it stands; there is nothing for you to fill in."),
                                  "bodyMedium", "muted", content_));
 }
 
@@ -213,16 +211,16 @@ QWidget* FiscalStatusCard::requestBlock(WidgetRef& ref, const AppL10n& t, const 
     QString text = label;
     if (text.isEmpty()) {
         if (rejected)
-            text = t.pick("Kërkesa nuk u pranua: ", "Request not accepted: ", "Zahtev nije prihvaćen: ") + request.reviewNote;
+            text = t.translate("FiscalStatusCard", "Request not accepted: ") + request.reviewNote;
         else
-            text = t.pick("Kërkesa është te Merivane · dërguar më ", "Request is with Merivane · sent ", "Zahtev je kod Merivanea · poslat ")
+            text = t.translate("FiscalStatusCard", "Request is with Merivane · sent ")
                 + (request.createdAt ? formatDate(*request.createdAt) : formatDate(today));
     }
     auto* textLabel = wrappedLabel(text, "bodySmall", nullptr, box);
     textLabel->setObjectName(QStringLiteral("text"));
     line->addWidget(textLabel, 1);
     if (request.isPending()) {
-        auto* withdraw = new QPushButton(t.pick("Tërhiq", "Withdraw", "Povuci"), box);
+        auto* withdraw = new QPushButton(t.translate("FiscalStatusCard", "Withdraw"), box);
         withdraw->setObjectName(QStringLiteral("withdraw"));
         withdraw->setProperty("variant", QStringLiteral("text"));
         const FiscalRequest target = request;
@@ -271,12 +269,12 @@ QPushButton* FiscalStatusCard::companyActionButton(const QString& text, AppIcon 
 FiscalStatusCard::Step FiscalStatusCard::certificateStep(const AppL10n& t, const FiscalStatus& s, const QString& contact)
 {
     Step step;
-    step.title = t.pick("Certifikata e biznesit", "Business certificate", "Sertifikat firme");
+    step.title = t.translate("FiscalStatusCard", "Business certificate");
     step.done = s.hasCertificate || s.unitDone;
     step.active = !step.done;
     step.detail = !s.hasCertificate && !s.unitDone
-        ? t.pick("Mungon: dërgoje te ", "Missing: send it to ", "Nedostaje: pošalji na ") + contact
-        : t.pick("Dërguar me aplikimin", "Sent with the application", "Poslato uz prijavu");
+        ? t.translate("FiscalStatusCard", "Missing: send it to ") + contact
+        : t.translate("FiscalStatusCard", "Sent with the application");
     return step;
 }
 
@@ -284,16 +282,15 @@ FiscalStatusCard::Step FiscalStatusCard::certificateStep(const AppL10n& t, const
 FiscalStatusCard::Step FiscalStatusCard::unitStep(WidgetRef& ref, const AppL10n& t, const FiscalStatus& s)
 {
     Step step;
-    step.title = t.pick("Njësia te ARBK dhe kërkesa te ATK", "Unit at ARBK and request at ATK", "Jedinica kod ARBK i zahtev kod PAK");
+    step.title = t.translate("FiscalStatusCard", "Unit at ARBK and request at ATK");
     step.done = s.unitDone;
     step.active = !s.unitDone;
-    step.detail = s.hasCode ? t.pick("Numri i fiskalizimit: ", "Fiscalisation number: ", "Broj fiskalizacije: ") + company_.fiscalizationCode
-                            : t.pick("Merivane po merret me këtë; zakonisht 1–3 ditë pune", "Merivane is on it; usually 1–3 working days",
-                                     "Merivane radi na tome; obično 1–3 radna dana");
+    step.detail = s.hasCode ? t.translate("FiscalStatusCard", "Fiscalisation number: ") + company_.fiscalizationCode
+                            : t.translate("FiscalStatusCard", "Merivane is on it; usually 1–3 working days");
     if (s.unitRequest && !s.unitDone)
         step.extra.append(requestBlock(ref, t, *s.unitRequest, QString()));
     if (!s.unitDone && !s.unitPending)
-        step.action = companyActionButton(t.pick("Apliko për fiskalizim", "Apply for fiscalisation", "Prijavi se za fiskalizaciju"),
+        step.action = companyActionButton(t.translate("FiscalStatusCard", "Apply for fiscalisation"),
                                           fiscal_icons::send, "applyUnit", showFiscalUnitRequestDialog);
     return step;
 }
@@ -302,18 +299,18 @@ FiscalStatusCard::Step FiscalStatusCard::unitStep(WidgetRef& ref, const AppL10n&
 FiscalStatusCard::Step FiscalStatusCard::tillStep(WidgetRef& ref, const AppL10n& t, const FiscalStatus& s)
 {
     Step step;
-    step.title = t.pick("Arka e regjistruar te ATK", "Till registered with ATK", "Kasa registrovana kod PAK");
+    step.title = t.translate("FiscalStatusCard", "Till registered with ATK");
     step.done = s.hasDevice;
     step.active = s.unitDone && !s.hasDevice;
-    step.detail = device_ ? t.pick("Njësia ", "Unit ", "Jedinica ") + QString::number(device_->branchId) + QStringLiteral(" · POS ")
+    step.detail = device_ ? t.translate("FiscalStatusCard", "Unit ") + QString::number(device_->branchId) + QStringLiteral(" · POS ")
             + QString::number(device_->posId) + QStringLiteral(" · ")
-            + (s.isProduction ? t.pick("Prodhimi", "Production", "Produkcija") : t.pick("Testi i ATK-së", "ATK test", "PAK test"))
-                          : t.pick("Hapet pasi ATK ta pranojë kërkesën", "Opens once ATK accepts the request", "Otvara se kad PAK prihvati zahtev");
+            + (s.isProduction ? t.translate("FiscalStatusCard", "Production") : t.translate("FiscalStatusCard", "ATK test"))
+                          : t.translate("FiscalStatusCard", "Opens once ATK accepts the request");
     for (const FiscalRequest& request : s.posRequests)
         if (!(request.isApproved() && s.hasDevice))
             step.extra.append(requestBlock(ref, t, request, posLabelOf(t, request)));
     if (s.unitDone && !s.hasDevice && !s.posPending)
-        step.action = companyActionButton(t.pick("Apliko për POS (arkë)", "Apply for a POS (till)", "Prijavi POS (kasu)"),
+        step.action = companyActionButton(t.translate("FiscalStatusCard", "Apply for a POS (till)"),
                                           fiscal_icons::pointOfSale, "applyPos", showFiscalPosRequestDialog);
     return step;
 }
@@ -322,27 +319,24 @@ FiscalStatusCard::Step FiscalStatusCard::tillStep(WidgetRef& ref, const AppL10n&
 FiscalStatusCard::Step FiscalStatusCard::receiptStep(WidgetRef& ref, const AppL10n& t, const FiscalStatus& s)
 {
     Step step;
-    step.title = t.pick("Kuponi i parë", "First receipt", "Prvi račun");
+    step.title = t.translate("FiscalStatusCard", "First receipt");
     step.done = hasCoupons_;
     step.active = s.hasDevice && !hasCoupons_;
-    step.detail = hasCoupons_ ? t.pick("Kuponët dalin dhe raportohen te ATK", "Receipts are issued and reported to ATK",
-                                       "Računi se izdaju i prijavljuju PAK-u")
-        : s.hasDevice ? t.pick("Hapi tjetër: shto punëtorët dhe jepu PIN te arka", "Next: add the employees and give them a PIN at the till",
-                               "Sledeće: dodaj radnike i daj im PIN na kasi")
-                      : t.pick("Lëshon një shitje te arka dhe kuponi del me QR", "Ring up a sale at the till and the receipt comes out with a QR",
-                               "Napravi prodaju na kasi i račun izlazi sa QR kodom");
+    step.detail = hasCoupons_ ? t.translate("FiscalStatusCard", "Receipts are issued and reported to ATK")
+        : s.hasDevice ? t.translate("FiscalStatusCard", "Next: add the employees and give them a PIN at the till")
+                      : t.translate("FiscalStatusCard", "Ring up a sale at the till and the receipt comes out with a QR");
     if (s.hasDevice && !hasCoupons_) {
         auto* row = new QWidget(content_);
         auto* buttons = new QHBoxLayout(row);
         buttons->setContentsMargins(0, 0, 0, 0);
         buttons->setSpacing(8);
         auto container = &ref.container();
-        buttons->addWidget(actionButton(t.pick("Punëtorët", "Employees", "Radnici"), fiscal_icons::people, "employees", false, [container] {
+        buttons->addWidget(actionButton(t.translate("FiscalStatusCard", "Employees"), fiscal_icons::people, "employees", false, [container] {
             container->read(goRouterProvider)->goNamed(toName(AppRoute::payroll));
         }));
         if (openTillStaff_)
             buttons->addWidget(
-                companyActionButton(t.pick("Punëtorët e arkës", "Till staff", "Osoblje kase"), fiscal_icons::badge, "tillStaff", openTillStaff_));
+                companyActionButton(t.translate("FiscalStatusCard", "Till staff"), fiscal_icons::badge, "tillStaff", openTillStaff_));
         buttons->addStretch(1);
         step.action = row;
     }
@@ -398,17 +392,13 @@ void FiscalStatusCard::addNotes(QVBoxLayout* body, const AppL10n& t, const Fisca
         line->addWidget(iconLabel(AppIcon::info, amber, 18, note), 0, Qt::AlignTop);
         line->addWidget(wrappedLabel(
                             s.stage == FiscalStage::inTest
-                                ? t.pick("Arka është në ambientin test të ATK-së: kuponët dalin, por nuk vlejnë ende. Merivane e kalon në prodhim pas verifikimit.",
-                                         "The till is on ATK's test environment: receipts come out but do not count yet. Merivane moves it to production after verification.",
-                                         "Kasa je na probnom okruženju PAK-a: računi izlaze, ali još ne važe. Merivane je prebacuje u produkciju posle provere.")
-                                : t.pick("Deri atëherë arka punon, por kuponi nuk është fiskal. Të njoftojmë me email sapo të hapet.",
-                                         "Until then the till works, but the receipt is not fiscal. We email you as soon as it opens.",
-                                         "Do tada kasa radi, ali račun nije fiskalni. Javljamo ti emailom čim se otvori."),
+                                ? t.translate("FiscalStatusCard", "The till is on ATK's test environment: receipts come out but do not count yet. Merivane moves it to production after verification.")
+                                : t.translate("FiscalStatusCard", "Until then the till works, but the receipt is not fiscal. We email you as soon as it opens."),
                             "bodySmall", nullptr, note),
                         1);
         body->addWidget(note);
     }
-    auto* questions = styledLabel(t.pick("Pyetje? ", "Questions? ", "Pitanja? ") + contact, "bodySmall", "muted", content_);
+    auto* questions = styledLabel(t.translate("FiscalStatusCard", "Questions? ") + contact, "bodySmall", "muted", content_);
     questions->setObjectName(QStringLiteral("questions"));
     body->addWidget(questions);
 }

@@ -43,7 +43,7 @@ SefLogExportDialog::SefLogExportDialog(QString companyId, QString companyName, F
     const AppL10n& t = *l10n;
     const AppTheme theme = AppTheme::of(parent);
     const AppColors& c = theme.colors();
-    setWindowTitle(t.pick("Eksporto log-un e SEF", "Export the SEF log", "Izvezi SEF dnevnik"));
+    setWindowTitle(t.translate("SefLogDialog", "Export the SEF log"));
     ProviderContainer* container = parent ? providerContainerOf(parent) : nullptr;
     const QDate today = container ? container->read(clockProvider)->today() : QDate(2026, 1, 1);
     first_ = QDate(today.year(), today.month(), 1);
@@ -53,11 +53,9 @@ SefLogExportDialog::SefLogExportDialog(QString companyId, QString companyName, F
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(24, 22, 24, 18);
     column->setSpacing(12);
-    column->addWidget(styledLabel(t.pick("Eksporto log-un e SEF", "Export the SEF log", "Izvezi SEF dnevnik"), "titleLarge", nullptr, this));
+    column->addWidget(styledLabel(t.translate("SefLogDialog", "Export the SEF log"), "titleLarge", nullptr, this));
     auto* explanation = styledLabel(
-        t.pick("Të gjithë kuponët e një periudhe dhe ndryshimet e konfigurimit të arkës, si CSV ose PDF, për ATK-në me kërkesë (Kërkesat teknike, neni 25).",
-               "Every coupon of a period and the device configuration changes, as CSV or PDF, for ATK on request (Technical requirements art. 25).",
-               "Svi računi perioda i promene konfiguracije kase, kao CSV ili PDF, za PAK na zahtev (Tehnički zahtevi, čl. 25)."),
+        t.translate("SefLogDialog", "Every coupon of a period and the device configuration changes, as CSV or PDF, for ATK on request (Technical requirements art. 25)."),
         "bodyMedium", "muted", this);
     explanation->setWordWrap(true);
     explanation->setFixedWidth(440);
@@ -78,7 +76,7 @@ SefLogExportDialog::SefLogExportDialog(QString companyId, QString companyName, F
 
     auto* actions = new QHBoxLayout;
     actions->addStretch(1);
-    auto* cancel = new QPushButton(t.pick("Anulo", "Cancel", "Otkaži"), this);
+    auto* cancel = new QPushButton(t.translate("SefLogDialog", "Cancel"), this);
     cancel->setObjectName(QStringLiteral("cancel"));
     cancel->setProperty("variant", QStringLiteral("text"));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -104,7 +102,7 @@ void SefLogExportDialog::setPeriod(QDate first, QDate last)
     first_ = first;
     last_ = last;
     const auto l10n = l10nFor(parentWidget());
-    period_->setText(l10n->pick("Periudha", "Period", "Period") + QStringLiteral(": ") + formatDate(first) + QStringLiteral(" – ")
+    period_->setText(l10n->translate("SefLogDialog", "Period") + QStringLiteral(": ") + formatDate(first) + QStringLiteral(" – ")
                      + formatDate(last));
 }
 

@@ -169,7 +169,7 @@ PdfBlockPtr InvoiceSections::intro() const
 
 PdfBlockPtr InvoiceSections::parties() const
 {
-    std::vector<PdfBlockPtr> left{pdfText(sheet_.pick3("Blerësi", "Billed to", "Kupac"), head()), pdfGap(4)};
+    std::vector<PdfBlockPtr> left{pdfText(sheet_.translate("InvoiceSections", "Billed to"), head()), pdfGap(4)};
     const QStringList recipient = sheet_.recipientLines();
     for (qsizetype i = 0; i < recipient.size(); ++i)
         left.push_back(i == 0 ? pdfText(recipient[i], style(11.5, true, look_.ink))
@@ -240,8 +240,8 @@ PdfBlockPtr InvoiceSections::totals() const
         table.cellInsets = QMarginsF(4, 6, 4, 6);
         table.style = cell();
         PdfTableRow heads;
-        heads.cells = {PdfCell(sheet_.pick3("TVSH", "VAT", "PDV")), PdfCell(sheet_.pick3("Baza", "Base", "Osnovica")),
-            PdfCell(sheet_.pick3("TVSH", "VAT", "PDV")), PdfCell(sheet_.pick3("Me TVSH", "With VAT", "Sa PDV"))};
+        heads.cells = {PdfCell(sheet_.translate("InvoiceSections", "VAT")), PdfCell(sheet_.translate("InvoiceSections", "Base")),
+            PdfCell(sheet_.translate("InvoiceSections", "VAT")), PdfCell(sheet_.translate("InvoiceSections", "With VAT"))};
         heads.style = head();
         table.rows.push_back(heads);
         for (qsizetype i = 0; i < entries.size(); ++i) {
@@ -252,7 +252,7 @@ PdfBlockPtr InvoiceSections::totals() const
             table.rows.push_back(row);
         }
         table.rows.front().bottomRule = PdfLine{0.5, grey};
-        std::vector<PdfBlockPtr> blocks{pdfText(sheet_.pick3("TVSH sipas normave", "VAT by rate", "PDV po stopama"), head()), pdfGap(4)};
+        std::vector<PdfBlockPtr> blocks{pdfText(sheet_.translate("InvoiceSections", "VAT by rate"), head()), pdfGap(4)};
         for (PdfBlockPtr& row : pdfTableBlocks(table).rows)
             blocks.push_back(std::move(row));
         PdfBoxStyle padding;
@@ -333,7 +333,7 @@ PdfBlockPtr InvoiceSections::footerRow(int page, int pageCount) const
     for (const QStringList& column : sheet_.footerColumns())
         columns.push_back({pdfText(column.join(QLatin1Char('\n')), text), 1});
     columns.push_back(
-        {pdfText(sheet_.pick3("Faqe", "Page", "Strana") + QStringLiteral(" %1/%2").arg(page).arg(pageCount), text, PdfAlign::right), 0, 80});
+        {pdfText(sheet_.translate("InvoiceSections", "Page") + QStringLiteral(" %1/%2").arg(page).arg(pageCount), text, PdfAlign::right), 0, 80});
     return std::make_shared<PdfRowBlock>(std::move(columns), 12);
 }
 

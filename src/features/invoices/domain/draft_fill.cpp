@@ -16,17 +16,6 @@ QString normal(const QString& text)
 
 // Serbian counts take one form after 1, 21, 31, ... (not 11), another after 2-4, 22-24, ... (not
 // 12-14), and a third after everything else.
-const char* serbianLines(int count)
-{
-    const int lastTwo = count % 100;
-    const int last = count % 10;
-    if (last == 1 && lastTwo != 11)
-        return "stavka";
-    if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14))
-        return "stavke";
-    return "stavki";
-}
-
 } // namespace
 
 std::optional<Partner> DraftFill::matchPartner(const std::optional<DraftPartner>& read, const QList<Partner>& partners)
@@ -52,10 +41,7 @@ std::optional<Partner> DraftFill::matchPartner(const std::optional<DraftPartner>
 
 QString DraftFill::lineCount(const AppL10n& l10n, int count)
 {
-    const QString n = QString::number(count);
-    return l10n.pick(n + (count == 1 ? QStringLiteral(" rresht") : QStringLiteral(" rreshta")),
-                     n + (count == 1 ? QStringLiteral(" line") : QStringLiteral(" lines")),
-                     n + u' ' + QLatin1String(serbianLines(count)));
+    return l10n.translate("DraftFill", "%n lines", nullptr, count);
 }
 
 Partner DraftFill::newPartner(const DraftPartner& read, const InvoiceDraft& draft, InvoiceKind kind, const QString& companyId,

@@ -17,11 +17,11 @@ std::optional<QString> vatLine(const AppL10n& l10n, const QList<Invoice>& invoic
         return std::nullopt;
     const double payable = vat.payable();
     const bool toPay = payable >= -0.005;
-    const QString head = l10n.pick("TVSH ", "VAT ", "PDV ") + vat.periodLabel() + QStringLiteral(": ");
+    const QString head = l10n.translate("InvoiceAlerts", "VAT ") + vat.periodLabel() + QStringLiteral(": ");
     const QString amount = formatMoney(toPay ? std::max(payable, 0.0) : vat.creditCarried());
-    const QString middle = toPay ? l10n.pick(" për pagesë (shitje ", " to pay (sales ", " za uplatu (prodaja ")
-                                 : l10n.pick(" kredi (shitje ", " credit (sales ", " kredit (prodaja ");
-    return head + amount + middle + formatMoney(vat.outputVat) + minus + l10n.pick("blerje ", "purchases ", "nabavka ")
+    const QString middle = toPay ? l10n.translate("InvoiceAlerts", " to pay (sales ")
+                                 : l10n.translate("InvoiceAlerts", " credit (sales ");
+    return head + amount + middle + formatMoney(vat.outputVat) + minus + l10n.translate("InvoiceAlerts", "purchases ")
            + formatMoney(vat.inputVat) + u')';
 }
 
@@ -31,12 +31,10 @@ QString turnoverLine(const AppL10n& l10n, double turnover, int year)
     const QString threshold = formatMoney(vatRegistrationThreshold);
     const QString y = QString::number(year);
     if (turnover >= vatRegistrationThreshold - 0.005) {
-        return l10n.pick("Qarkullimi %1 është %2: pragu %3 i TVSH-së është kaluar, regjistrimi në TVSH është i detyrueshëm brenda 15 ditësh.",
-                         "Turnover %1 is %2: the %3 VAT threshold is passed, registration for VAT is required within 15 days.",
-                         "Promet %1 je %2: PDV prag %3 je pređen, registracija za PDV je obavezna u roku od 15 dana.")
+        return l10n.translate("InvoiceAlerts", "Turnover %1 is %2: the %3 VAT threshold is passed, registration for VAT is required within 15 days.")
             .arg(y, t, threshold);
     }
-    return l10n.pick("Qarkullimi %1: %2 nga pragu %3 i TVSH-së", "Turnover %1: %2 of the %3 VAT threshold", "Promet %1: %2 od PDV praga %3")
+    return l10n.translate("InvoiceAlerts", "Turnover %1: %2 of the %3 VAT threshold")
         .arg(y, t, threshold);
 }
 

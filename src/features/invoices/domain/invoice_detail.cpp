@@ -97,19 +97,19 @@ InvoiceDetail invoiceDetailOf(const Invoice& invoice, const QList<Invoice>& invo
 
 QList<DetailTotal> detailTotals(const AppL10n& l10n, const Invoice& invoice)
 {
-    QList<DetailTotal> lines {{l10n.pick("Neto", "Net", "Osnovica"), invoice.net(), false}};
+    QList<DetailTotal> lines {{l10n.translate("InvoiceDetail", "Net"), invoice.net(), false}};
     for (const RateTotals& rate : invoice.byRate())
         if (rate.rate == VatRate::standard || rate.rate == VatRate::reduced)
-            lines.append({l10n.pick("TVSH", "VAT", "PDV") + QLatin1Char(' ') + labelOf(rate.rate), rate.vat, false});
-    lines.append({l10n.pick("Gjithsej", "Total", "Ukupno"), invoice.gross(), true});
+            lines.append({l10n.translate("InvoiceDetail", "VAT") + QLatin1Char(' ') + labelOf(rate.rate), rate.vat, false});
+    lines.append({l10n.translate("InvoiceDetail", "Total"), invoice.gross(), true});
     const double credited = returnCreditOf(invoice);
     const double paidMoney = cents(invoice.paid() - credited);
     if (paidMoney > 0)
-        lines.append({l10n.pick("Paguar", "Paid", "Plaćeno"), paidMoney, false});
+        lines.append({l10n.translate("InvoiceDetail", "Paid"), paidMoney, false});
     if (credited > 0)
-        lines.append({l10n.pick("Kthyer", "Returned", "Vraćeno"), credited, false});
+        lines.append({l10n.translate("InvoiceDetail", "Returned"), credited, false});
     if (isOpenStatus(invoice.status))
-        lines.append({l10n.pick("Mbetur", "Outstanding", "Preostalo"), invoice.outstanding(), true});
+        lines.append({l10n.translate("InvoiceDetail", "Outstanding"), invoice.outstanding(), true});
     return lines;
 }
 
@@ -118,24 +118,21 @@ InvoiceMailTexts invoiceMailTexts(const AppL10n& l10n, const Invoice& invoice, c
 {
     InvoiceMailTexts texts;
     texts.to = partnerEmail;
-    texts.subject = l10n.pick("Fatura ", "Invoice ", "Faktura ") + invoice.number + l10n.pick(" nga ", " from ", " od ") + companyName;
+    texts.subject = l10n.translate("InvoiceDetail", "Invoice ") + invoice.number + l10n.translate("InvoiceDetail", " from ") + companyName;
     const QString paymentLine = iban.isEmpty() ? QString()
-                                               : l10n.pick("Pagesa në ", "Payment to ", "Uplata na ") + bankName + QStringLiteral(", IBAN ")
+                                               : l10n.translate("InvoiceDetail", "Payment to ") + bankName + QStringLiteral(", IBAN ")
                                                      + iban + QLatin1Char('.');
     const QString date = formatDate(invoice.date);
     const QString due = formatDate(invoice.dueOn());
     const QString amount = formatMoney(invoice.gross());
-    const QString sentence = l10n.pick(
-        QStringLiteral("Bashkangjitur gjeni faturën %1 të datës %2 në shumën %3, me afat pagese %4."),
-        QStringLiteral("Please find attached invoice %1 of %2 for %3, due on %4."),
-        QStringLiteral("U prilogu je faktura %1 od %2 na iznos %3, sa rokom plaćanja %4."));
-    texts.message = QStringList {l10n.pick("Përshëndetje,", "Hello,", "Poštovani,"),
+    const QString sentence = l10n.translate("InvoiceDetail", "Please find attached invoice %1 of %2 for %3, due on %4.");
+    texts.message = QStringList {l10n.translate("InvoiceDetail", "Hello,"),
                                  QString(),
                                  sentence.arg(invoice.number, date, amount, due),
                                  QString(),
                                  paymentLine,
                                  QString(),
-                                 l10n.pick("Faleminderit,", "Thank you,", "Hvala,"),
+                                 l10n.translate("InvoiceDetail", "Thank you,"),
                                  companyName}
                         .join(QLatin1Char('\n'));
     return texts;

@@ -533,7 +533,7 @@ QString InvoiceList::newInvoiceLabel(const AppL10n& l10n, InvoiceKind kind, cons
 {
     if (type && *type != localDocType(kind))
         return infoOf(*type).label;
-    return kind == InvoiceKind::sale ? l10n.pick("Faturë e re", "New invoice", "Nova faktura") : l10n.pick("Blerje e re", "New purchase", "Nova nabavka");
+    return kind == InvoiceKind::sale ? l10n.translate("InvoiceList", "New invoice") : l10n.translate("InvoiceList", "New purchase");
 }
 
 QString InvoiceList::shownNumber(const Invoice& invoice)
@@ -566,17 +566,17 @@ QString InvoiceList::statusText(const AppL10n& l10n, ShownStatus status)
 {
     switch (status) {
     case ShownStatus::overdue:
-        return l10n.pick("Vonuar", "Overdue", "Kašnjenje");
+        return l10n.translate("InvoiceList", "Overdue");
     case ShownStatus::draft:
-        return l10n.pick("Draft", "Draft", "Nacrt");
+        return l10n.translate("InvoiceList", "Draft");
     case ShownStatus::issued:
-        return l10n.pick("Lëshuar", "Issued", "Izdata");
+        return l10n.translate("InvoiceList", "Issued");
     case ShownStatus::partlyPaid:
-        return l10n.pick("Pjesërisht paguar", "Partly paid", "Delimično plaćena");
+        return l10n.translate("InvoiceList", "Partly paid");
     case ShownStatus::paid:
-        return l10n.pick("Paguar", "Paid", "Plaćena");
+        return l10n.translate("InvoiceList", "Paid");
     case ShownStatus::cancelled:
-        return l10n.pick("Anuluar", "Cancelled", "Stornirana");
+        return l10n.translate("InvoiceList", "Cancelled");
     }
     return {};
 }

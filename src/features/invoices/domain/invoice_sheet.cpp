@@ -57,9 +57,9 @@ InvoiceSheet::InvoiceSheet(Invoice invoice, Company company, std::optional<Partn
 {
 }
 
-QString InvoiceSheet::pick(const char* sq, const char* en, const char* sr) const
+QString InvoiceSheet::translate(const char* context, const char* source, const char* disambiguation) const
 {
-    return l10n_ ? l10n_->pick(sq, en, sr) : QString::fromUtf8(sq);
+    return (l10n_ ? l10n_ : lookupAppL10n(QStringLiteral("sq")))->translate(context, source, disambiguation);
 }
 
 QString InvoiceSheet::quantityText(double quantity)
@@ -74,14 +74,14 @@ bool InvoiceSheet::isProforma() const { return isSale() && startsWithUpper(invoi
 QString InvoiceSheet::title() const
 {
     if (isProforma())
-        return pick("PRO-FATURË / OFERTË", "PRO-FORMA / OFFER", "PROFAKTURA / PONUDA");
+        return translate("InvoiceSheet", "PRO-FORMA / OFFER");
     if (invoice_.isOrder())
-        return pick("POROSI", "ORDER", "PORUDŽBINA");
+        return translate("InvoiceSheet", "ORDER");
     const DocType type = invoice_.type();
     if (type == DocType::saleLocal)
-        return pick("FATURË", "INVOICE", "FAKTURA");
+        return translate("InvoiceSheet", "INVOICE");
     if (type == DocType::purchaseLocal)
-        return pick("FATURË BLERJEJE", "PURCHASE INVOICE", "FAKTURA NABAVKE");
+        return translate("InvoiceSheet", "PURCHASE INVOICE");
     return infoOf(type).title;
 }
 
@@ -127,8 +127,8 @@ QStringList InvoiceSheet::recipientLines() const
 QList<SheetFact> InvoiceSheet::typeFacts() const
 {
     QList<SheetFact> facts;
-    const auto dudNumber = [this] { return pick("DUD nr.", "DUD no.", "JCI br."); };
-    const auto dudDate = [this] { return pick("Data e DUD", "DUD date", "Datum JCI"); };
+    const auto dudNumber = [this] { return translate("InvoiceSheet", "DUD no."); };
+    const auto dudDate = [this] { return translate("InvoiceSheet", "DUD date"); };
     switch (invoice_.type()) {
     case DocType::purchaseImport: {
         const auto costing = readOr<ImportCosting>([&] { return ImportCosting::fromExtra(invoice_.extra); });
@@ -137,7 +137,7 @@ QList<SheetFact> InvoiceSheet::typeFacts() const
         if (costing.dudDate)
             facts.append({dudDate(), formatDate(*costing.dudDate)});
         if (costing.rate != 1)
-            facts.append({pick("Kursi (EUR)", "Rate (EUR)", "Kurs (EUR)"), formatNumber(costing.rate, 4)});
+            facts.append({translate("InvoiceSheet", "Rate (EUR)"), formatNumber(costing.rate, 4)});
         break;
     }
     case DocType::saleExport: {
@@ -147,22 +147,22 @@ QList<SheetFact> InvoiceSheet::typeFacts() const
         if (shipment.dudDate)
             facts.append({dudDate(), formatDate(*shipment.dudDate)});
         if (shipment.netWeight > 0)
-            facts.append({pick("Pesha neto (kg)", "Net weight (kg)", "Neto težina (kg)"), formatNumber(shipment.netWeight, 2)});
+            facts.append({translate("InvoiceSheet", "Net weight (kg)"), formatNumber(shipment.netWeight, 2)});
         if (shipment.grossWeight > 0)
-            facts.append({pick("Pesha bruto (kg)", "Gross weight (kg)", "Bruto težina (kg)"), formatNumber(shipment.grossWeight, 2)});
+            facts.append({translate("InvoiceSheet", "Gross weight (kg)"), formatNumber(shipment.grossWeight, 2)});
         if (shipment.packages > 0)
-            facts.append({pick("Kolitë", "Packages", "Koleta"), QString::number(shipment.packages)});
+            facts.append({translate("InvoiceSheet", "Packages"), QString::number(shipment.packages)});
         if (!shipment.plate.isEmpty())
-            facts.append({pick("Targa", "Plate", "Tablice"), shipment.plate});
+            facts.append({translate("InvoiceSheet", "Plate"), shipment.plate});
         if (!shipment.container.isEmpty())
-            facts.append({pick("Kontejneri", "Container", "Kontejner"), shipment.container});
+            facts.append({translate("InvoiceSheet", "Container"), shipment.container});
         break;
     }
     case DocType::summaryInvoice: {
         const auto from = isoDayAt(invoice_.extra, "from");
         const auto to = isoDayAt(invoice_.extra, "to");
         if (from && to)
-            facts.append({pick("Periudha", "Period", "Period"), formatDate(*from) + QStringLiteral(" – ") + formatDate(*to)});
+            facts.append({translate("InvoiceSheet", "Period"), formatDate(*from) + QStringLiteral(" – ") + formatDate(*to)});
         break;
     }
     default:
@@ -175,15 +175,15 @@ QList<SheetFact> InvoiceSheet::facts() const
 {
     QList<SheetFact> facts;
     if (!isSale() && !invoice_.supplierNumber.isEmpty())
-        facts.append({pick("Nr. i faturës së furnitorit", "Supplier's invoice no.", "Broj fakture dobavljača"), invoice_.supplierNumber});
-    facts.append({pick("Data", "Date", "Datum"), formatDate(invoice_.date)});
+        facts.append({translate("InvoiceSheet", "Supplier's invoice no."), invoice_.supplierNumber});
+    facts.append({translate("InvoiceSheet", "Date"), formatDate(invoice_.date)});
     if (invoice_.type() != DocType::deliveryNote)
-        facts.append({pick("Afati i pagesës", "Due date", "Rok plaćanja"), formatDate(invoice_.dueOn())});
+        facts.append({translate("InvoiceSheet", "Due date"), formatDate(invoice_.dueOn())});
     facts.append(typeFacts());
     if (isSale() && partner_ && !partner_->idNumber.isEmpty())
-        facts.append({pick("Nr. personal", "ID number", "Lični broj"), partner_->idNumber});
+        facts.append({translate("InvoiceSheet", "ID number"), partner_->idNumber});
     if (isSale() && partner_ && !partner_->licenseNumber.isEmpty())
-        facts.append({pick("Nr. i lejes", "Licence no.", "Br. dozvole"), partner_->licenseNumber});
+        facts.append({translate("InvoiceSheet", "Licence no."), partner_->licenseNumber});
     return facts;
 }
 
@@ -204,13 +204,13 @@ bool InvoiceSheet::hasDiscount() const
 
 QStringList InvoiceSheet::columns() const
 {
-    QStringList heads{pick("Nr.", "No.", "Br."), pick("Përshkrimi", "Description", "Opis"), pick("Sasia", "Qty", "Kol."),
-        pick("Njësia", "Unit", "Jed."), pick("Çmimi", "Unit price", "Cena")};
+    QStringList heads{translate("InvoiceSheet", "No."), translate("InvoiceSheet", "Description"), translate("InvoiceSheet", "Qty"),
+        translate("InvoiceSheet", "Unit"), translate("InvoiceSheet", "Unit price")};
     if (hasDiscount())
-        heads << pick("Rabati %", "Rabat %", "Rabat %");
+        heads << translate("InvoiceSheet", "Rabat %");
     if (showVat())
-        heads << pick("TVSH", "VAT", "PDV");
-    heads << pick("Totali", "Total", "Ukupno");
+        heads << translate("InvoiceSheet", "VAT");
+    heads << translate("InvoiceSheet", "Total", "Totali");
     return heads;
 }
 
@@ -278,30 +278,30 @@ QList<SheetTotal> InvoiceSheet::totals() const
     const double net = invoice_.net();
     if (invoice_.type() == DocType::purchaseImport) {
         const auto costing = readOr<ImportCosting>([&] { return ImportCosting::fromExtra(invoice_.extra); });
-        totals.append({pick("Vlera furnizuese", "Supplier value", "Vrednost dobavljača"), formatMoney(costing.supplierValue(invoice_.lines))});
-        totals.append({pick("Vlera kushtuese", "Landed cost", "Nabavna vrednost"), formatMoney(net)});
+        totals.append({translate("InvoiceSheet", "Supplier value"), formatMoney(costing.supplierValue(invoice_.lines))});
+        totals.append({translate("InvoiceSheet", "Landed cost"), formatMoney(net)});
     } else {
         if (hasDiscount()) {
             const double before = grossBeforeDiscount();
-            totals.append({pick("Para zbritjes", "Before discount", "Pre popusta"), formatMoney(before)});
-            totals.append({pick("Zbritja", "Discount", "Popust"), formatMoney(cents(before - net))});
+            totals.append({translate("InvoiceSheet", "Before discount"), formatMoney(before)});
+            totals.append({translate("InvoiceSheet", "Discount"), formatMoney(cents(before - net))});
         }
-        totals.append({pick("Neto", "Net", "Osnovica"), formatMoney(net)});
+        totals.append({translate("InvoiceSheet", "Net"), formatMoney(net)});
     }
     double vat = 0;
     if (showVat()) {
         for (const RateTotals& rate : invoice_.byRate()) {
             vat += rate.vat;
             if (rate.rate == VatRate::standard || rate.rate == VatRate::reduced)
-                totals.append({pick("TVSH", "VAT", "PDV") + u' ' + labelOf(rate.rate), formatMoney(rate.vat)});
+                totals.append({translate("InvoiceSheet", "VAT") + u' ' + labelOf(rate.rate), formatMoney(rate.vat)});
         }
     }
     const double grand = cents(net + (showVat() ? invoice_.vat() : 0));
-    totals.append({pick("Gjithsej", "Total", "Ukupno"), formatMoney(grand), true});
+    totals.append({translate("InvoiceSheet", "Total", "Gjithsej"), formatMoney(grand), true});
     const double paid = invoice_.paid();
     if (paid > 0) {
-        totals.append({pick("Paguar", "Paid", "Plaćeno"), formatMoney(paid)});
-        totals.append({pick("Mbetur", "Outstanding", "Preostalo"), formatMoney(cents(grand - paid)), true});
+        totals.append({translate("InvoiceSheet", "Paid"), formatMoney(paid)});
+        totals.append({translate("InvoiceSheet", "Outstanding"), formatMoney(cents(grand - paid)), true});
     }
     return totals;
 }
@@ -311,14 +311,11 @@ QStringList InvoiceSheet::notes() const
     QStringList notes;
     addLine(notes, invoice_.note.trimmed());
     if (isSale() && !company_.isVatRegistered)
-        notes << pick("Lëshuesi nuk është i regjistruar në TVSH.", "The issuer is not registered for VAT.",
-            "Izdavalac nije registrovan za PDV.");
+        notes << translate("InvoiceSheet", "The issuer is not registered for VAT.");
     if (invoice_.reverseCharge)
-        notes << pick("Ngarkesë e kundërt: TVSH-në e llogarit marrësi.", "Reverse charge: VAT accounted for by the recipient.",
-            "Obrnuta naplata: PDV obračunava primalac.");
+        notes << translate("InvoiceSheet", "Reverse charge: VAT accounted for by the recipient.");
     if (invoice_.type() == DocType::saleExport)
-        notes << pick("Eksport: TVSH 0 % sipas Ligjit 05/L-037, neni 31.", "Export: VAT 0 % under Law 05/L-037 art. 31.",
-            "Izvoz: PDV 0 % po Zakonu 05/L-037, član 31.");
+        notes << translate("InvoiceSheet", "Export: VAT 0 % under Law 05/L-037 art. 31.");
     return notes;
 }
 
@@ -327,11 +324,11 @@ QStringList InvoiceSheet::fiscalLines() const
     QStringList lines;
     if (!coupon_)
         return lines;
-    lines << pick("Kupon fiskal", "Fiscal coupon", "Fiskalni račun") + u' '
+    lines << translate("InvoiceSheet", "Fiscal coupon") + u' '
             + QStringLiteral("%1").arg(coupon_->couponId, 10, 10, QLatin1Char('0'));
     lines << QStringLiteral("NUIKF ") + coupon_->verificationNo;
     if (coupon_->transactionNo && !coupon_->transactionNo->isEmpty())
-        lines << pick("Transaksioni ATK", "ATK transaction", "PAK transakcija") + u' ' + *coupon_->transactionNo;
+        lines << translate("InvoiceSheet", "ATK transaction") + u' ' + *coupon_->transactionNo;
     if (coupon_->isOffline())
         lines << QStringLiteral("OFFLINE");
     return lines;
@@ -339,8 +336,8 @@ QStringList InvoiceSheet::fiscalLines() const
 
 QStringList InvoiceSheet::signatureLabels() const
 {
-    return {pick("Faturuesi", "Issuer", "Izdavalac"), pick("V.v.", "Stamp (V.v.)", "M.P."),
-        pick("Pranuesi i faturës", "Received by", "Primalac fakture")};
+    return {translate("InvoiceSheet", "Issuer"), translate("InvoiceSheet", "Stamp (V.v.)"),
+        translate("InvoiceSheet", "Received by")};
 }
 
 QString InvoiceSheet::footerText() const { return company_.invoiceFooter.trimmed(); }

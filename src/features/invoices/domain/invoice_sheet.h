@@ -62,8 +62,8 @@ public:
     const Invoice& invoice() const { return invoice_; }
     const Company& company() const { return company_; }
     const std::optional<FiscalCoupon>& coupon() const { return coupon_; }
-    // A text of the sheet's language (Albanian, English, Serbian), for renderers' own captions.
-    QString pick3(const char* sq, const char* en, const char* sr) const { return pick(sq, en, sr); }
+    // A text in the sheet's language (Albanian when none was given), for renderers' own captions.
+    QString translate(const char* context, const char* source, const char* disambiguation = nullptr) const;
 
     // The printed forms of figures: "3" or "2,50"; "13 %" (a whole percentage, halves away from zero).
     static QString quantityText(double quantity);
@@ -80,7 +80,6 @@ private:
     std::shared_ptr<const AppL10n> l10n_;
     std::optional<FiscalCoupon> coupon_;
 
-    QString pick(const char* sq, const char* en, const char* sr) const;
     bool isSale() const { return invoice_.kind == InvoiceKind::sale; }
 };
 

@@ -43,15 +43,13 @@ StockVerdict IssueRules::stockVerdict(const AppL10n& l10n, const Invoice& invoic
     if (allowNegativeStock) {
         verdict.outcome = StockVerdict::ask;
         for (const Shortage& s : shortages)
-            verdict.lines.append(l10n.pick("%1: kërkohen %2, në stok %3", "%1: %2 asked, %3 in stock", "%1: traženo %2, na stanju %3")
+            verdict.lines.append(l10n.translate("IssueRules", "%1: %2 asked, %3 in stock")
                                      .arg(nameOf(s.itemId, items), quantityText(s.asked), quantityText(s.available)));
         return verdict;
     }
     const Shortage& first = shortages.first();
     verdict.outcome = StockVerdict::refuse;
-    verdict.refusal = l10n.pick("S'ka stok: %1 ka %2, kërkohen %3. Administratori mund ta lejojë shitjen pa stok te cilësimet.",
-                                "Not in stock: %1 has %2, asked %3. The administrator can allow selling without stock in the settings.",
-                                "Nema na zalihama: %1 ima %2, traženo %3. Administrator može dozvoliti prodaju bez zaliha u podešavanjima.")
+    verdict.refusal = l10n.translate("IssueRules", "Not in stock: %1 has %2, asked %3. The administrator can allow selling without stock in the settings.")
                           .arg(nameOf(first.itemId, items), quantityText(first.available), quantityText(first.asked));
     return verdict;
 }
@@ -114,14 +112,12 @@ FixedAsset IssueRules::fixedAssetOf(const Invoice& invoice, const InvoiceLine& l
 
 QString IssueRules::purchaseWords(const AppL10n& l10n)
 {
-    return l10n.pick("FATURË BLERJEJE", "PURCHASE INVOICE", "FAKTURA NABAVKE");
+    return l10n.translate("IssueRules", "PURCHASE INVOICE");
 }
 
 QString IssueRules::expenseMessage(const AppL10n& l10n)
 {
-    return l10n.pick("Vlera është nën 1.000 €: u regjistrua si shpenzim, jo si mjet themelor (nuk amortizohet).",
-                     "Under 1,000 €: recorded as an expense, not as a fixed asset (no depreciation).",
-                     "Ispod 1.000 €: knjiženo kao trošak, ne kao osnovno sredstvo (bez amortizacije).");
+    return l10n.translate("IssueRules", "Under 1,000 €: recorded as an expense, not as a fixed asset (no depreciation).");
 }
 
 } // namespace merivane

@@ -108,15 +108,15 @@ ReportTable table(const AppL10n& l10n, const QList<SalesJournalRow>& rows)
             taxed.append(rate);
 
     ReportTable journal;
-    journal.title = l10n.pick("Ditari i shitjeve", "Sales journal", "Dnevnik prodaje");
-    journal.columns.append({l10n.pick("Data", "Date", "Datum"), ColumnKind::date, 12});
-    journal.columns.append({l10n.pick("Dokumente", "Documents", "Dokumenti"), ColumnKind::number, 8});
+    journal.title = l10n.translate("SalesJournal", "Sales journal");
+    journal.columns.append({l10n.translate("SalesJournal", "Date"), ColumnKind::date, 12});
+    journal.columns.append({l10n.translate("SalesJournal", "Documents"), ColumnKind::number, 8});
     for (VatRate rate : rates)
-        journal.columns.append({l10n.pick("Neto", "Net", "Osnovica") + QLatin1Char(' ') + labelOf(rate), ColumnKind::money, std::nullopt});
+        journal.columns.append({l10n.translate("SalesJournal", "Net") + QLatin1Char(' ') + labelOf(rate), ColumnKind::money, std::nullopt});
     for (VatRate rate : taxed)
-        journal.columns.append({l10n.pick("TVSH", "VAT", "PDV") + QLatin1Char(' ') + labelOf(rate), ColumnKind::money, std::nullopt});
-    for (const QString& label : {l10n.pick("Gjithsej", "Total", "Ukupno"), l10n.pick("Arka", "Cash", "Gotovina"),
-                                 l10n.pick("Banka", "Bank", "Banka"), l10n.pick("Pa paguar", "Unpaid", "Neplaćeno")})
+        journal.columns.append({l10n.translate("SalesJournal", "VAT") + QLatin1Char(' ') + labelOf(rate), ColumnKind::money, std::nullopt});
+    for (const QString& label : {l10n.translate("SalesJournal", "Total"), l10n.translate("SalesJournal", "Cash"),
+                                 l10n.translate("SalesJournal", "Bank"), l10n.translate("SalesJournal", "Unpaid")})
         journal.columns.append({label, ColumnKind::money, std::nullopt});
 
     // Sums per amount column, in column order after the day and the count.
@@ -137,7 +137,7 @@ ReportTable table(const AppL10n& l10n, const QList<SalesJournalRow>& rows)
         documents += day.documents;
         journal.rows.append(row);
     }
-    ReportRow total {l10n.pick("Gjithsej", "Total", "Ukupno"), documents};
+    ReportRow total {l10n.translate("SalesJournal", "Total"), documents};
     for (double sum : sums)
         total.append(sum);
     journal.total = total;

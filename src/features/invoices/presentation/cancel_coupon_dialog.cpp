@@ -88,7 +88,7 @@ QWidget* consequenceLine(AppIcon icon, const QString& text, const AppColors& col
 QString refundMethod(const Payment& payment, const AppL10n& t)
 {
     const bool card = payment.method == QLatin1String("card");
-    return card ? t.pick("Kartelë", "Card", "Kartica") : t.pick("Para të gatshme", "Cash", "Gotovina");
+    return card ? t.translate("CancelCouponDialog", "Card") : t.translate("CancelCouponDialog", "Cash");
 }
 
 // What happens to each payment of the sale, by the way it came in.
@@ -100,28 +100,26 @@ QStringList paymentFates(const Invoice& invoice, const AppL10n& t)
             continue;
         if (staysBookedWhenCancelled(payment))
             fates << formatMoney(payment.amount)
-                         + t.pick(" erdhën me bankë: mbeten kredi e klientit derisa të regjistrohet kthimi i parave.",
-                                  " came by bank: it stays the customer's credit until the refund is recorded.",
-                                  " stiglo je preko banke: ostaje kredit kupca dok se ne evidentira povraćaj novca.");
+                         + t.translate("CancelCouponDialog", " came by bank: it stays the customer's credit until the refund is recorded.");
         else
-            fates << formatMoney(payment.amount) + t.pick(" i kthehen klientit tani (", " goes back to the customer now (", " se vraća kupcu sada (")
+            fates << formatMoney(payment.amount) + t.translate("CancelCouponDialog", " goes back to the customer now (")
                          + refundMethod(payment, t) + QStringLiteral(").");
     }
     if (fates.isEmpty())
-        fates << t.pick("Asgjë nuk ishte paguar: nuk kthehen para.", "Nothing was paid: no money goes back.", "Ništa nije plaćeno: novac se ne vraća.");
+        fates << t.translate("CancelCouponDialog", "Nothing was paid: no money goes back.");
     return fates;
 }
 
 // The sale's number, its coupon's number, its day, its total and its cashier.
 QList<std::pair<QString, QString>> factsOf(const Invoice& invoice, const std::optional<FiscalCoupon>& coupon, const AppL10n& t)
 {
-    QList<std::pair<QString, QString>> facts {{t.pick("Numri", "Number", "Broj"), invoice.number}};
+    QList<std::pair<QString, QString>> facts {{t.translate("CancelCouponDialog", "Number"), invoice.number}};
     if (coupon)
-        facts.append({t.pick("Kuponi nr.", "Coupon no.", "Račun br."), couponNumber(coupon->couponId)});
-    facts.append({t.pick("Data", "Date", "Datum"), formatDateTime(coupon ? coupon->issuedAt : invoice.date)});
-    facts.append({t.pick("Gjithsej", "Total", "Ukupno"), formatMoney(invoice.gross())});
+        facts.append({t.translate("CancelCouponDialog", "Coupon no."), couponNumber(coupon->couponId)});
+    facts.append({t.translate("CancelCouponDialog", "Date"), formatDateTime(coupon ? coupon->issuedAt : invoice.date)});
+    facts.append({t.translate("CancelCouponDialog", "Total"), formatMoney(invoice.gross())});
     if (!invoice.cashier.isEmpty())
-        facts.append({t.pick("Arkëtari", "Cashier", "Blagajnik"), invoice.cashier});
+        facts.append({t.translate("CancelCouponDialog", "Cashier"), invoice.cashier});
     return facts;
 }
 
@@ -138,11 +136,8 @@ QWidget* anotherDayWarning(const AppL10n& t, const AppColors& colors)
     auto* mark = new QLabel;
     mark->setPixmap(iconOf(AppIcon::block, colors.onErrorContainer, 20).pixmap(20, 20));
     row->addWidget(mark, 0, Qt::AlignTop);
-    auto* text = new QLabel(t.pick("Ky kupon është i një dite tjetër: nuk anulohet më. Malli kthehet me kthim, që merr kuponin e vet të kthimit.",
-                                   "This receipt is from another day: it can no longer be cancelled. Take the goods back with a return, "
-                                   "which gets its own return coupon.",
-                                   "Ovaj račun je od drugog dana: više se ne može stornirati. Robu vrati kroz povraćaj, koji dobija svoj "
-                                   "račun povraćaja."));
+    auto* text = new QLabel(t.translate("CancelCouponDialog", "This receipt is from another day: it can no longer be cancelled. Take the goods back with a return, "
+                                   "which gets its own return coupon."));
     text->setWordWrap(true);
     text->setStyleSheet(QStringLiteral("color: %1;").arg(colors.onErrorContainer.name()));
     row->addWidget(text, 1);
@@ -154,30 +149,22 @@ QWidget* anotherDayWarning(const AppL10n& t, const AppColors& colors)
 void addConsequences(QVBoxLayout* column, const Invoice& invoice, const std::optional<FiscalCoupon>& coupon, const AppL10n& t,
                      const AppColors& colors)
 {
-    column->addWidget(styledLabel(t.pick("Çka ndodh", "What happens", "Šta se dešava"), "titleSmall"));
+    column->addWidget(styledLabel(t.translate("CancelCouponDialog", "What happens"), "titleSmall"));
     if (coupon)
         column->addWidget(consequenceLine(sendIcon,
-                                          t.pick("ATK merr kupon anulimi që i referohet kuponit nr. ",
-                                                 "ATK receives a cancellation coupon that refers to coupon no. ",
-                                                 "PAK dobija storno račun koji se poziva na račun br. ")
+                                          t.translate("CancelCouponDialog", "ATK receives a cancellation coupon that refers to coupon no. ")
                                               + couponNumber(coupon->couponId) + QLatin1Char('.'),
                                           colors));
     for (const QString& fate : paymentFates(invoice, t))
         column->addWidget(consequenceLine(paymentsIcon, fate, colors));
-    column->addWidget(consequenceLine(inventoryIcon, t.pick("Malli kthehet në stok.", "The goods go back on the shelf.", "Roba se vraća na zalihe."), colors));
+    column->addWidget(consequenceLine(inventoryIcon, t.translate("CancelCouponDialog", "The goods go back on the shelf."), colors));
     const bool keepsBankMoney = std::any_of(invoice.payments.cbegin(), invoice.payments.cend(), staysBookedWhenCancelled);
     column->addWidget(consequenceLine(bookIcon,
-                                      keepsBankMoney ? t.pick("Shënimi i faturës në ditar hiqet; pagesat me bankë mbeten në libra.",
-                                                              "The invoice's journal entry is removed; the payments by bank stay in the books.",
-                                                              "Knjiženje fakture se uklanja; uplate preko banke ostaju u knjigama.")
-                                                     : t.pick("Shënimet në ditar dhe pagesa e kuponit hiqen nga librat.",
-                                                              "The receipt's journal entries and its payment are removed from the books.",
-                                                              "Knjiženja i uplata računa se uklanjaju iz knjiga."),
+                                      keepsBankMoney ? t.translate("CancelCouponDialog", "The invoice's journal entry is removed; the payments by bank stay in the books.")
+                                                     : t.translate("CancelCouponDialog", "The receipt's journal entries and its payment are removed from the books."),
                                       colors));
     column->addWidget(consequenceLine(historyIcon,
-                                      t.pick("Kuponi origjinal ruhet i shënuar si i anuluar, me arsyen dhe kush e anuloi.",
-                                             "The original receipt stays, marked as cancelled, with the reason and who cancelled it.",
-                                             "Originalni račun ostaje označen kao storniran, sa razlogom i ko ga je stornirao."),
+                                      t.translate("CancelCouponDialog", "The original receipt stays, marked as cancelled, with the reason and who cancelled it."),
                                       colors));
 }
 
@@ -187,20 +174,20 @@ void addReasonPicker(QVBoxLayout* column, std::shared_ptr<Choice> choice, std::s
                      std::shared_ptr<QPointer<QPushButton>> confirmGuard)
 {
     const AppL10n& t = *l10n;
-    column->addWidget(styledLabel(t.pick("Arsyeja (ruhet)", "Reason (recorded)", "Razlog (beleži se)"), "titleSmall"));
+    column->addWidget(styledLabel(t.translate("CancelCouponDialog", "Reason (recorded)"), "titleSmall"));
     QList<ChipOption> options;
     for (CancelReason reason : cancelReasons())
         options.append({toName(reason), cancelReasonText(reason, t)});
     auto* note = new TextFormField;
     note->setObjectName(QStringLiteral("cancelNote"));
     note->input()->setMaxLength(120);
-    note->setLabel(t.pick("Shënim (opsional)", "Note (optional)", "Napomena (opciono)"));
+    note->setLabel(t.translate("CancelCouponDialog", "Note (optional)"));
     note->setEnabled(allowed);
     // The chips are made below; the callbacks reach them through this guard.
     auto chipsGuard = std::make_shared<QPointer<FilterChips>>();
     const std::function<void()> update = [choice, note, l10n, chipsGuard, confirmGuard] {
-        note->setLabel(choice->reason == CancelReason::other ? l10n->pick("Përshkruaje arsyen", "Describe the reason", "Opiši razlog")
-                                                             : l10n->pick("Shënim (opsional)", "Note (optional)", "Napomena (opciono)"));
+        note->setLabel(choice->reason == CancelReason::other ? l10n->translate("CancelCouponDialog", "Describe the reason")
+                                                             : l10n->translate("CancelCouponDialog", "Note (optional)"));
         if (*chipsGuard)
             (*chipsGuard)->setSelected(choice->reason ? toName(*choice->reason) : QString());
         if (*confirmGuard)
@@ -237,7 +224,7 @@ void addLegalNote(QVBoxLayout* column, const QString& by, const AppL10n& t)
     legal->addWidget(legalText, 1);
     column->addLayout(legal);
     if (!by.isEmpty()) {
-        auto* recorded = styledLabel(t.pick("Ruhet si e anuluar nga ", "Recorded as cancelled by ", "Beleži se kao stornirano od ") + by
+        auto* recorded = styledLabel(t.translate("CancelCouponDialog", "Recorded as cancelled by ") + by
                                          + QLatin1Char('.'),
                                      "bodySmall", "muted");
         recorded->setObjectName(QStringLiteral("recordedBy"));
@@ -265,10 +252,10 @@ QScrollArea* scrollingBody(QWidget* content, QWidget* context)
 void addActions(QVBoxLayout* outer, QDialog* dialog, const AppL10n& t, const AppColors& colors, bool allowed, bool hasCoupon,
                 std::shared_ptr<Choice> choice, std::shared_ptr<QPointer<QPushButton>> confirmGuard)
 {
-    const QString proceed = !allowed   ? t.pick("Kthe artikuj", "Return items", "Vrati artikle")
-                            : hasCoupon ? t.pick("Anulo kuponin", "Cancel coupon", "Storniraj račun")
-                                        : t.pick("Anulo faturën", "Cancel invoice", "Storniraj fakturu");
-    const ActionRow buttons = addActionRow(outer, dialog, t, proceed, t.pick("Anulo", "Cancel", "Otkaži"));
+    const QString proceed = !allowed   ? t.translate("CancelCouponDialog", "Return items")
+                            : hasCoupon ? t.translate("CancelCouponDialog", "Cancel coupon")
+                                        : t.translate("CancelCouponDialog", "Cancel invoice");
+    const ActionRow buttons = addActionRow(outer, dialog, t, proceed, t.translate("CancelCouponDialog", "Cancel"));
     QObject::connect(buttons.cancel, &QPushButton::clicked, dialog, &QDialog::reject);
     if (allowed) {
         buttons.proceed->setObjectName(QStringLiteral("confirmCancel"));
@@ -308,8 +295,8 @@ QCoro::Task<std::optional<CancelDecision>> showCancelCouponDialog(QWidget* conte
 
     auto* dialog = new QDialog(context);
     dialog->setObjectName(QStringLiteral("cancelCouponDialog"));
-    const QString title = coupon ? t.pick("Anulimi i kuponit fiskal", "Cancel the fiscal coupon", "Storniranje fiskalnog računa")
-                                 : t.pick("Anulo faturën", "Cancel invoice", "Storniraj fakturu");
+    const QString title = coupon ? t.translate("CancelCouponDialog", "Cancel the fiscal coupon")
+                                 : t.translate("CancelCouponDialog", "Cancel invoice");
     dialog->setWindowTitle(title);
     dialog->setFixedWidth(qMin(520, context->window()->width() - 32));
     auto* outer = new QVBoxLayout(dialog);

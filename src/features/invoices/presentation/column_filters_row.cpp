@@ -46,7 +46,7 @@ ColumnFiltersRow::ColumnFiltersRow(std::shared_ptr<const AppL10n> l10n, bool sal
     auto* flow = new FlowLayout(this, 12, 10);
     flow->setContentsMargins(0, 0, 0, 0);
 
-    number_ = filterField("filterNumber", t.pick("Nr. i faturës", "Invoice no.", "Br. fakture"), values_.number, this);
+    number_ = filterField("filterNumber", t.translate("ColumnFiltersRow", "Invoice no."), values_.number, this);
     connect(number_, &TextFormField::textEdited, this, [this](const QString& text) {
         ColumnFilters next = values_;
         next.number = text;
@@ -58,7 +58,7 @@ ColumnFiltersRow::ColumnFiltersRow(std::shared_ptr<const AppL10n> l10n, bool sal
     auto* partnerColumn = new QVBoxLayout(partnerBox);
     partnerColumn->setContentsMargins(0, 0, 0, 0);
     partnerColumn->setSpacing(6);
-    partnerColumn->addWidget(styledLabel(sales ? t.pick("Blerësi", "Customer", "Kupac") : t.pick("Furnitori", "Supplier", "Dobavljač"),
+    partnerColumn->addWidget(styledLabel(sales ? t.translate("ColumnFiltersRow", "Customer") : t.translate("ColumnFiltersRow", "Supplier"),
                                          "labelLarge", "muted", partnerBox));
     partner_ = new QComboBox(partnerBox);
     partner_->setObjectName(QStringLiteral("filterPartner"));
@@ -76,9 +76,9 @@ ColumnFiltersRow::ColumnFiltersRow(std::shared_ptr<const AppL10n> l10n, bool sal
     flow->addWidget(partnerBox);
     showPartners();
 
-    const QString from = t.pick("Nga", "From", "Od").toLower();
-    const QString to = t.pick("Deri", "To", "Do").toLower();
-    const QString date = t.pick("Data", "Date", "Datum");
+    const QString from = t.translate("ColumnFiltersRow", "From").toLower();
+    const QString to = t.translate("ColumnFiltersRow", "To").toLower();
+    const QString date = t.translate("ColumnFiltersRow", "Date");
     from_ = dateField(date + QStringLiteral(" · ") + from, [this](std::optional<QDate> day) {
         ColumnFilters next = values_;
         next.from = day;
@@ -100,7 +100,7 @@ ColumnFiltersRow::ColumnFiltersRow(std::shared_ptr<const AppL10n> l10n, bool sal
         end->showCalendarWhenEmpty();
     }
 
-    const QString amount = t.pick("Shuma", "Amount", "Iznos");
+    const QString amount = t.translate("ColumnFiltersRow", "Amount");
     lowest_ = filterField("filterLowest", amount + QStringLiteral(" · ") + from, amountText(values_.lowest), this);
     lowest_->input()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     connect(lowest_, &TextFormField::textEdited, this, [this](const QString& text) {
@@ -118,7 +118,7 @@ ColumnFiltersRow::ColumnFiltersRow(std::shared_ptr<const AppL10n> l10n, bool sal
     });
     flow->addWidget(highest_);
 
-    enteredBy_ = filterField("filterEnteredBy", t.pick("Krijuar nga", "Entered by", "Uneo"), values_.enteredBy, this);
+    enteredBy_ = filterField("filterEnteredBy", t.translate("ColumnFiltersRow", "Entered by"), values_.enteredBy, this);
     connect(enteredBy_, &TextFormField::textEdited, this, [this](const QString& text) {
         ColumnFilters next = values_;
         next.enteredBy = text;
@@ -126,7 +126,7 @@ ColumnFiltersRow::ColumnFiltersRow(std::shared_ptr<const AppL10n> l10n, bool sal
     });
     flow->addWidget(enteredBy_);
 
-    auto* clearButton = new QPushButton(t.pick("Pastro", "Clear", "Obriši"), this);
+    auto* clearButton = new QPushButton(t.translate("ColumnFiltersRow", "Clear"), this);
     clearButton->setObjectName(QStringLiteral("filterClear"));
     clearButton->setProperty("variant", QStringLiteral("text"));
     connect(clearButton, &QPushButton::clicked, this, [this] { clear(); });
@@ -145,7 +145,7 @@ void ColumnFiltersRow::setPartners(const QList<Partner>& partners)
 void ColumnFiltersRow::showPartners()
 {
     partner_->clear();
-    partner_->addItem(l10n_->pick("Të gjitha", "All", "Sve"), QString());
+    partner_->addItem(l10n_->translate("ColumnFiltersRow", "All"), QString());
     for (const Partner& partner : partners_)
         partner_->addItem(partner.name, partner.id);
     const int chosen = values_.partnerId ? partner_->findData(*values_.partnerId) : 0;

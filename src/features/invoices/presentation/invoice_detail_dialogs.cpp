@@ -73,24 +73,24 @@ PaymentForm::PaymentForm(Invoice invoice, QList<BankAccount> accounts, QDateTime
     refund_ = heldAfterCancel(invoice_) >= 0.005;
     if (refund_)
         accounts_.removeIf([](const BankAccount& account) { return account.isCash; });
-    column->addWidget(titled(refund_ ? t.pick("Regjistro kthimin e parave", "Record the refund", "Evidentiraj povraćaj novca")
-                                     : t.pick("Regjistro pagesën", "Record payment", "Evidentiraj uplatu"),
+    column->addWidget(titled(refund_ ? t.translate("InvoiceDetailDialogs", "Record the refund")
+                                     : t.translate("InvoiceDetailDialogs", "Record payment"),
                              this));
     amount_ = new TextFormField(this);
     amount_->setObjectName(QStringLiteral("paymentAmount"));
-    amount_->setLabel(t.pick("Shuma", "Amount", "Iznos"));
+    amount_->setLabel(t.translate("InvoiceDetailDialogs", "Amount"));
     amount_->setText(paymentStartText(invoice_));
     amount_->input()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     column->addWidget(amount_);
-    dateField_ = dateField(t.pick("Data", "Date", "Datum"), [this](std::optional<QDate> day) {
+    dateField_ = dateField(t.translate("InvoiceDetailDialogs", "Date"), [this](std::optional<QDate> day) {
         if (day)
             date_ = day->startOfDay();
         dateField_->setValue(date_.date());
     }, date_.date(), this);
     dateField_->setObjectName(QStringLiteral("paymentDate"));
     column->addWidget(dateField_);
-    column->addWidget(styledLabel(refund_ ? t.pick("Kthyer përmes", "Paid back via", "Vraćeno preko")
-                                          : t.pick("Paguar përmes", "Paid via", "Plaćeno preko"),
+    column->addWidget(styledLabel(refund_ ? t.translate("InvoiceDetailDialogs", "Paid back via")
+                                          : t.translate("InvoiceDetailDialogs", "Paid via"),
                                   "labelLarge", "muted", this));
     account_ = new QComboBox(this);
     account_->setObjectName(QStringLiteral("paymentAccount"));
@@ -99,17 +99,17 @@ PaymentForm::PaymentForm(Invoice invoice, QList<BankAccount> accounts, QDateTime
     column->addWidget(account_);
     note_ = new TextFormField(this);
     note_->setObjectName(QStringLiteral("paymentNote"));
-    note_->setLabel(t.pick("Shënim", "Note", "Napomena"));
+    note_->setLabel(t.translate("InvoiceDetailDialogs", "Note"));
     column->addWidget(note_);
 
     auto* actions = new QHBoxLayout;
     actions->addStretch(1);
-    auto* cancel = actionButton("cancel", t.pick("Anulo", "Cancel", "Otkaži"), "text", this);
+    auto* cancel = actionButton("cancel", t.translate("InvoiceDetailDialogs", "Cancel"), "text", this);
     connect(cancel, &QPushButton::clicked, this, [onCancel = std::move(onCancel)] {
         if (onCancel)
             onCancel();
     });
-    auto* save = actionButton("save", t.pick("Ruaj", "Save", "Sačuvaj"), "filled", this);
+    auto* save = actionButton("save", t.translate("InvoiceDetailDialogs", "Save"), "filled", this);
     connect(save, &QPushButton::clicked, this, [this] { this->save(); });
     actions->addWidget(cancel);
     actions->addWidget(save);
@@ -129,7 +129,7 @@ void PaymentForm::save()
     if (refund_) {
         const double held = heldAfterCancel(invoice_);
         if (amount > held + 0.005) {
-            amount_->setError(l10n_->pick("Më shumë se sa mbahet: ", "More than is held: ", "Više nego što se drži: ") + formatMoney(held));
+            amount_->setError(l10n_->translate("InvoiceDetailDialogs", "More than is held: ") + formatMoney(held));
             return;
         }
         // Money going out: the payment is negative, always by bank.
@@ -171,7 +171,7 @@ QCoro::Task<bool> showPaymentDialog(QWidget* context, Invoice invoice)
     QPointer<QWidget> caller(context);
     // The money accounts as loaded, so that "Paguar përmes" offers them on the first opening too.
     auto loading = loadedValueFor(caller, bankAccountsStreamProvider,
-                                  l10n->pick("Llogaritë nuk u lexuan: ", "The accounts could not be read: ", "Računi nisu pročitani: "));
+                                  l10n->translate("InvoiceDetailDialogs", "The accounts could not be read: "));
     const std::optional<QList<BankAccount>> loaded = co_await std::move(loading);
     if (!loaded)
         co_return false;
@@ -184,7 +184,7 @@ QCoro::Task<bool> showPaymentDialog(QWidget* context, Invoice invoice)
                 return;
             sheet.close(true);
             if (caller)
-                showSnackBar(caller, l10n->pick("Pagesa u regjistrua", "Payment recorded", "Uplata evidentirana"));
+                showSnackBar(caller, l10n->translate("InvoiceDetailDialogs", "Payment recorded"));
         }, [&sheet] { sheet.dismiss(); });
     };
     auto showing = showFormSheet<bool>(context, 380, std::move(builder));
@@ -205,13 +205,13 @@ QCoro::Task<std::optional<QString>> askFiscalPaymentType(QWidget* context)
         auto* column = new QVBoxLayout(form);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(8);
-        column->addWidget(titled(t.pick("Si pagoi blerësi?", "How did the customer pay?", "Kako je kupac platio?"), form));
+        column->addWidget(titled(t.translate("InvoiceDetailDialogs", "How did the customer pay?"), form));
         struct Choice {
             const char* code;
             QString label;
         };
-        for (const Choice& choice : {Choice {"cash", t.pick("Arka", "Cash", "Gotovina")}, Choice {"card", t.pick("Kartelë", "Card", "Kartica")},
-                                     Choice {"other", t.pick("Tjetër", "Other", "Drugo")}}) {
+        for (const Choice& choice : {Choice {"cash", t.translate("InvoiceDetailDialogs", "Cash")}, Choice {"card", t.translate("InvoiceDetailDialogs", "Card")},
+                                     Choice {"other", t.translate("InvoiceDetailDialogs", "Other")}}) {
             auto* button = actionButton(choice.code, choice.label, "text", form);
             button->setObjectName(QStringLiteral("pay-") + QString::fromLatin1(choice.code));
             QObject::connect(button, &QPushButton::clicked, form, [&sheet, code = QString::fromLatin1(choice.code)] { sheet.close(code); });
@@ -238,22 +238,17 @@ QCoro::Task<> showNoTillMessage(QWidget* context, QString companyId)
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(12);
         auto* text = styledLabel(
-            t.pick("Kuponi fiskal lëshohet nga arka e regjistruar te ATK. Kjo kompani s'ka ende arkë (pikë shitjeje) të regjistruar: "
-                   "hape Velmorin dhe regjistroje, pastaj kthehu te fatura.",
-                   "A fiscal coupon is issued by a till registered with ATK. This company has no registered till (point of sale) yet: "
-                   "open Velmorin and register one, then come back to the invoice.",
-                   "Fiskalni kupon izdaje kasa registrovana kod PAK. Ova firma još nema registrovanu kasu (prodajno mesto): otvorite "
-                   "Velmorin i registrujte je, pa se vratite na fakturu."),
+            t.translate("InvoiceDetailDialogs", "A fiscal coupon is issued by a till registered with ATK. This company has no registered till (point of sale) yet: "
+                   "open Velmorin and register one, then come back to the invoice."),
             "bodyMedium", nullptr, form);
         text->setObjectName(QStringLiteral("noTillText"));
         text->setWordWrap(true);
         column->addWidget(text);
         auto* actions = new QHBoxLayout;
         actions->addStretch(1);
-        auto* close = actionButton("close", t.pick("Mbyll", "Close", "Zatvori"), "text", form);
+        auto* close = actionButton("close", t.translate("InvoiceDetailDialogs", "Close"), "text", form);
         QObject::connect(close, &QPushButton::clicked, form, [&sheet] { sheet.dismiss(); });
-        auto* registerTill = actionButton("registerTill", t.pick("Regjistro pikën e shitjes", "Register the point of sale",
-                                                                 "Registruj prodajno mesto"),
+        auto* registerTill = actionButton("registerTill", t.translate("InvoiceDetailDialogs", "Register the point of sale"),
                                           "filled", form);
         QObject::connect(registerTill, &QPushButton::clicked, form, [&sheet] { sheet.close(true); });
         actions->addWidget(close);

@@ -108,8 +108,8 @@ QWidget* linesCard(const AppL10n& t, const Invoice& invoice)
         return line;
     };
     QList<QWidget*> head;
-    const QStringList labels {t.pick("Përshkrimi", "Description", "Opis"), t.pick("Sasia", "Qty", "Kol."),
-                              t.pick("Çmimi", "Unit price", "Cena"), QStringLiteral("TVSH"), t.pick("Neto", "Net", "Osnovica")};
+    const QStringList labels {t.translate("InvoiceDetailScreen", "Description"), t.translate("InvoiceDetailScreen", "Qty"),
+                              t.translate("InvoiceDetailScreen", "Unit price"), QStringLiteral("TVSH"), t.translate("InvoiceDetailScreen", "Net")};
     for (int i = 0; i < labels.size(); ++i) {
         auto* label = styledLabel(labels[i].toUpper(), "labelSmall", "muted", content);
         label->setAlignment(i == 0 ? Qt::AlignLeft : Qt::AlignRight);
@@ -199,8 +199,7 @@ void InvoiceDetailScreen::build(WidgetRef& ref)
             return;
         }
         auto* missing = new EmptyState(searchOffIcon, QString(),
-                                       l10n_->pick("Adresa mund të ketë ndryshuar.", "The address may have changed.",
-                                                   "Adresa je možda promenjena."));
+                                       l10n_->translate("InvoiceDetailScreen", "The address may have changed."));
         missing->setObjectName(QStringLiteral("invoiceNotFound"));
         showPage(new PageBody(missing, 1180));
         return;
@@ -248,52 +247,52 @@ QWidget* InvoiceDetailScreen::buildHeader(const AppL10n& t)
         actions.append(button);
     };
     if (d.canIssue())
-        add(actionButton("issue", t.pick("Lësho", "Issue", "Izdaj"), sendIcon, "filled", dark, nullptr), true, &InvoiceDetailScreen::issue);
+        add(actionButton("issue", t.translate("InvoiceDetailScreen", "Issue"), sendIcon, "filled", dark, nullptr), true, &InvoiceDetailScreen::issue);
     if (d.canRecordPayment())
         add(actionButton("recordPayment",
-                         d.canRecordRefund() ? t.pick("Regjistro kthimin e parave", "Record the refund", "Evidentiraj povraćaj novca")
-                                             : t.pick("Regjistro pagesën", "Record payment", "Evidentiraj uplatu"),
+                         d.canRecordRefund() ? t.translate("InvoiceDetailScreen", "Record the refund")
+                                             : t.translate("InvoiceDetailScreen", "Record payment"),
                          paymentsIcon, "filled", dark, nullptr),
             true, &InvoiceDetailScreen::recordPayment);
     if (d.canMakeInvoice())
-        add(actionButton("makeInvoice", t.pick("Kthe në faturë", "Make invoice", "Pretvori u fakturu"), AppIcon::receipt, "filled", dark,
+        add(actionButton("makeInvoice", t.translate("InvoiceDetailScreen", "Make invoice"), AppIcon::receipt, "filled", dark,
                          nullptr),
             true, &InvoiceDetailScreen::makeInvoice);
     if (d.canReturn() || (keptReturn_ && keptReturn_->saleId == d.invoice.id))
-        add(actionButton("returnGoods", t.pick("Kthim", "Return", "Povraćaj"), undoIcon, "outlined", c.onSurface, nullptr), true,
+        add(actionButton("returnGoods", t.translate("InvoiceDetailScreen", "Return"), undoIcon, "outlined", c.onSurface, nullptr), true,
             &InvoiceDetailScreen::returnGoods);
     if (d.canPrint()) {
         add(actionButton("savePdf", QStringLiteral("PDF"), pdfIcon, "outlined", c.onSurface, nullptr), false, &InvoiceDetailScreen::savePdf);
-        add(actionButton("printPdf", t.pick("Printo", "Print", "Štampaj"), printIcon, "outlined", c.onSurface, nullptr), false,
+        add(actionButton("printPdf", t.translate("InvoiceDetailScreen", "Print"), printIcon, "outlined", c.onSurface, nullptr), false,
             &InvoiceDetailScreen::print);
-        add(actionButton("sendEmail", t.pick("Dërgo me email", "Send by email", "Pošalji e-poštom"), mailIcon, "outlined", c.onSurface,
+        add(actionButton("sendEmail", t.translate("InvoiceDetailScreen", "Send by email"), mailIcon, "outlined", c.onSurface,
                          nullptr),
             false, &InvoiceDetailScreen::sendByEmail);
     }
     if (d.canFiscalise())
-        add(actionButton("fiscalize", t.pick("Lësho kupon fiskal", "Issue fiscal coupon", "Izdaj fiskalni račun"), qrIcon, "filled", dark,
+        add(actionButton("fiscalize", t.translate("InvoiceDetailScreen", "Issue fiscal coupon"), qrIcon, "filled", dark,
                          nullptr),
             true, &InvoiceDetailScreen::fiscalize);
 
     auto* more = new QToolButton;
     more->setObjectName(QStringLiteral("invoiceMenu"));
-    more->setToolTip(t.pick("Më shumë", "More", "Više"));
+    more->setToolTip(t.translate("InvoiceDetailScreen", "More"));
     more->setIcon(iconOf(AppIcon::moreVert, c.onSurface, 20));
     more->setAutoRaise(true);
     more->setPopupMode(QToolButton::InstantPopup);
     auto* menu = new QMenu(more);
     menu->setObjectName(QStringLiteral("invoiceMenuItems"));
-    menu->addAction(t.pick("Ndrysho", "Edit", "Izmeni"), this, [self] {
+    menu->addAction(t.translate("InvoiceDetailScreen", "Edit"), this, [self] {
         if (self)
             self->edit();
     })->setObjectName(QStringLiteral("edit"));
     if (d.canCancel())
-        menu->addAction(t.pick("Anulo faturën", "Cancel invoice", "Storniraj fakturu"), this, [self] {
+        menu->addAction(t.translate("InvoiceDetailScreen", "Cancel invoice"), this, [self] {
             if (self)
                 self->cancel();
         })->setObjectName(QStringLiteral("cancel"));
     if (d.canDelete())
-        menu->addAction(t.pick("Fshij", "Delete", "Obriši"), this, [self] {
+        menu->addAction(t.translate("InvoiceDetailScreen", "Delete"), this, [self] {
             if (self)
                 self->delete_();
         })->setObjectName(QStringLiteral("delete"));
@@ -330,20 +329,20 @@ QWidget* InvoiceDetailScreen::buildHeader(const AppL10n& t)
     };
     if (d.linked)
         link("linkedInvoice",
-             (d.linkedIsInvoice ? t.pick("Faturuar si ", "Invoiced as ", "Fakturisano kao ")
-                                : t.pick("Nga fletëdërgesa ", "From delivery note ", "Iz otpremnice "))
+             (d.linkedIsInvoice ? t.translate("InvoiceDetailScreen", "Invoiced as ")
+                                : t.translate("InvoiceDetailScreen", "From delivery note "))
                  + d.linked->number,
              d.linked->id);
-    auto* dates = new ElidedLabel(formatDate(invoice.date) + QStringLiteral(" · ") + t.pick("Afati i pagesës", "Due date", "Rok plaćanja").toLower()
+    auto* dates = new ElidedLabel(formatDate(invoice.date) + QStringLiteral(" · ") + t.translate("InvoiceDetailScreen", "Due date").toLower()
                                       + QLatin1Char(' ') + formatDate(invoice.dueOn()),
                                   header);
     setTextStyle(dates, "bodySmall", "muted");
     dates->setObjectName(QStringLiteral("invoiceDates"));
     facts->addWidget(dates, 1);
     if (d.returnedSale)
-        link("returnedSale", t.pick("Kthim i ", "Return of ", "Povraćaj za ") + d.returnedSale->number, d.returnedSale->id);
+        link("returnedSale", t.translate("InvoiceDetailScreen", "Return of ") + d.returnedSale->number, d.returnedSale->id);
     for (const Invoice& back : d.returns)
-        link("returnLink", t.pick("Kthyer me ", "Returned with ", "Vraćeno sa ") + back.number, back.id);
+        link("returnLink", t.translate("InvoiceDetailScreen", "Returned with ") + back.number, back.id);
     column->addLayout(facts);
     return header;
 }
@@ -360,7 +359,7 @@ QWidget* InvoiceDetailScreen::buildBody(const AppL10n& t)
     if (company_) {
         auto* views = new QHBoxLayout;
         auto* asInvoice = new QPushButton(iconOf(AppIcon::description, AppTheme::of(this).colors().onSurface, 18),
-                                          t.pick("Shiko si faturë", "View as invoice", "Prikaži kao fakturu"), body);
+                                          t.translate("InvoiceDetailScreen", "View as invoice"), body);
         asInvoice->setObjectName(QStringLiteral("viewAsInvoice"));
         connect(asInvoice, &QPushButton::clicked, this, [self] {
             if (self)
@@ -369,7 +368,7 @@ QWidget* InvoiceDetailScreen::buildBody(const AppL10n& t)
         views->addWidget(asInvoice);
         if (d.saleCoupon) {
             auto* asCoupon = new QPushButton(iconOf(AppIcon::receipt, AppTheme::of(this).colors().onSurface, 18),
-                                             t.pick("Shiko si kupon", "View as coupon", "Prikaži kao račun"), body);
+                                             t.translate("InvoiceDetailScreen", "View as coupon"), body);
             asCoupon->setObjectName(QStringLiteral("viewAsCoupon"));
             const FiscalCoupon sale = *d.saleCoupon;
             const Company company = *company_;
@@ -397,20 +396,20 @@ QWidget* InvoiceDetailScreen::buildBody(const AppL10n& t)
     if (!invoice.payments.isEmpty()) {
         QList<Fact> payments;
         for (const Payment& payment : invoice.payments) {
-            const QString via = isReturnCredit(payment) ? t.pick("Kthim", "Return", "Povraćaj")
-                                : payment.isCash()   ? t.pick("Arka", "Cash", "Gotovina")
-                                                     : t.pick("Banka", "Bank", "Banka");
+            const QString via = isReturnCredit(payment) ? t.translate("InvoiceDetailScreen", "Return")
+                                : payment.isCash()   ? t.translate("InvoiceDetailScreen", "Cash")
+                                                     : t.translate("InvoiceDetailScreen", "Bank");
             QString value = formatMoney(payment.amount) + QStringLiteral(" · ") + via;
             if (!payment.reference.isEmpty())
                 value += QStringLiteral(" · ") + payment.reference;
             payments.append({payment.date.toString(QStringLiteral("dd.MM.yyyy")), value});
         }
-        auto* card = new FactsCard(t.pick("Paguar", "Paid", "Plaćeno"), payments);
+        auto* card = new FactsCard(t.translate("InvoiceDetailScreen", "Paid"), payments);
         card->setObjectName(QStringLiteral("paymentsCard"));
         column->addWidget(card);
     }
     if (!invoice.note.isEmpty()) {
-        auto* card = new FactsCard(QString(), {{t.pick("Shënim", "Note", "Napomena"), invoice.note}});
+        auto* card = new FactsCard(QString(), {{t.translate("InvoiceDetailScreen", "Note"), invoice.note}});
         card->setObjectName(QStringLiteral("noteCard"));
         column->addWidget(card);
     }
@@ -475,7 +474,7 @@ QCoro::Task<> InvoiceDetailScreen::issuing(Invoice invoice)
         co_return;
     const auto l10n = container->read(appL10nProvider);
     if (!saved) {
-        showSnackBarFor(self, l10n->pick("Fatura nuk u lëshua: ", "The invoice was not issued: ", "Faktura nije izdata: ")
+        showSnackBarFor(self, l10n->translate("InvoiceDetailScreen", "The invoice was not issued: ")
                                   + container->read(invoicesControllerProvider).errorMessage(),
                         failureMs);
         co_return;
@@ -486,9 +485,7 @@ QCoro::Task<> InvoiceDetailScreen::issuing(Invoice invoice)
             co_await storing;
         } catch (...) {
             if (self)
-                showSnackBarFor(self, l10n->pick("Fatura u ruajt, por mjeti themelor jo: shtoje te mjetet themelore.",
-                                                 "The invoice is saved, but not its fixed asset: add it under fixed assets.",
-                                                 "Faktura je sačuvana, ali osnovno sredstvo nije: dodajte ga u osnovna sredstva."),
+                showSnackBarFor(self, l10n->translate("InvoiceDetailScreen", "The invoice is saved, but not its fixed asset: add it under fixed assets."),
                                 expenseMs);
             co_return;
         }
@@ -529,7 +526,7 @@ QCoro::Task<> InvoiceDetailScreen::makingInvoice(Invoice note, Company company)
     const AsyncValue<Void> state = container->read(invoicesControllerProvider);
     if (state.hasError()) {
         const auto l10n = container->read(appL10nProvider);
-        showSnackBarFor(self, l10n->pick("Fatura nuk u krijua: ", "The invoice was not made: ", "Faktura nije napravljena: ") + state.errorMessage(),
+        showSnackBarFor(self, l10n->translate("InvoiceDetailScreen", "The invoice was not made: ") + state.errorMessage(),
                         failureMs);
     }
 }
@@ -560,7 +557,7 @@ QCoro::Task<> InvoiceDetailScreen::returning(Invoice sale, Company company, QMap
     if (!choice || !self)
         co_return;
     const auto l10n = container->read(appL10nProvider);
-    const QString notSaved = l10n->pick("Shitja nuk u ruajt: ", "The sale was not saved: ", "Prodaja nije sačuvana: ");
+    const QString notSaved = l10n->translate("InvoiceDetailScreen", "The sale was not saved: ");
     PosSale done;
     try {
         auto refunding = PosCheckout::refund(*container, company, choice->method, choice->quantities, sale, returnId);
@@ -572,8 +569,7 @@ QCoro::Task<> InvoiceDetailScreen::returning(Invoice sale, Company company, QMap
             if (!why.endsWith(u'.'))
                 why += u'.';
             showSnackBar(self, notSaved + why
-                                   + l10n->pick(" Shtyp “Kthim” sërish për ta përfunduar.", " Press “Return” again to finish it.",
-                                                " Pritisnite „Povraćaj“ ponovo da ga završite."));
+                                   + l10n->translate("InvoiceDetailScreen", " Press “Return” again to finish it."));
             self->markNeedsBuild();
         }
         co_return;
@@ -585,28 +581,22 @@ QCoro::Task<> InvoiceDetailScreen::returning(Invoice sale, Company company, QMap
     double refund = 0;
     for (const Payment& payment : done.invoice.payments)
         (isReturnCredit(payment) ? credit : refund) -= payment.amount;
-    const QString recorded = l10n->pick("Kthimi ", "Return ", "Povraćaj ") + done.invoice.number;
+    const QString recorded = l10n->translate("InvoiceDetailScreen", "Return ") + done.invoice.number;
     if (done.error)
         showSnackBar(self, notSaved + *done.error);
     else if (credit < 0.005)
         showSnackBar(self, recorded
-                               + l10n->pick(" u regjistrua: malli u kthye në stok dhe paratë dolën nga arka.",
-                                            " recorded: the goods are back in stock and the money left the till.",
-                                            " zabeležen: roba je vraćena na zalihe, a novac je izašao iz kase."));
+                               + l10n->translate("InvoiceDetailScreen", " recorded: the goods are back in stock and the money left the till."));
     else if (refund < 0.005)
         showSnackBar(self, recorded
-                               + l10n->pick(" u regjistrua: malli u kthye në stok dhe borxhi i blerësit u ul me ",
-                                            " recorded: the goods are back in stock and what the customer owes is lowered by ",
-                                            " zabeležen: roba je vraćena na zalihe, a dug kupca umanjen za ")
+                               + l10n->translate("InvoiceDetailScreen", " recorded: the goods are back in stock and what the customer owes is lowered by ")
                                + formatMoney(cents(credit)) + u'.');
     else
         showSnackBar(self, recorded
-                               + l10n->pick(" u regjistrua: malli u kthye në stok, borxhi i blerësit u ul me ",
-                                            " recorded: the goods are back in stock, what the customer owes is lowered by ",
-                                            " zabeležen: roba je vraćena na zalihe, dug kupca umanjen za ")
+                               + l10n->translate("InvoiceDetailScreen", " recorded: the goods are back in stock, what the customer owes is lowered by ")
                                + formatMoney(cents(credit))
-                               + l10n->pick(" dhe ", " and ", " i ") + formatMoney(cents(refund))
-                               + l10n->pick(" dolën nga arka.", " left the till.", " je izašlo iz kase."));
+                               + l10n->translate("InvoiceDetailScreen", " and ") + formatMoney(cents(refund))
+                               + l10n->translate("InvoiceDetailScreen", " left the till."));
     self->goTo(toName(AppRoute::saleDetail), done.invoice.id);
 }
 
@@ -660,21 +650,21 @@ QCoro::Task<> InvoiceDetailScreen::savingPdf(Company company, Invoice invoice, s
         path = co_await std::move(sharing);
     } catch (...) {
         if (self)
-            showSnackBar(self, l10n->pick("PDF nuk u ruajt: ", "The PDF was not saved: ", "PDF nije sačuvan: ")
+            showSnackBar(self, l10n->translate("InvoiceDetailScreen", "The PDF was not saved: ")
                                    + errorMessageOf(std::current_exception()));
         co_return;
     }
     if (!self || path.isEmpty())
         co_return;
-    const Question question = questionDialog(this, *l10n, l10n->pick("PDF u ruajt", "PDF saved", "PDF je sačuvan"),
-                                             QDir::toNativeSeparators(path), l10n->pick("Hape", "Open it", "Otvori ga"));
+    const Question question = questionDialog(this, *l10n, l10n->translate("InvoiceDetailScreen", "PDF saved"),
+                                             QDir::toNativeSeparators(path), l10n->translate("InvoiceDetailScreen", "Open it"));
     question.dialog->setObjectName(QStringLiteral("pdfSaved"));
-    question.buttons.cancel->setText(l10n->pick("Mbyll", "Close", "Zatvori"));
+    question.buttons.cancel->setText(l10n->translate("InvoiceDetailScreen", "Close"));
     auto asking = askToConfirm(QPointer<QWidget>(this), question.dialog);
     if (!co_await std::move(asking) || !self)
         co_return;
     if (!container->read(urlLauncherProvider)->openSavedFile(path))
-        showSnackBar(self, l10n->pick("PDF nuk u hap", "The PDF could not be opened", "PDF nije otvoren"));
+        showSnackBar(self, l10n->translate("InvoiceDetailScreen", "The PDF could not be opened"));
 }
 
 void InvoiceDetailScreen::viewAsInvoice()
@@ -750,8 +740,7 @@ QCoro::Task<> InvoiceDetailScreen::cancelling(Invoice invoice, std::optional<Fis
         if (!self)
             co_return;
         if (!cancelled) {
-            showSnackBarFor(self, l10n->pick("Kuponi nuk u anulua te ATK, as fatura: ", "The coupon was not cancelled at ATK, nor the invoice: ",
-                                             "Kupon nije storniran kod PAK, ni faktura: ")
+            showSnackBarFor(self, l10n->translate("InvoiceDetailScreen", "The coupon was not cancelled at ATK, nor the invoice: ")
                                       + container->read(fiscalControllerProvider).errorMessage(),
                             failureMs);
             co_return;
@@ -779,20 +768,17 @@ QCoro::Task<> InvoiceDetailScreen::cancellingInvoice(Invoice invoice, bool coupo
         const auto l10n = container->read(appL10nProvider);
         const QString reason = container->read(invoicesControllerProvider).errorMessage();
         if (!couponCancelled) {
-            showSnackBarFor(self, l10n->pick("Fatura nuk u anulua: ", "The invoice was not cancelled: ", "Faktura nije stornirana: ") + reason,
+            showSnackBarFor(self, l10n->translate("InvoiceDetailScreen", "The invoice was not cancelled: ") + reason,
                             failureMs);
             co_return;
         }
         const Question question = questionDialog(
-            self->window(), *l10n, l10n->pick("Kuponi u anulua, fatura jo", "The coupon was cancelled, the invoice was not", "Kupon je storniran, faktura nije"),
-            l10n->pick("Kuponi fiskal u anulua te ATK, por fatura nuk u anulua këtu. Anuloje faturën sërish që librat të përputhen me ATK-në.",
-                       "The fiscal coupon was cancelled at ATK, but the invoice was not cancelled here. Cancel the invoice again so the books "
-                       "match ATK.",
-                       "Fiskalni kupon je storniran kod PAK, ali faktura ovde nije stornirana. Ponovo stornirajte fakturu da bi se knjige "
-                       "slagale sa PAK."),
-            l10n->pick("Anulo faturën sërish", "Cancel the invoice again", "Ponovo storniraj fakturu"), 460);
+            self->window(), *l10n, l10n->translate("InvoiceDetailScreen", "The coupon was cancelled, the invoice was not"),
+            l10n->translate("InvoiceDetailScreen", "The fiscal coupon was cancelled at ATK, but the invoice was not cancelled here. Cancel the invoice again so the books "
+                       "match ATK."),
+            l10n->translate("InvoiceDetailScreen", "Cancel the invoice again"), 460);
         question.dialog->setObjectName(QStringLiteral("invoiceCancelFailed"));
-        question.buttons.cancel->setText(l10n->pick("Mbyll", "Close", "Zatvori"));
+        question.buttons.cancel->setText(l10n->translate("InvoiceDetailScreen", "Close"));
         question.buttons.proceed->setObjectName(QStringLiteral("retryInvoiceCancel"));
         auto* why = styledLabel(reason, "bodySmall", "error", question.dialog);
         why->setObjectName(QStringLiteral("invoiceCancelReason"));

@@ -333,7 +333,7 @@ QWidget* InvoiceEditorScreen::makeFieldsCard()
     number_->setCheck([this](const QString& text) -> std::optional<QString> {
         if (!text.trimmed().isEmpty())
             return std::nullopt;
-        return l10nFor(this)->pick("E detyrueshme", "Required", "Obavezno");
+        return l10nFor(this)->translate("InvoiceEditorPage", "Required");
     });
     connect(number_, &TextFormField::textEdited, this, [this](const QString& text) { change([text](InvoiceEditorState& s) { s.number = text; }); });
     flow->addWidget(number_);
@@ -422,40 +422,37 @@ QWidget* InvoiceEditorScreen::makeLinesCard()
 void InvoiceEditorScreen::retranslate()
 {
     const auto l10n = l10nFor(this);
-    fillButton_->setText(l10n->pick("Plotëso nga PDF ose foto", "Fill from PDF or photo", "Popuni iz PDF-a ili fotografije"));
-    previewButton_->setText(l10n->pick("Pamja", "Preview", "Pregled"));
+    fillButton_->setText(l10n->translate("InvoiceEditorPage", "Fill from PDF or photo"));
+    previewButton_->setText(l10n->translate("InvoiceEditorPage", "Preview"));
     previewButton_->setIcon(iconOf(AppIcon::visibility, AppTheme::of(this).colors().primary, 18));
     for (QPushButton* button : std::as_const(saveButtons_))
-        button->setText(l10n->pick("Ruaj", "Save", "Sačuvaj"));
+        button->setText(l10n->translate("InvoiceEditorPage", "Save"));
     for (QPushButton* button : std::as_const(issueButtons_)) {
-        button->setText(l10n->pick("Lësho", "Issue", "Izdaj"));
+        button->setText(l10n->translate("InvoiceEditorPage", "Issue"));
         button->setIcon(iconOf(sendIcon, AppTheme::of(this).colors().onPrimary, 18));
     }
-    contentSegment_->setText(l10n->pick("Përmbajtja", "Content", "Sadržaj"));
-    designSegment_->setText(l10n->pick("Dizajni", "Design", "Dizajn"));
-    number_->setLabel(l10n->pick("Numri", "Number", "Broj"));
-    supplierNumber_->setLabel(l10n->pick("Nr. i faturës së furnitorit", "Supplier's invoice no.", "Broj fakture dobavljača"));
-    date_->setLabel(l10n->pick("Data", "Date", "Datum"));
-    term_->setLabel(l10n->pick("Afati i pagesës (ditë)", "Payment term (days)", "Rok plaćanja (dana)"));
+    contentSegment_->setText(l10n->translate("InvoiceEditorPage", "Content"));
+    designSegment_->setText(l10n->translate("InvoiceEditorPage", "Design"));
+    number_->setLabel(l10n->translate("InvoiceEditorPage", "Number"));
+    supplierNumber_->setLabel(l10n->translate("InvoiceEditorPage", "Supplier's invoice no."));
+    date_->setLabel(l10n->translate("InvoiceEditorPage", "Date"));
+    term_->setLabel(l10n->translate("InvoiceEditorPage", "Payment term (days)"));
     reverseCaption_->setText(
-        l10n->pick("Ngarkesë e kundërt (shërbim nga jashtë)", "Reverse charge (service from abroad)", "Obrnuta naplata (usluga iz inostranstva)"));
-    costsCaption_->setText(l10n->pick("Përditëso çmimin e blerjes te artikujt", "Update the items' purchase price", "Ažuriraj nabavnu cenu artikala"));
-    costsHelp_->setText(l10n->pick("E fikur: artikujt e mbajnë çmimin e mëparshëm, p.sh. për një ofertë të njëhershme.",
-                                   "Off: the items keep their previous price, e.g. for a one-off offer.",
-                                   "Isključeno: artikli zadržavaju prethodnu cenu, npr. za jednokratnu ponudu."));
-    deductibleYes_->setText(l10n->pick("Me të drejtë kreditimi", "VAT deductible", "Sa pravom odbitka PDV"));
-    deductibleNo_->setText(l10n->pick("Pa të drejtë kreditimi", "VAT not deductible", "Bez prava odbitka PDV"));
+        l10n->translate("InvoiceEditorPage", "Reverse charge (service from abroad)"));
+    costsCaption_->setText(l10n->translate("InvoiceEditorPage", "Update the items' purchase price"));
+    costsHelp_->setText(l10n->translate("InvoiceEditorPage", "Off: the items keep their previous price, e.g. for a one-off offer."));
+    deductibleYes_->setText(l10n->translate("InvoiceEditorPage", "VAT deductible"));
+    deductibleNo_->setText(l10n->translate("InvoiceEditorPage", "VAT not deductible"));
     const int half = qMax(deductibleYes_->sizeHint().width(), deductibleNo_->sizeHint().width());
     deductibleYes_->setMinimumWidth(half);
     deductibleNo_->setMinimumWidth(half);
-    intro_->setLabel(l10n->pick("Hyrja", "Introduction", "Uvod"));
-    intro_->setHint(l10n->pick("Një fjali mbi rreshtat, p.sh. periudha ose kontrata.", "A sentence above the lines, e.g. the period or the contract.",
-                               "Rečenica iznad stavki, npr. period ili ugovor."));
-    linesTitle_->setText(l10n->pick("Rreshtat", "Lines", "Stavke"));
-    addLine_->setText(l10n->pick("Shto rresht", "Add line", "Dodaj stavku"));
+    intro_->setLabel(l10n->translate("InvoiceEditorPage", "Introduction"));
+    intro_->setHint(l10n->translate("InvoiceEditorPage", "A sentence above the lines, e.g. the period or the contract."));
+    linesTitle_->setText(l10n->translate("InvoiceEditorPage", "Lines"));
+    addLine_->setText(l10n->translate("InvoiceEditorPage", "Add line"));
     addLine_->setIcon(iconOf(AppIcon::add, AppTheme::of(this).colors().primary, 18));
-    noteLabel_->setText(l10n->pick("Shënim", "Note", "Napomena"));
-    previewCaption_->setText(l10n->pick("Pamja e drejtpërdrejtë", "Live preview", "Pregled uživo").toUpper());
+    noteLabel_->setText(l10n->translate("InvoiceEditorPage", "Note"));
+    previewCaption_->setText(l10n->translate("InvoiceEditorPage", "Live preview").toUpper());
 }
 
 } // namespace merivane

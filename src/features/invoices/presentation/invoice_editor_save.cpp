@@ -52,13 +52,13 @@ void tellAndOpen(QWidget* screen, ProviderContainer* container, const QList<Invo
         alert = InvoiceAlerts::text(*l10n, *company, withSaved(invoices, saved), saved.date.date());
     }
     if (issue) {
-        const QString issued = l10n->pick("Fatura u lëshua dhe u regjistrua", "Invoice issued and posted", "Faktura izdata i proknjižena");
+        const QString issued = l10n->translate("InvoiceEditorSave", "Invoice issued and posted");
         if (alert)
             queueSnackBar(screen, issued + u'\n' + *alert, resultWithAlertMs);
         else
             queueSnackBar(screen, issued, resultMs);
     } else {
-        queueSnackBar(screen, l10n->pick("Fatura u ruajt", "Invoice saved", "Faktura sačuvana"), resultMs);
+        queueSnackBar(screen, l10n->translate("InvoiceEditorSave", "Invoice saved"), resultMs);
     }
     const AppRoute detail = saved.kind == InvoiceKind::sale ? AppRoute::saleDetail : AppRoute::purchaseDetail;
     container->read(goRouterProvider)->goNamed(toName(detail), {{QStringLiteral("invoiceId"), saved.id}});
@@ -112,9 +112,7 @@ QCoro::Task<EditorSaveResult> saveFromEditor(QPointer<QWidget> screen, InvoiceEd
             if (screen) {
                 const auto l10n = container->read(appL10nProvider);
                 showSnackBarFor(screen,
-                                l10n->pick("Fatura u ruajt, por mjeti themelor jo: shtoje te mjetet themelore.",
-                                        "The invoice is saved, but not its fixed asset: add it under fixed assets.",
-                                        "Faktura je sačuvana, ali osnovno sredstvo nije: dodajte ga u osnovna sredstva."),
+                                l10n->translate("InvoiceEditorSave", "The invoice is saved, but not its fixed asset: add it under fixed assets."),
                              expenseMs);
             }
             co_return EditorSaveResult::failed;

@@ -225,7 +225,7 @@ void InvoiceEditorScreen::refreshHeader()
     if (existing)
         title = existing->number;
     else if (state_.docType == localDocType(kind_))
-        title = kind_ == InvoiceKind::sale ? l10n->pick("Faturë e re", "New invoice", "Nova faktura") : l10n->pick("Blerje e re", "New purchase", "Nova nabavka");
+        title = kind_ == InvoiceKind::sale ? l10n->translate("InvoiceEditorScreen", "New invoice") : l10n->translate("InvoiceEditorScreen", "New purchase");
     else
         title = infoOf(state_.docType).label;
     header_->setTitle(title);
@@ -409,9 +409,9 @@ void InvoiceEditorScreen::refreshTotals()
     const auto l10n = l10nFor(this);
     const double net = state_.net();
     const double vat = state_.vat();
-    auto* totals = new TotalsBlock({{l10n->pick("Neto", "Net", "Osnovica"), formatMoney(net)},
-                                    {l10n->pick("TVSH", "VAT", "PDV"), formatMoney(vat)},
-                                    {l10n->pick("Gjithsej", "Total", "Ukupno"), formatMoney(cents(net + vat)), true}});
+    auto* totals = new TotalsBlock({{l10n->translate("InvoiceEditorScreen", "Net"), formatMoney(net)},
+                                    {l10n->translate("InvoiceEditorScreen", "VAT"), formatMoney(vat)},
+                                    {l10n->translate("InvoiceEditorScreen", "Total"), formatMoney(cents(net + vat)), true}});
     totals->setObjectName(QStringLiteral("editorTotals"));
     if (totals_)
         delete totals_;
@@ -475,7 +475,7 @@ void InvoiceEditorScreen::openPreview()
     page->setObjectName(QStringLiteral("previewPage"));
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(16, 16, 16, 0);
-    layout->addWidget(new PageHeader(l10n->pick("Pamja", "Preview", "Pregled"), QString(), [this] { stack_->setCurrentIndex(0); }));
+    layout->addWidget(new PageHeader(l10n->translate("InvoiceEditorScreen", "Preview"), QString(), [this] { stack_->setCurrentIndex(0); }));
     auto* holder = new QWidget;
     auto* holderLayout = new QVBoxLayout(holder);
     holderLayout->setContentsMargins(12, 12, 12, 12);
@@ -513,7 +513,7 @@ QCoro::Task<bool> InvoiceEditorScreen::save(bool issue)
     // A store the controller could not make: its reason, so the user knows the form was not kept.
     const AsyncValue<Void> controller = container->read(invoicesControllerProvider);
     if (controller.hasError())
-        showSnackBar(this, l10nFor(this)->pick("Fatura nuk u ruajt: ", "The invoice was not saved: ", "Faktura nije sačuvana: ") +
+        showSnackBar(this, l10nFor(this)->translate("InvoiceEditorScreen", "The invoice was not saved: ") +
                                errorMessageOf(controller.errorPtr()));
     co_return false;
 }
@@ -547,7 +547,7 @@ QCoro::Task<std::optional<Item>> InvoiceEditorScreen::createItem(QString name, I
         co_await storing;
     } catch (...) {
         if (self)
-            showSnackBar(self, l10n->pick("Artikulli nuk u ruajt: ", "The item was not saved: ", "Artikal nije sačuvan: ") +
+            showSnackBar(self, l10n->translate("InvoiceEditorScreen", "The item was not saved: ") +
                                    errorMessageOf(std::current_exception()));
         co_return std::nullopt;
     }

@@ -69,7 +69,7 @@ DraftReviewDialog::DraftReviewDialog(const InvoiceDraft& draft, const QList<Invo
 {
     setObjectName(QStringLiteral("draftReview"));
     const auto t = l10nFor(parent);
-    setWindowTitle(t->pick("Lexuar nga PDF-ja", "Read from the PDF", "Pročitano iz PDF-a"));
+    setWindowTitle(t->translate("InvoiceFill", "Read from the PDF"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(24, 22, 24, 18);
     column->setSpacing(10);
@@ -82,28 +82,26 @@ DraftReviewDialog::DraftReviewDialog(const InvoiceDraft& draft, const QList<Invo
     const QString readName = draft.partner ? draft.partner->name : QString();
     QString partnerText = partner ? partner->name : readName;
     if (partnerText.isEmpty())
-        partnerText = t->pick("Në dokument nuk u gjet partneri", "No partner found on the document", "Partner nije pronađen u dokumentu");
+        partnerText = t->translate("InvoiceFill", "No partner found on the document");
     else if (!partner)
-        partnerText += QStringLiteral(" · ") + t->pick("I ri · do të krijohet", "New · will be created", "Novi · biće kreiran");
-    addRow(grid, t->pick("Partneri", "Partner", "Partner"), partnerText, "reviewPartner", this);
+        partnerText += QStringLiteral(" · ") + t->translate("InvoiceFill", "New · will be created");
+    addRow(grid, t->translate("InvoiceFill", "Partner"), partnerText, "reviewPartner", this);
     if (!draft.number.isEmpty())
-        addRow(grid, t->pick("Numri", "Number", "Broj"), draft.number, "reviewNumber", this);
+        addRow(grid, t->translate("InvoiceFill", "Number"), draft.number, "reviewNumber", this);
     if (draft.date)
-        addRow(grid, t->pick("Data", "Date", "Datum"), formatDate(*draft.date), "reviewDate", this);
+        addRow(grid, t->translate("InvoiceFill", "Date"), formatDate(*draft.date), "reviewDate", this);
     if (draft.dueDate)
-        addRow(grid, t->pick("Afati i pagesës", "Due date", "Rok plaćanja"), formatDate(*draft.dueDate), "reviewDueDate", this);
-    addRow(grid, t->pick("Rreshtat", "Lines", "Stavke"), DraftFill::lineCount(*t, static_cast<int>(lines.size())), "reviewLines", this);
+        addRow(grid, t->translate("InvoiceFill", "Due date"), formatDate(*draft.dueDate), "reviewDueDate", this);
+    addRow(grid, t->translate("InvoiceFill", "Lines"), DraftFill::lineCount(*t, static_cast<int>(lines.size())), "reviewLines", this);
     const double net = sumOf(lines, false);
     const double vat = sumOf(lines, true);
     const double total = cents(net + vat);
-    addRow(grid, t->pick("Neto", "Net", "Osnovica"), formatMoney(net), "reviewNet", this);
-    addRow(grid, t->pick("TVSH", "VAT", "PDV"), formatMoney(vat), "reviewVat", this);
-    addRow(grid, t->pick("Gjithsej", "Total", "Ukupno"), formatMoney(total), "reviewTotal", this);
+    addRow(grid, t->translate("InvoiceFill", "Net"), formatMoney(net), "reviewNet", this);
+    addRow(grid, t->translate("InvoiceFill", "VAT"), formatMoney(vat), "reviewVat", this);
+    addRow(grid, t->translate("InvoiceFill", "Total"), formatMoney(total), "reviewTotal", this);
 
     if (const std::optional<double> gross = draft.totalMismatch(lines)) {
-        auto* warning = styledLabel(t->pick("Rreshtat bëjnë %1; dokumenti thotë %2. Kontrolloji rreshtat.",
-                                            "The lines add up to %1; the document says %2. Check the lines.",
-                                            "Stavke daju %1; dokument kaže %2. Proveri stavke.")
+        auto* warning = styledLabel(t->translate("InvoiceFill", "The lines add up to %1; the document says %2. Check the lines.")
                                         .arg(formatMoney(total), formatMoney(*gross)),
                                     "bodyMedium", nullptr, this);
         warning->setObjectName(QStringLiteral("reviewMismatch"));
@@ -111,25 +109,20 @@ DraftReviewDialog::DraftReviewDialog(const InvoiceDraft& draft, const QList<Invo
         warning->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::of(this).colors().error.name()));
         column->addWidget(warning);
     }
-    auto* notice = styledLabel(t->pick("Formulari mbushet me këto vlera dhe rreshtat e tanishëm zëvendësohen. Kontrolloje gjithçka me "
-                                       "dokumentin para se ta ruash.",
-                                       "The form is filled with these values and the current lines are replaced. Check everything "
-                                       "against the document before you save.",
-                                       "Obrazac se popunjava ovim vrednostima, a postojeće stavke se zamenjuju. Proveri sve prema "
-                                       "dokumentu pre čuvanja."),
+    auto* notice = styledLabel(t->translate("InvoiceFill", "The form is filled with these values and the current lines are replaced. Check everything "
+                                       "against the document before you save."),
                                "bodySmall", nullptr, this);
     notice->setWordWrap(true);
     column->addWidget(notice);
     if (draft.used && draft.limit) {
-        auto* reads = styledLabel(t->pick("Lexime dokumentesh këtë muaj: %1 nga %2", "Document reads this month: %1 of %2",
-                                          "Čitanja dokumenata ovog meseca: %1 od %2")
+        auto* reads = styledLabel(t->translate("InvoiceFill", "Document reads this month: %1 of %2")
                                       .arg(*draft.used)
                                       .arg(*draft.limit),
                                   "bodySmall", "muted", this);
         reads->setObjectName(QStringLiteral("reviewReads"));
         column->addWidget(reads);
     }
-    const ActionRow buttons = addDialogButtons(this, column, *t, t->pick("Plotëso formularin", "Fill the form", "Popuni obrazac"));
+    const ActionRow buttons = addDialogButtons(this, column, *t, t->translate("InvoiceFill", "Fill the form"));
     buttons.cancel->setObjectName(QStringLiteral("reviewCancel"));
     buttons.proceed->setObjectName(QStringLiteral("reviewFill"));
     setMinimumWidth(qMin(460, parent ? parent->width() - 32 : 460));
@@ -142,7 +135,7 @@ QCoro::Task<std::optional<DocType>> askPurchaseKind(QPointer<QWidget> context)
     const auto t = l10nFor(context);
     QPointer<QDialog> dialog = new QDialog(context->window());
     dialog->setObjectName(QStringLiteral("purchaseKind"));
-    dialog->setWindowTitle(t->pick("Çfarë blerje është kjo?", "What kind of purchase is this?", "Kakva je ovo nabavka?"));
+    dialog->setWindowTitle(t->translate("InvoiceFill", "What kind of purchase is this?"));
     auto* column = new QVBoxLayout(dialog);
     column->setContentsMargins(20, 18, 20, 14);
     column->setSpacing(8);
@@ -154,14 +147,11 @@ QCoro::Task<std::optional<DocType>> askPurchaseKind(QPointer<QWidget> context)
         QString explanation;
     } choices[] = {
         {DocType::purchaseLocal, AppIcon::inbox,
-         t->pick("Mall për shitje: hyn në stok.", "Goods for resale: goes into stock.", "Roba za prodaju: ide na zalihe.")},
+         t->translate("InvoiceFill", "Goods for resale: goes into stock.")},
         {DocType::purchaseExpense, AppIcon::receipt,
-         t->pick("Shërbim ose shpenzim i vitit: rrymë, qira, material.", "A service or an expense of the year: power, rent, materials.",
-                 "Usluga ili trošak godine: struja, zakup, materijal.")},
+         t->translate("InvoiceFill", "A service or an expense of the year: power, rent, materials.")},
         {DocType::purchaseAsset, AppIcon::precisionManufacturing,
-         t->pick("Mjet themelor: makineri, pajisje, mobilie. Nën 1.000 € kalon vetë te shpenzimet.",
-                 "A fixed asset: machinery, equipment, furniture. Under 1,000 € it becomes an expense.",
-                 "Osnovno sredstvo: mašine, oprema, nameštaj. Ispod 1.000 € postaje trošak.")},
+         t->translate("InvoiceFill", "A fixed asset: machinery, equipment, furniture. Under 1,000 € it becomes an expense.")},
     };
     const AppColors colors = AppTheme::of(context).colors();
     for (const auto& choice : choices) {
@@ -195,15 +185,14 @@ QCoro::Task<> applyDraft(QPointer<QWidget> editor, FillTarget target, InvoiceDra
         co_return;
     const auto t = l10nFor(editor);
     if (!draft.hasContent()) {
-        showSnackBar(editor, t->pick("Në këtë skedar nuk u njoh asnjë faturë.", "No invoice was recognised in this file.",
-                                     "U ovoj datoteci nije prepoznata nijedna faktura."));
+        showSnackBar(editor, t->translate("InvoiceFill", "No invoice was recognised in this file."));
         co_return;
     }
     const InvoiceEditorState& now = target.state();
     const InvoiceKind kind = now.kind;
     const bool chargesVat = InvoiceEditorState::chargesVat(container->read(selectedCompanyProvider));
     const QList<InvoiceLine> lines =
-        draft.toLines(now.defaultAccount(), t->pick("Sipas faturës ", "As per invoice ", "Prema fakturi ") + draft.number, chargesVat);
+        draft.toLines(now.defaultAccount(), t->translate("InvoiceFill", "As per invoice ") + draft.number, chargesVat);
     auto waitingPartners = firstValueOf(container->read(partnersRepositoryProvider)->watch(companyId));
     const QList<Partner> partners = co_await std::move(waitingPartners);
     if (!editor)
@@ -224,7 +213,7 @@ QCoro::Task<> applyDraft(QPointer<QWidget> editor, FillTarget target, InvoiceDra
         } catch (const std::exception& error) {
             qCWarning(fillLog) << "new partner not stored:" << error.what();
             if (editor)
-                showSnackBar(editor, t->pick("Partneri i ri nuk u ruajt: ", "The new partner was not saved: ", "Novi partner nije sačuvan: ")
+                showSnackBar(editor, t->translate("InvoiceFill", "The new partner was not saved: ")
                                          + QString::fromUtf8(error.what()));
             co_return;
         }
@@ -233,8 +222,7 @@ QCoro::Task<> applyDraft(QPointer<QWidget> editor, FillTarget target, InvoiceDra
         partner = made;
     }
     target.update([&](InvoiceEditorState& state) { DraftFill::fill(state, draft, lines, partner); });
-    showSnackBar(editor, t->pick("U plotësua nga PDF-ja. Kontrolloji fushat para se ta lëshosh.", "Filled from the PDF. Check the fields before you issue.",
-                                 "Popunjeno iz PDF-a. Proveri polja pre izdavanja."));
+    showSnackBar(editor, t->translate("InvoiceFill", "Filled from the PDF. Check the fields before you issue."));
     if (kind != InvoiceKind::purchase || target.state().docType != DocType::purchaseLocal)
         co_return;
     QCoro::Task<std::optional<DocType>> asking = askPurchaseKind(editor);
@@ -260,7 +248,7 @@ QCoro::Task<> fillFromFile(QPointer<QWidget> editor, FillTarget target)
         co_return;
     const PickedFile& file = files.first();
     if (file.failure == PickedFileFailure::tooLarge) {
-        showSnackBar(editor, t->pick("PDF-ja është më e madhe se 4 MB.", "The PDF is larger than 4 MB.", "PDF je veći od 4 MB."));
+        showSnackBar(editor, t->translate("InvoiceFill", "The PDF is larger than 4 MB."));
         co_return;
     }
     if (!file.isRead() || file.bytes.isEmpty())
@@ -278,13 +266,11 @@ QCoro::Task<> fillFromFile(QPointer<QWidget> editor, FillTarget target)
         draft = co_await std::move(reading);
     } catch (const InvoiceReadException& error) {
         failure = error.error() == QLatin1String("quota")
-                      ? t->pick("%1 leximet e dokumenteve për këtë muaj janë shpenzuar. Kuota rifillon më 1.",
-                                "This month's %1 document reads are used up. The quota renews on the 1st.",
-                                "Ovomesečnih %1 čitanja dokumenata je potrošeno. Kvota se obnavlja 1. u mesecu.")
+                      ? t->translate("InvoiceFill", "This month's %1 document reads are used up. The quota renews on the 1st.")
                             .arg(error.limit().value_or(0))
-                      : t->pick("PDF-ja nuk u lexua dot. ", "The PDF could not be read. ", "PDF nije mogao da se pročita. ") + error.error();
+                      : t->translate("InvoiceFill", "The PDF could not be read. ") + error.error();
     } catch (const std::exception& error) {
-        failure = t->pick("PDF-ja nuk u lexua dot. ", "The PDF could not be read. ", "PDF nije mogao da se pročita. ")
+        failure = t->translate("InvoiceFill", "The PDF could not be read. ")
                   + QString::fromUtf8(error.what());
     }
     if (!editor)

@@ -158,17 +158,17 @@ InvoiceRowTexts invoiceRowTexts(const AppL10n& l10n, const Invoice& invoice, con
     if (type != localDocType(invoice.kind))
         details.append(infoOf(type).label);
     details.append(formatDate(invoice.date));
-    details.append(l10n.pick("Afati i pagesës", "Due date", "Rok plaćanja").toLower() + QLatin1Char(' ') + formatDate(invoice.dueOn()));
+    details.append(l10n.translate("InvoiceRow", "Due date").toLower() + QLatin1Char(' ') + formatDate(invoice.dueOn()));
     if (const QString by = enteredBy(invoice); !by.isEmpty())
-        details.append(l10n.pick("Krijuar nga", "Entered by", "Uneo") + QLatin1Char(' ') + by);
+        details.append(l10n.translate("InvoiceRow", "Entered by") + QLatin1Char(' ') + by);
     if (!texts.isSale && !invoice.vatDeductible())
-        details.append(l10n.pick("Pa të drejtë kreditimi", "VAT not deductible", "Bez prava odbitka PDV"));
+        details.append(l10n.translate("InvoiceRow", "VAT not deductible"));
     texts.details = details.join(QStringLiteral(" · "));
     texts.dates = formatDate(invoice.date) + QStringLiteral(" · ") + formatDate(invoice.dueOn());
     texts.gross = formatMoney(invoice.gross());
     const bool open = invoice.status == InvoiceStatus::issued || invoice.status == InvoiceStatus::partiallyPaid;
     if (open && invoice.outstanding() >= 0.005)
-        texts.outstanding = l10n.pick("Mbetur", "Outstanding", "Preostalo").toLower() + QLatin1Char(' ') + formatMoney(invoice.outstanding());
+        texts.outstanding = l10n.translate("InvoiceRow", "Outstanding").toLower() + QLatin1Char(' ') + formatMoney(invoice.outstanding());
     texts.status = statusLookOf(l10n, invoice, today);
     return texts;
 }

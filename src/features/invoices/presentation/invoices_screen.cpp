@@ -184,7 +184,7 @@ void InvoicesScreen::build(WidgetRef& ref)
 void InvoicesScreen::showOpenTotal()
 {
     const QString total = index_.hasOpenTotal() ? formatMoney(index_.openTotal()) : QStringLiteral("…");
-    header_->setSubtitle(l10n_->pick("Mbetur", "Outstanding", "Preostalo") + QStringLiteral(": ") + total);
+    header_->setSubtitle(l10n_->translate("InvoicesScreen", "Outstanding") + QStringLiteral(": ") + total);
 }
 
 void InvoicesScreen::buildTexts(const AppL10n& t)
@@ -199,7 +199,7 @@ void InvoicesScreen::buildTexts(const AppL10n& t)
 
     QList<QWidget*> actions;
     if (kind_ == InvoiceKind::sale) {
-        auto* summary = new QPushButton(iconOf(AppIcon::receipt, c.onSurface, 18), t.pick("Faturë përmbledhëse", "Summary invoice", "Zbirna faktura"));
+        auto* summary = new QPushButton(iconOf(AppIcon::receipt, c.onSurface, 18), t.translate("InvoicesScreen", "Summary invoice"));
         summary->setObjectName(QStringLiteral("summaryInvoice"));
         summary->setProperty("variant", QStringLiteral("outlined"));
         connect(summary, &QPushButton::clicked, this, [this] { summaryInvoice(); });
@@ -208,8 +208,8 @@ void InvoicesScreen::buildTexts(const AppL10n& t)
     newButton_ = newRecordButton(InvoiceList::newInvoiceLabel(t, kind_, view_.type), QStringLiteral("newInvoice"));
     connect(newButton_, &QPushButton::clicked, this, [this] { newInvoice(); });
     actions.append(newButton_);
-    header_ = new PageHeader(kind_ == InvoiceKind::sale ? t.pick("Faturat e shitjes", "Sales invoices", "Izlazne fakture")
-                                                        : t.pick("Blerjet", "Purchases", "Nabavke"),
+    header_ = new PageHeader(kind_ == InvoiceKind::sale ? t.translate("InvoicesScreen", "Sales invoices")
+                                                        : t.translate("InvoicesScreen", "Purchases"),
                              QString(), {}, actions);
     column->addWidget(header_);
     alert_ = new InvoiceAlertCard(top_);
@@ -228,9 +228,9 @@ void InvoicesScreen::buildTexts(const AppL10n& t)
         auto* segments = new QHBoxLayout(segments_);
         segments->setContentsMargins(0, 0, 0, 0);
         segments->setSpacing(0);
-        listSegment_ = new QPushButton(iconOf(listIcon, c.onSurface, 18), t.pick("Lista", "List", "Lista"), segments_);
+        listSegment_ = new QPushButton(iconOf(listIcon, c.onSurface, 18), t.translate("InvoicesScreen", "List"), segments_);
         listSegment_->setObjectName(QStringLiteral("showList"));
-        journalSegment_ = new QPushButton(iconOf(dayViewIcon, c.onSurface, 18), t.pick("Ditari i shitjeve", "Sales journal", "Dnevnik prodaje"), segments_);
+        journalSegment_ = new QPushButton(iconOf(dayViewIcon, c.onSurface, 18), t.translate("InvoicesScreen", "Sales journal"), segments_);
         journalSegment_->setObjectName(QStringLiteral("showJournal"));
         for (QPushButton* segment : {listSegment_, journalSegment_}) {
             segment->setProperty("variant", QStringLiteral("segment"));
@@ -250,9 +250,8 @@ void InvoicesScreen::buildTexts(const AppL10n& t)
     top_->installEventFilter(this);
     column_->insertWidget(0, top_);
 
-    empty_->setTitle(t.pick("Ende asnjë faturë", "No invoices yet", "Još nema faktura"));
-    empty_->setMessage(t.pick("Krijo faturën e parë për këtë kompani.", "Create the first invoice for this company.",
-                              "Napravi prvu fakturu za ovu firmu."));
+    empty_->setTitle(t.translate("InvoicesScreen", "No invoices yet"));
+    empty_->setMessage(t.translate("InvoicesScreen", "Create the first invoice for this company."));
     delete error_;
     error_ = nullptr;
 }
@@ -265,20 +264,20 @@ QWidget* InvoicesScreen::buildSearchLine(const AppL10n& t)
     row->setSpacing(12);
     search_ = new QLineEdit(line);
     search_->setObjectName(QStringLiteral("invoiceSearch"));
-    search_->setPlaceholderText(t.pick("Kërko", "Search", "Pretraži"));
+    search_->setPlaceholderText(t.translate("InvoicesScreen", "Search"));
     setSearchIcon(search_, AppTheme::of(this).colors().onSurfaceVariant);
     search_->setText(view_.search);
     search_->setMinimumWidth(searchWidth);
     connect(search_, &QLineEdit::textEdited, this, [this](const QString& text) { setSearch(text); });
     row->addWidget(search_, 1);
-    statusChips_ = new FilterChips({{QStringLiteral("all"), t.pick("Të gjitha", "All", "Sve")},
-                                    {QStringLiteral("open"), t.pick("Të hapura", "Open", "Otvorene")},
-                                    {QStringLiteral("overdue"), t.pick("Të vonuara", "Overdue", "U kašnjenju")},
-                                    {QStringLiteral("paid"), t.pick("Të paguara", "Paid", "Plaćene")},
-                                    {QStringLiteral("draft"), t.pick("Draftet", "Drafts", "Nacrti")}},
+    statusChips_ = new FilterChips({{QStringLiteral("all"), t.translate("InvoicesScreen", "All")},
+                                    {QStringLiteral("open"), t.translate("InvoicesScreen", "Open")},
+                                    {QStringLiteral("overdue"), t.translate("InvoicesScreen", "Overdue")},
+                                    {QStringLiteral("paid"), t.translate("InvoicesScreen", "Paid")},
+                                    {QStringLiteral("draft"), t.translate("InvoicesScreen", "Drafts")}},
                                    nameOf(view_.status), [this](const QString& value) { setStatus(statusNamed(value)); }, line);
     statusChips_->setObjectName(QStringLiteral("statusChips"));
-    statusChips_->foldInto(t.pick("Më shumë", "More", "Više"));
+    statusChips_->foldInto(t.translate("InvoicesScreen", "More"));
     row->addWidget(statusChips_, 2);
     return line;
 }
@@ -295,16 +294,16 @@ QWidget* InvoicesScreen::buildControls(const AppL10n& t)
     // switch at its end.
     auto* typeLine = new QHBoxLayout;
     typeLine->setSpacing(12);
-    QList<ChipOption> types {{QString(), t.pick("Të gjitha", "All", "Sve")}};
+    QList<ChipOption> types {{QString(), t.translate("InvoicesScreen", "All")}};
     for (DocType type : docTypesForKind(kind_))
         types.append({toName(type), infoOf(type).label});
     typeChips_ = new FilterChips(types, view_.type ? toName(*view_.type) : QString(), [this](const QString& value) {
         setType(value.isEmpty() ? std::nullopt : std::optional<DocType>(parseDocType(value, kind_)));
     }, controls);
     typeChips_->setObjectName(QStringLiteral("typeChips"));
-    typeChips_->foldInto(t.pick("Më shumë", "More", "Više"));
+    typeChips_->foldInto(t.translate("InvoicesScreen", "More"));
     typeLine->addWidget(typeChips_, 1);
-    filtersButton_ = new QPushButton(t.pick("Filtrat sipas kolonave", "Column filters", "Filteri po kolonama"), controls);
+    filtersButton_ = new QPushButton(t.translate("InvoicesScreen", "Column filters"), controls);
     filtersButton_->setObjectName(QStringLiteral("columnFiltersButton"));
     filtersButton_->setProperty("variant", QStringLiteral("text"));
     filtersButton_->setIcon(iconOf(filtersShown_ ? collapseIcon : tuneIcon, c.primary, 18));
@@ -465,8 +464,8 @@ void InvoicesScreen::summaryInvoice()
     QCoro::connect(std::move(asking), this, [self](const std::optional<Invoice>& made) {
         if (!self || !made || !self->l10n_)
             return;
-        showSnackBar(self, self->l10n_->pick("Fatura përmbledhëse ", "Summary invoice ", "Zbirna faktura ") + made->number
-                               + self->l10n_->pick(" u krijua", " created", " je napravljena"));
+        showSnackBar(self, self->l10n_->translate("InvoicesScreen", "Summary invoice ") + made->number
+                               + self->l10n_->translate("InvoicesScreen", " created"));
         self->open(*made);
     });
 }

@@ -31,16 +31,14 @@ constexpr int refusalMs = 8000;
 
 QDialog* stockDialog(const AppL10n& l10n, const QStringList& lines, QWidget* parent)
 {
-    const Question question = questionDialog(parent, l10n, l10n.pick("Nuk ka stok të mjaftueshëm", "Not enough in stock", "Nema dovoljno na stanju"),
-                                             QString(), l10n.pick("Lësho gjithsesi", "Issue anyway", "Ipak izdaj"), 440);
+    const Question question = questionDialog(parent, l10n, l10n.translate("IssueChecks", "Not enough in stock"),
+                                             QString(), l10n.translate("IssueChecks", "Issue anyway"), 440);
     question.dialog->setObjectName(QStringLiteral("stockQuestion"));
     auto* list = styledLabel(lines.join(u'\n'), "bodyMedium", nullptr, question.dialog);
     list->setObjectName(QStringLiteral("stockShortages"));
     list->setWordWrap(true);
     question.body->addWidget(list);
-    auto* hint = styledLabel(l10n.pick("Stoku vjen nga libri i blerjeve: shitet ajo që është blerë. Ta lëshojmë gjithsesi?",
-                                       "Stock comes from the purchase book: what was bought can be sold. Issue anyway?",
-                                       "Zalihe dolaze iz knjige nabavki: prodaje se ono što je kupljeno. Ipak izdati?"),
+    auto* hint = styledLabel(l10n.translate("IssueChecks", "Stock comes from the purchase book: what was bought can be sold. Issue anyway?"),
                              "bodySmall", "muted", question.dialog);
     hint->setWordWrap(true);
     question.body->addWidget(hint);
@@ -79,8 +77,7 @@ QCoro::Task<bool> stockAllows(QPointer<QWidget> context, Invoice invoice, std::o
     } catch (...) {
         if (context)
             showSnackBarFor(context,
-                            l10n->pick("Stoku nuk u lexua, fatura nuk u lëshua: ", "The stock could not be read, the invoice was not issued: ",
-                                       "Zalihe nisu pročitane, faktura nije izdata: ")
+                            l10n->translate("IssueChecks", "The stock could not be read, the invoice was not issued: ")
                                 + errorMessageOf(std::current_exception()),
                             refusalMs);
         co_return false;

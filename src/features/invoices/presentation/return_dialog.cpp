@@ -57,10 +57,8 @@ ReturnDialog::ReturnDialog(Invoice sale, QMap<QString, double> returnable, std::
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    column->addWidget(styledLabel(t.pick("Kthim nga ", "Return from ", "Povraćaj od ") + sale_.number, "titleLarge", nullptr, this));
-    auto* intro = styledLabel(t.pick("Kthimi shkon në stok, në ditar dhe në arkë me një hap: klienti sjell mallin, ti zgjedh sa, paratë kthehen.",
-                                     "The return goes to stock, the journal and the till in one step: the customer brings the goods, you pick how many, the money goes back.",
-                                     "Povraćaj ide u zalihe, u dnevnik i u kasu u jednom koraku: kupac donosi robu, ti biraš koliko, novac se vraća."),
+    column->addWidget(styledLabel(t.translate("ReturnDialog", "Return from ") + sale_.number, "titleLarge", nullptr, this));
+    auto* intro = styledLabel(t.translate("ReturnDialog", "The return goes to stock, the journal and the till in one step: the customer brings the goods, you pick how many, the money goes back."),
                               "bodyMedium", "muted", this);
     intro->setWordWrap(true);
     column->addWidget(intro);
@@ -101,9 +99,9 @@ ReturnDialog::ReturnDialog(Invoice sale, QMap<QString, double> returnable, std::
 
     auto* methods = new QHBoxLayout;
     methods->setSpacing(0);
-    cash_ = new QPushButton(t.pick("Para të gatshme", "Cash", "Gotovina"), this);
+    cash_ = new QPushButton(t.translate("ReturnDialog", "Cash"), this);
     cash_->setObjectName(QStringLiteral("method-cash"));
-    bank_ = new QPushButton(t.pick("Banka", "Bank", "Banka"), this);
+    bank_ = new QPushButton(t.translate("ReturnDialog", "Bank"), this);
     bank_->setObjectName(QStringLiteral("method-bank"));
     for (QPushButton* segment : {cash_, bank_}) {
         segment->setProperty("variant", QStringLiteral("segment"));
@@ -116,8 +114,7 @@ ReturnDialog::ReturnDialog(Invoice sale, QMap<QString, double> returnable, std::
     creditRow_->setObjectName(QStringLiteral("creditLine"));
     auto* creditLayout = new QHBoxLayout(creditRow_);
     creditLayout->setContentsMargins(0, 0, 0, 0);
-    auto* creditCaption = styledLabel(t.pick("Zbritet nga borxhi i blerësit për këtë faturë:", "Taken off what the customer owes on this invoice:",
-                                             "Umanjuje dug kupca po ovoj fakturi:"),
+    auto* creditCaption = styledLabel(t.translate("ReturnDialog", "Taken off what the customer owes on this invoice:"),
                                       "bodyMedium", nullptr, creditRow_);
     creditCaption->setWordWrap(true);
     creditLayout->addWidget(creditCaption, 1);
@@ -144,7 +141,7 @@ ReturnDialog::ReturnDialog(Invoice sale, QMap<QString, double> returnable, std::
     band->setStyleSheet(QStringLiteral("#refundBand { background: %1; border-radius: 12px; }").arg(c.primaryContainer.name()));
     auto* bandRow = new QHBoxLayout(band);
     bandRow->setContentsMargins(16, 12, 16, 12);
-    bandRow->addWidget(styledLabel(t.pick("Rimbursimi për klientin", "Refund to the customer", "Povraćaj kupcu").toUpper(), "labelMedium",
+    bandRow->addWidget(styledLabel(t.translate("ReturnDialog", "Refund to the customer").toUpper(), "labelMedium",
                                    nullptr, band));
     bandRow->addStretch(1);
     total_ = styledLabel(QString(), "mono", nullptr, band);
@@ -152,19 +149,16 @@ ReturnDialog::ReturnDialog(Invoice sale, QMap<QString, double> returnable, std::
     total_->setStyleSheet(QStringLiteral("font-family: '%1'; font-size: 24px; font-weight: 600;").arg(monoFamily()));
     bandRow->addWidget(total_);
     column->addWidget(band);
-    auto* note = styledLabel(t.pick("Lëshohet kupon kthimi me referencë te ", "A return coupon is issued referring to ",
-                                    "Izdaje se račun povraćaja sa pozivom na ")
+    auto* note = styledLabel(t.translate("ReturnDialog", "A return coupon is issued referring to ")
                                  + sale_.number
-                                 + t.pick(". Origjinali mbetet në ditar si i kthyer pjesërisht.",
-                                          ". The original stays in the journal as partly returned.",
-                                          ". Original ostaje u dnevniku kao delimično vraćen."),
+                                 + t.translate("ReturnDialog", ". The original stays in the journal as partly returned."),
                              "bodySmall", "muted", this);
     note->setWordWrap(true);
     column->addWidget(note);
 
     auto* actions = new QHBoxLayout;
     actions->addStretch(1);
-    auto* cancel = new QPushButton(t.pick("Anulo", "Cancel", "Otkaži"), this);
+    auto* cancel = new QPushButton(t.translate("ReturnDialog", "Cancel"), this);
     cancel->setObjectName(QStringLiteral("cancel"));
     cancel->setProperty("variant", QStringLiteral("text"));
     confirm_ = new QPushButton(this);
@@ -221,7 +215,7 @@ void ReturnDialog::refresh()
     const AppL10n& t = *l10n_;
     for (Row& row : rows_) {
         const bool fractional = !isWhole(row.returnable);
-        row.quantity->setText(quantityText(row.chosen, fractional) + u' ' + t.pick("nga ", "of ", "od ")
+        row.quantity->setText(quantityText(row.chosen, fractional) + u' ' + t.translate("ReturnDialog", "of ")
                               + quantityText(row.returnable, fractional));
         row.amount->setText(row.chosen > 0 && row.line.quantity != 0 ? formatMoney(amountOf(row)) : QStringLiteral("—"));
         row.minus->setEnabled(row.chosen > 0);
@@ -235,7 +229,7 @@ void ReturnDialog::refresh()
     total_->setText(formatMoney(settled.refund));
     creditAmount_->setText(formatMoney(settled.credit));
     creditRow_->setVisible(settled.credit > 0);
-    confirm_->setText(t.pick("Kthe artikuj", "Return items", "Vrati artikle") + QStringLiteral(" · ") + formatMoney(sum));
+    confirm_->setText(t.translate("ReturnDialog", "Return items") + QStringLiteral(" · ") + formatMoney(sum));
     confirm_->setEnabled(sum > 0);
 }
 

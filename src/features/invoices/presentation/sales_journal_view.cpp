@@ -37,10 +37,10 @@ QCoro::Task<> saveJournal(QPointer<SalesJournalView> view, QByteArray bytes, std
         auto saving = downloadFile(view, bytes, DownloadKind::xlsx, QStringLiteral("ditari-i-shitjeve"));
         const QString path = co_await std::move(saving);
         if (view && !path.isEmpty())
-            showSnackBar(view, l10n->pick("U shkarkua ", "Downloaded ", "Preuzeto ") + QFileInfo(path).fileName());
+            showSnackBar(view, l10n->translate("SalesJournalView", "Downloaded ") + QFileInfo(path).fileName());
     } catch (...) {
         if (view)
-            showSnackBar(view, l10n->pick("Skedari nuk u ruajt dot. ", "The file could not be saved. ", "Datoteka nije sačuvana. ")
+            showSnackBar(view, l10n->translate("SalesJournalView", "The file could not be saved. ")
                                    + errorMessageOf(std::current_exception()));
     }
 }
@@ -92,9 +92,9 @@ void SalesJournalView::setInvoices(std::shared_ptr<const AppL10n> l10n, const QL
     language_ = l10n_->localeName();
     sales_ = sales;
     const AppL10n& t = *l10n_;
-    export_->setText(t.pick("Eksporto në Excel", "Export to Excel", "Izvezi u Excel"));
+    export_->setText(t.translate("SalesJournalView", "Export to Excel"));
     export_->setIcon(iconOf(AppIcon::download, AppTheme::of(this).colors().onSurface, 18));
-    empty_->setTitle(t.pick("Ende asnjë faturë", "No invoices yet", "Još nema faktura"));
+    empty_->setTitle(t.translate("SalesJournalView", "No invoices yet"));
     const QList<SalesJournalRow> rows = SalesJournal::rows(sales_);
     table_ = SalesJournal::table(t, rows);
     if (rows.isEmpty()) {

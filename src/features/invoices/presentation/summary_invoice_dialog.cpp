@@ -82,14 +82,12 @@ void SummaryInvoiceForm::build(WidgetRef& ref)
     if (l10n->localeName() != language_) {
         language_ = l10n->localeName();
         const AppL10n& t = *l10n;
-        title_->setText(t.pick("Faturë përmbledhëse", "Summary invoice", "Zbirna faktura"));
-        intro_->setText(t.pick("Një faturë për blerësin nga kuponët fiskalë të periudhës.",
-                               "One invoice for a customer from the fiscal coupons of a period.",
-                               "Jedna faktura za kupca iz fiskalnih računa perioda."));
-        fromField_->field()->setLabel(t.pick("Nga", "From", "Od"));
-        toField_->field()->setLabel(t.pick("Deri", "To", "Do"));
-        cancel_->setText(t.pick("Anulo", "Cancel", "Otkaži"));
-        create_->setText(t.pick("Krijo faturën", "Create invoice", "Napravi fakturu"));
+        title_->setText(t.translate("SummaryInvoiceDialog", "Summary invoice"));
+        intro_->setText(t.translate("SummaryInvoiceDialog", "One invoice for a customer from the fiscal coupons of a period."));
+        fromField_->field()->setLabel(t.translate("SummaryInvoiceDialog", "From"));
+        toField_->field()->setLabel(t.translate("SummaryInvoiceDialog", "To"));
+        cancel_->setText(t.translate("SummaryInvoiceDialog", "Cancel"));
+        create_->setText(t.translate("SummaryInvoiceDialog", "Create invoice"));
     }
     const auto invoices = ref.watch(invoicesStreamProvider);
     invoices_ = invoices.valueOr({});
@@ -125,16 +123,13 @@ void SummaryInvoiceForm::refresh()
         summary_->clear();
         summary_->hide();
     } else if (candidates_.isEmpty()) {
-        summary_->setText(t.pick("Nuk ka kuponë fiskalë pa faturë për këtë blerës në periudhë.",
-                                 "No fiscal coupons without an invoice for this customer in the period.",
-                                 "Nema fiskalnih računa bez fakture za ovog kupca u periodu."));
+        summary_->setText(t.translate("SummaryInvoiceDialog", "No fiscal coupons without an invoice for this customer in the period."));
         summary_->show();
     } else {
         double total = 0;
         for (const qsizetype at : candidates_)
             total = cents(total + invoices_.at(at).gross());
-        summary_->setText(t.count(candidates_.size(), {"%1 kupon · ", "%1 kuponë · "}, {"%1 coupon · ", "%1 coupons · "},
-                                  {"%1 račun · ", "%1 računa · ", "%1 računa · "})
+        summary_->setText(t.translate("SummaryInvoiceDialog", "%n coupons · ", nullptr, candidates_.size())
                           + formatMoney(total));
         summary_->show();
     }

@@ -83,45 +83,42 @@ ItemEditor::ItemEditor(std::optional<Item> item, QString companyId, std::shared_
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    auto* title = styledLabel(item_ ? item_->name : t.pick("Artikull i ri", "New item", "Novi artikal"), "titleLarge", nullptr, this);
+    auto* title = styledLabel(item_ ? item_->name : t.translate("ItemEditor", "New item"), "titleLarge", nullptr, this);
     title->setObjectName(QStringLiteral("editorTitle"));
     title->setWordWrap(true);
     column->addWidget(title);
 
-    name_ = textFormField(QStringLiteral("name"), t.pick("Emri", "Name", "Naziv"), this);
+    name_ = textFormField(QStringLiteral("name"), t.translate("ItemEditor", "Name"), this);
     name_->setCheck([validators](const QString& text) { return validators.required(text); });
-    code_ = textFormField(QStringLiteral("code"), t.pick("Kodi", "Code", "Šifra"), this);
+    code_ = textFormField(QStringLiteral("code"), t.translate("ItemEditor", "Code"), this);
     column->addLayout(fieldRow({{name_, 3}, {code_, 1}}));
 
-    barcodes_ = textFormField(QStringLiteral("barcodes"), t.pick("Barkode të tjera", "Other barcodes", "Ostali barkodovi"), this);
-    barcodes_->setHint(t.pick("Ndaji me presje. Për pako: 6*kodi (skanimi shton 6 copë).",
-                              "Separate with commas. For a pack: 6*code (scanning adds 6).",
-                              "Odvoji zarezom. Za pakovanje: 6*kod (skeniranje dodaje 6)."));
+    barcodes_ = textFormField(QStringLiteral("barcodes"), t.translate("ItemEditor", "Other barcodes"), this);
+    barcodes_->setHint(t.translate("ItemEditor", "Separate with commas. For a pack: 6*code (scanning adds 6)."));
     column->addWidget(barcodes_);
 
-    category_ = textFormField(QStringLiteral("category"), t.pick("Grupi në kasë", "Group in the till", "Grupa u kasi"), this);
-    category_->setHint(t.pick("Kafe, Pije, Pica… butonat e kasës", "Coffee, Drinks, Pizza… the till's buttons",
-                              "Kafa, Pića, Pica… dugmad kase"));
+    category_ = textFormField(QStringLiteral("category"), t.translate("ItemEditor", "Group in the till"), this);
+    category_->setHint(t.translate("ItemEditor", "Coffee, Drinks, Pizza… the till's buttons"));
     station_ = new QComboBox(this);
     station_->setObjectName(QStringLiteral("station"));
-    station_->addItem(t.pick("Askund (shitet si është)", "Nowhere (sold as is)", "Nigde (prodaje se kako jeste)"), QString());
-    station_->addItem(t.pick("Kuzhina", "Kitchen", "Kuhinja"), QStringLiteral("kitchen"));
-    station_->addItem(t.pick("Banak", "Bar", "Šank"), QStringLiteral("bar"));
-    column->addLayout(fieldRow({{category_, 1}, {choice(t.pick("Përgatitet në", "Prepared at", "Priprema se u"), station_, this), 1}}));
+    station_->addItem(t.translate("ItemEditor", "Nowhere (sold as is)"), QString());
+    station_->addItem(t.translate("ItemEditor", "Kitchen"), QStringLiteral("kitchen"));
+    station_->addItem(t.translate("ItemEditor", "Bar"), QStringLiteral("bar"));
+    column->addLayout(fieldRow({{category_, 1}, {choice(t.translate("ItemEditor", "Prepared at"), station_, this), 1}}));
 
-    salePrice_ = textFormField(QStringLiteral("salePrice"), t.pick("Çmimi i shitjes", "Sale price", "Prodajna cena"), this);
+    salePrice_ = textFormField(QStringLiteral("salePrice"), t.translate("ItemEditor", "Sale price"), this);
     salePrice_->input()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     salePrice_->setCheck([validators](const QString& text) { return validators.amount(text); });
-    purchasePrice_ = textFormField(QStringLiteral("purchasePrice"), t.pick("Çmimi i blerjes", "Purchase price", "Nabavna cena"), this);
+    purchasePrice_ = textFormField(QStringLiteral("purchasePrice"), t.translate("ItemEditor", "Purchase price"), this);
     purchasePrice_->input()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    unit_ = textFormField(QStringLiteral("unit"), t.pick("Njësia", "Unit", "Jed."), this);
+    unit_ = textFormField(QStringLiteral("unit"), t.translate("ItemEditor", "Unit"), this);
     unit_->setFixedWidth(100);
     connect(unit_, &TextFormField::textEdited, this, [this] { showAtkNote(); });
     column->addLayout(fieldRow({{salePrice_, 1}, {purchasePrice_, 1}, {unit_, 0}}));
 
     atkUnit_ = new QComboBox(this);
     atkUnit_->setObjectName(QStringLiteral("atkUnit"));
-    atkUnit_->addItem(t.pick("Sipas fjalës së njësisë", "From the unit word", "Prema reči jedinice"), QString());
+    atkUnit_->addItem(t.translate("ItemEditor", "From the unit word"), QString());
     for (const AtkUnit& unit : AtkUnits::units())
         atkUnit_->addItem(unit.code + QStringLiteral(" · ") + unit.label, unit.code);
     atkNote_ = styledLabel({}, "bodySmall", "muted", this);
@@ -134,32 +131,32 @@ ItemEditor::ItemEditor(std::optional<Item> item, QString companyId, std::shared_
         if (category.code != QLatin1String("TT"))
             atkCategory_->addItem(category.toString(), category.code);
     }
-    column->addLayout(fieldRow({{choice(t.pick("Njësia sipas ATK-së", "ATK unit", "Jedinica po PAK"), atkUnit_, this, atkNote_), 1},
-                                {choice(t.pick("Kategoria sipas ATK-së", "ATK category", "Kategorija po PAK"), atkCategory_, this), 1}}));
+    column->addLayout(fieldRow({{choice(t.translate("ItemEditor", "ATK unit"), atkUnit_, this, atkNote_), 1},
+                                {choice(t.translate("ItemEditor", "ATK category"), atkCategory_, this), 1}}));
 
     vatRate_ = new QComboBox(this);
     vatRate_->setObjectName(QStringLiteral("vatRate"));
     for (const VatRate rate : {VatRate::standard, VatRate::reduced, VatRate::zero, VatRate::exempt})
         vatRate_->addItem(labelOf(rate), int(rate));
-    column->addWidget(choice(t.pick("Norma e TVSH-së", "VAT rate", "Stopa PDV"), vatRate_, this));
+    column->addWidget(choice(t.translate("ItemEditor", "VAT rate"), vatRate_, this));
 
-    service_ = new AppToggleRow(t.pick("Shërbim", "Service", "Usluga"), QString(), false, [this](bool on) {
+    service_ = new AppToggleRow(t.translate("ItemEditor", "Service"), QString(), false, [this](bool on) {
         service_->setValue(on);
         showKind();
     }, true, this);
     service_->setObjectName(QStringLiteral("service"));
     column->addWidget(service_);
-    tracksStock_ = new AppToggleRow(t.pick("Ndiq stokun", "Track stock", "Prati zalihe"), QString(), false, [this](bool on) {
+    tracksStock_ = new AppToggleRow(t.translate("ItemEditor", "Track stock"), QString(), false, [this](bool on) {
         tracksStock_->setValue(on);
         showKind();
     }, true, this);
     tracksStock_->setObjectName(QStringLiteral("tracksStock"));
     column->addWidget(tracksStock_);
-    stock_ = textFormField(QStringLiteral("stock"), t.pick("Stoku", "Stock", "Zalihe"), this);
+    stock_ = textFormField(QStringLiteral("stock"), t.translate("ItemEditor", "Stock"), this);
     stock_->input()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     column->addWidget(stock_);
 
-    formSave_ = addSaveFooter(this, column, t.pick("Ruaj", "Save", "Sačuvaj"), [this] { save(); });
+    formSave_ = addSaveFooter(this, column, t.translate("ItemEditor", "Save"), [this] { save(); });
 
     setDraft(item_.value_or(Item {}));
     QTimer::singleShot(0, name_->input(), [input = QPointer<QLineEdit>(name_->input())] {
@@ -200,7 +197,7 @@ void ItemEditor::showKind()
 
 void ItemEditor::showAtkNote()
 {
-    atkNote_->setText(l10n_->pick("Në kupon: ", "On the coupon: ", "Na računu: ") + AtkUnits::codeFor(unit_->text()));
+    atkNote_->setText(l10n_->translate("ItemEditor", "On the coupon: ") + AtkUnits::codeFor(unit_->text()));
 }
 
 Item ItemEditor::draft() const
@@ -261,7 +258,7 @@ void ItemEditor::save()
         }
         co_return std::nullopt;
     };
-    const QString notSaved = l10n_->pick("Artikulli nuk u ruajt: ", "The item was not saved: ", "Artikal nije sačuvan: ");
+    const QString notSaved = l10n_->translate("ItemEditor", "The item was not saved: ");
     QCoro::connect(formSave_->run(write, notSaved), this, [this, stored](bool saved) {
         if (saved)
             onSaved_(*stored);

@@ -60,10 +60,10 @@ QCoro::Task<> saveStockList(QPointer<ItemsScreen> page, ProviderContainer* conta
         auto saving = downloadFile(page, bytes, DownloadKind::xlsx, baseName);
         const QString path = co_await std::move(saving);
         if (page && !path.isEmpty())
-            showSnackBar(page, l10n->pick("U shkarkua ", "Downloaded ", "Preuzeto ") + QFileInfo(path).fileName());
+            showSnackBar(page, l10n->translate("ItemsScreen", "Downloaded ") + QFileInfo(path).fileName());
     } catch (...) {
         if (page)
-            showSnackBar(page, l10n->pick("Skedari nuk u ruajt dot. ", "The file could not be saved. ", "Datoteka nije sačuvana. ")
+            showSnackBar(page, l10n->translate("ItemsScreen", "The file could not be saved. ")
                                    + errorMessageOf(std::current_exception()));
     }
 }
@@ -94,11 +94,11 @@ QVariant ItemListModel::data(const QModelIndex& index, int role) const
         parts.append(item.unit);
         parts.append(labelOf(item.vatRate));
         if (item.tracksStock)
-            parts.append(t.pick("Stoku", "Stock", "Zalihe") + QStringLiteral(": ") + formatNumber(item.stock, 0));
+            parts.append(t.translate("ItemsScreen", "Stock") + QStringLiteral(": ") + formatNumber(item.stock, 0));
         return parts.join(QStringLiteral(" · "));
     }
     case PriceRole: return formatMoney(item.salePrice);
-    case KindRole: return item.isService ? t.pick("Shërbim", "Service", "Usluga") : t.pick("Artikujt", "Items", "Artikli");
+    case KindRole: return item.isService ? t.translate("ItemsScreen", "Service") : t.translate("ItemsScreen", "Items");
     case ServiceRole: return item.isService;
     case TracksStockRole: return item.tracksStock;
     default: return {};
@@ -228,18 +228,18 @@ void ItemsScreen::buildTexts(const AppL10n& t)
     delete header_;
     const AppColors& c = AppTheme::of(this).colors();
     stockList_ = new QPushButton(iconOf(AppIcon::download, c.onSurface, 18),
-                                 t.pick("Lista e stokut (Excel)", "Stock list (Excel)", "Lista zaliha (Excel)"));
+                                 t.translate("ItemsScreen", "Stock list (Excel)"));
     stockList_->setObjectName(QStringLiteral("stockList"));
     connect(stockList_, &QPushButton::clicked, this, [this] { exportStockList(); });
-    auto* add = newRecordButton(t.pick("Artikull i ri", "New item", "Novi artikal"), QStringLiteral("newItem"));
+    auto* add = newRecordButton(t.translate("ItemsScreen", "New item"), QStringLiteral("newItem"));
     connect(add, &QPushButton::clicked, this, [this] { edit(std::nullopt); });
-    header_ = new PageHeader(t.pick("Artikujt & shërbimet", "Items & services", "Artikli i usluge"), {}, {}, {stockList_, add});
+    header_ = new PageHeader(t.translate("ItemsScreen", "Items & services"), {}, {}, {stockList_, add});
     column_->insertWidget(0, header_);
 
     delete list_->itemDelegate();
-    list_->setItemDelegate(new ItemCardDelegate(t.pick("Kartela e artikullit", "Stock card", "Kartica artikla"),
-                                                t.pick("Hap kartelën", "Open card", "Otvori karticu"), list_));
-    auto* empty = new EmptyState(boxIcon, t.pick("Ende asnjë artikull", "No items yet", "Još nema artikala"), QString());
+    list_->setItemDelegate(new ItemCardDelegate(t.translate("ItemsScreen", "Stock card"),
+                                                t.translate("ItemsScreen", "Open card"), list_));
+    auto* empty = new EmptyState(boxIcon, t.translate("ItemsScreen", "No items yet"), QString());
     empty->setObjectName(QStringLiteral("noItems"));
     body_->setEmptyState(empty);
 }

@@ -16,9 +16,7 @@ UnbalancedEntryError::UnbalancedEntryError(QString entryId, double totalDebit, d
 QString unbalancedEntryMessage(const UnbalancedEntryError& error, const AppL10n& l10n)
 {
     return l10n
-        .pick("Regjistrimi në libër nuk u ruajt: debia %1 nuk barazohet me kredinë %2. Kontrolloni shumat e dokumentit.",
-              "The journal entry was not saved: the debit %1 does not equal the credit %2. Check the document's amounts.",
-              "Knjiženje nije sačuvano: duguje %1 nije jednako potražuje %2. Proverite iznose dokumenta.")
+        .translate("Posting", "The journal entry was not saved: the debit %1 does not equal the credit %2. Check the document's amounts.")
         .arg(formatMoney(error.totalDebit()), formatMoney(error.totalCredit()));
 }
 

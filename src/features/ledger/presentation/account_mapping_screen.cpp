@@ -103,10 +103,8 @@ void AccountMappingScreen::build(WidgetRef& ref)
     const AppL10n& t = *l10n;
     companyId_ = ref.watch(selectedCompanyIdProvider);
     const AccountMapping mapping = ref.watch(accountMappingProvider);
-    const QString resetText = t.pick("Kthe në standard", "Back to defaults", "Vrati na podrazumevano");
-    const QString sentence = t.pick("Në cilën llogari shkon secili qëllim. Standardi është ai që librat kanë përdorur deri tani.",
-                                    "Which account each purpose posts to. The defaults are what the books used so far.",
-                                    "Na koji konto ide svaka namena. Podrazumevano je ono što su knjige koristile do sada.");
+    const QString resetText = t.translate("AccountMappingScreen", "Back to defaults");
+    const QString sentence = t.translate("AccountMappingScreen", "Which account each purpose posts to. The defaults are what the books used so far.");
     const std::optional<Company> company = ref.watch(selectedCompanyProvider);
     const QString subtitle = company ? company->name + QStringLiteral(" · ") + sentence : sentence;
     if (headerKey_ != t.localeName() + subtitle) {
@@ -116,7 +114,7 @@ void AccountMappingScreen::build(WidgetRef& ref)
         reset_ = new QPushButton(iconOf(AppIcon::restartAlt, AppTheme::of(this).colors().onSurface, 18), resetText);
         reset_->setObjectName(QStringLiteral("reset"));
         connect(reset_, &QPushButton::clicked, this, [this] { save(AccountMapping::empty()); });
-        header_ = new PageHeader(t.pick("Kontimi", "Account mapping", "Kontiranje"), subtitle, {}, {reset_});
+        header_ = new PageHeader(t.translate("AccountMappingScreen", "Account mapping"), subtitle, {}, {reset_});
         column_->insertWidget(0, header_);
     }
     reset_->setEnabled(companyId_.has_value() && !mapping.isDefault());
@@ -156,12 +154,12 @@ void AccountMappingScreen::save(const AccountMapping& mapping)
     QCoro::Task<std::optional<QString>> stored = storeMapping(ref().read(accountMappingRepositoryProvider), {*companyId_, mapping});
     QCoro::connect(std::move(stored), this, [this, l10n](const std::optional<QString>& refused) {
         if (!refused) {
-            showSnackBar(this, l10n->pick("Kontimi u ruajt", "Mapping saved", "Kontiranje sačuvano"));
+            showSnackBar(this, l10n->translate("AccountMappingScreen", "Mapping saved"));
             return;
         }
         // The choice was not stored: the drop-downs go back to what is stored, so a later choice
         // does not carry this one along.
-        showSnackBar(this, l10n->pick("Kontimi nuk u ruajt: ", "The mapping was not saved: ", "Kontiranje nije sačuvano: ") + *refused);
+        showSnackBar(this, l10n->translate("AccountMappingScreen", "The mapping was not saved: ") + *refused);
         showStored(ref().read(accountMappingProvider));
     });
 }

@@ -106,17 +106,17 @@ void LedgerScreen::build(WidgetRef& ref)
         headerLanguage_ = t.localeName();
         delete header_;
         auto* manual = new QPushButton(iconOf(AppIcon::add, QColor(0x24, 0x27, 0x2B), 18),
-                                       t.pick("Regjistrim manual", "Manual entry", "Ručni nalog"));
+                                       t.translate("LedgerScreen", "Manual entry"));
         manual->setObjectName(QStringLiteral("manualEntry"));
         manual->setProperty("variant", QStringLiteral("filled"));
         connect(manual, &QPushButton::clicked, this, [this] { manualEntry(); });
-        header_ = new PageHeader(t.pick("Brassovelindi", "Ledger", "Glavna knjiga"), QString(), {}, {manual});
+        header_ = new PageHeader(t.translate("LedgerScreen", "Ledger"), QString(), {}, {manual});
         column_->insertWidget(0, header_);
     }
-    tabs_->setTabText(0, t.pick("Ditari", "Journal", "Dnevnik"));
-    tabs_->setTabText(1, t.pick("Libri i madh", "General ledger", "Glavna knjiga"));
-    tabs_->setTabText(2, t.pick("Plani kontabël", "Chart of accounts", "Kontni plan"));
-    journalDelegate_->setPillTexts(t.pick("Manual", "Manual", "Ručno"), t.pick("Automatik", "Automatic", "Automatski"));
+    tabs_->setTabText(0, t.translate("LedgerScreen", "Journal"));
+    tabs_->setTabText(1, t.translate("LedgerScreen", "General ledger"));
+    tabs_->setTabText(2, t.translate("LedgerScreen", "Chart of accounts"));
+    journalDelegate_->setPillTexts(t.translate("LedgerScreen", "Manual"), t.translate("LedgerScreen", "Automatic"));
 
     // The journal and the balances change together; each model is replaced only when its own
     // source did, so a theme or language change does not resort 100,000 lines.
@@ -146,7 +146,7 @@ void LedgerScreen::manualEntry()
     });
     QCoro::connect(std::move(closed), this, [this, l10n](const std::optional<bool>& posted) {
         if (posted && *posted)
-            showSnackBar(this, l10n->pick("Regjistrimi u ruajt", "Entry posted", "Nalog proknjižen"));
+            showSnackBar(this, l10n->translate("LedgerScreen", "Entry posted"));
     });
 }
 

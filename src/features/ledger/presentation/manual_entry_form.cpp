@@ -122,18 +122,18 @@ ManualEntryForm::ManualEntryForm(FormSheet& sheet, QString companyId, QDateTime 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    column->addWidget(styledLabel(t.pick("Regjistrim manual", "Manual entry", "Ručni nalog"), "titleLarge", nullptr, this));
+    column->addWidget(styledLabel(t.translate("ManualEntryForm", "Manual entry"), "titleLarge", nullptr, this));
 
     auto* head = new QHBoxLayout;
     head->setSpacing(12);
     description_ = new QLineEdit(this);
     description_->setObjectName(QStringLiteral("description"));
-    description_->setPlaceholderText(t.pick("Përshkrimi", "Description", "Opis"));
+    description_->setPlaceholderText(t.translate("ManualEntryForm", "Description"));
     dateEdit_ = new DateField(date_.date(), this);
     dateEdit_->setObjectName(QStringLiteral("date"));
     dateEdit_->setDateRange(QDate(2015, 1, 1), QDate(2100, 1, 1));
     dateEdit_->setFixedWidth(160);
-    dateEdit_->setToolTip(t.pick("Data", "Date", "Datum"));
+    dateEdit_->setToolTip(t.translate("ManualEntryForm", "Date"));
     // A picked day replaces the moment of opening with that day's local midnight.
     connect(dateEdit_, &QDateEdit::dateChanged, this, [this](QDate day) { date_ = QDateTime(day, QTime(0, 0)); });
     head->addWidget(description_, 1);
@@ -147,7 +147,7 @@ ManualEntryForm::ManualEntryForm(FormSheet& sheet, QString companyId, QDateTime 
     addLine();
 
     auto* add = new QPushButton(iconOf(AppIcon::add, AppTheme::of(this).colors().primary, 18),
-                                t.pick("Shto rresht", "Add line", "Dodaj stavku"), this);
+                                t.translate("ManualEntryForm", "Add line"), this);
     add->setObjectName(QStringLiteral("addLine"));
     add->setProperty("variant", QStringLiteral("text"));
     connect(add, &QPushButton::clicked, this, [this] { addLine(); });
@@ -157,14 +157,13 @@ ManualEntryForm::ManualEntryForm(FormSheet& sheet, QString companyId, QDateTime 
     totals_->setObjectName(QStringLiteral("totals"));
     totals_->setAlignment(Qt::AlignRight);
     column->addWidget(totals_);
-    imbalance_ = styledLabel(t.pick("Debi dhe kredi duhet të jenë të barabarta", "Debit and credit must be equal",
-                                    "Duguje i potražuje moraju biti jednaki"),
+    imbalance_ = styledLabel(t.translate("ManualEntryForm", "Debit and credit must be equal"),
                              "bodySmall", "error", this);
     imbalance_->setObjectName(QStringLiteral("imbalance"));
     imbalance_->setAlignment(Qt::AlignRight);
     column->addWidget(imbalance_);
 
-    save_ = new QPushButton(t.pick("Ruaj", "Save", "Sačuvaj"), this);
+    save_ = new QPushButton(t.translate("ManualEntryForm", "Save"), this);
     save_->setObjectName(QStringLiteral("save"));
     save_->setProperty("variant", QStringLiteral("filled"));
     connect(save_, &QPushButton::clicked, this, [this] { save(); });
@@ -186,10 +185,10 @@ void ManualEntryForm::addLine()
     const int index = int(lines_.size());
     LineFields fields {new QLineEdit(this), new QLineEdit(this), new QLineEdit(this)};
     fields.account->setObjectName(QStringLiteral("account%1").arg(index));
-    fields.account->setPlaceholderText(t.pick("Llogaria", "Account", "Konto"));
+    fields.account->setPlaceholderText(t.translate("ManualEntryForm", "Account"));
     attachAccountSuggestions(fields.account);
-    for (auto [field, name, hint] : {std::tuple {fields.debit, "debit", t.pick("Debi", "Debit", "Duguje")},
-                                     std::tuple {fields.credit, "credit", t.pick("Kredi", "Credit", "Potražuje")}}) {
+    for (auto [field, name, hint] : {std::tuple {fields.debit, "debit", t.translate("ManualEntryForm", "Debit")},
+                                     std::tuple {fields.credit, "credit", t.translate("ManualEntryForm", "Credit")}}) {
         field->setObjectName(QStringLiteral("%1%2").arg(QLatin1String(name)).arg(index));
         field->setPlaceholderText(hint);
         field->setFixedWidth(130);
@@ -216,8 +215,8 @@ void ManualEntryForm::refreshTotals()
 {
     const AppL10n& t = *l10n_;
     const ManualEntryTotals totals = totalsOf(lineInputs());
-    totals_->setText(t.pick("Debi", "Debit", "Duguje") + QLatin1Char(' ') + formatMoney(totals.debit) + QStringLiteral(" · ")
-                     + t.pick("Kredi", "Credit", "Potražuje") + QLatin1Char(' ') + formatMoney(totals.credit));
+    totals_->setText(t.translate("ManualEntryForm", "Debit") + QLatin1Char(' ') + formatMoney(totals.debit) + QStringLiteral(" · ")
+                     + t.translate("ManualEntryForm", "Credit") + QLatin1Char(' ') + formatMoney(totals.credit));
     imbalance_->setVisible(totals.isUnbalanced());
     save_->setEnabled(totals.canSave() && !posting_);
 }
@@ -247,7 +246,7 @@ QCoro::Task<> ManualEntryForm::posting()
         written = co_await std::move(posted);
     } catch (...) {
         if (self)
-            showSnackBar(self, l10n_->pick("Ditari nuk u lexua: ", "The journal could not be read: ", "Dnevnik nije pročitan: ")
+            showSnackBar(self, l10n_->translate("ManualEntryForm", "The journal could not be read: ")
                                    + errorMessageOf(std::current_exception()));
     }
     if (!self)

@@ -31,12 +31,12 @@ namespace merivane {
 QString operationTitle(const AppL10n& t, OperationKind kind)
 {
     switch (kind) {
-    case OperationKind::opening: return t.pick("Saldot fillestare", "Opening balances", "Početna stanja");
-    case OperationKind::compensation: return t.pick("Kompensimi", "Offset", "Kompenzacija");
-    case OperationKind::transfer: return t.pick("Bartja e mjeteve", "Moving money", "Prenos sredstava");
-    case OperationKind::advanceIn: return t.pick("Avans i marrë", "Advance received", "Primljeni avans");
-    case OperationKind::advanceOut: return t.pick("Avans i dhënë", "Advance paid", "Dati avans");
-    case OperationKind::yearClose: return t.pick("Mbyllja e vitit", "Year-end closing", "Zatvaranje godine");
+    case OperationKind::opening: return t.translate("OperationForm", "Opening balances");
+    case OperationKind::compensation: return t.translate("OperationForm", "Offset");
+    case OperationKind::transfer: return t.translate("OperationForm", "Moving money");
+    case OperationKind::advanceIn: return t.translate("OperationForm", "Advance received");
+    case OperationKind::advanceOut: return t.translate("OperationForm", "Advance paid");
+    case OperationKind::yearClose: return t.translate("OperationForm", "Year-end closing");
     }
     return {};
 }
@@ -45,25 +45,17 @@ QString operationDescriptionText(const AppL10n& t, OperationKind kind)
 {
     switch (kind) {
     case OperationKind::opening:
-        return t.pick("Gjendja e llogarive në ditën e parë në Merivane. Diferenca shkon te 3100.",
-                      "Account balances on the first day in Merivane. Any difference goes to 3100.",
-                      "Stanja računa prvog dana u Merivaneu. Razlika ide na 3100.");
+        return t.translate("OperationForm", "Account balances on the first day in Merivane. Any difference goes to 3100.");
     case OperationKind::compensation:
-        return t.pick("Borxhi i partnerit ndaj nesh dhe yni ndaj tij mbyllen me njëri-tjetrin.",
-                      "What a partner owes us and what we owe them cancel out.",
-                      "Dug partnera prema nama i naš prema njemu se prebijaju.");
+        return t.translate("OperationForm", "What a partner owes us and what we owe them cancel out.");
     case OperationKind::transfer:
-        return t.pick("Para nga arka në bankë ose nga banka në arkë.", "Money from the till to the bank or back.",
-                      "Novac iz blagajne u banku ili obrnuto.");
+        return t.translate("OperationForm", "Money from the till to the bank or back.");
     case OperationKind::advanceIn:
-        return t.pick("Blerësi paguan para se të lëshohet fatura.", "A buyer pays before the invoice.", "Kupac plaća pre fakture.");
+        return t.translate("OperationForm", "A buyer pays before the invoice.");
     case OperationKind::advanceOut:
-        return t.pick("I paguajmë furnitorit para faturës së tij.", "We pay a supplier before their invoice.",
-                      "Plaćamo dobavljaču pre njegove fakture.");
+        return t.translate("OperationForm", "We pay a supplier before their invoice.");
     case OperationKind::yearClose:
-        return t.pick("Të hyrat dhe shpenzimet e vitit mbyllen te 3200 Fitimi/humbja e vitit.",
-                      "The year's revenue and expenses are closed to 3200, profit or loss of the year.",
-                      "Prihodi i rashodi godine zatvaraju se na 3200, dobit/gubitak godine.");
+        return t.translate("OperationForm", "The year's revenue and expenses are closed to 3200, profit or loss of the year.");
     }
     return {};
 }
@@ -95,7 +87,7 @@ OperationForm::OperationForm(FormSheet& sheet, OperationKind kind, QString title
     column->addWidget(styledLabel(title_, "titleLarge", nullptr, this));
 
     if (kind != OperationKind::yearClose) {
-        column->addWidget(fieldLabel(t.pick("Data", "Date", "Datum"), this));
+        column->addWidget(fieldLabel(t.translate("OperationForm", "Date"), this));
         auto* date = dateField(draft_.date, this);
         date->setObjectName(QStringLiteral("date"));
         connect(date, &QDateEdit::dateChanged, this, [this](QDate day) {
@@ -104,7 +96,7 @@ OperationForm::OperationForm(FormSheet& sheet, OperationKind kind, QString title
         });
         column->addWidget(date);
     } else {
-        column->addWidget(fieldLabel(t.pick("Viti", "Year", "Godina"), this));
+        column->addWidget(fieldLabel(t.translate("OperationForm", "Year"), this));
         auto* year = new QComboBox(this);
         year->setObjectName(QStringLiteral("year"));
         for (int y : closeYears(today))
@@ -121,8 +113,8 @@ OperationForm::OperationForm(FormSheet& sheet, OperationKind kind, QString title
     if (kind == OperationKind::transfer) {
         auto* pair = new QHBoxLayout;
         pair->setSpacing(12);
-        for (auto [name, label, account] : {std::tuple {"from", t.pick("Nga", "From", "Sa"), &draft_.fromAccount},
-                                            std::tuple {"to", t.pick("Në", "To", "Na"), &draft_.toAccount}}) {
+        for (auto [name, label, account] : {std::tuple {"from", t.translate("OperationForm", "From"), &draft_.fromAccount},
+                                            std::tuple {"to", t.translate("OperationForm", "To"), &draft_.toAccount}}) {
             auto* holder = new QVBoxLayout;
             holder->addWidget(fieldLabel(label, this));
             auto* box = moneyAccountBox(QString::fromLatin1(name), *account);
@@ -136,7 +128,7 @@ OperationForm::OperationForm(FormSheet& sheet, OperationKind kind, QString title
         column->addLayout(pair);
     }
     if (kind == OperationKind::advanceIn || kind == OperationKind::advanceOut) {
-        column->addWidget(fieldLabel(t.pick("Paguar përmes", "Paid through", "Plaćeno preko"), this));
+        column->addWidget(fieldLabel(t.translate("OperationForm", "Paid through"), this));
         auto* box = moneyAccountBox(QStringLiteral("paidThrough"), draft_.moneyAccount);
         connect(box, &QComboBox::currentIndexChanged, this, [this, box] {
             draft_.moneyAccount = box->currentData().toString();
@@ -145,7 +137,7 @@ OperationForm::OperationForm(FormSheet& sheet, OperationKind kind, QString title
         column->addWidget(box);
     }
     if (kind != OperationKind::opening && kind != OperationKind::yearClose) {
-        column->addWidget(fieldLabel(t.pick("Shuma", "Amount", "Iznos"), this));
+        column->addWidget(fieldLabel(t.translate("OperationForm", "Amount"), this));
         auto* amountRow = new QHBoxLayout;
         auto* amount = new QLineEdit(this);
         amount->setObjectName(QStringLiteral("amount"));
@@ -185,7 +177,7 @@ OperationForm::OperationForm(FormSheet& sheet, OperationKind kind, QString title
     }
     column->addWidget(preview_);
 
-    post_ = new QPushButton(t.pick("Regjistro", "Post", "Proknjiži"), this);
+    post_ = new QPushButton(t.translate("OperationForm", "Post"), this);
     post_->setObjectName(QStringLiteral("post"));
     post_->setProperty("variant", QStringLiteral("filled"));
     connect(post_, &QPushButton::clicked, this, [this] { post(); });
@@ -205,7 +197,7 @@ QComboBox* OperationForm::moneyAccountBox(const QString& objectName, const QStri
 void OperationForm::addPartnerField(QLayout* column)
 {
     const AppL10n& t = *l10n_;
-    column->addWidget(fieldLabel(t.pick("Partneri", "Partner", "Partner"), this));
+    column->addWidget(fieldLabel(t.translate("OperationForm", "Partner"), this));
     partnerField_ = new QLineEdit(this);
     partnerField_->setObjectName(QStringLiteral("partner"));
     auto* names = new QStringListModel(partnerField_);
@@ -250,7 +242,7 @@ void OperationForm::addOpeningRows(QLayout* column)
         for (int side = 0; side < 2; ++side) {
             auto* field = new QLineEdit(rows);
             field->setObjectName((side == 0 ? QStringLiteral("debit") : QStringLiteral("credit")) + accounts.at(i).code);
-            field->setPlaceholderText(side == 0 ? t.pick("Debi", "Debit", "Duguje") : t.pick("Kredi", "Credit", "Potražuje"));
+            field->setPlaceholderText(side == 0 ? t.translate("OperationForm", "Debit") : t.translate("OperationForm", "Credit"));
             field->setAlignment(Qt::AlignRight);
             field->setFixedWidth(120);
             field->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
@@ -292,17 +284,14 @@ void OperationForm::refresh()
     QString message;
     const char* colour = "muted";
     if (hasSameAccounts(draft_)) {
-        message = t.pick("Zgjidh dy llogari të ndryshme.", "Choose two different accounts.", "Izaberi dva različita računa.");
+        message = t.translate("OperationForm", "Choose two different accounts.");
         colour = "error";
     } else if (draft_.kind == OperationKind::yearClose) {
         const QString closeId = Operations::yearCloseId(draft_.companyId, draft_.year);
         if (lines.isEmpty())
-            message = t.pick("Ky vit nuk ka të hyra ose shpenzime për t'u mbyllur.", "This year has no revenue or expenses to close.",
-                             "Ova godina nema prihoda ni rashoda za zatvaranje.");
+            message = t.translate("OperationForm", "This year has no revenue or expenses to close.");
         else if (std::any_of(journal_.begin(), journal_.end(), [&](const JournalEntry& e) { return e.id == closeId; }))
-            message = t.pick("Ky vit është mbyllur më parë; regjistrimi i ri e zëvendëson të vjetrin.",
-                             "This year was closed before; the new entry replaces the old one.",
-                             "Ova godina je već zatvorena; novo knjiženje zamenjuje staro.");
+            message = t.translate("OperationForm", "This year was closed before; the new entry replaces the old one.");
     }
     message_->setText(message);
     setTextStyle(message_, "bodySmall", colour);

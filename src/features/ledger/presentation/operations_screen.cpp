@@ -199,10 +199,8 @@ void OperationsScreen::build(WidgetRef& ref)
     if (newLanguage) {
         language_ = t.localeName();
         delete header_;
-        header_ = new PageHeader(t.pick("Veprimet kontabël", "Accounting operations", "Knjigovodstvene operacije"),
-                                 t.pick("Regjistrime pa faturë: saldot fillestare, kompensimet, bartjet, avanset dhe mbyllja e vitit.",
-                                        "Postings with no invoice: opening balances, offsets, transfers, advances and the year-end closing.",
-                                        "Knjiženja bez fakture: početna stanja, kompenzacije, prenosi, avansi i zatvaranje godine."));
+        header_ = new PageHeader(t.translate("OperationsScreen", "Accounting operations"),
+                                 t.translate("OperationsScreen", "Postings with no invoice: opening balances, offsets, transfers, advances and the year-end closing."));
         column_->insertWidget(0, header_);
         QList<QWidget*> cards;
         for (OperationKind kind : allOperationKinds())
@@ -229,7 +227,7 @@ void OperationsScreen::build(WidgetRef& ref)
     rowsLayout->setSpacing(0);
     for (const JournalEntry& entry : posted)
         rowsLayout->addWidget(postedRow(entry, rows));
-    list->addWidget(new SectionTitle(t.pick("Të regjistruara", "Posted", "Proknjiženo")));
+    list->addWidget(new SectionTitle(t.translate("OperationsScreen", "Posted")));
     list->addWidget(new AppCard(rows));
 }
 
@@ -248,7 +246,7 @@ void OperationsScreen::open(OperationKind kind)
         });
     QCoro::connect(std::move(closed), this, [this, l10n](const std::optional<bool>& posted) {
         if (posted && *posted)
-            showSnackBar(this, l10n->pick("Regjistrimi u ruajt", "Entry posted", "Nalog proknjižen"));
+            showSnackBar(this, l10n->translate("OperationsScreen", "Entry posted"));
     });
 }
 

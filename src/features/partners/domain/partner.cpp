@@ -27,13 +27,13 @@ QString labelOf(PartnerKind kind, const AppL10n& l10n)
 {
     switch (kind) {
     case PartnerKind::customer:
-        return l10n.pick("Blerës", "Customer", "Kupac");
+        return l10n.translate("Partner", "Customer");
     case PartnerKind::supplier:
-        return l10n.pick("Furnitor", "Supplier", "Dobavljač");
+        return l10n.translate("Partner", "Supplier");
     case PartnerKind::both:
         break;
     }
-    return l10n.pick("Të dyja", "Both", "Oboje");
+    return l10n.translate("Partner", "Both");
 }
 
 Partner Partner::copyWith(const PartnerChange& change) const

@@ -74,12 +74,12 @@ PartnerEditor::PartnerEditor(std::optional<Partner> partner, QString companyId, 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    auto* title = styledLabel(partner_ ? partner_->name : t.pick("Partner i ri", "New partner", "Novi partner"), "titleLarge", nullptr, this);
+    auto* title = styledLabel(partner_ ? partner_->name : t.translate("PartnerEditor", "New partner"), "titleLarge", nullptr, this);
     title->setObjectName(QStringLiteral("editorTitle"));
     title->setWordWrap(true);
     column->addWidget(title);
 
-    name_ = new ArbkNameField(t.pick("Emri", "Name", "Naziv"), [validators](const QString& text) { return validators.required(text); },
+    name_ = new ArbkNameField(t.translate("PartnerEditor", "Name"), [validators](const QString& text) { return validators.required(text); },
                               [this](const ArbkBusiness& entry) { takeRegisterEntry(entry); }, true, this);
     column->addWidget(name_);
 
@@ -100,7 +100,7 @@ PartnerEditor::PartnerEditor(std::optional<Partner> partner, QString companyId, 
     }
     column->addWidget(kinds);
 
-    individual_ = new AppToggleRow(t.pick("Person fizik (pa NUI)", "Private individual (no NUI)", "Fizičko lice (bez NUI)"), QString(),
+    individual_ = new AppToggleRow(t.translate("PartnerEditor", "Private individual (no NUI)"), QString(),
                                    false, [this](bool on) { setIndividual(on); }, true, this);
     individual_->setObjectName(QStringLiteral("individual"));
     column->addWidget(individual_);
@@ -109,31 +109,31 @@ PartnerEditor::PartnerEditor(std::optional<Partner> partner, QString companyId, 
     numbers_->setObjectName(QStringLiteral("numbers"));
     nui_ = textFormField(QStringLiteral("nui"), QStringLiteral("NUI"), numbers_);
     nui_->setCheck(businessNumber);
-    fiscalNumber_ = textFormField(QStringLiteral("fiscalNumber"), t.pick("Numri fiskal", "Fiscal number", "Fiskalni broj"), numbers_);
+    fiscalNumber_ = textFormField(QStringLiteral("fiscalNumber"), t.translate("PartnerEditor", "Fiscal number"), numbers_);
     fiscalNumber_->setCheck(businessNumber);
-    vatNumber_ = textFormField(QStringLiteral("vatNumber"), t.pick("Numri i TVSH-së", "VAT number", "PDV broj"), numbers_);
+    vatNumber_ = textFormField(QStringLiteral("vatNumber"), t.translate("PartnerEditor", "VAT number"), numbers_);
     numbers_->setLayout(fieldRow({{nui_, 1}, {fiscalNumber_, 1}, {vatNumber_, 1}}));
     column->addWidget(numbers_);
 
-    address_ = textFormField(QStringLiteral("address"), t.pick("Adresa", "Address", "Adresa"), this);
-    city_ = textFormField(QStringLiteral("city"), t.pick("Qyteti", "City", "Grad"), this);
+    address_ = textFormField(QStringLiteral("address"), t.translate("PartnerEditor", "Address"), this);
+    city_ = textFormField(QStringLiteral("city"), t.translate("PartnerEditor", "City"), this);
     column->addLayout(fieldRow({{address_, 2}, {city_, 1}}));
 
     email_ = textFormField(QStringLiteral("email"), QStringLiteral("Email"), this);
-    phone_ = textFormField(QStringLiteral("phone"), t.pick("Telefoni", "Phone", "Telefon"), this);
-    paymentTerm_ = textFormField(QStringLiteral("paymentTerm"), t.pick("Afati i pagesës (ditë)", "Payment term (days)", "Rok plaćanja (dana)"), this);
+    phone_ = textFormField(QStringLiteral("phone"), t.translate("PartnerEditor", "Phone"), this);
+    paymentTerm_ = textFormField(QStringLiteral("paymentTerm"), t.translate("PartnerEditor", "Payment term (days)"), this);
     paymentTerm_->input()->setInputMethodHints(Qt::ImhDigitsOnly);
     paymentTerm_->setMinimumWidth(120);
     column->addLayout(fieldRow({{email_, 1}, {phone_, 1}, {paymentTerm_, 0}}));
 
     if (weapons_) {
-        auto* heading = styledLabel(t.pick("Dokumentet e blerësit", "Buyer's documents", "Dokumenti kupca"), "titleSmall", nullptr, this);
+        auto* heading = styledLabel(t.translate("PartnerEditor", "Buyer's documents"), "titleSmall", nullptr, this);
         heading->setObjectName(QStringLiteral("buyerDocuments"));
         column->addWidget(heading);
-        idNumber_ = textFormField(QStringLiteral("idNumber"), t.pick("Nr. personal", "ID number", "Lični broj"), this);
-        licenseNumber_ = textFormField(QStringLiteral("licenseNumber"), t.pick("Nr. i lejes", "Licence no.", "Br. dozvole"), this);
+        idNumber_ = textFormField(QStringLiteral("idNumber"), t.translate("PartnerEditor", "ID number"), this);
+        licenseNumber_ = textFormField(QStringLiteral("licenseNumber"), t.translate("PartnerEditor", "Licence no."), this);
         column->addLayout(fieldRow({{idNumber_, 1}, {licenseNumber_, 1}}));
-        column->addWidget(styledLabel(t.pick("Dokumentet e paraqitura", "Documents shown", "Priloženi dokumenti"), "labelLarge", "muted", this));
+        column->addWidget(styledLabel(t.translate("PartnerEditor", "Documents shown"), "labelLarge", "muted", this));
         documentNote_ = new QPlainTextEdit(this);
         documentNote_->setObjectName(QStringLiteral("documentNote"));
         documentNote_->setTabChangesFocus(true);
@@ -225,7 +225,7 @@ void PartnerEditor::save()
     Partner partner = draft();
     if (partner.id.isEmpty())
         partner.id = newId();
-    const QString notSaved = l10n_->pick("Partneri nuk u ruajt: ", "The partner was not saved: ", "Partner nije sačuvan: ");
+    const QString notSaved = l10n_->translate("PartnerEditor", "The partner was not saved: ");
     auto stored = std::make_shared<Partner>(partner);
     // A partner being edited stores only the fields changed, on the version the editor opened.
     FormSave::Store store = [repository = repository_, opened = partner_, partner, l10n = l10n_, stored] {

@@ -192,7 +192,7 @@ QWidget* PartnerDialog::buildSearchPage(const AppL10n& t)
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
-    search_ = textFormField(QStringLiteral("search"), t.pick("Kërko", "Search", "Pretraži"), page);
+    search_ = textFormField(QStringLiteral("search"), t.translate("PartnerPicker", "Search"), page);
     setSearchIcon(search_->input(), AppTheme::of(this).colors().onSurfaceVariant);
     connect(search_->input(), &QLineEdit::textChanged, this, [this] { refreshMatches(); });
     connect(search_, &TextFormField::submitted, this, [this] {
@@ -221,8 +221,7 @@ QWidget* PartnerDialog::buildSearchPage(const AppL10n& t)
     connect(list_, &QListView::clicked, this, pickAt);
     connect(list_, &QListView::activated, this, pickAt);
     column->addWidget(list_, 1);
-    note_ = styledLabel(t.pick("Ende pa partnerë. Shkruaj emrin për ta krijuar.", "No partners yet. Type a name to create one.",
-                               "Još nema partnera. Upišite ime da ga kreirate."),
+    note_ = styledLabel(t.translate("PartnerPicker", "No partners yet. Type a name to create one."),
                         "bodyMedium", "muted", page);
     note_->setObjectName(QStringLiteral("noPartnersNote"));
     note_->setAlignment(Qt::AlignCenter);
@@ -240,7 +239,7 @@ QWidget* PartnerDialog::buildSearchPage(const AppL10n& t)
 
     auto* actions = new QHBoxLayout;
     actions->addStretch(1);
-    auto* cancel = actionButton(QStringLiteral("cancelSearch"), t.pick("Anulo", "Cancel", "Otkaži"), false, page);
+    auto* cancel = actionButton(QStringLiteral("cancelSearch"), t.translate("PartnerPicker", "Cancel"), false, page);
     connect(cancel, &QPushButton::clicked, this, [this] { onDone_(std::nullopt); });
     actions->addWidget(cancel);
     column->addLayout(actions);
@@ -254,10 +253,10 @@ QWidget* PartnerDialog::buildCreatePage(const AppL10n& t)
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
-    name_ = new ArbkNameField(t.pick("Partneri", "Partner", "Partner"), [validators](const QString& text) { return validators.required(text); },
+    name_ = new ArbkNameField(t.translate("PartnerPicker", "Partner"), [validators](const QString& text) { return validators.required(text); },
                               [this](const ArbkBusiness& entry) { takeRegisterEntry(entry); }, false, page);
     column->addWidget(name_);
-    individual_ = new AppToggleRow(t.pick("Person fizik (pa NUI)", "Private person (no NUI)", "Fizičko lice (bez NUI)"), QString(),
+    individual_ = new AppToggleRow(t.translate("PartnerPicker", "Private person (no NUI)"), QString(),
                                    false, [this](bool on) { setIndividual(on); }, true, page);
     individual_->setObjectName(QStringLiteral("individual"));
     column->addWidget(individual_);
@@ -265,10 +264,10 @@ QWidget* PartnerDialog::buildCreatePage(const AppL10n& t)
     numbers_ = new QWidget(page);
     nui_ = textFormField(QStringLiteral("nui"), QStringLiteral("NUI"), numbers_);
     nui_->setCheck([validators](const QString& text) { return validators.businessNumber(text); });
-    vatNumber_ = textFormField(QStringLiteral("vatNumber"), t.pick("Numri i TVSH-së", "VAT number", "PDV broj"), numbers_);
+    vatNumber_ = textFormField(QStringLiteral("vatNumber"), t.translate("PartnerPicker", "VAT number"), numbers_);
     numbers_->setLayout(pairRow(nui_, vatNumber_));
     column->addWidget(numbers_);
-    city_ = textFormField(QStringLiteral("city"), t.pick("Qyteti", "City", "Grad"), page);
+    city_ = textFormField(QStringLiteral("city"), t.translate("PartnerPicker", "City"), page);
     column->addWidget(city_);
     // Enter in any field creates the partner (or shows what is missing); in the name of a form not
     // complete yet it leads on to the next field.
@@ -286,10 +285,10 @@ QWidget* PartnerDialog::buildCreatePage(const AppL10n& t)
     auto* documentColumn = new QVBoxLayout(documents_);
     documentColumn->setContentsMargins(0, 0, 0, 0);
     documentColumn->setSpacing(10);
-    idNumber_ = textFormField(QStringLiteral("idNumber"), t.pick("Nr. personal", "ID number", "Lični broj"), documents_);
-    licenseNumber_ = textFormField(QStringLiteral("licenseNumber"), t.pick("Nr. i lejes", "Licence no.", "Br. dozvole"), documents_);
+    idNumber_ = textFormField(QStringLiteral("idNumber"), t.translate("PartnerPicker", "ID number"), documents_);
+    licenseNumber_ = textFormField(QStringLiteral("licenseNumber"), t.translate("PartnerPicker", "Licence no."), documents_);
     documentColumn->addLayout(pairRow(idNumber_, licenseNumber_));
-    documentNote_ = textFormField(QStringLiteral("documentNote"), t.pick("Dokumentet e paraqitura", "Documents shown", "Priloženi dokumenti"), documents_);
+    documentNote_ = textFormField(QStringLiteral("documentNote"), t.translate("PartnerPicker", "Documents shown"), documents_);
     for (TextFormField* field : {idNumber_, licenseNumber_, documentNote_})
         connect(field, &TextFormField::submitted, this, submit);
     documentColumn->addWidget(documentNote_);
@@ -304,10 +303,10 @@ QWidget* PartnerDialog::buildCreatePage(const AppL10n& t)
 
     auto* actions = new QHBoxLayout;
     actions->addStretch(1);
-    auto* back = actionButton(QStringLiteral("cancelCreate"), t.pick("Anulo", "Cancel", "Otkaži"), false, page);
+    auto* back = actionButton(QStringLiteral("cancelCreate"), t.translate("PartnerPicker", "Cancel"), false, page);
     connect(back, &QPushButton::clicked, this, [this] { showSearch(); });
     actions->addWidget(back);
-    createAndSelect_ = actionButton(QStringLiteral("createAndSelect"), t.pick("Krijo dhe zgjidh", "Create and select", "Kreiraj i izaberi"),
+    createAndSelect_ = actionButton(QStringLiteral("createAndSelect"), t.translate("PartnerPicker", "Create and select"),
                                     true, page);
     connect(createAndSelect_, &QPushButton::clicked, this, [this] { create(); });
     actions->addWidget(createAndSelect_);
@@ -341,14 +340,14 @@ void PartnerDialog::refreshMatches()
     const bool showsList = !candidates_.isEmpty() || !text.isEmpty();
     list_->setVisible(showsList);
     note_->setVisible(!showsList);
-    createButton_->setText(text.isEmpty() ? t.pick("Blerës ose furnitor i ri", "New customer or supplier", "Novi kupac ili dobavljač")
-                                          : t.pick("Krijo", "Create", "Kreiraj") + QStringLiteral(" \"") + text + QLatin1Char('"'));
+    createButton_->setText(text.isEmpty() ? t.translate("PartnerPicker", "New customer or supplier")
+                                          : t.translate("PartnerPicker", "Create") + QStringLiteral(" \"") + text + QLatin1Char('"'));
 }
 
 void PartnerDialog::showSearch()
 {
     pages_->setCurrentIndex(0);
-    title_->setText(l10n_->pick("Zgjidh ose krijo", "Choose or create", "Izaberi ili kreiraj"));
+    title_->setText(l10n_->translate("PartnerPicker", "Choose or create"));
     QTimer::singleShot(0, search_, [input = search_->input()] { input->setFocus(); });
     Q_EMIT modeChanged();
 }
@@ -357,7 +356,7 @@ void PartnerDialog::startCreating()
 {
     name_->field()->setText(search_->text().trimmed());
     pages_->setCurrentIndex(1);
-    title_->setText(l10n_->pick("Blerës ose furnitor i ri", "New customer or supplier", "Novi kupac ili dobavljač"));
+    title_->setText(l10n_->translate("PartnerPicker", "New customer or supplier"));
     QTimer::singleShot(0, name_, [input = name_->field()->input()] { input->setFocus(); });
     Q_EMIT modeChanged();
 }
@@ -423,7 +422,7 @@ QCoro::Task<> PartnerDialog::store(Partner partner)
     createAndSelect_->setEnabled(true);
     if (failure) {
         // The form stays as typed, so pressing the button again tries again.
-        error_->setText(l10n_->pick("Partneri nuk u krijua: ", "The partner was not created: ", "Partner nije kreiran: ") + *failure);
+        error_->setText(l10n_->translate("PartnerPicker", "The partner was not created: ") + *failure);
         error_->show();
         Q_EMIT modeChanged();
         co_return;
@@ -494,7 +493,7 @@ PartnerPickerField::PartnerPickerField(std::optional<Partner> value, std::functi
 void PartnerPickerField::build(WidgetRef& ref)
 {
     const auto l10n = ref.watch(appL10nProvider);
-    field_->setLabel(customer_ ? l10n->pick("Blerësi", "Customer", "Kupac") : l10n->pick("Furnitori", "Supplier", "Dobavljač"));
+    field_->setLabel(customer_ ? l10n->translate("PartnerPicker", "Customer") : l10n->translate("PartnerPicker", "Supplier"));
     if (l10n->localeName() != language_) {
         language_ = l10n->localeName();
         if (!field_->errorText().isEmpty())

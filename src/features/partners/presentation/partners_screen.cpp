@@ -175,9 +175,9 @@ void PartnersScreen::buildTexts(const AppL10n& t)
 {
     delete header_;
     delete controls_;
-    auto* add = newRecordButton(t.pick("Partner i ri", "New partner", "Novi partner"), QStringLiteral("newPartner"));
+    auto* add = newRecordButton(t.translate("PartnersScreen", "New partner"), QStringLiteral("newPartner"));
     connect(add, &QPushButton::clicked, this, [this] { edit(std::nullopt); });
-    header_ = new PageHeader(t.pick("Blerësit & furnitorët", "Customers & suppliers", "Kupci i dobavljači"), {}, {}, {add});
+    header_ = new PageHeader(t.translate("PartnersScreen", "Customers & suppliers"), {}, {}, {add});
     column_->insertWidget(0, header_);
 
     controls_ = new QWidget;
@@ -185,7 +185,7 @@ void PartnersScreen::buildTexts(const AppL10n& t)
     search_ = new QLineEdit(controls_);
     search_->setObjectName(QStringLiteral("search"));
     search_->setFixedWidth(260);
-    search_->setPlaceholderText(t.pick("Kërko", "Search", "Pretraži"));
+    search_->setPlaceholderText(t.translate("PartnersScreen", "Search"));
     setSearchIcon(search_, AppTheme::of(this).colors().onSurfaceVariant);
     search_->setText(searchText_);
     connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -194,7 +194,7 @@ void PartnersScreen::buildTexts(const AppL10n& t)
     });
     flow->addWidget(search_);
     const auto valueOf = [](std::optional<PartnerKind> kind) { return kind ? toName(*kind) : QStringLiteral("all"); };
-    chips_ = new FilterChips({{QStringLiteral("all"), t.pick("Të gjitha", "All", "Sve")},
+    chips_ = new FilterChips({{QStringLiteral("all"), t.translate("PartnersScreen", "All")},
                               {toName(PartnerKind::customer), labelOf(PartnerKind::customer, t)},
                               {toName(PartnerKind::supplier), labelOf(PartnerKind::supplier, t)}},
                              valueOf(filter_), [this](const QString& value) {
@@ -208,9 +208,9 @@ void PartnersScreen::buildTexts(const AppL10n& t)
     column_->insertWidget(1, controls_);
 
     delete list_->itemDelegate();
-    delegate_ = new PartnerCardDelegate(t.pick("Hap kartelën", "Open card", "Otvori karticu"), list_);
+    delegate_ = new PartnerCardDelegate(t.translate("PartnersScreen", "Open card"), list_);
     list_->setItemDelegate(delegate_);
-    auto* empty = new EmptyState(AppIcon::people, t.pick("Ende asnjë partner", "No partners yet", "Još nema partnera"), QString());
+    auto* empty = new EmptyState(AppIcon::people, t.translate("PartnersScreen", "No partners yet"), QString());
     empty->setObjectName(QStringLiteral("noPartners"));
     body_->setEmptyState(empty);
 }

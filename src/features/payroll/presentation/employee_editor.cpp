@@ -117,22 +117,22 @@ EmployeeEditor::EmployeeEditor(std::optional<Employee> employee, Setting setting
     auto* column = new QVBoxLayout(fields);
     column->setContentsMargins(2, 2, 6, 2); // room for the focus ring
     column->setSpacing(12);
-    auto* title = styledLabel(employee_ ? employee_->name : t.pick("Punëtor i ri", "New employee", "Novi zaposleni"), "titleLarge", nullptr, this);
+    auto* title = styledLabel(employee_ ? employee_->name : t.translate("EmployeeEditor", "New employee"), "titleLarge", nullptr, this);
     title->setObjectName(QStringLiteral("editorTitle"));
     title->setWordWrap(true);
     outer->addWidget(title);
 
-    name_ = textFormField("name", t.pick("Emri i plotë", "Full name", "Ime i prezime"), this);
+    name_ = textFormField("name", t.translate("EmployeeEditor", "Full name"), this);
     name_->setCheck([validators](const QString& text) { return validators.required(text); });
     column->addWidget(name_);
-    personalNumber_ = textFormField("personalNumber", t.pick("Numri personal", "Personal number", "Lični broj"), this);
-    position_ = textFormField("position", t.pick("Pozita", "Position", "Pozicija"), this);
+    personalNumber_ = textFormField("personalNumber", t.translate("EmployeeEditor", "Personal number"), this);
+    position_ = textFormField("position", t.translate("EmployeeEditor", "Position"), this);
     column->addLayout(fieldRow({{personalNumber_, 1}, {position_, 1}}));
-    gross_ = numberField("grossSalary", t.pick("Paga bruto", "Gross salary", "Bruto plata"), this);
+    gross_ = numberField("grossSalary", t.translate("EmployeeEditor", "Gross salary"), this);
     gross_->setCheck([validators](const QString& text) { return validators.amount(text); });
     iban_ = textFormField("iban", QStringLiteral("IBAN"), this);
     column->addLayout(fieldRow({{gross_, 1}, {iban_, 1}}));
-    address_ = textFormField("address", t.pick("Vendbanimi", "Home address", "Prebivalište"), this);
+    address_ = textFormField("address", t.translate("EmployeeEditor", "Home address"), this);
     column->addWidget(address_);
 
     employer_ = new QComboBox;
@@ -143,8 +143,8 @@ EmployeeEditor::EmployeeEditor(std::optional<Employee> employee, Setting setting
     kind_->setObjectName(QStringLiteral("employmentType"));
     for (const EmploymentType type : {EmploymentType::fullTime, EmploymentType::partTime, EmploymentType::intern})
         kind_->addItem(employmentTypeLabel(t, type), int(type));
-    column->addLayout(fieldRow({{labelled(t.pick("Punëdhënësi", "Employer", "Poslodavac"), employer_, this), 1},
-                                {labelled(t.pick("Lloji i punësimit", "Kind of employment", "Vrsta zaposlenja"), kind_, this), 1}}));
+    column->addLayout(fieldRow({{labelled(t.translate("EmployeeEditor", "Employer"), employer_, this), 1},
+                                {labelled(t.translate("EmployeeEditor", "Kind of employment"), kind_, this), 1}}));
     taxNote_ = styledLabel(QString(), "bodySmall", "muted", this);
     taxNote_->setObjectName(QStringLiteral("taxNote"));
     taxNote_->setWordWrap(true);
@@ -153,25 +153,25 @@ EmployeeEditor::EmployeeEditor(std::optional<Employee> employee, Setting setting
             [this] { taxNote_->setText(employerTaxNote(*setting_.l10n, employer_->currentData().toBool())); });
 
     if (employee_) {
-        active_ = new AppToggleRow(t.pick("Aktiv", "Active", "Aktivan"), QString(), employee_->isActive, {}, false, this);
+        active_ = new AppToggleRow(t.translate("EmployeeEditor", "Active"), QString(), employee_->isActive, {}, false, this);
         active_->setObjectName(QStringLiteral("active"));
         column->addWidget(active_);
     }
 
-    auto* contractHeading = styledLabel(t.pick("Kontrata e punës", "Employment contract", "Ugovor o radu"), "titleSmall", nullptr, this);
+    auto* contractHeading = styledLabel(t.translate("EmployeeEditor", "Employment contract"), "titleSmall", nullptr, this);
     column->addWidget(contractHeading);
     contractKind_ = new QComboBox;
     contractKind_->setObjectName(QStringLiteral("contractKind"));
-    contractKind_->addItem(t.pick("Për kohë të pacaktuar", "Indefinite term", "Na neodređeno"), int(ContractKind::indefinite));
-    contractKind_->addItem(t.pick("Për kohë të caktuar", "Fixed term", "Na određeno"), int(ContractKind::fixed));
-    start_ = dateField(t.pick("Data e fillimit të punës", "Start of work", "Datum početka rada"), DateRange {first, last}, this);
+    contractKind_->addItem(t.translate("EmployeeEditor", "Indefinite term"), int(ContractKind::indefinite));
+    contractKind_->addItem(t.translate("EmployeeEditor", "Fixed term"), int(ContractKind::fixed));
+    start_ = dateField(t.translate("EmployeeEditor", "Start of work"), DateRange {first, last}, this);
     start_->setObjectName(QStringLiteral("startDate"));
-    column->addLayout(fieldRow({{labelled(t.pick("Lloji i kontratës", "Contract type", "Vrsta ugovora"), contractKind_, this), 1}, {start_, 1}}));
+    column->addLayout(fieldRow({{labelled(t.translate("EmployeeEditor", "Contract type"), contractKind_, this), 1}, {start_, 1}}));
 
-    end_ = dateField(t.pick("Data e përfundimit", "End of contract", "Datum isteka"), DateRange {first, last}, this, true);
+    end_ = dateField(t.translate("EmployeeEditor", "End of contract"), DateRange {first, last}, this, true);
     end_->setObjectName(QStringLiteral("endDate"));
-    probation_ = textFormField("probation", t.pick("Puna provuese", "Probation", "Probni rad"), this);
-    annualLeave_ = numberField("annualLeaveDays", t.pick("Pushimi vjetor (ditë pune)", "Annual leave (working days)", "Godišnji odmor (radni dani)"), this);
+    probation_ = textFormField("probation", t.translate("EmployeeEditor", "Probation"), this);
+    annualLeave_ = numberField("annualLeaveDays", t.translate("EmployeeEditor", "Annual leave (working days)"), this);
     terms_ = new QGridLayout;
     terms_->setContentsMargins(0, 0, 0, 0);
     terms_->setHorizontalSpacing(12);
@@ -180,21 +180,19 @@ EmployeeEditor::EmployeeEditor(std::optional<Employee> employee, Setting setting
     terms_->setColumnStretch(1, 1);
     column->addLayout(terms_);
     connect(contractKind_, &QComboBox::currentIndexChanged, this, [this] { arrangeTerms(); });
-    column->addWidget(styledLabel(t.pick("Neni 32: së paku 4 javë, plus një ditë për çdo 5 vite stazh.",
-                                         "Art. 32: at least 4 weeks, plus one day per five years of service.",
-                                         "Čl. 32: najmanje 4 nedelje, plus dan za svakih 5 godina staža."),
+    column->addWidget(styledLabel(t.translate("EmployeeEditor", "Art. 32: at least 4 weeks, plus one day per five years of service."),
                                   "bodySmall", "muted", this));
 
-    weeklyHours_ = numberField("weeklyHours", t.pick("Orë në javë", "Hours per week", "Sati nedeljno"), this);
-    workHours_ = textFormField("workHours", t.pick("Orari i punës", "Working hours", "Radno vreme"), this);
-    breakMinutes_ = numberField("breakMinutes", t.pick("Pushimi gjatë orarit (min)", "Break (min)", "Pauza (min)"), this);
+    weeklyHours_ = numberField("weeklyHours", t.translate("EmployeeEditor", "Hours per week"), this);
+    workHours_ = textFormField("workHours", t.translate("EmployeeEditor", "Working hours"), this);
+    breakMinutes_ = numberField("breakMinutes", t.translate("EmployeeEditor", "Break (min)"), this);
     for (TextFormField* field : {weeklyHours_, breakMinutes_, annualLeave_})
         field->setCheck([validators](const QString& text) { return validators.wholeNumberOrBlank(text); });
     column->addLayout(fieldRow({{weeklyHours_, 1}, {workHours_, 2}, {breakMinutes_, 1}}));
 
-    signedOn_ = dateField(t.pick("Data e nënshkrimit", "Signed on", "Datum potpisa"), DateRange {first, last}, this);
+    signedOn_ = dateField(t.translate("EmployeeEditor", "Signed on"), DateRange {first, last}, this);
     signedOn_->setObjectName(QStringLiteral("signedOn"));
-    signedIn_ = textFormField("signedIn", t.pick("Vendi i nënshkrimit", "Signed in", "Mesto potpisa"), this);
+    signedIn_ = textFormField("signedIn", t.translate("EmployeeEditor", "Signed in"), this);
     column->addLayout(fieldRow({{signedOn_, 1}, {signedIn_, 1}}));
     // "Signed on" stands for the start of work until it has its own date; the other calendars
     // open on the start of work too.
@@ -213,7 +211,7 @@ EmployeeEditor::EmployeeEditor(std::optional<Employee> employee, Setting setting
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(12);
     buttons->addStretch(1);
-    savePrint_ = new QPushButton(t.pick("Ruaj dhe printo kontratën", "Save and print the contract", "Sačuvaj i štampaj ugovor"), this);
+    savePrint_ = new QPushButton(t.translate("EmployeeEditor", "Save and print the contract"), this);
     savePrint_->setObjectName(QStringLiteral("savePrint"));
     savePrint_->setIcon(iconOf(AppIcon::print, AppTheme::of(this).colors().primary, 18));
     savePrint_->setAutoDefault(false);
@@ -322,7 +320,7 @@ void EmployeeEditor::save(bool print)
     Employee employee = draft();
     if (employee.id.isEmpty())
         employee.id = newId();
-    const QString notSaved = setting_.l10n->pick("Punëtori nuk u ruajt: ", "The employee was not saved: ", "Zaposleni nije sačuvan: ");
+    const QString notSaved = setting_.l10n->translate("EmployeeEditor", "The employee was not saved: ");
     QCoro::connect(formSave_->run([store = store_, employee] { return store(employee); }, notSaved), this, [this, employee, print](bool saved) {
         if (saved)
             onSaved_(employee, print);
@@ -375,9 +373,7 @@ QCoro::Task<> printContract(QWidget* context, Employee employee)
         co_return;
     const auto l10n = container->read(appL10nProvider);
     if (company->representative.trimmed().isEmpty())
-        showSnackBar(context, l10n->pick("Shto përfaqësuesin e kompanisë te të dhënat e saj që kontrata ta ketë nënshkruesin.",
-                                         "Add the company's representative in its settings so the contract names who signs.",
-                                         "Dodajte zastupnika firme u podešavanjima da ugovor ima potpisnika."));
+        showSnackBar(context, l10n->translate("EmployeeEditor", "Add the company's representative in its settings so the contract names who signs."));
     const QDateTime now = container->read(clockProvider)->now();
     const Company signer = *company;
     // The contract is A4 whatever paper the print dialog proposes.

@@ -92,13 +92,13 @@ QString employmentTypeLabel(const AppL10n& l10n, EmploymentType type)
 {
     switch (type) {
     case EmploymentType::partTime:
-        return l10n.pick("Me kohë të pjesshme", "Part time", "Nepuno radno vreme");
+        return l10n.translate("EmployeesTable", "Part time");
     case EmploymentType::intern:
-        return l10n.pick("Praktikant", "Intern", "Pripravnik");
+        return l10n.translate("EmployeesTable", "Intern");
     case EmploymentType::fullTime:
         break;
     }
-    return l10n.pick("Me kohë të plotë (40 orë)", "Full time (40 h)", "Puno radno vreme (40 h)");
+    return l10n.translate("EmployeesTable", "Full time (40 h)");
 }
 
 EmployeesTableModel::EmployeesTableModel(QObject* parent)
@@ -135,7 +135,7 @@ QVariant EmployeesTableModel::data(const QModelIndex& index, int role) const
     case Kind:
         return employmentTypeLabel(l10n, e.employmentType);
     case Status:
-        return e.isActive ? l10n.pick("Aktiv", "Active", "Aktivan") : l10n.pick("Joaktiv", "Inactive", "Neaktivan");
+        return e.isActive ? l10n.translate("EmployeesTable", "Active") : l10n.translate("EmployeesTable", "Inactive");
     case Gross:
         return formatMoney(e.grossSalary);
     case Net:
@@ -162,21 +162,21 @@ QVariant EmployeesTableModel::headerData(int section, Qt::Orientation orientatio
     case Number:
         return QStringLiteral("NR.");
     case Name:
-        return l10n.pick("Emri i plotë", "Full name", "Ime i prezime").toUpper();
+        return l10n.translate("EmployeesTable", "Full name").toUpper();
     case Position:
-        return l10n.pick("Pozita", "Position", "Pozicija").toUpper();
+        return l10n.translate("EmployeesTable", "Position").toUpper();
     case Kind:
-        return l10n.pick("Lloji i punësimit", "Kind of employment", "Vrsta zaposlenja").toUpper();
+        return l10n.translate("EmployeesTable", "Kind of employment").toUpper();
     case Status:
-        return l10n.pick("Statusi", "Status", "Status").toUpper();
+        return l10n.translate("EmployeesTable", "Status").toUpper();
     case Gross:
-        return l10n.pick("Paga bruto", "Gross salary", "Bruto plata").toUpper();
+        return l10n.translate("EmployeesTable", "Gross salary").toUpper();
     case Net:
-        return l10n.pick("Neto", "Net", "Neto").toUpper();
+        return l10n.translate("EmployeesTable", "Net").toUpper();
     case Start:
-        return l10n.pick("Data e fillimit të punës", "Start of work", "Datum početka rada").toUpper();
+        return l10n.translate("EmployeesTable", "Start of work").toUpper();
     case ContractEnds:
-        return l10n.pick("Skadimi i kontratës", "Contract ends", "Istek ugovora").toUpper();
+        return l10n.translate("EmployeesTable", "Contract ends").toUpper();
     default:
         return QString();
     }
@@ -314,9 +314,9 @@ void EmployeesTable::build(WidgetRef& ref)
         return;
     l10n_ = l10n;
     model_->setL10n(l10n);
-    search_->setPlaceholderText(l10n->pick("Kërko punonjësit…", "Search employees…", "Pretraži zaposlene…"));
+    search_->setPlaceholderText(l10n->translate("EmployeesTable", "Search employees…"));
     // The chips carry their labels from construction: a new language makes new chips.
-    QList<ChipOption> options {{QStringLiteral("all"), l10n->pick("Të gjitha llojet", "All kinds", "Sve vrste")}};
+    QList<ChipOption> options {{QStringLiteral("all"), l10n->translate("EmployeesTable", "All kinds")}};
     for (EmploymentType type : {EmploymentType::fullTime, EmploymentType::partTime, EmploymentType::intern})
         options.append({toName(type), employmentTypeLabel(*l10n, type)});
     auto* chips = new FilterChips(options, kindValue(kind_), [this](const QString& value) { setKind(value); }, search_->parentWidget());
@@ -343,9 +343,8 @@ void EmployeesTable::refresh()
 {
     model_->setRows(directoryRows(employees_, search_->text(), kind_, month_.month(), month_.year()));
     if (l10n_)
-        title_->setTitle(l10n_->pick("Drejtoria e punonjësve", "Employee directory", "Imenik zaposlenih") + QStringLiteral(" · ")
-                         + l10n_->count(employees_.size(), {"%1 punonjës", "%1 punonjës"}, {"%1 employee", "%1 employees"},
-                                        {"%1 zaposleni", "%1 zaposlena", "%1 zaposlenih"}));
+        title_->setTitle(l10n_->translate("EmployeesTable", "Employee directory") + QStringLiteral(" · ")
+                         + l10n_->translate("EmployeesTable", "%n employees", nullptr, employees_.size()));
     fitToWidth();
 }
 
@@ -420,9 +419,9 @@ void EmployeesTable::openMenu(const Employee& employee, const QPoint& at)
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("employeeMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    QAction* contract = menu->addAction(l10n_->pick("Kontrata e punës", "Employment contract", "Ugovor o radu"));
+    QAction* contract = menu->addAction(l10n_->translate("EmployeesTable", "Employment contract"));
     contract->setObjectName(QStringLiteral("contract"));
-    QAction* leave = menu->addAction(l10n_->pick("Kërkesë për pushim", "Leave request", "Zahtev za odsustvo"));
+    QAction* leave = menu->addAction(l10n_->translate("EmployeesTable", "Leave request"));
     leave->setObjectName(QStringLiteral("leave"));
     connect(contract, &QAction::triggered, this, [this, employee] {
         if (actions_.onPrintContract)

@@ -78,7 +78,7 @@ void keepInOrder(QWidget* form, DateOnlyField* from, DateOnlyField* to, std::fun
 // "Save and print" (outlined, printer icon) beside "Save" (filled).
 std::pair<QPushButton*, QPushButton*> saveButtons(const AppL10n& t, QWidget* parent)
 {
-    auto* savePrint = new QPushButton(t.pick("Ruaj dhe printo", "Save and print", "Sačuvaj i štampaj"), parent);
+    auto* savePrint = new QPushButton(t.translate("LeaveDialogs", "Save and print"), parent);
     savePrint->setObjectName(QStringLiteral("savePrint"));
     savePrint->setIcon(iconOf(AppIcon::print, AppTheme::of(parent).colors().primary, 18));
     savePrint->setAutoDefault(false);
@@ -108,30 +108,29 @@ std::shared_ptr<ProviderSubscription> keepController(ProviderContainer* containe
 QString leaveKindLabel(const AppL10n& t, LeaveKind kind)
 {
     switch (kind) {
-    case LeaveKind::medical: return t.pick("Pushim mjekësor", "Sick leave", "Bolovanje");
-    case LeaveKind::bereavement: return t.pick("Pushim i përdëllimit", "Compassionate leave", "Plaćeno odsustvo");
-    case LeaveKind::parental: return t.pick("Pushim prindëror", "Parental leave", "Roditeljsko odsustvo");
-    case LeaveKind::unpaid: return t.pick("Pushim pa pagesë", "Unpaid leave", "Neplaćeno odsustvo");
+    case LeaveKind::medical: return t.translate("LeaveDialogs", "Sick leave");
+    case LeaveKind::bereavement: return t.translate("LeaveDialogs", "Compassionate leave");
+    case LeaveKind::parental: return t.translate("LeaveDialogs", "Parental leave");
+    case LeaveKind::unpaid: return t.translate("LeaveDialogs", "Unpaid leave");
     case LeaveKind::annual: break;
     }
-    return t.pick("Pushim vjetor", "Annual leave", "Godišnji odmor");
+    return t.translate("LeaveDialogs", "Annual leave");
 }
 
 QString leaveStatusLabel(const AppL10n& t, LeaveStatus status)
 {
     switch (status) {
-    case LeaveStatus::approved: return t.pick("Miratuar", "Approved", "Odobreno");
-    case LeaveStatus::modified: return t.pick("Miratuar me ndryshim", "Approved with changes", "Odobreno uz izmene");
-    case LeaveStatus::rejected: return t.pick("Refuzuar", "Rejected", "Odbijeno");
+    case LeaveStatus::approved: return t.translate("LeaveDialogs", "Approved");
+    case LeaveStatus::modified: return t.translate("LeaveDialogs", "Approved with changes");
+    case LeaveStatus::rejected: return t.translate("LeaveDialogs", "Rejected");
     case LeaveStatus::requested: break;
     }
-    return t.pick("Në pritje", "Pending", "Na čekanju");
+    return t.translate("LeaveDialogs", "Pending");
 }
 
 QString workingDaysText(const AppL10n& t, int count)
 {
-    return t.count(count, {"%1 ditë pune", "%1 ditë pune"}, {"%1 working day", "%1 working days"},
-                   {"%1 radni dan", "%1 radna dana", "%1 radnih dana"});
+    return t.translate("LeaveDialogs", "%n working days", nullptr, count);
 }
 
 // ---- the request form
@@ -151,7 +150,7 @@ LeaveRequestForm::LeaveRequestForm(QList<Employee> employees, std::optional<Empl
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    column->addWidget(styledLabel(t.pick("Kërkesë për pushim", "Leave request", "Zahtev za odsustvo"), "titleLarge", nullptr, this));
+    column->addWidget(styledLabel(t.translate("LeaveDialogs", "Leave request"), "titleLarge", nullptr, this));
 
     employee_ = new QComboBox;
     employee_->setObjectName(QStringLiteral("employee"));
@@ -159,18 +158,18 @@ LeaveRequestForm::LeaveRequestForm(QList<Employee> employees, std::optional<Empl
         employee_->addItem(candidate.name, candidate.id);
     if (employee)
         employee_->setCurrentIndex(std::max(0, employee_->findData(employee->id)));
-    column->addWidget(labelled(t.pick("Punëtori", "Employee", "Zaposleni"), employee_, this));
+    column->addWidget(labelled(t.translate("LeaveDialogs", "Employee"), employee_, this));
 
     kind_ = new QComboBox;
     kind_->setObjectName(QStringLiteral("kind"));
     for (const LeaveKind kind : {LeaveKind::annual, LeaveKind::medical, LeaveKind::bereavement, LeaveKind::parental, LeaveKind::unpaid})
         kind_->addItem(leaveKindLabel(t, kind), int(kind));
-    column->addWidget(labelled(t.pick("Lloji i pushimit", "Kind of leave", "Vrsta odsustva"), kind_, this));
+    column->addWidget(labelled(t.translate("LeaveDialogs", "Kind of leave"), kind_, this));
 
     const auto [first, last] = spanAround(now.date().year());
-    from_ = dateField(t.pick("Nga", "From", "Od"), DateRange {first, last}, this);
+    from_ = dateField(t.translate("LeaveDialogs", "From"), DateRange {first, last}, this);
     from_->setObjectName(QStringLiteral("from"));
-    to_ = dateField(t.pick("Deri", "To", "Do"), DateRange {first, last}, this);
+    to_ = dateField(t.translate("LeaveDialogs", "To"), DateRange {first, last}, this);
     to_->setObjectName(QStringLiteral("to"));
     from_->setValue(now.date());
     to_->setValue(now.date());
@@ -187,7 +186,7 @@ LeaveRequestForm::LeaveRequestForm(QList<Employee> employees, std::optional<Empl
     column->addWidget(summary_);
 
     reason_ = twoLineField("reason", this);
-    column->addWidget(labelled(t.pick("Arsyeja", "Reason", "Razlog"), reason_, this));
+    column->addWidget(labelled(t.translate("LeaveDialogs", "Reason"), reason_, this));
     error_ = saveErrorLine(this);
     formSave_ = new FormSave(this, error_, {});
     column->addWidget(error_);
@@ -219,8 +218,7 @@ void LeaveRequestForm::refresh()
         // What is being asked is not taken off yet, and asking for more than is left is allowed.
         const AnnualLeaveLeft left = annualLeaveLeft(employee(), requests_, from());
         text += QStringLiteral(" · ")
-            + t.pick(QStringLiteral("Mbetur %1 nga %2 ditë pushim vjetor këtë vit"), QStringLiteral("%1 of %2 days of annual leave left this year"),
-                     QStringLiteral("Preostalo %1 od %2 dana godišnjeg odmora ove godine"))
+            + t.translate("LeaveDialogs", "%1 of %2 days of annual leave left this year")
                   .arg(left.left)
                   .arg(left.entitlement);
     }
@@ -244,7 +242,7 @@ void LeaveRequestForm::save(bool print)
         *stored = *saved;
         co_return std::nullopt;
     };
-    const QString notSaved = l10n_->pick("Kërkesa nuk u ruajt: ", "The leave request was not saved: ", "Zahtev nije sačuvan: ");
+    const QString notSaved = l10n_->translate("LeaveDialogs", "The leave request was not saved: ");
     QCoro::connect(formSave_->run(request, notSaved), this, [this, stored, print](bool saved) {
         if (saved)
             onSaved_({*stored, print});
@@ -267,7 +265,7 @@ LeaveDecisionForm::LeaveDecisionForm(LeaveRequest request, QDateTime now, std::s
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    column->addWidget(styledLabel(t.pick("Vendimi për pushim", "Leave decision", "Odluka o odsustvu"), "titleLarge", nullptr, this));
+    column->addWidget(styledLabel(t.translate("LeaveDialogs", "Leave decision"), "titleLarge", nullptr, this));
     auto* line = styledLabel(request_.employeeName + QStringLiteral(" · ") + requestLine(t, request_), "bodyMedium", nullptr, this);
     line->setObjectName(QStringLiteral("requestLine"));
     line->setWordWrap(true);
@@ -280,10 +278,9 @@ LeaveDecisionForm::LeaveDecisionForm(LeaveRequest request, QDateTime now, std::s
 
     decision_ = new QButtonGroup(this);
     const std::pair<LeaveStatus, QString> options[] = {
-        {LeaveStatus::approved, t.pick("Miratohet sipas kërkesës", "Approved as requested", "Odobrava se kako je traženo")},
-        {LeaveStatus::modified, t.pick("Nuk miratohet siç është kërkuar (data tjera)", "Not approved as requested (other dates)",
-                                       "Ne odobrava se kako je traženo (drugi datumi)")},
-        {LeaveStatus::rejected, t.pick("Refuzohet kërkesa", "Request rejected", "Zahtev se odbija")}};
+        {LeaveStatus::approved, t.translate("LeaveDialogs", "Approved as requested")},
+        {LeaveStatus::modified, t.translate("LeaveDialogs", "Not approved as requested (other dates)")},
+        {LeaveStatus::rejected, t.translate("LeaveDialogs", "Request rejected")}};
     for (const auto& [status, label] : options) {
         auto* option = new QRadioButton(label, this);
         option->setObjectName(QStringLiteral("decision_") + toName(status));
@@ -301,9 +298,9 @@ LeaveDecisionForm::LeaveDecisionForm(LeaveRequest request, QDateTime now, std::s
     auto* other = new QVBoxLayout(otherDates_);
     other->setContentsMargins(0, 0, 0, 0);
     const auto [first, last] = spanAround(request_.from.date().year());
-    from_ = dateField(t.pick("Nga", "From", "Od"), DateRange {first, last}, otherDates_);
+    from_ = dateField(t.translate("LeaveDialogs", "From"), DateRange {first, last}, otherDates_);
     from_->setObjectName(QStringLiteral("otherFrom"));
-    to_ = dateField(t.pick("Deri", "To", "Do"), DateRange {first, last}, otherDates_);
+    to_ = dateField(t.translate("LeaveDialogs", "To"), DateRange {first, last}, otherDates_);
     to_->setObjectName(QStringLiteral("otherTo"));
     from_->setValue(request_.from.date());
     to_->setValue(request_.to.date());
@@ -320,7 +317,7 @@ LeaveDecisionForm::LeaveDecisionForm(LeaveRequest request, QDateTime now, std::s
 
     remark_ = twoLineField("remark", this);
     remark_->setPlainText(request_.decisionNote);
-    column->addWidget(labelled(t.pick("Vërejtje", "Remark", "Napomena"), remark_, this));
+    column->addWidget(labelled(t.translate("LeaveDialogs", "Remark"), remark_, this));
     error_ = saveErrorLine(this);
     formSave_ = new FormSave(this, error_, {});
     column->addWidget(error_);
@@ -331,7 +328,7 @@ LeaveDecisionForm::LeaveDecisionForm(LeaveRequest request, QDateTime now, std::s
     remove->setObjectName(QStringLiteral("delete"));
     remove->setAutoRaise(true);
     remove->setIcon(iconOf(AppIcon::delete_, AppTheme::of(this).colors().error, 22));
-    remove->setToolTip(t.pick("Fshij", "Delete", "Obriši"));
+    remove->setToolTip(t.translate("LeaveDialogs", "Delete"));
     connect(remove, &QToolButton::clicked, this, [this] { QCoro::connect(delete_(), this, [] {}); });
     buttons->addWidget(remove);
     buttons->addStretch(1);
@@ -400,8 +397,8 @@ QCoro::Task<> LeaveDecisionForm::store(LeaveRequest request, bool keep, bool pri
 {
     const Store storing = store_;
     // A failed delete stays here too: closing would hide that the request is still there.
-    const QString notDone = keep ? l10n_->pick("Vendimi nuk u ruajt: ", "The decision was not saved: ", "Odluka nije sačuvana: ")
-                                 : l10n_->pick("Kërkesa nuk u fshi: ", "The leave request was not deleted: ", "Zahtev nije obrisan: ");
+    const QString notDone = keep ? l10n_->translate("LeaveDialogs", "The decision was not saved: ")
+                                 : l10n_->translate("LeaveDialogs", "The leave request was not deleted: ");
     auto running = formSave_->run([storing, request, keep] { return storing(request, keep); }, notDone);
     if (!co_await std::move(running))
         co_return;

@@ -134,13 +134,13 @@ void LeavesSection::build(WidgetRef& ref)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
 
-    auto* add = new QPushButton(t.pick("Kërkesë për pushim", "Leave request", "Zahtev za odsustvo"), body);
+    auto* add = new QPushButton(t.translate("LeavesSection", "Leave request"), body);
     add->setObjectName(QStringLiteral("addLeave"));
     add->setProperty("variant", QStringLiteral("text"));
     add->setIcon(merivane::iconOf(AppIcon::add, theme.colors().primary, 18));
     add->setEnabled(!employees.isEmpty());
     connect(add, &QPushButton::clicked, this, [this] { QCoro::connect(showLeaveRequestDialog(this), this, [] {}); });
-    column->addWidget(new SectionTitle(t.pick("Pushimet", "Leave", "Odsustva"), add, body));
+    column->addWidget(new SectionTitle(t.translate("LeavesSection", "Leave"), add, body));
 
     if (!employees.isEmpty()) {
         const LeaveCounters counters = leaveCountersOf(requests, employees, now);
@@ -148,11 +148,11 @@ void LeavesSection::build(WidgetRef& ref)
         grid->setSpacing(12);
         const int perRow = width() > 0 && width() < 560 ? 2 : 4;
         QWidget* cells[] = {
-            counter(t.pick("Ditë vjetore të shfrytëzuara ", "Annual days used ", "Iskorišćeni dani ") + QString::number(counters.year),
+            counter(t.translate("LeavesSection", "Annual days used ") + QString::number(counters.year),
                     counters.usedDays, "usedDays", nullptr, body),
-            counter(t.pick("Ditë vjetore të mbetura", "Annual days left", "Preostali dani"), counters.leftDays, "leftDays", "primary", body),
-            counter(t.pick("Në pushim sot", "On leave today", "Danas odsutni"), counters.onLeaveToday, "onLeaveToday", nullptr, body),
-            counter(t.pick("Mjekësore sot", "Sick today", "Danas na bolovanju"), counters.sickToday, "sickToday",
+            counter(t.translate("LeavesSection", "Annual days left"), counters.leftDays, "leftDays", "primary", body),
+            counter(t.translate("LeavesSection", "On leave today"), counters.onLeaveToday, "onLeaveToday", nullptr, body),
+            counter(t.translate("LeavesSection", "Sick today"), counters.sickToday, "sickToday",
                     counters.sickToday > 0 ? "error" : nullptr, body)};
         for (int i = 0; i < 4; ++i) {
             grid->addWidget(cells[i], i / perRow, i % perRow);
@@ -160,12 +160,8 @@ void LeavesSection::build(WidgetRef& ref)
         }
         column->addLayout(grid);
         QLabel* law = styledLabel(
-            t.pick("Neni 32: së paku 4 javë, +1 ditë për 5 vite stazh; neni 37.6: së paku 10 ditë pune të pandërprera, pjesa tjetër deri më "
-                   "30 qershor të vitit tjetër; neni 59: mjekësori deri 20 ditë pune në vit me 100 %.",
-                   "Art. 32: at least 4 weeks, +1 day per 5 years of service; art. 37.6: at least 10 consecutive working days, the rest by "
-                   "30 June of the next year; art. 59: sick leave up to 20 working days a year at 100 %.",
-                   "Čl. 32: najmanje 4 nedelje, +1 dan za 5 godina staža; čl. 37.6: najmanje 10 radnih dana u nizu, ostatak do 30. juna "
-                   "naredne godine; čl. 59: bolovanje do 20 radnih dana 100 %."),
+            t.translate("LeavesSection", "Art. 32: at least 4 weeks, +1 day per 5 years of service; art. 37.6: at least 10 consecutive working days, the rest by "
+                   "30 June of the next year; art. 59: sick leave up to 20 working days a year at 100 %."),
             "bodySmall", "muted", body);
         law->setObjectName(QStringLiteral("leaveLaw"));
         law->setWordWrap(true);
@@ -173,9 +169,7 @@ void LeavesSection::build(WidgetRef& ref)
     }
 
     if (requests.isEmpty()) {
-        QLabel* empty = styledLabel(t.pick("Ende asnjë kërkesë për pushim. Kërkesa e punëtorit del në faqen e parë, vendimi në të dytën.",
-                                           "No leave requests yet. The employee's request goes on page one, the decision on page two.",
-                                           "Još nema zahteva za odsustvo. Zahtev ide na prvu stranu, odluka na drugu."),
+        QLabel* empty = styledLabel(t.translate("LeavesSection", "No leave requests yet. The employee's request goes on page one, the decision on page two."),
                                     "bodyMedium", "muted", nullptr);
         empty->setObjectName(QStringLiteral("noLeaves"));
         empty->setWordWrap(true);
@@ -216,7 +210,7 @@ void LeavesSection::build(WidgetRef& ref)
         print->setObjectName(QStringLiteral("printLeave"));
         print->setAutoRaise(true);
         print->setIcon(merivane::iconOf(AppIcon::print, theme.colors().onSurfaceVariant, 20));
-        print->setToolTip(t.pick("Printo kërkesën dhe vendimin", "Print request and decision", "Štampaj zahtev i odluku"));
+        print->setToolTip(t.translate("LeavesSection", "Print request and decision"));
         connect(print, &QToolButton::clicked, this,
                 [this, request, employee] { QCoro::connect(printLeave(this, request, employee), this, [] {}); });
         line->addWidget(print, 0, Qt::AlignVCenter);

@@ -20,7 +20,7 @@ namespace merivane {
 
 namespace {
 
-QString postedText(const AppL10n& t) { return t.pick("Pagat u regjistruan në ditar", "Payroll posted to the ledger", "Plate proknjižene"); }
+QString postedText(const AppL10n& t) { return t.translate("PayrollActions", "Payroll posted to the ledger"); }
 
 QCoro::Task<> saveBankList(QPointer<PayrollScreen> page, QByteArray bytes, QString name, std::shared_ptr<const AppL10n> l10n)
 {
@@ -28,10 +28,10 @@ QCoro::Task<> saveBankList(QPointer<PayrollScreen> page, QByteArray bytes, QStri
         auto saving = downloadFile(page, std::move(bytes), DownloadKind::xlsx, name);
         const QString path = co_await std::move(saving);
         if (page && !path.isEmpty())
-            showSnackBar(page, l10n->pick("U shkarkua ", "Downloaded ", "Preuzeto ") + name + QStringLiteral(".xlsx"));
+            showSnackBar(page, l10n->translate("PayrollActions", "Downloaded ") + name + QStringLiteral(".xlsx"));
     } catch (...) {
         if (page)
-            showSnackBar(page, l10n->pick("Skedari nuk u ruajt dot. ", "The file could not be saved. ", "Datoteka nije sačuvana. ")
+            showSnackBar(page, l10n->translate("PayrollActions", "The file could not be saved. ")
                                    + errorMessageOf(std::current_exception()));
     }
 }
@@ -41,7 +41,7 @@ void showPayrollFailure(QWidget* page, const AsyncValue<Void>& state, const AppL
 {
     QString message = state.hasError() ? state.errorMessage() : QString();
     if (message.isEmpty())
-        message = t.pick("Ndryshimi nuk u ruajt.", "The change was not saved.", "Izmena nije sačuvana.");
+        message = t.translate("PayrollActions", "The change was not saved.");
     showSnackBar(page, message);
 }
 
@@ -92,9 +92,9 @@ void PayrollScreen::writeBankList()
         return;
     const AppL10n& t = *l10n_;
     const QString monthLabel = formatMonth(month_, t.localeName());
-    const BankListTexts texts {t.pick("Emri i plotë", "Full name", "Ime i prezime"), t.pick("Numri personal", "Personal number", "Lični broj"),
-                               t.pick("Neto", "Net", "Neto"), t.pick("Shënim", "Note", "Napomena"),
-                               t.pick("Pagat", "Payroll", "Plate") + u' ' + monthLabel, t.pick("Gjithsej", "Total", "Ukupno")};
+    const BankListTexts texts {t.translate("PayrollActions", "Full name"), t.translate("PayrollActions", "Personal number"),
+                               t.translate("PayrollActions", "Net"), t.translate("PayrollActions", "Note"),
+                               t.translate("PayrollActions", "Payroll") + u' ' + monthLabel, t.translate("PayrollActions", "Total")};
     QByteArray bytes = buildXlsx({bankListSheet(shown_.rows, allEmployees_, texts)});
     QCoro::connect(saveBankList(QPointer<PayrollScreen>(this), std::move(bytes), bankListName(month_), l10n_), this, [] {});
 }
@@ -102,13 +102,9 @@ void PayrollScreen::writeBankList()
 QCoro::Task<std::optional<QList<Employee>>> askEmployeeImport(QWidget* context, std::shared_ptr<const AppL10n> l10n, QString companyId)
 {
     ImportDialogTexts texts {
-        l10n->pick("Importo punëtorët nga Excel ose CSV", "Import employees from Excel or CSV", "Uvezi zaposlene iz Excel-a ili CSV-a"),
-        l10n->pick("Një rresht për punëtor: emri, numri personal, pozita, paga bruto, IBAN, data e fillimit. Rreshti i parë mban kokat; "
-                   "rendi nuk ka rëndësi. Shkarko shabllonin për ta parë formatin.",
-                   "One row per employee: name, personal number, position, gross salary, IBAN, start date. The first row holds the "
-                   "headers; their order does not matter. Download the template to see the layout.",
-                   "Jedan red po zaposlenom: ime, lični broj, pozicija, bruto plata, IBAN, datum početka. Prvi red sadrži zaglavlja; "
-                   "redosled nije bitan. Preuzmi šablon da vidiš format."),
+        l10n->translate("PayrollActions", "Import employees from Excel or CSV"),
+        l10n->translate("PayrollActions", "One row per employee: name, personal number, position, gross salary, IBAN, start date. The first row holds the "
+                   "headers; their order does not matter. Download the template to see the layout."),
         EmployeeImport::templateSheet(), EmployeeImport::templateName()};
     std::function<ParsedImport<Employee>(const ImportedTable&)> parse = [companyId](const ImportedTable& table) {
         EmployeeImport::Result result = EmployeeImport::parse(table, companyId);
@@ -136,8 +132,7 @@ QCoro::Task<> importEmployeeList(QPointer<QWidget> page, std::shared_ptr<const A
     if (!page)
         co_return;
     if (written)
-        showSnackBar(page, l10n->count(imported->size(), {"%1 rresht u importua", "%1 rreshta u importuan"}, {"%1 row imported", "%1 rows imported"},
-                        {"%1 red uvezen", "%1 reda uvezena", "%1 redova uvezeno"}));
+        showSnackBar(page, l10n->translate("PayrollActions", "%n rows imported", nullptr, imported->size()));
     else
         showPayrollFailure(page, container->read(payrollControllerProvider), *l10n);
 }

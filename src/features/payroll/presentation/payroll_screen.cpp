@@ -125,10 +125,10 @@ QVariant PayslipTableModel::data(const QModelIndex& index, int role) const
         if (column != Name)
             return formatMoney(figure(index.row(), column));
         if (isTotal)
-            return l10n_->pick("Gjithsej", "Total", "Ukupno");
+            return l10n_->translate("PayrollScreen", "Total");
         if (isMarked)
             return QString(rows_.at(index.row()).payslip.employeeName + QStringLiteral(" · ")
-                           + l10n_->pick("s'është në pagat e muajit", "not in this month's payroll", "nije u platama meseca"));
+                           + l10n_->translate("PayrollScreen", "not in this month's payroll"));
         return rows_.at(index.row()).payslip.employeeName;
     case Qt::TextAlignmentRole: return column == Name ? QVariant(Qt::AlignLeft | Qt::AlignVCenter) : QVariant(Qt::AlignRight | Qt::AlignVCenter);
     case Qt::FontRole: {
@@ -158,13 +158,13 @@ QVariant PayslipTableModel::headerData(int section, Qt::Orientation orientation,
         return {};
     const AppL10n& t = *l10n_;
     switch (section) {
-    case Name: return t.pick("Punëtorët", "Employees", "Zaposleni");
-    case Gross: return t.pick("Paga bruto", "Gross salary", "Bruto plata");
-    case PensionEmployee: return t.pick("Trusti 5\u00a0% (punëtori)", "Trusti 5\u00a0% (employee)", "Trust 5\u00a0% (zaposleni)");
-    case IncomeTax: return t.pick("Tatimi në paga", "Income tax", "Porez na platu");
-    case Net: return t.pick("Neto", "Net", "Neto");
-    case PensionEmployer: return t.pick("Trusti 5\u00a0% (punëdhënësi)", "Trusti 5\u00a0% (employer)", "Trust 5\u00a0% (poslodavac)");
-    case EmployerCost: return t.pick("Kosto e punëdhënësit", "Employer cost", "Trošak poslodavca");
+    case Name: return t.translate("PayrollScreen", "Employees");
+    case Gross: return t.translate("PayrollScreen", "Gross salary");
+    case PensionEmployee: return t.translate("PayrollScreen", "Trusti 5\u00a0% (employee)");
+    case IncomeTax: return t.translate("PayrollScreen", "Income tax");
+    case Net: return t.translate("PayrollScreen", "Net");
+    case PensionEmployer: return t.translate("PayrollScreen", "Trusti 5\u00a0% (employer)");
+    case EmployerCost: return t.translate("PayrollScreen", "Employer cost");
     default: return {};
     }
 }
@@ -270,22 +270,22 @@ void PayrollScreen::build(WidgetRef& ref)
 
     QStringList errors;
     if (employees.hasError())
-        errors << t.pick("Punëtorët nuk u lexuan: ", "The employees could not be read: ", "Zaposleni nisu učitani: ")
+        errors << t.translate("PayrollScreen", "The employees could not be read: ")
                       + employees.errorMessage();
     if (payslips.hasError())
-        errors << t.pick("Fletëpagesat nuk u lexuan: ", "The payslips could not be read: ", "Platni listići nisu učitani: ")
+        errors << t.translate("PayrollScreen", "The payslips could not be read: ")
                       + payslips.errorMessage();
     streamError_->setText(errors.join(u'\n'));
     streamError_->setVisible(!errors.isEmpty());
 
-    bankList_->setText(t.pick("Lista për bankë (neto, Excel)", "Bank list (net salaries, Excel)", "Lista za banku (neto, Excel)"));
+    bankList_->setText(t.translate("PayrollScreen", "Bank list (net salaries, Excel)"));
     bankList_->setVisible(!shown_.rows.isEmpty());
 
     const bool hasEmployees = !shown_.activeEmployees.isEmpty();
     if (t.localeName() != shownLanguage_) {
         shownLanguage_ = t.localeName();
         delete empty_;
-        empty_ = new EmptyState(badgeIcon, t.pick("Ende asnjë punëtor", "No employees yet", "Još nema zaposlenih"), QString());
+        empty_ = new EmptyState(badgeIcon, t.translate("PayrollScreen", "No employees yet"), QString());
         empty_->setObjectName(QStringLiteral("noEmployees"));
         body_->addWidget(empty_);
     }
@@ -335,18 +335,16 @@ void PayrollScreen::buildHeader(const AppL10n& t, bool hasCompany)
     // The header measures its actions once, so other texts get a new header.
     headerKey_ = key;
     delete header_;
-    auto* calculator = actionButton("salaryCalculator", calculatorIcon, t.pick("Kalkulatori i pagës", "Salary calculator", "Kalkulator plate"),
+    auto* calculator = actionButton("salaryCalculator", calculatorIcon, t.translate("PayrollScreen", "Salary calculator"),
                                     false, this);
     connect(calculator, &QPushButton::clicked, this, [this] { QCoro::connect(showSalaryCalculator(this), this, [] {}); });
-    auto* import = actionButton("importList", AppIcon::upload, t.pick("Importo listën", "Import list", "Uvezi listu"), false, this);
+    auto* import = actionButton("importList", AppIcon::upload, t.translate("PayrollScreen", "Import list"), false, this);
     import->setEnabled(hasCompany);
     connect(import, &QPushButton::clicked, this, [this] { importList(); });
-    auto* add = actionButton("newEmployee", AppIcon::personAdd, t.pick("Punëtor i ri", "New employee", "Novi zaposleni"), true, this);
+    auto* add = actionButton("newEmployee", AppIcon::personAdd, t.translate("PayrollScreen", "New employee"), true, this);
     connect(add, &QPushButton::clicked, this, [this] { QCoro::connect(editEmployee(this), this, [] {}); });
-    header_ = new PageHeader(t.pick("Pagat", "Payroll", "Plate"),
-                             t.pick("Bruto → Trusti 5\u00a0% → tatimi → neto. Punëdhënësi shton 5\u00a0%.",
-                                    "Gross → Trusti 5\u00a0% → income tax → net. Employer adds 5\u00a0%.",
-                                    "Bruto → Trust 5\u00a0% → porez → neto. Poslodavac dodaje 5\u00a0%."),
+    header_ = new PageHeader(t.translate("PayrollScreen", "Payroll"),
+                             t.translate("PayrollScreen", "Gross → Trusti 5\u00a0% → income tax → net. Employer adds 5\u00a0%."),
                              {}, {calculator, import, add});
     header_->setObjectName(QStringLiteral("payrollHeader"));
     column_->insertWidget(0, header_);
@@ -358,15 +356,15 @@ void PayrollScreen::showMonthAction(const AppL10n& t, bool hasCompany, bool read
     const bool hasPayslips = !shown_.monthPayslips.isEmpty();
     const bool offerRun = !hasPayslips && !shown_.activeEmployees.isEmpty() && hasCompany;
     const bool offerAdd = hasPayslips && !shown_.missingEmployees.isEmpty() && hasCompany;
-    run_->setText(t.pick("Llogarit pagat për %1", "Run payroll for %1", "Obračunaj plate za %1").arg(label));
-    add_->setText(t.pick("Shto %1 në pagat e %2", "Add %1 to the payroll of %2", "Dodaj %1 u plate za %2")
+    run_->setText(t.translate("PayrollScreen", "Run payroll for %1").arg(label));
+    add_->setText(t.translate("PayrollScreen", "Add %1 to the payroll of %2")
                       .arg(shown_.missingEmployees.size())
                       .arg(label));
     run_->setVisible(offerRun);
     add_->setVisible(offerAdd);
     run_->setEnabled(ready && !busy);
     add_->setEnabled(ready && !busy);
-    posted_->setLabel(t.pick("Pagat u regjistruan në ditar", "Payroll posted to the ledger", "Plate proknjižene"));
+    posted_->setLabel(t.translate("PayrollScreen", "Payroll posted to the ledger"));
     posted_->setVisible(hasPayslips && !offerAdd);
 }
 
@@ -374,11 +372,11 @@ void PayrollScreen::showFigures(const AppL10n& t)
 {
     const PayrollKeyFigures& figures = shown_.keyFigures;
     delete figures_;
-    figures_ = new FactsCard(t.pick("Totalet për formularin WM/CM", "WM/CM form totals", "Ukupno za WM/CM obrazac"),
-                             {{t.pick("Paga bruto", "Gross salary", "Bruto plata"), formatMoney(figures.gross)},
-                              {t.pick("Tatimi në paga", "Income tax", "Porez na platu"), formatMoney(figures.incomeTax)},
+    figures_ = new FactsCard(t.translate("PayrollScreen", "WM/CM form totals"),
+                             {{t.translate("PayrollScreen", "Gross salary"), formatMoney(figures.gross)},
+                              {t.translate("PayrollScreen", "Income tax"), formatMoney(figures.incomeTax)},
                               {QStringLiteral("Trusti 5\u00a0% + 5\u00a0%"), formatMoney(figures.pensions)},
-                              {t.pick("Neto", "Net", "Neto"), formatMoney(figures.net)}});
+                              {t.translate("PayrollScreen", "Net"), formatMoney(figures.net)}});
     figures_->setObjectName(QStringLiteral("wageFigures"));
     employeesColumn_->insertWidget(1, figures_);
 }

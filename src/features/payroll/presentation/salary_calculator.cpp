@@ -73,16 +73,14 @@ SalaryCalculator::SalaryCalculator(std::shared_ptr<const AppL10n> l10n, QDate to
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    column->addWidget(styledLabel(t.pick("Kalkulatori i pagës", "Salary calculator", "Kalkulator plate"), "titleLarge", nullptr, this));
-    QLabel* intro = styledLabel(t.pick("Shkruaj bruton të shohësh neton, ose neton që ke rënë dakord të shohësh bruton për kontratë.",
-                                       "Type the gross to see the net, or the net you agreed to see the gross for the contract.",
-                                       "Unesite bruto da vidite neto, ili neto da vidite bruto za ugovor."),
+    column->addWidget(styledLabel(t.translate("SalaryCalculator", "Salary calculator"), "titleLarge", nullptr, this));
+    QLabel* intro = styledLabel(t.translate("SalaryCalculator", "Type the gross to see the net, or the net you agreed to see the gross for the contract."),
                                 "bodyMedium", "muted", this);
     intro->setWordWrap(true);
     column->addWidget(intro);
 
-    mode_ = segments({{QStringLiteral("fromGross"), t.pick("Nga bruto", "From gross", "Od bruto")},
-                      {QStringLiteral("fromNet"), t.pick("Nga neto", "From net", "Od neto")}},
+    mode_ = segments({{QStringLiteral("fromGross"), t.translate("SalaryCalculator", "From gross")},
+                      {QStringLiteral("fromNet"), t.translate("SalaryCalculator", "From net")}},
                      column, this);
     amount_ = new TextFormField(this);
     amount_->setObjectName(QStringLiteral("amount"));
@@ -120,17 +118,17 @@ SalaryCalculator::SalaryCalculator(std::shared_ptr<const AppL10n> l10n, QDate to
             *caption = text;
         return value;
     };
-    gross_ = line("gross", t.pick("Paga bruto", "Gross salary", "Bruto plata"), &grossLabel_);
-    pension_ = line("pension", t.pick("Trusti 5 % (punëtori)", "Trusti 5 % (employee)", "Trust 5 % (zaposleni)") + minus + QStringLiteral("5 %"));
-    taxable_ = line("taxable", t.pick("Baza e tatueshme", "Taxable base", "Oporeziva osnova"));
-    tax_ = line("tax", t.pick("Tatimi në paga", "Income tax", "Porez na platu") + minus);
+    gross_ = line("gross", t.translate("SalaryCalculator", "Gross salary"), &grossLabel_);
+    pension_ = line("pension", t.translate("SalaryCalculator", "Trusti 5 % (employee)") + minus + QStringLiteral("5 %"));
+    taxable_ = line("taxable", t.translate("SalaryCalculator", "Taxable base"));
+    tax_ = line("tax", t.translate("SalaryCalculator", "Income tax") + minus);
     grid->addWidget(divider(panel), row++, 0, 1, 2);
-    net_ = line("net", t.pick("Neto", "Net", "Neto"), &netLabel_);
+    net_ = line("net", t.translate("SalaryCalculator", "Net"), &netLabel_);
     setTextStyle(net_, "mono", "primary");
     grid->addWidget(divider(panel), row++, 0, 1, 2);
     employerPension_ = line("employerPension",
-                            t.pick("Trusti 5 % (punëdhënësi)", "Trusti 5 % (employer)", "Trust 5 % (poslodavac)") + QStringLiteral(" +5 %"));
-    employerCost_ = line("employerCost", t.pick("Kosto e punëdhënësit", "Employer cost", "Trošak poslodavca"));
+                            t.translate("SalaryCalculator", "Trusti 5 % (employer)") + QStringLiteral(" +5 %"));
+    employerCost_ = line("employerCost", t.translate("SalaryCalculator", "Employer cost"));
     setTextStyle(employerCost_, "monoStrong");
     grid->setColumnStretch(0, 1);
     AppCard::Options options;
@@ -179,7 +177,7 @@ void SalaryCalculator::refresh()
 {
     const AppL10n& t = *l10n_;
     const bool net = mode_->checkedId() == fromNet;
-    amount_->setLabel(net ? t.pick("Neto", "Net", "Neto") : t.pick("Paga bruto", "Gross salary", "Bruto plata"));
+    amount_->setLabel(net ? t.translate("SalaryCalculator", "Net") : t.translate("SalaryCalculator", "Gross salary"));
     explanation_->setText(employerTaxNote(t, employer_->checkedId() == 0));
     // The answer is emphasised: the gross when the net was given, the net when the gross was.
     setTextStyle(gross_, net ? "monoStrong" : "mono");

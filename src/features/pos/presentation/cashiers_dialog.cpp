@@ -119,9 +119,9 @@ void CashiersList::build(WidgetRef& ref)
     const QList<PosCashier> cashiers = ref.watch(posCashiersProvider).valueOr({});
     ref.watch(employeesStreamProvider); // loaded while the list is open, for the editor to offer
 
-    findChild<QLabel*>(QStringLiteral("title"))->setText(t.pick("Arkatarët", "Cashiers", "Kasiri"));
-    findChild<QPushButton*>(QStringLiteral("close"))->setText(t.pick("Mbyll", "Close", "Zatvori"));
-    findChild<QPushButton*>(QStringLiteral("addCashier"))->setText(t.pick("Shto arkatar", "Add cashier", "Dodaj kasira"));
+    findChild<QLabel*>(QStringLiteral("title"))->setText(t.translate("CashiersDialog", "Cashiers"));
+    findChild<QPushButton*>(QStringLiteral("close"))->setText(t.translate("CashiersDialog", "Close"));
+    findChild<QPushButton*>(QStringLiteral("addCashier"))->setText(t.translate("CashiersDialog", "Add cashier"));
     if (built_ && cashiers == shown_ && t.localeName() == shownLanguage_)
         return;
     built_ = true;
@@ -139,9 +139,7 @@ void CashiersList::build(WidgetRef& ref)
     list->setContentsMargins(0, 0, 0, 0);
     list->setSpacing(8);
     if (cashiers.isEmpty()) {
-        auto* empty = styledLabel(t.pick("Shto arkatarët që punojnë në kasë. Secili hyn me PIN-in e vet dhe çdo shitje mban emrin e tij.",
-                                         "Add the cashiers who work the till. Each signs in with their own PIN and every sale carries their name.",
-                                         "Dodaj kasire koji rade na kasi. Svako ulazi svojim PIN-om i svaka prodaja nosi njegovo ime."),
+        auto* empty = styledLabel(t.translate("CashiersDialog", "Add the cashiers who work the till. Each signs in with their own PIN and every sale carries their name."),
                                   "bodyMedium", "muted", content_);
         empty->setObjectName(QStringLiteral("empty"));
         empty->setWordWrap(true);
@@ -161,8 +159,8 @@ void CashiersList::build(WidgetRef& ref)
         auto* name = styledLabel(cashier.name, "titleSmall", cashier.isActive ? nullptr : "muted", body);
         name->setObjectName(QStringLiteral("name"));
         texts->addWidget(name);
-        const QString status = !cashier.isActive ? t.pick("Joaktiv", "Inactive", "Neaktivan")
-            : cashier.employeeId                 ? t.pick("Nga lista e pagave", "From payroll", "Iz platnog spiska")
+        const QString status = !cashier.isActive ? t.translate("CashiersDialog", "Inactive")
+            : cashier.employeeId                 ? t.translate("CashiersDialog", "From payroll")
                                                  : QStringLiteral("PIN ····");
         auto* statusLabel = styledLabel(status, "bodySmall", "muted", body);
         statusLabel->setObjectName(QStringLiteral("status"));
@@ -204,12 +202,12 @@ CashierForm::CashierForm(Company company, std::optional<PosCashier> cashier, QLi
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
-    column->addWidget(styledLabel(cashier_ ? cashier_->name : t.pick("Shto arkatar", "Add cashier", "Dodaj kasira"), "titleLarge", nullptr, this));
+    column->addWidget(styledLabel(cashier_ ? cashier_->name : t.translate("CashiersDialog", "Add cashier"), "titleLarge", nullptr, this));
     if (!employees_.isEmpty()) {
-        column->addWidget(styledLabel(t.pick("Zgjedh punëtorin", "Pick the employee", "Izaberi radnika"), "labelMedium", "muted", this));
+        column->addWidget(styledLabel(t.translate("CashiersDialog", "Pick the employee"), "labelMedium", "muted", this));
         employee_ = new QComboBox(this);
         employee_->setObjectName(QStringLiteral("employee"));
-        employee_->addItem(t.pick("ose shkruaj emrin", "or type a name", "ili upiši ime"));
+        employee_->addItem(t.translate("CashiersDialog", "or type a name"));
         for (const Employee& employee : employees_)
             employee_->addItem(employee.name, employee.id);
         if (employeeId_) {
@@ -220,9 +218,7 @@ CashierForm::CashierForm(Company company, std::optional<PosCashier> cashier, QLi
         column->addWidget(employee_);
         connect(employee_, &QComboBox::activated, this, &CashierForm::pickEmployee);
     } else {
-        auto* none = styledLabel(t.pick("S'ka punëtorë ende. Shtoji te Burimet njerëzore, ose shkruaj emrin këtu.",
-                                        "No employees yet. Add them under HR, or type a name here.",
-                                        "Još nema radnika. Dodaj ih u Kadrovima, ili upiši ime ovde."),
+        auto* none = styledLabel(t.translate("CashiersDialog", "No employees yet. Add them under HR, or type a name here."),
                                  "bodySmall", "muted", this);
         none->setObjectName(QStringLiteral("noEmployees"));
         none->setWordWrap(true);
@@ -230,11 +226,11 @@ CashierForm::CashierForm(Company company, std::optional<PosCashier> cashier, QLi
     }
     name_ = new TextFormField(this);
     name_->setObjectName(QStringLiteral("name"));
-    name_->setLabel(t.pick("Emri", "Name", "Ime"));
+    name_->setLabel(t.translate("CashiersDialog", "Name"));
     name_->setText(cashier_ ? cashier_->name : QString());
     name_->input()->addAction(iconOf(fiscal_icons::person, AppTheme::of(this).colors().onSurfaceVariant, 18), QLineEdit::LeadingPosition);
     name_->input()->setReadOnly(employeeId_.has_value() && employee_ && employee_->currentIndex() > 0);
-    const QString nameMessage = t.pick("Emri", "Name", "Ime");
+    const QString nameMessage = t.translate("CashiersDialog", "Name");
     name_->setCheck([nameMessage](const QString& text) -> std::optional<QString> {
         if (text.trimmed().isEmpty())
             return nameMessage;
@@ -249,14 +245,14 @@ CashierForm::CashierForm(Company company, std::optional<PosCashier> cashier, QLi
 
     pin_ = new TextFormField(this);
     pin_->setObjectName(QStringLiteral("pin"));
-    pin_->setLabel(cashier_ ? t.pick("PIN i ri", "New PIN", "Novi PIN") : t.pick("PIN-i", "PIN", "PIN"));
-    pin_->setHint(t.pick("4 shifra", "4 digits", "4 cifre"));
+    pin_->setLabel(cashier_ ? t.translate("CashiersDialog", "New PIN") : t.translate("CashiersDialog", "PIN"));
+    pin_->setHint(t.translate("CashiersDialog", "4 digits"));
     pin_->input()->setEchoMode(QLineEdit::Password);
     pin_->input()->setInputMethodHints(Qt::ImhDigitsOnly | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
     pin_->input()->setMaxLength(4);
     pin_->input()->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), pin_->input()));
     const bool isNew = !cashier_;
-    const QString pinMessage = t.pick("PIN-i ka 4 shifra.", "The PIN has 4 digits.", "PIN ima 4 cifre.");
+    const QString pinMessage = t.translate("CashiersDialog", "The PIN has 4 digits.");
     pin_->setCheck([isNew, pinMessage](const QString& text) -> std::optional<QString> {
         if ((isNew || !text.isEmpty()) && !isValidPin(text))
             return pinMessage;
@@ -266,10 +262,10 @@ CashierForm::CashierForm(Company company, std::optional<PosCashier> cashier, QLi
 
     auto* actions = new QHBoxLayout;
     actions->addStretch(1);
-    auto* cancel = new QPushButton(t.pick("Anulo", "Cancel", "Otkaži"), this);
+    auto* cancel = new QPushButton(t.translate("CashiersDialog", "Cancel"), this);
     cancel->setObjectName(QStringLiteral("cancel"));
     cancel->setProperty("variant", QStringLiteral("text"));
-    auto* saveButton = new QPushButton(t.pick("Ruaj", "Save", "Sačuvaj"), this);
+    auto* saveButton = new QPushButton(t.translate("CashiersDialog", "Save"), this);
     saveButton->setObjectName(QStringLiteral("save"));
     saveButton->setProperty("variant", QStringLiteral("filled"));
     actions->addWidget(cancel);

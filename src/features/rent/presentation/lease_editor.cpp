@@ -47,7 +47,7 @@ LeaseForm::LeaseForm(std::optional<RentContract> old, QString companyId, QDate t
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
-    auto* title = styledLabel(old_ ? old_->partnerName : t.pick("Kontratë e re", "New lease", "Novi ugovor"), "titleLarge", nullptr, this);
+    auto* title = styledLabel(old_ ? old_->partnerName : t.translate("LeaseEditor", "New lease"), "titleLarge", nullptr, this);
     title->setObjectName(QStringLiteral("dialogTitle"));
     title->setWordWrap(true);
     column->addWidget(title);
@@ -56,7 +56,7 @@ LeaseForm::LeaseForm(std::optional<RentContract> old, QString companyId, QDate t
         // The landlord of a lease never changes.
         partnerId_ = old_->partnerId;
         partnerName_ = old_->partnerName;
-        auto* landlord = textFormField("landlord", t.pick("Qiradhënësi", "Landlord", "Zakupodavac"), this);
+        auto* landlord = textFormField("landlord", t.translate("LeaseEditor", "Landlord"), this);
         landlord->setText(old_->partnerName);
         landlord->setEnabled(false);
         column->addWidget(landlord);
@@ -68,11 +68,11 @@ LeaseForm::LeaseForm(std::optional<RentContract> old, QString companyId, QDate t
         }, false, this);
         column->addWidget(picker_);
     }
-    premises_ = textFormField("premises", t.pick("Lokali ose objekti", "Premises or object", "Prostor ili predmet"), this);
+    premises_ = textFormField("premises", t.translate("LeaseEditor", "Premises or object"), this);
     column->addWidget(premises_);
-    rent_ = textFormField("monthlyRent", t.pick("Qiraja mujore", "Monthly rent", "Mesečna zakupnina"), this);
+    rent_ = textFormField("monthlyRent", t.translate("LeaseEditor", "Monthly rent"), this);
     rent_->setCheck([validators = Validators(l10n_)](const QString& text) { return validators.amount(text); });
-    account_ = textFormField("account", t.pick("Llogaria", "Account", "Konto"), this);
+    account_ = textFormField("account", t.translate("LeaseEditor", "Account"), this);
     auto* figures = new QHBoxLayout;
     figures->setSpacing(12);
     figures->addWidget(rent_, 1, Qt::AlignTop);
@@ -81,9 +81,9 @@ LeaseForm::LeaseForm(std::optional<RentContract> old, QString companyId, QDate t
 
     const QDate first(2000, 1, 1);
     const QDate last(2100, 1, 1);
-    from_ = dateField(t.pick("Nga", "From", "Od"), DateRange {first, last}, this);
+    from_ = dateField(t.translate("LeaseEditor", "From"), DateRange {first, last}, this);
     from_->setObjectName(QStringLiteral("from"));
-    to_ = dateField(t.pick("Deri", "To", "Do"), DateRange {first, last}, this, true);
+    to_ = dateField(t.translate("LeaseEditor", "To"), DateRange {first, last}, this, true);
     to_->setObjectName(QStringLiteral("to"));
     auto* dates = new QHBoxLayout;
     dates->setSpacing(12);
@@ -93,10 +93,8 @@ LeaseForm::LeaseForm(std::optional<RentContract> old, QString companyId, QDate t
 
     withholdValue_ = old_ ? old_->withholds : true;
     QPointer<LeaseForm> self(this);
-    withholds_ = new AppToggleRow(t.pick("Mbaj 9 % për ATK", "Withhold 9 % for ATK", "Odbij 9 % za PAK"),
-                                  t.pick("Aktiv për qiradhënës person fizik; joaktiv kur qiradhënësi është biznes që lëshon faturë.",
-                                         "On for a private landlord; off when the landlord is a business that invoices.",
-                                         "Uključeno za zakupodavca fizičko lice; isključeno kada je zakupodavac firma koja fakturiše."),
+    withholds_ = new AppToggleRow(t.translate("LeaseEditor", "Withhold 9 % for ATK"),
+                                  t.translate("LeaseEditor", "On for a private landlord; off when the landlord is a business that invoices."),
                                   withholdValue_, [self](bool on) {
                                       if (!self)
                                           return;
@@ -107,7 +105,7 @@ LeaseForm::LeaseForm(std::optional<RentContract> old, QString companyId, QDate t
     column->addWidget(withholds_);
     if (old_) {
         activeValue_ = old_->isActive;
-        active_ = new AppToggleRow(t.pick("Aktiv", "Active", "Aktivan"), QString(), activeValue_, [self](bool on) {
+        active_ = new AppToggleRow(t.translate("LeaseEditor", "Active"), QString(), activeValue_, [self](bool on) {
             if (!self)
                 return;
             self->activeValue_ = on;
@@ -119,7 +117,7 @@ LeaseForm::LeaseForm(std::optional<RentContract> old, QString companyId, QDate t
 
     error_ = saveErrorLine(this);
     column->addWidget(error_);
-    saveButton_ = saveButton(t.pick("Ruaj", "Save", "Sačuvaj"), this);
+    saveButton_ = saveButton(t.translate("LeaseEditor", "Save"), this);
     auto* end = new QHBoxLayout;
     end->addStretch(1);
     end->addWidget(saveButton_);
@@ -183,7 +181,7 @@ void LeaseForm::save()
         return;
     if (id_.isEmpty())
         id_ = newId();
-    const QString notSaved = l10n_->pick("Kontrata nuk u ruajt: ", "The lease was not saved: ", "Ugovor nije sačuvan: ");
+    const QString notSaved = l10n_->translate("LeaseEditor", "The lease was not saved: ");
     QCoro::connect(formSave_->run([save = save_, lease = draft()] { return save(lease); }, notSaved), this, [this](bool saved) {
         if (saved && onSaved_)
             onSaved_();

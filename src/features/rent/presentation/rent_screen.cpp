@@ -36,12 +36,12 @@ constexpr AppIcon houseIcon = AppIcon(0xea44);
 
 QString withholdingWord(const AppL10n& t)
 {
-    return t.pick("Tatimi në burim", "Withholding tax", "Porez po odbitku");
+    return t.translate("RentScreen", "Withholding tax");
 }
 
 QString rentPosted(const AppL10n& t)
 {
-    return t.pick("Qiraja u regjistrua", "Rent posted", "Zakup proknjižen");
+    return t.translate("RentScreen", "Rent posted");
 }
 
 } // namespace
@@ -91,7 +91,7 @@ QCoro::Task<> RentScreen::post()
     if (!self)
         co_return;
     showSnackBar(self, posted ? rentPosted(*l10n)
-                              : l10n->pick("Qiraja nuk u regjistrua: ", "The rent was not posted: ", "Zakup nije proknjižen: ")
+                              : l10n->translate("RentScreen", "The rent was not posted: ")
                                     + container->read(rentControllerProvider).errorMessage());
 }
 
@@ -116,7 +116,7 @@ void RentScreen::rebuild()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(16);
 
-    auto* add = new QPushButton(iconOf(AppIcon::add, c.onPrimary, 18), t.pick("Kontratë e re", "New lease", "Novi ugovor"));
+    auto* add = new QPushButton(iconOf(AppIcon::add, c.onPrimary, 18), t.translate("RentScreen", "New lease"));
     add->setObjectName(QStringLiteral("newLease"));
     add->setProperty("variant", QStringLiteral("filled"));
     add->setAutoDefault(false);
@@ -124,10 +124,8 @@ void RentScreen::rebuild()
         if (self)
             self->edit(std::nullopt);
     });
-    column->addWidget(new PageHeader(t.pick("Qiraja", "Rent", "Zakup"),
-                                     t.pick("Kontratat e qirasë, regjistrimi mujor dhe 9 % që mbahen për ATK (WR).",
-                                            "Leases, the monthly rent run and the 9 % withheld for ATK (WR).",
-                                            "Ugovori o zakupu, mesečno knjiženje i 9 % po odbitku za PAK (WR)."),
+    column->addWidget(new PageHeader(t.translate("RentScreen", "Rent"),
+                                     t.translate("RentScreen", "Leases, the monthly rent run and the 9 % withheld for ATK (WR)."),
                                      {}, {add}));
 
     auto* bar = new QWidget;
@@ -142,7 +140,7 @@ void RentScreen::rebuild()
         // Neither posted nor due until the journal says which months are booked.
     } else if (m.due > 0) {
         auto* postButton = new QPushButton(iconOf(calculateIcon, c.onPrimary, 18),
-                                           t.pick("Regjistro qiranë për ", "Post rent for ", "Proknjiži zakup za ") + monthName);
+                                           t.translate("RentScreen", "Post rent for ") + monthName);
         postButton->setObjectName(QStringLiteral("postRent"));
         postButton->setProperty("variant", QStringLiteral("filled"));
         postButton->setAutoDefault(false);
@@ -165,12 +163,9 @@ void RentScreen::rebuild()
                 }
         if (earlier > 0) {
             const QString first = formatMonth(from, t.localeName());
-            auto* also = styledLabel(earlier == 1 ? t.pick("Regjistron edhe %1, që s'është regjistruar ende.",
-                                                           "Also posts %1, not posted yet.", "Proknjižava i %1, još neproknjižen.")
+            auto* also = styledLabel(earlier == 1 ? t.translate("RentScreen", "Also posts %1, not posted yet.")
                                                         .arg(first)
-                                                  : t.pick("Regjistron edhe %1 muaj të mëparshëm që s'janë regjistruar ende, nga %2.",
-                                                           "Also posts %1 earlier months not posted yet, from %2.",
-                                                           "Proknjižava i %1 ranijih meseci koji još nisu proknjiženi, od %2.")
+                                                  : t.translate("RentScreen", "Also posts %1 earlier months not posted yet, from %2.")
                                                         .arg(earlier)
                                                         .arg(first),
                                      "bodySmall", "muted");
@@ -186,33 +181,25 @@ void RentScreen::rebuild()
     column->addWidget(bar);
 
     if (m.active.isEmpty()) {
-        auto* empty = new EmptyState(houseIcon, t.pick("Ende pa kontrata qiraje", "No leases yet", "Još nema ugovora o zakupu"),
-                                     t.pick("Shto lokalin ose automjetin që kompania e merr me qira. Qiraja ndaj personit fizik ka 9 % tatim "
-                                            "në burim; aplikacioni e regjistron dhe përgatit WR-në.",
-                                            "Add the premises or vehicles the company rents. Rent to a private person carries 9 % "
-                                            "withholding; the app posts it and prepares WR.",
-                                            "Dodaj prostor ili vozilo koje firma zakupljuje. Zakup od fizičkog lica nosi 9 % poreza po "
-                                            "odbitku; aplikacija ga knjiži i priprema WR."));
+        auto* empty = new EmptyState(houseIcon, t.translate("RentScreen", "No leases yet"),
+                                     t.translate("RentScreen", "Add the premises or vehicles the company rents. Rent to a private person carries 9 % "
+                                            "withholding; the app posts it and prepares WR."));
         empty->setObjectName(QStringLiteral("noLeases"));
         column->addWidget(empty);
     } else {
         for (const RentContract& lease : m.active)
             column->addWidget(leaseCard(lease, t));
-        auto* title = new SectionTitle(t.pick("Totalet për WR", "WR totals", "Zbir za WR") + QStringLiteral(" · ") + monthName);
+        auto* title = new SectionTitle(t.translate("RentScreen", "WR totals") + QStringLiteral(" · ") + monthName);
         title->setObjectName(QStringLiteral("wrTitle"));
         column->addWidget(title);
-        auto* facts = new FactsCard(QString(), {{t.pick("Qiraja e kontraktuar", "Rent agreed", "Ugovorena zakupnina"), formatMoney(m.agreed)},
+        auto* facts = new FactsCard(QString(), {{t.translate("RentScreen", "Rent agreed"), formatMoney(m.agreed)},
                                                 {withholdingWord(t) + QStringLiteral(" 9 %"), formatMoney(m.withheld)},
-                                                {t.pick("Neto për qiradhënësin", "Net to the landlord", "Neto zakupodavcu"), formatMoney(m.net)},
+                                                {t.translate("RentScreen", "Net to the landlord"), formatMoney(m.net)},
                                                 {QStringLiteral("WR"), formatDate(m.wrDay)}});
         facts->setObjectName(QStringLiteral("wrTotals"));
         column->addWidget(facts);
-        auto* note = styledLabel(t.pick("9 % e mbajtur deklarohet dhe paguhet në ATK me formularin WR deri më 15 të muajit pasues. Qiradhënësi "
-                                        "merr shumën neto.",
-                                        "The 9 % withheld is declared and paid to ATK on the WR form by the 15th of the following month. The "
-                                        "landlord receives the net amount.",
-                                        "Odbijenih 9 % prijavljuje se i plaća PAK-u na obrascu WR do 15. u narednom mesecu. Zakupodavac prima "
-                                        "neto iznos."),
+        auto* note = styledLabel(t.translate("RentScreen", "The 9 % withheld is declared and paid to ATK on the WR form by the 15th of the following month. The "
+                                        "landlord receives the net amount."),
                                  "bodySmall", "muted");
         note->setObjectName(QStringLiteral("wrNote"));
         note->setWordWrap(true);
@@ -239,14 +226,13 @@ QWidget* RentScreen::leaseCard(const RentContract& lease, const AppL10n& t)
     auto* title = styledLabel(lease.description.isEmpty() ? lease.partnerName : lease.description, "titleSmall", nullptr, body);
     title->setWordWrap(true);
     texts->addWidget(title);
-    QStringList line {lease.partnerName, t.pick("Nga", "From", "Od") + QLatin1Char(' ') + formatDate(lease.startsOn)};
+    QStringList line {lease.partnerName, t.translate("RentScreen", "From") + QLatin1Char(' ') + formatDate(lease.startsOn)};
     if (lease.endsOn)
-        line << t.pick("Deri", "To", "Do") + QLatin1Char(' ') + formatDate(*lease.endsOn);
+        line << t.translate("RentScreen", "To") + QLatin1Char(' ') + formatDate(*lease.endsOn);
     line << (lease.withholds ? withholdingWord(t) + QStringLiteral(" 9 %")
-                             : t.pick("Pa tatim në burim (qiradhënës biznes)", "No withholding (business landlord)",
-                                      "Bez odbitka (zakupodavac firma)"));
+                             : t.translate("RentScreen", "No withholding (business landlord)"));
     if (lease.postedThrough)
-        line << t.pick("regjistruar deri", "posted through", "proknjiženo do") + QLatin1Char(' ') + formatMonth(*lease.postedThrough, t.localeName());
+        line << t.translate("RentScreen", "posted through") + QLatin1Char(' ') + formatMonth(*lease.postedThrough, t.localeName());
     auto* details = styledLabel(line.join(QStringLiteral(" · ")), "bodySmall", "muted", body);
     details->setObjectName(QStringLiteral("leaseDetails"));
     details->setWordWrap(true);
@@ -259,7 +245,7 @@ QWidget* RentScreen::leaseCard(const RentContract& lease, const AppL10n& t)
     rent->setAlignment(Qt::AlignRight);
     figures->addWidget(rent);
     if (lease.withholds) {
-        auto* net = styledLabel(t.pick("Neto për qiradhënësin", "Net to the landlord", "Neto zakupodavcu") + QLatin1Char(' ')
+        auto* net = styledLabel(t.translate("RentScreen", "Net to the landlord") + QLatin1Char(' ')
                                     + formatMoney(cents(lease.monthlyRent - lease.withholding())),
                                 "bodySmall", "muted", body);
         net->setObjectName(QStringLiteral("leaseNet"));

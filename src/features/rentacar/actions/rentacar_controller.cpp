@@ -242,9 +242,7 @@ QCoro::Task<std::optional<PosSale>> RentACarController::closeRental(VehicleRenta
         auto reading = storedRental(s.rentals, rental);
         const VehicleRental stored = co_await std::move(reading);
         if (stored.status != RentalStatus::open || stored.invoiceId)
-            fail(s.l10n->pick("Qiraja %1 nuk është e hapur: është mbyllur ose anuluar tashmë.",
-                              "The rental %1 is not open: it was closed or cancelled already.",
-                              "Najam %1 nije otvoren: već je zatvoren ili otkazan.")
+            fail(s.l10n->translate("RentacarController", "The rental %1 is not open: it was closed or cancelled already.")
                      .arg(stored.number));
         RentalChange back;
         back.conditionIn = conditionIn;
@@ -337,9 +335,7 @@ QCoro::Task<std::optional<Invoice>> RentACarController::sellVehicle(FixedAsset v
         const FixedAsset car = stored.value_or(vehicle);
         // A sale stores the car sold with its invoice: a car marked sold has its invoice.
         if (car.isDisposed)
-            fail(s.l10n->pick("Vetura %1 është shitur ose nxjerrë nga përdorimi tashmë; nuk shitet sërish.",
-                              "The car %1 has been sold or disposed of already; it is not sold again.",
-                              "Vozilo %1 je već prodato ili otpisano; ne prodaje se ponovo.")
+            fail(s.l10n->translate("RentacarController", "The car %1 has been sold or disposed of already; it is not sold again.")
                      .arg(car.title()));
 
         // The stored invoices, not a list still loading, so that the number is not given twice.

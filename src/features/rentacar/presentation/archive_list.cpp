@@ -42,13 +42,13 @@ QWidget* cardOf(const AppL10n& t, const vehicle_archive::SoldCar& sold, QWidget*
     text->addWidget(title);
     QStringList facts;
     if (car.soldOn)
-        facts << t.pick("Shitur më %1 te %2", "Sold %1 to %2", "Prodato %1 kupcu %2").arg(formatDate(*car.soldOn), car.soldTo);
-    facts << t.pick("Data e blerjes", "Purchase date", "Datum nabavke") + QLatin1Char(' ') + formatDate(car.purchaseDate)
-          << t.pick("Kostoja", "Cost", "Nabavna vrednost") + QLatin1Char(' ') + formatMoney(car.cost)
-          << t.pick("Akumuluar", "Accumulated", "Akumulirano") + QLatin1Char(' ') + formatMoney(car.accumulated)
-          << t.pick("Vlera kontabël", "Book value", "Knjigovodstvena vrednost") + QLatin1Char(' ') + formatMoney(sold.bookValue)
-          << t.count(sold.rentedDays, {"%1 ditë", "%1 ditë"}, {"%1 day", "%1 days"}, {"%1 dan", "%1 dana", "%1 dana"})
-          << t.pick("Fituar", "Earned", "Zarađeno") + QLatin1Char(' ') + formatMoney(sold.earned);
+        facts << t.translate("ArchiveList", "Sold %1 to %2").arg(formatDate(*car.soldOn), car.soldTo);
+    facts << t.translate("ArchiveList", "Purchase date") + QLatin1Char(' ') + formatDate(car.purchaseDate)
+          << t.translate("ArchiveList", "Cost") + QLatin1Char(' ') + formatMoney(car.cost)
+          << t.translate("ArchiveList", "Accumulated") + QLatin1Char(' ') + formatMoney(car.accumulated)
+          << t.translate("ArchiveList", "Book value") + QLatin1Char(' ') + formatMoney(sold.bookValue)
+          << t.translate("ArchiveList", "%n days", nullptr, sold.rentedDays)
+          << t.translate("ArchiveList", "Earned") + QLatin1Char(' ') + formatMoney(sold.earned);
     auto* factLine = styledLabel(facts.join(QStringLiteral(" · ")), "bodySmall", "muted", body);
     factLine->setObjectName(QStringLiteral("archiveFacts"));
     factLine->setWordWrap(true);
@@ -62,7 +62,7 @@ QWidget* cardOf(const AppL10n& t, const vehicle_archive::SoldCar& sold, QWidget*
     price->setAlignment(Qt::AlignRight);
     figures->addWidget(price);
     const bool gain = sold.result >= -0.005;
-    auto* result = styledLabel(t.pick("Rezultati i shitjes", "Result of the sale", "Rezultat prodaje") + QLatin1Char(' ')
+    auto* result = styledLabel(t.translate("ArchiveList", "Result of the sale") + QLatin1Char(' ')
                                    + signedMoney(sold.result),
                                "bodySmall", gain ? nullptr : "error", body);
     result->setObjectName(QStringLiteral("archiveResult"));
@@ -104,7 +104,7 @@ void ArchiveList::build(WidgetRef& ref)
     }
     QWidget* content = this;
     if (sold.isEmpty()) {
-        auto* empty = new EmptyState(inventoryIcon, l10n->pick("Ende asgjë e shitur", "Nothing sold yet", "Još ništa nije prodato"), QString(),
+        auto* empty = new EmptyState(inventoryIcon, l10n->translate("ArchiveList", "Nothing sold yet"), QString(),
                                      nullptr, content);
         empty->setObjectName(QStringLiteral("archiveEmpty"));
         cards_->addWidget(empty);

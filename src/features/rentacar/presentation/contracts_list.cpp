@@ -105,18 +105,18 @@ QString ContractDelegate::detailsOf(const VehicleRental& r) const
     const AppL10n& t = *l10n_;
     QStringList parts;
     parts << formatDateTime(r.pickedAt) + QStringLiteral(" → ") + formatDateTime(r.returnedAt.value_or(r.dueAt));
-    parts << t.count(r.days(), {"%1 ditë", "%1 ditë"}, {"%1 day", "%1 days"}, {"%1 dan", "%1 dana", "%1 dana"});
-    parts << formatMoney(r.dailyRate) + t.pick("/ditë", "/day", "/dan");
+    parts << t.translate("ContractsList", "%n days", nullptr, r.days());
+    parts << formatMoney(r.dailyRate) + t.translate("ContractsList", "/day");
     if (r.discountPercent > 0)
         parts << QString(QChar(0x2212)) + formatNumber(r.discountPercent, 0) + QStringLiteral(" %");
     if (!r.pickupPlace.isEmpty())
         parts << r.pickupPlace;
     if (r.deposit > 0)
-        parts << t.pick("Depozita", "Deposit", "Depozit") + QLatin1Char(' ') + formatMoney(r.deposit);
+        parts << t.translate("ContractsList", "Deposit") + QLatin1Char(' ') + formatMoney(r.deposit);
     if (r.kmOut && r.kmIn && *r.kmIn >= *r.kmOut)
-        parts << QString::number(*r.kmIn - *r.kmOut) + t.pick(" km të kaluara", " km driven", " km pređeno");
+        parts << QString::number(*r.kmIn - *r.kmOut) + t.translate("ContractsList", " km driven");
     if (r.overKmLimit())
-        parts << QString::number(*r.kmIn - *r.kmOut - *r.kmLimit) + t.pick(" km mbi kufirin", " km over the limit", " km preko limita");
+        parts << QString::number(*r.kmIn - *r.kmOut - *r.kmLimit) + t.translate("ContractsList", " km over the limit");
     return parts.join(QStringLiteral(" · "));
 }
 
@@ -126,9 +126,9 @@ QList<ContractDelegate::Button> ContractDelegate::buttonsOf(const rent_contracts
     const QFontMetrics metrics(fontOf(AppTheme::of(appliedBrightness()).text().labelLarge, 600));
     QList<Button> buttons;
     if (c.rental.status == RentalStatus::reserved && c.car)
-        buttons.append({ContractAction::handOver, t.pick("Dorëzo veturën", "Hand over the car", "Predaj vozilo"), {}, true});
+        buttons.append({ContractAction::handOver, t.translate("ContractsList", "Hand over the car"), {}, true});
     if (c.rental.status == RentalStatus::open && c.car)
-        buttons.append({ContractAction::takeBack, t.pick("Kthe veturën", "Return the car", "Vrati vozilo"), {}, true});
+        buttons.append({ContractAction::takeBack, t.translate("ContractsList", "Return the car"), {}, true});
     buttons.append({ContractAction::print, QString(), {}, c.car.has_value()});
     if (c.rental.isLive())
         buttons.append({ContractAction::more, QString(), {}, true});
@@ -250,8 +250,8 @@ bool ContractDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, con
         for (const Button& b : buttonsOf(contracts->rows()[index.row()], option.rect))
             if (b.text.isEmpty() && b.rect.contains(event->pos())) {
                 const AppL10n& t = *l10n_;
-                QToolTip::showText(event->globalPos(), b.action == ContractAction::print ? t.pick("Kontrata (PDF)", "Contract (PDF)", "Ugovor (PDF)")
-                                                                                         : t.pick("Më shumë", "More", "Više"),
+                QToolTip::showText(event->globalPos(), b.action == ContractAction::print ? t.translate("ContractsList", "Contract (PDF)")
+                                                                                         : t.translate("ContractsList", "More"),
                                    view);
                 return true;
             }
@@ -296,8 +296,8 @@ ContractsList::ContractsList(QWidget* parent)
             auto* menu = new QMenu(this);
             menu->setObjectName(QStringLiteral("contractMenu"));
             menu->setAttribute(Qt::WA_DeleteOnClose);
-            connect(menu->addAction(t.pick("Ndrysho", "Edit", "Izmeni")), &QAction::triggered, this, [this, c] { edit(c); });
-            connect(menu->addAction(t.pick("Anulo kontratën", "Cancel the contract", "Otkaži ugovor")), &QAction::triggered, this,
+            connect(menu->addAction(t.translate("ContractsList", "Edit")), &QAction::triggered, this, [this, c] { edit(c); });
+            connect(menu->addAction(t.translate("ContractsList", "Cancel the contract")), &QAction::triggered, this,
                     [this, c] { cancel(c); });
             menu->popup(at);
             break;
@@ -384,7 +384,7 @@ void ContractsList::build(WidgetRef& ref)
         flow->addWidget(group);
         search_ = new TextFormField(bar_);
         search_->setObjectName(QStringLiteral("contractSearch"));
-        search_->input()->setPlaceholderText(t.pick("Kërko", "Search", "Pretraži"));
+        search_->input()->setPlaceholderText(t.translate("ContractsList", "Search"));
         search_->setFixedWidth(260);
         search_->setText(query_);
         connect(search_, &TextFormField::textEdited, this, [this](const QString& text) {
@@ -395,18 +395,18 @@ void ContractsList::build(WidgetRef& ref)
         column_->insertWidget(0, bar_);
 
         delete empty_;
-        auto* add = new QPushButton(iconOf(eventIcon, AppTheme::of(this).colors().onPrimary, 18), t.pick("Rezervim i ri", "New reservation", "Nova rezervacija"));
+        auto* add = new QPushButton(iconOf(eventIcon, AppTheme::of(this).colors().onPrimary, 18), t.translate("ContractsList", "New reservation"));
         add->setObjectName(QStringLiteral("newReservation"));
         add->setProperty("variant", QStringLiteral("filled"));
         connect(add, &QPushButton::clicked, this, [this] {
             QWidget* context = dialogContextOf(this);
             QCoro::connect(showRentalEditor(context, RentalEditorOpening{std::nullopt, true}), context, [] {});
         });
-        empty_ = new EmptyState(AppIcon::description, t.pick("Ende asnjë kontratë", "No contracts yet", "Još nema ugovora"), QString(), add, this);
+        empty_ = new EmptyState(AppIcon::description, t.translate("ContractsList", "No contracts yet"), QString(), add, this);
         empty_->setObjectName(QStringLiteral("contractsEmpty"));
         column_->addWidget(empty_);
         delete noMatch_;
-        auto* none = styledLabel(t.pick("Ende asnjë kontratë", "No contracts yet", "Još nema ugovora"), "bodySmall", "muted", this);
+        auto* none = styledLabel(t.translate("ContractsList", "No contracts yet"), "bodySmall", "muted", this);
         none->setAlignment(Qt::AlignCenter);
         none->setObjectName(QStringLiteral("noMatch"));
         noMatch_ = none;
@@ -422,10 +422,10 @@ void ContractsList::refresh()
     const AppL10n& t = *l10n_;
     for (QPushButton* segment : segments_) {
         const QString value = segment->property("filter").toString();
-        QString label = value == u"live"       ? t.pick("Të hapura", "Open", "Otvoreni")
-                        : value == u"reserved" ? t.pick("Rezervuar", "Reserved", "Rezervisano")
-                        : value == u"open"     ? t.pick("Jashtë", "Out", "Napolju")
-                                               : t.pick("Mbyllura", "Closed", "Zatvoreni");
+        QString label = value == u"live"       ? t.translate("ContractsList", "Open")
+                        : value == u"reserved" ? t.translate("ContractsList", "Reserved")
+                        : value == u"open"     ? t.translate("ContractsList", "Out")
+                                               : t.translate("ContractsList", "Closed");
         segment->setText(label + QStringLiteral(" · ") + QString::number(rent_contracts::countFor(rentals_, value)));
         segment->setChecked(value == filter_);
     }

@@ -68,9 +68,9 @@ QString CustomerDelegate::identityOf(const rent_customers::Customer& c) const
     const AppL10n& t = *l10n_;
     QStringList parts;
     if (!c.idNumber.isEmpty())
-        parts << t.pick("Nr. personal", "Personal number", "Lični broj") + QLatin1Char(' ') + c.idNumber;
+        parts << t.translate("CustomersPage", "Personal number") + QLatin1Char(' ') + c.idNumber;
     if (!c.licence.isEmpty())
-        parts << t.pick("Nr. i patentë shoferit", "Driver's licence no.", "Broj vozačke dozvole") + QLatin1Char(' ') + c.licence;
+        parts << t.translate("CustomersPage", "Driver's licence no.") + QLatin1Char(' ') + c.licence;
     if (!c.phone.isEmpty())
         parts << c.phone;
     return parts.join(QStringLiteral(" · "));
@@ -79,9 +79,9 @@ QString CustomerDelegate::identityOf(const rent_customers::Customer& c) const
 QString CustomerDelegate::countOf(const rent_customers::Customer& c) const
 {
     const AppL10n& t = *l10n_;
-    QString text = t.count(c.rentals, {"%1 qira", "%1 qira"}, {"%1 rental", "%1 rentals"}, {"%1 najam", "%1 najma", "%1 najmova"});
+    QString text = t.translate("CustomersPage", "%n rentals", nullptr, c.rentals);
     if (c.latest)
-        text += QStringLiteral(" · ") + t.pick("E fundit ", "Last ", "Poslednji ") + formatDate(*c.latest);
+        text += QStringLiteral(" · ") + t.translate("CustomersPage", "Last ") + formatDate(*c.latest);
     return text;
 }
 
@@ -209,9 +209,9 @@ void CustomersPage::build(WidgetRef& ref)
             });
             column_->insertWidget(0, search_);
         }
-        search_->input()->setPlaceholderText(t.pick("Kërko", "Search", "Pretraži"));
+        search_->input()->setPlaceholderText(t.translate("CustomersPage", "Search"));
         delete empty_;
-        empty_ = new EmptyState(AppIcon::people, t.pick("Ende asnjë klient", "No customers yet", "Još nema klijenata"), QString(), nullptr, this);
+        empty_ = new EmptyState(AppIcon::people, t.translate("CustomersPage", "No customers yet"), QString(), nullptr, this);
         empty_->setObjectName(QStringLiteral("customersEmpty"));
         column_->addWidget(empty_);
     }

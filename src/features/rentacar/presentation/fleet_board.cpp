@@ -24,13 +24,11 @@ constexpr int gap = 12;
 
 QWidget* emptyFleet(const AppL10n& t, QWidget* parent)
 {
-    auto* add = new QPushButton(iconOf(AppIcon::add, AppTheme::of(parent).colors().onPrimary, 18), t.pick("Veturë e re", "New vehicle", "Novo vozilo"));
+    auto* add = new QPushButton(iconOf(AppIcon::add, AppTheme::of(parent).colors().onPrimary, 18), t.translate("FleetBoard", "New vehicle"));
     add->setObjectName(QStringLiteral("newVehicle"));
     add->setProperty("variant", QStringLiteral("filled"));
-    auto* empty = new EmptyState(carIcon, t.pick("Ende asnjë veturë", "No vehicles yet", "Još nema vozila"),
-                                 t.pick("Shto veturën e parë, pastaj klasën dhe çmimin e listës.",
-                                        "Add the first car, then set its class and list price.",
-                                        "Dodajte prvo vozilo, zatim klasu i cenu iz cenovnika."),
+    auto* empty = new EmptyState(carIcon, t.translate("FleetBoard", "No vehicles yet"),
+                                 t.translate("FleetBoard", "Add the first car, then set its class and list price."),
                                  add, parent);
     empty->setObjectName(QStringLiteral("emptyFleet"));
     QObject::connect(add, &QPushButton::clicked, empty, [empty] {

@@ -448,10 +448,8 @@ void RentCalendar::build(WidgetRef& ref)
     column->setSpacing(12);
     column_->addWidget(content_);
     if (fleet.isEmpty()) {
-        auto* empty = new EmptyState(AppIcon::calendar, t.pick("Ende asnjë veturë", "No vehicles yet", "Još nema vozila"),
-                                     t.pick("Shto veturën e parë, pastaj klasën dhe çmimin e listës.",
-                                            "Add the first car, then set its class and list price.",
-                                            "Dodajte prvo vozilo, zatim klasu i cenu iz cenovnika."),
+        auto* empty = new EmptyState(AppIcon::calendar, t.translate("RentCalendar", "No vehicles yet"),
+                                     t.translate("RentCalendar", "Add the first car, then set its class and list price."),
                                      nullptr, content_);
         empty->setObjectName(QStringLiteral("calendarEmpty"));
         column->addWidget(empty);
@@ -467,7 +465,7 @@ void RentCalendar::build(WidgetRef& ref)
     stepRow->setSpacing(4);
     auto* previous = new QPushButton(iconOf(AppIcon::chevronLeft, c.onSurface, 20), QString(), steps);
     previous->setObjectName(QStringLiteral("previousWeek"));
-    auto* todayButton = new QPushButton(t.pick("Sot", "Today", "Danas"), steps);
+    auto* todayButton = new QPushButton(t.translate("RentCalendar", "Today"), steps);
     todayButton->setObjectName(QStringLiteral("today"));
     auto* next = new QPushButton(iconOf(AppIcon::chevronRight, c.onSurface, 20), QString(), steps);
     next->setObjectName(QStringLiteral("nextWeek"));
@@ -490,7 +488,7 @@ void RentCalendar::build(WidgetRef& ref)
     spanRow->setContentsMargins(0, 0, 0, 0);
     spanRow->setSpacing(4);
     for (int days : {14, 21, 35}) {
-        auto* segment = new QPushButton(t.count(days, {"%1 ditë", "%1 ditë"}, {"%1 day", "%1 days"}, {"%1 dan", "%1 dana", "%1 dana"}), spans);
+        auto* segment = new QPushButton(t.translate("RentCalendar", "%n days", nullptr, days), spans);
         segment->setObjectName(QStringLiteral("span-%1").arg(days));
         segment->setProperty("variant", QStringLiteral("segment"));
         segment->setCheckable(true);
@@ -505,17 +503,15 @@ void RentCalendar::build(WidgetRef& ref)
     auto* legendRow = new QHBoxLayout(legend);
     legendRow->setContentsMargins(0, 0, 0, 0);
     legendRow->setSpacing(12);
-    legendRow->addWidget(swatch(t.pick("Rezervuar", "Reserved", "Rezervisano"), QColor(), amber, legend));
-    legendRow->addWidget(swatch(t.pick("Jashtë", "Out", "Napolju"), amber, QColor(), legend));
-    legendRow->addWidget(swatch(t.pick("Vonesë", "Overdue", "Kašnjenje"), c.error, QColor(), legend));
-    legendRow->addWidget(swatch(t.pick("Mbyllura", "Closed", "Zatvoreni"), c.surfaceContainerHighest, QColor(), legend));
-    legendRow->addWidget(swatch(t.pick("Në servis", "In service", "Na servisu"), withAlpha(serviceOrange, 0.7), QColor(), legend));
+    legendRow->addWidget(swatch(t.translate("RentCalendar", "Reserved"), QColor(), amber, legend));
+    legendRow->addWidget(swatch(t.translate("RentCalendar", "Out"), amber, QColor(), legend));
+    legendRow->addWidget(swatch(t.translate("RentCalendar", "Overdue"), c.error, QColor(), legend));
+    legendRow->addWidget(swatch(t.translate("RentCalendar", "Closed"), c.surfaceContainerHighest, QColor(), legend));
+    legendRow->addWidget(swatch(t.translate("RentCalendar", "In service"), withAlpha(serviceOrange, 0.7), QColor(), legend));
     flow->addWidget(legend);
     column->addWidget(bar);
 
-    auto* hint = styledLabel(t.pick("Kliko një ditë të lirë për rezervim; kliko shiritin për kontratën.",
-                                    "Tap a free day to reserve; tap a bar to open the contract.",
-                                    "Dodirnite slobodan dan za rezervaciju; dodirnite traku za ugovor."),
+    auto* hint = styledLabel(t.translate("RentCalendar", "Tap a free day to reserve; tap a bar to open the contract."),
                              "bodySmall", "muted", content_);
     hint->setObjectName(QStringLiteral("calendarHint"));
     hint->setWordWrap(true);

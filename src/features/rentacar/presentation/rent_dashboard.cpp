@@ -134,14 +134,14 @@ void RentSummaryStrip::build(WidgetRef& ref)
     const QList<VehicleRental> rentals = ref.watch(rentalsStreamProvider).valueOr({});
     const RentSummary s = RentSummary::of(assets, rentals, ref.read(clockProvider)->now());
     qDeleteAll(tiles_);
-    tiles_ = {tile("tileFree", carIcon, t.pick("Të lira", "Free", "Slobodna"), QString::number(s.free), {}, false, this),
-              tile("tileRented", keyIcon, t.pick("Me qira", "Rented", "Iznajmljena"), QString::number(s.rented), {}, false, this),
-              tile("tileOverdue", AppIcon::warning, t.pick("Vonesë", "Overdue", "Kašnjenje"), QString::number(s.overdue), {}, s.overdue >= 1, this),
-              tile("tileToday", todayIcon, t.pick("Sot", "Today", "Danas"), QString::number(s.today), {}, false, this),
-              tile("tileUtilization", chartIcon, t.pick("Shfrytëzimi", "Utilization", "Iskorišćenost"),
+    tiles_ = {tile("tileFree", carIcon, t.translate("RentDashboard", "Free"), QString::number(s.free), {}, false, this),
+              tile("tileRented", keyIcon, t.translate("RentDashboard", "Rented"), QString::number(s.rented), {}, false, this),
+              tile("tileOverdue", AppIcon::warning, t.translate("RentDashboard", "Overdue"), QString::number(s.overdue), {}, s.overdue >= 1, this),
+              tile("tileToday", todayIcon, t.translate("RentDashboard", "Today"), QString::number(s.today), {}, false, this),
+              tile("tileUtilization", chartIcon, t.translate("RentDashboard", "Utilization"),
                    QString::number(s.utilizationPercent) + QStringLiteral(" %"), {}, false, this),
-              tile("tileMonth", AppIcon::euro, t.pick("Këtë muaj", "This month", "Ovog meseca"), formatMoney(s.thisMonth),
-                   t.pick("muajin e kaluar %1", "last month %1", "prošlog meseca %1").arg(formatMoney(s.lastMonth)), false, this)};
+              tile("tileMonth", AppIcon::euro, t.translate("RentDashboard", "This month"), formatMoney(s.thisMonth),
+                   t.translate("RentDashboard", "last month %1").arg(formatMoney(s.lastMonth)), false, this)};
     arrange();
 }
 
@@ -214,9 +214,7 @@ void RentDashboard::build(WidgetRef& ref)
         auto* glyph = new QLabel(banner);
         glyph->setPixmap(iconOf(AppIcon::warning, colors.onErrorContainer, 20).pixmap(20, 20));
         row->addWidget(glyph);
-        auto* text = new QLabel(t.count(overdue, {"%1 veturë nuk është kthyer në kohë", "%1 vetura nuk janë kthyer në kohë"},
-                                        {"%1 car is not back on time", "%1 cars are not back on time"},
-                                        {"%1 vozilo nije vraćeno na vreme", "%1 vozila nisu vraćena na vreme", "%1 vozila nisu vraćena na vreme"}),
+        auto* text = new QLabel(t.translate("RentDashboard", "%n cars are not back on time", nullptr, overdue),
                                 banner);
         text->setObjectName(QStringLiteral("overdueText"));
         text->setStyleSheet(QStringLiteral("color: %1; font-weight: 600;").arg(colors.onErrorContainer.name()));
@@ -231,14 +229,14 @@ void RentDashboard::build(WidgetRef& ref)
     auto* calendarColumn = new QVBoxLayout(calendarBody);
     calendarColumn->setContentsMargins(0, 0, 0, 0);
     calendarColumn->setSpacing(8);
-    auto* more = new QPushButton(t.pick("Më shumë", "More", "Više"), calendarBody);
+    auto* more = new QPushButton(t.translate("RentDashboard", "More"), calendarBody);
     more->setObjectName(QStringLiteral("calendarMore"));
     more->setProperty("variant", QStringLiteral("text"));
     connect(more, &QPushButton::clicked, this, [this] {
         if (onOpenCalendar_)
             onOpenCalendar_();
     });
-    calendarColumn->addWidget(new SectionTitle(t.pick("Kalendari", "Calendar", "Kalendar"), more, calendarBody));
+    calendarColumn->addWidget(new SectionTitle(t.translate("RentDashboard", "Calendar"), more, calendarBody));
     calendarColumn->addWidget(compactTimeline(fleet, rentals, now, l10n, calendarBody));
     auto* calendarCard = new AppCard(calendarBody, content_);
     calendarCard->setObjectName(QStringLiteral("calendarCard"));
@@ -251,10 +249,10 @@ void RentDashboard::build(WidgetRef& ref)
         std::function<bool(const FleetStatus&)> holds;
     };
     const QList<Group> groups{
-        {"groupOverdue", AppIcon::warning, t.pick("Vonesë", "Overdue", "Kašnjenje"), [](const FleetStatus& s) { return s.isOverdue(); }},
-        {"groupHandovers", keyIcon, t.pick("Dorëzime sot", "Handovers today", "Predaje danas"), [](const FleetStatus& s) { return s.handoverToday(); }},
-        {"groupReturns", returnIcon, t.pick("Kthime sot", "Returns today", "Povraćaji danas"), [](const FleetStatus& s) { return s.dueToday(); }},
-        {"groupFree", AppIcon::checkCircle, t.pick("Të lira", "Free", "Slobodna"), [](const FleetStatus& s) { return s.state() == VehicleState::free; }},
+        {"groupOverdue", AppIcon::warning, t.translate("RentDashboard", "Overdue"), [](const FleetStatus& s) { return s.isOverdue(); }},
+        {"groupHandovers", keyIcon, t.translate("RentDashboard", "Handovers today"), [](const FleetStatus& s) { return s.handoverToday(); }},
+        {"groupReturns", returnIcon, t.translate("RentDashboard", "Returns today"), [](const FleetStatus& s) { return s.dueToday(); }},
+        {"groupFree", AppIcon::checkCircle, t.translate("RentDashboard", "Free"), [](const FleetStatus& s) { return s.state() == VehicleState::free; }},
     };
     for (const Group& g : groups) {
         QList<FleetStatus> held;

@@ -109,35 +109,33 @@ HandoverForm::HandoverForm(VehicleRental rental, FixedAsset car, QDateTime now, 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
-    header(t.pick("Dorëzo veturën", "Hand over the car", "Predaj vozilo") + QStringLiteral(" · ") + car.title(), rental, column, this);
-    auto* note = styledLabel(t.pick("Vetura del tani: km, karburanti dhe gjendja në dorëzim shkojnë në kontratë.",
-                                    "The car goes out now: km, fuel and condition at handover go on the contract.",
-                                    "Vozilo izlazi sada: km, gorivo i stanje pri predaji idu u ugovor."),
+    header(t.translate("RentDialogs", "Hand over the car") + QStringLiteral(" · ") + car.title(), rental, column, this);
+    auto* note = styledLabel(t.translate("RentDialogs", "The car goes out now: km, fuel and condition at handover go on the contract."),
                              "bodyMedium", "muted", this);
     note->setWordWrap(true);
     column->addWidget(note);
-    time_ = dateTimeField(t.pick("Dorëzimi", "Handover", "Preuzimanje"), [this](const QDateTime& at) {
+    time_ = dateTimeField(t.translate("RentDialogs", "Handover"), [this](const QDateTime& at) {
         at_ = at;
         time_->setValue(at);
     }, at_, this);
     time_->setObjectName(QStringLiteral("handoverTime"));
     column->addWidget(time_);
-    km_ = textFormField("kmOut", t.pick("Km në dorëzim", "Km at handover", "Km pri preuzimanju"), this);
+    km_ = textFormField("kmOut", t.translate("RentDialogs", "Km at handover"), this);
     const std::optional<int> km = rental.kmOut ? rental.kmOut : car.odometer;
     km_->setText(km ? QString::number(*km) : QString());
-    auto* fuel = choiceField(t.pick("Karburanti në dorëzim", "Fuel at handover", "Gorivo pri preuzimanju"), [this](const QString& level) {
+    auto* fuel = choiceField(t.translate("RentDialogs", "Fuel at handover"), [this](const QString& level) {
         fuel_ = level;
     }, fuelLevels(), fuel_, this);
     fuel->setObjectName(QStringLiteral("fuelOut"));
-    deposit_ = amountFormField("deposit", t.pick("Depozita", "Deposit", "Depozit"), this);
+    deposit_ = amountFormField("deposit", t.translate("RentDialogs", "Deposit"), this);
     deposit_->setText(formatNumber(rental.deposit));
     column->addLayout(rowOf({km_, fuel, deposit_}));
     condition_ = twoLineField("conditionOut", this);
     condition_->setPlainText(rental.conditionOut);
-    column->addWidget(labelled(t.pick("Gjendja dhe pajisjet në dorëzim", "Condition and equipment at handover", "Stanje i oprema pri preuzimanju"),
+    column->addWidget(labelled(t.translate("RentDialogs", "Condition and equipment at handover"),
                                condition_, this));
 
-    const ActionRow actions = addActionRow(column, this, t, t.pick("Ruaj dhe printo kontratën", "Save and print the contract", "Sačuvaj i štampaj ugovor"));
+    const ActionRow actions = addActionRow(column, this, t, t.translate("RentDialogs", "Save and print the contract"));
     auto* cancel = actions.cancel;
     save_ = actions.proceed;
     save_->setObjectName(QStringLiteral("save"));
@@ -183,33 +181,32 @@ RentalReturnForm::RentalReturnForm(VehicleRental rental, FixedAsset car, QDateTi
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(10);
-    header(t.pick("Kthe veturën", "Return the car", "Vrati vozilo") + QStringLiteral(" · ") + car.title(), rental_, outer, this);
+    header(t.translate("RentDialogs", "Return the car") + QStringLiteral(" · ") + car.title(), rental_, outer, this);
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 12, 0);
     column->setSpacing(10);
 
-    time_ = dateTimeField(t.pick("Kthyer", "Returned", "Vraćeno"), [this](const QDateTime& at) {
+    time_ = dateTimeField(t.translate("RentDialogs", "Returned"), [this](const QDateTime& at) {
         at_ = at;
         time_->setValue(at);
         refresh();
     }, at_, this);
     time_->setObjectName(QStringLiteral("returnTime"));
-    km_ = textFormField("kmIn", t.pick("Km në kthim", "Km at return", "Km pri povratku"), this);
+    km_ = textFormField("kmIn", t.translate("RentDialogs", "Km at return"), this);
     if (rental_.kmOut)
-        km_->setHint(t.pick("Km në dorëzim %1", "Km at handover %1", "Km pri preuzimanju %1").arg(*rental_.kmOut));
+        km_->setHint(t.translate("RentDialogs", "Km at handover %1").arg(*rental_.kmOut));
     connect(km_, &TextFormField::textEdited, this, [this] { refresh(); });
-    auto* fuel = choiceField(t.pick("Karburanti në kthim", "Fuel at return", "Gorivo pri povratku"), [this](const QString& level) {
+    auto* fuel = choiceField(t.translate("RentDialogs", "Fuel at return"), [this](const QString& level) {
         fuel_ = level;
     }, fuelLevels(), fuel_, this);
     fuel->setObjectName(QStringLiteral("fuelIn"));
     column->addLayout(rowOf({time_, km_, fuel}));
     condition_ = twoLineField("conditionIn", this);
-    column->addWidget(labelled(t.pick("Gjendja në kthim", "Condition at return", "Stanje pri povratku"), condition_, this));
-    extras_ = amountFormField("extras", t.pick("Shtesat", "Extras", "Dodaci"), this);
+    column->addWidget(labelled(t.translate("RentDialogs", "Condition at return"), condition_, this));
+    extras_ = amountFormField("extras", t.translate("RentDialogs", "Extras"), this);
     extras_->setText(formatNumber(0));
-    extrasNote_ = textFormField("extrasNote", t.pick("Për çka janë shtesat (karburant, dëme, vonesë)", "What the extras are for (fuel, damage, delay)",
-                                                 "Za šta su dodaci (gorivo, šteta, kašnjenje)"),
+    extrasNote_ = textFormField("extrasNote", t.translate("RentDialogs", "What the extras are for (fuel, damage, delay)"),
                             this);
     for (TextFormField* field : {extras_, extrasNote_})
         connect(field, &TextFormField::textEdited, this, [this] { refresh(); });
@@ -226,8 +223,8 @@ RentalReturnForm::RentalReturnForm(VehicleRental rental, FixedAsset car, QDateTi
 
     auto* methods = new QHBoxLayout;
     methods->setSpacing(4);
-    cash_ = button("paymentCash", t.pick("Para të gatshme", "Cash", "Gotovina"), "segment", this);
-    card_ = button("paymentCard", t.pick("Kartelë", "Card", "Kartica"), "segment", this);
+    cash_ = button("paymentCash", t.translate("RentDialogs", "Cash"), "segment", this);
+    card_ = button("paymentCard", t.translate("RentDialogs", "Card"), "segment", this);
     for (QPushButton* segment : {cash_, card_}) {
         segment->setCheckable(true);
         methods->addWidget(segment, 1);
@@ -252,7 +249,7 @@ RentalReturnForm::RentalReturnForm(VehicleRental rental, FixedAsset car, QDateTi
     outer->addWidget(formScroll(body, this), 1);
 
     const ActionRow actions = addActionRow(outer, this, t,
-                                           t.pick("Mbyll kontratën dhe lësho kuponin", "Close the contract and issue the coupon", "Zatvori ugovor i izdaj račun"));
+                                           t.translate("RentDialogs", "Close the contract and issue the coupon"));
     auto* cancel = actions.cancel;
     closeButton_ = actions.proceed;
     closeButton_->setObjectName(QStringLiteral("save"));
@@ -297,7 +294,7 @@ void RentalReturnForm::refresh()
     card_->setChecked(payment_ == u"card");
     overLimit_->setVisible(r.overKmLimit());
     if (r.overKmLimit())
-        overLimit_->setText(t.pick("%1 km mbi kufirin", "%1 km over the limit", "%1 km preko limita").arg(*r.kmIn - *r.kmOut - *r.kmLimit));
+        overLimit_->setText(t.translate("RentDialogs", "%1 km over the limit").arg(*r.kmIn - *r.kmOut - *r.kmLimit));
 
     if (preview_) {
         // Never the sender of what refreshes: freed at once, so no stale copy is found meanwhile.
@@ -315,29 +312,22 @@ void RentalReturnForm::refresh()
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(6);
     lines->addWidget(infoLine(AppIcon::receipt,
-                              t.pick("Shkruhet faturë shitjeje e paguar prej %1 (%2 × %3, plus shtesat).",
-                                     "A paid sales invoice is written for %1 (%2 × %3, plus extras).",
-                                     "Piše se plaćena faktura od %1 (%2 × %3, plus dodaci).")
+                              t.translate("RentDialogs", "A paid sales invoice is written for %1 (%2 × %3, plus extras).")
                                   .arg(formatMoney(r.total()),
-                                       t.count(r.days(), {"%1 ditë", "%1 ditë"}, {"%1 day", "%1 days"}, {"%1 dan", "%1 dana", "%1 dana"}),
+                                       t.translate("RentDialogs", "%n days", nullptr, r.days()),
                                        formatMoney(r.dailyRate)),
                               "infoInvoice", info_));
     if (fiscalDevice_)
         lines->addWidget(infoLine(qrIcon,
-                                  t.pick("Kuponi fiskal shkon te ATK: biznesi ka pajisje fiskale.",
-                                         "The fiscal coupon goes to ATK: the business has a fiscal device.",
-                                         "Fiskalni račun ide u PAK: firma ima fiskalni uređaj."),
+                                  t.translate("RentDialogs", "The fiscal coupon goes to ATK: the business has a fiscal device."),
                                   "infoFiscal", info_));
     if (r.deposit > 0)
         lines->addWidget(infoLine(walletIcon,
-                                  t.pick("Depozita prej %1 i kthehet klientit.", "The deposit of %1 goes back to the customer.",
-                                         "Depozit od %1 vraća se klijentu.")
+                                  t.translate("RentDialogs", "The deposit of %1 goes back to the customer.")
                                       .arg(formatMoney(r.deposit)),
                                   "infoDeposit", info_));
     lines->addWidget(infoLine(carIcon,
-                              t.pick("Vetura është sërish e lirë; koha e kthimit shënohet në librin e kontratave.",
-                                     "The car is free again; the return time goes into the contract book.",
-                                     "Vozilo je ponovo slobodno; vreme povratka upisuje se u knjigu ugovora."),
+                              t.translate("RentDialogs", "The car is free again; the return time goes into the contract book."),
                               "infoFree", info_));
     infoSlot_->addWidget(info_);
 }
@@ -353,16 +343,12 @@ QString closedRentalMessage(const AppL10n& t, const QString& number, const PosSa
     // The sale is stored before its receipt is asked for, so a failed receipt is no lost sale:
     // saying otherwise would lead to selling the rental twice.
     if (sale.error)
-        return t.pick("Kontrata %1 u mbyll; shitja u ruajt, por kuponi fiskal dështoi: %2",
-                      "Contract %1 closed; the sale is saved, but the fiscal receipt failed: %2",
-                      "Ugovor %1 zatvoren; prodaja je sačuvana, ali fiskalni račun nije izdat: %2")
+        return t.translate("RentDialogs", "Contract %1 closed; the sale is saved, but the fiscal receipt failed: %2")
             .arg(number, *sale.error);
     if (!sale.couponId)
-        return t.pick("Kontrata %1 u mbyll; shitja është në libra, pa pajisje fiskale.",
-                      "Contract %1 closed; the sale is in the books, no fiscal device.",
-                      "Ugovor %1 zatvoren; prodaja je u knjigama, bez fiskalnog uređaja.")
+        return t.translate("RentDialogs", "Contract %1 closed; the sale is in the books, no fiscal device.")
             .arg(number);
-    return t.pick("Kontrata %1 u mbyll, kuponi %2.", "Contract %1 closed, coupon %2.", "Ugovor %1 zatvoren, račun %2.").arg(number, *sale.couponId);
+    return t.translate("RentDialogs", "Contract %1 closed, coupon %2.").arg(number, *sale.couponId);
 }
 
 // ---- opening them

@@ -119,11 +119,11 @@ ChoiceField* idChoice(const QString& label, const QList<std::pair<QString, QStri
 
 QString kindText(const AppL10n& t, PriceRuleKind kind)
 {
-    return kind == PriceRuleKind::discount ? t.pick("Zbritje në %", "Discount in %", "Popust u %")
-                                           : t.pick("Çmim sezonal", "Seasonal price", "Sezonska cena");
+    return kind == PriceRuleKind::discount ? t.translate("RentSettingsPage", "Discount in %")
+                                           : t.translate("RentSettingsPage", "Seasonal price");
 }
 
-QString allVehicles(const AppL10n& t) { return t.pick("Të gjitha veturat", "All vehicles", "Sva vozila"); }
+QString allVehicles(const AppL10n& t) { return t.translate("RentSettingsPage", "All vehicles"); }
 
 // The subtitle of a stored rule: "Discount in %: 10 % · VW Golf · 01-123-KS · Min. days 7 · 01.06.2026 – 31.08.2026".
 QString ruleLineOf(const AppL10n& t, const PriceRule& rule, const QList<FixedAsset>& cars)
@@ -132,7 +132,7 @@ QString ruleLineOf(const AppL10n& t, const PriceRule& rule, const QList<FixedAss
     if (rule.kind == PriceRuleKind::discount)
         parts << kindText(t, rule.kind) + QStringLiteral(": ") + formatNumber(rule.percentOff, 0) + QStringLiteral(" %");
     else
-        parts << kindText(t, rule.kind) + QStringLiteral(": ") + formatMoney(rule.dailyRate) + t.pick("/ditë", "/day", "/dan");
+        parts << kindText(t, rule.kind) + QStringLiteral(": ") + formatMoney(rule.dailyRate) + t.translate("RentSettingsPage", "/day");
     if (!rule.vehicleId.isEmpty()) {
         // A sold or deleted car is no longer listed: its id still says which car the rule was for.
         const auto car = std::find_if(cars.begin(), cars.end(), [&](const FixedAsset& c) { return c.id == rule.vehicleId; });
@@ -141,7 +141,7 @@ QString ruleLineOf(const AppL10n& t, const PriceRule& rule, const QList<FixedAss
         parts << (rule.vehicleClass.isEmpty() ? allVehicles(t) : rule.vehicleClass);
     }
     if (rule.minDays > 1)
-        parts << t.pick("Min. ditë", "Min. days", "Min. dana") + QLatin1Char(' ') + QString::number(rule.minDays);
+        parts << t.translate("RentSettingsPage", "Min. days") + QLatin1Char(' ') + QString::number(rule.minDays);
     if (rule.from || rule.to)
         parts << (rule.from ? formatDate(*rule.from) : QString()) + QStringLiteral(" – ") + (rule.to ? formatDate(*rule.to) : QString());
     return parts.join(QStringLiteral(" · "));
@@ -279,10 +279,9 @@ AppCard* RentSettingsPage::defaultsCard(const AppL10n& t)
 {
     auto* defaults = new QHBoxLayout;
     defaults->setSpacing(12);
-    deposit_ = textField("deposit", t.pick("Depozita standarde", "Standard deposit", "Standardni depozit"), depositText_, this, true);
+    deposit_ = textField("deposit", t.translate("RentSettingsPage", "Standard deposit"), depositText_, this, true);
     deposit_->addUnit(QStringLiteral("€"));
-    km_ = textField("kmPerDay", t.pick("Km të përfshira në ditë (0 = pa kufi)", "Km included per day (0 = unlimited)",
-                                       "Uključeni km po danu (0 = bez limita)"),
+    km_ = textField("kmPerDay", t.translate("RentSettingsPage", "Km included per day (0 = unlimited)"),
                     kmText_, this, true);
     connect(deposit_, &TextFormField::textEdited, this, [this](const QString& text) { depositText_ = text; });
     connect(km_, &TextFormField::textEdited, this, [this](const QString& text) { kmText_ = text; });
@@ -292,14 +291,14 @@ AppCard* RentSettingsPage::defaultsCard(const AppL10n& t)
     connect(km_, &TextFormField::submitted, this, [this] {
         change([text = kmText_](RentSettings s) { return withKmPerDay(std::move(s), text); });
     });
-    auto* saveDefaults = tonalButton("saveDefaults", t.pick("Ruaj", "Save", "Sačuvaj"), this);
+    auto* saveDefaults = tonalButton("saveDefaults", t.translate("RentSettingsPage", "Save"), this);
     connect(saveDefaults, &QPushButton::clicked, this, [this] {
         change([deposit = depositText_, km = kmText_](RentSettings s) { return withDefaults(std::move(s), deposit, km); });
     });
     defaults->addWidget(deposit_, 1, Qt::AlignBottom);
     defaults->addWidget(km_, 1, Qt::AlignBottom);
     defaults->addWidget(saveDefaults, 0, Qt::AlignBottom);
-    return cardOf("settingsCard", t.pick("Cilësimet", "Settings", "Podešavanja"), boxOf(defaults), this);
+    return cardOf("settingsCard", t.translate("RentSettingsPage", "Settings"), boxOf(defaults), this);
 }
 
 // Locations: the chips, then the field that adds one.
@@ -307,8 +306,7 @@ AppCard* RentSettingsPage::locationsCard(const AppL10n& t)
 {
     auto* places = new QVBoxLayout;
     places->setSpacing(10);
-    noLocations_ = styledLabel(t.pick("Ende asnjë lokacion: përdoret qyteti i kompanisë.", "No locations yet: the company's city is used.",
-                                      "Još nema lokacija: koristi se grad firme."),
+    noLocations_ = styledLabel(t.translate("RentSettingsPage", "No locations yet: the company's city is used."),
                                "bodySmall", "muted", this);
     noLocations_->setObjectName(QStringLiteral("noLocations"));
     noLocations_->setWordWrap(true);
@@ -319,7 +317,7 @@ AppCard* RentSettingsPage::locationsCard(const AppL10n& t)
     places->addWidget(locations_);
     auto* addPlace = new QHBoxLayout;
     addPlace->setSpacing(8);
-    location_ = textField("locationInput", t.pick("Shto lokacion", "Add location", "Dodaj lokaciju"), locationText_, this);
+    location_ = textField("locationInput", t.translate("RentSettingsPage", "Add location"), locationText_, this);
     connect(location_, &TextFormField::textEdited, this, [this](const QString& text) { locationText_ = text; });
     const auto addLocation = [this] {
         const std::optional<RentSettings> next = withLocation(base(), locationText_);
@@ -331,12 +329,12 @@ AppCard* RentSettingsPage::locationsCard(const AppL10n& t)
     };
     connect(location_, &TextFormField::submitted, this, addLocation);
     auto* addLocationButton = tonalButton("addLocation", QString(), this, AppIcon::add);
-    addLocationButton->setToolTip(t.pick("Shto lokacion", "Add location", "Dodaj lokaciju"));
+    addLocationButton->setToolTip(t.translate("RentSettingsPage", "Add location"));
     connect(addLocationButton, &QPushButton::clicked, this, addLocation);
     addPlace->addWidget(location_, 1, Qt::AlignBottom);
     addPlace->addWidget(addLocationButton, 0, Qt::AlignBottom);
     places->addLayout(addPlace);
-    return cardOf("locationsCard", t.pick("Lokacionet", "Locations", "Lokacije"), boxOf(places), this);
+    return cardOf("locationsCard", t.translate("RentSettingsPage", "Locations"), boxOf(places), this);
 }
 
 // Extras: the rows, then the form of a new one.
@@ -344,7 +342,7 @@ AppCard* RentSettingsPage::extrasCard(const AppL10n& t)
 {
     auto* extrasBox = new QVBoxLayout;
     extrasBox->setSpacing(10);
-    noExtras_ = styledLabel(t.pick("Ende asnjë shtesë.", "No extras yet.", "Još nema dodataka."), "bodySmall", "muted", this);
+    noExtras_ = styledLabel(t.translate("RentSettingsPage", "No extras yet."), "bodySmall", "muted", this);
     noExtras_->setObjectName(QStringLiteral("noExtras"));
     extrasBox->addWidget(noExtras_);
     extras_ = new QVBoxLayout;
@@ -352,9 +350,9 @@ AppCard* RentSettingsPage::extrasCard(const AppL10n& t)
     extrasBox->addLayout(extras_);
     auto* addExtraRow = new QHBoxLayout;
     addExtraRow->setSpacing(8);
-    extraNameField_ = textField("extraName", t.pick("Shto shtesë", "Add extra", "Dodaj dodatak"), extraName_, this);
+    extraNameField_ = textField("extraName", t.translate("RentSettingsPage", "Add extra"), extraName_, this);
     connect(extraNameField_, &TextFormField::textEdited, this, [this](const QString& text) { extraName_ = text; });
-    extraPriceField_ = textField("extraPrice", t.pick("Çmimi ditor", "Price per day", "Cena po danu"), extraPrice_, this, true);
+    extraPriceField_ = textField("extraPrice", t.translate("RentSettingsPage", "Price per day"), extraPrice_, this, true);
     extraPriceField_->addUnit(QStringLiteral("€"));
     connect(extraPriceField_, &TextFormField::textEdited, this, [this](const QString& text) { extraPrice_ = text; });
     perDay_ = new QPushButton(this);
@@ -367,7 +365,7 @@ AppCard* RentSettingsPage::extrasCard(const AppL10n& t)
         refreshExtras();
     });
     auto* addExtra = tonalButton("addExtra", QString(), this, AppIcon::add);
-    addExtra->setToolTip(t.pick("Shto shtesë", "Add extra", "Dodaj dodatak"));
+    addExtra->setToolTip(t.translate("RentSettingsPage", "Add extra"));
     const auto addExtraNow = [this] {
         const std::optional<RentSettings> next = withExtra(base(), extraName_, extraPrice_, extraPerDay_);
         if (!working_ || !next)
@@ -391,7 +389,7 @@ AppCard* RentSettingsPage::extrasCard(const AppL10n& t)
     extraActions->addStretch(1);
     extraActions->addWidget(addExtra);
     extrasBox->addLayout(extraActions);
-    return cardOf("extrasCard", t.pick("Shtesat", "Extras", "Dodaci"), boxOf(extrasBox), this);
+    return cardOf("extrasCard", t.translate("RentSettingsPage", "Extras"), boxOf(extrasBox), this);
 }
 
 // Price rules: the hint, the rules, then the form of a new rule.
@@ -399,17 +397,12 @@ AppCard* RentSettingsPage::rulesCard(const AppL10n& t)
 {
     auto* rulesBox = new QVBoxLayout;
     rulesBox->setSpacing(10);
-    auto* hint = styledLabel(t.pick("Rregullat për një veturë kanë përparësi ndaj atyre për klasë, dhe ato ndaj rregullave për të gjitha "
-                                    "veturat. Zbritjet kërkojnë minimum ditësh; çmimet sezonale kërkojnë periudhë.",
-                                    "Rules for one car beat rules for a class, which beat rules for all cars. Discounts need a minimum "
-                                    "of days; seasonal prices need a period.",
-                                    "Pravila za jedno vozilo imaju prednost nad pravilima za klasu, a ona nad pravilima za sva vozila. "
-                                    "Popusti traže minimum dana; sezonske cene traže period."),
+    auto* hint = styledLabel(t.translate("RentSettingsPage", "Rules for one car beat rules for a class, which beat rules for all cars. Discounts need a minimum "
+                                    "of days; seasonal prices need a period."),
                              "bodySmall", "muted", this);
     hint->setWordWrap(true);
     rulesBox->addWidget(hint);
-    noRules_ = styledLabel(t.pick("Ende asnjë rregull: çdo veturë shkon me çmimin e listës.", "No rules yet: every car goes at its list price.",
-                                  "Još nema pravila: svako vozilo ide po cenovniku."),
+    noRules_ = styledLabel(t.translate("RentSettingsPage", "No rules yet: every car goes at its list price."),
                            "bodySmall", "muted", this);
     noRules_->setObjectName(QStringLiteral("noRules"));
     noRules_->setWordWrap(true);
@@ -421,12 +414,12 @@ AppCard* RentSettingsPage::rulesCard(const AppL10n& t)
     divider->setFixedHeight(1);
     divider->setStyleSheet(QStringLiteral("background: %1;").arg(AppTheme::of(this).colors().outlineVariant.name()));
     rulesBox->addWidget(divider);
-    rulesBox->addWidget(styledLabel(t.pick("Shto rregull", "Add rule", "Dodaj pravilo"), "labelLarge", nullptr, this));
+    rulesBox->addWidget(styledLabel(t.translate("RentSettingsPage", "Add rule"), "labelLarge", nullptr, this));
 
-    ruleName_ = textField("ruleName", t.pick("Emri", "Name", "Naziv"), rule_.name, this);
-    ruleName_->input()->setPlaceholderText(QStringLiteral("p.sh. Vera 2027"));
+    ruleName_ = textField("ruleName", t.translate("RentSettingsPage", "Name"), rule_.name, this);
+    ruleName_->input()->setPlaceholderText(t.translate("RentSettingsPage", "e.g. Summer 2027"));
     connect(ruleName_, &TextFormField::textEdited, this, [this](const QString& text) { rule_.name = text; });
-    ruleKind_ = choiceField(t.pick("Lloji", "Kind", "Vrsta"), {}, {kindText(t, PriceRuleKind::discount), kindText(t, PriceRuleKind::seasonal)},
+    ruleKind_ = choiceField(t.translate("RentSettingsPage", "Kind"), {}, {kindText(t, PriceRuleKind::discount), kindText(t, PriceRuleKind::seasonal)},
                             kindText(t, rule_.kind), this);
     ruleKind_->setObjectName(QStringLiteral("ruleKind"));
     connect(ruleKind_->combo(), &QComboBox::activated, this, [this](int index) {
@@ -452,22 +445,22 @@ AppCard* RentSettingsPage::rulesCard(const AppL10n& t)
     firstRow->addWidget(carSlot, 1, Qt::AlignTop);
     rulesBox->addLayout(firstRow);
 
-    ruleFrom_ = dateField(t.pick("E vlefshme nga", "Valid from", "Važi od"), [this](std::optional<QDate> day) { rule_.from = day; }, rule_.from,
+    ruleFrom_ = dateField(t.translate("RentSettingsPage", "Valid from"), [this](std::optional<QDate> day) { rule_.from = day; }, rule_.from,
                           this, true);
     ruleFrom_->setObjectName(QStringLiteral("ruleFrom"));
-    ruleTo_ = dateField(t.pick("E vlefshme deri", "Valid to", "Važi do"), [this](std::optional<QDate> day) { rule_.to = day; }, rule_.to,
+    ruleTo_ = dateField(t.translate("RentSettingsPage", "Valid to"), [this](std::optional<QDate> day) { rule_.to = day; }, rule_.to,
                         this, true);
     ruleTo_->setObjectName(QStringLiteral("ruleTo"));
-    ruleMinDays_ = textField("ruleMinDays", t.pick("Min. ditë", "Min. days", "Min. dana"), rule_.minDaysText, this, true);
+    ruleMinDays_ = textField("ruleMinDays", t.translate("RentSettingsPage", "Min. days"), rule_.minDaysText, this, true);
     connect(ruleMinDays_, &TextFormField::textEdited, this, [this](const QString& text) { rule_.minDaysText = text; });
-    rulePercent_ = textField("rulePercent", t.pick("Zbritja (%)", "Discount (%)", "Popust (%)"), rule_.percentText, this, true);
+    rulePercent_ = textField("rulePercent", t.translate("RentSettingsPage", "Discount (%)"), rule_.percentText, this, true);
     connect(rulePercent_, &TextFormField::textEdited, this, [this](const QString& text) { rule_.percentText = text; });
-    rulePrice_ = textField("rulePrice", t.pick("Çmimi ditor", "Price per day", "Cena po danu"), rule_.priceText, this, true);
+    rulePrice_ = textField("rulePrice", t.translate("RentSettingsPage", "Price per day"), rule_.priceText, this, true);
     rulePrice_->addUnit(QStringLiteral("€"));
     connect(rulePrice_, &TextFormField::textEdited, this, [this](const QString& text) { rule_.priceText = text; });
     rulePercent_->setVisible(rule_.kind == PriceRuleKind::discount);
     rulePrice_->setVisible(rule_.kind == PriceRuleKind::seasonal);
-    auto* addRule = tonalButton("addRule", t.pick("Shto rregull", "Add rule", "Dodaj pravilo"), this, AppIcon::add);
+    auto* addRule = tonalButton("addRule", t.translate("RentSettingsPage", "Add rule"), this, AppIcon::add);
     const auto addRuleNow = [this] {
         const std::optional<RentSettings> next = withRule(base(), rule_);
         if (!working_ || !next)
@@ -488,7 +481,7 @@ AppCard* RentSettingsPage::rulesCard(const AppL10n& t)
     secondRow->addWidget(rulePrice_, 1, Qt::AlignTop);
     secondRow->addWidget(addRule, 0, Qt::AlignVCenter);
     rulesBox->addLayout(secondRow);
-    return cardOf("rulesCard", t.pick("Rregullat e çmimeve", "Price rules", "Pravila cena"), boxOf(rulesBox), this);
+    return cardOf("rulesCard", t.translate("RentSettingsPage", "Price rules"), boxOf(rulesBox), this);
 }
 
 // Test quote: the car and the period, then the price the rules give.
@@ -503,12 +496,12 @@ AppCard* RentSettingsPage::testQuoteCard(const AppL10n& t)
     new QVBoxLayout(testCarSlot);
     testCarSlot->layout()->setContentsMargins(0, 0, 0, 0);
     testCarField_ = nullptr;
-    testHandoverField_ = dateTimeField(t.pick("Dorëzimi", "Handover", "Preuzimanje"), [this](const QDateTime& at) {
+    testHandoverField_ = dateTimeField(t.translate("RentSettingsPage", "Handover"), [this](const QDateTime& at) {
         testHandover_ = at;
         refreshQuote();
     }, testHandover_, this);
     testHandoverField_->setObjectName(QStringLiteral("testHandover"));
-    testReturnField_ = dateTimeField(t.pick("Kthimi i caktuar", "Agreed return", "Dogovoreni povratak"), [this](const QDateTime& at) {
+    testReturnField_ = dateTimeField(t.translate("RentSettingsPage", "Agreed return"), [this](const QDateTime& at) {
         testReturn_ = at;
         refreshQuote();
     }, testReturn_, this);
@@ -520,7 +513,7 @@ AppCard* RentSettingsPage::testQuoteCard(const AppL10n& t)
     quote_ = new QVBoxLayout;
     quote_->setSpacing(6);
     testBox->addLayout(quote_);
-    return cardOf("testQuoteCard", t.pick("Llogaritje prove", "Test quote", "Probni obračun"), boxOf(testBox), this);
+    return cardOf("testQuoteCard", t.translate("RentSettingsPage", "Test quote"), boxOf(testBox), this);
 }
 
 void RentSettingsPage::placeCards()
@@ -584,7 +577,7 @@ void RentSettingsPage::refreshLocations()
         auto* name = styledLabel(places[i], "labelLarge", nullptr, chip);
         name->setObjectName(QStringLiteral("locationName"));
         row->addWidget(name);
-        QToolButton* remove = iconButton("removeLocation", AppIcon::close, t.pick("Hiqe", "Remove", "Ukloni"), chip);
+        QToolButton* remove = iconButton("removeLocation", AppIcon::close, t.translate("RentSettingsPage", "Remove"), chip);
         remove->setIconSize(QSize(16, 16));
         connect(remove, &QToolButton::clicked, this, [this, i] { change([i](RentSettings s) { return withoutLocation(std::move(s), i); }); });
         row->addWidget(remove);
@@ -595,8 +588,8 @@ void RentSettingsPage::refreshLocations()
 void RentSettingsPage::refreshExtras()
 {
     const AppL10n& t = *l10n_;
-    const QString perDay = t.pick("Për ditë", "Per day", "Po danu");
-    const QString once = t.pick("Një herë për kontratë", "Once per contract", "Jednom po ugovoru");
+    const QString perDay = t.translate("RentSettingsPage", "Per day");
+    const QString once = t.translate("RentSettingsPage", "Once per contract");
     perDay_->setText(extraPerDay_ ? perDay : once);
     perDay_->setChecked(extraPerDay_);
     clearLayout(extras_);
@@ -617,7 +610,7 @@ void RentSettingsPage::refreshExtras()
         price->setObjectName(QStringLiteral("extraLine"));
         text->addWidget(price);
         line->addLayout(text, 1);
-        QToolButton* remove = iconButton("removeExtra", AppIcon::delete_, t.pick("Fshije", "Delete", "Obriši"), row);
+        QToolButton* remove = iconButton("removeExtra", AppIcon::delete_, t.translate("RentSettingsPage", "Delete"), row);
         connect(remove, &QToolButton::clicked, this, [this, i] { change([i](RentSettings s) { return withoutExtra(std::move(s), i); }); });
         line->addWidget(remove, 0, Qt::AlignVCenter);
         extras_->addWidget(row);
@@ -651,7 +644,7 @@ void RentSettingsPage::refreshRules()
         subtitle->setWordWrap(true);
         text->addWidget(subtitle);
         line->addLayout(text, 1);
-        QToolButton* remove = iconButton("removeRule", AppIcon::delete_, t.pick("Fshije", "Delete", "Obriši"), row);
+        QToolButton* remove = iconButton("removeRule", AppIcon::delete_, t.translate("RentSettingsPage", "Delete"), row);
         connect(remove, &QToolButton::clicked, this, [this, i] { change([i](RentSettings s) { return withoutRule(std::move(s), i); }); });
         line->addWidget(remove, 0, Qt::AlignVCenter);
         rules_->addWidget(row);
@@ -685,17 +678,17 @@ void RentSettingsPage::refreshRuleChoices()
         findChild<QWidget*>(QLatin1String(slot))->layout()->addWidget(field);
     };
     replace(ruleClass_, "ruleClass", "ruleClassSlot", classes, [&] {
-        return idChoice(t.pick("Klasa", "Class", "Klasa"), classes, rule_.vehicleClass, [this](const QString& id) { rule_.vehicleClass = id; },
+        return idChoice(t.translate("RentSettingsPage", "Class"), classes, rule_.vehicleClass, [this](const QString& id) { rule_.vehicleClass = id; },
                         this);
     });
     replace(ruleCar_, "ruleVehicle", "ruleVehicleSlot", cars, [&] {
-        return idChoice(t.pick("Vetura", "Vehicle", "Vozilo"), cars, rule_.vehicleId, [this](const QString& id) { rule_.vehicleId = id; }, this);
+        return idChoice(t.translate("RentSettingsPage", "Vehicle"), cars, rule_.vehicleId, [this](const QString& id) { rule_.vehicleId = id; }, this);
     });
     const QString shownCar = std::any_of(cars_.begin(), cars_.end(), [&](const FixedAsset& c) { return c.id == testCar_; })
                                  ? testCar_
                                  : (cars_.isEmpty() ? QString() : cars_.first().id);
     replace(testCarField_, "testVehicle", "testVehicleSlot", testCars, [&] {
-        return idChoice(t.pick("Vetura", "Vehicle", "Vozilo"), testCars, shownCar, [this](const QString& id) {
+        return idChoice(t.translate("RentSettingsPage", "Vehicle"), testCars, shownCar, [this](const QString& id) {
             testCar_ = id;
             refreshQuote();
         }, this);
@@ -724,7 +717,7 @@ void RentSettingsPage::refreshQuote()
     shown.paymentMethod = QStringLiteral("cash");
     quote_->addWidget(quoteBox(*l10n_, shown, this));
     if (!q.seasonalRule.isEmpty()) {
-        auto* rate = styledLabel(l10n_->pick("Çmimi: ", "Rate: ", "Cena: ") + q.seasonalRule, "bodySmall", nullptr, this);
+        auto* rate = styledLabel(l10n_->translate("RentSettingsPage", "Rate: ") + q.seasonalRule, "bodySmall", nullptr, this);
         rate->setObjectName(QStringLiteral("testRate"));
         quote_->addWidget(rate);
     }

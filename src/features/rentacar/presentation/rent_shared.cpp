@@ -45,10 +45,10 @@ QWidget* quoteBox(const AppL10n& t, const VehicleRental& rental, QWidget* parent
     column->setContentsMargins(14, 12, 14, 12);
     column->setSpacing(6);
     const int days = rental.days();
-    column->addWidget(sumLine(t.count(days, {"%1 ditë × ", "%1 ditë × "}, {"%1 day × ", "%1 days × "}, {"%1 dan × ", "%1 dana × ", "%1 dana × "}) + formatMoney(rental.dailyRate),
+    column->addWidget(sumLine(t.translate("RentShared", "%n days × ", nullptr, days) + formatMoney(rental.dailyRate),
                               formatMoney(rental.rentalAmount()), box));
     if (rental.discountPercent > 0) {
-        QString label = t.pick("Zbritja %1 %", "Discount %1 %", "Popust %1 %").arg(formatNumber(rental.discountPercent, 0));
+        QString label = t.translate("RentShared", "Discount %1 %").arg(formatNumber(rental.discountPercent, 0));
         if (!rental.discountNote.isEmpty())
             label += QStringLiteral(" · ") + rental.discountNote;
         column->addWidget(sumLine(label, QStringLiteral("−") + formatMoney(rental.discount()), box));
@@ -56,7 +56,7 @@ QWidget* quoteBox(const AppL10n& t, const VehicleRental& rental, QWidget* parent
     for (const ExtraLine& line : rental.extrasItems)
         column->addWidget(sumLine(line.name, formatMoney(line.amount), box));
     if (rental.extras > 0) {
-        const QString label = rental.extrasNote.isEmpty() ? t.pick("Shtesat", "Extras", "Dodaci") : rental.extrasNote;
+        const QString label = rental.extrasNote.isEmpty() ? t.translate("RentShared", "Extras") : rental.extrasNote;
         column->addWidget(sumLine(label, formatMoney(rental.extras), box));
     }
     auto* divider = new QFrame(box);
@@ -64,7 +64,7 @@ QWidget* quoteBox(const AppL10n& t, const VehicleRental& rental, QWidget* parent
     divider->setFixedHeight(1);
     divider->setStyleSheet(QStringLiteral("background: %1;").arg(c.outlineVariant.name()));
     column->addWidget(divider);
-    column->addWidget(sumLine(t.pick("Gjithsej", "Total", "Ukupno"), formatMoney(rental.total()), box, true));
+    column->addWidget(sumLine(t.translate("RentShared", "Total"), formatMoney(rental.total()), box, true));
     return box;
 }
 

@@ -41,25 +41,24 @@ struct TabInfo {
     RentTab tab;
     const char* key;
     AppIcon icon;
-    const char* sq;
-    const char* en;
-    const char* sr;
+    // The English source text in the catalogues.
+    const char* text;
 };
 
 const TabInfo tabs[] = {
-    {RentTab::dashboard, "dashboard", dashboardIcon, "Paneli", "Dashboard", "Panel"},
-    {RentTab::calendar, "calendar", AppIcon::calendar, "Kalendari", "Calendar", "Kalendar"},
-    {RentTab::fleet, "fleet", carIcon, "Veturat", "Fleet", "Vozila"},
-    {RentTab::contracts, "contracts", AppIcon::description, "Kontratat", "Contracts", "Ugovori"},
-    {RentTab::customers, "customers", AppIcon::people, "Klientët", "Customers", "Klijenti"},
-    {RentTab::reports, "reports", chartIcon, "Raportet", "Reports", "Izveštaji"},
-    {RentTab::settings, "settings", settingsIcon, "Cilësimet", "Settings", "Podešavanja"},
-    {RentTab::archive, "archive", archiveIcon, "Arkivi", "Archive", "Arhiva"},
+    {RentTab::dashboard, "dashboard", dashboardIcon, QT_TRANSLATE_NOOP("RentacarScreen", "Dashboard")},
+    {RentTab::calendar, "calendar", AppIcon::calendar, QT_TRANSLATE_NOOP("RentacarScreen", "Calendar")},
+    {RentTab::fleet, "fleet", carIcon, QT_TRANSLATE_NOOP("RentacarScreen", "Fleet")},
+    {RentTab::contracts, "contracts", AppIcon::description, QT_TRANSLATE_NOOP("RentacarScreen", "Contracts")},
+    {RentTab::customers, "customers", AppIcon::people, QT_TRANSLATE_NOOP("RentacarScreen", "Customers")},
+    {RentTab::reports, "reports", chartIcon, QT_TRANSLATE_NOOP("RentacarScreen", "Reports")},
+    {RentTab::settings, "settings", settingsIcon, QT_TRANSLATE_NOOP("RentacarScreen", "Settings")},
+    {RentTab::archive, "archive", archiveIcon, QT_TRANSLATE_NOOP("RentacarScreen", "Archive")},
 };
 
 QString labelOf(const AppL10n& t, const TabInfo& info)
 {
-    return t.pick(QString::fromUtf8(info.sq), QString::fromUtf8(info.en), QString::fromUtf8(info.sr));
+    return t.translate("RentacarScreen", info.text);
 }
 
 void launch(QCoro::Task<> task, QWidget* context)
@@ -107,7 +106,7 @@ RentLawCard::RentLawCard(const AppL10n& t, QWidget* parent)
     auto* head = new QHBoxLayout;
     head->setSpacing(10);
     head->addWidget(new AppPill(QStringLiteral("LIGJI"), PillTone::accent, gavelIcon, body));
-    auto* title = styledLabel(t.pick("Çka kërkon ligji", "What the law asks", "Šta zakon traži"), "titleSmall", nullptr, body);
+    auto* title = styledLabel(t.translate("RentacarScreen", "What the law asks"), "titleSmall", nullptr, body);
     title->setObjectName(QStringLiteral("lawTitle"));
     head->addWidget(title, 1);
     column->addLayout(head);
@@ -168,15 +167,14 @@ void RentACarScreen::build(WidgetRef& ref)
     const AppL10n& t = *l10n;
 
     delete header_;
-    auto* newVehicle = headerButton("newVehicle", t.pick("Veturë e re", "New vehicle", "Novo vozilo"), AppIcon::add, false, this);
+    auto* newVehicle = headerButton("newVehicle", t.translate("RentacarScreen", "New vehicle"), AppIcon::add, false, this);
     connect(newVehicle, &QPushButton::clicked, this, [this] { launch(showVehicleEditor(this), this); });
-    auto* reserve = headerButton("reserve", t.pick("Rezervo", "Reserve", "Rezerviši"), AppIcon::calendar, false, this);
+    auto* reserve = headerButton("reserve", t.translate("RentacarScreen", "Reserve"), AppIcon::calendar, false, this);
     connect(reserve, &QPushButton::clicked, this, [this] { launch(showRentalEditor(this, RentalEditorOpening{std::nullopt, true}), this); });
-    auto* rentOut = headerButton("rentOut", t.pick("Jep me qira", "Rent out", "Iznajmi"), keyIcon, true, this);
+    auto* rentOut = headerButton("rentOut", t.translate("RentacarScreen", "Rent out"), keyIcon, true, this);
     connect(rentOut, &QPushButton::clicked, this, [this] { launch(showRentalEditor(this, RentalEditorOpening{std::nullopt, false}), this); });
     header_ = new PageHeader(QStringLiteral("Rent a Car"),
-                             t.pick("Flota, kontratat dhe kuponi fiskal për çdo qira.", "The fleet, the contracts and a fiscal coupon for every rental.",
-                                    "Vozni park, ugovori i fiskalni račun za svaki najam."),
+                             t.translate("RentacarScreen", "The fleet, the contracts and a fiscal coupon for every rental."),
                              {}, {newVehicle, reserve, rentOut});
     column_->insertWidget(0, header_);
 

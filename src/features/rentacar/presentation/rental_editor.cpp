@@ -87,7 +87,7 @@ void RentalEditor::buildForm()
     addCustomer(column, t, validators);
     addExtras(column, t);
     addHandover(column, t);
-    note_ = textFormField("note", t.pick("Shënim", "Note", "Napomena"), this);
+    note_ = textFormField("note", t.translate("RentalEditor", "Note"), this);
     column->addWidget(note_);
 
     previewSlot_ = new QVBoxLayout;
@@ -116,9 +116,9 @@ void RentalEditor::addModeSegments(QVBoxLayout* column, const AppL10n& t)
 {
     auto* modes = new QHBoxLayout;
     modes->setSpacing(4);
-    reserveSegment_ = new QPushButton(t.pick("Rezervo", "Reserve", "Rezerviši"), this);
+    reserveSegment_ = new QPushButton(t.translate("RentalEditor", "Reserve"), this);
     reserveSegment_->setObjectName(QStringLiteral("modeReserve"));
-    handOverSegment_ = new QPushButton(t.pick("Dorëzo tani", "Hand over now", "Predaj sada"), this);
+    handOverSegment_ = new QPushButton(t.translate("RentalEditor", "Hand over now"), this);
     handOverSegment_->setObjectName(QStringLiteral("modeHandOver"));
     for (QPushButton* segment : {reserveSegment_, handOverSegment_}) {
         segment->setProperty("variant", QStringLiteral("segment"));
@@ -138,7 +138,7 @@ void RentalEditor::addVehicle(QVBoxLayout* column, const AppL10n& t, const Valid
     auto* carLayout = new QVBoxLayout(carColumn);
     carLayout->setContentsMargins(0, 0, 0, 0);
     carLayout->setSpacing(6);
-    carLayout->addWidget(styledLabel(t.pick("Vetura", "Vehicle", "Vozilo"), "labelLarge", "muted", carColumn));
+    carLayout->addWidget(styledLabel(t.translate("RentalEditor", "Vehicle"), "labelLarge", "muted", carColumn));
     car_ = new QComboBox(carColumn);
     car_->setObjectName(QStringLiteral("vehicle"));
     car_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -147,7 +147,7 @@ void RentalEditor::addVehicle(QVBoxLayout* column, const AppL10n& t, const Valid
         QString entry = car.title();
         if (!car.vehicleClass.isEmpty())
             entry += QStringLiteral(" · ") + car.vehicleClass;
-        entry += QStringLiteral(" · ") + formatMoney(car.dailyRate) + t.pick("/ditë", "/day", "/dan");
+        entry += QStringLiteral(" · ") + formatMoney(car.dailyRate) + t.translate("RentalEditor", "/day");
         car_->addItem(entry, car.id);
     }
     car_->setCurrentIndex(-1);
@@ -157,7 +157,7 @@ void RentalEditor::addVehicle(QVBoxLayout* column, const AppL10n& t, const Valid
     carError_->setObjectName(QStringLiteral("vehicleError"));
     carError_->hide();
     carLayout->addWidget(carError_);
-    price_ = amountFormField("pricePerDay", t.pick("Çmimi ditor", "Price per day", "Cena po danu"), this);
+    price_ = amountFormField("pricePerDay", t.translate("RentalEditor", "Price per day"), this);
     price_->setCheck([validators](const QString& text) {
         if (const auto missing = validators.required(text))
             return missing;
@@ -183,17 +183,17 @@ void RentalEditor::addPeriod(QVBoxLayout* column, const AppL10n& t)
     clash_->hide();
     column->addWidget(clash_);
 
-    pickupField_ = dateTimeField(t.pick("Dorëzimi", "Handover", "Preuzimanje"), [this](const QDateTime& at) { movePickup(at); }, {}, this);
+    pickupField_ = dateTimeField(t.translate("RentalEditor", "Handover"), [this](const QDateTime& at) { movePickup(at); }, {}, this);
     pickupField_->setObjectName(QStringLiteral("pickup"));
-    dueField_ = dateTimeField(t.pick("Kthimi i caktuar", "Agreed return", "Dogovoreni povratak"), [this](const QDateTime& at) { moveDue(at); },
+    dueField_ = dateTimeField(t.translate("RentalEditor", "Agreed return"), [this](const QDateTime& at) { moveDue(at); },
                               {}, this);
     dueField_->setObjectName(QStringLiteral("due"));
     column->addLayout(rowOf({pickupField_, dueField_}));
-    pickupPlaceField_ = choiceField(t.pick("Vendi i dorëzimit", "Pickup place", "Mesto preuzimanja"), [this](const QString& place) {
+    pickupPlaceField_ = choiceField(t.translate("RentalEditor", "Pickup place"), [this](const QString& place) {
         pickupPlace_ = place;
     }, {}, {}, this);
     pickupPlaceField_->setObjectName(QStringLiteral("pickupPlace"));
-    returnPlaceField_ = choiceField(t.pick("Vendi i kthimit", "Return place", "Mesto povratka"), [this](const QString& place) {
+    returnPlaceField_ = choiceField(t.translate("RentalEditor", "Return place"), [this](const QString& place) {
         returnPlace_ = place;
     }, {}, {}, this);
     returnPlaceField_->setObjectName(QStringLiteral("returnPlace"));
@@ -207,14 +207,14 @@ void RentalEditor::addCustomer(QVBoxLayout* column, const AppL10n& t, const Vali
     picker_->setObjectName(QStringLiteral("customer"));
     column->addWidget(picker_);
 
-    name_ = textFormField("customerName", t.pick("Klienti (shoferi)", "Customer (driver)", "Klijent (vozač)"), this);
+    name_ = textFormField("customerName", t.translate("RentalEditor", "Customer (driver)"), this);
     name_->setCheck([validators](const QString& text) { return validators.required(text); });
-    idNumber_ = textFormField("idNumber", t.pick("Nr. personal", "Personal number", "Lični broj"), this);
+    idNumber_ = textFormField("idNumber", t.translate("RentalEditor", "Personal number"), this);
     column->addLayout(rowOf({name_, idNumber_}));
-    licence_ = textFormField("driverLicense", t.pick("Nr. i patentë shoferit", "Driver's licence no.", "Broj vozačke dozvole"), this);
-    phone_ = textFormField("phone", t.pick("Telefoni", "Phone", "Telefon"), this);
+    licence_ = textFormField("driverLicense", t.translate("RentalEditor", "Driver's licence no."), this);
+    phone_ = textFormField("phone", t.translate("RentalEditor", "Phone"), this);
     column->addLayout(rowOf({licence_, phone_}));
-    secondDriver_ = textFormField("secondDriver", t.pick("Shofer i dytë", "Second driver", "Drugi vozač"), this);
+    secondDriver_ = textFormField("secondDriver", t.translate("RentalEditor", "Second driver"), this);
     column->addWidget(secondDriver_);
 }
 
@@ -228,7 +228,7 @@ void RentalEditor::addExtras(QVBoxLayout* column, const AppL10n& t)
         for (const RentExtra& extra : settings_.extras) {
             QString label = extra.name + QStringLiteral(" · ") + formatMoney(extra.price);
             if (extra.perDay)
-                label += t.pick("/ditë", "/day", "/dan");
+                label += t.translate("RentalEditor", "/day");
             auto* chip = new QPushButton(label, chips);
             chip->setObjectName(QStringLiteral("extra-") + extra.name);
             chip->setProperty("variant", QStringLiteral("chip"));
@@ -250,11 +250,11 @@ void RentalEditor::addExtras(QVBoxLayout* column, const AppL10n& t)
 // The figures at handover and the car's condition and equipment.
 void RentalEditor::addHandover(QVBoxLayout* column, const AppL10n& t)
 {
-    deposit_ = amountFormField("deposit", t.pick("Depozita", "Deposit", "Depozit"), this);
+    deposit_ = amountFormField("deposit", t.translate("RentalEditor", "Deposit"), this);
     connect(deposit_, &TextFormField::textEdited, this, [this] { refresh(); });
-    kmLimit_ = textFormField("kmLimit", t.pick("Kufiri i km (bosh = pa kufi)", "Km limit (empty = unlimited)", "Limit km (prazno = bez limita)"), this);
-    kmOut_ = textFormField("kmOut", t.pick("Km në dorëzim", "Km at handover", "Km pri preuzimanju"), this);
-    fuelField_ = choiceField(t.pick("Karburanti në dorëzim", "Fuel at handover", "Gorivo pri preuzimanju"), [this](const QString& fuel) {
+    kmLimit_ = textFormField("kmLimit", t.translate("RentalEditor", "Km limit (empty = unlimited)"), this);
+    kmOut_ = textFormField("kmOut", t.translate("RentalEditor", "Km at handover"), this);
+    fuelField_ = choiceField(t.translate("RentalEditor", "Fuel at handover"), [this](const QString& fuel) {
         fuel_ = fuel;
     }, fuelLevels(), {}, this);
     fuelField_->setObjectName(QStringLiteral("fuelOut"));
@@ -266,12 +266,11 @@ void RentalEditor::addHandover(QVBoxLayout* column, const AppL10n& t)
     auto* handover = new QVBoxLayout(handoverPart_);
     handover->setContentsMargins(0, 0, 0, 0);
     handover->setSpacing(6);
-    handover->addWidget(styledLabel(t.pick("Gjendja dhe pajisjet në dorëzim", "Condition and equipment at handover",
-                                           "Stanje i oprema pri preuzimanju"),
+    handover->addWidget(styledLabel(t.translate("RentalEditor", "Condition and equipment at handover"),
                                     "labelLarge", "muted", handoverPart_));
     condition_ = twoLineField("conditionOut", handoverPart_);
     handover->addWidget(condition_);
-    abroadRow_ = new AppToggleRow(t.pick("Lejohet jashtë Kosovës", "May leave Kosovo", "Dozvoljen izlazak iz Kosova"), QString(), false,
+    abroadRow_ = new AppToggleRow(t.translate("RentalEditor", "May leave Kosovo"), QString(), false,
                                   [this](bool on) {
                                       abroad_ = on;
                                       abroadRow_->setValue(on);
@@ -287,7 +286,7 @@ void RentalEditor::addActions(QVBoxLayout* outer, const AppL10n& t)
 {
     auto* actions = new QHBoxLayout;
     actions->addStretch(1);
-    auto* cancel = new QPushButton(t.pick("Anulo", "Cancel", "Otkaži"), this);
+    auto* cancel = new QPushButton(t.translate("RentalEditor", "Cancel"), this);
     cancel->setObjectName(QStringLiteral("cancel"));
     cancel->setProperty("variant", QStringLiteral("text"));
     cancel->setAutoDefault(false);
@@ -493,7 +492,7 @@ void RentalEditor::refresh()
     if (edited_)
         title_->setText(edited_->number);
     else
-        title_->setText(reserve_ ? t.pick("Rezervim i ri", "New reservation", "Nova rezervacija") : t.pick("Jep me qira", "Rent out", "Iznajmi"));
+        title_->setText(reserve_ ? t.translate("RentalEditor", "New reservation") : t.translate("RentalEditor", "Rent out"));
     reserveSegment_->setChecked(reserve_);
     handOverSegment_->setChecked(!reserve_);
     const bool modeLocked = edited_ && edited_->status == RentalStatus::open;
@@ -506,15 +505,15 @@ void RentalEditor::refresh()
     handoverPart_->setVisible(!reserve_);
 
     const std::optional<RentQuote> q = quote();
-    price_->setHint(q && !q->seasonalRule.isEmpty() ? t.pick("Çmimi: %1", "Rate: %1", "Cena: %1").arg(q->seasonalRule) : QString());
+    price_->setHint(q && !q->seasonalRule.isEmpty() ? t.translate("RentalEditor", "Rate: %1").arg(q->seasonalRule) : QString());
 
     const std::optional<VehicleRental> taken = clash();
     clash_->setVisible(taken.has_value());
     if (taken)
-        clash_->setText(t.pick("Kjo veturë është e zënë me kontratën %1.", "This car is out on contract %1.", "Ovo vozilo je zauzeto ugovorom %1.")
+        clash_->setText(t.translate("RentalEditor", "This car is out on contract %1.")
                             .arg(taken->number));
-    saveButton_->setText(reserve_ ? t.pick("Ruaj rezervimin", "Save the reservation", "Sačuvaj rezervaciju")
-                                  : t.pick("Ruaj dhe printo kontratën", "Save and print the contract", "Sačuvaj i štampaj ugovor"));
+    saveButton_->setText(reserve_ ? t.translate("RentalEditor", "Save the reservation")
+                                  : t.translate("RentalEditor", "Save and print the contract"));
     saveButton_->setEnabled(!taken && !saving_);
 
     if (preview_) {
@@ -578,7 +577,7 @@ void RentalEditor::save()
     if (saving_ || clash())
         return;
     const bool carChosen = car().has_value();
-    carError_->setText(l10n_->pick("E detyrueshme", "Required", "Obavezno"));
+    carError_->setText(l10n_->translate("RentalEditor", "Required"));
     carError_->setVisible(!carChosen);
     const bool customerChosen = picker_->validate();
     const bool fieldsValid = validateAll({price_, name_, licence_});

@@ -33,16 +33,16 @@ AppL10nLike labelsOf(const AppL10n& t, QDate month)
 {
     const QString shown = formatMonth(month, t.localeName());
     return AppL10nLike {
-        t.pick("Raportet", "Reports", "Izveštaji") + QStringLiteral(" · ") + shown,
-        t.pick("Shfrytëzimi", "Utilization", "Iskorišćenost"),
-        t.pick("Vetura", "Vehicle", "Vozilo"),
-        t.pick("Ditë me qira", "Rented days", "Dani u najmu"),
-        t.pick("Shfrytëzimi", "Utilization", "Iskorišćenost"),
-        t.pick("Të hyrat", "Revenue", "Prihod"),
+        t.translate("ReportsPage", "Reports") + QStringLiteral(" · ") + shown,
+        t.translate("ReportsPage", "Utilization"),
+        t.translate("ReportsPage", "Vehicle"),
+        t.translate("ReportsPage", "Rented days"),
+        t.translate("ReportsPage", "Utilization"),
+        t.translate("ReportsPage", "Revenue"),
         QStringLiteral("Km"),
-        t.pick("Zhvlerësimi", "Depreciation", "Amortizacija"),
-        t.pick("Rezultati", "Result", "Rezultat"),
-        t.pick("Gjithsej", "Totals", "Ukupno"),
+        t.translate("ReportsPage", "Depreciation"),
+        t.translate("ReportsPage", "Result"),
+        t.translate("ReportsPage", "Totals"),
     };
 }
 
@@ -120,7 +120,7 @@ void ReportsPage::rebuildTexts(const AppL10n& t)
     auto* inside = new QVBoxLayout(section_);
     inside->setContentsMargins(0, 0, 0, 0);
     inside->setSpacing(8);
-    sectionTitle_ = new SectionTitle(t.pick("Shfrytëzimi", "Utilization", "Iskorišćenost"), nullptr, section_);
+    sectionTitle_ = new SectionTitle(t.translate("ReportsPage", "Utilization"), nullptr, section_);
     inside->addWidget(sectionTitle_);
     grid_ = new ReportGrid(table_, {}, section_);
     grid_->setObjectName(QStringLiteral("reportGrid"));
@@ -137,7 +137,7 @@ void ReportsPage::rebuildTexts(const AppL10n& t)
     column_->insertWidget(1, section_);
 
     delete empty_;
-    empty_ = new EmptyState(barChartIcon, t.pick("Ende asnjë veturë", "No vehicles yet", "Još nema vozila"), QString(), nullptr, this);
+    empty_ = new EmptyState(barChartIcon, t.translate("ReportsPage", "No vehicles yet"), QString(), nullptr, this);
     empty_->setObjectName(QStringLiteral("reportsEmpty"));
     column_->insertWidget(2, empty_);
 }
@@ -159,7 +159,7 @@ QCoro::Task<> ReportsPage::save(QPointer<ReportsPage> page, ReportTable table, Q
         co_await std::move(saving);
     } catch (...) {
         if (page)
-            showSnackBar(page, l10n->pick("Skedari nuk u ruajt dot. ", "The file could not be saved. ", "Datoteka nije sačuvana. ")
+            showSnackBar(page, l10n->translate("ReportsPage", "The file could not be saved. ")
                                    + errorMessageOf(std::current_exception()));
     }
 }

@@ -141,7 +141,7 @@ QHBoxLayout* headOf(const FleetStatus& status, const AppL10n& t, QWidget* body)
     top->addLayout(names, 1);
     auto* right = new QVBoxLayout;
     right->setSpacing(4);
-    auto* price = styledLabel(formatMoney(car.dailyRate) + t.pick("/ditë", "/day", "/dan"), "monoStrong", nullptr, body);
+    auto* price = styledLabel(formatMoney(car.dailyRate) + t.translate("VehicleCard", "/day"), "monoStrong", nullptr, body);
     price->setObjectName(QStringLiteral("dailyPrice"));
     price->setAlignment(Qt::AlignRight);
     right->addWidget(price, 0, Qt::AlignRight);
@@ -161,7 +161,7 @@ void addRentalLine(QVBoxLayout* column, const FleetStatus& status, const AppL10n
         rentalLine = status.open->number + QStringLiteral(" · ") + status.open->partnerName + QStringLiteral(" · ")
                      + formatDateTime(status.open->pickedAt) + QStringLiteral(" → ") + formatDateTime(status.open->dueAt);
     else if (status.next)
-        rentalLine = t.pick("I ardhshmi: %1", "Next: %1", "Sledeći: %1")
+        rentalLine = t.translate("VehicleCard", "Next: %1")
                          .arg(status.next->number + QStringLiteral(" · ") + status.next->partnerName + QStringLiteral(" · ")
                               + formatDateTime(status.next->pickedAt));
     if (!rentalLine.isEmpty()) {
@@ -180,7 +180,7 @@ void addSpecs(QVBoxLayout* column, const FixedAsset& car, const AppL10n& t, QWid
         if (!text.isEmpty())
             specs << text;
     if (car.seats)
-        specs << t.count(*car.seats, {"%1 ulëse", "%1 ulëse"}, {"%1 seat", "%1 seats"}, {"%1 sedište", "%1 sedišta", "%1 sedišta"});
+        specs << t.translate("VehicleCard", "%n seats", nullptr, *car.seats);
     if (car.odometer)
         specs << kmText(*car.odometer) + QStringLiteral(" km");
     if (!specs.isEmpty()) {
@@ -197,9 +197,9 @@ void addSpecs(QVBoxLayout* column, const FixedAsset& car, const AppL10n& t, QWid
 void addBookLine(QVBoxLayout* column, const FixedAsset& car, const AppL10n& t, QWidget* body)
 {
     const int rate = car.usefulLifeYears > 0 ? int(std::lround(100.0 / car.usefulLifeYears)) : 0;
-    auto* book = styledLabel(t.pick("Vlera kontabël", "Book value", "Knjigovodstvena vrednost") + QLatin1Char(' ')
+    auto* book = styledLabel(t.translate("VehicleCard", "Book value") + QLatin1Char(' ')
                                  + formatMoney(cents(car.cost - car.accumulated)) + QStringLiteral(" · ")
-                                 + t.pick("Zhvlerësimi vjetor", "Yearly depreciation", "Godišnja amortizacija") + QLatin1Char(' ')
+                                 + t.translate("VehicleCard", "Yearly depreciation") + QLatin1Char(' ')
                                  + formatMoney(car.yearly()) + QStringLiteral(" (%1 %)").arg(rate),
                              "bodySmall", "muted", body);
     book->setObjectName(QStringLiteral("bookLine"));
@@ -210,9 +210,7 @@ void addBookLine(QVBoxLayout* column, const FixedAsset& car, const AppL10n& t, Q
 void addKmWarning(QVBoxLayout* column, const FixedAsset& car, const AppL10n& t, QWidget* body)
 {
     if (car.odometer && *car.odometer > kmBarredAbove) {
-        auto* warning = styledLabel(t.pick("%1 ka mbi 200 000 km; UA MIPT 11/2023, neni 4, nuk e lejon për qira.",
-                                           "%1 is over 200 000 km; UA MIPT 11/2023 art. 4 bars it from rental.",
-                                           "%1 ima preko 200 000 km; UA MIPT 11/2023, čl. 4, ne dozvoljava ga za najam.")
+        auto* warning = styledLabel(t.translate("VehicleCard", "%1 is over 200 000 km; UA MIPT 11/2023 art. 4 bars it from rental.")
                                         .arg(car.title()),
                                     "bodySmall", "error", body);
         warning->setObjectName(QStringLiteral("kmWarning"));
@@ -234,7 +232,7 @@ QHBoxLayout* actionsOf(const FleetStatus& status, bool compact, const AppL10n& t
     switch (state) {
     case VehicleState::overdue:
     case VehicleState::out: {
-        auto* back = actionButton("returnCar", t.pick("Kthe veturën", "Return the car", "Vrati vozilo"), returnIcon, "filled", body);
+        auto* back = actionButton("returnCar", t.translate("VehicleCard", "Return the car"), returnIcon, "filled", body);
         QObject::connect(back, &QPushButton::clicked, card, [context, status] {
             if (status.open)
                 launch(showReturnDialog(dialogContextOf(context), *status.open, status.vehicle), dialogContextOf(context));
@@ -243,7 +241,7 @@ QHBoxLayout* actionsOf(const FleetStatus& status, bool compact, const AppL10n& t
         break;
     }
     case VehicleState::reserved: {
-        auto* hand = actionButton("handOver", t.pick("Dorëzo veturën", "Hand over the car", "Predaj vozilo"), keyIcon, "filled", body);
+        auto* hand = actionButton("handOver", t.translate("VehicleCard", "Hand over the car"), keyIcon, "filled", body);
         QObject::connect(hand, &QPushButton::clicked, card, [context, status] {
             if (status.next)
                 launch(showHandoverDialog(dialogContextOf(context), *status.next, status.vehicle), dialogContextOf(context));
@@ -252,7 +250,7 @@ QHBoxLayout* actionsOf(const FleetStatus& status, bool compact, const AppL10n& t
         break;
     }
     case VehicleState::service: {
-        auto* back = actionButton("backOnRoad", t.pick("Kthe në punë", "Back on the road", "Vrati u rad"), wrenchIcon, "filled", body);
+        auto* back = actionButton("backOnRoad", t.translate("VehicleCard", "Back on the road"), wrenchIcon, "filled", body);
         QObject::connect(back, &QPushButton::clicked, card, [context, car] {
             launch(showServiceDialog(dialogContextOf(context), car), dialogContextOf(context));
         });
@@ -260,7 +258,7 @@ QHBoxLayout* actionsOf(const FleetStatus& status, bool compact, const AppL10n& t
         break;
     }
     case VehicleState::free: {
-        auto* rent = actionButton("rentOut", t.pick("Jep me qira", "Rent out", "Iznajmi"), keyIcon, "filled", body);
+        auto* rent = actionButton("rentOut", t.translate("VehicleCard", "Rent out"), keyIcon, "filled", body);
         QObject::connect(rent, &QPushButton::clicked, card, [context, car] {
             launch(showRentalEditor(dialogContextOf(context), RentalEditorOpening{std::nullopt, false, std::nullopt, car}), dialogContextOf(context));
         });
@@ -271,7 +269,7 @@ QHBoxLayout* actionsOf(const FleetStatus& status, bool compact, const AppL10n& t
     if (status.open) {
         auto* contract = new QToolButton(body);
         contract->setObjectName(QStringLiteral("contractPdf"));
-        contract->setToolTip(t.pick("Kontrata (PDF)", "Contract (PDF)", "Ugovor (PDF)"));
+        contract->setToolTip(t.translate("VehicleCard", "Contract (PDF)"));
         contract->setIcon(iconOf(pdfIcon, colors.onSurfaceVariant, 20));
         contract->setAutoRaise(true);
         QObject::connect(contract, &QToolButton::clicked, card, [context, status] {
@@ -280,26 +278,26 @@ QHBoxLayout* actionsOf(const FleetStatus& status, bool compact, const AppL10n& t
         actions->addWidget(contract);
     }
     if (!compact && state == VehicleState::free) {
-        auto* reserve = actionButton("reserve", t.pick("Rezervo", "Reserve", "Rezerviši"), AppIcon::calendar, "outlined", body);
+        auto* reserve = actionButton("reserve", t.translate("VehicleCard", "Reserve"), AppIcon::calendar, "outlined", body);
         QObject::connect(reserve, &QPushButton::clicked, card, [context, car] {
             launch(showRentalEditor(dialogContextOf(context), RentalEditorOpening{std::nullopt, true, std::nullopt, car}), dialogContextOf(context));
         });
         actions->addWidget(reserve);
         auto* more = new QToolButton(body);
         more->setObjectName(QStringLiteral("more"));
-        more->setToolTip(t.pick("Më shumë", "More", "Više"));
+        more->setToolTip(t.translate("VehicleCard", "More"));
         more->setIcon(iconOf(AppIcon::moreVert, colors.onSurfaceVariant, 20));
         more->setAutoRaise(true);
         more->setPopupMode(QToolButton::InstantPopup);
         auto* menu = new QMenu(more);
         menu->setObjectName(QStringLiteral("moreMenu"));
-        QObject::connect(menu->addAction(t.pick("Ndrysho", "Edit", "Izmeni")), &QAction::triggered, card, [context, car] {
+        QObject::connect(menu->addAction(t.translate("VehicleCard", "Edit")), &QAction::triggered, card, [context, car] {
             launch(showVehicleEditor(dialogContextOf(context), car), dialogContextOf(context));
         });
-        QObject::connect(menu->addAction(t.pick("Vendos në servis", "Put in service", "Stavi na servis")), &QAction::triggered, card, [context, car] {
+        QObject::connect(menu->addAction(t.translate("VehicleCard", "Put in service")), &QAction::triggered, card, [context, car] {
             launch(showServiceDialog(dialogContextOf(context), car), dialogContextOf(context));
         });
-        QObject::connect(menu->addAction(t.pick("Shit veturën", "Sell the car", "Prodaj vozilo")), &QAction::triggered, card, [context, car] {
+        QObject::connect(menu->addAction(t.translate("VehicleCard", "Sell the car")), &QAction::triggered, card, [context, car] {
             launch(showSellDialog(dialogContextOf(context), car), dialogContextOf(context));
         });
         more->setMenu(menu);

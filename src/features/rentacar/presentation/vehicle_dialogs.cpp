@@ -100,19 +100,19 @@ VehicleSaleForm::VehicleSaleForm(FixedAsset car, QDate today, bool vatRegistered
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(10);
-    outer->addWidget(title(t.pick("Shit veturën", "Sell the car", "Prodaj vozilo") + QStringLiteral(" · ") + car_.title(), this));
+    outer->addWidget(title(t.translate("VehicleDialogs", "Sell the car") + QStringLiteral(" · ") + car_.title(), this));
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 12, 0);
     column->setSpacing(10);
 
-    dateField_ = dateField(t.pick("Data", "Date", "Datum"), [this](std::optional<QDate> day) {
+    dateField_ = dateField(t.translate("VehicleDialogs", "Date"), [this](std::optional<QDate> day) {
         if (day)
             date_ = *day;
         dateField_->setValue(date_);
     }, date_, this);
     dateField_->setObjectName(QStringLiteral("saleDate"));
-    price_ = amountFormField("salePrice", t.pick("Çmimi i shitjes (me TVSH)", "Sale price (VAT included)", "Prodajna cena (sa PDV)"), this);
+    price_ = amountFormField("salePrice", t.translate("VehicleDialogs", "Sale price (VAT included)"), this);
     price_->setCheck(amountCheck(l10n_));
     connect(price_, &TextFormField::textEdited, this, [this] { refresh(); });
     column->addLayout(rowOf({dateField_, price_}));
@@ -120,7 +120,7 @@ VehicleSaleForm::VehicleSaleForm(FixedAsset car, QDate today, bool vatRegistered
     picker_ = new PartnerPickerField(std::nullopt, [this](const Partner& partner) { buyer_->setText(partner.name); }, true, this);
     picker_->setObjectName(QStringLiteral("buyerPartner"));
     column->addWidget(picker_);
-    buyer_ = textFormField("buyer", t.pick("Blerësi", "Buyer", "Kupac"), this);
+    buyer_ = textFormField("buyer", t.translate("VehicleDialogs", "Buyer"), this);
     buyer_->setCheck(requiredCheck(l10n_));
     column->addWidget(buyer_);
 
@@ -130,9 +130,9 @@ VehicleSaleForm::VehicleSaleForm(FixedAsset car, QDate today, bool vatRegistered
         const char* value;
         QString label;
     };
-    for (const Method& m : {Method{"bank", t.pick("Transfer bankar", "Bank transfer", "Bankovni prenos")},
-                            Method{"cash", t.pick("Para të gatshme", "Cash", "Gotovina")},
-                            Method{"later", t.pick("Pa paguar", "Unpaid", "Neplaćeno")}}) {
+    for (const Method& m : {Method{"bank", t.translate("VehicleDialogs", "Bank transfer")},
+                            Method{"cash", t.translate("VehicleDialogs", "Cash")},
+                            Method{"later", t.translate("VehicleDialogs", "Unpaid")}}) {
         auto* segment = button("payment", m.label, "segment", this);
         segment->setObjectName(QStringLiteral("payment-") + QLatin1String(m.value));
         segment->setCheckable(true);
@@ -153,14 +153,14 @@ VehicleSaleForm::VehicleSaleForm(FixedAsset car, QDate today, bool vatRegistered
     auto* lines = new QVBoxLayout(summary);
     lines->setContentsMargins(14, 12, 14, 12);
     lines->setSpacing(6);
-    lines->addWidget(sumLine(t.pick("Kostoja", "Cost", "Nabavna vrednost"), formatMoney(car_.cost), summary));
-    lines->addWidget(sumLine(t.pick("Akumuluar", "Accumulated", "Akumulirano"), formatMoney(car_.accumulated), summary));
-    lines->addWidget(sumLine(t.pick("Vlera kontabël", "Book value", "Knjigovodstvena vrednost"), formatMoney(cents(car_.bookValue())), summary));
+    lines->addWidget(sumLine(t.translate("VehicleDialogs", "Cost"), formatMoney(car_.cost), summary));
+    lines->addWidget(sumLine(t.translate("VehicleDialogs", "Accumulated"), formatMoney(car_.accumulated), summary));
+    lines->addWidget(sumLine(t.translate("VehicleDialogs", "Book value"), formatMoney(cents(car_.bookValue())), summary));
     auto* divider = new QFrame(summary);
     divider->setFrameShape(QFrame::HLine);
     divider->setObjectName(QStringLiteral("divider"));
     lines->addWidget(divider);
-    QWidget* resultLine = sumLine(t.pick("Rezultati i shitjes", "Result of the sale", "Rezultat prodaje"), QString(), summary, true);
+    QWidget* resultLine = sumLine(t.translate("VehicleDialogs", "Result of the sale"), QString(), summary, true);
     resultLine->setObjectName(QStringLiteral("saleResult"));
     result_ = resultLine->findChild<QLabel*>(QStringLiteral("sumValue"));
     lines->addWidget(resultLine);
@@ -178,7 +178,7 @@ VehicleSaleForm::VehicleSaleForm(FixedAsset car, QDate today, bool vatRegistered
     column->addStretch(1);
     outer->addWidget(formScroll(body, this), 1);
 
-    const ActionRow actions = addActionRow(outer, this, t, t.pick("Shit veturën", "Sell the car", "Prodaj vozilo"));
+    const ActionRow actions = addActionRow(outer, this, t, t.translate("VehicleDialogs", "Sell the car"));
     auto* cancel = actions.cancel;
     sellButton_ = actions.proceed;
     sellButton_->setObjectName(QStringLiteral("sell"));
@@ -243,21 +243,21 @@ VehicleServiceForm::VehicleServiceForm(FixedAsset car, QDateTime now, std::share
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
-    column->addWidget(title(t.pick("Vendos në servis", "Put in service", "Stavi na servis") + QStringLiteral(" · ") + car.title(), this));
-    untilField_ = dateField(t.pick("Deri", "To", "Do"), [this](std::optional<QDate> day) {
+    column->addWidget(title(t.translate("VehicleDialogs", "Put in service") + QStringLiteral(" · ") + car.title(), this));
+    untilField_ = dateField(t.translate("VehicleDialogs", "To"), [this](std::optional<QDate> day) {
         if (day)
             until_ = *day;
         untilField_->setValue(until_);
     }, until_, this);
     untilField_->setObjectName(QStringLiteral("serviceUntil"));
     column->addWidget(untilField_);
-    reason_ = textFormField("serviceReason", t.pick("Arsyeja (servis, dëm)", "Reason (service, damage)", "Razlog (servis, šteta)"), this);
+    reason_ = textFormField("serviceReason", t.translate("VehicleDialogs", "Reason (service, damage)"), this);
     reason_->setText(car.serviceNote);
     column->addWidget(reason_);
 
     auto* actions = new QHBoxLayout;
     if (car.serviceUntil) {
-        auto* back = button("backOnRoad", t.pick("Kthe në punë", "Back on the road", "Vrati u rad"), "text", this);
+        auto* back = button("backOnRoad", t.translate("VehicleDialogs", "Back on the road"), "text", this);
         connect(back, &QPushButton::clicked, this, [this] {
             if (!formSave_->isBusy())
                 QCoro::connect(run(std::nullopt, QString()), this, [] {});
@@ -265,8 +265,8 @@ VehicleServiceForm::VehicleServiceForm(FixedAsset car, QDateTime now, std::share
         actions->addWidget(back);
     }
     actions->addStretch(1);
-    auto* cancel = button("cancel", t.pick("Anulo", "Cancel", "Otkaži"), "text", this);
-    auto* save = button("save", t.pick("Ruaj", "Save", "Sačuvaj"), "filled", this);
+    auto* cancel = button("cancel", t.translate("VehicleDialogs", "Cancel"), "text", this);
+    auto* save = button("save", t.translate("VehicleDialogs", "Save"), "filled", this);
     actions->addWidget(cancel);
     actions->addWidget(save);
     column->addLayout(actions);
@@ -322,54 +322,54 @@ VehicleEditor::VehicleEditor(std::optional<FixedAsset> asset, Company company, Q
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(10);
-    outer->addWidget(title(car ? car->title() : t.pick("Veturë e re", "New vehicle", "Novo vozilo"), this));
+    outer->addWidget(title(car ? car->title() : t.translate("VehicleDialogs", "New vehicle"), this));
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 12, 0);
     column->setSpacing(10);
 
-    name_ = textFormField("makeModel", t.pick("Marka dhe modeli", "Make and model", "Marka i model"), this);
+    name_ = textFormField("makeModel", t.translate("VehicleDialogs", "Make and model"), this);
     name_->setCheck(requiredCheck(l10n_));
-    auto* vehicleClass = choiceField(t.pick("Klasa", "Class", "Klasa"), [this](const QString& chosen) { class_ = chosen; },
+    auto* vehicleClass = choiceField(t.translate("VehicleDialogs", "Class"), [this](const QString& chosen) { class_ = chosen; },
                                      company_.rentalSettings.classes, class_, this);
     vehicleClass->setObjectName(QStringLiteral("vehicleClass"));
     column->addLayout(rowOf({name_, vehicleClass}));
 
-    plate_ = textFormField("plate", t.pick("Targat", "Plate", "Tablice"), this);
+    plate_ = textFormField("plate", t.translate("VehicleDialogs", "Plate"), this);
     plate_->setCheck(requiredCheck(l10n_));
     typeInCapitals(plate_);
-    vin_ = textFormField("vin", t.pick("Nr. i shasisë (VIN)", "Chassis no. (VIN)", "Broj šasije (VIN)"), this);
+    vin_ = textFormField("vin", t.translate("VehicleDialogs", "Chassis no. (VIN)"), this);
     typeInCapitals(vin_);
-    rate_ = amountFormField("dailyRate", t.pick("Çmimi ditor (lista)", "List price per day", "Cenovnik po danu"), this);
+    rate_ = amountFormField("dailyRate", t.translate("VehicleDialogs", "List price per day"), this);
     rate_->setCheck(amountCheck(l10n_));
     column->addLayout(rowOf({plate_, vin_, rate_}));
 
-    auto* fuel = choiceField(t.pick("Karburanti", "Fuel", "Gorivo"), [this](const QString& chosen) { fuel_ = chosen; }, fuelTypes(), fuel_, this);
+    auto* fuel = choiceField(t.translate("VehicleDialogs", "Fuel"), [this](const QString& chosen) { fuel_ = chosen; }, fuelTypes(), fuel_, this);
     fuel->setObjectName(QStringLiteral("fuelType"));
-    auto* gearbox = choiceField(t.pick("Transmisioni", "Gearbox", "Menjač"), [this](const QString& chosen) { gearbox_ = chosen; }, gearboxes(),
+    auto* gearbox = choiceField(t.translate("VehicleDialogs", "Gearbox"), [this](const QString& chosen) { gearbox_ = chosen; }, gearboxes(),
                                 gearbox_, this);
     gearbox->setObjectName(QStringLiteral("gearbox"));
-    seats_ = textFormField("seats", t.pick("Ulëse", "Seats", "Sedišta"), this);
-    odometer_ = textFormField("odometer", t.pick("Kilometrazhi (km)", "Odometer (km)", "Kilometraža (km)"), this);
+    seats_ = textFormField("seats", t.translate("VehicleDialogs", "Seats"), this);
+    odometer_ = textFormField("odometer", t.translate("VehicleDialogs", "Odometer (km)"), this);
     column->addLayout(rowOf({fuel, gearbox, seats_, odometer_}));
 
-    auto* purchase = dateField(t.pick("Data e blerjes", "Purchase date", "Datum nabavke"), [this](std::optional<QDate> day) {
+    auto* purchase = dateField(t.translate("VehicleDialogs", "Purchase date"), [this](std::optional<QDate> day) {
         if (day)
             purchased_ = *day;
         findChild<DateOnlyField*>(QStringLiteral("purchaseDate"))->setValue(purchased_);
     }, purchased_, this);
     purchase->setObjectName(QStringLiteral("purchaseDate"));
-    cost_ = amountFormField("cost", t.pick("Kostoja", "Cost", "Nabavna vrednost"), this);
+    cost_ = amountFormField("cost", t.translate("VehicleDialogs", "Cost"), this);
     cost_->setCheck(amountCheck(l10n_));
-    life_ = textFormField("usefulLife", t.pick("Jetëgjatësia (vite)", "Useful life (years)", "Vek trajanja (godine)"), this);
-    life_->setHint(t.pick("20 % në vit", "20 % a year", "20 % godišnje"));
+    life_ = textFormField("usefulLife", t.translate("VehicleDialogs", "Useful life (years)"), this);
+    life_->setHint(t.translate("VehicleDialogs", "20 % a year"));
     column->addLayout(rowOf({purchase, cost_, life_}));
 
     auto* noteBox = new QWidget(this);
     auto* noteColumn = new QVBoxLayout(noteBox);
     noteColumn->setContentsMargins(0, 0, 0, 0);
     noteColumn->setSpacing(6);
-    noteColumn->addWidget(styledLabel(t.pick("Shënim", "Note", "Napomena"), "labelLarge", "muted", noteBox));
+    noteColumn->addWidget(styledLabel(t.translate("VehicleDialogs", "Note"), "labelLarge", "muted", noteBox));
     note_ = twoLineField(QStringLiteral("note"), noteBox);
     noteColumn->addWidget(note_);
     column->addWidget(noteBox);
@@ -393,7 +393,7 @@ VehicleEditor::VehicleEditor(std::optional<FixedAsset> asset, Company company, Q
         focusWhenShown(name_->input());
     }
 
-    const ActionRow actions = addActionRow(outer, this, t, t.pick("Ruaj", "Save", "Sačuvaj"));
+    const ActionRow actions = addActionRow(outer, this, t, t.translate("VehicleDialogs", "Save"));
     auto* cancel = actions.cancel;
     saveButton_ = actions.proceed;
     saveButton_->setObjectName(QStringLiteral("save"));
@@ -478,8 +478,7 @@ QCoro::Task<> showSellDialog(QWidget* context, FixedAsset car)
                 return;
             sheet.close(true);
             if (caller)
-                showSnackBar(caller, l10n->pick("Fatura %1 u shkrua; vetura është në arkiv.", "Invoice %1 written; the car is in the archive.",
-                                                "Faktura %1 je napisana; vozilo je u arhivi.")
+                showSnackBar(caller, l10n->translate("VehicleDialogs", "Invoice %1 written; the car is in the archive.")
                                          .arg(invoice.number));
         }, rentFailureTeller(container, dialog), [&sheet] { sheet.dismiss(); });
         // Selling waits while another rent-a-car change runs.

@@ -110,7 +110,7 @@ QString periodText(QDate from, QDate to)
 
 QString accountCardTitle(const AppL10n& l10n, const Account& account)
 {
-    return l10n.pick("Kartela e llogarisë", "Account card", "Kartica računa") + QLatin1Char(' ') + account.code
+    return l10n.translate("CardTables", "Account card") + QLatin1Char(' ') + account.code
            + QStringLiteral(" · ") + account.name;
 }
 
@@ -119,13 +119,13 @@ QString partnerCardTitle(const AppL10n& l10n, const Partner& partner)
     QString title;
     switch (partner.kind) {
     case PartnerKind::customer:
-        title = l10n.pick("Kartela financiare e blerësit", "Customer financial card", "Finansijska kartica kupca");
+        title = l10n.translate("CardTables", "Customer financial card");
         break;
     case PartnerKind::supplier:
-        title = l10n.pick("Kartela financiare e furnitorit", "Supplier financial card", "Finansijska kartica dobavljača");
+        title = l10n.translate("CardTables", "Supplier financial card");
         break;
     case PartnerKind::both:
-        title = l10n.pick("Kartela e subjektit", "Partner card", "Kartica partnera");
+        title = l10n.translate("CardTables", "Partner card");
         break;
     }
     return title + QStringLiteral(" · ") + partner.name;
@@ -165,7 +165,7 @@ ReportTable financialCardTable(const AppL10n& l10n, const QString& title, const 
     ReportTable table;
     table.title = title;
     table.subtitle = subtitle;
-    table.columns = {column(l10n.pick("No", "No", "No"), ColumnKind::number, 5),
+    table.columns = {column(l10n.translate("CardTables", "No"), ColumnKind::number, 5),
                      column(l10n.date(), ColumnKind::date, 11),
                      column(l10n.account(), ColumnKind::text, 8),
                      column(l10n.transaction(), ColumnKind::text, 16),
@@ -231,7 +231,7 @@ QList<CardFact> cardFacts(const AppL10n& l10n, const CardStatement& card, bool p
 ReportTable generalLedgerTable(const AppL10n& l10n, const QList<LedgerAccount>& ledger, QDate from, QDate to)
 {
     ReportTable table;
-    table.title = l10n.pick("Libri i madh", "General ledger", "Glavna knjiga");
+    table.title = l10n.translate("CardTables", "General ledger");
     table.subtitle = periodText(from, to);
     table.columns = {column(l10n.account(), ColumnKind::text, 9),      column(l10n.date(), ColumnKind::date, 11),
                      column(l10n.reference(), ColumnKind::text, 10),    column(l10n.description(), ColumnKind::text, 40),
@@ -259,18 +259,18 @@ ReportTable itemCardTable(const AppL10n& l10n, const Item& item, const ItemCard&
         return !move.batch.isEmpty() || !move.serial.isEmpty() || move.expiryDate.has_value();
     });
     ReportTable table;
-    table.title = l10n.pick("Kartela e artikullit", "Item card", "Kartica artikla") + QStringLiteral(" · ") + item.name;
+    table.title = l10n.translate("CardTables", "Item card") + QStringLiteral(" · ") + item.name;
     table.subtitle = joinNonEmpty({periodText(from, to), item.code, item.unit});
     table.columns = {column(l10n.date(), ColumnKind::date, 11),
                      column(l10n.reference(), ColumnKind::text, 14),
-                     column(l10n.pick("Partneri", "Partner", "Partner"), ColumnKind::text, 28),
-                     column(l10n.pick("Hyrje", "In", "Ulaz"), ColumnKind::number, 9),
-                     column(l10n.pick("Dalje", "Out", "Izlaz"), ColumnKind::number, 9),
-                     column(l10n.pick("Çmimi", "Unit price", "Cena"), ColumnKind::money),
+                     column(l10n.translate("CardTables", "Partner"), ColumnKind::text, 28),
+                     column(l10n.translate("CardTables", "In"), ColumnKind::number, 9),
+                     column(l10n.translate("CardTables", "Out"), ColumnKind::number, 9),
+                     column(l10n.translate("CardTables", "Unit price"), ColumnKind::money),
                      column(l10n.total(), ColumnKind::money),
-                     column(l10n.pick("Gjendja", "On hand", "Stanje"), ColumnKind::number, 9)};
+                     column(l10n.translate("CardTables", "On hand"), ColumnKind::number, 9)};
     if (traced)
-        table.columns.append(column(l10n.pick("Lot (seria)", "Batch (lot)", "Serija (lot)"), ColumnKind::text, 14));
+        table.columns.append(column(l10n.translate("CardTables", "Batch (lot)"), ColumnKind::text, 14));
     const qsizetype columns = table.columns.size();
 
     ReportRow opening = emptyRow(columns);
@@ -304,9 +304,9 @@ ReportTable itemCardTable(const AppL10n& l10n, const Item& item, const ItemCard&
 QList<CardFact> itemCardFacts(const AppL10n& l10n, const Item& item, const ItemCard& card)
 {
     return {{l10n.openingBalance(), formatNumber(card.opening, 0)},
-            {l10n.pick("Hyrje", "In", "Ulaz"), formatNumber(card.totalIn(), 0)},
-            {l10n.pick("Dalje", "Out", "Izlaz"), formatNumber(card.totalOut(), 0)},
-            {l10n.pick("Stoku", "Stock", "Zalihe"), formatNumber(card.closing, 0) + QLatin1Char(' ') + item.unit, true}};
+            {l10n.translate("CardTables", "In"), formatNumber(card.totalIn(), 0)},
+            {l10n.translate("CardTables", "Out"), formatNumber(card.totalOut(), 0)},
+            {l10n.translate("CardTables", "Stock"), formatNumber(card.closing, 0) + QLatin1Char(' ') + item.unit, true}};
 }
 
 namespace {
@@ -333,23 +333,19 @@ MarginSums marginSums(const QList<ItemMargin>& margins)
 ReportTable marginTable(const AppL10n& l10n, const QList<ItemMargin>& margins, QDate from, QDate to)
 {
     ReportTable table;
-    table.title = l10n.pick("Marzha sipas artikullit", "Margin per item", "Marža po artiklu");
+    table.title = l10n.translate("CardTables", "Margin per item");
     table.subtitle = periodText(from, to) + QStringLiteral(" · ")
-                     + l10n.pick("Kostoja është çmimi mesatar i blerjes në periudhë, përndryshe çmimi i fundit i blerjes; "
-                                 "kthimet janë zbritur.",
-                                 "Cost is the period's weighted purchase price, else the item's last purchase price; "
-                                 "returns are taken off.",
-                                 "Trošak je ponderisana nabavna cena perioda, inače poslednja nabavna cena artikla; "
-                                 "povraćaji su odbijeni.");
-    table.columns = {column(l10n.pick("Kodi", "Code", "Šifra"), ColumnKind::text, 10),
-                     column(l10n.pick("Emri", "Name", "Naziv"), ColumnKind::text, 32),
-                     column(l10n.pick("Shitur", "Sold", "Prodato"), ColumnKind::number, 9),
-                     column(l10n.pick("Çmimi mesatar", "Avg. price", "Prosečna cena"), ColumnKind::money),
-                     column(l10n.pick("Të hyrat", "Revenue", "Prihodi"), ColumnKind::money),
-                     column(l10n.pick("Kostoja për njësi", "Unit cost", "Trošak po jedinici"), ColumnKind::money),
-                     column(l10n.pick("Kostoja", "Cost", "Nabavna vrednost"), ColumnKind::money),
-                     column(l10n.pick("Marzha", "Margin", "Marža"), ColumnKind::money),
-                     column(l10n.pick("Marzha %", "Margin %", "Marža %"), ColumnKind::number, 9)};
+                     + l10n.translate("CardTables", "Cost is the period's weighted purchase price, else the item's last purchase price; "
+                                 "returns are taken off.");
+    table.columns = {column(l10n.translate("CardTables", "Code"), ColumnKind::text, 10),
+                     column(l10n.translate("CardTables", "Name"), ColumnKind::text, 32),
+                     column(l10n.translate("CardTables", "Sold"), ColumnKind::number, 9),
+                     column(l10n.translate("CardTables", "Avg. price"), ColumnKind::money),
+                     column(l10n.translate("CardTables", "Revenue"), ColumnKind::money),
+                     column(l10n.translate("CardTables", "Unit cost"), ColumnKind::money),
+                     column(l10n.translate("CardTables", "Cost"), ColumnKind::money),
+                     column(l10n.translate("CardTables", "Margin"), ColumnKind::money),
+                     column(l10n.translate("CardTables", "Margin %"), ColumnKind::number, 9)};
     table.rows.reserve(margins.size());
     for (const ItemMargin& margin : margins) {
         const double quantity = margin.quantity;
@@ -367,10 +363,10 @@ ReportTable marginTable(const AppL10n& l10n, const QList<ItemMargin>& margins, Q
 QList<CardFact> marginFacts(const AppL10n& l10n, const QList<ItemMargin>& margins)
 {
     const MarginSums sums = marginSums(margins);
-    return {{l10n.pick("Të hyrat", "Revenue", "Prihodi"), formatMoney(cents(sums.revenue))},
-            {l10n.pick("Kostoja", "Cost", "Nabavna vrednost"), formatMoney(cents(sums.cost))},
-            {l10n.pick("Marzha", "Margin", "Marža"), formatMoney(cents(cents(sums.revenue) - cents(sums.cost))), true},
-            {l10n.pick("Marzha %", "Margin %", "Marža %"), formatNumber(sums.percent(), 1) + QStringLiteral(" %"), true}};
+    return {{l10n.translate("CardTables", "Revenue"), formatMoney(cents(sums.revenue))},
+            {l10n.translate("CardTables", "Cost"), formatMoney(cents(sums.cost))},
+            {l10n.translate("CardTables", "Margin"), formatMoney(cents(cents(sums.revenue) - cents(sums.cost))), true},
+            {l10n.translate("CardTables", "Margin %"), formatNumber(sums.percent(), 1) + QStringLiteral(" %"), true}};
 }
 
 ReportTable detailTable(const AppL10n& l10n, InvoiceKind kind, const QList<DetailLine>& lines, QDate from, QDate to)
@@ -379,22 +375,22 @@ ReportTable detailTable(const AppL10n& l10n, InvoiceKind kind, const QList<Detai
     const bool isSale = kind == InvoiceKind::sale;
     const bool traced = std::any_of(lines.cbegin(), lines.cend(), [](const DetailLine& d) { return isTraced(d.line); });
     ReportTable table;
-    table.title = isSale ? l10n.pick("Shitjet e detajuara", "Detailed sales", "Detaljna prodaja")
-                         : l10n.pick("Blerjet e detajuara", "Detailed purchases", "Detaljne nabavke");
+    table.title = isSale ? l10n.translate("CardTables", "Detailed sales")
+                         : l10n.translate("CardTables", "Detailed purchases");
     table.subtitle = periodText(from, to);
     table.columns = {column(l10n.date(), ColumnKind::date, 11),
-                     column(l10n.pick("Numri", "Number", "Broj"), ColumnKind::text, 14),
-                     column(isSale ? l10n.pick("Blerësi", "Customer", "Kupac") : l10n.pick("Furnitori", "Supplier", "Dobavljač"),
+                     column(l10n.translate("CardTables", "Number"), ColumnKind::text, 14),
+                     column(isSale ? l10n.translate("CardTables", "Customer") : l10n.translate("CardTables", "Supplier"),
                             ColumnKind::text, 24),
                      column(l10n.description(), ColumnKind::text, 30),
-                     column(l10n.pick("Sasia", "Qty", "Kol."), ColumnKind::number, 8),
-                     column(l10n.pick("Njësia", "Unit", "Jed."), ColumnKind::text, 7),
-                     column(l10n.pick("Çmimi", "Unit price", "Cena"), ColumnKind::money),
-                     column(l10n.pick("Neto", "Net", "Osnovica"), ColumnKind::money),
-                     column(l10n.pick("TVSH", "VAT", "PDV"), ColumnKind::money),
+                     column(l10n.translate("CardTables", "Qty"), ColumnKind::number, 8),
+                     column(l10n.translate("CardTables", "Unit"), ColumnKind::text, 7),
+                     column(l10n.translate("CardTables", "Unit price"), ColumnKind::money),
+                     column(l10n.translate("CardTables", "Net"), ColumnKind::money),
+                     column(l10n.translate("CardTables", "VAT"), ColumnKind::money),
                      column(l10n.total(), ColumnKind::money)};
     if (traced)
-        table.columns.append(column(l10n.pick("Lot (seria)", "Batch (lot)", "Serija (lot)"), ColumnKind::text, 16));
+        table.columns.append(column(l10n.translate("CardTables", "Batch (lot)"), ColumnKind::text, 16));
     const qsizetype columns = table.columns.size();
     table.rows.reserve(lines.size());
     for (const DetailLine& detail : lines) {
@@ -429,27 +425,25 @@ ReportTable detailTable(const AppL10n& l10n, InvoiceKind kind, const QList<Detai
 QList<CardFact> detailFacts(const AppL10n& l10n, const QList<DetailLine>& lines)
 {
     const DetailSums sums = detailSums(lines);
-    return {{l10n.pick("Rreshtat", "Lines", "Stavke"), QString::number(sums.lines)},
-            {l10n.pick("Neto", "Net", "Osnovica"), formatMoney(sums.net)},
-            {l10n.pick("TVSH", "VAT", "PDV"), formatMoney(sums.vat)},
+    return {{l10n.translate("CardTables", "Lines"), QString::number(sums.lines)},
+            {l10n.translate("CardTables", "Net"), formatMoney(sums.net)},
+            {l10n.translate("CardTables", "VAT"), formatMoney(sums.vat)},
             {l10n.total(), formatMoney(cents(sums.net + sums.vat)), true}};
 }
 
 ReportTable shortageTable(const AppL10n& l10n, const QList<StockShortage>& shortages, QDate from, QDate to)
 {
     ReportTable table;
-    table.title = l10n.pick("Mangësitë e stokut", "Stock shortages", "Manjak zaliha");
+    table.title = l10n.translate("CardTables", "Stock shortages");
     table.subtitle = periodText(from, to) + QStringLiteral(" · ")
-                     + l10n.pick("Artikujt me stok që pas shitjeve të periudhës janë në zero ose nën zero.",
-                                 "Items that track stock and sit at or below zero after the period's sales.",
-                                 "Artikli sa praćenim zalihama koji su posle prodaje perioda na nuli ili ispod.");
-    table.columns = {column(l10n.pick("Kodi", "Code", "Šifra"), ColumnKind::text, 10),
-                     column(l10n.pick("Emri", "Name", "Naziv"), ColumnKind::text, 32),
-                     column(l10n.pick("Njësia", "Unit", "Jed."), ColumnKind::text, 7),
-                     column(l10n.pick("Blerë", "Bought", "Nabavljeno"), ColumnKind::number, 9),
-                     column(l10n.pick("Shitur", "Sold", "Prodato"), ColumnKind::number, 9),
-                     column(l10n.pick("Stoku", "Stock", "Zalihe"), ColumnKind::number, 9),
-                     column(l10n.pick("Mungon", "Missing", "Nedostaje"), ColumnKind::number, 9)};
+                     + l10n.translate("CardTables", "Items that track stock and sit at or below zero after the period's sales.");
+    table.columns = {column(l10n.translate("CardTables", "Code"), ColumnKind::text, 10),
+                     column(l10n.translate("CardTables", "Name"), ColumnKind::text, 32),
+                     column(l10n.translate("CardTables", "Unit"), ColumnKind::text, 7),
+                     column(l10n.translate("CardTables", "Bought"), ColumnKind::number, 9),
+                     column(l10n.translate("CardTables", "Sold"), ColumnKind::number, 9),
+                     column(l10n.translate("CardTables", "Stock"), ColumnKind::number, 9),
+                     column(l10n.translate("CardTables", "Missing"), ColumnKind::number, 9)};
     table.rows.reserve(shortages.size());
     for (const StockShortage& shortage : shortages)
         table.rows.append({shortage.item.code, shortage.item.name, shortage.item.unit, shortage.bought, shortage.sold,

@@ -99,12 +99,10 @@ BalanceCheck balanceCheckOf(const QList<StatementLine>& balanceSheet, const AppL
 {
     const double difference = cents(currentOf(balanceSheet, "bsAssetsTotal") - currentOf(balanceSheet, "bsEquityLiabTotal"));
     if (std::abs(difference) < 0.005)
-        return {l10n.pick("Pasuritë janë të barabarta me ekuitetin dhe detyrimet.", "Assets equal equity and liabilities.",
-                          "Imovina je jednaka kapitalu i obavezama."),
+        return {l10n.translate("ReportsFigures", "Assets equal equity and liabilities."),
                 true};
-    return {l10n.pick("Diferencë prej ", "Difference of ", "Razlika od ") + formatMoney(difference)
-                + l10n.pick(": kontrollo ditarin për regjistrime të pabalancuara.", ": check the journal for unbalanced entries.",
-                            ": proveri dnevnik zbog neuravnoteženih knjiženja."),
+    return {l10n.translate("ReportsFigures", "Difference of ") + formatMoney(difference)
+                + l10n.translate("ReportsFigures", ": check the journal for unbalanced entries."),
             false};
 }
 
@@ -171,24 +169,22 @@ OpenItems openItemsOf(const QList<Invoice>& invoices, InvoiceKind kind)
 
 QString preparationNote(const AppL10n& l10n)
 {
-    return l10n.pick("Përgatitur sipas formatit të Standardit të Kontabilitetit të Kosovës dhe SNRF për NVM, në EUR, nga ditari.",
-                     "Prepared in the layout of the Kosovo accounting standard and IFRS for SMEs, in EUR, from the journal.",
-                     "Pripremljeno prema kosovskom računovodstvenom standardu i MSFI za MSP, u EUR, iz dnevnika.");
+    return l10n.translate("ReportsFigures", "Prepared in the layout of the Kosovo accounting standard and IFRS for SMEs, in EUR, from the journal.");
 }
 
 QString statementTitle(const AppL10n& l10n, int index)
 {
     switch (index) {
     case 0:
-        return l10n.pick("Pasqyra e të ardhurave", "Income statement", "Bilans uspeha");
+        return l10n.translate("ReportsFigures", "Income statement");
     case 1:
-        return l10n.pick("Pasqyra e pozicionit financiar", "Statement of financial position", "Bilans stanja");
+        return l10n.translate("ReportsFigures", "Statement of financial position");
     case 2:
-        return l10n.pick("Rrjedha e parasë", "Cash flow", "Tokovi gotovine");
+        return l10n.translate("ReportsFigures", "Cash flow");
     case 3:
-        return l10n.pick("Ndërrimi i ekuitetit", "Changes in equity", "Promene u kapitalu");
+        return l10n.translate("ReportsFigures", "Changes in equity");
     default:
-        return l10n.pick("Raportet", "Reports", "Izveštaji");
+        return l10n.translate("ReportsFigures", "Reports");
     }
 }
 
@@ -212,8 +208,8 @@ QList<XlsxSheet> statementsWorkbook(const AppL10n& l10n, const QString& companyN
     trial.name = QStringLiteral("Bilanci vertetues");
     trial.headerRows = 2;
     trial.colWidths = {{1, 44}, {2, 16}, {3, 16}};
-    trial.rows.append({l10n.pick("Bilanci vërtetues", "Trial balance", "Bruto bilans"), formatDate(period.to), QString()});
-    trial.rows.append({l10n.pick("Llogaria", "Account", "Konto"), QStringLiteral("Debi"), QStringLiteral("Kredi")});
+    trial.rows.append({l10n.translate("ReportsFigures", "Trial balance"), formatDate(period.to), QString()});
+    trial.rows.append({l10n.translate("ReportsFigures", "Account"), QStringLiteral("Debi"), QStringLiteral("Kredi")});
     for (const TrialBalanceRow& row : trialBalanceOf(balances, period.to).rows)
         trial.rows.append({row.name.isEmpty() ? row.code : row.code + QLatin1Char(' ') + row.name,
                            row.debit > 0 ? XlsxCell(row.debit) : XlsxCell(), row.credit > 0 ? XlsxCell(row.credit) : XlsxCell()});
@@ -226,20 +222,17 @@ QList<XlsxSheet> statementsWorkbook(const AppL10n& l10n, const QString& companyN
     cd.headerRows = 1;
     cd.colWidths = {{1, 60}, {2, 16}};
     cd.rows = {
-        {l10n.pick("Deklarata vjetore e tatimit në fitim (CD) · ", "Annual corporate income tax declaration (CD) · ",
-                   "Godišnja prijava poreza na dobit (CD) · ")
+        {l10n.translate("ReportsFigures", "Annual corporate income tax declaration (CD) · ")
              + QString::number(year),
          QString()},
-        {l10n.pick("Të hyrat bruto", "Gross income", "Bruto prihod"), tax.grossIncome},
-        {l10n.pick("Shpenzimet e zbritshme", "Deductible expenses", "Priznati rashodi"), tax.deductibleExpenses},
-        {l10n.pick("Fitimi (humbja) e tatueshme", "Taxable profit (loss)", "Oporeziva dobit (gubitak)"), tax.taxableProfit},
-        {l10n.pick("Tatimi 10 %", "Tax at 10 %", "Porez 10 %"), tax.tax},
-        {l10n.pick("Paradhëniet e paguara gjatë vitit (QL)", "Advances paid during the year (QL)", "Plaćene akontacije tokom godine (QL)"),
+        {l10n.translate("ReportsFigures", "Gross income"), tax.grossIncome},
+        {l10n.translate("ReportsFigures", "Deductible expenses"), tax.deductibleExpenses},
+        {l10n.translate("ReportsFigures", "Taxable profit (loss)"), tax.taxableProfit},
+        {l10n.translate("ReportsFigures", "Tax at 10 %"), tax.tax},
+        {l10n.translate("ReportsFigures", "Advances paid during the year (QL)"),
          tax.advancesPaid},
-        {l10n.pick("Për pagesë me deklaratën", "Balance due with the declaration", "Za uplatu uz prijavu"), tax.balanceDue()},
-        {l10n.pick("Paradhënia tremujore për vitin e ardhshëm (QL, deri më 15 pas çdo tremujori)",
-                   "Quarterly advance for next year (QL, by the 15th after each quarter)",
-                   "Kvartalna akontacija za sledeću godinu (QL, do 15. posle svakog kvartala)"),
+        {l10n.translate("ReportsFigures", "Balance due with the declaration"), tax.balanceDue()},
+        {l10n.translate("ReportsFigures", "Quarterly advance for next year (QL, by the 15th after each quarter)"),
          tax.quarterlyAdvance},
     };
     sheets.append(cd);

@@ -50,15 +50,15 @@ QString columnTitle(const AppL10n& t, int column)
 {
     switch (column) {
     case AnalysisTableModel::Client:
-        return t.pick("Klienti", "Client", "Klijent");
+        return t.translate("AnalysisScreen", "Client");
     case AnalysisTableModel::Year:
-        return t.pick("Viti", "Year", "Godina");
+        return t.translate("AnalysisScreen", "Year");
     case AnalysisTableModel::Revenue:
-        return t.pick("Të hyrat nga shitjet dhe shërbimet", "Revenue from sales and services", "Prihodi od prodaje i usluga");
+        return t.translate("AnalysisScreen", "Revenue from sales and services");
     case AnalysisTableModel::GrossProfit:
-        return t.pick("Fitimi bruto", "Gross profit", "Bruto dobit");
+        return t.translate("AnalysisScreen", "Gross profit");
     case AnalysisTableModel::NetProfit:
-        return t.pick("Fitimi neto", "Net profit", "Neto dobit");
+        return t.translate("AnalysisScreen", "Net profit");
     default:
         return {};
     }
@@ -66,7 +66,7 @@ QString columnTitle(const AppL10n& t, int column)
 
 QString statementsText(const AppL10n& t)
 {
-    return t.pick("Pasqyrat Financiare", "Financial statements", "Finansijski izveštaji");
+    return t.translate("AnalysisScreen", "Financial statements");
 }
 
 // Writes the workbook and tells how it went, while the page is still there to tell it.
@@ -77,10 +77,10 @@ QCoro::Task<> saveWorkbook(QPointer<AnalysisScreen> page, XlsxSheet sheet, QStri
         const QByteArray bytes = buildXlsx({sheet});
         const QString path = co_await downloadFile(page, bytes, DownloadKind::xlsx, baseName);
         if (page && !path.isEmpty())
-            showSnackBar(page, l10n->pick("U shkarkua ", "Downloaded ", "Preuzeto ") + baseName + QStringLiteral(".xlsx"));
+            showSnackBar(page, l10n->translate("AnalysisScreen", "Downloaded ") + baseName + QStringLiteral(".xlsx"));
     } catch (...) {
         if (page)
-            showSnackBar(page, l10n->pick("Skedari nuk u ruajt dot. ", "The file could not be saved. ", "Datoteka nije sačuvana. ")
+            showSnackBar(page, l10n->translate("AnalysisScreen", "The file could not be saved. ")
                                    + errorMessageOf(std::current_exception()));
     }
 }
@@ -245,7 +245,7 @@ void AnalysisScreen::build(WidgetRef& ref)
         for (int year = thisYear; year > thisYear - 6; --year)
             years_->addItem(QString::number(year), year);
         years_->setCurrentIndex(qMax(0, years_->findData(year_)));
-        years_->setToolTip(t.pick("Viti", "Year", "Godina"));
+        years_->setToolTip(t.translate("AnalysisScreen", "Year"));
     }
     if (t.localeName() != headerLanguage_)
         rebuildHeader(t);
@@ -269,19 +269,15 @@ void AnalysisScreen::rebuildHeader(const AppL10n& t)
     excel_ = new QPushButton(iconOf(AppIcon::download, c.onSurface, 18), QStringLiteral("Excel"));
     excel_->setObjectName(QStringLiteral("excel"));
     connect(excel_, &QPushButton::clicked, this, [this] { exportRows(); });
-    header_ = new PageHeader(t.pick("Analizë Fitim/Humbje", "Profit/loss analysis", "Analiza dobiti/gubitka"),
-                             t.pick("Shitjet, fitimi bruto dhe neto për klient, nga ditarët",
-                                    "Sales, gross and net profit per client, from the journals",
-                                    "Prodaja, bruto i neto dobit po klijentu, iz dnevnika"),
+    header_ = new PageHeader(t.translate("AnalysisScreen", "Profit/loss analysis"),
+                             t.translate("AnalysisScreen", "Sales, gross and net profit per client, from the journals"),
                              {}, {excel_});
     static_cast<QVBoxLayout*>(search_->parentWidget()->layout())->insertWidget(0, header_);
-    search_->setPlaceholderText(t.pick("Kërko klientë…", "Search clients…", "Pretraži klijente…"));
+    search_->setPlaceholderText(t.translate("AnalysisScreen", "Search clients…"));
     setSearchIcon(search_, c.onSurfaceVariant);
 
-    auto* empty = new AppCard(new EmptyState(AppIcon::balance, t.pick("Ende pa analiza", "No analysis yet", "Još nema analiza"),
-                                             t.pick("Rreshtat shfaqen kur një klient ka regjistrime në vitin e zgjedhur.",
-                                                    "Rows appear once a client has entries in the chosen year.",
-                                                    "Redovi se pojavljuju kada klijent ima knjiženja u izabranoj godini.")));
+    auto* empty = new AppCard(new EmptyState(AppIcon::balance, t.translate("AnalysisScreen", "No analysis yet"),
+                                             t.translate("AnalysisScreen", "Rows appear once a client has entries in the chosen year.")));
     empty->setObjectName(QStringLiteral("emptyAnalysis"));
     body_->setEmptyState(empty);
     rowsStale_ = true;

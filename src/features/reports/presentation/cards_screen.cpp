@@ -55,14 +55,14 @@ constexpr AppIcon expandLessIcon = AppIcon(0xe5ce);
 QString tabTitle(const AppL10n& t, CardTab tab)
 {
     switch (tab) {
-    case CardTab::generalLedger: return t.pick("Libri i madh", "General ledger", "Glavna knjiga");
-    case CardTab::account: return t.pick("Kartela e llogarisë", "Account card", "Kartica računa");
-    case CardTab::partner: return t.pick("Kartela e subjektit", "Partner card", "Kartica partnera");
-    case CardTab::item: return t.pick("Kartela e artikullit", "Item card", "Kartica artikla");
-    case CardTab::margin: return t.pick("Marzha sipas artikullit", "Margin per item", "Marža po artiklu");
-    case CardTab::salesDetail: return t.pick("Shitjet e detajuara", "Detailed sales", "Detaljna prodaja");
-    case CardTab::purchasesDetail: return t.pick("Blerjet e detajuara", "Detailed purchases", "Detaljne nabavke");
-    case CardTab::shortages: return t.pick("Mangësitë e stokut", "Stock shortages", "Manjak zaliha");
+    case CardTab::generalLedger: return t.translate("CardsScreen", "General ledger");
+    case CardTab::account: return t.translate("CardsScreen", "Account card");
+    case CardTab::partner: return t.translate("CardsScreen", "Partner card");
+    case CardTab::item: return t.translate("CardsScreen", "Item card");
+    case CardTab::margin: return t.translate("CardsScreen", "Margin per item");
+    case CardTab::salesDetail: return t.translate("CardsScreen", "Detailed sales");
+    case CardTab::purchasesDetail: return t.translate("CardsScreen", "Detailed purchases");
+    case CardTab::shortages: return t.translate("CardsScreen", "Stock shortages");
     }
     return {};
 }
@@ -91,7 +91,7 @@ PeriodPreset presetFromName(const QString& name)
 
 QString noMovement(const AppL10n& t)
 {
-    return t.pick("Asnjë lëvizje në këtë periudhë.", "No movement in this period.", "Nema kretanja u ovom periodu.");
+    return t.translate("CardsScreen", "No movement in this period.");
 }
 
 // The same list again (a provider that has not changed hands over the same shared data).
@@ -381,13 +381,9 @@ void CardsScreen::buildFrame(const AppL10n& t)
     pdf_->setObjectName(QStringLiteral("exportPdf"));
     pdf_->setProperty("variant", QStringLiteral("filled"));
     connect(pdf_, &QPushButton::clicked, this, [this] { exportAs(DownloadKind::pdf); });
-    header_ = new PageHeader(t.pick("Kartelat dhe raportet e detajuara", "Cards and detailed reports", "Kartice i detaljni izveštaji"),
-                             t.pick("Çdo lëvizje e një llogarie, subjekti apo artikulli; marzhat dhe shitjet e blerjet rresht për "
-                                    "rresht. Të njëjtat rreshta dalin në CSV, Excel dhe PDF.",
-                                    "Every movement of an account, a partner or an item; margins and line-level sales and "
-                                    "purchases. The same rows go to CSV, Excel and PDF.",
-                                    "Svako kretanje računa, partnera ili artikla; marže i prodaja i nabavka red po red. Isti "
-                                    "redovi idu u CSV, Excel i PDF."),
+    header_ = new PageHeader(t.translate("CardsScreen", "Cards and detailed reports"),
+                             t.translate("CardsScreen", "Every movement of an account, a partner or an item; margins and line-level sales and "
+                                    "purchases. The same rows go to CSV, Excel and PDF."),
                              {}, {csv_, excel_, pdf_});
     column->addWidget(header_);
 
@@ -404,7 +400,7 @@ void CardsScreen::buildFrame(const AppL10n& t)
     auto* periodRow = new QHBoxLayout(presetRow_);
     periodRow->setContentsMargins(0, 0, 0, 0);
     periodRow->setSpacing(12);
-    auto* choose = new QPushButton(iconOf(dateRangeIcon, c.primary, 18), t.pick("Zgjidh datat", "Choose dates", "Izaberi datume"));
+    auto* choose = new QPushButton(iconOf(dateRangeIcon, c.primary, 18), t.translate("CardsScreen", "Choose dates"));
     choose->setObjectName(QStringLiteral("chooseDates"));
     choose->setProperty("variant", QStringLiteral("text"));
     connect(choose, &QPushButton::clicked, this, [this] { pickRange(); });
@@ -424,7 +420,7 @@ void CardsScreen::buildFrame(const AppL10n& t)
     search_->setObjectName(QStringLiteral("search"));
     search_->setFixedWidth(260);
     search_->setClearButtonEnabled(true);
-    search_->setPlaceholderText(t.pick("Kërko", "Search", "Pretraži"));
+    search_->setPlaceholderText(t.translate("CardsScreen", "Search"));
     setSearchIcon(search_, c.onSurfaceVariant);
     search_->setText(query_);
     connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -511,12 +507,12 @@ void CardsScreen::syncControls()
     // The custom chip appears once a range has been picked.
     if (!presets_ || presetsHaveCustom_ != custom_.has_value()) {
         delete presets_;
-        QList<ChipOption> options {{presetName(PeriodPreset::thisMonth), t.pick("Ky muaj", "This month", "Ovaj mesec")},
-                                   {presetName(PeriodPreset::thisQuarter), t.pick("Ky tremujor", "This quarter", "Ovaj kvartal")},
-                                   {presetName(PeriodPreset::thisYear), t.pick("Ky vit", "This year", "Ova godina")},
-                                   {presetName(PeriodPreset::lastYear), t.pick("Viti i kaluar", "Last year", "Prošla godina")}};
+        QList<ChipOption> options {{presetName(PeriodPreset::thisMonth), t.translate("CardsScreen", "This month")},
+                                   {presetName(PeriodPreset::thisQuarter), t.translate("CardsScreen", "This quarter")},
+                                   {presetName(PeriodPreset::thisYear), t.translate("CardsScreen", "This year")},
+                                   {presetName(PeriodPreset::lastYear), t.translate("CardsScreen", "Last year")}};
         if (custom_)
-            options.append({presetName(PeriodPreset::custom), t.pick("Zgjidh datat", "Choose dates", "Izaberi datume")});
+            options.append({presetName(PeriodPreset::custom), t.translate("CardsScreen", "Choose dates")});
         presets_ = new FilterChips(options, presetName(preset_),
                                    [this](const QString& name) { selectPreset(presetFromName(name)); });
         presets_->setObjectName(QStringLiteral("presets"));
@@ -525,26 +521,25 @@ void CardsScreen::syncControls()
     }
     presets_->setSelected(presetName(preset_));
     const Period shown = period();
-    periodText_->setText(t.pick("Periudha", "Period", "Period") + QStringLiteral(": ") + periodText(shown.from, shown.to));
+    periodText_->setText(t.translate("CardsScreen", "Period") + QStringLiteral(": ") + periodText(shown.from, shown.to));
 
     const bool detail = tab_ == CardTab::salesDetail || tab_ == CardTab::purchasesDetail;
-    const QString all = t.pick("Të gjitha", "All", "Sve");
+    const QString all = t.translate("CardsScreen", "All");
     accountPicker_->setVisible(tab_ == CardTab::account);
     if (tab_ == CardTab::account) {
         QList<std::pair<QString, QString>> entries;
         for (const Account& account : activeAccounts(journal_))
             entries.append({account.code, account.code + QStringLiteral(" · ") + account.name});
-        accountPicker_->setEntries(t.pick("Zgjidh llogarinë", "Choose an account", "Izaberi račun"), entries, {}, account_);
+        accountPicker_->setEntries(t.translate("CardsScreen", "Choose an account"), entries, {}, account_);
     }
     partnerPicker_->setVisible(tab_ == CardTab::partner || detail);
     if (partnerPicker_->isVisibleTo(this)) {
         QList<std::pair<QString, QString>> entries;
         for (const Partner& partner : partners_)
             entries.append({partner.id, partner.name});
-        const QString caption = tab_ == CardTab::partner ? t.pick("Zgjidh blerësin ose furnitorin", "Choose a customer or supplier",
-                                                                  "Izaberi kupca ili dobavljača")
-                                : tab_ == CardTab::salesDetail ? t.pick("Blerësi", "Customer", "Kupac")
-                                                               : t.pick("Furnitori", "Supplier", "Dobavljač");
+        const QString caption = tab_ == CardTab::partner ? t.translate("CardsScreen", "Choose a customer or supplier")
+                                : tab_ == CardTab::salesDetail ? t.translate("CardsScreen", "Customer")
+                                                               : t.translate("CardsScreen", "Supplier");
         partnerPicker_->setEntries(caption, entries, detail ? all : QString(), partnerId_);
     }
     itemPicker_->setVisible(tab_ == CardTab::item || detail);
@@ -552,7 +547,7 @@ void CardsScreen::syncControls()
         QList<std::pair<QString, QString>> entries;
         for (const Item& item : items_)
             entries.append({item.id, item.code.isEmpty() ? item.name : item.code + QStringLiteral(" · ") + item.name});
-        const QString caption = detail ? t.pick("Artikujt", "Items", "Artikli") : t.pick("Zgjidh artikullin", "Choose an item", "Izaberi artikal");
+        const QString caption = detail ? t.translate("CardsScreen", "Items") : t.translate("CardsScreen", "Choose an item");
         itemPicker_->setEntries(caption, entries, detail ? all : QString(), itemId_);
     }
     search_->setVisible(tab_ == CardTab::generalLedger || tab_ == CardTab::margin || tab_ == CardTab::shortages);
@@ -659,7 +654,7 @@ QWidget* CardsScreen::bodyForTab()
     }
     case CardTab::account: {
         if (!account_)
-            return emptyBody(t.pick("Zgjidh llogarinë", "Choose an account", "Izaberi račun"));
+            return emptyBody(t.translate("CardsScreen", "Choose an account"));
         const Account account = KosovoChart::byCode(*account_).value_or(Account {*account_, *account_});
         const CardStatement card = Cards::account(journal_, *account_, shown.from, shown.to);
         table_ = accountCardTable(t, accountCardTitle(t, account), periodText(shown.from, shown.to), card);
@@ -670,7 +665,7 @@ QWidget* CardsScreen::bodyForTab()
         const auto found = std::find_if(partners_.cbegin(), partners_.cend(),
                                         [this](const Partner& p) { return partnerId_ && p.id == *partnerId_; });
         if (found == partners_.cend())
-            return emptyBody(t.pick("Zgjidh blerësin ose furnitorin", "Choose a customer or supplier", "Izaberi kupca ili dobavljača"));
+            return emptyBody(t.translate("CardsScreen", "Choose a customer or supplier"));
         const CardStatement card = Cards::partner(invoices_, found->id, shown.from, shown.to);
         table_ = financialCardTable(t, partnerCardTitle(t, *found), partnerCardSubtitle(shown.from, shown.to, *found), card);
         facts_ = cardFacts(t, card, true);
@@ -683,7 +678,7 @@ QWidget* CardsScreen::bodyForTab()
     case CardTab::item: {
         const auto found = std::find_if(items_.cbegin(), items_.cend(), [this](const Item& i) { return itemId_ && i.id == *itemId_; });
         if (found == items_.cend())
-            return emptyBody(t.pick("Zgjidh artikullin", "Choose an item", "Izaberi artikal"));
+            return emptyBody(t.translate("CardsScreen", "Choose an item"));
         const ItemCard card = ItemCard::of(*found, invoices_, shown.from, shown.to);
         table_ = itemCardTable(t, *found, card, shown.from, shown.to);
         facts_ = itemCardFacts(t, *found, card);
@@ -736,9 +731,7 @@ QWidget* CardsScreen::bodyForTab()
                         shortages.end());
         table_ = shortageTable(t, shortages, shown.from, shown.to);
         if (shortages.isEmpty())
-            return emptyBody(t.pick("Çdo artikull me stok është i mbuluar: asgjë s'është shitur përtej gjendjes.",
-                                    "Every tracked item is covered: nothing sold beyond what the shelf held.",
-                                    "Svaki praćeni artikal je pokriven: ništa nije prodato preko stanja."));
+            return emptyBody(t.translate("CardsScreen", "Every tracked item is covered: nothing sold beyond what the shelf held."));
         QStringList ids;
         for (const StockShortage& shortage : shortages)
             ids.append(shortage.item.id);
@@ -787,7 +780,7 @@ void CardsScreen::exportAs(DownloadKind kind)
     if (!company_ || !table_ || table_->rows.isEmpty() || !l10n_)
         return;
     const AppL10n& t = *l10n_;
-    const QString footer = t.pick("Merivane · gjeneruar më ", "Merivane · generated ", "Merivane · generisano ")
+    const QString footer = t.translate("CardsScreen", "Merivane · generated ")
                            + now_.toString(QStringLiteral("dd.MM.yyyy HH:mm"));
     const QString baseName = cardsExportName(company_->name, tab_, period());
     QCoro::connect(save(QPointer<CardsScreen>(this), *table_, baseName, kind, *company_, footer, l10n_), this, [] {});
@@ -805,7 +798,7 @@ QCoro::Task<> CardsScreen::save(QPointer<CardsScreen> page, ReportTable table, Q
         co_await std::move(saving);
     } catch (...) {
         if (page)
-            showSnackBar(page, l10n->pick("Skedari nuk u ruajt dot. ", "The file could not be saved. ", "Datoteka nije sačuvana. ")
+            showSnackBar(page, l10n->translate("CardsScreen", "The file could not be saved. ")
                                    + errorMessageOf(std::current_exception()));
     }
 }

@@ -38,13 +38,13 @@ QString typeLabel(const AppL10n& l10n, FormRowType type)
 {
     switch (type) {
     case FormRowType::section:
-        return l10n.pick("Titull seksioni", "Section title", "Naslov sekcije");
+        return l10n.translate("FormEditor", "Section title");
     case FormRowType::line:
-        return l10n.pick("Rresht", "Line", "Red");
+        return l10n.translate("FormEditor", "Line");
     case FormRowType::subtotal:
-        return l10n.pick("Nëntotal", "Subtotal", "Međuzbir");
+        return l10n.translate("FormEditor", "Subtotal");
     case FormRowType::space:
-        return l10n.pick("Hapësirë", "Space", "Razmak");
+        return l10n.translate("FormEditor", "Space");
     }
     return {};
 }
@@ -99,7 +99,7 @@ public:
         top->addWidget(type_);
         caption_ = new QLineEdit;
         caption_->setObjectName(QStringLiteral("caption"));
-        caption_->setPlaceholderText(l10n.pick("Emërtimi", "Caption", "Naziv"));
+        caption_->setPlaceholderText(l10n.translate("FormEditor", "Caption"));
         caption_->setToolTip(caption_->placeholderText());
         top->addWidget(caption_, 1);
         spaceLabel_ = styledLabel(typeLabel(l10n, FormRowType::space), "bodyMedium", "muted");
@@ -119,7 +119,7 @@ public:
         lineLayout_->setSpacing(8);
         auto* line = new QHBoxLayout;
         line->setSpacing(8);
-        line->addWidget(styledLabel(l10n.pick("Merr vlerën nga", "Value from", "Vrednost iz").toUpper(), "labelSmall", "muted"));
+        line->addWidget(styledLabel(l10n.translate("FormEditor", "Value from").toUpper(), "labelSmall", "muted"));
         source_ = new QComboBox;
         source_->setObjectName(QStringLiteral("source"));
         source_->setModel(editor->sourceModel());
@@ -129,8 +129,8 @@ public:
         lineLayout_->addLayout(line, 1);
         auto* signs = new QHBoxLayout;
         signs->setSpacing(8);
-        added_ = new QPushButton(l10n.pick("Shtohet", "Added", "Dodaje se"));
-        subtracted_ = new QPushButton(l10n.pick("Zbritet", "Subtracted", "Oduzima se"));
+        added_ = new QPushButton(l10n.translate("FormEditor", "Added"));
+        subtracted_ = new QPushButton(l10n.translate("FormEditor", "Subtracted"));
         added_->setObjectName(QStringLiteral("added"));
         subtracted_->setObjectName(QStringLiteral("subtracted"));
         auto* sign = new QButtonGroup(this);
@@ -155,8 +155,7 @@ public:
         auto* sums = new QVBoxLayout(sumBox_);
         sums->setContentsMargins(0, 0, 0, 0);
         sums->setSpacing(6);
-        sums->addWidget(styledLabel(l10n.pick("Mbledh këta rreshta (vetëm ata mbi të)", "Sums these rows (only those above)",
-                                              "Sabira ove redove (samo one iznad)")
+        sums->addWidget(styledLabel(l10n.translate("FormEditor", "Sums these rows (only those above)")
                                         .toUpper(),
                                     "labelSmall", "muted"));
         chipArea_ = new QWidget;
@@ -300,13 +299,13 @@ FormEditor::FormEditor(QString base, StatementForm form, QStringList keys, std::
 
     auto* header = new QHBoxLayout;
     header->setSpacing(12);
-    header->addWidget(styledLabel(l10n_->pick("Forma e pasqyrës", "Statement form", "Forma izveštaja"), "titleLarge"));
+    header->addWidget(styledLabel(l10n_->translate("FormEditor", "Statement form"), "titleLarge"));
     name_ = new TextFormField;
     name_->setObjectName(QStringLiteral("formName"));
-    name_->setLabel(l10n_->pick("Emri i formës", "Form name", "Naziv forme"));
+    name_->setLabel(l10n_->translate("FormEditor", "Form name"));
     name_->setText(form_.name);
     header->addWidget(name_, 1);
-    save_ = new QPushButton(iconOf(saveIcon, colours.onPrimary, 18), l10n_->pick("Ruaj", "Save", "Sačuvaj"));
+    save_ = new QPushButton(iconOf(saveIcon, colours.onPrimary, 18), l10n_->translate("FormEditor", "Save"));
     save_->setObjectName(QStringLiteral("save"));
     save_->setProperty("variant", QStringLiteral("filled"));
     save_->setCursor(Qt::PointingHandCursor);
@@ -410,7 +409,7 @@ void FormEditor::save()
             Q_EMIT saved();
             return;
         }
-        error_->setText(l10n_->pick("Forma nuk u ruajt: %1", "The form could not be saved: %1", "Forma nije sačuvana: %1").arg(*failure));
+        error_->setText(l10n_->translate("FormEditor", "The form could not be saved: %1").arg(*failure));
         error_->show();
     });
 }

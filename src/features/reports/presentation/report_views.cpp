@@ -165,7 +165,7 @@ void StatementCard::present(const QString& title, const QString& companyLine, bo
             auto* mark = new QLabel;
             mark->setPixmap(iconOf(helpIcon, AppTheme::of(this).colors().onSurfaceVariant, 16).pixmap(16, 16));
             heading->addWidget(mark);
-            auto* label = styledLabel(t.pick("Jo e plotë", "Not complete", "Nije potpuno"), "labelMedium", "muted");
+            auto* label = styledLabel(t.translate("ReportViews", "Not complete"), "labelMedium", "muted");
             label->setObjectName(QStringLiteral("notComplete"));
             heading->addWidget(label);
         }
@@ -244,8 +244,8 @@ void TrialBalanceView::present(const TrialBalance& trial, const AppL10n& t)
     grid->setColumnStretch(1, 1);
     int r = 0;
     // The heads of the columns: which amount is the debit and which the credit.
-    const std::pair<const char*, QString> heads[] = {{"codeHead", t.pick("Konto", "Account", "Konto")},
-                                                     {"nameHead", t.pick("Emri", "Name", "Naziv")},
+    const std::pair<const char*, QString> heads[] = {{"codeHead", t.translate("ReportViews", "Account")},
+                                                     {"nameHead", t.translate("ReportViews", "Name")},
                                                      {"debitHead", t.debit()},
                                                      {"creditHead", t.credit()}};
     for (int column = 0; column < 4; ++column) {
@@ -312,8 +312,8 @@ void OpenItemsView::present(const AppL10n& t, const OpenItems& receivables, cons
     auto* column = new QVBoxLayout(holder);
     column->setContentsMargins(0, 0, 4, 0);
     column->setSpacing(12);
-    column->addWidget(card(t.pick("Për arkëtim", "Open receivables", "Potraživanja"), "receivables", receivables, today, t));
-    column->addWidget(card(t.pick("Për pagesë", "Open payables", "Obaveze"), "payables", payables, today, t));
+    column->addWidget(card(t.translate("ReportViews", "Open receivables"), "receivables", receivables, today, t));
+    column->addWidget(card(t.translate("ReportViews", "Open payables"), "payables", payables, today, t));
     column->addStretch(1);
     delete takeWidget();
     setWidget(holder);
@@ -352,7 +352,7 @@ AppCard* OpenItemsView::card(const QString& title, const char* name, const OpenI
     list->setVisible(model->rowCount() > 0);
     layout->addWidget(list);
     layout->addWidget(rule(1));
-    auto* totals = new TotalsBlock({TotalLine {t.pick("Gjithsej", "Total", "Ukupno"), formatMoney(items.total), true}});
+    auto* totals = new TotalsBlock({TotalLine {t.translate("ReportViews", "Total"), formatMoney(items.total), true}});
     totals->setObjectName(QStringLiteral("total"));
     layout->addWidget(totals);
     return new AppCard(body);

@@ -53,11 +53,11 @@ QString tabLabel(const AppL10n& t, int index)
 {
     switch (index) {
     case trialBalanceTab:
-        return t.pick("Bilanci vërtetues", "Trial balance", "Bruto bilans");
+        return t.translate("ReportsScreen", "Trial balance");
     case openItemsTab:
-        return t.pick("Arkëtimet & pagesat", "Receivables & payables", "Potraživanja i obaveze");
+        return t.translate("ReportsScreen", "Receivables & payables");
     case statementDataTab:
-        return t.pick("Të dhënat e pasqyrave", "Statement data", "Podaci izveštaja");
+        return t.translate("ReportsScreen", "Statement data");
     default:
         return statementTitle(t, index);
     }
@@ -138,14 +138,14 @@ void ReportsScreen::makeChrome(const AppL10n& t)
     pdf_->setObjectName(QStringLiteral("pdf"));
     excel_ = new QPushButton(iconOf(AppIcon::download, colours.primary, 18), QStringLiteral("Excel"));
     excel_->setObjectName(QStringLiteral("excel"));
-    form_ = new QPushButton(iconOf(tuneIcon, colours.primary, 18), t.pick("Forma", "Form", "Forma"));
+    form_ = new QPushButton(iconOf(tuneIcon, colours.primary, 18), t.translate("ReportsScreen", "Form"));
     form_->setObjectName(QStringLiteral("form"));
     delete_ = new QToolButton;
     delete_->setObjectName(QStringLiteral("deleteForm"));
     delete_->setIcon(iconOf(AppIcon::delete_, colours.error, 20));
-    delete_->setToolTip(t.pick("Fshij", "Delete", "Obriši"));
+    delete_->setToolTip(t.translate("ReportsScreen", "Delete"));
     delete_->setAutoRaise(true);
-    header_ = new PageHeader(t.pick("Raportet", "Reports", "Izveštaji"), {}, {}, {pdf_, excel_, form_, delete_});
+    header_ = new PageHeader(t.translate("ReportsScreen", "Reports"), {}, {}, {pdf_, excel_, form_, delete_});
     column_->addWidget(header_);
     connect(pdf_, &QPushButton::clicked, this, [this] { QCoro::connect(sharePdf(), this, [] {}); });
     connect(excel_, &QPushButton::clicked, this, [this] { QCoro::connect(exportWorkbook(), this, [] {}); });
@@ -159,7 +159,7 @@ void ReportsScreen::makeChrome(const AppL10n& t)
     chips_ = nullptr;
     chipsWithCustom_ = false;
     makeChips(t);
-    auto* choose = new QPushButton(iconOf(dateRangeIcon, colours.primary, 18), t.pick("Zgjidh datat", "Choose dates", "Izaberi datume"));
+    auto* choose = new QPushButton(iconOf(dateRangeIcon, colours.primary, 18), t.translate("ReportsScreen", "Choose dates"));
     choose->setObjectName(QStringLiteral("chooseDates"));
     connect(choose, &QPushButton::clicked, this, [this] { QCoro::connect(pickRange(), this, [] {}); });
     chipLine->addWidget(choose);
@@ -172,7 +172,7 @@ void ReportsScreen::makeChrome(const AppL10n& t)
     periodLine_->setObjectName(QStringLiteral("periodLine"));
     periodLine_->setWordWrap(true);
     periodRow->addWidget(periodLine_, 1);
-    compare_ = new QCheckBox(t.pick("Krahaso me vitin paraprak", "Compare with the previous year", "Uporedi sa prethodnom godinom"));
+    compare_ = new QCheckBox(t.translate("ReportsScreen", "Compare with the previous year"));
     compare_->setObjectName(QStringLiteral("compare"));
     compare_->setChecked(comparing_);
     connect(compare_, &QCheckBox::toggled, this, [this](bool on) { setComparing(on); });
@@ -181,7 +181,7 @@ void ReportsScreen::makeChrome(const AppL10n& t)
 
     // In a narrow window the tabs that do not fit wait in a menu at the end of the row.
     auto* tabRow = new TabOverflowRow;
-    tabRow->setMoreLabel(t.pick("Më shumë", "More", "Više"));
+    tabRow->setMoreLabel(t.translate("ReportsScreen", "More"));
     tabs_ = tabRow->tabBar();
     tabs_->setObjectName(QStringLiteral("reportTabs"));
     tabs_->setExpanding(false);
@@ -210,12 +210,12 @@ void ReportsScreen::makeChrome(const AppL10n& t)
 
 void ReportsScreen::makeChips(const AppL10n& t)
 {
-    QList<ChipOption> options {{QStringLiteral("month"), t.pick("Ky muaj", "This month", "Ovaj mesec")},
-                               {QStringLiteral("quarter"), t.pick("Ky tremujor", "This quarter", "Ovaj kvartal")},
-                               {QStringLiteral("year"), t.pick("Ky vit", "This year", "Ova godina")},
-                               {QStringLiteral("lastYear"), t.pick("Viti i kaluar", "Last year", "Prošla godina")}};
+    QList<ChipOption> options {{QStringLiteral("month"), t.translate("ReportsScreen", "This month")},
+                               {QStringLiteral("quarter"), t.translate("ReportsScreen", "This quarter")},
+                               {QStringLiteral("year"), t.translate("ReportsScreen", "This year")},
+                               {QStringLiteral("lastYear"), t.translate("ReportsScreen", "Last year")}};
     if (custom_)
-        options.append({QStringLiteral("custom"), t.pick("Zgjidh datat", "Choose dates", "Izaberi datume")});
+        options.append({QStringLiteral("custom"), t.translate("ReportsScreen", "Choose dates")});
     auto* chips = new FilterChips(options, {}, [this](const QString& value) {
         static const QStringList values {QStringLiteral("month"), QStringLiteral("quarter"), QStringLiteral("year"),
                                          QStringLiteral("lastYear"), QStringLiteral("custom")};
@@ -247,8 +247,8 @@ void ReportsScreen::refresh()
         makeChips(t);
     static const char* const presetValues[] = {"month", "quarter", "year", "lastYear", "custom"};
     chips_->setSelected(QString::fromLatin1(presetValues[int(preset_)]));
-    periodLine_->setText(t.pick("Periudha", "Period", "Period") + QStringLiteral(": ") + currentRange + QStringLiteral(" · ")
-                         + t.pick("Periudha paraprake", "Previous period", "Prethodni period") + QStringLiteral(": ") + previousRange);
+    periodLine_->setText(t.translate("ReportsScreen", "Period") + QStringLiteral(": ") + currentRange + QStringLiteral(" · ")
+                         + t.translate("ReportsScreen", "Previous period") + QStringLiteral(": ") + previousRange);
     {
         const QSignalBlocker block(compare_);
         compare_->setChecked(comparing_);
@@ -425,10 +425,10 @@ QCoro::Task<> ReportsScreen::exportWorkbook()
     if (!self)
         co_return;
     if (failure)
-        showSnackBar(self, l10n->pick("Skedari nuk u ruajt dot. ", "The file could not be saved. ", "Datoteka nije sačuvana. ")
+        showSnackBar(self, l10n->translate("ReportsScreen", "The file could not be saved. ")
                                + errorMessageOf(failure));
     else if (!path.isEmpty())
-        showSnackBar(self, l10n->pick("U shkarkua ", "Downloaded ", "Preuzeto ") + baseName + QStringLiteral(".xlsx"));
+        showSnackBar(self, l10n->translate("ReportsScreen", "Downloaded ") + baseName + QStringLiteral(".xlsx"));
 }
 
 QCoro::Task<> ReportsScreen::sharePdf()
@@ -479,7 +479,7 @@ QCoro::Task<> ReportsScreen::sharePdf()
         failure = std::current_exception();
     }
     if (failure && self)
-        showSnackBar(self, l10n->pick("Skedari nuk u ruajt dot. ", "The file could not be saved. ", "Datoteka nije sačuvana. ")
+        showSnackBar(self, l10n->translate("ReportsScreen", "The file could not be saved. ")
                                + errorMessageOf(failure));
 }
 
@@ -492,7 +492,7 @@ QCoro::Task<> ReportsScreen::editForm()
         const QString base = statementBaseOf(tab_);
         const QList<StatementLine> lines = statementLinesOf(base, balances_, period());
         const StatementForm copy = formFromBuiltIn(t, base, builtInLinesOf(lines),
-                                                   statementTitle(t, tab_) + QStringLiteral(" (") + t.pick("e imja", "mine", "moja")
+                                                   statementTitle(t, tab_) + QStringLiteral(" (") + t.translate("ReportsScreen", "mine")
                                                        + QStringLiteral(")"));
         QCoro::Task<> editing = showFormEditor(this, base, copy, builtInKeys(base));
         co_await std::move(editing);
@@ -526,7 +526,7 @@ QCoro::Task<> ReportsScreen::deleteForm()
     if (!self)
         co_return;
     if (failure) {
-        showSnackBar(self, l10n->pick("Forma nuk u fshi: ", "The form could not be deleted: ", "Forma nije obrisana: ")
+        showSnackBar(self, l10n->translate("ReportsScreen", "The form could not be deleted: ")
                                + errorMessageOf(failure));
         co_return;
     }

@@ -39,58 +39,43 @@ struct KindTexts {
 
 KindTexts textsOf(const AppL10n& t, StatementDataKind kind)
 {
-    const QString costOfSales = t.pick("Kostoja e mallrave të shitura · Fitimi bruto · Fitimi neto",
-                                       "Cost of sales · Gross profit · Net profit", "KMSH · Bruto dobit · Neto dobit");
-    const QString equity = t.pick("Kapitali fillestar · Fitimi i mbajtur · Dividenda", "Share capital · Retained earnings · Dividends",
-                                  "Osnovni kapital · Zadržana dobit · Dividende");
-    const QString loans = t.pick("Huazimet · Shpenzimet e kredive", "Loans · Finance costs", "Krediti · Troškovi kredita");
-    const QString others = t.pick("Pasuri tjera qarkulluese · Detyrimet tjera", "Other current assets · Other liabilities",
-                                  "Ostala obrtna sredstva · Ostale obaveze");
-    const QString otherHelp = t.pick("Dy rreshtat për çka nuk hyn askund tjetër.", "The two lines for what fits nowhere else.",
-                                     "Dva reda za ono što ne ide nigde drugde.");
+    const QString costOfSales = t.translate("StatementDataTab", "Cost of sales · Gross profit · Net profit");
+    const QString equity = t.translate("StatementDataTab", "Share capital · Retained earnings · Dividends");
+    const QString loans = t.translate("StatementDataTab", "Loans · Finance costs");
+    const QString others = t.translate("StatementDataTab", "Other current assets · Other liabilities");
+    const QString otherHelp = t.translate("StatementDataTab", "The two lines for what fits nowhere else.");
     switch (kind) {
     case StatementDataKind::openingStock:
-        return {t.pick("Stoku në fillim", "Opening stock", "Početne zalihe"),
-                t.pick("Sa vlente stoku ditën që nisi periudha. Pa këtë, KMSH-ja dhe fitimi nuk llogariten.",
-                       "What the stock was worth the day the period began. Without it, cost of sales and profit are not computed.",
-                       "Koliko su zalihe vredele na dan početka perioda. Bez toga se KMSH i dobit ne računaju."),
+        return {t.translate("StatementDataTab", "Opening stock"),
+                t.translate("StatementDataTab", "What the stock was worth the day the period began. Without it, cost of sales and profit are not computed."),
                 costOfSales};
     case StatementDataKind::closingStock:
-        return {t.pick("Stoku i numëruar", "Stock count adjustment", "Popis zaliha"),
-                t.pick("Ndryshimi mes stokut të numëruar dhe librave: pozitiv e rrit stokun, negativ e ul kundrejt KMSH-së.",
-                       "The difference between the counted stock and the books: positive raises stock, negative lowers it against cost of sales.",
-                       "Razlika između popisanih zaliha i knjiga: pozitivna povećava zalihe, negativna ih smanjuje preko KMSH."),
+        return {t.translate("StatementDataTab", "Stock count adjustment"),
+                t.translate("StatementDataTab", "The difference between the counted stock and the books: positive raises stock, negative lowers it against cost of sales."),
                 costOfSales};
     case StatementDataKind::capitalPaid:
-        return {t.pick("Kapitali", "Capital", "Kapital"),
-                t.pick("Kapitali që pronari e pagoi, me bankë ose arkë.", "Capital the owner paid in, by bank or cash.",
-                       "Kapital koji je vlasnik uplatio, preko banke ili gotovine."),
+        return {t.translate("StatementDataTab", "Capital"),
+                t.translate("StatementDataTab", "Capital the owner paid in, by bank or cash."),
                 equity};
     case StatementDataKind::dividend:
-        return {t.pick("Dividenda", "Dividend", "Dividenda"),
-                t.pick("Fitimi i shpërndarë pronarit.", "Profit distributed to the owner.", "Dobit isplaćena vlasniku."), equity};
+        return {t.translate("StatementDataTab", "Dividend"),
+                t.translate("StatementDataTab", "Profit distributed to the owner."), equity};
     case StatementDataKind::loanReceived:
-        return {t.pick("Kredi e marrë", "Loan received", "Primljen kredit"),
-                t.pick("Huazimet dhe overdraftet. Principali është detyrim, jo e hyrë.",
-                       "Loans and overdrafts. The principal is a liability, not income.",
-                       "Krediti i prekoračenja. Glavnica je obaveza, ne prihod."),
+        return {t.translate("StatementDataTab", "Loan received"),
+                t.translate("StatementDataTab", "Loans and overdrafts. The principal is a liability, not income."),
                 loans};
     case StatementDataKind::loanPayment:
-        return {t.pick("Pagesa e kredisë", "Loan instalment", "Rata kredita"),
-                t.pick("Një këst, i ndarë: vetëm pjesa e interesit është shpenzim.",
-                       "One instalment, split: only the interest part is an expense.",
-                       "Jedna rata, podeljena: samo deo kamate je trošak."),
+        return {t.translate("StatementDataTab", "Loan instalment"),
+                t.translate("StatementDataTab", "One instalment, split: only the interest part is an expense."),
                 loans};
     case StatementDataKind::taxPaid:
-        return {t.pick("Tatim i paguar", "Tax paid", "Plaćen porez"),
-                t.pick("Tatimi në fitim ose paradhëniet e paguara ATK-së, që detyrimi të mbyllet.",
-                       "Corporate tax or advances paid to ATK, so the liability clears.",
-                       "Porez na dobit ili akontacije plaćene PAK-u, da se obaveza zatvori."),
-                t.pick("Tatimet e pagueshme · Paraja", "Taxes payable · Cash", "Porezi · Novac")};
+        return {t.translate("StatementDataTab", "Tax paid"),
+                t.translate("StatementDataTab", "Corporate tax or advances paid to ATK, so the liability clears."),
+                t.translate("StatementDataTab", "Taxes payable · Cash")};
     case StatementDataKind::otherAsset:
-        return {t.pick("Pasuri tjetër qarkulluese", "Other current asset", "Ostala obrtna sredstva"), otherHelp, others};
+        return {t.translate("StatementDataTab", "Other current asset"), otherHelp, others};
     case StatementDataKind::otherLiability:
-        return {t.pick("Detyrim tjetër", "Other liability", "Ostale obaveze"), otherHelp, others};
+        return {t.translate("StatementDataTab", "Other liability"), otherHelp, others};
     }
     return {};
 }
@@ -121,7 +106,7 @@ public:
         addAmountFields(column, t);
         note_ = new TextFormField;
         note_->setObjectName(QStringLiteral("note"));
-        note_->setLabel(t.pick("Shënim", "Note", "Napomena"));
+        note_->setLabel(t.translate("StatementDataTab", "Note"));
         column->addWidget(note_);
         if (movesMoney(kind))
             addBankOrCash(column, t);
@@ -144,7 +129,7 @@ protected:
 private:
     void addDateField(QVBoxLayout* column, const AppL10n& t, QDate today)
     {
-        column->addWidget(styledLabel(t.pick("Data", "Date", "Datum"), "labelMedium", "muted"));
+        column->addWidget(styledLabel(t.translate("StatementDataTab", "Date"), "labelMedium", "muted"));
         date_ = new DateField(today);
         date_->setObjectName(QStringLiteral("date"));
         date_->setDateRange(QDate(2000, 1, 1), QDate(2100, 1, 1));
@@ -155,18 +140,18 @@ private:
     void addAmountFields(QVBoxLayout* column, const AppL10n& t)
     {
         const Validators validators(l10n_);
-        amount_ = moneyField("amount", t.pick("Shuma", "Amount", "Iznos"));
+        amount_ = moneyField("amount", t.translate("StatementDataTab", "Amount"));
         amount_->setCheck([validators](const QString& text) { return validators.amount(text); });
         column->addWidget(amount_);
         if (kind_ != StatementDataKind::loanPayment)
             return;
-        interest_ = moneyField("interest", t.pick("prej të cilave interes", "of which interest", "od čega kamata"));
+        interest_ = moneyField("interest", t.translate("StatementDataTab", "of which interest"));
         interest_->setText(QStringLiteral("0"));
         // A negative interest would give an entry whose debits and credits differ.
         const auto l10n = l10n_;
         interest_->setCheck([l10n](const QString& text) -> std::optional<QString> {
             if (parseAmount(text) < 0)
-                return l10n->pick("Numër jo i saktë", "Not a valid number", "Neispravan broj");
+                return l10n->translate("StatementDataTab", "Not a valid number");
             return std::nullopt;
         });
         column->addWidget(interest_);
@@ -175,8 +160,8 @@ private:
     // Whether the money went through the bank or the till.
     void addBankOrCash(QVBoxLayout* column, const AppL10n& t)
     {
-        const QString bank = t.pick("Banka", "Bank", "Banka");
-        const QString cash = t.pick("Arka", "Cash", "Gotovina");
+        const QString bank = t.translate("StatementDataTab", "Bank");
+        const QString cash = t.translate("StatementDataTab", "Cash");
         // The label says where the money went: "Bank" while on, "Cash" while off.
         auto self = std::make_shared<QPointer<AppToggleRow>>();
         via_ = new AppToggleRow(bank, QString(), true, [self, bank, cash](bool on) {
@@ -193,10 +178,10 @@ private:
     {
         auto* buttons = new QHBoxLayout;
         buttons->addStretch(1);
-        auto* cancel = new QPushButton(t.pick("Anulo", "Cancel", "Otkaži"));
+        auto* cancel = new QPushButton(t.translate("StatementDataTab", "Cancel"));
         cancel->setObjectName(QStringLiteral("cancel"));
         cancel->setProperty("variant", QStringLiteral("text"));
-        save_ = new QPushButton(t.pick("Ruaj", "Save", "Sačuvaj"));
+        save_ = new QPushButton(t.translate("StatementDataTab", "Save"));
         save_->setObjectName(QStringLiteral("save"));
         save_->setProperty("variant", QStringLiteral("filled"));
         buttons->addWidget(cancel);
@@ -251,7 +236,7 @@ private:
                     sheet_.close(true);
                 return;
             }
-            error_->setText(l10n_->pick("Hyrja nuk u ruajt: %1", "The entry could not be saved: %1", "Unos nije sačuvan: %1").arg(*failure));
+            error_->setText(l10n_->translate("StatementDataTab", "The entry could not be saved: %1").arg(*failure));
             error_->show();
         });
     }
@@ -294,7 +279,7 @@ public:
         mark_->setPixmap(iconOf(dotIcon, colours.error, 10).pixmap(10, 10));
         head->addWidget(mark_);
         head->addWidget(styledLabel(texts.title, "titleMedium"), 1);
-        auto* add = new QPushButton(iconOf(AppIcon::add, colours.primary, 18), t.pick("Shto", "Add", "Dodaj"));
+        auto* add = new QPushButton(iconOf(AppIcon::add, colours.primary, 18), t.translate("StatementDataTab", "Add"));
         add->setObjectName(QStringLiteral("add"));
         add->setProperty("variant", QStringLiteral("text"));
         add->setCursor(Qt::PointingHandCursor);
@@ -303,23 +288,21 @@ public:
         auto* help = styledLabel(texts.help, "bodySmall", "muted");
         help->setWordWrap(true);
         column->addWidget(help);
-        auto* feeds = styledLabel(t.pick("Ushqen", "Feeds", "Puni") + QStringLiteral(": ") + texts.feeds, "labelSmall", "primary");
+        auto* feeds = styledLabel(t.translate("StatementDataTab", "Feeds") + QStringLiteral(": ") + texts.feeds, "labelSmall", "primary");
         feeds->setWordWrap(true);
         column->addWidget(feeds);
         rows_ = new QVBoxLayout;
         rows_->setSpacing(2);
         column->addLayout(rows_);
-        placeholder_ = styledLabel(t.pick("Asnjë hyrje ende.", "No entry yet.", "Još nema unosa."), "bodySmall", "muted");
+        placeholder_ = styledLabel(t.translate("StatementDataTab", "No entry yet."), "bodySmall", "muted");
         placeholder_->setObjectName(QStringLiteral("placeholder"));
         placeholder_->setWordWrap(true);
         placeholder_->setContentsMargins(10, 8, 10, 8);
         placeholder_->setStyleSheet(QStringLiteral("QLabel#placeholder { border: 1px dashed palette(mid); border-radius: 10px; }"));
         column->addWidget(placeholder_);
-        waiting_ = t.pick("Një pasqyrë po pret këto të dhëna; pa to disa rreshta dalin si të panjohur.",
-                          "A statement is waiting for this; without it some lines show as not computed.",
-                          "Izveštaj čeka ove podatke; bez njih neki redovi su neizračunati.");
+        waiting_ = t.translate("StatementDataTab", "A statement is waiting for this; without it some lines show as not computed.");
         empty_ = placeholder_->text();
-        deleteTip_ = t.pick("Fshij", "Delete", "Obriši");
+        deleteTip_ = t.translate("StatementDataTab", "Delete");
         connect(add, &QPushButton::clicked, this, [this] { QCoro::connect(tab_->add(kind_), this, [] {}); });
     }
 
@@ -425,12 +408,8 @@ void StatementDataTab::makeCards(const AppL10n& l10n)
         delete item;
     }
     cards_.clear();
-    auto* intro = styledLabel(l10n.pick("Çka nuk del dot nga librat: kapitali, kreditë, tatimet e paguara, stoku i numëruar. "
-                                        "Çdo hyrje është një regjistrim, prandaj pasqyrat e përdorin menjëherë.",
-                                        "What cannot be read from the books: capital, loans, taxes paid, stock counts. Each "
-                                        "entry is a posting, so the statements use it at once.",
-                                        "Što se ne može pročitati iz knjiga: kapital, krediti, plaćeni porezi, popis zaliha. "
-                                        "Svaki unos je knjiženje, pa ga izveštaji odmah koriste."),
+    auto* intro = styledLabel(l10n.translate("StatementDataTab", "What cannot be read from the books: capital, loans, taxes paid, stock counts. Each "
+                                        "entry is a posting, so the statements use it at once."),
                               "bodyMedium", "muted");
     intro->setObjectName(QStringLiteral("intro"));
     intro->setWordWrap(true);
@@ -490,7 +469,7 @@ QCoro::Task<> StatementDataTab::remove(QString entryId)
         failure = std::current_exception();
     }
     if (failure && self)
-        showSnackBar(self, l10n->pick("Hyrja nuk u fshi: %1", "The entry could not be deleted: %1", "Unos nije obrisan: %1")
+        showSnackBar(self, l10n->translate("StatementDataTab", "The entry could not be deleted: %1")
                                .arg(errorMessageOf(failure)));
 }
 

@@ -12,25 +12,25 @@ QString vatValue(const std::optional<Company>& company, const AppL10n& l10n)
 {
     if (!company || company->isVatRegistered)
         return QStringLiteral("18 % · 8 %");
-    return QStringLiteral("0 % · ") + l10n.pick("pa TVSH", "not in VAT", "nije u PDV");
+    return QStringLiteral("0 % · ") + l10n.translate("TaxRatesInUse", "not in VAT");
 }
 
 TaxRateRow incomeTaxRow(const std::optional<Company>& company, const AppL10n& l10n)
 {
     if (!company || company->regime() == TaxRegime::real)
         return {QStringLiteral("Tatimi në fitim"),
-                QStringLiteral("10 % ") + l10n.pick("në fitim (të ardhura reale)", "on profit (real income)", "na dobit (realni prihod)")};
+                QStringLiteral("10 % ") + l10n.translate("TaxRatesInUse", "on profit (real income)")};
     const long percent = std::lround(company->presumptiveRate().value_or(0.0) * 100);
     return {QStringLiteral("Tatimi i paragjykuar"),
             QString::number(percent) + QStringLiteral(" % ")
-                + l10n.pick("e qarkullimit (i paragjykuar)", "of turnover (presumptive)", "prometa (paušalno)")};
+                + l10n.translate("TaxRatesInUse", "of turnover (presumptive)")};
 }
 
 // The minimum wage of the day, then the rise already announced by the government.
 QString minimumWageValue(QDate today, const AppL10n& l10n)
 {
     const long wage = std::lround(KosovoTax::minimumWageOn(today));
-    return QString::number(wage) + QStringLiteral(" € · ") + l10n.pick("nga 1.7.2026: 500 €", "from 1.7.2026: 500 €", "od 1.7.2026: 500 €");
+    return QString::number(wage) + QStringLiteral(" € · ") + l10n.translate("TaxRatesInUse", "from 1.7.2026: 500 €");
 }
 
 } // namespace

@@ -171,7 +171,7 @@ void DeviceSection::build(WidgetRef& ref)
 {
     const auto l10n = ref.watch(appL10nProvider);
     const int minutes = ref.watch(autoLogoutMinutesProvider);
-    title_->setTitle(l10n->pick("Kjo pajisje", "This device", "Ovaj uređaj"));
+    title_->setTitle(l10n->translate("AutoLogout", "This device"));
     cardTitle_->setText(l10n->autoLogout());
     hint_->setText(l10n->autoLogoutHint());
     // A stored value outside the choices (only this section writes it, but a hand-edited file can

@@ -140,10 +140,10 @@ void BanksSection::build(WidgetRef& ref)
         if (!saving_)
             shown_ = *list;
     }
-    title_->setTitle(l10n->pick("Bankat", "Banks", "Banke"));
+    title_->setTitle(l10n->translate("BanksSection", "Banks"));
     addButton_->setText(QStringLiteral("+  ") + l10n->addBank());
     hint_->setText(l10n->banksHint());
-    restoreButton_->setText(l10n->pick("Rikthe bankat e licencuara", "Restore the licensed banks", "Vrati licencirane banke"));
+    restoreButton_->setText(l10n->translate("BanksSection", "Restore the licensed banks"));
     const bool enabled = teamId_.has_value();
     addButton_->setEnabled(enabled);
     restoreButton_->setEnabled(enabled);
@@ -274,9 +274,7 @@ QCoro::Task<> BanksSection::runEdits()
             if (!self)
                 co_return;
             const auto l10n = l10nFor(self);
-            showSnackBar(self, l10n->pick("Lista e bankave nuk u ruajt. Kontrollo lidhjen dhe provo përsëri.",
-                                          "The bank list was not saved. Check the connection and try again.",
-                                          "Lista banaka nije sačuvana. Proveri vezu i pokušaj ponovo."));
+            showSnackBar(self, l10n->translate("BanksSection", "The bank list was not saved. Check the connection and try again."));
         }
     }
     if (self)

@@ -88,7 +88,7 @@ QWidget* desktopCard(const DesktopCard& card, const AppL10n& l10n, const AppColo
     names->addWidget(styledLabel(card.requirements, "bodySmall", "muted"));
     head->addLayout(names, 1);
     if (card.primary) {
-        auto* chip = new OnboardingChip(l10n.pick("Për këtë kompjuter", "For this computer", "Za ovaj računar"));
+        auto* chip = new OnboardingChip(l10n.translate("InstallScreen", "For this computer"));
         chip->setObjectName(QStringLiteral("forThisComputer"));
         head->addWidget(chip, 0, Qt::AlignTop);
     }
@@ -101,7 +101,7 @@ QWidget* desktopCard(const DesktopCard& card, const AppL10n& l10n, const AppColo
         button->setProperty("variant", QStringLiteral("filled"));
     QObject::connect(button, &QPushButton::clicked, button, [download] { download(); });
     column->addWidget(button);
-    column->addWidget(styledLabel(l10n.pick("SI INSTALOHET", "HOW TO INSTALL", "KAKO SE INSTALIRA"), "labelSmall", "muted"));
+    column->addWidget(styledLabel(l10n.translate("InstallScreen", "HOW TO INSTALL"), "labelSmall", "muted"));
     for (int i = 0; i < card.steps.size(); ++i)
         column->addWidget(stepRow(i + 1, card.steps.at(i), c));
     column->addStretch(1);
@@ -226,7 +226,7 @@ void InstallScreen::build(WidgetRef& ref)
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 24);
     column->setSpacing(14);
-    auto* back = new QPushButton(iconOf(AppIcon::arrowBack, c.primary, 18), l10n->pick("Kthehu", "Back", "Nazad"));
+    auto* back = new QPushButton(iconOf(AppIcon::arrowBack, c.primary, 18), l10n->translate("InstallScreen", "Back"));
     back->setObjectName(QStringLiteral("back"));
     back->setProperty("variant", QStringLiteral("text"));
     back->setCursor(Qt::PointingHandCursor);
@@ -236,19 +236,16 @@ void InstallScreen::build(WidgetRef& ref)
                 router->go(QStringLiteral("/"));
     });
     column->addWidget(back, 0, Qt::AlignLeft);
-    column->addWidget(new OnboardingChip(l10n->pick("Shkarkime", "Downloads", "Preuzimanja"), AppIcon::download), 0,
+    column->addWidget(new OnboardingChip(l10n->translate("InstallScreen", "Downloads"), AppIcon::download), 0,
                       Qt::AlignHCenter);
     auto* headline = centred(styledLabel(
-        l10n->pick("MERIVANE në kompjuterin tënd.", "MERIVANE on your computer.", "MERIVANE na tvom računaru."), "displaySmall"));
+        l10n->translate("InstallScreen", "MERIVANE on your computer."), "displaySmall"));
     headline->setObjectName(QStringLiteral("headline"));
     headline->setStyleSheet(QStringLiteral("font-weight: 800;"));
     column->addWidget(headline);
     auto* lead = centred(styledLabel(
-        l10n->pick("Program i vërtetë për Mac dhe Windows, në dritaren e vet. Kyçesh me të njëjtën llogari dhe gjen të "
-                   "njëjtat të dhëna.",
-                   "A real program for Mac and Windows, in its own window. Sign in with the same account and find the same "
-                   "data.",
-                   "Pravi program za Mac i Windows, u sopstvenom prozoru. Prijavi se istim nalogom i nađi iste podatke."),
+        l10n->translate("InstallScreen", "A real program for Mac and Windows, in its own window. Sign in with the same account and find the same "
+                   "data."),
         "bodyLarge", "muted"));
     lead->setMaximumWidth(560);
     auto* leadRow = new QHBoxLayout;
@@ -260,32 +257,24 @@ void InstallScreen::build(WidgetRef& ref)
 
     const DesktopCard windows {
         desktopIcon,
-        l10n->pick("Merivane për Windows", "Merivane for Windows", "Merivane za Windows"),
-        l10n->pick("Windows 10 ose 11 · 64-bit · 16 MB", "Windows 10 or 11 · 64-bit · 16 MB", "Windows 10 ili 11 · 64-bit · 16 MB"),
-        l10n->pick("Shkarko për Windows (.exe)", "Download for Windows (.exe)", "Preuzmi za Windows (.exe)"),
+        l10n->translate("InstallScreen", "Merivane for Windows"),
+        l10n->translate("InstallScreen", "Windows 10 or 11 · 64-bit · 16 MB"),
+        l10n->translate("InstallScreen", "Download for Windows (.exe)"),
         AppConfig::windowsDownloadUrl(),
-        {l10n->pick("Shkarko Merivane-Setup.exe dhe hape.", "Download Merivane-Setup.exe and open it.",
-                    "Preuzmite Merivane-Setup.exe i otvorite ga."),
-         l10n->pick("Kliko Next → Install → Finish. Nëse del \"Windows protected your PC\": More info → Run anyway.",
-                    "Click Next → Install → Finish. If \"Windows protected your PC\" appears: More info → Run anyway.",
-                    "Kliknite Next → Install → Finish. Ako se pojavi \"Windows protected your PC\": More info → Run anyway."),
-         l10n->pick("Merivane del në Start dhe në Desktop; hapet në dritaren e vet.",
-                    "Merivane appears in Start and on the Desktop; it opens in its own window.",
-                    "Merivane se pojavljuje u Start meniju i na Desktopu; otvara se u svom prozoru.")},
+        {l10n->translate("InstallScreen", "Download Merivane-Setup.exe and open it."),
+         l10n->translate("InstallScreen", "Click Next → Install → Finish. If \"Windows protected your PC\" appears: More info → Run anyway."),
+         l10n->translate("InstallScreen", "Merivane appears in Start and on the Desktop; it opens in its own window.")},
         true,
         "windowsCard"};
     const DesktopCard mac {
         laptopIcon,
-        l10n->pick("Merivane për Mac", "Merivane for Mac", "Merivane za Mac"),
-        l10n->pick("macOS 12 ose më i ri · Apple Silicon · 15 MB", "macOS 12 or later · Apple Silicon · 15 MB",
-                   "macOS 12 ili noviji · Apple Silicon · 15 MB"),
-        l10n->pick("Shkarko për Mac (.dmg)", "Download for Mac (.dmg)", "Preuzmi za Mac (.dmg)"),
+        l10n->translate("InstallScreen", "Merivane for Mac"),
+        l10n->translate("InstallScreen", "macOS 12 or later · Apple Silicon · 15 MB"),
+        l10n->translate("InstallScreen", "Download for Mac (.dmg)"),
         AppConfig::macDownloadUrl(),
-        {l10n->pick("Shkarko Merivane.dmg dhe hape.", "Download Merivane.dmg and open it.", "Preuzmite Merivane.dmg i otvorite ga."),
-         l10n->pick("Tërhiq Merivane te Applications.", "Drag Merivane onto Applications.", "Prevucite Merivane u Applications."),
-         l10n->pick("Herën e parë, nëse macOS e bllokon: System Settings → Privacy & Security → Open Anyway.",
-                    "The first time, if macOS blocks it: System Settings → Privacy & Security → Open Anyway.",
-                    "Prvi put, ako ga macOS blokira: System Settings → Privacy & Security → Open Anyway.")},
+        {l10n->translate("InstallScreen", "Download Merivane.dmg and open it."),
+         l10n->translate("InstallScreen", "Drag Merivane onto Applications."),
+         l10n->translate("InstallScreen", "The first time, if macOS blocks it: System Settings → Privacy & Security → Open Anyway.")},
         false,
         "macCard"};
     auto* desktops = new ResponsivePair(desktopCard(windows, *l10n, c, open(windows.address)),
@@ -296,37 +285,30 @@ void InstallScreen::build(WidgetRef& ref)
 
     auto* phoneHeader = new QHBoxLayout;
     phoneHeader->setSpacing(12);
-    phoneHeader->addWidget(styledLabel(l10n->pick("Në telefon", "On your phone", "Na telefonu"), "titleLarge"));
-    phoneHeader->addWidget(new OnboardingChip(l10n->pick("Së shpejti", "Coming soon", "Uskoro")));
+    phoneHeader->addWidget(styledLabel(l10n->translate("InstallScreen", "On your phone"), "titleLarge"));
+    phoneHeader->addWidget(new OnboardingChip(l10n->translate("InstallScreen", "Coming soon")));
     auto* rule = new QFrame;
     rule->setFixedHeight(1);
     rule->setStyleSheet(QStringLiteral("background: %1;").arg(c.outlineVariant.name()));
     phoneHeader->addWidget(rule, 1, Qt::AlignVCenter);
     column->addLayout(phoneHeader);
     auto* phoneText = styledLabel(
-        l10n->pick("Dy aplikacione vijnë në App Store dhe Google Play. Të njoftojmë me email kur të dalin.",
-                   "Two apps are coming to the App Store and Google Play. We will email you when they are out.",
-                   "Dve aplikacije stižu na App Store i Google Play. Javićemo ti e-poštom kada izađu."),
+        l10n->translate("InstallScreen", "Two apps are coming to the App Store and Google Play. We will email you when they are out."),
         "bodyMedium", "muted");
     phoneText->setWordWrap(true);
     column->addWidget(phoneText);
     auto* phones = new ResponsivePair(
         phoneTile(QStringLiteral("M"), QStringLiteral("MERIVANE"),
-                  l10n->pick("Gjithë biznesi në telefon: fatura, stoku, raportet.",
-                             "The whole business on your phone: invoices, stock, reports.",
-                             "Ceo posao na telefonu: fakture, zalihe, izveštaji."),
+                  l10n->translate("InstallScreen", "The whole business on your phone: invoices, stock, reports."),
                   c),
         phoneTile(QStringLiteral("SEF"), QStringLiteral("Velmorin"),
-                  l10n->pick("Kuponi fiskal nga telefoni ose tableti.", "Fiscal receipts from a phone or tablet.",
-                             "Fiskalni račun sa telefona ili tableta."),
+                  l10n->translate("InstallScreen", "Fiscal receipts from a phone or tablet."),
                   c),
         12);
     phones->setObjectName(QStringLiteral("phoneTiles"));
     column->addWidget(phones);
 
-    auto* footer = new QLabel(l10n->pick("Të njëjtat të dhëna në web, Mac dhe Windows · %1",
-                                         "The same data on the web, Mac and Windows · %1",
-                                         "Isti podaci na webu, Macu i Windowsu · %1")
+    auto* footer = new QLabel(l10n->translate("InstallScreen", "The same data on the web, Mac and Windows · %1")
                                   .arg(AppConfig::webAddress()));
     footer->setObjectName(QStringLiteral("installFooter"));
     footer->setAlignment(Qt::AlignHCenter);

@@ -95,8 +95,7 @@ protected:
 
 QString wrongCurrentPassword(const AppL10n& l10n)
 {
-    return l10n.pick("Fjalëkalimi aktual s'është i saktë. Asgjë nuk u ndryshua.", "The current password is wrong. Nothing was changed.",
-                     "Trenutna lozinka nije tačna. Ništa nije promenjeno.");
+    return l10n.translate("SettingsAccountSection", "The current password is wrong. Nothing was changed.");
 }
 
 } // namespace
@@ -226,40 +225,32 @@ void AccountSection::build(WidgetRef& ref)
     const AppColors colors = AppTheme::of(this).colors();
     userEmail_ = user ? user->email : QString();
 
-    accountTitle_->setTitle(l10n->pick("Llogaria e hyrjes", "Sign-in account", "Nalog za prijavu"));
-    accountHint_->setText(l10n->pick("Ndrysho emailin me të cilin kyçesh ose vendos një fjalëkalim të ri. Emaili i ri hyn në fuqi pasi ta "
-                                     "konfirmosh nga mesazhi që merr.",
-                                     "Change the email you sign in with or set a new password. A new email takes effect once you "
-                                     "confirm it from the message it receives.",
-                                     "Promeni e-poštu za prijavu ili postavi novu lozinku. Nova e-pošta važi kada je potvrdiš iz poruke "
-                                     "koju prima."));
+    accountTitle_->setTitle(l10n->translate("SettingsAccountSection", "Sign-in account"));
+    accountHint_->setText(l10n->translate("SettingsAccountSection", "Change the email you sign in with or set a new password. A new email takes effect once you "
+                                     "confirm it from the message it receives."));
     const Validators validators(l10n);
     email_->setLabel(QStringLiteral("Email"));
     email_->setCheck([validators](const QString& text) { return validators.email(text); });
-    newPassword_->setLabel(l10n->pick("Fjalëkalimi i ri", "New password", "Nova lozinka"));
-    newPassword_->setHint(l10n->pick("Lëre bosh që të mos ndryshohet", "Leave blank to keep the current one", "Ostavi prazno da ostane ista"));
+    newPassword_->setLabel(l10n->translate("SettingsAccountSection", "New password"));
+    newPassword_->setHint(l10n->translate("SettingsAccountSection", "Leave blank to keep the current one"));
     newPassword_->setCheck([validators](const QString& text) { return text.isEmpty() ? std::nullopt : validators.password(text); });
-    currentPassword_->setLabel(l10n->pick("Fjalëkalimi aktual", "Current password", "Trenutna lozinka"));
-    currentPassword_->setHint(l10n->pick("Nevojitet për të ndryshuar emailin ose fjalëkalimin.", "Needed to change the email or the password.",
-                                         "Potrebna za promenu e-pošte ili lozinke."));
+    currentPassword_->setLabel(l10n->translate("SettingsAccountSection", "Current password"));
+    currentPassword_->setHint(l10n->translate("SettingsAccountSection", "Needed to change the email or the password."));
     showCurrentPasswordWhenNeeded();
-    save_->setText(l10n->pick("Ruaj llogarinë", "Save account", "Sačuvaj nalog"));
-    signOut_->setText(l10n->pick("Dil", "Sign out", "Odjavi se"));
+    save_->setText(l10n->translate("SettingsAccountSection", "Save account"));
+    signOut_->setText(l10n->translate("SettingsAccountSection", "Sign out"));
     signOut_->setIcon(iconOf(AppIcon::logout, colors.primary, 18));
 
-    aboutTitle_->setTitle(l10n->pick("Rreth aplikacionit", "About", "O aplikaciji"));
-    aboutText_->setText(l10n->pick("Librat mbeten të tuat: pa reklama, pa gjurmim, serverë në Bashkimin Evropian.",
-                                   "Your books stay yours: no ads, no tracking, servers in the European Union.",
-                                   "Vaše knjige ostaju vaše: bez reklama, bez praćenja, serveri u Evropskoj uniji."));
-    static_cast<LinkRow*>(privacyRow_)->showLink(policyIcon, l10n->pick("Politika e privatësisë", "Privacy policy", "Politika privatnosti"), colors);
-    static_cast<LinkRow*>(termsRow_)->showLink(AppIcon::description, l10n->pick("Kushtet e përdorimit", "Terms of use", "Uslovi korišćenja"), colors);
+    aboutTitle_->setTitle(l10n->translate("SettingsAccountSection", "About"));
+    aboutText_->setText(l10n->translate("SettingsAccountSection", "Your books stay yours: no ads, no tracking, servers in the European Union."));
+    static_cast<LinkRow*>(privacyRow_)->showLink(policyIcon, l10n->translate("SettingsAccountSection", "Privacy policy"), colors);
+    static_cast<LinkRow*>(termsRow_)->showLink(AppIcon::description, l10n->translate("SettingsAccountSection", "Terms of use"), colors);
     const AppInfo info = AppInfo::current();
-    version_->setText(l10n->pick("Versioni %1 (%2)", "Version %1 (%2)", "Verzija %1 (%2)").arg(info.version, info.buildNumber));
+    version_->setText(l10n->translate("SettingsAccountSection", "Version %1 (%2)").arg(info.version, info.buildNumber));
 
-    dangerTitle_->setTitle(l10n->pick("Zona e rrezikshme", "Danger zone", "Opasna zona"));
-    dangerText_->setText(l10n->pick("Fshin zyrën, çdo kompani dhe të gjitha librat. Nuk kthehet.",
-                                    "Deletes your firm, every company and all books. Cannot be undone.", "Briše ured, sve firme i sve knjige. Nepovratno."));
-    delete_->setText(l10n->pick("Fshij llogarinë", "Delete account", "Obriši nalog"));
+    dangerTitle_->setTitle(l10n->translate("SettingsAccountSection", "Danger zone"));
+    dangerText_->setText(l10n->translate("SettingsAccountSection", "Deletes your firm, every company and all books. Cannot be undone."));
+    delete_->setText(l10n->translate("SettingsAccountSection", "Delete account"));
     delete_->setIcon(iconOf(AppIcon::delete_, colors.error, 18));
     delete_->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: 1px solid %1; }").arg(colors.error.name()));
 
@@ -332,7 +323,7 @@ QCoro::Task<bool> AccountSection::save()
     if (updated && self) {
         newPassword_->setText(QString());
         showCurrentPasswordWhenNeeded();
-        showSnackBar(self, l10n->pick("Llogaria u përditësua", "Account updated", "Nalog ažuriran"));
+        showSnackBar(self, l10n->translate("SettingsAccountSection", "Account updated"));
     }
     co_return updated;
 }
@@ -345,15 +336,14 @@ QCoro::Task<> AccountSection::deleteAccount()
     const QPointer<AccountSection> self(this);
     const auto l10n = container->read(appL10nProvider);
     const AppColors colors = AppTheme::of(this).colors();
-    Question question = questionDialog(this, *l10n, l10n->pick("Fshij llogarinë", "Delete account", "Obriši nalog"),
-                                       l10n->pick("Të fshihet gjithçka?", "Delete everything?", "Obrisati sve?"),
-                                       l10n->pick("Fshij", "Delete", "Obriši"));
+    Question question = questionDialog(this, *l10n, l10n->translate("SettingsAccountSection", "Delete account"),
+                                       l10n->translate("SettingsAccountSection", "Delete everything?"),
+                                       l10n->translate("SettingsAccountSection", "Delete"));
     question.dialog->setObjectName(QStringLiteral("deleteAccountDialog"));
     auto* password = new TextFormField;
     password->setObjectName(QStringLiteral("deletePassword"));
-    password->setLabel(l10n->pick("Fjalëkalimi yt", "Your password", "Vaša lozinka"));
-    password->setHint(l10n->pick("Shkruaje fjalëkalimin me të cilin kyçesh, për konfirmim.", "Type the password you sign in with to confirm.",
-                                 "Unesite lozinku kojom se prijavljujete, za potvrdu."));
+    password->setLabel(l10n->translate("SettingsAccountSection", "Your password"));
+    password->setHint(l10n->translate("SettingsAccountSection", "Type the password you sign in with to confirm."));
     password->input()->setEchoMode(QLineEdit::Password);
     question.body->addWidget(password);
     question.buttons.proceed->setStyleSheet(
@@ -374,8 +364,7 @@ QCoro::Task<> AccountSection::deleteAccount()
     }
     if (!checked) {
         if (self)
-            showSnackBar(self, l10n->pick("Fjalëkalimi s'është i saktë. Asgjë nuk u fshi.", "The password is wrong. Nothing was deleted.",
-                                          "Lozinka nije tačna. Ništa nije obrisano."));
+            showSnackBar(self, l10n->translate("SettingsAccountSection", "The password is wrong. Nothing was deleted."));
         co_return;
     }
     // A failed deletion keeps the user signed in and tells why; a done one signs out, and the

@@ -162,13 +162,9 @@ void OfficeSection::build(WidgetRef& ref)
         if (team)
             onChanged = [this, firm = *team](bool value) { QCoro::connect(setOfficeMode(firm, value), this, [] {}); };
         auto* row = new AppToggleRow(
-            l10n->pick("Zyrë brassovelindi", "Accounting office", "Računovodstvena kancelarija"),
-            l10n->pick("Mbaj librat edhe për biznese të tjera: hapen Klientët, paneli i zyrës dhe deklarimet për çdo klient. E fikur, "
-                       "llogaria sheh vetëm biznesin e vet.",
-                       "Keep the books for other businesses too: Clients, the office board and declarations per client open up. Off, "
-                       "the account sees only its own business.",
-                       "Vodite knjige i za druge firme: otvaraju se Klijenti, tabla kancelarije i prijave po klijentu. Isključeno, "
-                       "nalog vidi samo svoju firmu."),
+            l10n->translate("SettingsOfficeSection", "Accounting office"),
+            l10n->translate("SettingsOfficeSection", "Keep the books for other businesses too: Clients, the office board and declarations per client open up. Off, "
+                       "the account sees only its own business."),
             officeOn, onChanged);
         row->setObjectName(QStringLiteral("officeMode"));
         // Office mode changes what the whole program shows: only its switch turns it.
@@ -185,32 +181,26 @@ void OfficeSection::build(WidgetRef& ref)
     officeMode_->setValue(officeOn);
     officeMode_->setEnabled(hasTeam_);
 
-    profileTitle_->setTitle(l10n->pick("Profili i zyrës", "Office profile", "Profil kancelarije"));
-    profileHint_->setText(l10n->pick("Emri i zyrës shfaqet në raporte dhe emaile; emri yt te ajo që nënshkruan.",
-                                     "The office name appears on reports and in emails; your name on what you sign.",
-                                     "Naziv kancelarije se prikazuje u izveštajima i e-porukama; tvoje ime na onome što potpisuješ."));
-    officeName_->setLabel(l10n->pick("Emri i zyrës", "Office name", "Naziv kancelarije"));
-    officeName_->setHint(l10n->pick("Zyra e brassovelindit ose personi që mban librat. Shfaqet në raporte.",
-                                    "The accounting office or the person keeping the books. It appears on reports.",
-                                    "Računovodstvena kancelarija ili osoba koja vodi knjige. Prikazuje se u izveštajima."));
-    fullName_->setLabel(l10n->pick("Emri i plotë", "Full name", "Ime i prezime"));
+    profileTitle_->setTitle(l10n->translate("SettingsOfficeSection", "Office profile"));
+    profileHint_->setText(l10n->translate("SettingsOfficeSection", "The office name appears on reports and in emails; your name on what you sign."));
+    officeName_->setLabel(l10n->translate("SettingsOfficeSection", "Office name"));
+    officeName_->setHint(l10n->translate("SettingsOfficeSection", "The accounting office or the person keeping the books. It appears on reports."));
+    fullName_->setLabel(l10n->translate("SettingsOfficeSection", "Full name"));
     const Validators validators(l10n);
     fullName_->setCheck([validators](const QString& text) { return validators.required(text); });
     email_->setLabel(QStringLiteral("Email"));
     email_->setText(user ? user->email : QString());
-    save_->setText(l10n->pick("Ruaj", "Save", "Sačuvaj"));
+    save_->setText(l10n->translate("SettingsOfficeSection", "Save"));
     save_->setEnabled(!busy);
 
-    ratesTitle_->setTitle(l10n->pick("Normat tatimore në përdorim", "Tax rates in use", "Poreske stope u upotrebi"));
+    ratesTitle_->setTitle(l10n->translate("SettingsOfficeSection", "Tax rates in use"));
     showRates();
 
     staffEntry_->setVisible(isStaff.valueOrNull() && *isStaff.valueOrNull());
     findChild<QLabel*>(QStringLiteral("staffIcon"))->setPixmap(iconOf(adminIcon, colors.primary, 22).pixmap(22, 22));
     findChild<QLabel*>(QStringLiteral("staffChevron"))->setPixmap(iconOf(AppIcon::chevronRight, colors.onSurfaceVariant, 20).pixmap(20, 20));
-    staffTitle_->setText(l10n->pick("Konsola e stafit", "Staff console", "Konzola osoblja"));
-    staffSubtitle_->setText(l10n->pick("Aplikimet e kompanive dhe kërkesat e fiskalizimit. Vetëm për stafin e shërbimit.",
-                                       "Company applications and fiscalisation requests. For the service's staff only.",
-                                       "Prijave firmi i zahtevi za fiskalizaciju. Samo za osoblje servisa."));
+    staffTitle_->setText(l10n->translate("SettingsOfficeSection", "Staff console"));
+    staffSubtitle_->setText(l10n->translate("SettingsOfficeSection", "Company applications and fiscalisation requests. For the service's staff only."));
 }
 
 QCoro::Task<> OfficeSection::setOfficeMode(QString firmId, bool isOffice)
@@ -221,14 +211,10 @@ QCoro::Task<> OfficeSection::setOfficeMode(QString firmId, bool isOffice)
         const auto l10n = l10nFor(this);
         const AppL10n& t = *l10n;
         const Question question = questionDialog(
-            this, t, t.pick("Ta fikësh zyrën?", "Turn office mode off?", "Isključiti režim kancelarije?"),
-            t.pick("Nga menyja largohen Klientët, paneli i zyrës dhe deklarimet për çdo klient. Librat e klientëve mbeten; zyrën e ndez "
-                   "sërish këtu.",
-                   "Clients, the office board and the declarations per client leave the menu. Your clients' books stay; you can turn "
-                   "the office on again here.",
-                   "Iz menija nestaju Klijenti, tabla kancelarije i prijave po klijentu. Knjige klijenata ostaju; kancelariju možete "
-                   "ponovo uključiti ovde."),
-            t.pick("Fike", "Turn off", "Isključi"));
+            this, t, t.translate("SettingsOfficeSection", "Turn office mode off?"),
+            t.translate("SettingsOfficeSection", "Clients, the office board and the declarations per client leave the menu. Your clients' books stay; you can turn "
+                   "the office on again here."),
+            t.translate("SettingsOfficeSection", "Turn off"));
         question.dialog->setObjectName(QStringLiteral("confirmOfficeOff"));
         auto asking = askToConfirm(QPointer<QWidget>(this), question.dialog);
         if (!co_await std::move(asking) || !self)
@@ -291,7 +277,7 @@ QCoro::Task<bool> OfficeSection::save()
     if (!saved && self)
         showAuthFailure(self);
     if (saved && self)
-        showSnackBar(self, l10n->pick("Profili u ruajt", "Profile saved", "Profil sačuvan"));
+        showSnackBar(self, l10n->translate("SettingsOfficeSection", "Profile saved"));
     co_return saved;
 }
 

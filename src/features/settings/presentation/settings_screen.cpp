@@ -76,7 +76,7 @@ AppIcon iconOfSection(SettingsSection section)
 
 QString dayCount(int days, const AppL10n& l10n)
 {
-    return l10n.count(days, {"%1 ditë", "%1 ditë"}, {"%1 day", "%1 days"}, {"%1 dan", "%1 dana", "%1 dana"});
+    return l10n.translate("SettingsScreen", "%n days", nullptr, days);
 }
 
 // One row of the section list: the icon and the label, on a tinted band while it is the current one.
@@ -164,9 +164,7 @@ public:
                 label->setContentsMargins(24, 24, 24, 24);
                 replace(label);
             }
-            label->setText(l10n.pick("Kompania shfaqet këtu pasi të aprovohet aplikimi.",
-                                     "Your company shows here once its application is approved.",
-                                     "Firma se prikazuje ovde kada se prijava odobri."));
+            label->setText(l10n.translate("SettingsScreen", "Your company shows here once its application is approved."));
             return;
         }
         if (!panel_ || panel_->objectName() != QLatin1String("ownCompanyLoading")) {
@@ -207,21 +205,21 @@ QString settingsSectionLabel(SettingsSection section, const AppL10n& l10n)
 {
     switch (section) {
     case SettingsSection::office:
-        return l10n.pick("Zyra", "Office", "Kancelarija");
+        return l10n.translate("SettingsScreen", "Office");
     case SettingsSection::company:
-        return l10n.pick("Kompania", "Company", "Kompanija");
+        return l10n.translate("SettingsScreen", "Company");
     case SettingsSection::stamp:
-        return l10n.pick("Vula & Nënshkrimi", "Stamp & signature", "Pečat i potpis");
+        return l10n.translate("SettingsScreen", "Stamp & signature");
     case SettingsSection::banks:
-        return l10n.pick("Bankat", "Banks", "Banke");
+        return l10n.translate("SettingsScreen", "Banks");
     case SettingsSection::email:
         return QStringLiteral("Email");
     case SettingsSection::preferences:
-        return l10n.pick("Preferencat", "Preferences", "Podešavanja");
+        return l10n.translate("SettingsScreen", "Preferences");
     case SettingsSection::account:
-        return l10n.pick("Llogaria", "Account", "Nalog");
+        return l10n.translate("SettingsScreen", "Account");
     case SettingsSection::device:
-        return l10n.pick("Kjo pajisje", "This device", "Ovaj uređaj");
+        return l10n.translate("SettingsScreen", "This device");
     }
     return {};
 }
@@ -521,9 +519,9 @@ void SettingsScreen::build(WidgetRef& ref)
     // A name still loading may be the one read before the user was known.
     fillFields(user, firmName.isLoading() ? nullptr : firmName.valueOrNull());
 
-    header_->setTitle(l10n->pick("Cilësimet", "Settings", "Podešavanja"));
-    header_->setSubtitle(l10n->pick("Llogaria jote dhe pamja e aplikacionit.", "Your account and how the app looks.", "Tvoj nalog i izgled aplikacije."));
-    navCaption_->setText(l10n->pick("Seksionet", "Sections", "Sekcije").toUpper());
+    header_->setTitle(l10n->translate("SettingsScreen", "Settings"));
+    header_->setSubtitle(l10n->translate("SettingsScreen", "Your account and how the app looks."));
+    navCaption_->setText(l10n->translate("SettingsScreen", "Sections").toUpper());
     listSections(*l10n);
 
     const std::optional<Company> own = ownCompany(ref, user);
@@ -662,13 +660,9 @@ void SettingsScreen::lookUpOfficeCompany()
 void SettingsScreen::showEmail(const AppL10n& l10n, const QString& officeName, const AppUserPtr& user)
 {
     const QString sender = AppConfig::senderEmail();
-    emailTitle_->setTitle(QStringLiteral("Email"));
-    emailHint_->setText(l10n.pick("Faturat nisen nga %1 me adresën e klientit si reply-to, kështu që përgjigjet shkojnë te klienti. "
-                                  "Dërgimi nga adresa jote ende nuk është.",
-                                  "Invoices go out from %1 with the client's address as reply-to, so answers reach the client. "
-                                  "Sending from your own mailbox is not available yet.",
-                                  "Fakture se šalju sa %1 sa adresom klijenta kao reply-to, pa odgovori stižu klijentu. "
-                                  "Slanje sa sopstvene adrese još nije dostupno.")
+    emailTitle_->setTitle(l10n.email());
+    emailHint_->setText(l10n.translate("SettingsScreen", "Invoices go out from %1 with the client's address as reply-to, so answers reach the client. "
+                                  "Sending from your own mailbox is not available yet.")
                             .arg(sender));
     senderLine_->setText(senderLine(officeName, sender, user));
 }
@@ -680,34 +674,30 @@ void SettingsScreen::showPreferences(WidgetRef& ref, const AppL10n& l10n, const 
     const Backend backend = ref.watch(backendProvider);
     const bool busy = ref.watch(authControllerProvider).isLoading();
 
-    appearanceTitle_->setTitle(l10n.pick("Pamja", "Appearance", "Izgled"));
-    languageLabel_->setText(l10n.pick("Gjuha", "Language", "Jezik"));
+    appearanceTitle_->setTitle(l10n.translate("SettingsScreen", "Appearance"));
+    languageLabel_->setText(l10n.translate("SettingsScreen", "Language"));
     const char* codes[] = {"sq", "en", "sr"};
     for (int i = 0; i < languageButtons_.size(); ++i)
         languageButtons_[i]->setChecked(locale == QLatin1String(codes[i]));
     const ThemeMode modes[] = {ThemeMode::system, ThemeMode::light, ThemeMode::dark};
-    themeLabel_->setText(l10n.pick("Tema", "Theme", "Tema"));
-    themeButtons_[0]->setText(l10n.pick("Sistemi", "System", "Sistem"));
-    themeButtons_[1]->setText(l10n.pick("E çelët", "Light", "Svetla"));
-    themeButtons_[2]->setText(l10n.pick("E errët", "Dark", "Tamna"));
+    themeLabel_->setText(l10n.translate("SettingsScreen", "Theme"));
+    themeButtons_[0]->setText(l10n.translate("SettingsScreen", "System"));
+    themeButtons_[1]->setText(l10n.translate("SettingsScreen", "Light"));
+    themeButtons_[2]->setText(l10n.translate("SettingsScreen", "Dark"));
     for (int i = 0; i < themeButtons_.size(); ++i)
         themeButtons_[i]->setChecked(mode == modes[i]);
-    backendLine_->setText(l10n.pick("Serveri", "Backend", "Server") + QStringLiteral(": ")
-                          + (isHosted(backend) ? QStringLiteral("Live") : l10n.pick("Të dhëna demo", "Demo data (in memory)", "Demo podaci")));
+    backendLine_->setText(l10n.translate("SettingsScreen", "Backend") + QStringLiteral(": ")
+                          + (isHosted(backend) ? QStringLiteral("Live") : l10n.translate("SettingsScreen", "Demo data (in memory)")));
 
-    notificationsTitle_->setTitle(l10n.pick("Njoftimet", "Notifications", "Obaveštenja"));
+    notificationsTitle_->setTitle(l10n.translate("SettingsScreen", "Notifications"));
     const bool enabled = user && !busy;
     if (!reminderSwitch_ || reminderSwitchLanguage_ != l10n.localeName()) {
         reminderSwitchLanguage_ = l10n.localeName();
         delete reminderSwitch_;
         reminderSwitch_ = new AppToggleRow(
-            l10n.pick("Më njofto me email para afateve", "Email me before deadlines", "Obavesti me e-poštom pre rokova"),
-            l10n.pick("Një email për çdo afat (TV, WM, WR, QL, CD) për të gjitha kompanitë e zyrës: disa ditë para dhe në ditën e afatit. "
-                      "Njoftimet push në telefon ende nuk janë.",
-                      "One email per deadline (TV, WM, WR, QL, CD) for every company of the office: a few days before and on the day. "
-                      "Push notifications on the phone are not available yet.",
-                      "Jedan e-mail po roku (TV, WM, WR, QL, CD) za sve firme kancelarije: nekoliko dana pre i na sam dan. "
-                      "Push obaveštenja na telefonu još nisu dostupna."),
+            l10n.translate("SettingsScreen", "Email me before deadlines"),
+            l10n.translate("SettingsScreen", "One email per deadline (TV, WM, WR, QL, CD) for every company of the office: a few days before and on the day. "
+                      "Push notifications on the phone are not available yet."),
             true, [this](bool value) {
                 ProviderContainer* container = providerContainerOf(this);
                 const AppUserPtr current = container ? container->read(currentUserProvider) : nullptr;
@@ -725,7 +715,7 @@ void SettingsScreen::showPreferences(WidgetRef& ref, const AppL10n& l10n, const 
     reminderSwitch_->setValue(user ? user->reminderEmail : true);
     reminderSwitch_->setEnabled(enabled);
 
-    reminderDaysLabel_->setText(l10n.pick("Ditë para afatit", "Days before the deadline", "Dana pre roka"));
+    reminderDaysLabel_->setText(l10n.translate("SettingsScreen", "Days before the deadline"));
     const int days = user ? user->reminderDays : 3;
     QList<int> offered(std::begin(reminderDayChoices), std::end(reminderDayChoices));
     // A stored number outside the choices shows as one more entry rather than as another number.

@@ -108,16 +108,16 @@ QWidget* actingBanner(const AppL10n& l10n, const QString& name, std::function<vo
     auto* row = new QHBoxLayout(banner);
     row->setContentsMargins(20, 8, 16, 8);
     row->setSpacing(10);
-    auto* label = new QLabel(l10n.pick("Po veproni si", "Acting as", "Radite kao"), banner);
+    auto* label = new QLabel(l10n.translate("AppShell", "Acting as"), banner);
     label->setStyleSheet(QStringLiteral("color: rgba(255,255,255,0.65);"));
     auto* company = new QLabel(name, banner);
     company->setObjectName(QStringLiteral("actingName"));
     company->setStyleSheet(QStringLiteral("color: white; font-weight: 600;"));
-    auto* capsule = new QLabel(l10n.pick("QASJE KONTABILISTI", "ACCOUNTANT ACCESS", "PRISTUP RAČUNOVOĐE"), banner);
+    auto* capsule = new QLabel(l10n.translate("AppShell", "ACCOUNTANT ACCESS"), banner);
     capsule->setStyleSheet(QStringLiteral("QLabel { color: %1; border: 1px solid %1; border-radius: 10px; padding: 2px 10px;"
                                           " font-size: 10px; font-weight: 700; letter-spacing: 1px; }")
                                .arg(gold));
-    auto* exit = new QPushButton(iconOf(ShellIcons::signOut, Qt::white, 18), l10n.pick("Dil", "Exit", "Izađi"), banner);
+    auto* exit = new QPushButton(iconOf(ShellIcons::signOut, Qt::white, 18), l10n.translate("AppShell", "Exit"), banner);
     exit->setObjectName(QStringLiteral("actingExit"));
     exit->setCursor(Qt::PointingHandCursor);
     exit->setStyleSheet(QStringLiteral("QPushButton { color: white; background: transparent; border: 1px solid rgba(255,255,255,0.35);"
@@ -331,7 +331,7 @@ QWidget* ShellBody::title(QWidget* parent)
     } else {
         box->setObjectName(QStringLiteral("crumb"));
         if (state_.clientLocation && state_.selected) {
-            auto* companiesLink = new QPushButton(l10n->pick("Kompanitë", "Companies", "Firme"), box);
+            auto* companiesLink = new QPushButton(l10n->translate("AppShell", "Companies"), box);
             companiesLink->setObjectName(QStringLiteral("crumbCompanies"));
             companiesLink->setProperty("variant", "text");
             companiesLink->setCursor(Qt::PointingHandCursor);
@@ -434,7 +434,7 @@ QWidget* ShellBody::bottomBar(QWidget* parent)
         addButton(QStringLiteral("bottom:") + (item.route ? toName(*item.route) : item.label), item.icon, item.label,
                   i == selected, [this, item] { open(item); });
     }
-    addButton(QStringLiteral("bottom:menu"), ShellIcons::menu, l10n->pick("Menyja", "Menu", "Meni"),
+    addButton(QStringLiteral("bottom:menu"), ShellIcons::menu, l10n->translate("AppShell", "Menu"),
               selected == items.size(), [this] { openDrawer(); });
     return bar;
 }

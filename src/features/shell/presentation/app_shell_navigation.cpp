@@ -32,25 +32,25 @@ QList<NavSection> AppShell::sections(const AppL10n& l, bool isStaff, bool isOffi
     QList<NavSection> result;
     NavSection first;
     if (isStaff)
-        first.items << entry(adminPanel, l.pick("Administrimi", "Administration", "Administracija"), AppRoute::staffConsole);
-    first.items << entry(apartment, l.pick("Kompanitë", "Companies", "Firme"), AppRoute::home);
+        first.items << entry(adminPanel, l.translate("AppShellNavigation", "Administration"), AppRoute::staffConsole);
+    first.items << entry(apartment, l.translate("AppShellNavigation", "Companies"), AppRoute::home);
     if (isOffice)
-        first.items << entry(dashboard, l.pick("Paneli i zyrës", "Office board", "Tabla kancelarije"), AppRoute::officeBoard);
-    first.items << entry(upload, l.pick("Importo", "Import", "Uvoz"), AppRoute::importHub)
-                << entry(settings, l.pick("Cilësimet", "Settings", "Podešavanja"), AppRoute::settings);
+        first.items << entry(dashboard, l.translate("AppShellNavigation", "Office board"), AppRoute::officeBoard);
+    first.items << entry(upload, l.translate("AppShellNavigation", "Import"), AppRoute::importHub)
+                << entry(settings, l.translate("AppShellNavigation", "Settings"), AppRoute::settings);
     result << first;
     if (isOffice) {
         result << NavSection {
-            l.pick("Deklarimet e zyrës", "Office declarations", "Prijave kancelarije"),
-            {entry(document, l.pick("Deklarimet", "Declarations", "Prijave"), AppRoute::declarations),
-             entry(openBook, l.pick("Librat ATK", "ATK books", "PAK knjige"), AppRoute::books),
-             entry(summary, l.pick("Pasqyrat Financiare", "Financial statements", "Finansijski izveštaji"), AppRoute::officeStatements),
-             entry(scales, l.pick("Analizë Fitim/Humbje", "Profit/loss analysis", "Analiza dobiti/gubitka"), AppRoute::analysis),
-             entry(trendingDown, l.pick("Zhvlerësimi", "Depreciation", "Amortizacija"), AppRoute::officeDepreciation)}};
+            l.translate("AppShellNavigation", "Office declarations"),
+            {entry(document, l.translate("AppShellNavigation", "Declarations"), AppRoute::declarations),
+             entry(openBook, l.translate("AppShellNavigation", "ATK books"), AppRoute::books),
+             entry(summary, l.translate("AppShellNavigation", "Financial statements"), AppRoute::officeStatements),
+             entry(scales, l.translate("AppShellNavigation", "Profit/loss analysis"), AppRoute::analysis),
+             entry(trendingDown, l.translate("AppShellNavigation", "Depreciation"), AppRoute::officeDepreciation)}};
     }
     result << NavSection {{},
-                          {entry(installDesktop, l.pick("Instalo aplikacionin", "Install the app", "Instaliraj aplikaciju"), AppRoute::install),
-                           entry(feedback, l.pick("Raporto problem", "Report a problem", "Prijavi problem"), AppRoute::report)}};
+                          {entry(installDesktop, l.translate("AppShellNavigation", "Install the app"), AppRoute::install),
+                           entry(feedback, l.translate("AppShellNavigation", "Report a problem"), AppRoute::report)}};
     return result;
 }
 
@@ -61,30 +61,30 @@ QList<NavSection> AppShell::ownerSections(const AppL10n& l, const std::optional<
     const bool showRentACar = isRentACar || (company && (company->sector == QStringLiteral("rentacar") || company->has(M::rent)));
 
     QList<NavSection> result;
-    result << NavSection {{}, {entry(dashboard, l.pick("Paneli", "Dashboard", "Panel"), AppRoute::client)}};
+    result << NavSection {{}, {entry(dashboard, l.translate("AppShellNavigation", "Dashboard"), AppRoute::client)}};
 
-    NavSection client {l.pick("Klienti", "Client", "Klijent"), {}};
-    client.items << entry(longReceipt, l.pick("Faturat e shitjes", "Sales invoices", "Izlazne fakture"), AppRoute::sales);
+    NavSection client {l.translate("AppShellNavigation", "Client"), {}};
+    client.items << entry(longReceipt, l.translate("AppShellNavigation", "Sales invoices"), AppRoute::sales);
     if (hasAny(company, {M::accounting, M::pos, M::rest, M::agent}))
-        client.items << entry(shoppingBag, l.pick("Blerjet", "Purchases", "Nabavke"), AppRoute::purchases);
+        client.items << entry(shoppingBag, l.translate("AppShellNavigation", "Purchases"), AppRoute::purchases);
     if (hasAny(company, {M::accounting, M::pos, M::rest}))
-        client.items << entry(bank, l.pick("Banka & arka", "Bank & cash", "Banka i kasa"), AppRoute::bank);
-    client.items << entry(people, l.pick("Blerësit & furnitorët", "Customers & suppliers", "Kupci i dobavljači"), AppRoute::partners);
+        client.items << entry(bank, l.translate("AppShellNavigation", "Bank & cash"), AppRoute::bank);
+    client.items << entry(people, l.translate("AppShellNavigation", "Customers & suppliers"), AppRoute::partners);
     if (hasAny(company, {M::accounting, M::sef, M::pos, M::rest, M::agent, M::clinic}))
-        client.items << entry(inventory, l.pick("Artikujt", "Items", "Artikli"), AppRoute::items);
+        client.items << entry(inventory, l.translate("AppShellNavigation", "Items"), AppRoute::items);
     if (hasAny(company, {M::accounting, M::pos, M::rest, M::clinic}))
-        client.items << entry(badge, l.pick("Pagat", "Payroll", "Plate"), AppRoute::payroll);
+        client.items << entry(badge, l.translate("AppShellNavigation", "Payroll"), AppRoute::payroll);
     if (showRentACar)
         client.items << entry(car, QStringLiteral("Rent a Car"), AppRoute::rentACar);
     if (hasAny(company, {M::accounting})) {
-        client.items << entry(homeWork, l.pick("Qiraja", "Rent", "Zakup"), AppRoute::rent)
-                     << entry(trendingDown, l.pick("Asetet", "Fixed assets", "Osnovna sredstva"), AppRoute::assets)
-                     << entry(openBook, l.pick("Ditari", "Ledger", "Glavna knjiga"), AppRoute::ledger)
-                     << entry(tableRows, l.pick("Kartelat", "Cards & reports", "Kartice"), AppRoute::cards)
-                     << entry(history, l.pick("Auditimi", "Audit log", "Revizija"), AppRoute::audit)
-                     << entry(percent, l.pick("TVSH", "VAT", "PDV"), AppRoute::vat)
-                     << entry(summary, l.pick("Raportet", "Reports", "Izveštaji"), AppRoute::reports)
-                     << entry(calendarTick, l.pick("Afatet", "Deadlines", "Rokovi"), AppRoute::deadlines);
+        client.items << entry(homeWork, l.translate("AppShellNavigation", "Rent"), AppRoute::rent)
+                     << entry(trendingDown, l.translate("AppShellNavigation", "Fixed assets"), AppRoute::assets)
+                     << entry(openBook, l.translate("AppShellNavigation", "Ledger"), AppRoute::ledger)
+                     << entry(tableRows, l.translate("AppShellNavigation", "Cards & reports"), AppRoute::cards)
+                     << entry(history, l.translate("AppShellNavigation", "Audit log"), AppRoute::audit)
+                     << entry(percent, l.translate("AppShellNavigation", "VAT"), AppRoute::vat)
+                     << entry(summary, l.translate("AppShellNavigation", "Reports"), AppRoute::reports)
+                     << entry(calendarTick, l.translate("AppShellNavigation", "Deadlines"), AppRoute::deadlines);
     }
     result << client;
 
@@ -92,23 +92,23 @@ QList<NavSection> AppShell::ownerSections(const AppL10n& l, const std::optional<
     // none of the four entries below applies (rent-a-car is reached through its own page).
     if (company && std::any_of(company->modules.cbegin(), company->modules.cend(),
                                [](CompanyModule m) { return appUrl(m).has_value(); })) {
-        NavSection modules {l.pick("Modulet", "Modules", "Moduli"), {}};
+        NavSection modules {l.translate("AppShellNavigation", "Modules"), {}};
         const struct {
             M module;
             AppIcon icon;
-            const char *sq, *en, *sr;
-        } apps[] = {{M::pos, pointOfSale, "Hap arkën", "Open the till", "Otvori kasu"},
-                    {M::rest, cafe, "Hap lokalin", "Open the venue", "Otvori lokal"},
-                    {M::agent, mapPin, "Hap agjentin", "Open the agent app", "Otvori agenta"},
-                    {M::clinic, medicalBag, "Hap klinikën", "Open the clinic", "Otvori kliniku"}};
+            const char* text;
+        } apps[] = {{M::pos, pointOfSale, QT_TRANSLATE_NOOP("AppShellNavigation", "Open the till")},
+                    {M::rest, cafe, QT_TRANSLATE_NOOP("AppShellNavigation", "Open the venue")},
+                    {M::agent, mapPin, QT_TRANSLATE_NOOP("AppShellNavigation", "Open the agent app")},
+                    {M::clinic, medicalBag, QT_TRANSLATE_NOOP("AppShellNavigation", "Open the clinic")}};
         for (const auto& app : apps) {
             if (company->has(app.module))
-                modules.items << NavItem {app.icon, l.pick(app.sq, app.en, app.sr), std::nullopt, appUrl(app.module)};
+                modules.items << NavItem {app.icon, l.translate("AppShellNavigation", app.text), std::nullopt, appUrl(app.module)};
         }
         result << modules;
     }
-    result << NavSection {l.pick("Sistemi", "System", "Sistem"),
-                          {entry(settings, l.pick("Cilësimet", "Settings", "Podešavanja"), AppRoute::settings)}};
+    result << NavSection {l.translate("AppShellNavigation", "System"),
+                          {entry(settings, l.translate("AppShellNavigation", "Settings"), AppRoute::settings)}};
     return result;
 }
 

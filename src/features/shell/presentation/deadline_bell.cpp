@@ -18,10 +18,8 @@ namespace merivane {
 QString nearDeadlinesText(const AppL10n& l10n, int count)
 {
     if (count == 0)
-        return l10n.pick("Asnjë afat në ditët e ardhshme", "No deadline in the next days", "Nema rokova u narednim danima");
-    return l10n.count(count, {"%1 afat në 5 ditët e ardhshme", "%1 afate në 5 ditët e ardhshme"},
-                      {"%1 deadline in the next 5 days", "%1 deadlines in the next 5 days"},
-                      {"%1 rok u narednih 5 dana", "%1 roka u narednih 5 dana", "%1 rokova u narednih 5 dana"});
+        return l10n.translate("DeadlineBell", "No deadline in the next days");
+    return l10n.translate("DeadlineBell", "%n deadlines in the next 5 days", nullptr, count);
 }
 
 DeadlineBell::DeadlineBell(QWidget* parent)

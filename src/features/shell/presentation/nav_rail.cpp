@@ -247,10 +247,10 @@ AccountMenu::AccountMenu(const AppUserPtr& user, std::function<void()> onSetting
     headerAction->setEnabled(false);
     menu_->addAction(headerAction);
     menu_->addSeparator();
-    QAction* settings = menu_->addAction(l10n->pick("Cilësimet", "Settings", "Podešavanja"));
+    QAction* settings = menu_->addAction(l10n->translate("NavRail", "Settings"));
     settings->setObjectName(QStringLiteral("settings"));
     settings->setData(QStringLiteral("settings"));
-    QAction* signOut = menu_->addAction(l10n->pick("Dil", "Sign out", "Odjavi se"));
+    QAction* signOut = menu_->addAction(l10n->translate("NavRail", "Sign out"));
     signOut->setObjectName(QStringLiteral("signOut"));
     signOut->setData(QStringLiteral("signOut"));
     connect(settings, &QAction::triggered, this, [onSettings] { onSettings(); });

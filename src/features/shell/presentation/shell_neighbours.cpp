@@ -21,7 +21,7 @@ AssistantFab::AssistantFab(bool extended, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(button_);
     const auto l10n = l10nFor(this);
-    const QString label = l10n->pick("Pyet kontabilistin", "Ask the accountant", "Pitaj računovođu");
+    const QString label = l10n->translate("ShellNeighbours", "Ask the accountant");
     const AppTheme theme = AppTheme::of(this);
     const AppColors& c = theme.colors();
     button_->setObjectName(QStringLiteral("assistantButton"));

@@ -69,8 +69,8 @@ QString applicationReviewFacts(const AppL10n& t, const CompanyApplication& appli
         parts << application.city();
     const auto vat = application.company.find("is_vat_registered");
     const bool registered = vat != application.company.end() && vat->is_boolean() && vat->get<bool>();
-    parts << (registered ? t.pick("E regjistruar në TVSH", "Registered for VAT", "U sistemu PDV-a")
-                         : t.pick("Të liruara / 0 %", "Exempt / 0 %", "Oslobođeno / 0 %"));
+    parts << (registered ? t.translate("ApplicationsAdminTab", "Registered for VAT")
+                         : t.translate("ApplicationsAdminTab", "Exempt / 0 %"));
     if (application.createdAt)
         parts << formatDate(application.createdAt->toLocalTime());
     return parts.join(QStringLiteral(" · "));
@@ -85,7 +85,7 @@ QString applicationUnitLine(const AppL10n& t, const BusinessUnit& unit)
     for (const QString& part : {unit.name, unit.city, unit.address, unit.number, activities.join(QStringLiteral(", "))})
         if (!part.trimmed().isEmpty())
             parts << part;
-    return t.pick("Njësitë e biznesit", "Business units", "Poslovne jedinice") + QStringLiteral(": ") + parts.join(QStringLiteral(" · "));
+    return t.translate("ApplicationsAdminTab", "Business units") + QStringLiteral(": ") + parts.join(QStringLiteral(" · "));
 }
 
 QCoro::Task<std::optional<QString>> askReviewNote(QWidget* context, QString name, bool approve)
@@ -98,8 +98,8 @@ QCoro::Task<std::optional<QString>> askReviewNote(QWidget* context, QString name
     dialog->setObjectName(QStringLiteral("reviewDialog"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setModal(true);
-    const QString title = approve ? t.pick("Aprovo aplikimin për %1?", "Approve the application for %1?", "Odobriti prijavu za %1?").arg(name)
-                                  : t.pick("Refuzo aplikimin për %1?", "Reject the application for %1?", "Odbiti prijavu za %1?").arg(name);
+    const QString title = approve ? t.translate("ApplicationsAdminTab", "Approve the application for %1?").arg(name)
+                                  : t.translate("ApplicationsAdminTab", "Reject the application for %1?").arg(name);
     dialog->setWindowTitle(title);
     auto* column = new QVBoxLayout(dialog);
     column->setContentsMargins(24, 22, 24, 18);
@@ -107,21 +107,21 @@ QCoro::Task<std::optional<QString>> askReviewNote(QWidget* context, QString name
     auto* heading = wrapped(styledLabel(title, "titleLarge", nullptr, dialog));
     heading->setObjectName(QStringLiteral("reviewTitle"));
     column->addWidget(heading);
-    column->addWidget(styledLabel(t.pick("Shënim për aplikuesin", "Note to the applicant", "Napomena podnosiocu"), "labelLarge", nullptr, dialog));
+    column->addWidget(styledLabel(t.translate("ApplicationsAdminTab", "Note to the applicant"), "labelLarge", nullptr, dialog));
     auto* note = new QPlainTextEdit(dialog);
     note->setObjectName(QStringLiteral("reviewNote"));
-    note->setPlaceholderText(t.pick("Opsional; i shfaqet aplikuesit.", "Optional; shown to the applicant.", "Opciono; prikazuje se podnosiocu."));
+    note->setPlaceholderText(t.translate("ApplicationsAdminTab", "Optional; shown to the applicant."));
     note->setFixedHeight(note->fontMetrics().lineSpacing() * 3 + 16);
     note->setMinimumWidth(420);
     column->addWidget(note);
     auto* actions = new QHBoxLayout;
     actions->addStretch(1);
-    auto* cancel = new QPushButton(t.pick("Anulo", "Cancel", "Otkaži"), dialog);
+    auto* cancel = new QPushButton(t.translate("ApplicationsAdminTab", "Cancel"), dialog);
     cancel->setObjectName(QStringLiteral("cancel"));
     cancel->setProperty("variant", QStringLiteral("text"));
     QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
     actions->addWidget(cancel);
-    auto* confirm = new QPushButton(approve ? t.pick("Aprovo", "Approve", "Odobri") : t.pick("Refuzo", "Reject", "Odbij"), dialog);
+    auto* confirm = new QPushButton(approve ? t.translate("ApplicationsAdminTab", "Approve") : t.translate("ApplicationsAdminTab", "Reject"), dialog);
     confirm->setObjectName(QStringLiteral("confirm"));
     confirm->setProperty("variant", QStringLiteral("filled"));
     QObject::connect(confirm, &QPushButton::clicked, dialog, &QDialog::accept);
@@ -211,7 +211,7 @@ void ApplicationsAdminTab::showList()
         error->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::of(this).colors().error.name()));
         column->addWidget(error);
     } else if (applications_.isEmpty()) {
-        auto* empty = new EmptyState(AppIcon::inbox, QString(), t.pick("Asnjë aplikim", "No applications", "Nema prijava"));
+        auto* empty = new EmptyState(AppIcon::inbox, QString(), t.translate("ApplicationsAdminTab", "No applications"));
         empty->setObjectName(QStringLiteral("noApplications"));
         column->addWidget(empty);
     } else {
@@ -234,8 +234,8 @@ QWidget* ApplicationsAdminTab::cardFor(const AppL10n& t, const CompanyApplicatio
     title->setObjectName(QStringLiteral("applicationTitle"));
     top->addWidget(title, 1);
     top->addWidget(applicationStatusPill(t, application.status));
-    top->addWidget(new AppPill(application.kind == QStringLiteral("own") ? t.pick("Biznesi i vet", "Own business", "Sopstvena firma")
-                                                                        : t.pick("Klient i zyrës", "Office client", "Klijent kancelarije"),
+    top->addWidget(new AppPill(application.kind == QStringLiteral("own") ? t.translate("ApplicationsAdminTab", "Own business")
+                                                                        : t.translate("ApplicationsAdminTab", "Office client"),
                                PillTone::neutral));
     column->addLayout(top);
     auto* facts = wrapped(styledLabel(applicationReviewFacts(t, application), "bodySmall", "muted"));
@@ -251,7 +251,7 @@ QWidget* ApplicationsAdminTab::cardFor(const AppL10n& t, const CompanyApplicatio
         column->addWidget(wrapped(styledLabel(applicationUnitLine(t, unit), "bodySmall", "muted")));
     const QString accountant = textOf(application.company, "accountant_email");
     if (!accountant.isEmpty())
-        column->addWidget(styledLabel(t.pick("Kontabilisti", "Accountant", "Računovođa") + QStringLiteral(": ") + accountant, "bodySmall"));
+        column->addWidget(styledLabel(t.translate("ApplicationsAdminTab", "Accountant") + QStringLiteral(": ") + accountant, "bodySmall"));
     if (!application.note.isEmpty())
         column->addWidget(wrapped(styledLabel(application.note, "bodyMedium")));
     if (!application.reviewNote.isEmpty())
@@ -261,9 +261,9 @@ QWidget* ApplicationsAdminTab::cardFor(const AppL10n& t, const CompanyApplicatio
     bottom->setSpacing(8);
     const AppColors& c = AppTheme::of(this).colors();
     if (!application.certificatePath) {
-        bottom->addWidget(styledLabel(t.pick("Pa certifikatë", "No certificate", "Bez sertifikata"), "bodySmall", "muted"));
+        bottom->addWidget(styledLabel(t.translate("ApplicationsAdminTab", "No certificate"), "bodySmall", "muted"));
     } else {
-        auto* open = new QPushButton(iconOf(AppIcon::description, c.primary, 18), t.pick("Hap certifikatën", "Open certificate", "Otvori sertifikat"));
+        auto* open = new QPushButton(iconOf(AppIcon::description, c.primary, 18), t.translate("ApplicationsAdminTab", "Open certificate"));
         open->setObjectName(QStringLiteral("openCertificate"));
         open->setProperty("variant", QStringLiteral("outlined"));
         connect(open, &QPushButton::clicked, this, [this, application] { openCertificate(application); });
@@ -271,14 +271,14 @@ QWidget* ApplicationsAdminTab::cardFor(const AppL10n& t, const CompanyApplicatio
     }
     bottom->addStretch(1);
     if (application.isPending()) {
-        auto* reject = new QPushButton(t.pick("Refuzo", "Reject", "Odbij"));
+        auto* reject = new QPushButton(t.translate("ApplicationsAdminTab", "Reject"));
         reject->setObjectName(QStringLiteral("reject"));
         reject->setProperty("variant", QStringLiteral("text"));
         reject->setStyleSheet(QStringLiteral("QPushButton { color: %1; }").arg(c.error.name()));
         reject->setEnabled(!busy_);
         connect(reject, &QPushButton::clicked, this, [this, application] { QCoro::connect(review(application, false), this, [] {}); });
         bottom->addWidget(reject);
-        auto* approve = new QPushButton(iconOf(AppIcon::check, c.onPrimary, 18), t.pick("Aprovo", "Approve", "Odobri"));
+        auto* approve = new QPushButton(iconOf(AppIcon::check, c.onPrimary, 18), t.translate("ApplicationsAdminTab", "Approve"));
         approve->setObjectName(QStringLiteral("approve"));
         approve->setProperty("variant", QStringLiteral("filled"));
         approve->setEnabled(!busy_);
@@ -322,8 +322,8 @@ QCoro::Task<> ApplicationsAdminTab::review(CompanyApplication application, bool 
             container->read(companyApplicationsRepositoryProvider)->review(application.id, approve, note->trimmed());
         const std::optional<QString> companyId = co_await std::move(reviewing);
         if (self)
-            showSnackBar(self, approve ? l10n->pick("U aprovua: kompania u krijua.", "Approved: the company was created.", "Odobreno: firma je kreirana.")
-                                       : l10n->pick("U refuzua.", "Rejected.", "Odbijeno."));
+            showSnackBar(self, approve ? l10n->translate("ApplicationsAdminTab", "Approved: the company was created.")
+                                       : l10n->translate("ApplicationsAdminTab", "Rejected."));
         if (approve && companyId && !companyId->isEmpty()) {
             const QString accountant = textOf(application.company, "accountant_email");
             if (!accountant.isEmpty()) {
@@ -332,8 +332,7 @@ QCoro::Task<> ApplicationsAdminTab::review(CompanyApplication application, bool 
                     co_await std::move(inviting);
                     // After the approval's message, not in its place.
                     if (self)
-                        queueSnackBar(self, l10n->pick("Kompania u hap dhe ftesa i shkoi %1", "The company is open and the invitation went to %1",
-                                                       "Firma je otvorena, poziv je otišao na %1")
+                        queueSnackBar(self, l10n->translate("ApplicationsAdminTab", "The company is open and the invitation went to %1")
                                                 .arg(accountant),
                                       4000);
                 } catch (...) {

@@ -43,8 +43,7 @@ QString invitationSentence(const AppL10n& t, const InviteInfo& info)
     QString company = info.companyName;
     if (company.endsWith(u'.'))
         company.chop(1);
-    return t.pick("%1 ju ka ftuar juve (%2) të operoni si kontabilist për kompaninë %3.",
-                  "%1 has invited you (%2) to work as the accountant of %3.", "%1 vas je pozvao (%2) da radite kao računovođa firme %3.")
+    return t.translate("InvitationScreen", "%1 has invited you (%2) to work as the accountant of %3.")
         .arg(info.inviter, info.email, company);
 }
 
@@ -153,7 +152,7 @@ void InvitationScreen::showState(const AppL10n& t, const AppUserPtr& user)
         auto* failure = lineOf(loadFailure_, "bodyMedium", white);
         failure->setObjectName(QStringLiteral("invitationFailure"));
         column->addWidget(failure);
-        auto* refresh = new QPushButton(t.pick("Rifresko", "Refresh", "Osveži"));
+        auto* refresh = new QPushButton(t.translate("InvitationScreen", "Refresh"));
         refresh->setObjectName(QStringLiteral("refresh"));
         refresh->setCursor(Qt::PointingHandCursor);
         connect(refresh, &QPushButton::clicked, this, [this] { QCoro::connect(load(), this, [] {}); });
@@ -161,13 +160,13 @@ void InvitationScreen::showState(const AppL10n& t, const AppUserPtr& user)
         break;
     }
     case Shown::invalid: {
-        auto* invalid = lineOf(t.pick("Kjo ftesë nuk vlen më.", "This invitation is no longer valid.", "Ovaj poziv više ne važi."), "bodyLarge", white);
+        auto* invalid = lineOf(t.translate("InvitationScreen", "This invitation is no longer valid."), "bodyLarge", white);
         invalid->setObjectName(QStringLiteral("invitationInvalid"));
         column->addWidget(invalid);
         break;
     }
     default: {
-        column->addWidget(new OnboardingChip(t.pick("Ftesë si kontabilist", "Invitation as accountant", "Poziv za računovođu"), AppIcon::personAdd),
+        column->addWidget(new OnboardingChip(t.translate("InvitationScreen", "Invitation as accountant"), AppIcon::personAdd),
                           0, Qt::AlignLeft);
         auto* heading = lineOf(info_->companyName, "headlineSmall", white);
         heading->setObjectName(QStringLiteral("invitationCompany"));
@@ -176,14 +175,12 @@ void InvitationScreen::showState(const AppL10n& t, const AppUserPtr& user)
         sentence->setObjectName(QStringLiteral("invitationSentence"));
         column->addWidget(sentence);
         if (next == Shown::wrongUser) {
-            auto* wrong = lineOf(t.pick("Je kyçur si %1, por ftesa është për %2. Dil dhe hyr me atë llogari.",
-                                        "You are signed in as %1, but the invitation is for %2. Sign out and use that account.",
-                                        "Prijavljen si kao %1, a poziv je za %2. Odjavi se i uđi tim nalogom.")
+            auto* wrong = lineOf(t.translate("InvitationScreen", "You are signed in as %1, but the invitation is for %2. Sign out and use that account.")
                                      .arg(user->email, info_->email),
                                  "bodyMedium", QStringLiteral("#FF8A80"));
             wrong->setObjectName(QStringLiteral("wrongUser"));
             column->addWidget(wrong);
-            auto* signOut = new QPushButton(t.pick("Dil", "Sign out", "Odjavi se"));
+            auto* signOut = new QPushButton(t.translate("InvitationScreen", "Sign out"));
             signOut->setObjectName(QStringLiteral("signOut"));
             signOut->setProperty("variant", QStringLiteral("outlined"));
             signOut->setCursor(Qt::PointingHandCursor);
@@ -194,23 +191,21 @@ void InvitationScreen::showState(const AppL10n& t, const AppUserPtr& user)
             break;
         }
         if (next == Shown::signedOut) {
-            column->addWidget(lineOf(hasAccount ? t.pick("Kyçu me llogarinë tënde për ta pranuar", "Sign in with your account to accept",
-                                                         "Prijavi se svojim nalogom da prihvatiš")
-                                                : t.pick("Vendos një fjalëkalim për llogarinë tënde", "Set a password for your account",
-                                                         "Postavi lozinku za svoj nalog"),
+            column->addWidget(lineOf(hasAccount ? t.translate("InvitationScreen", "Sign in with your account to accept")
+                                                : t.translate("InvitationScreen", "Set a password for your account"),
                                      "bodyMedium", white));
             const auto validators = std::make_shared<Validators>(lookupAppL10n(t.localeName()));
             if (!hasAccount) {
                 name_ = new TextFormField;
                 name_->setObjectName(QStringLiteral("fullName"));
-                name_->setLabel(t.pick("Emri i plotë", "Full name", "Ime i prezime"));
+                name_->setLabel(t.translate("InvitationScreen", "Full name"));
                 name_->setCheck([validators](const QString& text) { return validators->required(text); });
                 name_->setText(typedName);
                 column->addWidget(name_);
             }
             password_ = new TextFormField;
             password_->setObjectName(QStringLiteral("password"));
-            password_->setLabel(t.pick("Fjalëkalimi", "Password", "Lozinka"));
+            password_->setLabel(t.translate("InvitationScreen", "Password"));
             password_->input()->setEchoMode(QLineEdit::Password);
             if (hasAccount)
                 password_->setCheck([validators](const QString& text) { return validators->required(text); });
@@ -229,7 +224,7 @@ void InvitationScreen::showState(const AppL10n& t, const AppUserPtr& user)
         column->addWidget(error_);
         RaisedButton3D::Options options;
         options.busy = busy_;
-        accept_ = new RaisedButton3D(t.pick("Prano ftesën", "Accept invitation", "Prihvati poziv"),
+        accept_ = new RaisedButton3D(t.translate("InvitationScreen", "Accept invitation"),
                                      [this] { QCoro::connect(accept(), this, [] {}); }, options);
         accept_->setObjectName(QStringLiteral("acceptInvitation"));
         accept_->setEnabled(!busy_);
@@ -284,7 +279,7 @@ QCoro::Task<> InvitationScreen::accept()
             QCoro::Task<bool> signingIn = container->notifier(authControllerProvider).signIn(info.email, password);
             const bool signedInNow = co_await std::move(signingIn);
             if (!signedInNow)
-                fail(l10n->pick("Email ose fjalëkalim i gabuar", "Wrong email or password", "Pogrešan email ili lozinka"));
+                fail(l10n->translate("InvitationScreen", "Wrong email or password"));
         }
         QCoro::Task<QString> accepting = container->read(accountantInvitesRepositoryProvider)->accept(token);
         const QString companyId = co_await std::move(accepting);
@@ -292,8 +287,7 @@ QCoro::Task<> InvitationScreen::accept()
         if (!self)
             co_return;
         // Busy stays set: the page is left.
-        showSnackBar(self, l10n->pick("Ftesa u pranua. %1 është te kompanitë e tua.", "Invitation accepted. %1 is among your companies.",
-                                      "Poziv prihvaćen. %1 je među tvojim firmama.")
+        showSnackBar(self, l10n->translate("InvitationScreen", "Invitation accepted. %1 is among your companies.")
                                .arg(info.companyName));
         container->read(goRouterProvider)->goNamed(toName(AppRoute::clientPage), {{QStringLiteral("companyId"), companyId}});
         co_return;

@@ -95,7 +95,7 @@ void StaffConsoleScreen::buildUi()
     back->setObjectName(QStringLiteral("back"));
     back->setAutoRaise(true);
     back->setIcon(iconOf(AppIcon::arrowBack, c.onSurface, 20));
-    back->setToolTip(t.pick("Kthehu", "Back", "Nazad"));
+    back->setToolTip(t.translate("StaffConsoleScreen", "Back"));
     back->setCursor(Qt::PointingHandCursor);
     connect(back, &QToolButton::clicked, this, [this] {
         ProviderContainer* container = providerContainerOf(this);
@@ -136,8 +136,8 @@ void StaffConsoleScreen::buildUi()
     tabBar_->setUsesScrollButtons(false);
     tabBar_->setElideMode(Qt::ElideNone);
     tabBar_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    tabBar_->addTab(t.pick("Aplikimet", "Applications", "Prijave"));
-    tabBar_->addTab(t.pick("Fiskalizimi", "Fiscalisation", "Fiskalizacija"));
+    tabBar_->addTab(t.translate("StaffConsoleScreen", "Applications"));
+    tabBar_->addTab(t.translate("StaffConsoleScreen", "Fiscalisation"));
     auto* tabRow = new QHBoxLayout;
     tabRow->setContentsMargins(16, 0, 16, 0);
     tabRow->addWidget(tabBar_, 1);

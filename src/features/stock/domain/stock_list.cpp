@@ -127,16 +127,16 @@ XlsxSheet StockList::sheet(const Company& company, const QList<Invoice>& invoice
 ReportTable StockCard::table(const AppL10n& l10n, const Item& item, const ItemCard& card)
 {
     ReportTable table;
-    table.title = l10n.pick("Kartela e artikullit", "Stock card", "Kartica artikla") + QStringLiteral(" · ") + item.name;
+    table.title = l10n.translate("StockList", "Stock card") + QStringLiteral(" · ") + item.name;
     table.subtitle = item.code.isEmpty() ? item.unit : item.code + QStringLiteral(" · ") + item.unit;
-    table.columns = {{l10n.pick("Data", "Date", "Datum"), ColumnKind::date, 12},
-                     {l10n.pick("Referenca", "Reference", "Referenca"), ColumnKind::text, 14},
-                     {l10n.pick("Subjekti", "Subject", "Subjekt"), ColumnKind::text, 28},
-                     {l10n.pick("Blerjet", "Purchases", "Nabavke"), ColumnKind::money, std::nullopt},
-                     {l10n.pick("Shitjet", "Sales", "Prodaje"), ColumnKind::money, std::nullopt},
-                     {l10n.pick("Hyrje", "In", "Ulaz"), ColumnKind::number, std::nullopt},
-                     {l10n.pick("Dalje", "Out", "Izlaz"), ColumnKind::number, std::nullopt},
-                     {l10n.pick("Gjendja", "Balance", "Stanje"), ColumnKind::number, std::nullopt}};
+    table.columns = {{l10n.translate("StockList", "Date"), ColumnKind::date, 12},
+                     {l10n.translate("StockList", "Reference"), ColumnKind::text, 14},
+                     {l10n.translate("StockList", "Subject"), ColumnKind::text, 28},
+                     {l10n.translate("StockList", "Purchases"), ColumnKind::money, std::nullopt},
+                     {l10n.translate("StockList", "Sales"), ColumnKind::money, std::nullopt},
+                     {l10n.translate("StockList", "In"), ColumnKind::number, std::nullopt},
+                     {l10n.translate("StockList", "Out"), ColumnKind::number, std::nullopt},
+                     {l10n.translate("StockList", "Balance"), ColumnKind::number, std::nullopt}};
     const auto orEmpty = [](double value) -> ReportCell {
         if (value == 0)
             return std::monostate {};
@@ -150,7 +150,7 @@ ReportTable StockCard::table(const AppL10n& l10n, const Item& item, const ItemCa
                            isPurchase ? ReportCell(std::monostate {}) : ReportCell(cents((move.qtyOut - move.qtyIn) * move.price)),
                            orEmpty(move.qtyIn), orEmpty(move.qtyOut), move.balance});
     }
-    table.total = ReportRow {l10n.pick("Gjithsej", "Total", "Ukupno"), std::monostate {}, std::monostate {}, std::monostate {},
+    table.total = ReportRow {l10n.translate("StockList", "Total"), std::monostate {}, std::monostate {}, std::monostate {},
                              std::monostate {}, card.totalIn(), card.totalOut(), card.closing};
     return table;
 }

@@ -53,12 +53,10 @@ QString detailOf(const ExpiringBatch& batch)
 std::pair<QString, PillTone> pillOf(int daysLeft, const AppL10n& t)
 {
     if (daysLeft < 0)
-        return {t.count(-daysLeft, {"ka skaduar para %1 dite", "ka skaduar para %1 ditësh"}, {"expired %1 day ago", "expired %1 days ago"},
-                         {"istekao pre %1 dana", "istekao pre %1 dana", "istekao pre %1 dana"}), PillTone::danger};
+        return {t.translate("ExpiryCard", "expired %n days ago", nullptr, -daysLeft), PillTone::danger};
     if (daysLeft == 0)
-        return {t.pick("skadon sot", "expires today", "ističe danas"), PillTone::warning};
-    return {t.count(daysLeft, {"skadon pas %1 dite", "skadon pas %1 ditësh"}, {"expires in %1 day", "expires in %1 days"},
-                    {"ističe za %1 dan", "ističe za %1 dana", "ističe za %1 dana"}),
+        return {t.translate("ExpiryCard", "expires today"), PillTone::warning};
+    return {t.translate("ExpiryCard", "expires in %n days", nullptr, daysLeft),
             daysLeft <= 30 ? PillTone::warning : PillTone::neutral};
 }
 
@@ -154,8 +152,8 @@ void ExpiryCard::build(WidgetRef& ref)
     column->setSpacing(0);
     QPushButton* flip = nullptr;
     if (unchecked.size() < alerts.size()) {
-        flip = new QPushButton(showChecked_ ? t.pick("U kontrollua", "Checked", "Provereno")
-                                            : t.pick("Shfaq të kontrolluarat", "Show checked", "Prikaži proverene"));
+        flip = new QPushButton(showChecked_ ? t.translate("ExpiryCard", "Checked")
+                                            : t.translate("ExpiryCard", "Show checked"));
         flip->setObjectName(QStringLiteral("showChecked"));
         flip->setProperty("variant", QStringLiteral("text"));
         connect(flip, &QPushButton::clicked, this, [this] {
@@ -163,7 +161,7 @@ void ExpiryCard::build(WidgetRef& ref)
             markNeedsBuild();
         });
     }
-    QString heading = t.pick("Barna që skadojnë", "Medicines expiring", "Lekovi kojima ističe rok");
+    QString heading = t.translate("ExpiryCard", "Medicines expiring");
     if (!unchecked.isEmpty())
         heading += QStringLiteral(" · ") + QString::number(unchecked.size());
     column->addWidget(new SectionTitle(heading, flip, content_));
@@ -173,12 +171,8 @@ void ExpiryCard::build(WidgetRef& ref)
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(4);
     auto* note = styledLabel(
-        t.pick("Nga libri i blerjeve, 90 ditë përpara. Shëno lotin kur ta kesh kontrolluar raftin. Produktet e skaduara, të "
-               "dëmtuara ose të falsifikuara tërhiqen dhe asgjësohen (Ligji 04/L-190, neni 15).",
-               "From the purchase book, 90 days ahead. Tick a batch once the shelf is checked. Expired, damaged or falsified "
-               "products are withdrawn and destroyed (Law 04/L-190, art. 15).",
-               "Iz knjige nabavki, 90 dana unapred. Označi seriju kada proveriš policu. Proizvodi kojima je istekao rok, "
-               "oštećeni ili falsifikovani povlače se i uništavaju (Zakon 04/L-190, član 15)."),
+        t.translate("ExpiryCard", "From the purchase book, 90 days ahead. Tick a batch once the shelf is checked. Expired, damaged or falsified "
+               "products are withdrawn and destroyed (Law 04/L-190, art. 15)."),
         "bodySmall", "muted", body);
     note->setObjectName(QStringLiteral("expiryNote"));
     note->setWordWrap(true);
@@ -193,8 +187,7 @@ void ExpiryCard::build(WidgetRef& ref)
         icon->setFont(iconFont(20));
         icon->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::of(this).colors().primary.name()));
         row->addWidget(icon);
-        auto* text = styledLabel(t.pick("Asnjë lot nuk skadon në 90 ditët e ardhshme.", "No batch expires in the next 90 days.",
-                                        "Nijedna serija ne ističe u narednih 90 dana."),
+        auto* text = styledLabel(t.translate("ExpiryCard", "No batch expires in the next 90 days."),
                                  "bodyMedium", nullptr, none);
         text->setObjectName(QStringLiteral("noExpiringText"));
         row->addWidget(text, 1);

@@ -40,14 +40,14 @@ QString quantityText(double value)
 QString columnLabel(const AppL10n& t, int column)
 {
     switch (column) {
-    case StockCardModel::Date: return t.pick("Data", "Date", "Datum");
-    case StockCardModel::Reference: return t.pick("Referenca", "Reference", "Referenca");
-    case StockCardModel::Subject: return t.pick("Subjekti", "Subject", "Subjekt");
-    case StockCardModel::Purchases: return t.pick("Blerjet", "Purchases", "Nabavke");
-    case StockCardModel::Sales: return t.pick("Shitjet", "Sales", "Prodaje");
-    case StockCardModel::In: return t.pick("Hyrje", "In", "Ulaz");
-    case StockCardModel::Out: return t.pick("Dalje", "Out", "Izlaz");
-    case StockCardModel::Balance: return t.pick("Gjendja", "Balance", "Stanje");
+    case StockCardModel::Date: return t.translate("StockCardSheet", "Date");
+    case StockCardModel::Reference: return t.translate("StockCardSheet", "Reference");
+    case StockCardModel::Subject: return t.translate("StockCardSheet", "Subject");
+    case StockCardModel::Purchases: return t.translate("StockCardSheet", "Purchases");
+    case StockCardModel::Sales: return t.translate("StockCardSheet", "Sales");
+    case StockCardModel::In: return t.translate("StockCardSheet", "In");
+    case StockCardModel::Out: return t.translate("StockCardSheet", "Out");
+    case StockCardModel::Balance: return t.translate("StockCardSheet", "Balance");
     default: return {};
     }
 }
@@ -58,10 +58,10 @@ QCoro::Task<> saveCard(QPointer<StockCardSheet> sheet, QByteArray bytes, QString
         auto saving = downloadFile(sheet, bytes, DownloadKind::xlsx, baseName);
         const QString path = co_await std::move(saving);
         if (sheet && !path.isEmpty())
-            showSnackBar(sheet, l10n->pick("U shkarkua ", "Downloaded ", "Preuzeto ") + QFileInfo(path).fileName());
+            showSnackBar(sheet, l10n->translate("StockCardSheet", "Downloaded ") + QFileInfo(path).fileName());
     } catch (...) {
         if (sheet)
-            showSnackBar(sheet, l10n->pick("Skedari nuk u ruajt dot. ", "The file could not be saved. ", "Datoteka nije sačuvana. ")
+            showSnackBar(sheet, l10n->translate("StockCardSheet", "The file could not be saved. ")
                                     + errorMessageOf(std::current_exception()));
     }
 }
@@ -196,15 +196,15 @@ void StockCardSheet::build(WidgetRef& ref)
     const QDateTime now = ref.watch(clockProvider)->now();
     card_ = StockCard::of(item_, invoices, now);
 
-    title_->setText(t.pick("Kartela e artikullit", "Stock card", "Kartica artikla"));
+    title_->setText(t.translate("StockCardSheet", "Stock card"));
     QStringList heading {item_.name};
     if (!item_.code.isEmpty())
         heading.append(item_.code);
-    heading.append(t.pick("Stoku", "Stock", "Zalihe") + QStringLiteral(": ") + quantityText(card_.closing) + QLatin1Char(' ') + item_.unit);
+    heading.append(t.translate("StockCardSheet", "Stock") + QStringLiteral(": ") + quantityText(card_.closing) + QLatin1Char(' ') + item_.unit);
     heading_->setText(heading.join(QStringLiteral(" · ")));
-    export_->setText(t.pick("Eksporto në Excel", "Export to Excel", "Izvezi u Excel"));
+    export_->setText(t.translate("StockCardSheet", "Export to Excel"));
     export_->setEnabled(!card_.moves.isEmpty());
-    empty_->setText(t.pick("Asnjë lëvizje në këtë periudhë.", "No movement in this period.", "Nema kretanja u ovom periodu."));
+    empty_->setText(t.translate("StockCardSheet", "No movement in this period."));
     const AppTheme theme = AppTheme::of(this);
     model_->setMoves(card_.moves, l10n_, theme.colors().tertiary, theme.colors().error, MonoTextStyle::monoStrong(theme.text()).font());
     body_->setCurrentIndex(card_.moves.isEmpty() ? 1 : 0);

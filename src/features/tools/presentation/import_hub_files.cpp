@@ -33,12 +33,11 @@ namespace {
 // The hub's own failures read "Exception: " and the message after the failure line's prefix.
 [[noreturn]] void failInHub(const QString& message) { fail(QStringLiteral("Exception: ") + message); }
 
-QString kindNotSet(const AppL10n& t) { return t.pick("Lloji s'u njoh: zgjidhe", "Type not recognised: pick it", "Vrsta nije prepoznata: izaberi je"); }
+QString kindNotSet(const AppL10n& t) { return t.translate("ImportHubFiles", "Type not recognised: pick it"); }
 
 QString rowsImported(const AppL10n& t, qsizetype count)
 {
-    return t.count(count, {"%1 rresht u importua", "%1 rreshta u importuan"}, {"%1 row imported", "%1 rows imported"},
-                        {"%1 red uvezen", "%1 reda uvezena", "%1 redova uvezeno"});
+    return t.translate("ImportHubFiles", "%n rows imported", nullptr, count);
 }
 
 // The table a kind is imported from; a file without one fails with the reason it was not read.
@@ -50,8 +49,7 @@ const ImportedTable& tableOf(const StagedFile& file, const AppL10n& t)
         std::rethrow_exception(file.tableError);
     if (isBookKind(file.kind))
         failInHub(kindNotSet(t));
-    failInHub(t.pick("Ky lloj importohet nga një skedar Excel ose CSV.", "This kind is imported from an Excel or CSV file.",
-                     "Ova vrsta se uvozi iz Excel ili CSV datoteke."));
+    failInHub(t.translate("ImportHubFiles", "This kind is imported from an Excel or CSV file."));
 }
 
 // The rows of an earlier attempt when they were parsed for the same kind, client and VAT choice.
@@ -71,7 +69,7 @@ template <class P>
     const AsyncValue<Void> state = container->read(provider);
     QString message = state.hasError() ? state.errorMessage() : QString();
     if (message.isEmpty())
-        message = t.pick("Asgjë nuk u ruajt.", "Nothing was saved.", "Ništa nije sačuvano.");
+        message = t.translate("ImportHubFiles", "Nothing was saved.");
     fail(message);
 }
 
@@ -186,9 +184,7 @@ QCoro::Task<QString> importStatement(ProviderContainer* container, StagedFile fi
     if (!account && !accounts.isEmpty())
         account = accounts.first();
     if (!account)
-        failInHub(t->pick("Klienti ende s'ka llogari bankare; shtoje te Banka & arka.",
-                          "The client has no bank account yet; add one under Bank & cash.",
-                          "Klijent još nema bankovni račun; dodaj ga u Banka i kasa."));
+        failInHub(t->translate("ImportHubFiles", "The client has no bank account yet; add one under Bank & cash."));
     // A workbook is read as its rows, a text file in the encoding the table reader found; each line
     // gets the id its booking gives it, so importing the file again stores only what is missing.
     const StagedStatement staged = StatementStaging::stage(file.bytes, file.name, companyId, account->id);
@@ -198,9 +194,9 @@ QCoro::Task<QString> importStatement(ProviderContainer* container, StagedFile fi
     if (!report)
         failWithStateOf(container, bankControllerProvider, *t);
     if (report->stored == 0)
-        co_return t->pick("Asgjë e re te %1: ", "Nothing new in %1: ", "Ništa novo u %1: ").arg(account->name)
+        co_return t->translate("ImportHubFiles", "Nothing new in %1: ").arg(account->name)
             + statementReportText(*report, *t);
-    co_return t->pick("Ekstrakti u importua te %1: ", "Statement imported into %1: ", "Izvod uvezen u %1: ").arg(account->name)
+    co_return t->translate("ImportHubFiles", "Statement imported into %1: ").arg(account->name)
         + statementReportText(*report, *t);
 }
 
@@ -218,17 +214,14 @@ QCoro::Task<QString> readInvoice(ProviderContainer* container, StagedFile file, 
     } catch (const InvoiceReadException& error) {
         if (error.error() != QLatin1String("quota"))
             throw;
-        fail(t->pick("%1 leximet e dokumenteve për këtë muaj janë shpenzuar. Kuota rifillon më 1.",
-                     "This month's %1 document reads are used up. The quota renews on the 1st.",
-                     "Ovomesečnih %1 čitanja dokumenata je potrošeno. Kvota se obnavlja 1. u mesecu.")
+        fail(t->translate("ImportHubFiles", "This month's %1 document reads are used up. The quota renews on the 1st.")
                  .arg(error.limit().value_or(0)));
     }
     const HeldDraft held {companyId, kind, *draft};
     container->notifier(pendingDraftProvider).put(held);
     outcome->draft = held;
     const QString partner = draft->partner ? draft->partner->name : QString();
-    co_return t->pick("U lexua: %1 %2. Hape draftin për ta kontrolluar dhe ruajtur.", "Read: %1 %2. Open the draft to check and save.",
-                      "Pročitano: %1 %2. Otvori nacrt da proveriš i sačuvaš.")
+    co_return t->translate("ImportHubFiles", "Read: %1 %2. Open the draft to check and save.")
         .arg(partner, draft->number);
 }
 
@@ -277,13 +270,10 @@ QCoro::Task<QString> importBook(ProviderContainer* container, StagedFile file, Q
         co_await std::move(writingInvoices);
     });
     co_await std::move(storing);
-    co_return t->count(rows->invoices.size(), {"%1 faturë nga libri, ", "%1 fatura nga libri, "}, {"%1 invoice from the book, ", "%1 invoices from the book, "},
-                       {"%1 faktura iz knjige, ", "%1 fakture iz knjige, ", "%1 faktura iz knjige, "})
-        + t->count(rows->partners.size(), {"%1 partner i ri, ", "%1 partnerë të rinj, "}, {"%1 new partner, ", "%1 new partners, "},
-                   {"%1 novi partner, ", "%1 nova partnera, ", "%1 novih partnera, "})
-        + t->count(rows->skipped, {"%1 rresht i anashkaluar", "%1 rreshta të anashkaluar"}, {"%1 line skipped", "%1 lines skipped"},
-                   {"%1 red preskočen", "%1 reda preskočena", "%1 redova preskočeno"})
-        + t->pick(" (totale, përsëritje).", " (totals, repeats).", ".");
+    co_return t->translate("ImportHubFiles", "%n invoices from the book, ", nullptr, rows->invoices.size())
+        + t->translate("ImportHubFiles", "%n new partners, ", nullptr, rows->partners.size())
+        + t->translate("ImportHubFiles", "%n lines skipped", nullptr, rows->skipped)
+        + t->translate("ImportHubFiles", " (totals, repeats).");
 }
 
 QCoro::Task<QString> importByKind(ProviderContainer* container, StagedFile file, QString companyId, std::shared_ptr<const AppL10n> t,

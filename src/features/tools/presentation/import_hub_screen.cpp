@@ -80,87 +80,73 @@ QString labelOfKind(const AppL10n& t, ImportKind kind)
 {
     switch (kind) {
     case ImportKind::items:
-        return t.pick("Artikujt", "Items", "Artikli");
+        return t.translate("ImportHubScreen", "Items");
     case ImportKind::partners:
-        return t.pick("Blerësit & furnitorët", "Customers & suppliers", "Kupci i dobavljači");
+        return t.translate("ImportHubScreen", "Customers & suppliers");
     case ImportKind::employees:
-        return t.pick("Lista WM (pagat)", "WM list (payroll)", "WM lista (plate)");
+        return t.translate("ImportHubScreen", "WM list (payroll)");
     case ImportKind::assets:
-        return t.pick("Asetet", "Fixed assets", "Osnovna sredstva");
+        return t.translate("ImportHubScreen", "Fixed assets");
     case ImportKind::bankStatement:
-        return t.pick("Ekstrakti bankar", "Bank statement", "Izvod banke");
+        return t.translate("ImportHubScreen", "Bank statement");
     case ImportKind::purchaseInvoice:
-        return t.pick("Faturë blerjeje", "Purchase invoice", "Faktura nabavke");
+        return t.translate("ImportHubScreen", "Purchase invoice");
     case ImportKind::salesInvoice:
-        return t.pick("Faturë shitjeje", "Sales invoice", "Faktura prodaje");
+        return t.translate("ImportHubScreen", "Sales invoice");
     case ImportKind::salesBook:
-        return t.pick("Libri i shitjes", "Sales book", "Knjiga prodaje");
+        return t.translate("ImportHubScreen", "Sales book");
     case ImportKind::purchaseBook:
-        return t.pick("Libri i blerjes", "Purchase book", "Knjiga nabavke");
+        return t.translate("ImportHubScreen", "Purchase book");
     case ImportKind::unknown:
         break;
     }
-    return t.pick("Lloji s'u njoh: zgjidhe", "Type not recognised: pick it", "Vrsta nije prepoznata: izaberi je");
+    return t.translate("ImportHubScreen", "Type not recognised: pick it");
 }
 
 // What a shortcut tile opens: a route by name, or one of the dialogs.
 struct HubTile {
     const char* key;
     AppIcon icon;
-    const char* sq;
-    const char* en;
-    const char* sr;
+    // The English source text in the catalogues.
+    const char* text;
     std::optional<AppRoute> route;
     std::optional<HubDialog> dialog;
 };
 
 struct TileGroup {
-    const char* sq;
-    const char* en;
-    const char* sr;
+    const char* text;
     QList<HubTile> tiles;
 };
 
 QList<TileGroup> tileGroups()
 {
     return {
-        {"Regjistrat",
-         "Registers",
-         "Registri",
-         {{"items", inventoryIcon, "Artikujt", "Items", "Artikli", AppRoute::items, {}},
-          {"partners", AppIcon::people, "Blerësit & furnitorët", "Customers & suppliers", "Kupci i dobavljači", AppRoute::partners, {}},
-          {"purchaseBook", bookIcon, "Libri i blerjes", "Purchase book", "Knjiga nabavke", {}, HubDialog::produceBook},
-          {"salesBook", bookIcon, "Libri i shitjes", "Sales book", "Knjiga prodaje", {}, HubDialog::produceBook},
-          {"payroll", badgeIcon, "Lista WM (pagat)", "WM list (payroll)", "WM lista (plate)", AppRoute::payroll, {}},
-          {"rent", homeWorkIcon, "Lista WR (qiraja)", "WR list (rent)", "WR lista (zakup)", AppRoute::rent, {}},
-          {"assets", machineIcon, "Asetet", "Fixed assets", "Osnovna sredstva", AppRoute::assets, {}},
-          {"companyNew", apartmentIcon, "Klientë në shumicë", "Clients in bulk", "Klijenti u masi", AppRoute::companyNew, {}}}},
-        {"Dokumentet",
-         "Documents",
-         "Dokumenti",
-         {{"bank", bankIcon, "Ekstrakti bankar", "Bank statement", "Izvod banke", AppRoute::bank, {}},
-          {"purchaseNew", longReceiptIcon, "Faturë blerjeje", "Purchase invoice", "Faktura nabavke", AppRoute::purchaseNew, {}},
-          {"saleNew", AppIcon::receipt, "Faturë shitjeje", "Sales invoice", "Faktura prodaje", AppRoute::saleNew, {}},
-          {"photoToExcel", photoIcon, "Foto në Excel", "Photo to Excel", "Foto u Excel", AppRoute::photoToExcel, {}}}},
+        {QT_TRANSLATE_NOOP("ImportHubScreen", "Registers"),
+         {{"items", inventoryIcon, QT_TRANSLATE_NOOP("ImportHubScreen", "Items"), AppRoute::items, {}},
+          {"partners", AppIcon::people, QT_TRANSLATE_NOOP("ImportHubScreen", "Customers & suppliers"), AppRoute::partners, {}},
+          {"purchaseBook", bookIcon, QT_TRANSLATE_NOOP("ImportHubScreen", "Purchase book"), {}, HubDialog::produceBook},
+          {"salesBook", bookIcon, QT_TRANSLATE_NOOP("ImportHubScreen", "Sales book"), {}, HubDialog::produceBook},
+          {"payroll", badgeIcon, QT_TRANSLATE_NOOP("ImportHubScreen", "WM list (payroll)"), AppRoute::payroll, {}},
+          {"rent", homeWorkIcon, QT_TRANSLATE_NOOP("ImportHubScreen", "WR list (rent)"), AppRoute::rent, {}},
+          {"assets", machineIcon, QT_TRANSLATE_NOOP("ImportHubScreen", "Fixed assets"), AppRoute::assets, {}},
+          {"companyNew", apartmentIcon, QT_TRANSLATE_NOOP("ImportHubScreen", "Clients in bulk"), AppRoute::companyNew, {}}}},
+        {QT_TRANSLATE_NOOP("ImportHubScreen", "Documents"),
+         {{"bank", bankIcon, QT_TRANSLATE_NOOP("ImportHubScreen", "Bank statement"), AppRoute::bank, {}},
+          {"purchaseNew", longReceiptIcon, QT_TRANSLATE_NOOP("ImportHubScreen", "Purchase invoice"), AppRoute::purchaseNew, {}},
+          {"saleNew", AppIcon::receipt, QT_TRANSLATE_NOOP("ImportHubScreen", "Sales invoice"), AppRoute::saleNew, {}},
+          {"photoToExcel", photoIcon, QT_TRANSLATE_NOOP("ImportHubScreen", "Photo to Excel"), AppRoute::photoToExcel, {}}}},
         // The Albanian caption is the ordinary word for accounting.
-        {"Kontabiliteti",
-         "Accounting",
-         "Računovodstvo",
-         {{"produceBook", bookIcon, "Prodho libër ATK", "Produce ATK book", "Napravi PAK knjigu", {}, HubDialog::produceBook},
-          {"newDeclaration", AppIcon::description, "Deklarim i ri", "New declaration", "Nova prijava", {}, HubDialog::newDeclaration}}},
+        {QT_TRANSLATE_NOOP("ImportHubScreen", "Accounting"),
+         {{"produceBook", bookIcon, QT_TRANSLATE_NOOP("ImportHubScreen", "Produce ATK book"), {}, HubDialog::produceBook},
+          {"newDeclaration", AppIcon::description, QT_TRANSLATE_NOOP("ImportHubScreen", "New declaration"), {}, HubDialog::newDeclaration}}},
     };
-}
-
-QString pickOf(const AppL10n& t, const char* sq, const char* en, const char* sr)
-{
-    return t.pick(QString::fromUtf8(sq), QString::fromUtf8(en), QString::fromUtf8(sr));
 }
 
 QString sizeLine(const AppL10n& t, const StagedFile& file)
 {
     QString line = QStringLiteral("%1 KB").arg(qRound(double(file.bytes.size()) / 1024.0));
     if (file.table)
-        line += QStringLiteral(" · %1 %2").arg(file.table->rows.size()).arg(t.pick("Rreshta", "Rows", "Redova").toLower());
+        line += QStringLiteral(" · %1 %2").arg(file.table->rows.size()).arg(t.translate("ImportHubScreen", "Rows").toLower());
     return line;
 }
 
@@ -177,9 +163,7 @@ QPushButton* smallButton(const QString& text, const char* name, QWidget* parent)
 
 QString stagedFileCount(const AppL10n& l10n, qsizetype count)
 {
-    if (count == 1)
-        return l10n.pick("1 skedar", "1 file", "1 datoteka");
-    return l10n.pick("%1 skedarë", "%1 files", "%1 datoteka").arg(count);
+    return l10n.translate("ImportHubScreen", "%n files", nullptr, count);
 }
 
 int ImportHubScreen::tileColumnsFor(int width)
@@ -340,26 +324,21 @@ void ImportHubScreen::build(WidgetRef& ref)
 void ImportHubScreen::buildTexts(const AppL10n& t)
 {
     delete header_;
-    header_ = new PageHeader(t.pick("Importo", "Import", "Uvoz"),
-                             t.pick("Çdo import në një vend: zgjidh llojin, pastaj klientin",
-                                    "Every import in one place: pick the kind, then the client",
-                                    "Svaki uvoz na jednom mestu: izaberi vrstu, pa klijenta"));
+    header_ = new PageHeader(t.translate("ImportHubScreen", "Import"),
+                             t.translate("ImportHubScreen", "Every import in one place: pick the kind, then the client"));
     column_->insertWidget(0, header_);
-    uploadBox_->setLabel(t.pick("Tërhiq skedarët këtu, ose kliko për t'i zgjedhur", "Drop the files here, or click to choose",
-                                "Prevuci datoteke ovde ili klikni da izabereš"));
-    uploadHint_->setText(t.pick("Excel, CSV, PDF ose foto. Lloji njihet vetë; mund ta ndryshosh për çdo skedar.",
-                                "Excel, CSV, PDF or a photo. The type is recognised; you can change it per file.",
-                                "Excel, CSV, PDF ili fotografija. Vrsta se prepoznaje; možeš je promeniti za svaku datoteku."));
-    readyTitle_->setText(t.pick("Gati për import", "Ready to import", "Spremno za uvoz"));
-    clientCaption_->setText(t.pick("Klienti", "Client", "Klijent"));
-    clientMenu_->setPlaceholderText(t.pick("Klienti", "Client", "Klijent"));
-    addButton_->setText(t.pick("Shto skedarë", "Add files", "Dodaj datoteke"));
-    cancelButton_->setText(t.pick("Anulo", "Cancel", "Otkaži"));
-    draftButton_->setText(t.pick("Hape draftin", "Open the draft", "Otvori nacrt"));
+    uploadBox_->setLabel(t.translate("ImportHubScreen", "Drop the files here, or click to choose"));
+    uploadHint_->setText(t.translate("ImportHubScreen", "Excel, CSV, PDF or a photo. The type is recognised; you can change it per file."));
+    readyTitle_->setText(t.translate("ImportHubScreen", "Ready to import"));
+    clientCaption_->setText(t.translate("ImportHubScreen", "Client"));
+    clientMenu_->setPlaceholderText(t.translate("ImportHubScreen", "Client"));
+    addButton_->setText(t.translate("ImportHubScreen", "Add files"));
+    cancelButton_->setText(t.translate("ImportHubScreen", "Cancel"));
+    draftButton_->setText(t.translate("ImportHubScreen", "Open the draft"));
     const AppColors& c = AppTheme::of(this).colors();
     addButton_->setIcon(iconOf(AppIcon::add, c.onSurface, 18));
     draftButton_->setIcon(iconOf(draftIcon, c.primary, 18));
-    dividerCaption_->setText(t.pick("Ose zgjidh vetë llojin", "Or pick the type yourself", "Ili sam izaberi vrstu").toUpper());
+    dividerCaption_->setText(t.translate("ImportHubScreen", "Or pick the type yourself").toUpper());
     buildTiles(t);
     rowsDirty_ = true;
 }
@@ -379,7 +358,7 @@ void ImportHubScreen::buildTiles(const AppL10n& t)
         auto* boxColumn = new QVBoxLayout(box);
         boxColumn->setContentsMargins(0, 0, 0, 0);
         boxColumn->setSpacing(8);
-        boxColumn->addWidget(styledLabel(pickOf(t, group.sq, group.en, group.sr).toUpper(), "labelSmall", "muted", box));
+        boxColumn->addWidget(styledLabel(t.translate("ImportHubScreen", group.text).toUpper(), "labelSmall", "muted", box));
         auto* grid = new QGridLayout;
         grid->setSpacing(8);
         boxColumn->addLayout(grid);
@@ -393,7 +372,7 @@ void ImportHubScreen::buildTiles(const AppL10n& t)
             icon->setFont(iconFont(22));
             icon->setStyleSheet(QStringLiteral("color: %1;").arg(c.primary.name()));
             row->addWidget(icon);
-            auto* label = new ElidedLabel(pickOf(t, tile.sq, tile.en, tile.sr), inner);
+            auto* label = new ElidedLabel(t.translate("ImportHubScreen", tile.text), inner);
             setTextStyle(label, "bodyMedium");
             row->addWidget(label, 1);
             auto* chevron = new QLabel(glyphOf(AppIcon::chevronRight), inner);
@@ -498,8 +477,8 @@ void ImportHubScreen::refresh()
     clientMenu_->setEnabled(!busy_);
 
     const AppColors& c = AppTheme::of(this).colors();
-    startButton_->setText(busy_ ? QStringLiteral("     ") + t.pick("Nis importet", "Start the imports", "Pokreni uvoz")
-                                : t.pick("Nis importet", "Start the imports", "Pokreni uvoz"));
+    startButton_->setText(busy_ ? QStringLiteral("     ") + t.translate("ImportHubScreen", "Start the imports")
+                                : t.translate("ImportHubScreen", "Start the imports"));
     startButton_->setIcon(busy_ ? QIcon() : iconOf(playIcon, c.onPrimary, 18));
     spinner_->setVisible(busy_);
     startButton_->setEnabled(!busy_ && staging_ == 0 && client.has_value() && hasPendingFile());
@@ -567,7 +546,7 @@ QWidget* ImportHubScreen::rowOf(int index)
         auto* bookRow = new QHBoxLayout;
         bookRow->setContentsMargins(34, 0, 0, 0);
         bookRow->setSpacing(6);
-        bookRow->addWidget(styledLabel(t.pick("Libri:", "Book:", "Knjiga:"), "bodySmall", "muted", row));
+        bookRow->addWidget(styledLabel(t.translate("ImportHubScreen", "Book:"), "bodySmall", "muted", row));
         const std::optional<Company> client = chosenClient();
         const bool withVat = bookWithVat(file, client ? std::optional<bool>(client->isVatRegistered) : std::nullopt);
         const auto segment = [&](const QString& text, const char* objectName, bool value) {
@@ -579,8 +558,8 @@ QWidget* ImportHubScreen::rowOf(int index)
             connect(button, &QPushButton::clicked, this, [this, index, value] { setWithVat(index, value); }, Qt::QueuedConnection);
             bookRow->addWidget(button);
         };
-        segment(t.pick("Me TVSH", "With VAT", "Sa PDV"), "withVat", true);
-        segment(t.pick("Pa TVSH", "Without VAT", "Bez PDV"), "withoutVat", false);
+        segment(t.translate("ImportHubScreen", "With VAT"), "withVat", true);
+        segment(t.translate("ImportHubScreen", "Without VAT"), "withoutVat", false);
         bookRow->addStretch(1);
         frameColumn->addLayout(bookRow);
     }
@@ -608,7 +587,7 @@ QWidget* ImportHubScreen::rowOf(int index)
         });
         line->addWidget(kinds, 0, Qt::AlignTop);
     } else if (isInvoiceKind(file.kind) && file.draft) {
-        auto* open = smallButton(t.pick("Hape draftin", "Open the draft", "Otvori nacrt"), "openDraft", row);
+        auto* open = smallButton(t.translate("ImportHubScreen", "Open the draft"), "openDraft", row);
         open->setProperty("variant", QStringLiteral("text"));
         open->setEnabled(!busy_);
         connect(open, &QPushButton::clicked, this, [this, index] { openDraft(index); }, Qt::QueuedConnection);

@@ -149,7 +149,7 @@ void PhotoToExcelScreen::buildTexts(const AppL10n& t)
 {
     delete header_;
     const AppColors& c = AppTheme::of(this).colors();
-    downloadButton_ = new QPushButton(iconOf(AppIcon::download, c.onSurface, 18), t.pick("Shkarko Excel", "Download Excel", "Preuzmi Excel"));
+    downloadButton_ = new QPushButton(iconOf(AppIcon::download, c.onSurface, 18), t.translate("PhotoToExcelScreen", "Download Excel"));
     downloadButton_->setObjectName(QStringLiteral("download"));
     connect(downloadButton_, &QPushButton::clicked, this, [this] { download(); });
     addButton_ = new QPushButton(iconOf(addPhotoIcon, QColor(0x24, 0x27, 0x2B), 18), QString());
@@ -161,21 +161,18 @@ void PhotoToExcelScreen::buildTexts(const AppL10n& t)
     inside->addWidget(spinner_, 0, Qt::AlignLeft | Qt::AlignVCenter);
     inside->addStretch(1);
     connect(addButton_, &QPushButton::clicked, this, [this] { addPhotos(); });
-    header_ = new PageHeader(t.pick("Foto në Excel", "Photo to Excel", "Foto u Excel"),
-                             t.pick("Nxirr artikujt nga fotot e faturave në Excel", "Pull the lines out of invoice photos into Excel",
-                                    "Izvuci stavke iz fotografija faktura u Excel"),
+    header_ = new PageHeader(t.translate("PhotoToExcelScreen", "Photo to Excel"),
+                             t.translate("PhotoToExcelScreen", "Pull the lines out of invoice photos into Excel"),
                              {}, {downloadButton_, addButton_});
     column_->insertWidget(0, header_);
     // Made with its texts: a wrapped message measures its height from the text it is made with.
     delete emptyCard_;
-    emptyAdd_ = new QPushButton(t.pick("Shto foto", "Add photos", "Dodaj fotografije"));
+    emptyAdd_ = new QPushButton(t.translate("PhotoToExcelScreen", "Add photos"));
     emptyAdd_->setObjectName(QStringLiteral("emptyAdd"));
     emptyAdd_->setProperty("variant", QStringLiteral("filled"));
     connect(emptyAdd_, &QPushButton::clicked, this, [this] { addPhotos(); });
-    empty_ = new EmptyState(photoLibraryIcon, t.pick("Ende asnjë fletë", "No sheet yet", "Još nema tabele"),
-                            t.pick("Shto foto faturash; rreshtat e lexuar renditen këtu dhe shkarkohen si një Excel.",
-                                   "Add photos of invoices; the lines read from them are listed here and downloaded as one Excel.",
-                                   "Dodaj fotografije faktura; pročitane stavke su ovde i preuzimaju se kao jedan Excel."),
+    empty_ = new EmptyState(photoLibraryIcon, t.translate("PhotoToExcelScreen", "No sheet yet"),
+                            t.translate("PhotoToExcelScreen", "Add photos of invoices; the lines read from them are listed here and downloaded as one Excel."),
                             emptyAdd_);
     empty_->setObjectName(QStringLiteral("noSheet"));
     // The centred message takes its hint's width, which for wrapped text is a few words: give it the room.
@@ -192,17 +189,13 @@ void PhotoToExcelScreen::refresh()
     if (!l10n_ || !header_)
         return;
     const AppL10n& t = *l10n_;
-    intro_->setText(t.pick("Foto (JPG, PNG) ose PDF të faturave, disa njëherësh. Secila lexohet për %1 dhe llogaritet në kuotën mujore; "
-                           "asgjë nuk ruhet në libra, ti merr Excel-in.",
-                           "Photos (JPG, PNG) or PDFs of invoices, several at once. Each one is read for %1 and counts against the "
-                           "monthly quota; nothing is saved to the books, you get the Excel.",
-                           "Fotografije (JPG, PNG) ili PDF faktura, više odjednom. Svaka se čita za %1 i računa u mesečnu kvotu; "
-                           "ništa se ne knjiži, dobijaš Excel.")
+    intro_->setText(t.translate("PhotoToExcelScreen", "Photos (JPG, PNG) or PDFs of invoices, several at once. Each one is read for %1 and counts against the "
+                           "monthly quota; nothing is saved to the books, you get the Excel.")
                         .arg(companyName_));
     const bool canAdd = !busy_ && companyId_.has_value();
     addButton_->setEnabled(canAdd);
     emptyAdd_->setEnabled(canAdd);
-    addButton_->setText(busy_ ? QStringLiteral("     ") + progress_ : t.pick("Shto foto", "Add photos", "Dodaj fotografije"));
+    addButton_->setText(busy_ ? QStringLiteral("     ") + progress_ : t.translate("PhotoToExcelScreen", "Add photos"));
     addButton_->setIcon(busy_ ? QIcon() : iconOf(addPhotoIcon, QColor(0x24, 0x27, 0x2B), 18));
     spinner_->setVisible(busy_);
     downloadButton_->setVisible(!files_.isEmpty());
@@ -233,8 +226,8 @@ void PhotoToExcelScreen::refresh()
         lines += PhotoSheet::shownLines(file.draft);
         net = cents(net + file.draft.netTotal.value_or(0));
     }
-    summary_->setText(t.count(files_.size(), {"%1 skedar", "%1 skedarë"}, {"%1 file", "%1 files"}, {"%1 datoteka", "%1 datoteke", "%1 datoteka"})
-                      + QStringLiteral(" · ") + t.count(lines, {"%1 rresht", "%1 rreshta"}, {"%1 row", "%1 rows"}, {"%1 red", "%1 reda", "%1 redova"}));
+    summary_->setText(t.translate("PhotoToExcelScreen", "%n files", nullptr, files_.size())
+                      + QStringLiteral(" · ") + t.translate("PhotoToExcelScreen", "%n rows", nullptr, lines));
     netSum_->setText(formatMoney(net));
     emptyCard_->setVisible(files_.isEmpty());
     rowsCard_->setVisible(!files_.isEmpty());
@@ -296,9 +289,7 @@ QCoro::Task<> PhotoToExcelScreen::readFiles(QList<PickedFile> picked)
         } catch (const InvoiceReadException& error) {
             if (error.error() == QLatin1String("quota")) {
                 quota = true;
-                messages.append(t->pick("%1 leximet e dokumenteve për këtë muaj janë shpenzuar. Kuota rifillon më 1.",
-                                        "This month's %1 document reads are used up. The quota renews on the 1st.",
-                                        "Ovomesečnih %1 čitanja dokumenata je potrošeno. Kvota se obnavlja 1. u mesecu.")
+                messages.append(t->translate("PhotoToExcelScreen", "This month's %1 document reads are used up. The quota renews on the 1st.")
                                     .arg(error.limit().value_or(0)));
             }
         } catch (...) {
@@ -318,7 +309,7 @@ QCoro::Task<> PhotoToExcelScreen::readFiles(QList<PickedFile> picked)
     busy_ = false;
     progress_.clear();
     refresh();
-    messages.append(t->pick("%1 u lexuan, %2 nuk u njohën", "%1 read, %2 not recognised", "%1 pročitano, %2 neprepoznato").arg(read).arg(other));
+    messages.append(t->translate("PhotoToExcelScreen", "%1 read, %2 not recognised").arg(read).arg(other));
     tellInTurn(this, messages);
 }
 
@@ -346,10 +337,10 @@ void PhotoToExcelScreen::download()
             auto saving = downloadFile(page, bytes, DownloadKind::xlsx, baseName);
             const QString path = co_await std::move(saving);
             if (page && !path.isEmpty())
-                showSnackBar(page, t->pick("U shkarkua %1", "Downloaded %1", "Preuzeto %1").arg(QFileInfo(path).fileName()));
+                showSnackBar(page, t->translate("PhotoToExcelScreen", "Downloaded %1").arg(QFileInfo(path).fileName()));
         } catch (...) {
             if (page)
-                showSnackBar(page, t->pick("Skedari nuk u ruajt dot. ", "The file could not be saved. ", "Datoteka nije sačuvana. ")
+                showSnackBar(page, t->translate("PhotoToExcelScreen", "The file could not be saved. ")
                                        + errorMessageOf(std::current_exception()));
         }
     };

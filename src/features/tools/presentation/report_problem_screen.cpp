@@ -31,9 +31,9 @@ constexpr AppIcon sendIcon = AppIcon(0xe163);
 
 QStringList problemKinds(const AppL10n& t)
 {
-    return {t.pick("Defekt / gabim", "Defect / error", "Greška"), t.pick("Të dhëna të gabuara", "Wrong data", "Pogrešni podaci"),
-            t.pick("Ngec / ngadalë", "Stuck / slow", "Zaglavljeno / sporo"), t.pick("Sugjerim", "Suggestion", "Predlog"),
-            t.pick("Tjetër", "Other", "Ostalo")};
+    return {t.translate("ReportProblemScreen", "Defect / error"), t.translate("ReportProblemScreen", "Wrong data"),
+            t.translate("ReportProblemScreen", "Stuck / slow"), t.translate("ReportProblemScreen", "Suggestion"),
+            t.translate("ReportProblemScreen", "Other")};
 }
 
 ReportProblemScreen::ReportProblemScreen(QWidget* parent)
@@ -93,17 +93,13 @@ void ReportProblemScreen::build(WidgetRef& ref)
 void ReportProblemScreen::buildTexts(const AppL10n& t)
 {
     delete header_;
-    header_ = new PageHeader(t.pick("Raporto problem", "Report a problem", "Prijavi problem"),
-                             t.pick("Ndihmona ta gjejmë shpejt: zgjidh llojin dhe përshkruaje.",
-                                    "Help us find it fast: pick the kind and describe it.",
-                                    "Pomozi nam da brzo pronađemo: izaberi vrstu i opiši."));
+    header_ = new PageHeader(t.translate("ReportProblemScreen", "Report a problem"),
+                             t.translate("ReportProblemScreen", "Help us find it fast: pick the kind and describe it."));
     column_->insertWidget(0, header_);
-    kindLabel_->setText(t.pick("Lloji i problemit", "Kind of problem", "Vrsta problema"));
-    descriptionLabel_->setText(t.pick("Përshkrimi", "Description", "Opis"));
-    description_->setPlaceholderText(t.pick("Çfarë ndodhi? Ku e vute re? Çfarë prisje të ndodhte?",
-                                            "What happened? Where did you notice it? What did you expect?",
-                                            "Šta se desilo? Gde si primetio? Šta si očekivao?"));
-    sendButton_->setText(t.pick("Dërgo", "Send", "Pošalji"));
+    kindLabel_->setText(t.translate("ReportProblemScreen", "Kind of problem"));
+    descriptionLabel_->setText(t.translate("ReportProblemScreen", "Description"));
+    description_->setPlaceholderText(t.translate("ReportProblemScreen", "What happened? Where did you notice it? What did you expect?"));
+    sendButton_->setText(t.translate("ReportProblemScreen", "Send"));
     sendButton_->setIcon(iconOf(sendIcon, QColor(0x24, 0x27, 0x2B), 18));
     delete chips_;
     QList<ChipOption> options;
@@ -158,10 +154,9 @@ QCoro::Task<> ReportProblemScreen::sendReport()
         co_return;
     if (failure.isEmpty()) {
         description_->clear();
-        showSnackBar(this, t->pick("U dërgua. Përgjigjemi brenda një dite pune.", "Sent. We answer within a working day.",
-                                   "Poslato. Odgovaramo u roku od radnog dana."));
+        showSnackBar(this, t->translate("ReportProblemScreen", "Sent. We answer within a working day."));
     } else {
-        showSnackBar(this, t->pick("Nuk u dërgua: %1", "Could not send: %1", "Slanje nije uspelo: %1").arg(failure));
+        showSnackBar(this, t->translate("ReportProblemScreen", "Could not send: %1").arg(failure));
     }
     sending_ = false;
     sendButton_->setEnabled(true);

@@ -55,18 +55,18 @@ QHash<QString, T> byId(const QList<T>& values)
 
 QString payableLabel(const AppL10n& t, double payable)
 {
-    return payable >= 0 ? t.pick("TVSH për pagesë", "VAT payable", "PDV za uplatu")
-                        : t.pick("Kredi TVSH-je e bartur", "VAT credit carried forward", "PDV kredit za prenos");
+    return payable >= 0 ? t.translate("VatScreen", "VAT payable")
+                        : t.translate("VatScreen", "VAT credit carried forward");
 }
 
 QString rateLabel(const AppL10n& t, bool vat, bool standard)
 {
-    const QString word = vat ? t.pick("TVSH", "VAT", "PDV") : t.pick("Neto", "Net", "Osnovica");
-    const QString rate = standard ? t.pick("me 18 %", "at 18 %", "po 18 %") : t.pick("me 8 %", "at 8 %", "po 8 %");
+    const QString word = vat ? t.translate("VatScreen", "VAT") : t.translate("VatScreen", "Net");
+    const QString rate = standard ? t.translate("VatScreen", "at 18 %") : t.translate("VatScreen", "at 8 %");
     return word + QLatin1Char(' ') + rate;
 }
 
-QString exemptLabel(const AppL10n& t) { return t.pick("Të liruara / 0 %", "Exempt / 0 %", "Oslobođeno / 0 %"); }
+QString exemptLabel(const AppL10n& t) { return t.translate("VatScreen", "Exempt / 0 %"); }
 
 QWidget* blockOf(const QString& title, const QList<TotalLine>& lines, QWidget* parent)
 {
@@ -205,10 +205,8 @@ QWidget* VatScreen::vatView(const AppL10n& t)
     auto* column = new QVBoxLayout(view);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(16);
-    column->addWidget(new PageHeader(t.pick("Deklarata e TVSH-së", "VAT return", "PDV prijava"),
-                                     t.pick("Formulari TV, afati deri më 20 të muajit pasues. Librat për EDI.",
-                                            "Form TV, due by the 20th of the following month. Books for EDI.",
-                                            "Obrazac TV, rok do 20. narednog meseca. Knjige za EDI.")));
+    column->addWidget(new PageHeader(t.translate("VatScreen", "VAT return"),
+                                     t.translate("VatScreen", "Form TV, due by the 20th of the following month. Books for EDI.")));
 
     auto* navigator = new QHBoxLayout;
     navigator->setSpacing(12);
@@ -225,10 +223,10 @@ QWidget* VatScreen::vatView(const AppL10n& t)
     tiles_ = new QBoxLayout(QBoxLayout::LeftToRight, tiles);
     tiles_->setContentsMargins(0, 0, 0, 0);
     tiles_->setSpacing(12);
-    auto* output = new StatTile(t.pick("TVSH e mbledhur (shitje)", "Output VAT (sales)", "Izlazni PDV (prodaja)"), formatMoney(r.outputVat),
+    auto* output = new StatTile(t.translate("VatScreen", "Output VAT (sales)"), formatMoney(r.outputVat),
                                 outputIcon);
     output->setObjectName(QStringLiteral("outputTile"));
-    auto* input = new StatTile(t.pick("TVSH e zbritshme (blerje)", "Input VAT (purchases)", "Ulazni PDV (nabavke)"), formatMoney(r.inputVat),
+    auto* input = new StatTile(t.translate("VatScreen", "Input VAT (purchases)"), formatMoney(r.inputVat),
                                inputIcon);
     input->setObjectName(QStringLiteral("inputTile"));
     auto* result = new StatTile(payableLabel(t, payable), formatMoney(std::abs(payable)), payableIcon, payable > 0 ? c.error : c.tertiary);
@@ -241,31 +239,28 @@ QWidget* VatScreen::vatView(const AppL10n& t)
     auto* blockColumn = new QVBoxLayout(blocks);
     blockColumn->setContentsMargins(0, 0, 0, 0);
     blockColumn->setSpacing(18);
-    blockColumn->addWidget(blockOf(t.pick("Libri i shitjes", "Sales book", "Knjiga prodaje"),
+    blockColumn->addWidget(blockOf(t.translate("VatScreen", "Sales book"),
                                    {{rateLabel(t, false, true), formatMoney(r.salesStandardNet)},
                                     {rateLabel(t, true, true), formatMoney(cents(r.salesStandardNet * 0.18))},
                                     {rateLabel(t, false, false), formatMoney(r.salesReducedNet)},
                                     {rateLabel(t, true, false), formatMoney(cents(r.salesReducedNet * 0.08))},
                                     {exemptLabel(t), formatMoney(r.salesExemptNet)},
-                                    {t.pick("TVSH e mbledhur (shitje)", "Output VAT (sales)", "Izlazni PDV (prodaja)"), formatMoney(r.outputVat), true}},
+                                    {t.translate("VatScreen", "Output VAT (sales)"), formatMoney(r.outputVat), true}},
                                    blocks));
     QList<TotalLine> purchaseLines {{rateLabel(t, false, true), formatMoney(r.purchasesStandardNet)},
                                     {rateLabel(t, false, false), formatMoney(r.purchasesReducedNet)},
                                     {exemptLabel(t), formatMoney(r.purchasesExemptNet)}};
     if (r.reverseChargeVat > 0)
-        purchaseLines.append({t.pick("Ngarkesë e kundërt (shërbim nga jashtë)", "Reverse charge (service from abroad)",
-                                     "Obrnuta naplata (usluga iz inostranstva)"),
+        purchaseLines.append({t.translate("VatScreen", "Reverse charge (service from abroad)"),
                               formatMoney(r.reverseChargeVat)});
-    purchaseLines.append({t.pick("TVSH e zbritshme (blerje)", "Input VAT (purchases)", "Ulazni PDV (nabavke)"), formatMoney(r.inputVat), true});
-    blockColumn->addWidget(blockOf(t.pick("Libri i blerjes", "Purchase book", "Knjiga nabavke"), purchaseLines, blocks));
+    purchaseLines.append({t.translate("VatScreen", "Input VAT (purchases)"), formatMoney(r.inputVat), true});
+    blockColumn->addWidget(blockOf(t.translate("VatScreen", "Purchase book"), purchaseLines, blocks));
     blockColumn->addWidget(blockOf(QString(), {{payableLabel(t, payable), formatMoney(std::abs(payable)), true}}, blocks));
     auto* blockCard = new AppCard(blocks);
     blockCard->setObjectName(QStringLiteral("returnCard"));
     column->addWidget(blockCard);
 
-    auto* hint = styledLabel(t.pick("Në formatin e ATK-së: ngarkoje skedarin në EDI ashtu siç është. Kontrollo kolonën e NUI-së ku është bosh ose ka një kod.",
-                                    "In the ATK layout: upload the file in EDI as it is. Check the NUI column where it is empty or shows a code.",
-                                    "U formatu PAK-a: otpremi datoteku u EDI kakva jeste. Proveri kolonu NUI gde je prazna ili sadrži šifru."),
+    auto* hint = styledLabel(t.translate("VatScreen", "In the ATK layout: upload the file in EDI as it is. Check the NUI column where it is empty or shows a code."),
                              "bodySmall", "muted", view);
     hint->setWordWrap(true);
     column->addWidget(hint);
@@ -295,21 +290,21 @@ QWidget* VatScreen::bookSection(const AppL10n& t, bool sales, const QList<Invoic
     auto* row = new QHBoxLayout(buttons);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
-    auto* excel = exportButton(t.pick("Excel për EDI (ATK)", "Excel for EDI (ATK)", "Excel za EDI (PAK)"), AppIcon::download, c.onPrimary,
+    auto* excel = exportButton(t.translate("VatScreen", "Excel for EDI (ATK)"), AppIcon::download, c.onPrimary,
                                "excel", true);
     connect(excel, &QPushButton::clicked, this, [this, sheet, name] { startDownload(sheet, name, false); });
     row->addWidget(excel);
-    auto* csv = exportButton(t.pick("Eksporto CSV", "Export CSV", "Izvezi CSV"), tableIcon, c.primary, "csv", false);
+    auto* csv = exportButton(t.translate("VatScreen", "Export CSV"), tableIcon, c.primary, "csv", false);
     connect(csv, &QPushButton::clicked, this, [this, sheet, name] { startDownload(sheet, name, true); });
     row->addWidget(csv);
-    const QString title = (sales ? t.pick("Libri i shitjes", "Sales book", "Knjiga prodaje") : t.pick("Libri i blerjes", "Purchase book", "Knjiga nabavke"))
+    const QString title = (sales ? t.translate("VatScreen", "Sales book") : t.translate("VatScreen", "Purchase book"))
                           + QStringLiteral(" · ") + QString::number(invoices.size());
     auto* heading = new SectionTitle(title, buttons);
     heading->setObjectName(QStringLiteral("bookTitle"));
     column->addWidget(heading);
 
     if (invoices.isEmpty()) {
-        auto* empty = styledLabel(t.pick("Ende asnjë faturë", "No invoices yet", "Još nema faktura"), "bodyMedium", "muted", section);
+        auto* empty = styledLabel(t.translate("VatScreen", "No invoices yet"), "bodyMedium", "muted", section);
         empty->setObjectName(QStringLiteral("noInvoices"));
         column->addWidget(new AppCard(empty));
         return section;
@@ -350,23 +345,21 @@ QWidget* VatScreen::outsideVatView(const AppL10n& t)
     auto* column = new QVBoxLayout(view);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(16);
-    column->addWidget(new PageHeader(t.pick("Deklarata e TVSH-së", "VAT return", "PDV prijava")));
+    column->addWidget(new PageHeader(t.translate("VatScreen", "VAT return")));
 
     const double turnover = VatPage::turnover(invoices_, today_.year());
     auto* facts = new QWidget;
     auto* factColumn = new QVBoxLayout(facts);
     factColumn->setContentsMargins(0, 0, 0, 0);
     factColumn->setSpacing(6);
-    factColumn->addWidget(styledLabel(t.pick("Kjo kompani nuk është e regjistruar në TVSH.", "This company is not registered for VAT.",
-                                             "Ova firma nije u sistemu PDV-a."),
+    factColumn->addWidget(styledLabel(t.translate("VatScreen", "This company is not registered for VAT."),
                                       "titleSmall", nullptr, facts));
-    auto* sum = styledLabel(t.pick("Qarkullimi këtë vit", "Turnover this year", "Promet ove godine") + QStringLiteral(": ") + formatMoney(turnover),
+    auto* sum = styledLabel(t.translate("VatScreen", "Turnover this year") + QStringLiteral(": ") + formatMoney(turnover),
                             "bodyMedium", nullptr, facts);
     sum->setObjectName(QStringLiteral("turnover"));
     factColumn->addWidget(sum);
     if (VatPage::mustRegister(turnover)) {
-        auto* warning = styledLabel(t.pick("Mbi 30.000 €: regjistrimi në TVSH është i detyrueshëm.", "Above €30,000: VAT registration is mandatory.",
-                                           "Preko 30.000 €: registracija za PDV je obavezna."),
+        auto* warning = styledLabel(t.translate("VatScreen", "Above €30,000: VAT registration is mandatory."),
                                     "bodyMedium", nullptr, facts);
         warning->setObjectName(QStringLiteral("registrationWarning"));
         warning->setStyleSheet(QStringLiteral("color: %1;").arg(c.error.name()));
@@ -374,18 +367,14 @@ QWidget* VatScreen::outsideVatView(const AppL10n& t)
     }
     column->addWidget(new AppCard(facts));
 
-    column->addWidget(new SectionTitle(t.pick("Librat tremujorë për ATK", "Quarterly books for ATK", "Kvartalne knjige za PAK")));
+    column->addWidget(new SectionTitle(t.translate("VatScreen", "Quarterly books for ATK")));
     auto* quarterBox = new QWidget;
     auto* quarterColumn = new QVBoxLayout(quarterBox);
     quarterColumn->setContentsMargins(0, 0, 0, 0);
     quarterColumn->setSpacing(12);
     auto* explanation = styledLabel(
-        t.pick("Kompanitë pa TVSH e deklarojnë librin e blerjes dhe librin e shitjes çdo tremujor, deri më 15 të muajit pasues. Skedarët më "
-               "poshtë janë në formatin e ATK-së, gati për EDI.",
-               "Companies outside VAT file the purchase book and the sales book every quarter, by the 15th of the following month. The files "
-               "below are in the ATK layout, ready for EDI.",
-               "Firme van PDV-a prijavljuju knjigu nabavke i knjigu prodaje svakog kvartala, do 15. u narednom mesecu. Datoteke ispod su u "
-               "formatu PAK-a, spremne za EDI."),
+        t.translate("VatScreen", "Companies outside VAT file the purchase book and the sales book every quarter, by the 15th of the following month. The files "
+               "below are in the ATK layout, ready for EDI."),
         "bodyMedium", "muted", quarterBox);
     explanation->setWordWrap(true);
     quarterColumn->addWidget(explanation);
@@ -395,7 +384,7 @@ QWidget* VatScreen::outsideVatView(const AppL10n& t)
     back->setObjectName(QStringLiteral("previousQuarter"));
     back->setProperty("variant", QStringLiteral("text"));
     connect(back, &QPushButton::clicked, this, [this] { setQuarter(quarter_.addMonths(-3)); });
-    auto* label = styledLabel(t.pick("Tremujori", "Quarter", "Kvartal") + QLatin1Char(' ') + VatPage::quarterText(quarter_) + QStringLiteral(" · ")
+    auto* label = styledLabel(t.translate("VatScreen", "Quarter") + QLatin1Char(' ') + VatPage::quarterText(quarter_) + QStringLiteral(" · ")
                                   + formatDate(quarter_) + QStringLiteral(" – ") + formatDate(VatPage::quarterEnd(quarter_)),
                               "titleSmall", nullptr, quarterBox);
     label->setObjectName(QStringLiteral("quarterLabel"));
@@ -415,13 +404,13 @@ QWidget* VatScreen::outsideVatView(const AppL10n& t)
     const QList<Partner> partners = partners_;
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(8);
-    auto* salesButton = exportButton(t.pick("Libri i shitjes", "Sales book", "Knjiga prodaje") + QStringLiteral(" · %1 · Excel").arg(sales.size()),
+    auto* salesButton = exportButton(t.translate("VatScreen", "Sales book") + QStringLiteral(" · %1 · Excel").arg(sales.size()),
                                      AppIcon::download, c.onPrimary, "salesBook", true);
     const QString salesName = VatPage::quarterBookName(BookKind::sales, quarter_);
     connect(salesButton, &QPushButton::clicked, this, [this, items, partners, sales, salesName] {
         startDownload([items, partners, sales] { return AtkBooks::salesBookSimple(byId(items), byId(partners), sales); }, salesName, false);
     });
-    auto* purchaseButton = exportButton(t.pick("Libri i blerjes", "Purchase book", "Knjiga nabavke") + QStringLiteral(" · %1 · Excel").arg(purchases.size()),
+    auto* purchaseButton = exportButton(t.translate("VatScreen", "Purchase book") + QStringLiteral(" · %1 · Excel").arg(purchases.size()),
                                         AppIcon::download, c.primary, "purchaseBook", false);
     const QString purchaseName = VatPage::quarterBookName(BookKind::purchases, quarter_);
     connect(purchaseButton, &QPushButton::clicked, this, [this, items, partners, purchases, purchaseName] {
@@ -466,10 +455,10 @@ QCoro::Task<> VatScreen::download(XlsxSheet sheet, QString name, bool csv)
         QCoro::Task<QString> saving = downloadFile(this, bytes, csv ? DownloadKind::csv : DownloadKind::xlsx, name);
         const QString path = co_await std::move(saving);
         if (self && !path.isEmpty())
-            showSnackBar(self, l10n->pick("U shkarkua ", "Downloaded ", "Preuzeto ") + name + QLatin1Char('.') + extension);
+            showSnackBar(self, l10n->translate("VatScreen", "Downloaded ") + name + QLatin1Char('.') + extension);
     } catch (...) {
         if (self)
-            showSnackBar(self, l10n->pick("Skedari nuk u ruajt dot. ", "The file could not be saved. ", "Datoteka nije sačuvana. ")
+            showSnackBar(self, l10n->translate("VatScreen", "The file could not be saved. ")
                                    + errorMessageOf(std::current_exception()));
     }
 }

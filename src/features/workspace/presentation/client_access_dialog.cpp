@@ -54,7 +54,7 @@ ClientAccessDialog::ClientAccessDialog(Company company, QWidget* parent)
     const AppTheme theme = AppTheme::of(parent);
     const AppColors& c = theme.colors();
     const auto validators = std::make_shared<Validators>(l10n);
-    setWindowTitle(t.pick("Qasja e klientit", "Client access", "Pristup klijenta"));
+    setWindowTitle(t.translate("ClientAccessDialog", "Client access"));
     setModal(true);
 
     auto* column = new QVBoxLayout(this);
@@ -72,7 +72,7 @@ ClientAccessDialog::ClientAccessDialog(Company company, QWidget* parent)
 
     auto* actions = makeActions(t, c);
     column->addWidget(makeDoneBox(l10n, c));
-    doneButton_ = new QPushButton(t.pick("U krye", "Done", "Gotovo"), this);
+    doneButton_ = new QPushButton(t.translate("ClientAccessDialog", "Done"), this);
     doneButton_->setObjectName(QStringLiteral("done"));
     doneButton_->setProperty("variant", QStringLiteral("filled"));
     doneButton_->hide();
@@ -102,13 +102,11 @@ void ClientAccessDialog::addHeading(QVBoxLayout* column, const AppL10n& t, const
     auto* key = new QLabel(this);
     key->setPixmap(iconOf(keyIcon, c.primary, 22).pixmap(22, 22));
     titleRow->addWidget(key);
-    titleRow->addWidget(styledLabel(t.pick("Qasja e klientit", "Client access", "Pristup klijenta"), "titleLarge", nullptr, this), 1);
+    titleRow->addWidget(styledLabel(t.translate("ClientAccessDialog", "Client access"), "titleLarge", nullptr, this), 1);
     column->addLayout(titleRow);
 
     auto* explanation = styledLabel(
-        t.pick("Pronari i %1 hyn në të njëjtën faqe me këtë email dhe sheh vetëm biznesin e vet: faturat, blerjet, bankën, pagat, afatet.",
-               "The owner of %1 signs in at the same page with this email and sees only their own business: invoices, purchases, bank, payroll, deadlines.",
-               "Vlasnik firme %1 se prijavljuje na istoj stranici ovim emailom i vidi samo svoj biznis: fakture, nabavke, banku, plate, rokove.")
+        t.translate("ClientAccessDialog", "The owner of %1 signs in at the same page with this email and sees only their own business: invoices, purchases, bank, payroll, deadlines.")
             .arg(company_.name),
         "bodySmall", "muted", this);
     explanation->setObjectName(QStringLiteral("accessExplanation"));
@@ -138,14 +136,14 @@ QWidget* ClientAccessDialog::makeStatusBox()
 // The owner's email, and the password with its eye and the generate button.
 void ClientAccessDialog::addCredentials(QVBoxLayout* column, const AppL10n& t, const std::shared_ptr<Validators>& validators)
 {
-    email_ = textFormField(QStringLiteral("ownerEmail"), t.pick("Emaili i pronarit", "Owner's email", "Email vlasnika"), this);
+    email_ = textFormField(QStringLiteral("ownerEmail"), t.translate("ClientAccessDialog", "Owner's email"), this);
     email_->setCheck([validators](const QString& text) { return validators->email(text); });
     email_->input()->setInputMethodHints(Qt::ImhEmailCharactersOnly);
     column->addWidget(email_);
 
     auto* passwordRow = new QHBoxLayout;
     passwordRow->setSpacing(10);
-    password_ = textFormField(QStringLiteral("ownerPassword"), t.pick("Fjalëkalimi", "Password", "Lozinka"), this);
+    password_ = textFormField(QStringLiteral("ownerPassword"), t.translate("ClientAccessDialog", "Password"), this);
     password_->setCheck([validators](const QString& text) -> std::optional<QString> {
         if (text.isEmpty())
             return std::nullopt; // empty: generated on save, or the owner keeps his password
@@ -159,7 +157,7 @@ void ClientAccessDialog::addCredentials(QVBoxLayout* column, const AppL10n& t, c
     connect(eye_, &QToolButton::clicked, this, [this] { setShowPassword(!showPassword_); });
     password_->addTrailing(eye_);
     passwordRow->addWidget(password_, 1);
-    generate_ = new QPushButton(t.pick("Gjenero", "Generate", "Generiši"), this);
+    generate_ = new QPushButton(t.translate("ClientAccessDialog", "Generate"), this);
     generate_->setObjectName(QStringLiteral("generatePassword"));
     generate_->setCursor(Qt::PointingHandCursor);
     connect(generate_, &QPushButton::clicked, this, [this] {
@@ -176,7 +174,7 @@ QHBoxLayout* ClientAccessDialog::makeActions(const AppL10n& t, const AppColors& 
 {
     auto* actions = new QHBoxLayout;
     actions->setSpacing(8);
-    remove_ = new QPushButton(t.pick("Hiq qasjen", "Remove access", "Ukloni pristup"), this);
+    remove_ = new QPushButton(t.translate("ClientAccessDialog", "Remove access"), this);
     remove_->setObjectName(QStringLiteral("removeAccess"));
     remove_->setProperty("variant", QStringLiteral("text"));
     remove_->setStyleSheet(QStringLiteral("QPushButton { color: %1; }").arg(c.error.name()));
@@ -184,12 +182,12 @@ QHBoxLayout* ClientAccessDialog::makeActions(const AppL10n& t, const AppColors& 
     connect(remove_, &QPushButton::clicked, this, [this] { remove(); });
     actions->addWidget(remove_);
     actions->addStretch(1);
-    cancel_ = new QPushButton(t.pick("Anulo", "Cancel", "Otkaži"), this);
+    cancel_ = new QPushButton(t.translate("ClientAccessDialog", "Cancel"), this);
     cancel_->setObjectName(QStringLiteral("cancel"));
     cancel_->setProperty("variant", QStringLiteral("text"));
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
     actions->addWidget(cancel_);
-    save_ = new QPushButton(t.pick("Ruaj", "Save", "Sačuvaj"), this);
+    save_ = new QPushButton(t.translate("ClientAccessDialog", "Save"), this);
     save_->setObjectName(QStringLiteral("save"));
     save_->setProperty("variant", QStringLiteral("filled"));
     save_->setDefault(true);
@@ -211,24 +209,22 @@ QWidget* ClientAccessDialog::makeDoneBox(const std::shared_ptr<const AppL10n>& l
     auto* doneColumn = new QVBoxLayout(done_);
     doneColumn->setContentsMargins(14, 12, 14, 12);
     doneColumn->setSpacing(8);
-    auto* doneTitle = styledLabel(t.pick("Qasja u krijua", "Access created", "Pristup je kreiran"), "titleSmall", nullptr, done_);
+    auto* doneTitle = styledLabel(t.translate("ClientAccessDialog", "Access created"), "titleSmall", nullptr, done_);
     doneColumn->addWidget(doneTitle);
-    auto* doneNote = styledLabel(t.pick("Jepi pronarit këtë email dhe fjalëkalim. Fjalëkalimi shfaqet vetëm tani.",
-                                        "Give the owner this email and password. The password is shown only now.",
-                                        "Daj vlasniku ovaj email i lozinku. Lozinka se prikazuje samo sada."),
+    auto* doneNote = styledLabel(t.translate("ClientAccessDialog", "Give the owner this email and password. The password is shown only now."),
                                  "bodySmall", "muted", done_);
     doneNote->setWordWrap(true);
     doneColumn->addWidget(doneNote);
     auto* doneGrid = new QGridLayout;
     doneGrid->setHorizontalSpacing(12);
     doneGrid->setVerticalSpacing(6);
-    doneGrid->addWidget(styledLabel(t.pick("Emaili", "Email", "Email"), "bodySmall", "muted", done_), 0, 0);
+    doneGrid->addWidget(styledLabel(t.translate("ClientAccessDialog", "Email"), "bodySmall", "muted", done_), 0, 0);
     doneEmail_ = new QLabel(done_);
     doneEmail_->setObjectName(QStringLiteral("doneEmail"));
     doneEmail_->setTextFormat(Qt::PlainText);
     doneEmail_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     doneGrid->addWidget(doneEmail_, 0, 1);
-    doneGrid->addWidget(styledLabel(t.pick("Fjalëkalimi", "Password", "Lozinka"), "bodySmall", "muted", done_), 1, 0);
+    doneGrid->addWidget(styledLabel(t.translate("ClientAccessDialog", "Password"), "bodySmall", "muted", done_), 1, 0);
     donePassword_ = new QLabel(done_);
     donePassword_->setObjectName(QStringLiteral("donePassword"));
     donePassword_->setTextFormat(Qt::PlainText);
@@ -237,12 +233,12 @@ QWidget* ClientAccessDialog::makeDoneBox(const std::shared_ptr<const AppL10n>& l
     mono.setPixelSize(15);
     donePassword_->setFont(mono);
     doneGrid->addWidget(donePassword_, 1, 1);
-    copy_ = new QPushButton(iconOf(AppIcon(0xe14d), c.primary, 18), t.pick("Kopjo", "Copy", "Kopiraj"), done_);
+    copy_ = new QPushButton(iconOf(AppIcon(0xe14d), c.primary, 18), t.translate("ClientAccessDialog", "Copy"), done_);
     copy_->setObjectName(QStringLiteral("copyPassword"));
     copy_->setCursor(Qt::PointingHandCursor);
     connect(copy_, &QPushButton::clicked, this, [this, l10n] {
         QGuiApplication::clipboard()->setText(donePassword_->text());
-        copy_->setText(l10n->pick("U kopjua", "Copied", "Kopirano"));
+        copy_->setText(l10n->translate("ClientAccessDialog", "Copied"));
     });
     doneGrid->addWidget(copy_, 1, 2);
     doneGrid->setColumnStretch(1, 1);
@@ -273,9 +269,9 @@ void ClientAccessDialog::showAccess(const AsyncValue<std::optional<ClientAccess>
     statusBox_->setStyleSheet(QStringLiteral("#accessStatusBox { background: %1; border-radius: 8px; }")
                                   .arg(exists ? tint.name(QColor::HexArgb) : c.surfaceContainer.name()));
     statusIcon_->setPixmap(iconOf(exists ? verifiedUser : personOff, exists ? c.tertiary : c.onSurfaceVariant, 20).pixmap(20, 20));
-    status_->setText(exists ? t.pick("Qasja aktive: %1", "Access active: %1", "Pristup aktivan: %1").arg(current_->email)
-                            : t.pick("Pronari ende nuk ka hyrje.", "The owner has no login yet.", "Vlasnik još nema prijavu."));
-    password_->setHint(exists ? t.pick("lëre bosh që të mos ndryshohet", "leave blank to keep it", "ostavi prazno da ostane")
+    status_->setText(exists ? t.translate("ClientAccessDialog", "Access active: %1").arg(current_->email)
+                            : t.translate("ClientAccessDialog", "The owner has no login yet."));
+    password_->setHint(exists ? t.translate("ClientAccessDialog", "leave blank to keep it")
                               : QString());
     remove_->setVisible(exists);
     if (value.hasError() && !value.isLoading())
@@ -336,8 +332,7 @@ QCoro::Task<> ClientAccessDialog::save()
         co_return;
     }
     if (caller)
-        showSnackBar(caller, l10n->pick("U ruajt. Jepi pronarit emailin dhe fjalëkalimin.", "Saved. Give the owner the email and the password.",
-                                        "Sačuvano. Daj vlasniku email i lozinku."));
+        showSnackBar(caller, l10n->translate("ClientAccessDialog", "Saved. Give the owner the email and the password."));
     accept();
 }
 

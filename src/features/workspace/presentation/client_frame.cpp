@@ -223,7 +223,7 @@ QWidget* activeCompanyCard(const Company& company, QWidget* parent)
     row->addWidget(square);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(0);
-    auto* caption = styledLabel(l10n->pick("Kompania aktive", "Active company", "Aktivna firma").toUpper(), "labelSmall",
+    auto* caption = styledLabel(l10n->translate("ClientFrame", "Active company").toUpper(), "labelSmall",
                                 "muted", card);
     caption->setAttribute(Qt::WA_TransparentForMouseEvents);
     texts->addWidget(caption);
@@ -255,7 +255,7 @@ QWidget* iconMenu(const QList<ClientTab>& tabs, const QString& location, std::fu
     outer->setContentsMargins(0, 10, 0, 0);
     outer->setSpacing(4);
     outer->addWidget(new RailToggle(true, onToggle, menu), 0, Qt::AlignHCenter);
-    outer->addWidget(allCompaniesButton(QStringLiteral("clientAllCompanies"), l10n->pick("Të gjitha kompanitë", "All companies", "Sve firme"),
+    outer->addWidget(allCompaniesButton(QStringLiteral("clientAllCompanies"), l10n->translate("ClientFrame", "All companies"),
                                 false, menu),
                      0, Qt::AlignHCenter);
     auto* content = new QWidget;
@@ -312,7 +312,7 @@ ClientMenu::ClientMenu(bool inDrawer, OpenTab onOpen, std::function<void()> onTo
 
     auto* top = new QHBoxLayout;
     top->setSpacing(6);
-    top->addWidget(allCompaniesButton(QStringLiteral("clientAllCompanies"), t.pick("Të gjitha kompanitë", "All companies", "Sve firme"),
+    top->addWidget(allCompaniesButton(QStringLiteral("clientAllCompanies"), t.translate("ClientFrame", "All companies"),
                               true, this),
                    1, Qt::AlignLeft);
     if (!inDrawer)
@@ -325,7 +325,7 @@ ClientMenu::ClientMenu(bool inDrawer, OpenTab onOpen, std::function<void()> onTo
 
     search_ = new QLineEdit(this);
     search_->setObjectName(QStringLiteral("clientMenuSearch"));
-    search_->setPlaceholderText(t.pick("Kërko në meny…", "Search the menu…", "Pretraži meni…"));
+    search_->setPlaceholderText(t.translate("ClientFrame", "Search the menu…"));
     setSearchIcon(search_, c.onSurfaceVariant);
     search_->setClearButtonEnabled(true);
     connect(search_, &QLineEdit::textChanged, this, [this] { showEntries(); });
@@ -503,16 +503,15 @@ void ClientFrame::rebuild(const Look& look)
 
     if (!look.hasCompany) {
         auto* column = new QVBoxLayout(chrome_);
-        auto* companies = new QPushButton(t.pick("Kompanitë", "Companies", "Firme"));
+        auto* companies = new QPushButton(t.translate("ClientFrame", "Companies"));
         companies->setObjectName(QStringLiteral("clientFrameCompanies"));
         companies->setProperty("variant", QStringLiteral("filled"));
         connect(companies, &QPushButton::clicked, this, [this] {
             if (GoRouter* router = routerOf(this))
                 router->goNamed(toName(AppRoute::companies));
         });
-        auto* empty = new EmptyState(AppIcon::business, t.pick("Ende asnjë kompani", "No company yet", "Još nema firme"),
-                                     t.pick("Shto kompaninë e parë që i mban librat.", "Add the first company you keep the books for.",
-                                            "Dodaj prvu firmu čije knjige vodiš."),
+        auto* empty = new EmptyState(AppIcon::business, t.translate("ClientFrame", "No company yet"),
+                                     t.translate("ClientFrame", "Add the first company you keep the books for."),
                                      companies, chrome_);
         empty->setObjectName(QStringLiteral("clientFrameEmpty"));
         column->addWidget(empty, 1);

@@ -56,7 +56,7 @@ QToolButton* moreMenu(const Company& company, bool compact, QWidget* parent)
     const AppL10n& t = *l10n;
     auto* button = new QToolButton(parent);
     button->setObjectName(QStringLiteral("clientMore"));
-    button->setToolTip(t.pick("Më shumë", "More", "Više"));
+    button->setToolTip(t.translate("ClientHeader", "More"));
     button->setFixedSize(36, 36);
     button->setCursor(Qt::PointingHandCursor);
     button->setIcon(iconOf(ClientIcons::moreHoriz, c.onSurfaceVariant, 20));
@@ -71,15 +71,15 @@ QToolButton* moreMenu(const Company& company, bool compact, QWidget* parent)
     const QPointer<QWidget> context(button);
     const QString id = company.id;
     if (compact && company.has(CompanyModule::accounting)) {
-        addMenuItem(menu, QStringLiteral("declaration"), AppIcon::add, t.pick("Deklarim i ri", "New declaration", "Nova prijava"),
+        addMenuItem(menu, QStringLiteral("declaration"), AppIcon::add, t.translate("ClientHeader", "New declaration"),
                     [context] { if (context) showNewDeclarationDialog(context); });
-        addMenuItem(menu, QStringLiteral("atk"), ClientIcons::login, t.pick("Hyr në ATK", "Open ATK (EDI)", "Otvori PAK"),
+        addMenuItem(menu, QStringLiteral("atk"), ClientIcons::login, t.translate("ClientHeader", "Open ATK (EDI)"),
                     [context] { if (context) openEdi(context); });
         menu->addSeparator();
     }
-    addMenuItem(menu, QStringLiteral("access"), ClientIcons::key, t.pick("Qasja e klientit", "Client access", "Pristup klijenta"),
+    addMenuItem(menu, QStringLiteral("access"), ClientIcons::key, t.translate("ClientHeader", "Client access"),
                 [context, company] { if (context) showClientAccessDialog(context, company); });
-    addMenuItem(menu, QStringLiteral("enter"), ClientIcons::login, t.pick("Hyr si biznesi", "Enter as the business", "Uđi kao biznis"),
+    addMenuItem(menu, QStringLiteral("enter"), ClientIcons::login, t.translate("ClientHeader", "Enter as the business"),
                 [context, id] {
                     ProviderContainer* container = context ? providerContainerOf(context) : nullptr;
                     if (!container)
@@ -88,7 +88,7 @@ QToolButton* moreMenu(const Company& company, bool compact, QWidget* parent)
                     container->read(goRouterProvider)->goNamed(toName(AppRoute::client));
                 });
     addMenuItem(menu, QStringLiteral("agents"), ClientIcons::directions,
-                t.pick("Agjentët në terren", "Field agents", "Terenski agenti"), [context] { if (context) openAgentApp(context); });
+                t.translate("ClientHeader", "Field agents"), [context] { if (context) openAgentApp(context); });
     menu->addSeparator();
     const auto go = [context](AppRoute route, QMap<QString, QString> path, QMap<QString, QString> query) {
         return [context, route, path, query] {
@@ -97,14 +97,14 @@ QToolButton* moreMenu(const Company& company, bool compact, QWidget* parent)
         };
     };
     const QMap<QString, QString> companyPath {{QStringLiteral("companyId"), id}};
-    addMenuItem(menu, QStringLiteral("invoice"), ClientIcons::longReceipt, t.pick("Faturë e re", "New invoice", "Nova faktura"),
+    addMenuItem(menu, QStringLiteral("invoice"), ClientIcons::longReceipt, t.translate("ClientHeader", "New invoice"),
                 go(AppRoute::saleNew, {}, {}));
-    addMenuItem(menu, QStringLiteral("proforma"), ClientIcons::requestQuote, t.pick("Pro-faturë", "Pro-forma", "Profaktura"),
+    addMenuItem(menu, QStringLiteral("proforma"), ClientIcons::requestQuote, t.translate("ClientHeader", "Pro-forma"),
                 go(AppRoute::saleNew, {}, {{QStringLiteral("proforma"), QStringLiteral("1")}}));
     addMenuItem(menu, QStringLiteral("design"), ClientIcons::palette,
-                t.pick("Dizajni i faturës", "Invoice design", "Dizajn fakture"), go(AppRoute::companyEdit, companyPath, {}));
+                t.translate("ClientHeader", "Invoice design"), go(AppRoute::companyEdit, companyPath, {}));
     menu->addSeparator();
-    addMenuItem(menu, QStringLiteral("edit"), AppIcon::edit, t.pick("Ndrysho", "Edit", "Izmeni"),
+    addMenuItem(menu, QStringLiteral("edit"), AppIcon::edit, t.translate("ClientHeader", "Edit"),
                 go(AppRoute::companyEdit, companyPath, {}));
     button->setMenu(menu);
     return button;
@@ -172,7 +172,7 @@ QWidget* clientHeader(const Company& company, bool compact, const ClientProfile&
     row->setContentsMargins(compact ? 8 : 20, compact ? 8 : 12, compact ? 8 : 20, compact ? 8 : 12);
     row->setSpacing(12);
     if (compact)
-        row->addWidget(allCompaniesButton(QStringLiteral("clientHeaderBack"), t.pick("Kompanitë", "Companies", "Firme"), false, card));
+        row->addWidget(allCompaniesButton(QStringLiteral("clientHeaderBack"), t.translate("ClientHeader", "Companies"), false, card));
     row->addWidget(clientInitialsSquare(company.name, compact ? 36 : 44, card));
 
     auto* texts = new QVBoxLayout;
@@ -190,7 +190,7 @@ QWidget* clientHeader(const Company& company, bool compact, const ClientProfile&
     name->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     nameRow->addWidget(name, 0);
     if (company.isArchived)
-        nameRow->addWidget(new AppPill(t.pick("Arkivuar", "Archived", "Arhiviran"), PillTone::neutral, AppIcon::none, card));
+        nameRow->addWidget(new AppPill(t.translate("ClientHeader", "Archived"), PillTone::neutral, AppIcon::none, card));
     if (!compact) {
         auto* pills = new ClientTraitPills(profile, true, card);
         pills->setObjectName(QStringLiteral("clientHeaderTraits"));
@@ -208,13 +208,13 @@ QWidget* clientHeader(const Company& company, bool compact, const ClientProfile&
     row->addLayout(texts, 1);
 
     if (!compact && company.has(CompanyModule::accounting)) {
-        auto* declaration = new QPushButton(iconOf(AppIcon::add, c.onPrimary, 18), t.pick("Deklarim i ri", "New declaration", "Nova prijava"), card);
+        auto* declaration = new QPushButton(iconOf(AppIcon::add, c.onPrimary, 18), t.translate("ClientHeader", "New declaration"), card);
         declaration->setObjectName(QStringLiteral("clientNewDeclaration"));
         declaration->setProperty("variant", QStringLiteral("filled"));
         declaration->setCursor(Qt::PointingHandCursor);
         QObject::connect(declaration, &QPushButton::clicked, declaration, [declaration] { showNewDeclarationDialog(declaration); });
         row->addWidget(declaration);
-        auto* edi = new QPushButton(iconOf(ClientIcons::login, c.primary, 18), t.pick("Hyr në ATK", "Open ATK (EDI)", "Otvori PAK"), card);
+        auto* edi = new QPushButton(iconOf(ClientIcons::login, c.primary, 18), t.translate("ClientHeader", "Open ATK (EDI)"), card);
         edi->setObjectName(QStringLiteral("clientOpenEdi"));
         edi->setCursor(Qt::PointingHandCursor);
         QObject::connect(edi, &QPushButton::clicked, edi, [edi] { openEdi(edi); });

@@ -129,22 +129,22 @@ bool ClientTab::isActive(const QString& location) const
 QList<ClientTab> clientTabs(const AppL10n& t, const Company& company, const ClientMenuLists& lists)
 {
     namespace I = ClientIcons;
-    const QString general = t.pick("Të përgjithshme", "General", "Opšte");
-    const QString items = t.pick("Artikujt", "Items", "Artikli");
-    const QString subjects = t.pick("Subjektet", "Subjects", "Subjekti");
-    const QString purchases = t.pick("Blerjet", "Purchases", "Nabavke");
-    const QString sales = t.pick("Shitjet", "Sales", "Prodaja");
-    const QString fiscal = t.pick("Fiskalizimi", "Fiscalisation", "Fiskalizacija");
-    const QString bank = t.pick("Pagesa & banka", "Payments & bank", "Plaćanja i banka");
+    const QString general = t.translate("ClientMenu", "General");
+    const QString items = t.translate("ClientMenu", "Items");
+    const QString subjects = t.translate("ClientMenu", "Subjects");
+    const QString purchases = t.translate("ClientMenu", "Purchases", "Blerjet");
+    const QString sales = t.translate("ClientMenu", "Sales");
+    const QString fiscal = t.translate("ClientMenu", "Fiscalisation");
+    const QString bank = t.translate("ClientMenu", "Payments & bank");
     // The Albanian title is the one the office knows from its earlier tools; kept as it is.
-    const QString accounting = t.pick("Brassovelindi", "Accounting", "Računovodstvo");
-    const QString people = t.pick("Burimet njerëzore", "Human resources", "Ljudski resursi");
+    const QString accounting = t.translate("ClientMenu", "Accounting");
+    const QString people = t.translate("ClientMenu", "Human resources");
     const QString atk = QStringLiteral("ATK");
     const bool hasRentACar = company.isRentACar() || company.has(M::rent);
     const Badges badges = countBadges(company, lists, hasRentACar);
 
     QList<ClientTab> all;
-    const QString overview = t.pick("Përmbledhja", "Overview", "Pregled");
+    const QString overview = t.translate("ClientMenu", "Overview");
     if (company.has(M::accounting)) {
         all << routeTab(I::dashboard, overview, AppRoute::client).inGroup(general, I::gridView);
     } else {
@@ -152,24 +152,24 @@ QList<ClientTab> clientTabs(const AppL10n& t, const Company& company, const Clie
         page.relative = true;
         all << page.inGroup(general, I::gridView);
     }
-    all << routeTab(I::calendarTick, t.pick("Afatet", "Deadlines", "Rokovi"), AppRoute::deadlines, {M::accounting})
+    all << routeTab(I::calendarTick, t.translate("ClientMenu", "Deadlines"), AppRoute::deadlines, {M::accounting})
                .inGroup(general, I::gridView);
-    all << clientTab(I::folderOpen, t.pick("Dokumentet", "Documents", "Dokumenti"), AppRoute::clientDocuments,
+    all << clientTab(I::folderOpen, t.translate("ClientMenu", "Documents"), AppRoute::clientDocuments,
                      QStringLiteral("/dokumentet"))
                .inGroup(general, I::gridView);
-    all << routeTab(I::inventory, t.pick("Artikujt & stoku", "Items & stock", "Artikli i zalihe"), AppRoute::items,
+    all << routeTab(I::inventory, t.translate("ClientMenu", "Items & stock"), AppRoute::items,
                     {M::accounting, M::sef, M::pos, M::rest, M::agent, M::clinic})
                .inGroup(items, I::inventory);
-    all << routeTab(I::sell, t.pick("Çmimoret", "Price lists", "Cenovnici"), AppRoute::items, {M::pos, M::rest, M::agent})
+    all << routeTab(I::sell, t.translate("ClientMenu", "Price lists"), AppRoute::items, {M::pos, M::rest, M::agent})
                .inGroup(items, I::inventory);
-    all << routeTab(I::people, t.pick("Klientët dhe furnitorët", "Customers & suppliers", "Kupci i dobavljači"),
+    all << routeTab(I::people, t.translate("ClientMenu", "Customers & suppliers"),
                     AppRoute::partners)
                .inGroup(subjects, I::peopleOutline);
-    ClientTab purchasesTab = routeTab(I::shoppingBag, t.pick("Blerje malli", "Purchases", "Nabavka robe"),
+    ClientTab purchasesTab = routeTab(I::shoppingBag, t.translate("ClientMenu", "Purchases", "Blerje malli"),
                                       AppRoute::purchases, {M::accounting, M::pos, M::rest, M::agent});
     purchasesTab.badge = badges.purchases;
     all << purchasesTab.inGroup(purchases, I::shoppingCart);
-    ClientTab salesTab = routeTab(I::longReceipt, t.pick("Shitjet", "Sales invoices", "Prodaja"), AppRoute::sales);
+    ClientTab salesTab = routeTab(I::longReceipt, t.translate("ClientMenu", "Sales invoices"), AppRoute::sales);
     salesTab.badge = badges.sales;
     all << salesTab.inGroup(sales, I::sell);
     if (hasRentACar) {
@@ -177,50 +177,50 @@ QList<ClientTab> clientTabs(const AppL10n& t, const Company& company, const Clie
         rentACar.badge = badges.openRentals;
         all << rentACar.inGroup(sales, I::sell);
     }
-    all << appTab(I::pointOfSale, t.pick("Hap arkën", "Open the till", "Otvori kasu"), M::pos).inGroup(sales, I::sell);
-    all << appTab(I::cafe, t.pick("Hap lokalin", "Open the venue", "Otvori lokal"), M::rest).inGroup(sales, I::sell);
-    all << appTab(I::mapPin, t.pick("Hap agjentin", "Open the agent app", "Otvori agenta"), M::agent).inGroup(sales, I::sell);
-    all << appTab(I::medicalBag, t.pick("Hap klinikën", "Open the clinic", "Otvori kliniku"), M::clinic)
+    all << appTab(I::pointOfSale, t.translate("ClientMenu", "Open the till"), M::pos).inGroup(sales, I::sell);
+    all << appTab(I::cafe, t.translate("ClientMenu", "Open the venue"), M::rest).inGroup(sales, I::sell);
+    all << appTab(I::mapPin, t.translate("ClientMenu", "Open the agent app"), M::agent).inGroup(sales, I::sell);
+    all << appTab(I::medicalBag, t.translate("ClientMenu", "Open the clinic"), M::clinic)
                .inGroup(sales, I::sell);
     all << clientTab(I::qrCode, QStringLiteral("Velmorin"), AppRoute::clientFiscal, QStringLiteral("/fiskalizimi"),
                      {M::accounting, M::sef, M::pos, M::rest, M::rent, M::clinic})
                .inGroup(fiscal, I::verified);
-    all << routeTab(I::bank, t.pick("Transaksionet bankare", "Bank & cash", "Bankarske transakcije"), AppRoute::bank,
+    all << routeTab(I::bank, t.translate("ClientMenu", "Bank & cash"), AppRoute::bank,
                     {M::accounting, M::pos, M::rest})
                .inGroup(bank, I::payments);
     const QList<CompanyModule> books {M::accounting};
-    all << routeTab(I::openBook, t.pick("Hyrjet ditore", "Ledger", "Dnevnik"), AppRoute::ledger, books)
+    all << routeTab(I::openBook, t.translate("ClientMenu", "Ledger"), AppRoute::ledger, books)
                .inGroup(accounting, I::openBook);
-    all << clientTab(I::swapVert, t.pick("Veprimet kontabël", "Accounting operations", "Knjigovodstvene operacije"),
+    all << clientTab(I::swapVert, t.translate("ClientMenu", "Accounting operations"),
                      AppRoute::clientOperations, QStringLiteral("/veprimet"), books)
                .inGroup(accounting, I::openBook);
-    all << clientTab(I::accountTree, t.pick("Kontimi", "Account mapping", "Kontiranje"), AppRoute::clientAccountMapping,
+    all << clientTab(I::accountTree, t.translate("ClientMenu", "Account mapping"), AppRoute::clientAccountMapping,
                      QStringLiteral("/kontimi"), books)
                .inGroup(accounting, I::openBook);
-    all << routeTab(I::tableRows, t.pick("Kartela e llogarisë", "Account card", "Kartica računa"), AppRoute::cards, books)
+    all << routeTab(I::tableRows, t.translate("ClientMenu", "Account card"), AppRoute::cards, books)
                .inGroup(accounting, I::openBook);
-    all << routeTab(I::summary, t.pick("Pasqyrat Financiare", "Financial statements", "Finansijski izveštaji"),
+    all << routeTab(I::summary, t.translate("ClientMenu", "Financial statements"),
                     AppRoute::reports, books)
                .inGroup(accounting, I::openBook);
-    all << routeTab(I::history, t.pick("Kontrolli i librave", "Audit log", "Kontrola knjiga"), AppRoute::audit, books)
+    all << routeTab(I::history, t.translate("ClientMenu", "Audit log"), AppRoute::audit, books)
                .inGroup(accounting, I::openBook);
-    all << routeTab(I::trendingDown, t.pick("Mjetet themelore", "Fixed assets", "Osnovna sredstva"), AppRoute::assets, books)
+    all << routeTab(I::trendingDown, t.translate("ClientMenu", "Fixed assets"), AppRoute::assets, books)
                .inGroup(accounting, I::openBook);
-    ClientTab payroll = routeTab(I::badge, t.pick("Punonjësit dhe pagat", "Payroll", "Zaposleni i plate"), AppRoute::payroll,
+    ClientTab payroll = routeTab(I::badge, t.translate("ClientMenu", "Payroll"), AppRoute::payroll,
                                  {M::accounting, M::pos, M::rest, M::clinic});
     payroll.badge = badges.employees;
     all << payroll.inGroup(people, I::badge);
-    all << routeTab(I::percent, t.pick("Formulari i TVSH", "VAT", "PDV obrazac"), AppRoute::vat, books).inGroup(atk, I::bank);
-    all << clientTab(I::openBook, t.pick("Librat e shitjes dhe blerjes", "ATK books", "Knjige prodaje i nabavke"),
+    all << routeTab(I::percent, t.translate("ClientMenu", "VAT"), AppRoute::vat, books).inGroup(atk, I::bank);
+    all << clientTab(I::openBook, t.translate("ClientMenu", "ATK books"),
                      AppRoute::clientBooks, QStringLiteral("/librat"), books)
                .inGroup(atk, I::bank);
-    all << routeTab(I::homeWork, t.pick("Tatimi në qera", "Rent", "Porez na zakup"), AppRoute::rent, books)
+    all << routeTab(I::homeWork, t.translate("ClientMenu", "Rent"), AppRoute::rent, books)
                .inGroup(atk, I::bank);
-    ClientTab declarations = clientTab(I::document, t.pick("Deklarimet", "Declarations", "Prijave"), AppRoute::clientPage,
+    ClientTab declarations = clientTab(I::document, t.translate("ClientMenu", "Declarations"), AppRoute::clientPage,
                                        QStringLiteral("/klientet"), books);
     declarations.relative = true;
     all << declarations.inGroup(atk, I::bank);
-    all << clientTab(I::settings, t.pick("Cilësimet", "Settings", "Podešavanja"), AppRoute::clientSettings,
+    all << clientTab(I::settings, t.translate("ClientMenu", "Settings"), AppRoute::clientSettings,
                      QStringLiteral("/cilesimet"));
 
     QList<ClientTab> shown;
@@ -275,7 +275,7 @@ QString clientMenuBarTitle(const AppL10n& t, const QList<ClientTab>& tabs, const
             continue;
         return tab.group.isEmpty() ? tab.label : QString(tab.group + QStringLiteral(" · ") + tab.label);
     }
-    return t.pick("Menyja e klientit", "Client menu", "Meni klijenta");
+    return t.translate("ClientMenu", "Client menu");
 }
 
 QString clientInitials(const QString& name)

@@ -93,9 +93,9 @@ QString tooltipOf(const AppL10n& t, HistoryAction action)
     case HistoryAction::excel:
         return QStringLiteral("Excel");
     case HistoryAction::markSubmitted:
-        return t.pick("Shëno si të dorëzuar", "Mark as submitted", "Označi kao predato");
+        return t.translate("ClientPageScreen", "Mark as submitted");
     case HistoryAction::backToDraft:
-        return t.pick("Kthe në draft", "Back to draft", "Vrati u nacrt");
+        return t.translate("ClientPageScreen", "Back to draft");
     }
     return {};
 }
@@ -183,19 +183,15 @@ AppCard* messageCard(const QString& text, const char* name)
 QString employeesLine(const AppL10n& t, int count)
 {
     if (count == 0)
-        return t.pick("Asnjë punëtor i regjistruar", "No employees on file", "Nema zaposlenih");
-    if (count == 1)
-        return t.pick("1 punëtor i regjistruar", "1 employee on file", "1 zaposleni");
-    return t.pick("%1 punëtorë të regjistruar", "%1 employees on file", "%1 zaposlenih").arg(count);
+        return t.translate("ClientPageScreen", "No employees on file");
+    return t.translate("ClientPageScreen", "%n employees on file", nullptr, count);
 }
 
 QString rentsLine(const AppL10n& t, int count)
 {
     if (count == 0)
-        return t.pick("Asnjë kontratë qiraje", "No rent contract", "Nema ugovora o zakupu");
-    if (count == 1)
-        return t.pick("1 kontratë qiraje", "1 rent contract", "1 ugovor o zakupu");
-    return t.pick("%1 kontrata qiraje", "%1 rent contracts", "%1 ugovora o zakupu").arg(count);
+        return t.translate("ClientPageScreen", "No rent contract");
+    return t.translate("ClientPageScreen", "%n rent contracts", nullptr, count);
 }
 
 HistoryRow declarationRow(const AppL10n& t, const Declaration& declaration)
@@ -203,12 +199,12 @@ HistoryRow declarationRow(const AppL10n& t, const Declaration& declaration)
     HistoryRow row;
     row.code = declaration.code();
     row.title = declaration.period;
-    QStringList parts {QString::number(declaration.boxes.size()) + u' ' + t.pick("Kutitë", "Boxes", "Polja"), formatMoney(declaration.total)};
+    QStringList parts {QString::number(declaration.boxes.size()) + u' ' + t.translate("ClientPageScreen", "Boxes"), formatMoney(declaration.total)};
     if (declaration.createdAt)
         parts << createdText(declaration.createdAt);
     row.subtitle = joined(parts);
     const bool submitted = declaration.status == DeclarationStatus::submitted;
-    row.pill = submitted ? t.pick("Dorëzuar", "Submitted", "Predato") : t.pick("Draft", "Draft", "Nacrt");
+    row.pill = submitted ? t.translate("ClientPageScreen", "Submitted") : t.translate("ClientPageScreen", "Draft");
     row.tone = submitted ? PillTone::success : PillTone::neutral;
     row.actions = {HistoryAction::excel, submitted ? HistoryAction::backToDraft : HistoryAction::markSubmitted};
     return row;
@@ -219,13 +215,13 @@ HistoryRow bookRow(const AppL10n& t, const AtkBook& book)
     const bool sales = book.kind == BookKind::sales;
     HistoryRow row;
     row.code = sales ? QStringLiteral("LSH") : QStringLiteral("LB");
-    row.title = (sales ? t.pick("Libri i shitjes", "Sales book", "Knjiga prodaje") : t.pick("Libri i blerjes", "Purchase book", "Knjiga nabavke"))
+    row.title = (sales ? t.translate("ClientPageScreen", "Sales book") : t.translate("ClientPageScreen", "Purchase book"))
                 + QStringLiteral(" · ") + book.period;
-    QStringList parts {QString::number(book.rowsCount) + u' ' + t.pick("Rreshta", "Rows", "Redova"), formatMoney(book.total)};
+    QStringList parts {QString::number(book.rowsCount) + u' ' + t.translate("ClientPageScreen", "Rows"), formatMoney(book.total)};
     if (book.createdAt)
         parts << createdText(book.createdAt);
     row.subtitle = joined(parts);
-    row.pill = book.vat ? QStringLiteral("TVSH") : t.pick("pa TVSH", "no VAT", "bez PDV");
+    row.pill = book.vat ? QStringLiteral("TVSH") : t.translate("ClientPageScreen", "no VAT");
     row.tone = PillTone::neutral;
     row.actions = {HistoryAction::excel};
     return row;
@@ -291,11 +287,9 @@ void DeclarationsTab::buildUi(const AppL10n& t)
     headerRow->addWidget(iconLabel(tuneIcon, 22));
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    texts->addWidget(styledLabel(t.pick("Konfigurimi i deklarimeve (WM, WR)", "Declaration presets (WM, WR)", "Podešavanja prijava (WM, WR)"),
+    texts->addWidget(styledLabel(t.translate("ClientPageScreen", "Declaration presets (WM, WR)"),
                                  "titleSmall"));
-    auto* subtitle = styledLabel(t.pick("Deklarimet me zero, kontributet vullnetare, lista e punëtorëve për WM.",
-                                        "Zero declarations, voluntary contributions, the employee list for WM.",
-                                        "Nulte prijave, dobrovoljni doprinosi, lista zaposlenih za WM."),
+    auto* subtitle = styledLabel(t.translate("ClientPageScreen", "Zero declarations, voluntary contributions, the employee list for WM."),
                                  "bodySmall", "muted");
     subtitle->setWordWrap(true);
     texts->addWidget(subtitle);
@@ -316,12 +310,12 @@ void DeclarationsTab::buildUi(const AppL10n& t)
     bare.padding = 0;
     column->addWidget(new AppCard(section, bare));
 
-    column->addWidget(new SectionTitle(t.pick("Historiku i deklarimeve", "Declaration history", "Istorija prijava")));
+    column->addWidget(new SectionTitle(t.translate("ClientPageScreen", "Declaration history")));
     auto* filters = new QHBoxLayout;
     filters->setSpacing(12);
     searchField_ = new QLineEdit(search_);
     searchField_->setObjectName(QStringLiteral("declarationSearch"));
-    searchField_->setPlaceholderText(t.pick("Kërko deklarime…", "Search declarations…", "Pretraži prijave…"));
+    searchField_->setPlaceholderText(t.translate("ClientPageScreen", "Search declarations…"));
     setSearchIcon(searchField_, AppTheme::of(this).colors().onSurfaceVariant);
     connect(searchField_, &QLineEdit::textChanged, this, [this](const QString& text) {
         search_ = text;
@@ -330,7 +324,7 @@ void DeclarationsTab::buildUi(const AppL10n& t)
     filters->addWidget(searchField_, 1);
     typeFilter_ = new QComboBox;
     typeFilter_->setObjectName(QStringLiteral("declarationType"));
-    typeFilter_->addItem(t.pick("Të gjitha llojet", "All types", "Sve vrste"), QString());
+    typeFilter_->addItem(t.translate("ClientPageScreen", "All types"), QString());
     for (DeclarationType type : allDeclarationTypes())
         typeFilter_->addItem(codeOf(type), codeOf(type));
     if (type_)
@@ -358,8 +352,7 @@ void DeclarationsTab::buildUi(const AppL10n& t)
     list.padding = 0;
     historyCard_ = new AppCard(history_, list);
     column->addWidget(historyCard_);
-    emptyCard_ = messageCard(t.pick("Ende asnjë deklaratë për këtë klient.", "No declarations for this client yet.",
-                                    "Još nema prijava za ovog klijenta."),
+    emptyCard_ = messageCard(t.translate("ClientPageScreen", "No declarations for this client yet."),
                              "noDeclarations");
     column->addWidget(emptyCard_);
     column->addStretch(1);
@@ -376,19 +369,18 @@ QWidget* DeclarationsTab::presetCard(const AppL10n& t, bool wm)
     auto* titleRow = new QHBoxLayout;
     titleRow->setSpacing(12);
     titleRow->addWidget(new CodeBadge(wm ? QStringLiteral("WM") : QStringLiteral("WR")));
-    titleRow->addWidget(styledLabel(wm ? t.pick("Konfigurimi WM", "WM setup", "WM podešavanje") : t.pick("Konfigurimi WR", "WR setup", "WR podešavanje"),
+    titleRow->addWidget(styledLabel(wm ? t.translate("ClientPageScreen", "WM setup") : t.translate("ClientPageScreen", "WR setup"),
                                     "titleSmall"),
                         1);
     column->addLayout(titleRow);
 
     UploadBox* upload = nullptr;
     if (wm) {
-        upload = new UploadBox(t.pick("Regjistro punëtorët nga Excel (emri, nr. personal, paga bruto)",
-                                      "Register employees from Excel (name, personal no., gross pay)", "Otpremi listu zaposlenih (Excel)"),
+        upload = new UploadBox(t.translate("ClientPageScreen", "Register employees from Excel (name, personal no., gross pay)"),
                                [this] { importEmployees(); }, AppIcon::upload, 60);
         upload->setObjectName(QStringLiteral("registerEmployees"));
     } else {
-        upload = new UploadBox(t.pick("Shto kontratë qiraje", "Add a rent contract", "Dodaj ugovor o zakupu"),
+        upload = new UploadBox(t.translate("ClientPageScreen", "Add a rent contract"),
                                [this] {
                                    if (ProviderContainer* container = providerContainerOf(this))
                                        container->read(goRouterProvider)->goNamed(toName(AppRoute::rent));
@@ -403,18 +395,18 @@ QWidget* DeclarationsTab::presetCard(const AppL10n& t, bool wm)
     (wm ? employeesCount_ : rentsCount_) = count;
     column->addWidget(count);
 
-    auto* caption = styledLabel(t.pick("Kutitë e parazgjedhura", "Preset boxes", "Unapred podešene kućice").toUpper(), "labelSmall", "muted");
+    auto* caption = styledLabel(t.translate("ClientPageScreen", "Preset boxes").toUpper(), "labelSmall", "muted");
     QFont spaced = caption->font();
     spaced.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
     caption->setFont(spaced);
     column->addWidget(caption);
 
-    QList<std::pair<PresetFlag, QString>> flags {{PresetFlag::zero, t.pick("Deklaro me zero", "Declare with zero", "Prijavi sa nulom")}};
+    QList<std::pair<PresetFlag, QString>> flags {{PresetFlag::zero, t.translate("ClientPageScreen", "Declare with zero")}};
     if (wm) {
-        flags.append({PresetFlag::zeroWages, t.pick("Deklaro pagat me zero", "Declare wages with zero", "Prijavi plate sa nulom")});
-        flags.append({PresetFlag::voluntary, t.pick("Kontribut vullnetar / të tjera", "Voluntary contribution / other", "Dobrovoljni doprinos / ostalo")});
+        flags.append({PresetFlag::zeroWages, t.translate("ClientPageScreen", "Declare wages with zero")});
+        flags.append({PresetFlag::voluntary, t.translate("ClientPageScreen", "Voluntary contribution / other")});
     } else {
-        flags.append({PresetFlag::wrZero, t.pick("Deklaro WR me zero", "Declare WR with zero", "Prijavi WR sa nulom")});
+        flags.append({PresetFlag::wrZero, t.translate("ClientPageScreen", "Declare WR with zero")});
     }
     const QString card = wm ? QStringLiteral("wm") : QStringLiteral("wr");
     const QStringList names {QStringLiteral("zero"), QStringLiteral("zeroWages"), QStringLiteral("voluntary"), QStringLiteral("wrZero")};
@@ -558,7 +550,7 @@ void BooksTab::build(WidgetRef& ref)
         buildUi(t);
     }
     const auto invoices = ref.watch(firmInvoicesProvider);
-    issued_->setText(t.pick("Faturat e lëshuara", "Issued invoices", "Izdate fakture") + QStringLiteral(": ")
+    issued_->setText(t.translate("ClientPageScreen", "Issued invoices") + QStringLiteral(": ")
                      + QString::number(issuedInvoicesOf(invoices.valueOr({}), company_.id)));
     const auto books = ref.watch(firmBooksProvider);
     books_ = booksOfClient(books.valueOr({}), company_.id);
@@ -579,11 +571,11 @@ void BooksTab::buildUi(const AppL10n& t)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
     auto* produce = new QPushButton(iconOf(AppIcon::add, AppTheme::of(this).colors().onSecondaryContainer, 18),
-                                    t.pick("Prodho libër", "Produce book", "Napravi knjigu"));
+                                    t.translate("ClientPageScreen", "Produce book"));
     produce->setObjectName(QStringLiteral("produceBook"));
     produce->setCursor(Qt::PointingHandCursor);
     connect(produce, &QPushButton::clicked, this, [this] { QCoro::connect(showProduceBookDialog(this), this, [] {}); });
-    column->addWidget(new SectionTitle(t.pick("Librat e prodhuar", "Books produced", "Proizvedene knjige"), produce));
+    column->addWidget(new SectionTitle(t.translate("ClientPageScreen", "Books produced"), produce));
     issued_ = styledLabel(QString(), "bodyMedium", "muted");
     issued_->setObjectName(QStringLiteral("issuedInvoices"));
     column->addWidget(issued_);
@@ -598,7 +590,7 @@ void BooksTab::buildUi(const AppL10n& t)
     bare.padding = 0;
     listCard_ = new AppCard(list_, bare);
     column->addWidget(listCard_);
-    emptyCard_ = messageCard(t.pick("Ende asnjë libër për këtë klient.", "No books for this client yet.", "Još nema knjiga za ovog klijenta."),
+    emptyCard_ = messageCard(t.translate("ClientPageScreen", "No books for this client yet."),
                              "noBooks");
     column->addWidget(emptyCard_);
     column->addStretch(1);

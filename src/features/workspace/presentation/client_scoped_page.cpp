@@ -177,14 +177,12 @@ void ClientScopedPage::build(WidgetRef& ref)
         chooserColumn_ = new QVBoxLayout(centre);
         chooserColumn_->setContentsMargins(0, 16, 0, 0);
         chooserColumn_->setSpacing(10);
-        chooserColumn_->addWidget(styledLabel(t.pick("Për cilin klient?", "For which client?", "Za kog klijenta?"), "titleLarge"));
-        chooserColumn_->addWidget(styledLabel(t.pick("Shkruaj emrin ose numrin unik. Enter hap të parin.",
-                                                     "Type the name or the NUI. Enter opens the first one.",
-                                                     "Upiši naziv ili NUI. Enter otvara prvog."),
+        chooserColumn_->addWidget(styledLabel(t.translate("ClientScopedPage", "For which client?"), "titleLarge"));
+        chooserColumn_->addWidget(styledLabel(t.translate("ClientScopedPage", "Type the name or the NUI. Enter opens the first one."),
                                               "bodySmall", "muted"));
         search_ = new QLineEdit(previous);
         search_->setObjectName(QStringLiteral("clientSearch"));
-        search_->setPlaceholderText(t.pick("Kërko klientë…", "Search clients…", "Pretraži klijente…"));
+        search_->setPlaceholderText(t.translate("ClientScopedPage", "Search clients…"));
         setSearchIcon(search_, AppTheme::of(this).colors().onSurfaceVariant);
         connect(search_, &QLineEdit::textChanged, this, [this] { showMatches(); });
         connect(search_, &QLineEdit::returnPressed, this, [this] {
@@ -204,7 +202,7 @@ void ClientScopedPage::build(WidgetRef& ref)
         auto* chooserLayout = new QVBoxLayout(chooser_);
         chooserLayout->setContentsMargins(0, 0, 0, 0);
         chooserLayout->addWidget(new PageBody(column, 1180));
-        static_cast<QPushButton*>(changeButton_)->setText(t.pick("Ndrysho", "Change", "Promeni"));
+        static_cast<QPushButton*>(changeButton_)->setText(t.translate("ClientScopedPage", "Change"));
     }
     showMatches();
 

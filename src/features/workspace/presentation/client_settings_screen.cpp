@@ -146,21 +146,17 @@ void ClientSettingsScreen::buildUi(const AppL10n& t, const Company& client)
     column->setSpacing(24);
 
     modules_ = new ModulePicker(client.modules, [this](QList<CompanyModule> modules) { saveModules(std::move(modules)); });
-    column->addWidget(section(t.pick("Modulet", "Modules", "Moduli"),
-                              t.pick("Menyja ndryshon sipas moduleve.", "The menu follows the modules.", "Meni se menja prema modulima."), modules_));
+    column->addWidget(section(t.translate("ClientSettingsScreen", "Modules"),
+                              t.translate("ClientSettingsScreen", "The menu follows the modules."), modules_));
 
-    stock_ = new AppToggleRow(t.pick("Lejo shitjen pa stok", "Allow selling without stock", "Dozvoli prodaju bez zaliha"),
-                              t.pick("E fikur, shitja ndalet te ajo që libri i blerjeve ka vënë në raft: arka, agjenti dhe fatura e refuzojnë "
-                                     "rreshtin. Ndize vetëm kur malli vjen para faturave të tij.",
-                                     "Off, a sale stops at what the purchase book put on the shelf: the till, the agent and the invoice "
-                                     "refuse the line. Switch it on only when goods arrive before their invoices.",
-                                     "Isključeno, prodaja staje na onome što je knjiga nabavki stavila na policu: kasa, agent i faktura "
-                                     "odbijaju stavku. Uključite samo kada roba stiže pre svojih faktura."),
+    stock_ = new AppToggleRow(t.translate("ClientSettingsScreen", "Allow selling without stock"),
+                              t.translate("ClientSettingsScreen", "Off, a sale stops at what the purchase book put on the shelf: the till, the agent and the invoice "
+                                     "refuse the line. Switch it on only when goods arrive before their invoices."),
                               client.allowNegativeStock, [this](bool allowed) { saveStock(allowed); });
     stock_->setObjectName(QStringLiteral("allowNegativeStock"));
     AppCard::Options tight;
     tight.padding = 4;
-    column->addWidget(section(t.pick("Administrimi", "Administration", "Administracija"), QString(), new AppCard(stock_, tight)));
+    column->addWidget(section(t.translate("ClientSettingsScreen", "Administration"), QString(), new AppCard(stock_, tight)));
 
     auto* accountants = new QWidget;
     auto* accountantsColumn = new QVBoxLayout(accountants);
@@ -172,7 +168,7 @@ void ClientSettingsScreen::buildUi(const AppL10n& t, const Company& client)
     invites_->setSpacing(4);
     accountantsColumn->addWidget(rows);
     auto* invite = new QPushButton(iconOf(AppIcon::personAdd, AppTheme::of(this).colors().primary, 18),
-                                   t.pick("Fto kontabilistin", "Invite an accountant", "Pozovi računovođu"));
+                                   t.translate("ClientSettingsScreen", "Invite an accountant"));
     invite->setObjectName(QStringLiteral("inviteAccountant"));
     invite->setProperty("variant", QStringLiteral("outlined"));
     invite->setCursor(Qt::PointingHandCursor);
@@ -181,27 +177,23 @@ void ClientSettingsScreen::buildUi(const AppL10n& t, const Company& client)
             QCoro::connect(showInviteAccountantDialog(this, client_->id, client_->name), this, [](bool) {});
     });
     accountantsColumn->addWidget(invite, 0, Qt::AlignLeft);
-    column->addWidget(section(t.pick("Kontabilistët", "Accountants", "Računovođe"),
-                              t.pick("Kontabilisti merr një email dhe, pasi e pranon, punon brenda kësaj kompanie si në të vetën.",
-                                     "The accountant gets an email and, once accepted, works inside this company as in their own.",
-                                     "Računovođa dobija email i, kad prihvati, radi u ovoj firmi kao u svojoj."),
+    column->addWidget(section(t.translate("ClientSettingsScreen", "Accountants"),
+                              t.translate("ClientSettingsScreen", "The accountant gets an email and, once accepted, works inside this company as in their own."),
                               accountants));
 
     auto* invoiceParts = new QWidget;
     auto* invoiceColumn = new QVBoxLayout(invoiceParts);
     invoiceColumn->setContentsMargins(0, 0, 0, 0);
     invoiceColumn->setSpacing(12);
-    auto* line = styledLabel(t.pick("Profili, logoja, vula dhe nënshkrimi i këtij klienti, për faturat që lëshon ai.",
-                                    "This client's profile, logo, stamp and signature, for the invoices it issues.",
-                                    "Profil, logo, pečat i potpis ovog klijenta, za fakture koje izdaje."),
+    auto* line = styledLabel(t.translate("ClientSettingsScreen", "This client's profile, logo, stamp and signature, for the invoices it issues."),
                              "bodyMedium", "muted");
     line->setWordWrap(true);
     invoiceColumn->addWidget(line);
     auto* switchRow = new QHBoxLayout;
     switchRow->setSpacing(4);
     const QColor ink = AppTheme::of(this).colors().onSurface;
-    for (const auto& [value, icon, label] : {std::tuple {int(profileSegment), AppIcon::business, t.pick("Kompania", "Company", "Kompanija")},
-                                             {int(inkSegment), stampIcon, t.pick("Vula & Nënshkrimi", "Stamp & signature", "Pečat i potpis")}}) {
+    for (const auto& [value, icon, label] : {std::tuple {int(profileSegment), AppIcon::business, t.translate("ClientSettingsScreen", "Company")},
+                                             {int(inkSegment), stampIcon, t.translate("ClientSettingsScreen", "Stamp & signature")}}) {
         // A button reads "&" as the mark of its shortcut key; "&&" shows the sign itself.
         auto* segment = new QPushButton(iconOf(icon, ink, 18), QString(label).replace(u'&', QStringLiteral("&&")));
         segment->setObjectName(value == profileSegment ? QStringLiteral("segmentCompany") : QStringLiteral("segmentInk"));
@@ -282,10 +274,10 @@ void ClientSettingsScreen::showInvites(const AppL10n& t, const QList<AccountantI
         auto* texts = new QVBoxLayout;
         texts->setSpacing(0);
         texts->addWidget(styledLabel(invite.email, "bodyMedium"));
-        texts->addWidget(styledLabel(accepted ? t.pick("E pranuar", "Accepted", "Prihvaćeno") : t.pick("Në pritje", "Pending", "Na čekanju"),
+        texts->addWidget(styledLabel(accepted ? t.translate("ClientSettingsScreen", "Accepted") : t.translate("ClientSettingsScreen", "Pending"),
                                      "bodySmall", "muted"));
         line->addLayout(texts, 1);
-        auto* remove = new QPushButton(t.pick("Hiq qasjen", "Remove access", "Ukloni pristup"));
+        auto* remove = new QPushButton(t.translate("ClientSettingsScreen", "Remove access"));
         remove->setObjectName(QStringLiteral("removeAccess"));
         remove->setProperty("variant", QStringLiteral("text"));
         remove->setCursor(Qt::PointingHandCursor);
@@ -294,7 +286,7 @@ void ClientSettingsScreen::showInvites(const AppL10n& t, const QList<AccountantI
         invites_->addWidget(new AppCard(row, AppCard::Options {0, {}, {}, 12}));
     }
     if (invites && listed.isEmpty()) {
-        auto* none = styledLabel(t.pick("Askush nuk është ftuar ende.", "No one has been invited yet.", "Niko još nije pozvan."), "bodySmall", "muted");
+        auto* none = styledLabel(t.translate("ClientSettingsScreen", "No one has been invited yet."), "bodySmall", "muted");
         none->setObjectName(QStringLiteral("noInvites"));
         invites_->addWidget(none);
     }
@@ -318,7 +310,7 @@ QCoro::Task<> ClientSettingsScreen::removeAccess(AccountantInvite invite)
     }
     container->invalidate(companyInvitesProvider(companyId));
     if (self)
-        showSnackBar(self, l10n->pick("Qasja u hoq", "Access removed", "Pristup uklonjen"));
+        showSnackBar(self, l10n->translate("ClientSettingsScreen", "Access removed"));
 }
 
 void ClientSettingsScreen::saveModules(QList<CompanyModule> modules)

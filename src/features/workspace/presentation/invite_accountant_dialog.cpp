@@ -41,8 +41,8 @@ InviteAccountantDialog::InviteAccountantDialog(QString companyId, const QString&
     setObjectName(QStringLiteral("inviteAccountantDialog"));
     const auto l10n = l10nFor(parent);
     const AppL10n& t = *l10n;
-    const QString title = afterApproval ? t.pick("Kush e mban brassovelindin e %1?", "Who keeps the books of %1?", "Ko vodi knjige za %1?").arg(companyName)
-                                        : t.pick("Fto kontabilistin", "Invite an accountant", "Pozovi računovođu");
+    const QString title = afterApproval ? t.translate("InviteAccountantDialog", "Who keeps the books of %1?").arg(companyName)
+                                        : t.translate("InviteAccountantDialog", "Invite an accountant");
     setWindowTitle(title);
     setModal(true);
 
@@ -53,12 +53,8 @@ InviteAccountantDialog::InviteAccountantDialog(QString companyId, const QString&
     heading->setObjectName(QStringLiteral("inviteTitle"));
     heading->setWordWrap(true);
     column->addWidget(heading);
-    auto* explanation = styledLabel(afterApproval ? t.pick("Shkruaj email-in e kontabilistit dhe i dërgojmë ftesën tani. Mund ta bësh edhe më vonë nga Cilësimet e kompanisë.",
-                                                           "Enter the accountant's email and we send the invitation now. You can also do it later from the company's settings.",
-                                                           "Unesi email računovođe i poziv šaljemo sada. Možeš i kasnije iz podešavanja firme.")
-                                                  : t.pick("Kontabilisti merr një email dhe, pasi e pranon, punon brenda kësaj kompanie si në të vetën.",
-                                                           "The accountant gets an email and, once accepted, works inside this company as in their own.",
-                                                           "Računovođa dobija email i, kad prihvati, radi u ovoj firmi kao u svojoj."),
+    auto* explanation = styledLabel(afterApproval ? t.translate("InviteAccountantDialog", "Enter the accountant's email and we send the invitation now. You can also do it later from the company's settings.")
+                                                  : t.translate("InviteAccountantDialog", "The accountant gets an email and, once accepted, works inside this company as in their own."),
                                     "bodySmall", "muted", this);
     explanation->setObjectName(QStringLiteral("inviteExplanation"));
     explanation->setWordWrap(true);
@@ -67,8 +63,8 @@ InviteAccountantDialog::InviteAccountantDialog(QString companyId, const QString&
 
     email_ = new TextFormField(this);
     email_->setObjectName(QStringLiteral("accountantEmail"));
-    email_->setLabel(t.pick("Email-i i kontabilistit", "Accountant's email", "Email računovođe"));
-    const QString invalid = t.pick("Shkruaj një email të saktë", "Enter a valid email", "Unesi ispravan email");
+    email_->setLabel(t.translate("InviteAccountantDialog", "Accountant's email"));
+    const QString invalid = t.translate("InviteAccountantDialog", "Enter a valid email");
     email_->setCheck([invalid](const QString& text) -> std::optional<QString> {
         if (isInvitableEmail(text))
             return std::nullopt;
@@ -91,13 +87,13 @@ InviteAccountantDialog::InviteAccountantDialog(QString companyId, const QString&
     auto* actions = new QHBoxLayout;
     actions->setSpacing(8);
     actions->addStretch(1);
-    close_ = new QPushButton(afterApproval ? t.pick("Më vonë", "Later", "Kasnije") : t.pick("Anulo", "Cancel", "Otkaži"), this);
+    close_ = new QPushButton(afterApproval ? t.translate("InviteAccountantDialog", "Later") : t.translate("InviteAccountantDialog", "Cancel"), this);
     close_->setObjectName(QStringLiteral("cancel"));
     close_->setProperty("variant", QStringLiteral("text"));
     close_->setAutoDefault(false);
     connect(close_, &QPushButton::clicked, this, &QDialog::reject);
     actions->addWidget(close_);
-    send_ = new QPushButton(t.pick("Dërgo ftesën", "Send invitation", "Pošalji poziv"), this);
+    send_ = new QPushButton(t.translate("InviteAccountantDialog", "Send invitation"), this);
     send_->setObjectName(QStringLiteral("sendInvitation"));
     send_->setProperty("variant", QStringLiteral("filled"));
     send_->setAutoDefault(false);
@@ -136,7 +132,7 @@ QCoro::Task<> InviteAccountantDialog::send()
         // Busy stays set: the dialog is closing.
         self->accept();
         if (caller)
-            showSnackBar(caller, l10n->pick("Ftesa u dërgua te %1", "Invitation sent to %1", "Poziv poslat na %1").arg(email));
+            showSnackBar(caller, l10n->translate("InviteAccountantDialog", "Invitation sent to %1").arg(email));
         co_return;
     } catch (...) {
         if (self) {

@@ -109,7 +109,7 @@ DocTypeSelector::DocTypeSelector(InvoiceKind kind, DocType selected, std::functi
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
-    column->addWidget(styledLabel(l10n->pick("Lloji i dokumentit", "Document type", "Vrsta dokumenta").toUpper(), "labelSmall", "muted", this));
+    column->addWidget(styledLabel(l10n->translate("DocTypeBlocks", "Document type").toUpper(), "labelSmall", "muted", this));
     QList<ChipOption> options;
     // The labels are the Albanian names of the types in every language, as the books name them.
     for (DocType type : docTypesForKind(kind))
@@ -177,28 +177,26 @@ ImportCostingCard::ImportCostingCard(ImportCosting costing, QList<InvoiceLine> l
 {
     const auto t = l10nFor(parent);
     QVBoxLayout* column = framed(this, "importCostingCard");
-    column->addWidget(cardTitle(t->pick("Importi dhe dogana", "Import and customs", "Uvoz i carina"), this));
-    auto* hint = styledLabel(t->pick("Çmimet e rreshtave janë të furnitorit; vlera kushtuese shpërndahet mbi to kur ruhet.",
-                                     "Line prices are the supplier's; the landed cost is spread over them when saved.",
-                                     "Cene redova su dobavljačeve; nabavna vrednost se raspoređuje pri čuvanju."),
+    column->addWidget(cardTitle(t->translate("DocTypeBlocks", "Import and customs"), this));
+    auto* hint = styledLabel(t->translate("DocTypeBlocks", "Line prices are the supplier's; the landed cost is spread over them when saved."),
                              "bodySmall", "muted", this);
     hint->setWordWrap(true);
     column->addWidget(hint);
     QGridLayout* grid = fieldGrid(column);
 
-    auto* dud = textField(QStringLiteral("dudNumber"), t->pick("DUD nr.", "DUD no.", "JCI br."), costing_.dudNumber, this);
+    auto* dud = textField(QStringLiteral("dudNumber"), t->translate("DocTypeBlocks", "DUD no."), costing_.dudNumber, this);
     connect(dud, &TextFormField::textEdited, this, [this](const QString& text) { change([&](ImportCosting& c) { c.dudNumber = text.trimmed(); }); });
     place(grid, dud);
-    auto* dudDate = new CardDateBox(t->pick("Data e DUD", "DUD date", "Datum JCI"), costing_.dudDate,
+    auto* dudDate = new CardDateBox(t->translate("DocTypeBlocks", "DUD date"), costing_.dudDate,
                                     [this](QDate day) { change([&](ImportCosting& c) { c.dudDate = day; }); }, this);
     dudDate->setObjectName(QStringLiteral("dudDate"));
     place(grid, dudDate);
-    auto* invoiceDate = new CardDateBox(t->pick("Data e faturës së furnitorit", "Supplier invoice date", "Datum fakture dobavljača"),
+    auto* invoiceDate = new CardDateBox(t->translate("DocTypeBlocks", "Supplier invoice date"),
                                         costing_.supplierInvoiceDate,
                                         [this](QDate day) { change([&](ImportCosting& c) { c.supplierInvoiceDate = day; }); }, this);
     invoiceDate->setObjectName(QStringLiteral("supplierInvoiceDate"));
     place(grid, invoiceDate);
-    auto* rate = textField(QStringLiteral("rate"), t->pick("Kursi (EUR)", "Rate (EUR)", "Kurs (EUR)"), formatNumber(costing_.rate, 4), this);
+    auto* rate = textField(QStringLiteral("rate"), t->translate("DocTypeBlocks", "Rate (EUR)"), formatNumber(costing_.rate, 4), this);
     rate->input()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     connect(rate, &TextFormField::textEdited, this,
             [this](const QString& text) { change([&](ImportCosting& c) { c.rate = FormFigures::rateFrom(text); }); });
@@ -210,14 +208,14 @@ ImportCostingCard::ImportCostingCard(ImportCosting costing, QList<InvoiceLine> l
         double value;
         std::function<void(ImportCosting&, double)> set;
     } money[] = {
-        {"transport", t->pick("Transporti", "Transport", "Transport"), costing_.transport, [](ImportCosting& c, double v) { c.transport = v; }},
-        {"surcharge", t->pick("Shtesa doganore", "Customs surcharge", "Carinski dodatak"), costing_.surcharge,
+        {"transport", t->translate("DocTypeBlocks", "Transport"), costing_.transport, [](ImportCosting& c, double v) { c.transport = v; }},
+        {"surcharge", t->translate("DocTypeBlocks", "Customs surcharge"), costing_.surcharge,
          [](ImportCosting& c, double v) { c.surcharge = v; }},
-        {"dutyPercent", t->pick("Dogana %", "Duty %", "Carina %"), costing_.dutyPercent, [](ImportCosting& c, double v) { c.dutyPercent = v; }},
-        {"dutyAmount", t->pick("Dogana (shuma)", "Duty (amount)", "Carina (iznos)"), costing_.dutyAmount,
+        {"dutyPercent", t->translate("DocTypeBlocks", "Duty %"), costing_.dutyPercent, [](ImportCosting& c, double v) { c.dutyPercent = v; }},
+        {"dutyAmount", t->translate("DocTypeBlocks", "Duty (amount)"), costing_.dutyAmount,
          [](ImportCosting& c, double v) { c.dutyAmount = v; }},
-        {"excise", t->pick("Akciza", "Excise", "Akciza"), costing_.excise, [](ImportCosting& c, double v) { c.excise = v; }},
-        {"afterCosts", t->pick("Shpenzimet pas doganës", "Costs after customs", "Troškovi posle carine"), costing_.afterCosts,
+        {"excise", t->translate("DocTypeBlocks", "Excise"), costing_.excise, [](ImportCosting& c, double v) { c.excise = v; }},
+        {"afterCosts", t->translate("DocTypeBlocks", "Costs after customs"), costing_.afterCosts,
          [](ImportCosting& c, double v) { c.afterCosts = v; }},
     };
     for (const auto& m : money) {
@@ -263,13 +261,13 @@ void ImportCostingCard::showTotals()
     }
     const auto t = l10nFor(this);
     const CustomsFigures f = FormFigures::customsOf(costing_, lines_);
-    auto* block = new TotalsBlock({{t->pick("Vlera furnizuese", "Supplier value", "Vrednost dobavljača"), formatMoney(f.supplierValue)},
-                                   {t->pick("Baza për doganë", "Customs base", "Carinska osnovica"), formatMoney(f.customsBase)},
-                                   {t->pick("Dogana", "Duty", "Carina"), formatMoney(f.duty)},
-                                   {t->pick("Akciza", "Excise", "Akciza"), formatMoney(f.excise)},
-                                   {t->pick("Vlera kushtuese", "Landed cost", "Nabavna vrednost"), formatMoney(f.landedCost), true},
-                                   {t->pick("TVSH në doganë", "VAT at customs", "PDV na carini"), formatMoney(f.vat)},
-                                   {t->pick("Vlera me TVSH", "Value with VAT", "Vrednost sa PDV"), formatMoney(f.grossWithVat), true}},
+    auto* block = new TotalsBlock({{t->translate("DocTypeBlocks", "Supplier value"), formatMoney(f.supplierValue)},
+                                   {t->translate("DocTypeBlocks", "Customs base"), formatMoney(f.customsBase)},
+                                   {t->translate("DocTypeBlocks", "Duty"), formatMoney(f.duty)},
+                                   {t->translate("DocTypeBlocks", "Excise"), formatMoney(f.excise)},
+                                   {t->translate("DocTypeBlocks", "Landed cost"), formatMoney(f.landedCost), true},
+                                   {t->translate("DocTypeBlocks", "VAT at customs"), formatMoney(f.vat)},
+                                   {t->translate("DocTypeBlocks", "Value with VAT"), formatMoney(f.grossWithVat), true}},
                                   this);
     block->setObjectName(QStringLiteral("customsTotals"));
     totalsHolder_->addWidget(block);
@@ -282,7 +280,7 @@ ExportShipmentCard::ExportShipmentCard(ExportShipment shipment, std::function<vo
 {
     const auto t = l10nFor(parent);
     QVBoxLayout* column = framed(this, "exportShipmentCard");
-    column->addWidget(cardTitle(t->pick("Eksporti", "Export shipment", "Izvoz"), this));
+    column->addWidget(cardTitle(t->translate("DocTypeBlocks", "Export shipment"), this));
     QGridLayout* grid = fieldGrid(column);
 
     const auto text = [this, grid](const char* name, const QString& label, const QString& value, std::function<void(ExportShipment&, QString)> set) {
@@ -298,21 +296,21 @@ ExportShipmentCard::ExportShipmentCard(ExportShipment shipment, std::function<vo
                 [this, set = std::move(set)](const QString& typed) { change([&](ExportShipment& s) { set(s, typed); }); });
         place(grid, field);
     };
-    text("dudNumber", t->pick("DUD nr.", "DUD no.", "JCI br."), shipment_.dudNumber, [](ExportShipment& s, QString v) { s.dudNumber = v; });
-    auto* dudDate = new CardDateBox(t->pick("Data e DUD", "DUD date", "Datum JCI"), shipment_.dudDate,
+    text("dudNumber", t->translate("DocTypeBlocks", "DUD no."), shipment_.dudNumber, [](ExportShipment& s, QString v) { s.dudNumber = v; });
+    auto* dudDate = new CardDateBox(t->translate("DocTypeBlocks", "DUD date"), shipment_.dudDate,
                                     [this](QDate day) { change([&](ExportShipment& s) { s.dudDate = day; }); }, this);
     dudDate->setObjectName(QStringLiteral("dudDate"));
     place(grid, dudDate);
-    number("netWeight", t->pick("Pesha neto (kg)", "Net weight (kg)", "Neto težina (kg)"), shipment_.netWeight,
+    number("netWeight", t->translate("DocTypeBlocks", "Net weight (kg)"), shipment_.netWeight,
            [](ExportShipment& s, QString v) { s.netWeight = parseAmount(v); });
-    number("grossWeight", t->pick("Pesha bruto (kg)", "Gross weight (kg)", "Bruto težina (kg)"), shipment_.grossWeight,
+    number("grossWeight", t->translate("DocTypeBlocks", "Gross weight (kg)"), shipment_.grossWeight,
            [](ExportShipment& s, QString v) { s.grossWeight = parseAmount(v); });
-    number("packages", t->pick("Kolitë", "Packages", "Koleta"), shipment_.packages,
+    number("packages", t->translate("DocTypeBlocks", "Packages"), shipment_.packages,
            [](ExportShipment& s, QString v) { s.packages = FormFigures::packagesFrom(v); });
-    text("plate", t->pick("Targa", "Plate", "Tablice"), shipment_.plate, [](ExportShipment& s, QString v) { s.plate = v; });
-    text("container", t->pick("Kontejneri", "Container", "Kontejner"), shipment_.container,
+    text("plate", t->translate("DocTypeBlocks", "Plate"), shipment_.plate, [](ExportShipment& s, QString v) { s.plate = v; });
+    text("container", t->translate("DocTypeBlocks", "Container"), shipment_.container,
          [](ExportShipment& s, QString v) { s.container = v; });
-    column->addWidget(styledLabel(t->pick("TVSH", "VAT", "PDV") + QStringLiteral(": 0 %"), "bodySmall", "muted", this));
+    column->addWidget(styledLabel(t->translate("DocTypeBlocks", "VAT") + QStringLiteral(": 0 %"), "bodySmall", "muted", this));
 }
 
 void ExportShipmentCard::change(const std::function<void(ExportShipment&)>& edit)

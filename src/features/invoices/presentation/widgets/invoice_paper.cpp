@@ -146,7 +146,7 @@ PaperGeometry PaperGeometry::of(const InvoiceSections& sections)
     geometry.qrRow = sheet.coupon().has_value();
     geometry.signatureRow = sheet.company().invoiceDesign.showSignatures;
     geometry.signatureLabels = sheet.signatureLabels();
-    geometry.pageMark = sheet.pick3("Faqe", "Page", "Strana") + QStringLiteral(" 1/1");
+    geometry.pageMark = sheet.translate("InvoicePaper", "Page") + QStringLiteral(" 1/1");
     return geometry;
 }
 

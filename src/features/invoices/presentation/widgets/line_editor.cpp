@@ -124,7 +124,7 @@ QWidget* LineEditor::makeDescription(const AppL10n& t)
     auto* descriptionColumn = new QVBoxLayout(descriptionBox);
     descriptionColumn->setContentsMargins(0, 0, 0, 0);
     descriptionColumn->setSpacing(2);
-    description_ = field("description", t.pick("Përshkrimi", "Description", "Opis"), 300, descriptionBox);
+    description_ = field("description", t.translate("LineEditor", "Description"), 300, descriptionBox);
     descriptionColumn->addWidget(description_);
     hint_ = styledLabel(QString(), "bodySmall", "muted", descriptionBox);
     hint_->setObjectName(QStringLiteral("stockHint"));
@@ -158,10 +158,10 @@ void LineEditor::makeSuggestions()
 // Quantity, unit, unit price and discount.
 void LineEditor::makeFigureFields(const AppL10n& t)
 {
-    quantity_ = field("quantity", t.pick("Sasia", "Qty", "Kol."), 90, this);
-    unit_ = field("unit", t.pick("Njësia", "Unit", "Jed."), 80, this);
-    price_ = field("unitPrice", t.pick("Çmimi", "Unit price", "Cena"), 110, this);
-    discount_ = field("discount", t.pick("Zbritje %", "Discount %", "Popust %"), 90, this);
+    quantity_ = field("quantity", t.translate("LineEditor", "Qty"), 90, this);
+    unit_ = field("unit", t.translate("LineEditor", "Unit"), 80, this);
+    price_ = field("unitPrice", t.translate("LineEditor", "Unit price"), 110, this);
+    discount_ = field("discount", t.translate("LineEditor", "Discount %"), 90, this);
     for (TextFormField* numeric : {quantity_, price_, discount_})
         numeric->input()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     connect(quantity_, &TextFormField::textEdited, this, [this](const QString& text) {
@@ -192,7 +192,7 @@ QWidget* LineEditor::makeVatBox(const AppL10n& t)
     auto* vatColumn = new QVBoxLayout(vatBox);
     vatColumn->setContentsMargins(0, 0, 0, 0);
     vatColumn->setSpacing(4);
-    vatColumn->addWidget(styledLabel(t.pick("Norma e TVSH-së", "VAT rate", "Stopa PDV"), "labelMedium", "muted", vatBox));
+    vatColumn->addWidget(styledLabel(t.translate("LineEditor", "VAT rate"), "labelMedium", "muted", vatBox));
     vat_ = new QComboBox(vatBox);
     vat_->setObjectName(QStringLiteral("vatRate"));
     for (VatRate rate : {VatRate::standard, VatRate::reduced, VatRate::zero, VatRate::exempt})
@@ -208,7 +208,7 @@ QWidget* LineEditor::makeVatBox(const AppL10n& t)
 
 void LineEditor::makeAccountField(const AppL10n& t)
 {
-    account_ = field("account", t.pick("Llogaria", "Account", "Konto"), 90, this);
+    account_ = field("account", t.translate("LineEditor", "Account"), 90, this);
     connect(account_, &TextFormField::textEdited, this, [this](const QString& text) {
         InvoiceLine next = line_;
         next.account = text;
@@ -227,7 +227,7 @@ void LineEditor::makeTotalAndRemove(const AppL10n& t)
     removeButton_->setObjectName(QStringLiteral("removeLine"));
     removeButton_->setFlat(true);
     removeButton_->setIcon(iconOf(AppIcon::close, AppTheme::of(this).colors().onSurfaceVariant, 18));
-    removeButton_->setToolTip(t.pick("Hiq rreshtin", "Remove line", "Ukloni stavku"));
+    removeButton_->setToolTip(t.translate("LineEditor", "Remove line"));
     connect(removeButton_, &QPushButton::clicked, this, [this] {
         if (inputs_.remove)
             inputs_.remove();
@@ -237,7 +237,7 @@ void LineEditor::makeTotalAndRemove(const AppL10n& t)
 // A pharmacy's purchase: the expiry date (which can be cleared) and the batch.
 void LineEditor::addExpiryFields(FlowLayout* flow, const AppL10n& t)
 {
-    expiry_ = new CardDateBox(t.pick("Skadon", "Expiry", "Rok trajanja"), line_.expiryDate, [this](QDate day) {
+    expiry_ = new CardDateBox(t.translate("LineEditor", "Expiry"), line_.expiryDate, [this](QDate day) {
         InvoiceLine next = line_;
         next.expiryDate = day;
         hand(next);
@@ -254,7 +254,7 @@ void LineEditor::addExpiryFields(FlowLayout* flow, const AppL10n& t)
         expiry_->setDate(std::nullopt);
         hand(next);
     });
-    batch_ = field("batch", t.pick("Lot (seria)", "Batch (lot)", "Serija (lot)"), 140, this);
+    batch_ = field("batch", t.translate("LineEditor", "Batch (lot)"), 140, this);
     connect(batch_, &TextFormField::textEdited, this, [this](const QString& text) {
         InvoiceLine next = line_;
         next.batch = text.trimmed();
@@ -268,8 +268,8 @@ void LineEditor::addExpiryFields(FlowLayout* flow, const AppL10n& t)
 // A weapons dealer's sale: the serial number and the category.
 void LineEditor::addSerialFields(FlowLayout* flow, const AppL10n& t)
 {
-    serial_ = field("serial", t.pick("Nr. serik", "Serial no.", "Serijski br."), 160, this);
-    category_ = field("category", t.pick("Kategoria", "Category", "Kategorija"), 140, this);
+    serial_ = field("serial", t.translate("LineEditor", "Serial no."), 160, this);
+    category_ = field("category", t.translate("LineEditor", "Category"), 140, this);
     connect(serial_, &TextFormField::textEdited, this, [this](const QString& text) {
         InvoiceLine next = line_;
         next.serial = text.trimmed();
@@ -326,17 +326,15 @@ void LineEditor::refreshHint()
 {
     const auto t = l10nFor(this);
     const std::optional<Item> item = LineRules::linkedItem(line_, inputs_.items);
-    description_->input()->setToolTip(item ? t->pick("I lidhur me artikullin", "Linked to the item", "Povezano sa artiklom") : QString());
+    description_->input()->setToolTip(item ? t->translate("LineEditor", "Linked to the item") : QString());
     if (!item || !item->tracksStock) {
         hint_->clear();
         hint_->setVisible(false);
         return;
     }
     const bool empty = inputs_.sale && item->stock <= 0;
-    hint_->setText(inputs_.sale ? t->pick("Në stok: ", "In stock: ", "Na stanju: ") + quantityText(item->stock)
-                                : t->pick("I lidhur me artikujt: kjo blerje i shtohet stokut.",
-                                          "Linked to the item list: this purchase adds to its stock.",
-                                          "Povezano sa artiklima: ova nabavka se dodaje zalihama."));
+    hint_->setText(inputs_.sale ? t->translate("LineEditor", "In stock: ") + quantityText(item->stock)
+                                : t->translate("LineEditor", "Linked to the item list: this purchase adds to its stock."));
     hint_->setStyleSheet(empty ? QStringLiteral("color: %1;").arg(AppTheme::of(this).colors().error.name()) : QString());
     hint_->setProperty("warn", empty);
     hint_->setVisible(true);
@@ -351,7 +349,7 @@ void LineEditor::refreshSuggestions(const QString& text)
         auto* row = new QStandardItem;
         if (LineRules::isCreateOption(option)) {
             row->setText(option.name);
-            row->setData(QString(t->pick("Krijo artikullin ", "Create item ", "Napravi artikal ") + u'"' + option.name + u'"'), Qt::DisplayRole);
+            row->setData(QString(t->translate("LineEditor", "Create item ") + u'"' + option.name + u'"'), Qt::DisplayRole);
             row->setData(true, createRole);
             suggestions_->appendRow(row);
             continue;
@@ -362,10 +360,10 @@ void LineEditor::refreshSuggestions(const QString& text)
         bool warn = false;
         if (option.tracksStock) {
             if (inputs_.sale && option.stock <= 0) {
-                parts << t->pick("S'ka stok", "Out of stock", "Nema na stanju");
+                parts << t->translate("LineEditor", "Out of stock");
                 warn = true;
             } else {
-                parts << t->pick("Në stok: ", "In stock: ", "Na stanju: ") + quantityText(option.stock);
+                parts << t->translate("LineEditor", "In stock: ") + quantityText(option.stock);
             }
         }
         parts << formatMoney(inputs_.sale ? option.salePrice : option.purchasePrice);

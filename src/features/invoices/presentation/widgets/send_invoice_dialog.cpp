@@ -49,22 +49,22 @@ SendInvoiceForm::SendInvoiceForm(Company company, std::optional<FiscalCoupon> co
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    column->addWidget(styledLabel(t.pick("Dërgo me email", "Send by email", "Pošalji e-poštom"), "titleLarge", nullptr, this));
+    column->addWidget(styledLabel(t.translate("SendInvoiceDialog", "Send by email"), "titleLarge", nullptr, this));
     const Validators validators(l10n_);
     to_ = new TextFormField(this);
     to_->setObjectName(QStringLiteral("mailTo"));
-    to_->setLabel(t.pick("Për", "To", "Za"));
+    to_->setLabel(t.translate("SendInvoiceDialog", "To"));
     to_->setText(texts.to);
     to_->input()->setInputMethodHints(Qt::ImhEmailCharactersOnly);
     to_->setCheck(validators.emailCheck());
     column->addWidget(to_);
     subject_ = new TextFormField(this);
     subject_->setObjectName(QStringLiteral("mailSubject"));
-    subject_->setLabel(t.pick("Subjekti", "Subject", "Naslov"));
+    subject_->setLabel(t.translate("SendInvoiceDialog", "Subject"));
     subject_->setText(texts.subject);
     subject_->setCheck([validators](const QString& text) { return validators.required(text); });
     column->addWidget(subject_);
-    column->addWidget(styledLabel(t.pick("Mesazhi", "Message", "Poruka"), "labelLarge", "muted", this));
+    column->addWidget(styledLabel(t.translate("SendInvoiceDialog", "Message"), "labelLarge", "muted", this));
     message_ = new QPlainTextEdit(this);
     message_->setObjectName(QStringLiteral("mailMessage"));
     message_->setPlainText(texts.message);
@@ -74,18 +74,18 @@ SendInvoiceForm::SendInvoiceForm(Company company, std::optional<FiscalCoupon> co
     column->addWidget(message_);
 
     auto* actions = new QHBoxLayout;
-    openMail_ = new QPushButton(t.pick("Hap në aplikacionin e emailit", "Open in mail app", "Otvori u aplikaciji za poštu"), this);
+    openMail_ = new QPushButton(t.translate("SendInvoiceDialog", "Open in mail app"), this);
     openMail_->setObjectName(QStringLiteral("openMailApp"));
     openMail_->setProperty("variant", QStringLiteral("text"));
     connect(openMail_, &QPushButton::clicked, this, [this] { openMailApp(); });
-    auto* cancel = new QPushButton(t.pick("Anulo", "Cancel", "Otkaži"), this);
+    auto* cancel = new QPushButton(t.translate("SendInvoiceDialog", "Cancel"), this);
     cancel->setObjectName(QStringLiteral("cancel"));
     cancel->setProperty("variant", QStringLiteral("text"));
     connect(cancel, &QPushButton::clicked, this, [onCancel = std::move(onCancel)] {
         if (onCancel)
             onCancel();
     });
-    send_ = new QPushButton(iconOf(sendIcon, QColor(0x24, 0x27, 0x2B), 18), t.pick("Dërgo", "Send", "Pošalji"), this);
+    send_ = new QPushButton(iconOf(sendIcon, QColor(0x24, 0x27, 0x2B), 18), t.translate("SendInvoiceDialog", "Send"), this);
     send_->setObjectName(QStringLiteral("send"));
     send_->setProperty("variant", QStringLiteral("filled"));
     connect(send_, &QPushButton::clicked, this, [this] { send(); });
@@ -166,8 +166,7 @@ QCoro::Task<> showSendInvoiceDialog(QWidget* context, Company company, std::opti
                 return;
             sheet.close(true);
             if (caller)
-                showSnackBar(caller, l10n->pick("Emaili u dërgua me PDF-në bashkangjitur.", "Email sent with the PDF attached.",
-                                                "E-pošta poslata sa PDF-om u prilogu."));
+                showSnackBar(caller, l10n->translate("SendInvoiceDialog", "Email sent with the PDF attached."));
         }, [&sheet] { sheet.dismiss(); });
     };
     auto showing = showFormSheet<bool>(context, 520, std::move(builder));
