@@ -1,6 +1,7 @@
 #include "app/merivane_application.h"
 
 #include "core/async/errors.h"
+#include "core/widgets/plain_tooltips.h"
 
 #include <QLoggingCategory>
 
@@ -11,6 +12,7 @@ Q_LOGGING_CATEGORY(lcEventLoop, "merivane.eventloop")
 MerivaneApplication::MerivaneApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
+    showToolTipsAsWritten(this);
 }
 
 bool MerivaneApplication::notify(QObject* receiver, QEvent* event)

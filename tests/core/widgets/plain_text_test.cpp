@@ -10,14 +10,21 @@
 #include "core/widgets/figures.h"
 #include "core/widgets/form_save.h"
 #include "core/widgets/page_header.h"
+#include "core/widgets/plain_tooltips.h"
 #include "core/widgets/snack_bar.h"
 #include "core/widgets/text_form_field.h"
 #include "core/widgets/text_style.h"
 #include "support/test_support.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTextDocumentFragment>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -104,4 +111,48 @@ TEST(PlainText, OnlyAPageHeaderAskedForMarkupDrawsIt)
     EXPECT_EQ(title->textFormat(), Qt::PlainText);
     header.setRichTitle(QStringLiteral("<span style=\"color:#888\">Dokumentet / </span>") + outside.toHtmlEscaped());
     EXPECT_EQ(title->textFormat(), Qt::RichText);
+}
+
+// A tooltip's text from outside (a name on a button, a cell's note from the model) shows as written
+// wherever it is set; a tooltip without markup is shown by Qt itself, as before.
+TEST(PlainText, EveryTooltipShowsATagAsCharacters)
+{
+    showToolTipsAsWritten(qApp);
+    QWidget window;
+    auto* label = new QLabel(QStringLiteral("Partner"), &window);
+    label->setToolTip(outside);
+    auto* plain = new QLabel(QStringLiteral("Save"), &window);
+    plain->move(0, 40);
+    plain->setToolTip(QStringLiteral("Save the invoice"));
+    QStandardItemModel model(1, 1);
+    auto* cell = new QStandardItem(QStringLiteral("Arta"));
+    cell->setData(outside, Qt::ToolTipRole);
+    model.setItem(0, 0, cell);
+    auto* table = new QTableView(&window);
+    table->setModel(&model);
+    table->setGeometry(0, 80, 300, 120);
+    window.resize(320, 220);
+    window.show();
+    drainEvents(3);
+
+    struct Case {
+        const char* name;
+        QWidget* target;
+        QPoint at;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"a widget's tooltip", label, label->rect().center(), outside},
+        {"a cell's tooltip", table->viewport(), table->visualRect(model.index(0, 0)).center(), outside},
+        {"a tooltip without markup", plain, plain->rect().center(), QStringLiteral("Save the invoice")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QToolTip::hideText();
+        QHelpEvent help(QEvent::ToolTip, c.at, c.target->mapToGlobal(c.at));
+        QApplication::sendEvent(c.target, &help);
+        ASSERT_TRUE(QToolTip::isVisible());
+        EXPECT_EQ(QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText(), c.shown);
+    }
+    QToolTip::hideText();
 }
