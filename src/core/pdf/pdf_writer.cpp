@@ -1890,26 +1890,36 @@ int PdfWriter::metric(PaintDeviceMetric metric) const
 
 bool isPdfWriter(const QPaintDevice* device) { return dynamic_cast<const PdfWriter*>(device) != nullptr; }
 
-bool drawPdfPng(QPainter& painter, const QRectF& rect, const QImage& image, const QByteArray& png)
+namespace {
+
+// The PDF writer's engine, its state brought up to the painter's, when `painter` paints on a
+// PdfWriter; null on any other device.
+PdfPaintEngine* pdfEngineOf(QPainter& painter)
 {
     auto* writer = dynamic_cast<PdfWriter*>(painter.device());
     if (!writer || painter.paintEngine() != writer->paintEngine())
-        return false;
+        return nullptr;
     auto* engine = static_cast<PdfPaintEngine*>(writer->paintEngine());
     engine->syncState();
-    engine->drawPng(rect, image, png);
-    return true;
+    return engine;
+}
+
+} // namespace
+
+bool drawPdfPng(QPainter& painter, const QRectF& rect, const QImage& image, const QByteArray& png)
+{
+    PdfPaintEngine* engine = pdfEngineOf(painter);
+    if (engine)
+        engine->drawPng(rect, image, png);
+    return engine != nullptr;
 }
 
 bool drawPdfGlyphRun(QPainter& painter, const QPointF& position, const QGlyphRun& run, const QString& text)
 {
-    auto* writer = dynamic_cast<PdfWriter*>(painter.device());
-    if (!writer || painter.paintEngine() != writer->paintEngine())
-        return false;
-    auto* engine = static_cast<PdfPaintEngine*>(writer->paintEngine());
-    engine->syncState();
-    engine->drawGlyphRun(position, run, text);
-    return true;
+    PdfPaintEngine* engine = pdfEngineOf(painter);
+    if (engine)
+        engine->drawGlyphRun(position, run, text);
+    return engine != nullptr;
 }
 
 } // namespace merivane
