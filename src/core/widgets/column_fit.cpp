@@ -70,6 +70,7 @@ public:
     CutCellTips(QAbstractItemView* view, std::function<QFont(const QModelIndex&)> fontOf, std::function<int()> padding)
         : QObject(view)
         , view_(view)
+        , viewport_(view->viewport())
         , fontOf_(std::move(fontOf))
         , padding_(std::move(padding))
     {
@@ -79,7 +80,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != view_->viewport() || event->type() != QEvent::ToolTip)
+        // The viewport is known by its address: its events go on while the view is being destroyed.
+        if (watched != viewport_ || event->type() != QEvent::ToolTip)
             return false;
         const auto* help = static_cast<QHelpEvent*>(event);
         const QModelIndex index = view_->indexAt(help->pos());
@@ -98,6 +100,7 @@ protected:
 
 private:
     QAbstractItemView* view_;
+    const QObject* viewport_;
     std::function<QFont(const QModelIndex&)> fontOf_;
     std::function<int()> padding_;
 };
@@ -110,6 +113,7 @@ public:
     ColumnFitter(QTableView* view, QList<ColumnRule> rules)
         : QObject(view)
         , view_(view)
+        , viewport_(view->viewport())
         , rules_(std::move(rules))
     {
         view->viewport()->installEventFilter(this);
@@ -137,9 +141,12 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == view_->viewport() && event->type() == QEvent::Resize)
+        // The viewport is known by its address: its events go on while the view is being destroyed.
+        if (watched != viewport_)
+            return false;
+        if (event->type() == QEvent::Resize)
             fit();
-        if (watched == view_->viewport() && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange))
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
             measureLater();
         return false;
     }
@@ -189,6 +196,7 @@ private:
     }
 
     QTableView* view_;
+    const QObject* viewport_;
     QList<ColumnRule> rules_;
     QList<ColumnNeed> needs_;
     bool pending_ = false;

@@ -50,6 +50,7 @@ public:
     Scrim(QWidget* window, QDialog* dialog)
         : QWidget(window)
         , dialog_(dialog)
+        , dialogObject_(dialog)
     {
         setObjectName(QStringLiteral("dialogScrim"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -66,7 +67,9 @@ protected:
     {
         if (watched == parentWidget() && event->type() == QEvent::Resize)
             setGeometry(parentWidget()->rect());
-        if (watched == dialog_) {
+        // The dialog is known by its address: its events go on while it is being destroyed, when it
+        // is no longer a QDialog.
+        if (watched == dialogObject_) {
             if (event->type() == QEvent::Show) {
                 show();
                 raise();
@@ -84,6 +87,7 @@ protected:
 
 private:
     QPointer<QDialog> dialog_;
+    const QObject* dialogObject_;
 };
 
 } // namespace
