@@ -1,21 +1,10 @@
 #include "core/l10n/app_l10n.h"
 
 #include "core/async/errors.h"
+#include "core/l10n/qt_translations.h"
 
 #include <QHash>
 #include <QTranslator>
-
-// The compiled catalogues' resources, registered before their first read: a set of texts may be
-// asked for while the program's static objects are still being made, before the resources' own
-// registration has run. Outside the namespace, as Qt's macro asks.
-static void registerCatalogues()
-{
-    static const bool registered = [] {
-        Q_INIT_RESOURCE(catalogues);
-        return true;
-    }();
-    Q_UNUSED(registered);
-}
 
 namespace merivane {
 
@@ -40,9 +29,8 @@ QString currentLanguageCode(const QString& code)
 // A catalogue made by the build from l10n/merivane_<language>.ts, in the program's resources.
 std::shared_ptr<const QTranslator> catalogueOf(const QString& language)
 {
-    registerCatalogues();
     auto catalogue = std::make_shared<QTranslator>();
-    const QString file = QStringLiteral(":/i18n/merivane_") + language + QStringLiteral(".qm");
+    const QString file = catalogueFile(language);
     if (!catalogue->load(file))
         fail(QStringLiteral("The catalogue %1 is missing from the program's resources.").arg(file));
     return catalogue;

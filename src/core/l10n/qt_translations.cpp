@@ -9,7 +9,25 @@
 
 #include <memory>
 
+// The compiled catalogues' resources, registered before their first read: a set of texts may be
+// asked for while the program's static objects are still being made, before the resources' own
+// registration has run. Outside the namespace, as Qt's macro asks.
+static void registerCatalogues()
+{
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(catalogues);
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
 namespace merivane {
+
+QString catalogueFile(const QString& language)
+{
+    registerCatalogues();
+    return QStringLiteral(":/i18n/merivane_") + language + QStringLiteral(".qm");
+}
 
 QString qtTranslationFile(const QLocale& locale, const QString& folder)
 {
@@ -44,7 +62,7 @@ bool useQtTranslations(const QLocale& locale)
     const QString language = QLocale::languageToCode(locale.language());
     auto translator = std::make_unique<QTranslator>();
     if (language == QLatin1String("sq") || language == QLatin1String("sr")) {
-        if (!translator->load(QStringLiteral(":/i18n/merivane_") + language + QStringLiteral(".qm")))
+        if (!translator->load(catalogueFile(language)))
             return false;
     } else {
         const QString file = qtTranslationFile(locale, QLibraryInfo::path(QLibraryInfo::TranslationsPath));

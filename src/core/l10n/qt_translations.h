@@ -7,6 +7,10 @@
 
 namespace merivane {
 
+// The resource path of the program's compiled catalogue for a language code ("sq", "en", "sr"),
+// the resource registered before it is named.
+QString catalogueFile(const QString& language);
+
 // The first of Qt's translation files in `folder` that fits `locale`, its most precise name first
 // ("qtbase_sr_Latn.qm" before "qtbase_sr.qm"); empty when Qt has none for the language.
 QString qtTranslationFile(const QLocale& locale, const QString& folder);
