@@ -7,6 +7,7 @@
 #include <QCalendarWidget>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -99,8 +100,14 @@ TEST(DateOnlyField, AnEmptyFieldShowsItsStandInAndOpensTheCalendarWithinItsSpan)
             return {};
         QWidget* dialog = QApplication::activeModalWidget();
         const QDate day = dialog->findChild<QCalendarWidget*>("pickDate")->selectedDate();
+        // Wait until the calendar is gone: its ending resumes the waiting code from the event loop,
+        // which then frees the dialog. A wait left pending at the test's end would never finish.
+        QPointer<QWidget> gone(dialog);
         static_cast<QDialog*>(dialog)->reject();
-        runEventsUntil([] { return !QApplication::activeModalWidget(); });
+        runEventsUntil([&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return gone.isNull();
+        });
         return day;
     };
     EXPECT_EQ(openedOn(), QDate(2020, 1, 1)) << "a start before the span opens on its first day";
