@@ -40,6 +40,25 @@ protected:
     }
 };
 
+// A scroll area whose bars are settled when it is drawn. QAbstractScrollArea places its viewport with
+// the bars that the ranges it last knew ask for, learns the new ranges afterwards (for a window being
+// shown, only as it shows) and shows or hides a bar on a later turn of the event loop: the first frame
+// showed both bars beside a body that needs neither, then the page was laid out and painted again
+// without them. Placing the viewport again once the ranges are known settles it at once.
+class SettledScrollArea : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+protected:
+    bool event(QEvent* event) override
+    {
+        const bool handled = QScrollArea::event(event);
+        if (event->type() == QEvent::Show || event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest)
+            setViewportMargins(viewportMargins()); // lays the viewport and the bars out anew
+        return handled;
+    }
+};
+
 // A scrolled body that is at least as tall as the visible area, so a short body sits in the middle.
 class CentredScrollContent : public QWidget {
 public:
@@ -133,7 +152,7 @@ OnboardingFrame::OnboardingFrame(QWidget* body, Options options, QWidget* parent
     column->addLayout(topRow_);
 
     if (options_.scrolls) {
-        auto* scroll = new QScrollArea(this);
+        auto* scroll = new SettledScrollArea(this);
         scroll->setObjectName(QStringLiteral("onboardingScroll"));
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setWidgetResizable(true);
@@ -142,6 +161,9 @@ OnboardingFrame::OnboardingFrame(QWidget* body, Options options, QWidget* parent
         auto* content = new CentredScrollContent(scroll, options_.centred, [this] { applyBodyMargins(); });
         scrollContent_ = content;
         bodyColumn_ = new QVBoxLayout(content);
+        // Given to the scroll area while empty: the scroll area measures what it is given, which
+        // styles all of it, and the body would be styled anew once the frame has its place.
+        scroll->setWidget(content);
         if (options_.centred)
             bodyColumn_->addStretch(1);
         body_->setMaximumWidth(options_.maxWidth);
@@ -153,7 +175,6 @@ OnboardingFrame::OnboardingFrame(QWidget* body, Options options, QWidget* parent
             bodyColumn_->addStretch(1);
         else
             bodyColumn_->addStretch(1);
-        scroll->setWidget(content);
         scroll->viewport()->setAutoFillBackground(false);
         content->setAutoFillBackground(false);
         column->addWidget(scroll, 1);
@@ -311,3 +332,4 @@ void OnboardingChip::paintEvent(QPaintEvent*)
 }
 
 } // namespace merivane
+

@@ -9,9 +9,12 @@ void setTextStyle(QWidget* widget, const char* style, const char* colour)
 {
     widget->setProperty("textStyle", QString::fromLatin1(style));
     widget->setProperty("textColor", colour ? QVariant(QString::fromLatin1(colour)) : QVariant());
-    // Properties are matched when the widget is polished; polish again after a change.
-    widget->style()->unpolish(widget);
-    widget->style()->polish(widget);
+    // Properties are matched when the widget is polished: a widget not polished yet takes them then,
+    // once it has its place; one already polished is polished again.
+    if (widget->testAttribute(Qt::WA_WState_Polished)) {
+        widget->style()->unpolish(widget);
+        widget->style()->polish(widget);
+    }
 }
 
 QLabel* styledLabel(const QString& text, const char* style, const char* colour, QWidget* parent)
