@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSaveFile>
 #include <QSet>
 #include <QTimer>
@@ -113,6 +114,21 @@ void raise(QWidget* window)
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+// Builds the consumer widgets inside `window` (the pages the router put there), parents first, as
+// they would build on being shown. Built before the window shows, they are laid out once with their
+// texts, while hidden; built as they are shown, each label that appears lays out every shown
+// ancestor at once, and the window is laid out again after. A build may delete a later one.
+void buildPagesIn(QWidget* window)
+{
+    QList<QPointer<ConsumerWidget>> consumers;
+    for (ConsumerWidget* consumer : window->findChildren<ConsumerWidget*>())
+        consumers.append(consumer);
+    for (const QPointer<ConsumerWidget>& consumer : consumers) {
+        if (consumer)
+            consumer->buildNow();
+    }
 }
 
 // The libraries this program has mapped, one path a line.
@@ -219,7 +235,12 @@ int runMerivane(int argc, char** argv)
     const auto present = [presented, window = session->window.get(), notice = session->startNotice, startLink, links] {
         if (std::exchange(*presented, true))
             return;
+        // The first page fills in its texts before the window lays itself out to show, and what
+        // that leaves to lay out settles before the window is first drawn: the first frame is
+        // drawn once, already in its final layout.
+        buildPagesIn(window);
         window->show();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         if (!notice.isEmpty())
             plainMessageBox(QMessageBox::Information, QStringLiteral("Merivane"), notice, window)->open();
         if (!startLink.isEmpty())
