@@ -9,6 +9,7 @@
 #include "core/widgets/onboarding.h"
 #include "core/widgets/text_form_field.h"
 #include "core/widgets/text_style.h"
+#include "core/widgets/wrapped_label.h"
 
 #include <QLineEdit>
 
@@ -89,12 +90,14 @@ AuthScaffold::AuthScaffold(QWidget* formBody, QWidget* parent)
     formColumn_ = new QVBoxLayout(form);
     formColumn_->setContentsMargins(0, 0, 0, 0);
     formColumn_->setSpacing(6);
-    title_ = styledLabel(QString(), "headlineSmall", nullptr, form);
+    // The wrapped texts of the page measure themselves once per width: the page is measured many
+    // times over while it is built, styled and shown.
+    title_ = new WrappedLabel(QString(), form);
+    setTextStyle(title_, "headlineSmall");
     title_->setObjectName(QStringLiteral("authTitle"));
-    title_->setWordWrap(true);
-    subtitle_ = styledLabel(QString(), "bodyMedium", "muted", form);
+    subtitle_ = new WrappedLabel(QString(), form);
+    setTextStyle(subtitle_, "bodyMedium", "muted");
     subtitle_->setObjectName(QStringLiteral("authSubtitle"));
-    subtitle_->setWordWrap(true);
     formColumn_->addWidget(title_);
     formColumn_->addWidget(subtitle_);
     formColumn_->addSpacing(22);
@@ -141,10 +144,9 @@ AuthScaffold::AuthScaffold(QWidget* formBody, QWidget* parent)
     trust_ = trust;
     column->addWidget(trustBox);
 
-    footer_ = new QLabel;
+    footer_ = new WrappedLabel;
     footer_->setObjectName(QStringLiteral("authFooter"));
     footer_->setAlignment(Qt::AlignCenter);
-    footer_->setWordWrap(true);
 
     OnboardingFrame::Options options;
     options.actions = {new LanguageMenu};
