@@ -99,8 +99,8 @@ QImage onboardingBackground(QSize frame)
 {
     const QSize grid((frame.width() + backgroundScale - 1) / backgroundScale, (frame.height() + backgroundScale - 1) / backgroundScale);
     QImage image(grid.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    const QColor dark = QColor::fromRgba(BrandColors::dark);
-    const QColor gold = QColor::fromRgba(BrandColors::gold);
+    const int darkRed = qRed(BrandColors::dark), darkGreen = qGreen(BrandColors::dark), darkBlue = qBlue(BrandColors::dark);
+    const int goldRed = qRed(BrandColors::gold), goldGreen = qGreen(BrandColors::gold), goldBlue = qBlue(BrandColors::gold);
     const double halfHeight = frame.height() / 2.0;
     const double centreX = frame.width() / 2.0, centreY = halfHeight - 1.35 * halfHeight;
     const double radius = std::max(1.0, 1.25 * std::min(frame.width(), frame.height()));
@@ -116,7 +116,7 @@ QImage onboardingBackground(QSize frame)
         for (int x = 0; x < image.width(); ++x) {
             const double dx = x * backgroundScale + backgroundScale / 2.0 - centreX;
             const double alpha = alphaAt(std::sqrt(dx * dx + dy * dy) / radius);
-            line[x] = qRgb(mix(dark.red(), gold.red(), alpha), mix(dark.green(), gold.green(), alpha), mix(dark.blue(), gold.blue(), alpha));
+            line[x] = qRgb(mix(darkRed, goldRed, alpha), mix(darkGreen, goldGreen, alpha), mix(darkBlue, goldBlue, alpha));
         }
     }
     return image;
@@ -248,16 +248,30 @@ void OnboardingFrame::applyBodyMargins()
         bodyColumn_->setContentsMargins(margins);
 }
 
-void OnboardingFrame::paintEvent(QPaintEvent*)
+void OnboardingFrame::paintEvent(QPaintEvent* event)
 {
     if (backgroundFor_ != size()) {
         background_ = onboardingBackground(size());
         backgroundFor_ = size();
     }
+    // Drawn a band of backgroundScale rows at a time, each band made by repeating the grid's pixels:
+    // a band is copied to the window as it is, while a picture scaled up to the window is worked out
+    // pixel by pixel at every paint, several times the work for a full window.
     QPainter painter(this);
-    // Without smoothing the picture is scaled by copying its pixels, with no gradient or filter
-    // worked out across the whole window; a step of the glow spans less than one level of colour.
-    painter.drawImage(QRect(QPoint(0, 0), background_.size() * backgroundScale), background_);
+    const QRect exposed = event->rect();
+    QImage band(background_.width() * backgroundScale, backgroundScale, QImage::Format_RGB32);
+    for (int row = 0; row < background_.height(); ++row) {
+        const int top = row * backgroundScale;
+        if (top + backgroundScale <= exposed.top() || top > exposed.bottom())
+            continue;
+        const auto* grid = reinterpret_cast<const QRgb*>(background_.constScanLine(row));
+        auto* first = reinterpret_cast<QRgb*>(band.scanLine(0));
+        for (int x = 0; x < background_.width(); ++x)
+            std::fill_n(first + x * backgroundScale, backgroundScale, grid[x]);
+        for (int y = 1; y < backgroundScale; ++y)
+            std::copy_n(band.constScanLine(0), band.bytesPerLine(), band.scanLine(y));
+        painter.drawImage(QPoint(0, top), band);
+    }
 }
 
 OnboardingCard::OnboardingCard(QWidget* child, std::optional<int> innerSpacing, QWidget* parent)

@@ -49,7 +49,7 @@ private:
     bool narrow_ = false;
     int lockupSize_ = 38;
     // The background (dark with the glow) at a fraction of the frame's size, drawn anew only when the
-    // size changes; painted scaled up.
+    // size changes; painted scaled up, a band of rows at a time.
     QImage background_;
     QSize backgroundFor_;
 };
