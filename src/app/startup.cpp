@@ -116,17 +116,19 @@ void raise(QWidget* window)
     window->activateWindow();
 }
 
-// Builds the consumer widgets inside `window` (the pages the router put there), parents first, as
-// they would build on being shown. Built before the window shows, they are laid out once with their
-// texts, while hidden; built as they are shown, each label that appears lays out every shown
-// ancestor at once, and the window is laid out again after. A build may delete a later one.
+// Builds the consumer widgets inside `window` that will show with it (the pages the router put
+// there), parents first, as they would build on being shown. Built before the window shows, they are
+// laid out once with their texts, while hidden; built as they are shown, each label that appears lays
+// out every shown ancestor at once, and the window is laid out again after. Widgets hidden inside
+// the window (a stack's other pages) still build when they are first shown. A build may delete a
+// later one.
 void buildPagesIn(QWidget* window)
 {
     QList<QPointer<ConsumerWidget>> consumers;
     for (ConsumerWidget* consumer : window->findChildren<ConsumerWidget*>())
         consumers.append(consumer);
     for (const QPointer<ConsumerWidget>& consumer : consumers) {
-        if (consumer)
+        if (consumer && consumer->isVisibleTo(window))
             consumer->buildNow();
     }
 }
