@@ -379,7 +379,11 @@ private:
 
 } // namespace
 
-TEST(LayoutCheck, EveryPageIsWholeAtEverySizeInEveryLanguage)
+// One test per language: each looks at every page at every size, minutes of work, so the three run
+// side by side and none comes near a test's time limit on a busy machine.
+class LayoutCheckIn : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(LayoutCheckIn, EveryPageIsWholeAtEverySize)
 {
     const QDateTime now(QDate(2026, 3, 17), QTime(9, 0));
     const Demo demo {
@@ -418,43 +422,42 @@ TEST(LayoutCheck, EveryPageIsWholeAtEverySizeInEveryLanguage)
     ASSERT_FALSE(demo.partner.isEmpty()) << "the demo has partners with documents";
     QStringList faults;
     QSet<QString> seenOpen;
-    for (const char* language : {"sq", "en", "sr"}) {
-        merivane::testing::TemporaryPreferences prefs;
-        prefs.store()->setText(PreferenceKeys::locale, QString::fromLatin1(language));
-        prefs.store()->setText(PreferenceKeys::themeMode, QString::fromLatin1(qstrcmp(language, "en") == 0 ? "light" : "dark"));
-        prefs.store()->flush();
-        auto auth = std::make_shared<LocalAuthRepository>();
-        auto session = startMerivane({prefs.path(), QStringLiteral("/sign-in"),
-                                      {authRepositoryProvider.overrideWithValue(auth), merivane::testing::fixedClockAt(now)}});
-        if (session->container->read(backendProvider) != Backend::local)
-            GTEST_SKIP() << "the demo data exists on the demo backend only";
-        session->window->resize(windowSizes.first());
-        session->window->show();
-        auto router = session->container->read(goRouterProvider);
-        LayoutCheck check {QString::fromLatin1(language)};
-        for (AppRoute route : signedOut)
-            check.look(session->window.get(), *router, locationOf(route, demo));
+    const char* language = GetParam();
+    merivane::testing::TemporaryPreferences prefs;
+    prefs.store()->setText(PreferenceKeys::locale, QString::fromLatin1(language));
+    prefs.store()->setText(PreferenceKeys::themeMode, QString::fromLatin1(qstrcmp(language, "en") == 0 ? "light" : "dark"));
+    prefs.store()->flush();
+    auto auth = std::make_shared<LocalAuthRepository>();
+    auto session = startMerivane({prefs.path(), QStringLiteral("/sign-in"),
+                                  {authRepositoryProvider.overrideWithValue(auth), merivane::testing::fixedClockAt(now)}});
+    if (session->container->read(backendProvider) != Backend::local)
+        GTEST_SKIP() << "the demo data exists on the demo backend only";
+    session->window->resize(windowSizes.first());
+    session->window->show();
+    auto router = session->container->read(goRouterProvider);
+    LayoutCheck check {QString::fromLatin1(language)};
+    for (AppRoute route : signedOut)
+        check.look(session->window.get(), *router, locationOf(route, demo));
 
-        const DemoAuthSettings account = demoAuthSettings();
-        merivane::testing::await(auth->signIn(account.email, account.password));
-        // Staff land on the console once; the pages follow from there.
-        ASSERT_TRUE(merivane::testing::runEventsUntil([&] { return router->location() == pathOf(AppRoute::staffConsole); }));
-        // The pages show the company with the most documents, partners and employees: a page looked
-        // at over a nearly empty company hides the faults of full tables.
-        merivane::testing::await(session->container->notifier(selectedCompanyIdProvider).select(DemoSeed::tradingCompanyId()));
-        for (AppRoute route : allAppRoutes()) {
-            if (!unreachable.contains(route) && !signedOut.contains(route))
-                check.look(session->window.get(), *router, locationOf(route, demo));
-        }
-        check.look(session->window.get(), *router, QStringLiteral("/sales/%1/edit").arg(demo.sale));
-        for (const Visit& visit : visitsOf(demo))
-            check.visit(session->window.get(), *router, visit);
-        session->window->resize(windowSizes.first());
-        faults << check.faults;
-        seenOpen.unite(check.seenOpen);
+    const DemoAuthSettings account = demoAuthSettings();
+    merivane::testing::await(auth->signIn(account.email, account.password));
+    // Staff land on the console once; the pages follow from there.
+    ASSERT_TRUE(merivane::testing::runEventsUntil([&] { return router->location() == pathOf(AppRoute::staffConsole); }));
+    // The pages show the company with the most documents, partners and employees: a page looked
+    // at over a nearly empty company hides the faults of full tables.
+    merivane::testing::await(session->container->notifier(selectedCompanyIdProvider).select(DemoSeed::tradingCompanyId()));
+    for (AppRoute route : allAppRoutes()) {
+        if (!unreachable.contains(route) && !signedOut.contains(route))
+            check.look(session->window.get(), *router, locationOf(route, demo));
     }
-    // An open fault that no page shows any more has been mended: it leaves the list. (Only a run
-    // over every page can tell.)
+    check.look(session->window.get(), *router, QStringLiteral("/sales/%1/edit").arg(demo.sale));
+    for (const Visit& visit : visitsOf(demo))
+        check.visit(session->window.get(), *router, visit);
+    session->window->resize(windowSizes.first());
+    faults << check.faults;
+    seenOpen.unite(check.seenOpen);
+    // An open fault that no page shows any more in this language has been mended: it leaves the
+    // list. (Only a run over every page can tell.)
     if (qEnvironmentVariable("MERIVANE_LAYOUT_ONLY").isEmpty() && qEnvironmentVariable("MERIVANE_LAYOUT_SKIP").isEmpty()) {
         for (const LayoutAllowance& entry : stillOpen) {
             EXPECT_TRUE(seenOpen.contains(keyOf(entry)))
@@ -464,3 +467,6 @@ TEST(LayoutCheck, EveryPageIsWholeAtEverySizeInEveryLanguage)
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " layout faults (pictures in " << shotsFolder().toStdString()
                                   << "):\n" << faults.join(u'\n').toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, LayoutCheckIn, ::testing::Values("sq", "en", "sr"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
