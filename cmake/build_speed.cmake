@@ -32,6 +32,7 @@ set(merivane_pch_widgets
   <QBoxLayout> <QComboBox> <QDialog> <QEvent> <QHBoxLayout> <QLabel> <QLineEdit> <QMouseEvent>
   <QPushButton> <QScrollArea> <QStackedWidget> <QToolButton> <QVBoxLayout> <QWidget>)
 set(merivane_pch_tests <gtest/gtest.h> <gmock/gmock.h>)
+set(merivane_pch_bench <benchmark/benchmark.h>)
 
 #   merivane_precompile(<target> <header list names...>)
 # Precompiles the headers of the named lists above for <target>.
@@ -142,7 +143,8 @@ function(merivane_unity_build target)
   # file is included, so each class of a .cpp file that keeps a helper type of its own, and each
   # coroutine's frame, would be reported. Headers are still checked by the files compiled alone
   # and by the tests.
-  set_source_files_properties(${batches} TARGET_DIRECTORY ${target} PROPERTIES COMPILE_OPTIONS -Wno-subobject-linkage)
+  set_source_files_properties(${batches} TARGET_DIRECTORY ${target} PROPERTIES
+    COMPILE_OPTIONS $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
 endfunction()
 
 #   merivane_compile_alone(<target> <files...>)
