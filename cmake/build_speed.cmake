@@ -10,15 +10,17 @@
 # own, or leave its file out of the batches with merivane_compile_alone (src/CMakeLists.txt). The
 # test programs are not compiled in batches: in nearly every test folder several files define
 # helpers of the same names (companyOf, lineOf, invoiceOf, ...); their headers are precompiled.
-# Both are off until every configuration (demo, release, asan, bench) has been built whole with
-# them, warning-free, and its tests run: a clash shows only in a build that has them on. Measured
-# cold with GCC 12 on samples, processor time: eight ledger files of the optimised build take 69 s
-# one by one and 19 s as one batch with the precompiled headers; at -O0 the precompiled headers
-# alone take a domain file from 5-6 s to 2.5-3 s, but a widget file only from 55 s to 49 s for
-# five (loading the large widgets header costs seconds of system time per file), so there the
-# batches are what pays.
-option(MERIVANE_PRECOMPILED_HEADERS "Precompile the common headers of each large target" OFF)
-option(MERIVANE_UNITY_BUILD "Compile the libraries in batches of files" OFF)
+# Both are on in every configuration; a clash shows only in a build that has them on, so a file
+# added to a library is checked by the first build of it. Measured cold with GCC 12 on samples,
+# processor time (user + system, no compiler cache, a machine of 8 cores loaded to 11-14):
+#                             one by one   headers precompiled   one batch   batch + headers
+#   8 ledger files, -O0 -g1      55-59 s          27 s              14 s          11 s
+#   8 widget files, -O0 -g1      39-56 s          12 s              11 s         7.6 s
+#   8 ledger files, -O2          59 s             32 s              19 s          16 s
+# and precompiling a target's headers costs 9-11 s once. The test programs (precompiled headers
+# alone) are most of what a whole build compiles.
+option(MERIVANE_PRECOMPILED_HEADERS "Precompile the common headers of each large target" ON)
+option(MERIVANE_UNITY_BUILD "Compile the libraries in batches of files" ON)
 set(MERIVANE_UNITY_BATCH_SIZE 8 CACHE STRING "Most files compiled together in one batch")
 
 # The headers nearly every file of a layer includes. Only headers that rarely change: a change to
