@@ -17,6 +17,7 @@
 #include "features/demo/domain/demo_seed.h"
 #include "routing/app_route.h"
 #include "routing/app_router.h"
+#include "support/closing_dialogs.h"
 #include "support/test_support.h"
 
 #include <QAbstractButton>
@@ -37,6 +38,8 @@
 using namespace merivane;
 using merivane::testing::LayoutAllowance;
 using merivane::testing::LayoutFault;
+using merivane::testing::closeDialogs;
+using merivane::testing::topDialog;
 
 namespace {
 
@@ -96,24 +99,6 @@ QList<Visit> visitsOf(const Demo& demo)
     };
 }
 
-// The dialog open over the application's window; of several, the one no other is opened over.
-QDialog* topDialog()
-{
-    QList<QDialog*> open;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* dialog = qobject_cast<QDialog*>(w); dialog && dialog->isVisible())
-            open << dialog;
-    for (QDialog* dialog : open) {
-        bool below = false;
-        for (QDialog* other : open)
-            for (QWidget* up = other->parentWidget(); up && !below; up = up->parentWidget())
-                below = up == dialog;
-        if (!below)
-            return dialog;
-    }
-    return nullptr;
-}
-
 // The named widget shown in the dialog on top, else in `window`.
 QWidget* shownNamed(QWidget* window, const QString& name)
 {
@@ -135,22 +120,6 @@ void press(QWidget* widget)
     if (auto* field = target->findChild<QLineEdit*>())
         target = field;
     QTest::mouseClick(target, Qt::LeftButton);
-}
-
-// Closes every dialog without keeping anything: "Discard" where a question asks.
-void closeDialogs()
-{
-    for (int round = 0; round < 6 && topDialog(); ++round) {
-        QDialog* dialog = topDialog();
-        if (auto* discard = dialog->findChild<QPushButton*>(QStringLiteral("discard")); discard && dialog->objectName() == QLatin1String("unsavedChanges"))
-            discard->click();
-        else
-            dialog->reject();
-        for (int i = 0; i < 5; ++i) {
-            QApplication::processEvents();
-            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-    }
 }
 
 QString locationOf(AppRoute route, const Demo& demo)

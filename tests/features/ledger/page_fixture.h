@@ -5,6 +5,7 @@
 #include "core/l10n/app_l10n_provider.h"
 #include "core/state/consumer_widget.h"
 #include "features/companies/data/companies_repository.h"
+#include "support/closing_dialogs.h"
 #include "support/selected_company.h"
 #include "support/test_support.h"
 
@@ -39,6 +40,9 @@ struct PageWindow {
         window.layout()->setContentsMargins(0, 0, 0, 0);
         window.resize(width, 900);
     }
+    ~PageWindow() { closeDialogs(); }
+    PageWindow(const PageWindow&) = delete;
+    PageWindow& operator=(const PageWindow&) = delete;
     template <class Page>
     Page* show(Page* page)
     {

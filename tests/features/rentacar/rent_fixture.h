@@ -18,6 +18,7 @@
 #include "features/partners/presentation/partner_picker.h"
 #include "features/rentacar/data/rental_repositories.h"
 #include "features/rentacar/presentation/rent_shared.h"
+#include "support/closing_dialogs.h"
 #include "support/fake_pdf_service.h"
 #include "support/partner_choice.h"
 #include "support/save_into_folder.h"
@@ -147,13 +148,7 @@ struct RentWindow {
                 && container->read(fiscalDevicesStreamProvider).hasValue() && (!liveCompany || container->read(selectedCompanyProvider));
         });
     }
-    ~RentWindow()
-    {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible())
-                dialog->reject();
-        merivane::testing::drainEvents();
-    }
+    ~RentWindow() { merivane::testing::closeDialogs(); }
 
     template <class T>
     void store(const Provider<std::shared_ptr<EntityRepository<T>>>& repository, T item)

@@ -18,6 +18,7 @@
 
 using namespace merivane;
 using namespace merivane::test;
+using merivane::testing::closeDialogs;
 using merivane::testing::drainEvents;
 using merivane::testing::runEventsUntil;
 
@@ -68,14 +69,6 @@ QStringList actionsOf(VehicleCard* card)
     for (QAbstractButton* b : card->findChildren<QAbstractButton*>())
         names << b->objectName();
     return names;
-}
-
-void closeDialogs()
-{
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* dialog = qobject_cast<QDialog*>(top); dialog && dialog->isVisible())
-            dialog->reject();
-    drainEvents();
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "features/ledger/data/ledger_repositories.h"
 #include "features/ledger/domain/financial_statements.h"
 #include "features/reports/presentation/statement_data_tab.h"
+#include "support/closing_dialogs.h"
 #include "support/deletion_question.h"
 #include "support/failing_repository.h"
 #include "support/fake_supabase.h"
@@ -64,12 +65,7 @@ struct Tab {
         window.show();
         settle();
     }
-    ~Tab()
-    {
-        for (QDialog* dialog : window.findChildren<QDialog*>())
-            dialog->reject();
-        drainEvents();
-    }
+    ~Tab() { closeDialogs(); }
     void settle()
     {
         runEventsUntil([&] { return container.read(journalStreamProvider).hasValue(); });

@@ -101,13 +101,6 @@ ItemEditor* openEditor(QWidget* page, std::optional<Item> item)
     return editor;
 }
 
-void closeDialogs()
-{
-    if (QDialog* dialog = openDialog())
-        dialog->reject();
-    drainEvents();
-}
-
 } // namespace
 
 TEST(ItemsScreen, ListsLiveItemsByNameInCodeUnitOrder)
