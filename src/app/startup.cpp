@@ -120,15 +120,15 @@ void raise(QWidget* window)
 // there), parents first, as they would build on being shown. Built before the window shows, they are
 // laid out once with their texts, while hidden; built as they are shown, each label that appears lays
 // out every shown ancestor at once, and the window is laid out again after. Widgets hidden inside
-// the window (a stack's other pages) still build when they are first shown. A build may delete a
-// later one.
+// the window (a stack's other pages) still build when they are first shown. A widget that already
+// built itself (in its constructor, say) is not built again. A build may delete a later one.
 void buildPagesIn(QWidget* window)
 {
     QList<QPointer<ConsumerWidget>> consumers;
     for (ConsumerWidget* consumer : window->findChildren<ConsumerWidget*>())
         consumers.append(consumer);
     for (const QPointer<ConsumerWidget>& consumer : consumers) {
-        if (consumer && consumer->isVisibleTo(window))
+        if (consumer && consumer->isVisibleTo(window) && consumer->needsBuild())
             consumer->buildNow();
     }
 }

@@ -68,8 +68,10 @@ public:
 
     // Asks for one build on the next turn of the event loop.
     void markNeedsBuild();
-    // Builds now if a build is pending or the widget was never built (tests call it after setup).
+    // Builds now; a build asked for and not yet run is then dropped (tests call it after setup).
     void buildNow();
+    // True until the first build, and while a build is asked for and not yet run.
+    bool needsBuild() const { return !built_ || buildScheduled_; }
     WidgetRef& ref() { return ref_; }
 
 protected:

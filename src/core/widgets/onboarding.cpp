@@ -346,4 +346,3 @@ void OnboardingChip::paintEvent(QPaintEvent*)
 }
 
 } // namespace merivane
-

@@ -64,3 +64,25 @@ TEST(ConsumerWidget, ChildFindsTheContainerOfItsWindow)
     EXPECT_EQ(providerContainerOf(child), &container);
     EXPECT_EQ(child->label->text(), "first");
 }
+
+TEST(ConsumerWidget, NeedsABuildUntilItsFirstAndWhileARebuildIsAskedFor)
+{
+    ProviderContainer container;
+    QWidget window;
+    setProviderContainer(&window, &container);
+    auto* child = new NameLabel();
+    child->setParent(&window);
+    EXPECT_TRUE(child->needsBuild()) << "never built";
+
+    child->buildNow();
+    EXPECT_FALSE(child->needsBuild());
+    EXPECT_EQ(child->builds, 1);
+
+    container.notifier(nameProvider).set("second");
+    EXPECT_TRUE(child->needsBuild()) << "a change it watches asks for a rebuild";
+    child->buildNow();
+    EXPECT_FALSE(child->needsBuild());
+    drainEvents();
+    EXPECT_EQ(child->builds, 2) << "the rebuild asked for was run once, early";
+    EXPECT_EQ(child->label->text(), "second");
+}

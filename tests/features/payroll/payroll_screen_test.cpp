@@ -99,8 +99,9 @@ struct PayrollPage {
     }
     void settle()
     {
+        // Settled: each list has arrived or failed (a test makes one fail).
         runEventsUntil([this] {
-            return window->container.read(employeesStreamProvider).hasValue() && window->container.read(payslipsStreamProvider).hasValue();
+            return !window->container.read(employeesStreamProvider).isLoading() && !window->container.read(payslipsStreamProvider).isLoading();
         });
         drainEvents(10);
         page->buildNow();
