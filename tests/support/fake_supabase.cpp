@@ -277,6 +277,13 @@ QStringList FakeSupabase::joinedTopics() const
     return topics;
 }
 
+bool FakeSupabase::listensTo(const QString& table) const
+{
+    return std::any_of(subscriptions_.begin(), subscriptions_.end(), [&table](const Subscription& s) {
+        return std::any_of(s.bindings.begin(), s.bindings.end(), [&table](const Binding& b) { return b.table == table; });
+    });
+}
+
 int FakeSupabase::realtimeConnectionCount() const
 {
     return int(webSockets_.size());

@@ -112,6 +112,9 @@ public:
     // now, and the open sockets.
     QList<Row> realtimeMessages() const { return realtimeMessages_; }
     QStringList joinedTopics() const;
+    // Whether a joined channel listens to row changes of the table. Changes made before a channel's
+    // join reach no one, so a test that changes rows for an open watch to hear waits for this first.
+    bool listensTo(const QString& table) const;
     int realtimeConnectionCount() const;
     int realtimeConnectionsOpened() const { return realtimeConnectionsOpened_; }
     QUrl realtimeUrlOfLastConnection() const { return lastRealtimeUrl_; }

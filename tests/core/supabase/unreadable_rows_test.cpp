@@ -55,6 +55,8 @@ TEST(HostedRows, AnUnreadableRowIsAnErrorOfThatFetchAndTheWatchRecoversOnTheNext
     EXPECT_TRUE(lists.isEmpty());
     EXPECT_TRUE(errors.first().contains(QStringLiteral("notes.pages"))) << errors.first().toStdString();
 
+    // The mended row is announced only to a channel that has joined by then.
+    ASSERT_TRUE(runEventsUntil([&] { return service.listensTo(QStringLiteral("notes")); }));
     service.putRow(QStringLiteral("notes"), Row {{"id", "n-2"}, {"company_id", "c-1"}, {"pages", 2}});
     ASSERT_TRUE(runEventsUntil([&] { return !lists.isEmpty(); }));
     EXPECT_EQ(lists, QList<int> {2});

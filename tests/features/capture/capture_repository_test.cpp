@@ -125,7 +125,9 @@ TEST(CaptureRepository, WatchEmitsThePhotoOnceItIsThereAndOnEveryLook)
     service.putPhoto("tok", "");
     QList<QByteArray> photos;
     auto subscription = service.captures->watch(QStringLiteral("tok")).listen([&](const QByteArray& photo) { photos.append(photo); });
-    ASSERT_TRUE(runEventsUntil([&] { return service.fake.count("GET", "/rest/v1/captures") == 1; }));
+    ASSERT_TRUE(runEventsUntil([&] {
+        return service.fake.count("GET", "/rest/v1/captures") == 1 && service.fake.listensTo(QStringLiteral("captures"));
+    }));
     merivane::testing::drainEvents();
     EXPECT_TRUE(photos.isEmpty()) << "an empty row emits nothing";
 

@@ -120,13 +120,6 @@ struct HostedOffice {
     }
     void putInvoice(const Invoice& i) { fake.putRow(QStringLiteral("invoices"), InvoiceCodec().toRow(i)); }
     int invoiceSelects() const { return fake.count("GET", QStringLiteral("/rest/v1/invoices")); }
-    bool listensTo(const QString& table) const
-    {
-        for (const QString& topic : fake.joinedTopics())
-            if (topic.startsWith(QStringLiteral("realtime:watch:") + table + QLatin1Char(':')))
-                return true;
-        return false;
-    }
     QList<Invoice> invoices() const { return container->read(firmInvoicesProvider).valueOr({}); }
 };
 
@@ -231,7 +224,7 @@ TEST(FirmLists, AChangeOfAnyCompanysInvoiceFetchesAgainButKeepsOnlyTheListedComp
     hosted.putInvoice(invoice("i1", "c-1"));
     hosted.putInvoice(invoice("i2", "c-2"));
     hosted.putInvoice(invoice("i3", "c-3"));
-    ASSERT_TRUE(runEventsUntil([&] { return hosted.invoices().size() == 2 && hosted.listensTo("invoices"); }, 100000));
+    ASSERT_TRUE(runEventsUntil([&] { return hosted.invoices().size() == 2 && hosted.fake.listensTo(QStringLiteral("invoices")); }, 100000));
     EXPECT_EQ(idsOf(hosted.invoices()), (QStringList {"i1", "i2"}));
     const int before = hosted.invoiceSelects();
 
@@ -246,7 +239,7 @@ TEST(FirmLists, ANewDeliveryOfTheSameCompaniesRestartsNoList)
 {
     HostedOffice hosted(userWith(QStringLiteral("team")), {client("c-1", "Alfa"), client("c-2", "Beta")});
     hosted.putInvoice(invoice("i1", "c-1"));
-    ASSERT_TRUE(runEventsUntil([&] { return hosted.invoices().size() == 1 && hosted.listensTo("companies"); }, 100000));
+    ASSERT_TRUE(runEventsUntil([&] { return hosted.invoices().size() == 1 && hosted.fake.listensTo(QStringLiteral("companies")); }, 100000));
     const int selects = hosted.invoiceSelects();
 
     // Renaming a client delivers the companies again, with the same ids in the same order.
@@ -272,6 +265,7 @@ TEST(FirmLists, AnUnreadableClosingKeepsTheLastListAndIsLoggedUnderTheProvidersN
     await(closings.upsert(closing));
     ASSERT_TRUE(runEventsUntil([&] { return hosted.container->read(firmClosingsProvider).valueOr({}).size() == 1; }, 100000));
 
+    ASSERT_TRUE(runEventsUntil([&] { return hosted.fake.listensTo(QStringLiteral("period_closings")); }, 100000));
     Row broken = Row::parse(R"({"id":"k9:2025-07","company_id":"k9","period":"2025-07","stage":"archived"})");
     hosted.fake.putRow(QStringLiteral("period_closings"), broken);
     ASSERT_TRUE(runEventsUntil([&] { return hosted.container->read(firmClosingsProvider).hasError(); }, 100000));

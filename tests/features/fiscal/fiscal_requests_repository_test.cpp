@@ -76,7 +76,9 @@ TEST_F(HostedFiscalRequestsTest, TheCompanySeesItsRequestsNewestFirstAndItsWithd
     ASSERT_TRUE(runEventsUntil([&] { return seen.size() > before && seen.last().size() == 2; }));
     EXPECT_EQ(idsOf(seen.last()), (QStringList {"old", "undated"}));
 
-    // A change by someone else, of any company, makes the list read again.
+    // A change by someone else, of any company, makes the list read again (once the channel has
+    // joined: no one hears of a change made before).
+    ASSERT_TRUE(runEventsUntil([&] { return service.listensTo(QStringLiteral("fiscal_requests")); }));
     put("later", "c1", "pending", "2026-04-01T09:00:00Z");
     ASSERT_TRUE(runEventsUntil([&] { return seen.last().size() == 3; }));
     EXPECT_EQ(seen.last().first().id, "later");
