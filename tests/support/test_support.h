@@ -49,6 +49,9 @@ T await(QCoro::Task<T> task)
     }
 }
 
+// A text written in the source as UTF-8, as the tests' Albanian labels are.
+inline QString u(const char* text) { return QString::fromUtf8(text); }
+
 // An override of clockProvider with a fixed moment.
 Override fixedClockAt(const QDateTime& moment);
 

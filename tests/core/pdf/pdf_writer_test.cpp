@@ -19,7 +19,7 @@ using merivane::test::PdfProbe;
 
 namespace {
 
-const PdfTextStyle body{};
+const PdfTextStyle bodyStyle{};
 
 void expectClean(const PdfProbe& probe)
 {
@@ -137,8 +137,8 @@ TEST(PdfWriterTest, GlyphsLandWhereTheTextLayoutPutsThemInEveryFace)
         PdfTextStyle style;
         PdfAlign align;
     } cases[] = {
-        {"Inter", body.withSize(14), PdfAlign::left},
-        {"Inter bold, spaced", body.withSize(14).bold().withLetterSpacing(1.5), PdfAlign::right},
+        {"Inter", bodyStyle.withSize(14), PdfAlign::left},
+        {"Inter bold, spaced", bodyStyle.withSize(14).bold().withLetterSpacing(1.5), PdfAlign::right},
         {"mono", PdfTextStyle{PdfFamily::mono, 14}, PdfAlign::center},
         {"mono semibold", PdfTextStyle{PdfFamily::mono, 14, 600}, PdfAlign::left},
     };
@@ -153,7 +153,7 @@ TEST(PdfWriterTest, GlyphsLandWhereTheTextLayoutPutsThemInEveryFace)
         doc.addGap(20);
     }
     // A line turned upright: its glyphs follow the painter's matrix.
-    blocks.push_back(std::make_shared<Turned>(pdfText(QStringLiteral("Nga 1.234,56 € — Wqj"), body.withSize(14)), 260));
+    blocks.push_back(std::make_shared<Turned>(pdfText(QStringLiteral("Nga 1.234,56 € — Wqj"), bodyStyle.withSize(14)), 260));
     doc.add(blocks.back());
     const PdfProbe probe(doc.render());
     expectClean(probe);
@@ -208,8 +208,8 @@ TEST(PdfWriterTest, AlbanianAndSerbianTextComesBack)
     };
     PdfDocument doc;
     for (const QString& text : texts) {
-        doc.add(pdfText(text, body));
-        doc.add(pdfText(text, body.bold()));
+        doc.add(pdfText(text, bodyStyle));
+        doc.add(pdfText(text, bodyStyle.bold()));
         doc.add(pdfText(text, PdfTextStyle{PdfFamily::mono, 9}));
     }
     const PdfProbe probe(doc.render());
@@ -227,7 +227,7 @@ TEST(PdfWriterTest, ALetterTypedWithACombiningMarkComesBackComposed)
     const QString decomposed = QStringLiteral("Pe") + QChar(0x0308) + QStringLiteral("rgjegje") + QChar(0x0308) + QStringLiteral("s E")
         + QChar(0x0308) + QStringLiteral("NTI");
     PdfDocument doc;
-    doc.add(pdfText(decomposed, body));
+    doc.add(pdfText(decomposed, bodyStyle));
     doc.add(pdfText(decomposed, PdfTextStyle{PdfFamily::mono, 9}));
     const PdfProbe probe(doc.render());
     const QString back = probe.text();
@@ -245,7 +245,7 @@ TEST(PdfWriterTest, CharactersTheFontsLackPrintInASystemFaceOrAreNamed)
     const QString chinese = QStringLiteral("中文");
     const QString linearB = QString::fromUcs4(U"\U00010000");
     PdfDocument doc;
-    doc.add(pdfText(QStringLiteral("Fatura ") + hebrew + u' ' + chinese + u' ' + linearB, body));
+    doc.add(pdfText(QStringLiteral("Fatura ") + hebrew + u' ' + chinese + u' ' + linearB, bodyStyle));
     doc.add(pdfText(QStringLiteral("Çmimi ") + chinese, PdfTextStyle {PdfFamily::mono, 9}));
     const QByteArray bytes = doc.render();
     const PdfProbe probe(bytes);
@@ -279,12 +279,12 @@ TEST(PdfWriterTest, TheFileCarriesItsCreationDate)
 
     PdfDocument doc;
     doc.setCreationDate(made);
-    doc.add(pdfText(QStringLiteral("Fatura"), body));
+    doc.add(pdfText(QStringLiteral("Fatura"), bodyStyle));
     const QByteArray bytes = doc.render();
     EXPECT_TRUE(bytes.contains("/CreationDate (D:20260615103005+02'00')")) << "the date in the file's information";
 
     PdfDocument undated;
-    undated.add(pdfText(QStringLiteral("Fatura"), body));
+    undated.add(pdfText(QStringLiteral("Fatura"), bodyStyle));
     EXPECT_TRUE(undated.render().contains("/CreationDate (D:")) << "the moment of rendering when none was set";
 }
 
@@ -297,7 +297,7 @@ TEST(PdfWriterTest, APictureOnEveryPageIsStoredOnce)
     for (int i = 0; i < 3; ++i) {
         // A copy of its own each time, as a block that scales a picture makes one.
         doc.add(std::make_shared<PdfImage>(logo.copy(), QSizeF(64, 32)));
-        doc.add(pdfText(QStringLiteral("Faqja %1").arg(i + 1), body));
+        doc.add(pdfText(QStringLiteral("Faqja %1").arg(i + 1), bodyStyle));
         doc.pageBreak();
     }
     const QByteArray pdf = doc.render();
@@ -368,7 +368,7 @@ TEST(PdfWriterTest, TextDrawnByThePainterIsWrittenToo)
     QPainter painter(&writer);
     PdfContext context;
     context.fonts = loadPdfFonts();
-    painter.setFont(context.fontOf(body.withSize(12)));
+    painter.setFont(context.fontOf(bodyStyle.withSize(12)));
     painter.setPen(Qt::black);
     painter.drawText(QRectF(0, 0, 200, 40), Qt::AlignCenter, QStringLiteral("Nënshkrimi ç"));
     writer.newPage();

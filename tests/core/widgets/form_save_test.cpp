@@ -33,7 +33,7 @@ FormSave::Store gatedSave(std::shared_ptr<Gate> gate, std::optional<QString> fai
 }
 
 // A form with an error line and two save buttons, as an editor makes them.
-struct Form {
+struct SaveForm {
     QWidget widget;
     QLabel* line = saveErrorLine(&widget);
     QPushButton* save = saveButton("Save", &widget);
@@ -50,7 +50,7 @@ TEST(FormSave, IsBusyWhileTheSaveRunsAndKeepsTheFormWithItsErrorLineAfterAFailur
         {std::nullopt, nullptr}, {QStringLiteral("service unavailable"), "Not saved: service unavailable"}};
     for (const auto& [failure, shownLine] : cases) {
         SCOPED_TRACE(shownLine ? shownLine : "stored");
-        Form form;
+        SaveForm form;
         form.line->setText("an earlier failure");
         form.line->show();
         auto gate = std::make_shared<Gate>();
@@ -84,7 +84,7 @@ TEST(FormSave, IsBusyWhileTheSaveRunsAndKeepsTheFormWithItsErrorLineAfterAFailur
 // nothing was saved, so the caller neither closes the sheet nor touches the form.
 TEST(FormSave, AFormClosedWhileItSavesGivesNoSave)
 {
-    auto form = std::make_unique<Form>();
+    auto form = std::make_unique<SaveForm>();
     auto gate = std::make_shared<Gate>();
     int calls = 0;
     std::optional<bool> saved;

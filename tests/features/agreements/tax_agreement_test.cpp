@@ -5,7 +5,7 @@
 using namespace merivane;
 
 namespace {
-QDateTime day(int year, int month, int d)
+QDateTime midnight(int year, int month, int d)
 {
     return QDateTime(QDate(year, month, d), QTime(0, 0));
 }
@@ -51,15 +51,15 @@ TEST(TaxAgreement, SchedulesTheDownPaymentAndMonthlyInstalmentsToTheCent)
         leap2024.append({i + 1, QDate(2024, i + 1, QDate(2024, i + 1, 1).daysInMonth()), 6.67});
     leap2024.append({12, QDate(2024, 12, 31), 6.63});
     for (const Case& c : {
-             Case {"10 % down, twelve months", day(2025, 2, 15), 12, day(2025, 1, 10), 10, 6000, feb2025},
-             Case {"no down payment, days clamped", day(2025, 1, 31), 3, day(2025, 1, 5), 0, 1000,
+             Case {"10 % down, twelve months", midnight(2025, 2, 15), 12, midnight(2025, 1, 10), 10, 6000, feb2025},
+             Case {"no down payment, days clamped", midnight(2025, 1, 31), 3, midnight(2025, 1, 5), 0, 1000,
                    {{1, QDate(2025, 1, 31), 333.33}, {2, QDate(2025, 2, 28), 333.33}, {3, QDate(2025, 3, 31), 333.34}}},
-             Case {"leap February, last instalment absorbs rounding", day(2024, 1, 31), 12, day(2024, 1, 3), 20, 100, leap2024},
-             Case {"all down", day(2025, 2, 1), 12, day(2025, 1, 1), 100, 500, {{0, QDate(2025, 1, 1), 500}}},
-             Case {"no months", day(2025, 2, 1), 0, day(2025, 1, 1), 20, 500, {{0, QDate(2025, 1, 1), 100}}},
-             Case {"no months, no down payment", day(2025, 2, 1), 0, day(2025, 1, 1), 0, 500, {}},
-             Case {"nothing owed", day(2025, 2, 1), 12, day(2025, 1, 1), 20, 0, {}},
-             Case {"a negative total", day(2025, 2, 1), 12, day(2025, 1, 1), 0, -100, {}},
+             Case {"leap February, last instalment absorbs rounding", midnight(2024, 1, 31), 12, midnight(2024, 1, 3), 20, 100, leap2024},
+             Case {"all down", midnight(2025, 2, 1), 12, midnight(2025, 1, 1), 100, 500, {{0, QDate(2025, 1, 1), 500}}},
+             Case {"no months", midnight(2025, 2, 1), 0, midnight(2025, 1, 1), 20, 500, {{0, QDate(2025, 1, 1), 100}}},
+             Case {"no months, no down payment", midnight(2025, 2, 1), 0, midnight(2025, 1, 1), 0, 500, {}},
+             Case {"nothing owed", midnight(2025, 2, 1), 12, midnight(2025, 1, 1), 20, 0, {}},
+             Case {"a negative total", midnight(2025, 2, 1), 12, midnight(2025, 1, 1), 0, -100, {}},
          }) {
         SCOPED_TRACE(c.name);
         const QList<Instalment> plan = TaxAgreement::schedule(c.firstDue, c.months, c.signedOn, c.downPercent, c.total);
@@ -76,14 +76,14 @@ TEST(TaxAgreement, SchedulesTheDownPaymentAndMonthlyInstalmentsToTheCent)
 
 TEST(TaxAgreement, TicksSettleTheAgreementAndUntickingReopensIt)
 {
-    const TaxAgreement a = agreementOf(1000, 0, 2, day(2025, 1, 5), day(2025, 1, 31));
-    const TaxAgreement first = a.markPaid(1, day(2025, 1, 30));
+    const TaxAgreement a = agreementOf(1000, 0, 2, midnight(2025, 1, 5), midnight(2025, 1, 31));
+    const TaxAgreement first = a.markPaid(1, midnight(2025, 1, 30));
     EXPECT_EQ(first.status, AgreementStatus::active);
     EXPECT_DOUBLE_EQ(first.paid(), 500);
     ASSERT_TRUE(first.next());
     EXPECT_EQ(first.next()->n, 2);
 
-    const TaxAgreement settled = first.markPaid(2, day(2025, 2, 27));
+    const TaxAgreement settled = first.markPaid(2, midnight(2025, 2, 27));
     EXPECT_EQ(settled.status, AgreementStatus::done);
     EXPECT_FALSE(settled.next());
     EXPECT_EQ(settled.markPaid(2, std::nullopt).status, AgreementStatus::active);
@@ -91,12 +91,12 @@ TEST(TaxAgreement, TicksSettleTheAgreementAndUntickingReopensIt)
     // The authority voided it: ticking every instalment does not turn it into a settled one.
     const TaxAgreement broken = first.copyWith(AgreementStatus::broken);
     EXPECT_EQ(broken.instalments, first.instalments);
-    EXPECT_EQ(broken.markPaid(2, day(2025, 2, 27)).status, AgreementStatus::broken);
+    EXPECT_EQ(broken.markPaid(2, midnight(2025, 2, 27)).status, AgreementStatus::broken);
 }
 
 TEST(TaxAgreement, OverdueAndDeadlinesListTheUnpaidInstalments)
 {
-    TaxAgreement a = agreementOf(6000, 10, 12, day(2025, 1, 10), day(2025, 2, 15)).markPaid(0, day(2025, 1, 10));
+    TaxAgreement a = agreementOf(6000, 10, 12, midnight(2025, 1, 10), midnight(2025, 2, 15)).markPaid(0, midnight(2025, 1, 10));
     a.taxKind = QStringLiteral("TVSH");
     const QList<Instalment> late = a.overdue(QDateTime(QDate(2025, 3, 16), QTime(8, 0)));
     ASSERT_EQ(late.size(), 2) << "due yesterday counts";
@@ -105,11 +105,11 @@ TEST(TaxAgreement, OverdueAndDeadlinesListTheUnpaidInstalments)
 
     const QList<Deadline> deadlines = a.deadlines();
     ASSERT_EQ(deadlines.size(), 12);
-    EXPECT_EQ(deadlines[0], (Deadline {"ATK", "Kësti 1/12 · marrëveshja me ATK (TVSH)", day(2025, 2, 15), "1/13", false,
+    EXPECT_EQ(deadlines[0], (Deadline {"ATK", "Kësti 1/12 · marrëveshja me ATK (TVSH)", midnight(2025, 2, 15), "1/13", false,
                                      InstalmentTitle {1, 12, 10, "TVSH"}}));
     EXPECT_EQ(deadlines[11].period, QStringLiteral("12/13"));
 
-    TaxAgreement numbered = agreementOf(6000, 20, 12, day(2025, 1, 10), day(2025, 2, 15));
+    TaxAgreement numbered = agreementOf(6000, 20, 12, midnight(2025, 1, 10), midnight(2025, 2, 15));
     numbered.number = QStringLiteral("MP-1");
     EXPECT_EQ(numbered.deadlines()[0].title, QStringLiteral("Paradhënia 20 % · marrëveshja me ATK"));
     EXPECT_EQ(numbered.deadlines()[0].period, QStringLiteral("MP-1"));
@@ -122,7 +122,7 @@ TEST(TaxAgreement, OverdueAndDeadlinesListTheUnpaidInstalments)
 
 TEST(TaxAgreementCodec, RowsTravelBothWaysWithThePlan)
 {
-    TaxAgreement a = agreementOf(1000, 0, 3, day(2025, 1, 5), day(2025, 1, 31)).markPaid(1, day(2025, 1, 30));
+    TaxAgreement a = agreementOf(1000, 0, 3, midnight(2025, 1, 5), midnight(2025, 1, 31)).markPaid(1, midnight(2025, 1, 30));
     a.number = QStringLiteral("MP-7");
     a.taxKind = QStringLiteral("TVSH");
     a.note = QStringLiteral("Zyra rajonale");
@@ -144,7 +144,7 @@ TEST(TaxAgreementCodec, ReadsDefaultsAndRefusesRowsWithoutTheirDates)
     EXPECT_EQ(bare.status, AgreementStatus::active);
     EXPECT_EQ(bare.total, 0);
     ASSERT_EQ(bare.instalments.size(), 1);
-    EXPECT_EQ(bare.instalments[0], (Instalment {0, day(2025, 1, 31), 0, std::nullopt}));
+    EXPECT_EQ(bare.instalments[0], (Instalment {0, midnight(2025, 1, 31), 0, std::nullopt}));
     EXPECT_EQ(TaxAgreementCodec().fromRow(Row::parse(R"({"id":"a","company_id":"c","signed_on":"2025-01-05","first_due":"2025-01-31"})")).months,
               12);
 

@@ -49,7 +49,7 @@ public:
 };
 
 // The mailing service: records what it was asked to send.
-class RecordingMail : public InvoiceMail {
+class MailLog : public InvoiceMail {
 public:
     struct Sent {
         QString fileName;
@@ -117,7 +117,7 @@ class AssistantToolsTest : public ::testing::Test {
 protected:
     merivane::testing::TemporaryPreferences prefs;
     std::shared_ptr<merivane::testing::FakeUrlLauncher> launcher = std::make_shared<merivane::testing::FakeUrlLauncher>();
-    std::shared_ptr<RecordingMail> mail = std::make_shared<RecordingMail>();
+    std::shared_ptr<MailLog> mail = std::make_shared<MailLog>();
     ProviderContainer container {{
         backendProvider.overrideWithValue(Backend::local),
         sharedPreferencesProvider.overrideWithValue(prefs.store()),
@@ -495,7 +495,7 @@ TEST_F(AssistantToolsTest, SendInvoiceEmailChecksTheAddressAsksThenKeepsItAndSen
     EXPECT_EQ(asked.storedContact, std::optional<QString>(QStringLiteral("ana@example.com")));
     EXPECT_EQ(storedEmail(), "ana@example.com");
     ASSERT_EQ(mail->sent.size(), 1);
-    const RecordingMail::Sent& sent = mail->sent.first();
+    const MailLog::Sent& sent = mail->sent.first();
     EXPECT_EQ(sent.fileName, "Fatura-F-2026-004.pdf");
     EXPECT_EQ(sent.invoiceId, "inv-1");
     EXPECT_EQ(sent.to, "ana@example.com");

@@ -37,7 +37,7 @@ void writeFile(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
-InvoiceLine line(double net, VatRate rate, QString account = {})
+InvoiceLine interopLine(double net, VatRate rate, QString account = {})
 {
     InvoiceLine l;
     l.quantity = 1;
@@ -47,7 +47,7 @@ InvoiceLine line(double net, VatRate rate, QString account = {})
     return l;
 }
 
-Invoice invoice(InvoiceKind kind, const char* number, const char* partnerId, const char* partnerName, QList<InvoiceLine> lines)
+Invoice interopInvoice(InvoiceKind kind, const char* number, const char* partnerId, const char* partnerName, QList<InvoiceLine> lines)
 {
     Invoice i;
     i.kind = kind;
@@ -79,14 +79,14 @@ QList<Layout> layouts()
     const PartnersById partners {{home.id, home}, {abroad.id, abroad}};
     const ItemsById items;
 
-    Invoice rc = invoice(InvoiceKind::purchase, "B-3", "abroad", "Cloud \"Ltd\"; EU", {line(89.1, VatRate::standard)});
+    Invoice rc = interopInvoice(InvoiceKind::purchase, "B-3", "abroad", "Cloud \"Ltd\"; EU", {interopLine(89.1, VatRate::standard)});
     rc.reverseCharge = true;
     const QList<Invoice> sales {
-        invoice(InvoiceKind::sale, "F-2025-012", "home", "=SUM(A1)", {line(100, VatRate::standard), line(12.35, VatRate::reduced)}),
-        invoice(InvoiceKind::sale, "F-2025-013", "abroad", "Tirana Shpk", {line(-40, VatRate::zero), line(250.5, VatRate::exempt)}),
+        interopInvoice(InvoiceKind::sale, "F-2025-012", "home", "=SUM(A1)", {interopLine(100, VatRate::standard), interopLine(12.35, VatRate::reduced)}),
+        interopInvoice(InvoiceKind::sale, "F-2025-013", "abroad", "Tirana Shpk", {interopLine(-40, VatRate::zero), interopLine(250.5, VatRate::exempt)}),
     };
     const QList<Invoice> purchases {
-        invoice(InvoiceKind::purchase, "B-1", "home", "Furnitori", {line(1000, VatRate::standard, "0200"), line(30, VatRate::reduced, "1300")}),
+        interopInvoice(InvoiceKind::purchase, "B-1", "home", "Furnitori", {interopLine(1000, VatRate::standard, "0200"), interopLine(30, VatRate::reduced, "1300")}),
         rc,
     };
     return {{"sales.xlsx", AtkBooks::salesBook(items, partners, purchases, sales)},

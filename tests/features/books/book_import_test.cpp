@@ -10,7 +10,7 @@ namespace {
 
 const QDateTime now(QDate(2025, 6, 3), QTime(9, 0));
 
-ImportedTable tableOf(QList<QList<QString>> rows)
+ImportedTable importTable(QList<QList<QString>> rows)
 {
     ImportedTable table;
     table.headers = rows.takeFirst();
@@ -35,7 +35,7 @@ QStringList allLines(const BookImportResult& result)
     return all;
 }
 
-InvoiceLine line(double net, VatRate rate, std::optional<QString> itemId = std::nullopt)
+InvoiceLine importLine(double net, VatRate rate, std::optional<QString> itemId = std::nullopt)
 {
     InvoiceLine l;
     l.quantity = 1;
@@ -45,7 +45,7 @@ InvoiceLine line(double net, VatRate rate, std::optional<QString> itemId = std::
     return l;
 }
 
-Invoice invoice(InvoiceKind kind, const char* number, const char* partnerId, QList<InvoiceLine> lines)
+Invoice importInvoice(InvoiceKind kind, const char* number, const char* partnerId, QList<InvoiceLine> lines)
 {
     Invoice i;
     i.kind = kind;
@@ -65,9 +65,9 @@ ImportedTable throughXlsx(const XlsxSheet& sheet) { return readTable(buildXlsx({
 
 TEST(BookImport, KindComesFromTheNameElseFromTheHeaderRow)
 {
-    const ImportedTable salesHeader = tableOf({{"Data", "Numri i faturës", "Emri i blerësit", "Gjithsej"}});
-    const ImportedTable purchaseHeader = tableOf({{"Titulli"}, {"Data", "Nr. i faturës", "Furnitori", "Gjithsej"}});
-    const ImportedTable noNumber = tableOf({{"Data", "Emri i blerësit"}});
+    const ImportedTable salesHeader = importTable({{"Data", "Numri i faturës", "Emri i blerësit", "Gjithsej"}});
+    const ImportedTable purchaseHeader = importTable({{"Titulli"}, {"Data", "Nr. i faturës", "Furnitori", "Gjithsej"}});
+    const ImportedTable noNumber = importTable({{"Data", "Emri i blerësit"}});
     struct Case {
         const char* name;
         const ImportedTable* table;
@@ -85,7 +85,7 @@ TEST(BookImport, KindComesFromTheNameElseFromTheHeaderRow)
 
 TEST(BookImport, SingleTotalBookTakesTheTotalWithOrWithoutVat)
 {
-    const ImportedTable table = tableOf({{"Data", "Numri i faturës", "Emri i blerësit", "NUI", "Gjithsej"},
+    const ImportedTable table = importTable({{"Data", "Numri i faturës", "Emri i blerësit", "NUI", "Gjithsej"},
                                          {"07.05.2025", "F-1", "Blerësi", "810111222", "236,00"}});
     EXPECT_EQ(allLines(BookImport::parse(table, "c1", {}, {}, BookKind::sales, true, now)), QStringList {"standard 200.00"});
     EXPECT_EQ(allLines(BookImport::parse(table, "c1", {}, {}, BookKind::sales, false, now)), QStringList {"exempt 236.00"});
@@ -97,7 +97,7 @@ TEST(BookImport, RowsBecomeIssuedInvoicesWithKnownOrNewPartners)
     onFile.id = QStringLiteral("p-1");
     onFile.name = QStringLiteral("Furnitori Një");
     onFile.nui = QStringLiteral("810000001");
-    const ImportedTable table = tableOf({
+    const ImportedTable table = importTable({
         {"Data", "Nr. i faturës", "Emri i shitësit", "Numri fiskal", "Nr TVSH", "Blerjet 18%", "Blerjet 8%", "Pa TVSH"},
         {"01.05.2025", "A-1", "Emër tjetër", "810000001", "", "100", "", ""},          // on file by number
         {"02.05.2025", "A-2", "Çarshia e Re sh.p.k.", "811222333", "330111", "", "50", ""}, // new, NUI
@@ -164,7 +164,7 @@ TEST(BookImport, RowsBecomeIssuedInvoicesWithKnownOrNewPartners)
 
 TEST(BookImport, FileWithoutHeaderRowImportsNothing)
 {
-    const ImportedTable table = tableOf({{"a", "b"}, {"1", "2"}, {"3", "4"}});
+    const ImportedTable table = importTable({{"a", "b"}, {"1", "2"}, {"3", "4"}});
     const BookImportResult result = BookImport::parse(table, "c1", {}, {}, BookKind::sales, true, now);
     EXPECT_TRUE(result.invoices.isEmpty());
     EXPECT_EQ(result.skipped, 2);
@@ -186,15 +186,15 @@ TEST(BookImport, OurFourLayoutsReadBackIntoTheirInvoices)
     const ItemsById items {{"goods", goods}};
 
     const QList<Invoice> sales {
-        invoice(InvoiceKind::sale, "F-1", "home", {line(100, VatRate::standard), line(50, VatRate::reduced), line(20, VatRate::zero), line(5, VatRate::exempt)}),
-        invoice(InvoiceKind::sale, "F-2", "abroad", {line(30, VatRate::zero), line(40, VatRate::zero, QStringLiteral("goods")), line(10, VatRate::standard)}),
+        importInvoice(InvoiceKind::sale, "F-1", "home", {importLine(100, VatRate::standard), importLine(50, VatRate::reduced), importLine(20, VatRate::zero), importLine(5, VatRate::exempt)}),
+        importInvoice(InvoiceKind::sale, "F-2", "abroad", {importLine(30, VatRate::zero), importLine(40, VatRate::zero, QStringLiteral("goods")), importLine(10, VatRate::standard)}),
     };
-    Invoice rc = invoice(InvoiceKind::purchase, "B-9", "abroad", {line(60, VatRate::standard)});
+    Invoice rc = importInvoice(InvoiceKind::purchase, "B-9", "abroad", {importLine(60, VatRate::standard)});
     rc.reverseCharge = true;
-    Invoice nonDeductible = invoice(InvoiceKind::purchase, "B-2", "home", {line(100, VatRate::standard), line(3, VatRate::zero)});
+    Invoice nonDeductible = importInvoice(InvoiceKind::purchase, "B-2", "home", {importLine(100, VatRate::standard), importLine(3, VatRate::zero)});
     nonDeductible.extra["vat_deductible"] = false;
     const QList<Invoice> purchases {
-        invoice(InvoiceKind::purchase, "B-1", "home", {line(100, VatRate::standard), line(50, VatRate::reduced), line(20, VatRate::zero), line(5, VatRate::exempt)}),
+        importInvoice(InvoiceKind::purchase, "B-1", "home", {importLine(100, VatRate::standard), importLine(50, VatRate::reduced), importLine(20, VatRate::zero), importLine(5, VatRate::exempt)}),
         nonDeductible,
         rc,
     };
@@ -281,7 +281,7 @@ TEST(BookImport, EveryLayoutReadsBackToTheSamePartners)
     const PartnersById partners {{"alfa", business}, {"beta", fiscal}, {"drita", supplier}, {"blerim", buyer}};
 
     const auto documentOf = [&partners](InvoiceKind kind, const char* number, const char* partnerId) {
-        Invoice i = invoice(kind, number, partnerId, {line(100, VatRate::standard)});
+        Invoice i = importInvoice(kind, number, partnerId, {importLine(100, VatRate::standard)});
         i.partnerName = partners.value(QString::fromLatin1(partnerId)).name;
         return i;
     };

@@ -7,6 +7,7 @@
 #include "features/ledger/page_fixture.h"
 #include "routing/app_router.h"
 #include "routing/router.h"
+#include "support/test_support.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -20,7 +21,7 @@ using namespace merivane::testing;
 
 namespace {
 
-QString u(const char* text) { return QString::fromUtf8(text); }
+using merivane::testing::u;
 
 CompanyApplication application(const char* id, const char* status, Row company = {{"name", "Bora Caffe"}}, const char* note = "",
                                int day = 10)

@@ -12,6 +12,7 @@
 #include "features/ledger/page_fixture.h"
 #include "routing/app_router.h"
 #include "routing/router.h"
+#include "support/test_support.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -28,7 +29,7 @@ using namespace merivane::testing;
 
 namespace {
 
-QString u(const char* text) { return QString::fromUtf8(text); }
+using merivane::testing::u;
 
 Company company(const char* id, const char* name, const char* nui = "", const char* firm = "firm-1")
 {

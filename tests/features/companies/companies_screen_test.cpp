@@ -14,6 +14,7 @@
 #include "features/ledger/page_fixture.h"
 #include "routing/app_router.h"
 #include "routing/router.h"
+#include "support/test_support.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -31,9 +32,9 @@ using namespace merivane::testing;
 
 namespace {
 
-QString u(const char* text) { return QString::fromUtf8(text); }
+using merivane::testing::u;
 
-Company company(const char* id, const char* name, const char* nui = "", const char* firm = "firm-1")
+Company listedCompany(const char* id, const char* name, const char* nui = "", const char* firm = "firm-1")
 {
     Company c;
     c.id = QString::fromLatin1(id);
@@ -50,7 +51,7 @@ public:
     QCoro::Task<QString> chooseFileToOpen(QWidget*, QString) override { co_return answer; }
 };
 
-std::shared_ptr<GoRouter> recordingRouter()
+std::shared_ptr<GoRouter> screenRouter()
 {
     GoRouter::Config config;
     config.initialLocation = QStringLiteral("/companies");
@@ -62,7 +63,7 @@ std::shared_ptr<GoRouter> recordingRouter()
 
 struct Directory {
     TemporaryPreferences prefs;
-    std::shared_ptr<GoRouter> router = recordingRouter();
+    std::shared_ptr<GoRouter> router = screenRouter();
     std::shared_ptr<FlakyCompanies> repository;
     std::shared_ptr<AnsweringFileDialogs> files = std::make_shared<AnsweringFileDialogs>();
     std::unique_ptr<PageWindow> page;
@@ -128,13 +129,13 @@ struct Directory {
 
 QList<Company> office()
 {
-    Company own = company("own", "Zyra Libra", "810000009");
+    Company own = listedCompany("own", "Zyra Libra", "810000009");
     own.isArchived = true;
-    Company archived = company("k3", "Arkiva Sh.p.k.", "813333333");
+    Company archived = listedCompany("k3", "Arkiva Sh.p.k.", "813333333");
     archived.isArchived = true;
-    Company invited = company("k4", "Ftesa B.I.", "814444444", "firm-2");
+    Company invited = listedCompany("k4", "Ftesa B.I.", "814444444", "firm-2");
     invited.legalForm = QStringLiteral("B.I.");
-    return {company("k1", "Drini Market", "811111111"), own, company("k2", "Vala Caffe", "812222222"), archived, invited};
+    return {listedCompany("k1", "Drini Market", "811111111"), own, listedCompany("k2", "Vala Caffe", "812222222"), archived, invited};
 }
 
 Invoice sale(const char* companyId, InvoiceStatus status, double paid = 0)
@@ -212,7 +213,7 @@ TEST(CompaniesScreen, TheColumnLabelsStandOverTheirColumnsHoweverLateTheListArri
     QList<Company> many;
     for (int i = 0; i < 30; ++i) {
         const QByteArray id = QByteArray("k") + QByteArray::number(i);
-        many.append(company(id.constData(), "Drini Market", "811111111"));
+        many.append(listedCompany(id.constData(), "Drini Market", "811111111"));
     }
     for (const int count : {2, 30}) {
         SCOPED_TRACE(count);

@@ -26,6 +26,7 @@
 #include "routing/app_router.h"
 #include "routing/router.h"
 #include "support/failing_repository.h"
+#include "support/test_support.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -41,7 +42,7 @@ using namespace merivane::testing;
 
 namespace {
 
-QString u(const char* text) { return QString::fromUtf8(text); }
+using merivane::testing::u;
 
 // The page's texts follow the language chosen in the preferences, as in the application.
 Override followsTheLanguage()

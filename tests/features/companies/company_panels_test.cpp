@@ -26,9 +26,9 @@ using namespace merivane::testing;
 
 namespace {
 
-const QDateTime now(QDate(2025, 7, 10), QTime(9, 30));
+const QDateTime panelsNow(QDate(2025, 7, 10), QTime(9, 30));
 
-Company drini()
+Company driniCompany()
 {
     Company c;
     c.id = QStringLiteral("c1");
@@ -58,11 +58,11 @@ struct Office {
     ProviderSubscription keepController;
     ProviderSubscription keepNewest;
 
-    explicit Office(Company company = drini(), int width = 1100)
+    explicit Office(Company company = driniCompany(), int width = 1100)
         : companies(std::make_shared<HeldCompanies>(QList<Company> {company}))
     {
         AppUser user {QStringLiteral("u1"), QStringLiteral("Arta"), QStringLiteral("arta@example.com"), QStringLiteral("team")};
-        page = std::make_unique<PageWindow>(company.id, now, width,
+        page = std::make_unique<PageWindow>(company.id, panelsNow, width,
                                             std::vector<Override> {currentUserProvider.overrideWithValue(std::make_shared<const AppUser>(user)),
                                                                    companiesRepositoryProvider.overrideWithValue(std::shared_ptr<CompaniesRepository>(companies))});
         keepController = page->container.listen(companiesControllerProvider, [](const auto&) {});
@@ -73,7 +73,7 @@ struct Office {
 };
 
 // As typing does: the text, then the edit signal (key clicks cannot type "ë").
-void typeInto(TextFormField* field, const QString& text)
+void typeIntoField(TextFormField* field, const QString& text)
 {
     field->input()->setText(text);
     Q_EMIT field->input()->textEdited(text);
@@ -104,18 +104,18 @@ TEST(SheetPreview, TheAddressLineJoinsOnlyWhatIsThere)
 
 TEST(CompanyProfilePanel, ThePreviewFollowsTheNameNuiAndAddressAtEveryKeystroke)
 {
-    Company company = drini();
+    Company company = driniCompany();
     company.address.clear();
     company.city.clear();
     Office office(company);
     auto* panel = office.page->show(new CompanyProfilePanel(company));
     EXPECT_EQ(panel->preview()->footLines(), (QStringList {"Drini", "NUI: 811111111"}));
-    typeInto(panel->field("city"), QString::fromUtf8("Gjakovë"));
+    typeIntoField(panel->field("city"), QString::fromUtf8("Gjakovë"));
     EXPECT_EQ(panel->preview()->footLines(), (QStringList {"Drini", "NUI: 811111111", QString::fromUtf8("Gjakovë")}));
-    typeInto(panel->field("name"), QString());
-    typeInto(panel->field("nui"), QString());
+    typeIntoField(panel->field("name"), QString());
+    typeIntoField(panel->field("nui"), QString());
     EXPECT_EQ(panel->preview()->footLines(), (QStringList {QString::fromUtf8("—"), QString::fromUtf8("Gjakovë")}));
-    typeInto(panel->field("email"), "x@y.com");
+    typeIntoField(panel->field("email"), "x@y.com");
     EXPECT_EQ(panel->preview()->footLines().size(), 2) << "e-mail and phone are not printed";
 
     // The logo card shows the stored record, not the fields being typed, and follows a newer one.
@@ -138,9 +138,9 @@ TEST(CompanyProfilePanel, NumbersOfEightToTenDigitsSaveAndOthersAreRefusedWithNo
                           Case {"1234567", false}, Case {"abcdefgh", false}}) {
         SCOPED_TRACE(c.nui);
         Office office;
-        auto* panel = office.page->show(new CompanyProfilePanel(drini()));
-        typeInto(panel->field("nui"), QString::fromLatin1(c.nui));
-        typeInto(panel->field("name"), "  Drini Market ");
+        auto* panel = office.page->show(new CompanyProfilePanel(driniCompany()));
+        typeIntoField(panel->field("nui"), QString::fromLatin1(c.nui));
+        typeIntoField(panel->field("name"), "  Drini Market ");
         EXPECT_EQ(await(panel->save()), c.saves);
         EXPECT_EQ(office.companies->writes, c.saves ? 1 : 0);
         if (c.saves) {
@@ -156,10 +156,10 @@ TEST(CompanyProfilePanel, NumbersOfEightToTenDigitsSaveAndOthersAreRefusedWithNo
 TEST(CompanyProfilePanel, SaveChangesWaitsWhileAnyCompanySaveRuns)
 {
     Office office;
-    auto* panel = office.page->show(new CompanyProfilePanel(drini()));
+    auto* panel = office.page->show(new CompanyProfilePanel(driniCompany()));
     EXPECT_TRUE(panel->saveButton()->isEnabled());
     office.companies->holdWrites = true;
-    Company elsewhere = drini();
+    Company elsewhere = driniCompany();
     elsewhere.allowNegativeStock = true;
     QCoro::Task<bool> running = office.controller().saveCompany(elsewhere);
     ASSERT_TRUE(runEventsUntil([&] { return !panel->saveButton()->isEnabled(); }));
@@ -175,11 +175,11 @@ TEST(CompanyPanels, AProfileSavedAfterAStampKeepsTheStampBeforeTheListCatchesUp)
     Office office;
     FakeInkDialog dialog;
     dialog.answer = InkResult {std::nullopt, png(Qt::red)};
-    auto* ink = office.page->show(new CompanyInkPanel(drini()));
+    auto* ink = office.page->show(new CompanyInkPanel(driniCompany()));
     ink->setAddInk(dialog.function());
     ASSERT_TRUE(await(ink->add(InkKind::stamp)));
-    auto* profile = office.page->show(new CompanyProfilePanel(drini()));
-    typeInto(profile->field("city"), "Prizren");
+    auto* profile = office.page->show(new CompanyProfilePanel(driniCompany()));
+    typeIntoField(profile->field("city"), "Prizren");
     ASSERT_TRUE(await(profile->save()));
     const Company stored = office.companies->storedCompany("c1");
     EXPECT_EQ(stored.city, "Prizren");
@@ -188,7 +188,7 @@ TEST(CompanyPanels, AProfileSavedAfterAStampKeepsTheStampBeforeTheListCatchesUp)
 
 TEST(CompanyInkPanel, AddingChangingAndRemovingEachImageKeepsEverythingElse)
 {
-    Company company = drini();
+    Company company = driniCompany();
     company.signatureBase64 = QString::fromLatin1(png(Qt::blue).toBase64());
     Office office(company);
     FakeInkDialog dialog;
@@ -232,7 +232,7 @@ TEST(CompanyInkPanel, AddingChangingAndRemovingEachImageKeepsEverythingElse)
 
 TEST(CompanyInkPanel, ATextThatIsNoImageShowsTheIconAndTheStoredImagesOpenInPillow)
 {
-    Company company = drini();
+    Company company = driniCompany();
     company.stampBase64 = QString::fromLatin1(QByteArray("not a picture").toBase64());
     Office office(company);
     auto* panel = office.page->show(new CompanyInkPanel(company));

@@ -23,6 +23,7 @@
 #include "routing/app_router.h"
 #include "routing/router.h"
 #include "support/fake_supabase.h"
+#include "support/test_support.h"
 
 #include <QComboBox>
 #include <QCompleter>
@@ -38,7 +39,7 @@ using namespace merivane::testing;
 
 namespace {
 
-QString u(const char* text) { return QString::fromUtf8(text); }
+using merivane::testing::u;
 
 const ArbkBusiness withoutSeat {QStringLiteral(""), QStringLiteral("Lumi Print SH.A."), QStringLiteral("Shoqëri Aksionare"),
                                 QStringLiteral("Aktiv"), QString()};

@@ -12,6 +12,7 @@
 #include "features/ledger/page_fixture.h"
 #include "features/payroll/domain/employee.h"
 #include "features/rent/domain/rent_contract.h"
+#include "support/test_support.h"
 
 #include <QLabel>
 #include <QTest>
@@ -23,7 +24,7 @@ using namespace merivane::testing;
 
 namespace {
 
-QString u(const char* text) { return QString::fromUtf8(text); }
+using merivane::testing::u;
 
 QStringList labelsOf(const QList<AppPill*>& pills)
 {
@@ -173,7 +174,7 @@ TEST(ModulePicker, TitlesAreTheSystemsOwnInEachLanguage)
 
 namespace {
 
-CompanyApplication application(const char* id, const char* status, Row company, const char* reviewNote = "")
+CompanyApplication officeApplication(const char* id, const char* status, Row company, const char* reviewNote = "")
 {
     CompanyApplication a;
     a.id = id;
@@ -201,7 +202,7 @@ TEST(ApplicationsCard, TakesNoSpaceWhenNothingWaitsForApproval)
     ApplicationsPage page;
     auto* card = page.page.show(new ApplicationsCard);
     EXPECT_TRUE(runEventsUntil([&] { return card->isHidden(); })) << "no applications";
-    page.add(application("a1", "approved", {{"name", "Drini"}}));
+    page.add(officeApplication("a1", "approved", {{"name", "Drini"}}));
     drainEvents();
     EXPECT_TRUE(card->isHidden()) << "only approved ones";
     EXPECT_TRUE(card->shown().isEmpty());
@@ -210,10 +211,10 @@ TEST(ApplicationsCard, TakesNoSpaceWhenNothingWaitsForApproval)
 TEST(ApplicationsCard, ListsPendingAndRejectedOnesAndWithdrawsAPendingOneAtOnce)
 {
     ApplicationsPage page;
-    page.add(application("a1", "rejected", {{"name", "Vala"}, {"nui", "811234567"}, {"city", "Pejë"}, {"modules", {"accounting", "rent"}}},
+    page.add(officeApplication("a1", "rejected", {{"name", "Vala"}, {"nui", "811234567"}, {"city", "Pejë"}, {"modules", {"accounting", "rent"}}},
                          "The certificate is unreadable."));
-    page.add(application("a2", "pending", {{"nui", ""}}));
-    page.add(application("a3", "approved", {{"name", "Done"}}));
+    page.add(officeApplication("a2", "pending", {{"nui", ""}}));
+    page.add(officeApplication("a3", "approved", {{"name", "Done"}}));
     auto* card = page.page.show(new ApplicationsCard);
     ASSERT_TRUE(runEventsUntil([&] { return card->shown().size() == 2; }));
     EXPECT_FALSE(card->isHidden());

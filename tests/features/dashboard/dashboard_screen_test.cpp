@@ -18,6 +18,7 @@
 #include "routing/app_route.h"
 #include "routing/app_router.h"
 #include "routing/router.h"
+#include "support/test_support.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -29,7 +30,7 @@ using namespace merivane::testing;
 
 namespace {
 
-QString u(const char* text) { return QString::fromUtf8(text); }
+using merivane::testing::u;
 
 Company clientCompany()
 {

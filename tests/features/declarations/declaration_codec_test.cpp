@@ -6,11 +6,11 @@ using namespace merivane;
 
 namespace {
 
-const QDateTime now(QDate(2025, 4, 10), QTime(8, 15, 30), Qt::UTC);
+const QDateTime codecNow(QDate(2025, 4, 10), QTime(8, 15, 30), Qt::UTC);
 
 DeclarationCodec codec()
 {
-    return DeclarationCodec(std::make_shared<FixedClock>(now));
+    return DeclarationCodec(std::make_shared<FixedClock>(codecNow));
 }
 
 Declaration vatReturn()
@@ -45,11 +45,11 @@ TEST(Declaration, IdsCodesAndStatusChanges)
     EXPECT_EQ(codes, (QStringList {"WM", "WR", "TV", "IL", "QL", "CD", "PD"}));
 
     const Declaration draft = vatReturn();
-    const Declaration submitted = draft.copyWith(DeclarationStatus::submitted, false, now);
+    const Declaration submitted = draft.copyWith(DeclarationStatus::submitted, false, codecNow);
     EXPECT_EQ(submitted.status, DeclarationStatus::submitted);
-    EXPECT_EQ(submitted.submittedAt, now);
+    EXPECT_EQ(submitted.submittedAt, codecNow);
     EXPECT_EQ(submitted.boxes, draft.boxes);
-    const Declaration back = submitted.copyWith(DeclarationStatus::draft, true, now);
+    const Declaration back = submitted.copyWith(DeclarationStatus::draft, true, codecNow);
     EXPECT_EQ(back, draft) << "clearSubmitted wins over a given time";
 }
 
@@ -119,7 +119,7 @@ TEST(DeclarationCodec, AnUnknownTypeKeepsItsCodeWhenWrittenBack)
     EXPECT_EQ(read.type, DeclarationType::tv);
     EXPECT_EQ(read.code(), QStringLiteral("XX"));
     EXPECT_EQ(read.id, QStringLiteral("co-9:XX:2025-03"));
-    const Row back = codec().toRow(read.copyWith(DeclarationStatus::submitted, false, now));
+    const Row back = codec().toRow(read.copyWith(DeclarationStatus::submitted, false, codecNow));
     EXPECT_EQ(back["type"], "XX");
     EXPECT_EQ(back["id"], "co-9:XX:2025-03");
     EXPECT_EQ(back["status"], "submitted");

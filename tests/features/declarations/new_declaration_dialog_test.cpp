@@ -18,7 +18,7 @@ using namespace merivane::testing;
 
 namespace {
 
-Company client(const char* id, const char* name, TaxRegime regime = TaxRegime::real)
+Company clientOf(const char* id, const char* name, TaxRegime regime = TaxRegime::real)
 {
     Company c;
     c.id = QString::fromLatin1(id);
@@ -91,14 +91,14 @@ protected:
 
 TEST_F(NewDeclarationTest, ProposesLastMonthAndFollowsTheType)
 {
-    open(QDateTime(QDate(2026, 1, 10), QTime(9, 0)), {client("a", "Alfa")});
+    open(QDateTime(QDate(2026, 1, 10), QTime(9, 0)), {clientOf("a", "Alfa")});
     EXPECT_EQ(form->choice().type, DeclarationType::wm);
     EXPECT_EQ(form->choice().month, 12);
     EXPECT_EQ(form->choice().year, 2025);
     EXPECT_EQ(shownChild<QComboBox>(form, "monthMenu")->currentText(), "December");
     TearDown();
 
-    open(QDateTime(QDate(2026, 4, 10), QTime(9, 0)), {client("a", "Alfa")});
+    open(QDateTime(QDate(2026, 4, 10), QTime(9, 0)), {clientOf("a", "Alfa")});
     EXPECT_EQ(shownChild<QComboBox>(form, "monthMenu")->currentText(), "March");
     form->setType(DeclarationType::il);
     drainEvents();
@@ -113,7 +113,7 @@ TEST_F(NewDeclarationTest, ProposesLastMonthAndFollowsTheType)
 
 TEST_F(NewDeclarationTest, NeedingClientsComeFirstAndSelectAllTogglesThem)
 {
-    open(QDateTime(QDate(2025, 12, 10), QTime(9, 0)), {client("c", "Cetina"), client("b", "B"), client("a", "Alfa")},
+    open(QDateTime(QDate(2025, 12, 10), QTime(9, 0)), {clientOf("c", "Cetina"), clientOf("b", "B"), clientOf("a", "Alfa")},
          {worker("c"), worker("a")});
     EXPECT_EQ(listed(), (QStringList {"a", "c", "b"}));
     const QList<QWidget*> rows = form->findChildren<QWidget*>("clientRow");
@@ -140,7 +140,7 @@ TEST_F(NewDeclarationTest, NeedingClientsComeFirstAndSelectAllTogglesThem)
 TEST_F(NewDeclarationTest, TheIlRateFollowsThePresumptiveRegimeElseTheChoice)
 {
     open(QDateTime(QDate(2025, 10, 10), QTime(9, 0)),
-         {client("a", "Alfa", TaxRegime::presumptiveTrade), client("b", "Beta", TaxRegime::real)});
+         {clientOf("a", "Alfa", TaxRegime::presumptiveTrade), clientOf("b", "Beta", TaxRegime::real)});
     form->setType(DeclarationType::il);
     form->setSelected("a", true);
     form->setSelected("b", true);
@@ -175,7 +175,7 @@ TEST_F(NewDeclarationTest, ASubmittedDeclarationIsReplacedOnlyWhenTheUserAgrees)
     draft.id = Declaration::idFor("c", DeclarationType::wm, "2025-11");
     draft.status = DeclarationStatus::draft;
     draft.submittedAt.reset();
-    open(now, {client("a", "Alfa"), client("b", "Beta"), client("c", "Cetina")}, {worker("a"), worker("b"), worker("c")}, {filed, draft});
+    open(now, {clientOf("a", "Alfa"), clientOf("b", "Beta"), clientOf("c", "Cetina")}, {worker("a"), worker("b"), worker("c")}, {filed, draft});
     form->selectAll();
 
     QCoro::connect(form->start(), form, [] {});
@@ -203,7 +203,7 @@ TEST_F(NewDeclarationTest, ASubmittedDeclarationIsReplacedOnlyWhenTheUserAgrees)
 TEST_F(NewDeclarationTest, AFailedRunSaysWhereItStoppedAndHowManyWereStored)
 {
     open(QDateTime(QDate(2025, 12, 10), QTime(9, 0)),
-         {client("a", "Alfa"), client("b", "Beta"), client("c", "Cetina"), client("d", "Dardana"), client("e", "Era")},
+         {clientOf("a", "Alfa"), clientOf("b", "Beta"), clientOf("c", "Cetina"), clientOf("d", "Dardana"), clientOf("e", "Era")},
          {worker("a"), worker("b"), worker("c"), worker("d"), worker("e")});
     form->selectAll();
     repository->failFromWrite = 3;

@@ -22,7 +22,7 @@ using namespace merivane::testing;
 
 namespace {
 
-const QDateTime now(QDate(2026, 12, 14), QTime(10, 0));
+const QDateTime requestsNow(QDate(2026, 12, 14), QTime(10, 0));
 
 Company companyOf(const QString& email = {}, const QString& code = {})
 {
@@ -102,7 +102,7 @@ protected:
                             [](const RouterState&) { return new QWidget; }),
         };
         router = std::make_shared<GoRouter>(config);
-        page = std::make_unique<PageWindow>(QStringLiteral("c1"), now, 1200,
+        page = std::make_unique<PageWindow>(QStringLiteral("c1"), requestsNow, 1200,
                                             std::vector<Override> {fiscalRequestsRepositoryProvider.overrideWithValue(requests),
                                                                    currentUserProvider.overrideWithValue(user),
                                                                    goRouterProvider.overrideWithValue(router)});

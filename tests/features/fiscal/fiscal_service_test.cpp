@@ -41,7 +41,7 @@ protected:
     }
 };
 
-CouponDocument invoiceOf(const QString& id)
+CouponDocument documentOf(const QString& id)
 {
     CouponDocument document;
     document.invoiceId = id;
@@ -59,11 +59,11 @@ std::string sent(const Row& body)
 
 TEST_F(HostedFiscalServiceTest, CouponRequestsCarryExactlyTheirKeysInOrder)
 {
-    EXPECT_EQ(await(fiscal->fiscalize(invoiceOf("s1"), QStringLiteral("cash"))), "c-1");
-    await(fiscal->fiscalize(invoiceOf("s1"), QStringLiteral("card"), QList<FiscalPayment> {}));
-    await(fiscal->fiscalize(invoiceOf("s1"), QStringLiteral("card"), QList<FiscalPayment> {{2, 1000}, {1, 5}}));
-    await(fiscal->cancel(invoiceOf("s1"), QStringLiteral("gabim")));
-    await(fiscal->refund(invoiceOf("r1"), QStringLiteral("s1"), QStringLiteral("bank")));
+    EXPECT_EQ(await(fiscal->fiscalize(documentOf("s1"), QStringLiteral("cash"))), "c-1");
+    await(fiscal->fiscalize(documentOf("s1"), QStringLiteral("card"), QList<FiscalPayment> {}));
+    await(fiscal->fiscalize(documentOf("s1"), QStringLiteral("card"), QList<FiscalPayment> {{2, 1000}, {1, 5}}));
+    await(fiscal->cancel(documentOf("s1"), QStringLiteral("gabim")));
+    await(fiscal->refund(documentOf("r1"), QStringLiteral("s1"), QStringLiteral("bank")));
     FiscalCoupon coupon;
     coupon.id = QStringLiteral("fc-7");
     await(fiscal->retry(coupon));
@@ -134,7 +134,7 @@ TEST_F(HostedFiscalServiceTest, AnswersDecideSuccessOrTheServersMessage)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         answer = c.reply;
-        EXPECT_EQ(outcomeOf(fiscal->fiscalize(invoiceOf("s1"), QStringLiteral("cash"))), QString::fromUtf8(c.outcome));
+        EXPECT_EQ(outcomeOf(fiscal->fiscalize(documentOf("s1"), QStringLiteral("cash"))), QString::fromUtf8(c.outcome));
     }
 }
 
@@ -154,9 +154,9 @@ TEST_F(HostedFiscalServiceTest, MalformedAnswersFailWithoutBeingTakenForSuccess)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         answer = c.reply;
-        EXPECT_ANY_THROW(await(fiscal->cancel(invoiceOf("s1"), QStringLiteral("x"))));
+        EXPECT_ANY_THROW(await(fiscal->cancel(documentOf("s1"), QStringLiteral("x"))));
         try {
-            await(fiscal->refund(invoiceOf("r1"), QStringLiteral("s1"), QStringLiteral("cash")));
+            await(fiscal->refund(documentOf("r1"), QStringLiteral("s1"), QStringLiteral("cash")));
             ADD_FAILURE() << "the refund passed";
         } catch (const FiscalException&) {
             ADD_FAILURE() << "a malformed answer is not the server's message";

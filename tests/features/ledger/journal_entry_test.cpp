@@ -20,7 +20,7 @@ JournalEntry entryWith(QList<JournalLine> lines)
     return entry;
 }
 
-Row parse(const char* json) { return Row::parse(json); }
+Row jsonRow(const char* json) { return Row::parse(json); }
 
 } // namespace
 
@@ -90,7 +90,7 @@ TEST(JournalEntryCodec, WritesEveryColumnAndEveryLineKeyInOrder)
 TEST(JournalEntryCodec, ReadsMissingColumnsAsTheirDefaults)
 {
     const JournalEntry entry = JournalEntryCodec().fromRow(
-        parse(R"({"id":"e1","company_id":"co-a","date":"2024-03-05","source":null,"lines":[{"account":"1000","debit":100}]})"));
+        jsonRow(R"({"id":"e1","company_id":"co-a","date":"2024-03-05","source":null,"lines":[{"account":"1000","debit":100}]})"));
     EXPECT_EQ(entry.source, JournalSource::manual);
     EXPECT_EQ(entry.number, 0);
     EXPECT_EQ(entry.description, QString());
@@ -99,7 +99,7 @@ TEST(JournalEntryCodec, ReadsMissingColumnsAsTheirDefaults)
     EXPECT_EQ(entry.lines[0], debit(100.0)) << "an integer amount reads as a double; missing keys take defaults";
 
     const JournalEntry bare =
-        JournalEntryCodec().fromRow(parse(R"({"id":"e2","company_id":"co-a","date":"2024-03-05T10:00:00Z"})"));
+        JournalEntryCodec().fromRow(jsonRow(R"({"id":"e2","company_id":"co-a","date":"2024-03-05T10:00:00Z"})"));
     EXPECT_EQ(bare.source, JournalSource::manual);
     EXPECT_TRUE(bare.lines.isEmpty());
     EXPECT_EQ(bare.date.toUTC(), QDateTime(QDate(2024, 3, 5), QTime(10, 0), Qt::UTC));
@@ -118,6 +118,6 @@ TEST(JournalEntryCodec, RefusesRowsItCannotRead)
              R"({"id":"e1","company_id":"co-a","date":"2024-03-05","lines":"[]"})",
          }) {
         SCOPED_TRACE(json);
-        EXPECT_THROW(JournalEntryCodec().fromRow(parse(json)), CodecError);
+        EXPECT_THROW(JournalEntryCodec().fromRow(jsonRow(json)), CodecError);
     }
 }

@@ -21,7 +21,7 @@ JournalLine line(const char* account, double debit, double credit, const char* d
     return {QString::fromUtf8(account), debit, credit, QString::fromUtf8(description), std::move(partner)};
 }
 
-JournalEntry entryOn(QString id, QDate day, QList<JournalLine> lines, JournalSource source, int number = 0)
+JournalEntry operationOn(QString id, QDate day, QList<JournalLine> lines, JournalSource source, int number = 0)
 {
     JournalEntry entry;
     entry.id = std::move(id);
@@ -80,8 +80,8 @@ TEST(OperationDraft, PreviewStaysEmptyUntilTheOperationIsComplete)
 
 TEST(OperationDraft, OffsetAndTransferEntriesCarryTheirPartnerAndAccountsInTheDescription)
 {
-    const QList<JournalEntry> journal {entryOn("x", QDate(2026, 1, 3), {line("1000", 1, 0), line("7000", 0, 1)}, JournalSource::manual, 6),
-                                       entryOn("auto", QDate(2026, 1, 4), {line("1200", 1, 0), line("7000", 0, 1)}, JournalSource::saleInvoice)};
+    const QList<JournalEntry> journal {operationOn("x", QDate(2026, 1, 3), {line("1000", 1, 0), line("7000", 0, 1)}, JournalSource::manual, 6),
+                                       operationOn("auto", QDate(2026, 1, 4), {line("1200", 1, 0), line("7000", 0, 1)}, JournalSource::saleInvoice)};
     const JournalEntry offset = operationEntry(draftOf(OperationKind::compensation, "250", PartnerChoice {"p", "P"}), "Offset", journal, "new-1");
     EXPECT_EQ(offset.id, "new-1");
     EXPECT_EQ(offset.description, "Offset · P");
@@ -108,15 +108,15 @@ TEST(OperationDraft, AnOpeningOrClosingOfTheSameYearReplacesTheEntryAndKeepsItsN
     EXPECT_EQ(first.number, 1);
     EXPECT_EQ(first.lines, (QList<JournalLine> {line("0200", 1000, 0), line("3100", 0, 1000)}));
 
-    const QList<JournalEntry> journal {first, entryOn("m", QDate(2026, 2, 1), {line("5300", 10, 0), line("1000", 0, 10)}, JournalSource::manual, 2)};
+    const QList<JournalEntry> journal {first, operationOn("m", QDate(2026, 2, 1), {line("5300", 10, 0), line("1000", 0, 10)}, JournalSource::manual, 2)};
     EXPECT_EQ(operationEntry(opening, "Opening balances", journal, "unused").number, 1);
     opening.date = QDate(2025, 12, 31);
     const JournalEntry otherYear = operationEntry(opening, "Opening balances", journal, "unused");
     EXPECT_EQ(otherYear.id, Operations::openingId("c1", 2025));
     EXPECT_EQ(otherYear.number, 3);
 
-    const QList<JournalEntry> year2025 {entryOn("s", QDate(2025, 6, 1), {line("1200", 1000, 0), line("7000", 0, 1000)}, JournalSource::saleInvoice),
-                                        entryOn(Operations::yearCloseId("c1", 2025), QDate(2025, 12, 31), {}, JournalSource::yearClose, 9)};
+    const QList<JournalEntry> year2025 {operationOn("s", QDate(2025, 6, 1), {line("1200", 1000, 0), line("7000", 0, 1000)}, JournalSource::saleInvoice),
+                                        operationOn(Operations::yearCloseId("c1", 2025), QDate(2025, 12, 31), {}, JournalSource::yearClose, 9)};
     OperationDraft closing = initialDraft(OperationKind::yearClose, "c1", QDate(2026, 2, 10));
     const JournalEntry close = operationEntry(closing, "Year-end closing", year2025, "unused");
     EXPECT_EQ(close.id, "close-c1-2025");
@@ -130,11 +130,11 @@ TEST(PostedOperations, ListsAtMostThirtyOperationEntriesNewestFirst)
 {
     QList<JournalEntry> journal;
     for (int day = 1; day <= 40; ++day)
-        journal.append(entryOn(QString::number(day), QDate(2026, 1, 1).addDays(day), {line("1000", 1, 0), line("1100", 0, 1)},
+        journal.append(operationOn(QString::number(day), QDate(2026, 1, 1).addDays(day), {line("1000", 1, 0), line("1100", 0, 1)},
                                day % 2 ? JournalSource::transfer : JournalSource::manual));
-    journal.append(entryOn("open", QDate(2026, 1, 1), {}, JournalSource::opening));
-    journal.append(entryOn("adv", QDate(2026, 3, 1), {}, JournalSource::advance));
-    journal.append(entryOn("sale", QDate(2026, 3, 2), {}, JournalSource::saleInvoice));
+    journal.append(operationOn("open", QDate(2026, 1, 1), {}, JournalSource::opening));
+    journal.append(operationOn("adv", QDate(2026, 3, 1), {}, JournalSource::advance));
+    journal.append(operationOn("sale", QDate(2026, 3, 2), {}, JournalSource::saleInvoice));
     const QList<JournalEntry> posted = postedOperations(journal);
     ASSERT_EQ(posted.size(), 22);
     EXPECT_EQ(posted.first().id, "adv");
@@ -142,7 +142,7 @@ TEST(PostedOperations, ListsAtMostThirtyOperationEntriesNewestFirst)
     EXPECT_EQ(posted.last().id, "open");
 
     for (int day = 41; day <= 60; ++day)
-        journal.append(entryOn(QString::number(day), QDate(2026, 1, 1).addDays(day), {}, JournalSource::compensation));
+        journal.append(operationOn(QString::number(day), QDate(2026, 1, 1).addDays(day), {}, JournalSource::compensation));
     EXPECT_EQ(postedOperations(journal).size(), 30);
 }
 
@@ -150,8 +150,8 @@ TEST(OperationsScreen, ClosingTheSameYearAgainReplacesItsEntry)
 {
     PageWindow page(QStringLiteral("c1"), QDateTime(QDate(2026, 2, 14), QTime(9, 0)));
     auto journal = page.container.read(journalRepositoryProvider);
-    await(journal->upsert(entryOn("sale", QDate(2025, 6, 1), {line("1200", 1000, 0), line("7000", 0, 1000)}, JournalSource::saleInvoice)));
-    await(journal->upsert(entryOn("rent", QDate(2025, 7, 1), {line("5300", 300, 0), line("1000", 0, 300)}, JournalSource::manual, 3)));
+    await(journal->upsert(operationOn("sale", QDate(2025, 6, 1), {line("1200", 1000, 0), line("7000", 0, 1000)}, JournalSource::saleInvoice)));
+    await(journal->upsert(operationOn("rent", QDate(2025, 7, 1), {line("5300", 300, 0), line("1000", 0, 300)}, JournalSource::manual, 3)));
     auto* screen = page.show(new OperationsScreen);
     const auto closeEntry = [&]() -> std::optional<JournalEntry> {
         for (const JournalEntry& e : page.container.read(journalStreamProvider).valueOr({}))

@@ -21,10 +21,10 @@ std::vector<std::string> linesOf(const QList<JournalLine>& lines)
     return texts;
 }
 
-JournalLine debit(const char* account, double amount) { return {account, amount, 0, {}, std::nullopt}; }
-JournalLine credit(const char* account, double amount) { return {account, 0, amount, {}, std::nullopt}; }
+JournalLine debitLine(const char* account, double amount) { return {account, amount, 0, {}, std::nullopt}; }
+JournalLine creditLine(const char* account, double amount) { return {account, 0, amount, {}, std::nullopt}; }
 
-JournalEntry entryOn(QDate date, QList<JournalLine> lines, JournalSource source = JournalSource::manual)
+JournalEntry entryDated(QDate date, QList<JournalLine> lines, JournalSource source = JournalSource::manual)
 {
     JournalEntry entry;
     entry.id = QStringLiteral("je");
@@ -60,7 +60,7 @@ TEST(Operations, OpeningBalancesTakeTheDifferenceToRetainedEarnings)
     ASSERT_EQ(both.size(), 2);
     EXPECT_EQ(both[0].debit, 100);
     EXPECT_EQ(both[0].credit, 40);
-    EXPECT_EQ(both[1], credit("3100", 60));
+    EXPECT_EQ(both[1], creditLine("3100", 60));
     // 1.005 is 1.00499999... as a double.
     EXPECT_EQ(Operations::opening({{"1000", 1.005, 0}})[0].debit, 1.00);
 }
@@ -74,15 +74,15 @@ TEST(Operations, YearCloseMovesTheYearsRevenueAndExpensesToTheYearsResult)
     };
     const QDate inYear(2025, 6, 30);
     for (const Case& c : QList<Case> {
-             {"profit", {entryOn(inYear, {debit("1000", 10000), credit("7000", 10000)}),
-                         entryOn(inYear, {debit("5300", 3000), credit("1000", 3000)})},
+             {"profit", {entryDated(inYear, {debitLine("1000", 10000), creditLine("7000", 10000)}),
+                         entryDated(inYear, {debitLine("5300", 3000), creditLine("1000", 3000)})},
               {"C 5300 3000.00", "D 7000 10000.00", "C 3200 7000.00"}},
-             {"loss", {entryOn(inYear, {debit("5900", 1200), credit("1000", 1200)})}, {"C 5900 1200.00", "D 3200 1200.00"}},
+             {"loss", {entryDated(inYear, {debitLine("5900", 1200), creditLine("1000", 1200)})}, {"C 5900 1200.00", "D 3200 1200.00"}},
              {"other years, earlier closings, balance-sheet and unknown codes are left out",
-              {entryOn(QDate(2024, 12, 31), {debit("1000", 50), credit("7000", 50)}),
-               entryOn(QDate(2026, 1, 1), {debit("1000", 50), credit("7000", 50)}),
-               entryOn(QDate(2025, 12, 31), {debit("7000", 80), credit("3200", 80)}, JournalSource::yearClose),
-               entryOn(inYear, {debit("9999", 25), credit("1000", 25)})},
+              {entryDated(QDate(2024, 12, 31), {debitLine("1000", 50), creditLine("7000", 50)}),
+               entryDated(QDate(2026, 1, 1), {debitLine("1000", 50), creditLine("7000", 50)}),
+               entryDated(QDate(2025, 12, 31), {debitLine("7000", 80), creditLine("3200", 80)}, JournalSource::yearClose),
+               entryDated(inYear, {debitLine("9999", 25), creditLine("1000", 25)})},
               {}},
          }) {
         SCOPED_TRACE(c.name);
@@ -96,7 +96,7 @@ TEST(Operations, MoneyAndPartnerOperations)
     EXPECT_EQ(offset, (QList<JournalLine> {{"2000", 120.46, 0, "Arbëria", QStringLiteral("p1")},
                                           {"1200", 0, 120.46, "Arbëria", QStringLiteral("p1")}}));
     EXPECT_EQ(Operations::transfer(QStringLiteral("1000"), QStringLiteral("1100"), 300),
-              (QList<JournalLine> {debit("1100", 300), credit("1000", 300)}));
+              (QList<JournalLine> {debitLine("1100", 300), creditLine("1000", 300)}));
     EXPECT_EQ(Operations::advanceReceived(QStringLiteral("p1"), QStringLiteral("Avans"), QStringLiteral("1100"), 50),
               (QList<JournalLine> {{"1100", 50, 0, "Avans", std::nullopt}, {"2050", 0, 50, "Avans", QStringLiteral("p1")}}));
     EXPECT_EQ(Operations::advanceGiven(QStringLiteral("p2"), QStringLiteral("Avans"), QStringLiteral("1000"), 70),
@@ -108,7 +108,7 @@ TEST(Operations, MoneyAndPartnerOperations)
 // Counting the entries would give a number that is already used once an earlier entry is deleted.
 TEST(Operations, NextEntryNumberFollowsTheLargestNumberNotTheCount)
 {
-    JournalEntry first = entryOn(QDate(2025, 1, 1), {});
+    JournalEntry first = entryDated(QDate(2025, 1, 1), {});
     first.number = 1;
     JournalEntry third = first;
     third.number = 3;

@@ -1,4 +1,5 @@
 #include "features/partners/domain/partner_import.h"
+#include "support/test_support.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
@@ -6,7 +7,7 @@
 using namespace merivane;
 
 namespace {
-QString u(const char* text) { return QString::fromUtf8(text); }
+using merivane::testing::u;
 
 ImportedTable table(QList<QString> headers, QList<QList<QString>> rows) { return ImportedTable {std::move(headers), std::move(rows)}; }
 } // namespace

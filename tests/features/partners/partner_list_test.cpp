@@ -1,13 +1,14 @@
 #include "features/invoices/domain/partner_balances.h"
 #include "features/partners/domain/partner_list.h"
 #include "features/partners/partner_invoices.h"
+#include "support/test_support.h"
 
 #include <gtest/gtest.h>
 
 using namespace merivane;
 
 namespace {
-QString u(const char* text) { return QString::fromUtf8(text); }
+using merivane::testing::u;
 
 Partner partner(const char* id, const char* name, PartnerKind kind = PartnerKind::both, const char* nui = "")
 {

@@ -2,6 +2,7 @@
 #include "core/widgets/text_form_field.h"
 #include "features/partners/presentation/partner_picker.h"
 #include "features/partners/partners_fixture.h"
+#include "support/test_support.h"
 
 #include <QListView>
 #include <QPushButton>
@@ -12,7 +13,7 @@ using namespace merivane::testing;
 
 namespace {
 
-QString u(const char* text) { return QString::fromUtf8(text); }
+using merivane::testing::u;
 
 Partner partnerNamed(const char* id, const char* name, PartnerKind kind)
 {

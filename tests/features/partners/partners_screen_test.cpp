@@ -6,6 +6,7 @@
 #include "features/partners/presentation/partners_screen.h"
 #include "features/partners/partner_invoices.h"
 #include "features/partners/partners_fixture.h"
+#include "support/test_support.h"
 
 #include <QListView>
 #include <QPlainTextEdit>
@@ -18,9 +19,9 @@ using namespace merivane::testing;
 
 namespace {
 
-QString u(const char* text) { return QString::fromUtf8(text); }
+using merivane::testing::u;
 
-Partner partnerNamed(const char* id, const char* name, PartnerKind kind = PartnerKind::both)
+Partner partnerCalled(const char* id, const char* name, PartnerKind kind = PartnerKind::both)
 {
     Partner p;
     p.id = id;
@@ -83,19 +84,19 @@ W* field(QWidget* parent, const char* name)
     return parent->findChild<W*>(QString::fromLatin1(name));
 }
 
-QLineEdit* input(QWidget* parent, const char* name) { return field<TextFormField>(parent, name)->input(); }
+QLineEdit* inputOf(QWidget* parent, const char* name) { return field<TextFormField>(parent, name)->input(); }
 
 } // namespace
 
 TEST_F(PartnersScreenTest, FiltersByKindAndSearchesNamesAndNuis)
 {
     open();
-    Partner archived = partnerNamed("p0", "abc archived");
+    Partner archived = partnerCalled("p0", "abc archived");
     archived.isArchived = true;
-    Partner withNui = partnerNamed("p3", "Delta", PartnerKind::supplier);
+    Partner withNui = partnerCalled("p3", "Delta", PartnerKind::supplier);
     withNui.nui = "811081000";
-    for (const Partner& p : {archived, partnerNamed("p1", "abc shpk", PartnerKind::customer), partnerNamed("p2", "Abc", PartnerKind::both),
-                             withNui, partnerNamed("p4", "Çelik 810", PartnerKind::customer)})
+    for (const Partner& p : {archived, partnerCalled("p1", "abc shpk", PartnerKind::customer), partnerCalled("p2", "Abc", PartnerKind::both),
+                             withNui, partnerCalled("p4", "Çelik 810", PartnerKind::customer)})
         page->store(p);
     ASSERT_TRUE(lists({"Abc", "Delta", "abc shpk", u("Çelik 810")}));
 
@@ -124,7 +125,7 @@ TEST_F(PartnersScreenTest, FiltersByKindAndSearchesNamesAndNuis)
 TEST_F(PartnersScreenTest, ShowsEachPartnersOpenBalance)
 {
     open();
-    for (const Partner& p : {partnerNamed("settled", "Settled"), partnerNamed("mixed", "Mixed"), partnerNamed("owed", "Owed", PartnerKind::supplier)})
+    for (const Partner& p : {partnerCalled("settled", "Settled"), partnerCalled("mixed", "Mixed"), partnerCalled("owed", "Owed", PartnerKind::supplier)})
         page->store(p);
     auto invoices = page->container->read(invoicesRepositoryProvider);
     for (const Invoice& i : {partnerInvoice("s1", InvoiceKind::sale, InvoiceStatus::paid, "settled", 90, 90),
@@ -145,7 +146,7 @@ TEST_F(PartnersScreenTest, ShowsEachPartnersOpenBalance)
 TEST_F(PartnersScreenTest, ACardOpensTheEditorAndItsButtonThePartnersCard)
 {
     open();
-    page->store(partnerNamed("p1", "Alfa"));
+    page->store(partnerCalled("p1", "Alfa"));
     ASSERT_TRUE(lists({"Alfa"}));
     clickRow("Alfa", true);
     EXPECT_TRUE(page->router->location().startsWith("/kartelat?"));
@@ -156,7 +157,7 @@ TEST_F(PartnersScreenTest, ACardOpensTheEditorAndItsButtonThePartnersCard)
     PartnerEditor* editor = openEditor();
     ASSERT_TRUE(editor);
     EXPECT_EQ(field<QLabel>(editor, "editorTitle")->text(), "Alfa");
-    typeInto(input(editor, "phone"), "044 111 222");
+    typeInto(inputOf(editor, "phone"), "044 111 222");
     QTest::mouseClick(field<QPushButton>(editor, "save"), Qt::LeftButton);
     ASSERT_TRUE(runEventsUntil([&] { return !openDialog(); }));
     EXPECT_EQ(page->partners->stored().first().phone, "044 111 222");
@@ -170,9 +171,9 @@ TEST_F(PartnersScreenTest, NewPartnerEditorStoresNothingUntilTheFormIsValid)
     ASSERT_TRUE(editor);
     EXPECT_EQ(field<QLabel>(editor, "editorTitle")->text(), "New partner");
     EXPECT_TRUE(field<QPushButton>(editor, "kind_customer")->isChecked());
-    EXPECT_EQ(input(editor, "paymentTerm")->text(), "30");
+    EXPECT_EQ(inputOf(editor, "paymentTerm")->text(), "30");
 
-    typeInto(input(editor, "nui"), "12ab");
+    typeInto(inputOf(editor, "nui"), "12ab");
     QTest::mouseClick(field<QPushButton>(editor, "save"), Qt::LeftButton);
     drainEvents();
     EXPECT_EQ(editor->findChild<ArbkNameField*>()->field()->errorText(), "Required");
@@ -181,7 +182,7 @@ TEST_F(PartnersScreenTest, NewPartnerEditorStoresNothingUntilTheFormIsValid)
     EXPECT_TRUE(page->partners->stored().isEmpty());
 
     typeInto(editor->findChild<ArbkNameField*>()->field()->input(), "  Beta  ");
-    typeInto(input(editor, "nui"), "811234567");
+    typeInto(inputOf(editor, "nui"), "811234567");
     QTest::mouseClick(field<QPushButton>(editor, "kind_supplier"), Qt::LeftButton);
     QTest::mouseClick(field<QPushButton>(editor, "save"), Qt::LeftButton);
     ASSERT_TRUE(runEventsUntil([&] { return !page->partners->stored().isEmpty(); }));
@@ -226,8 +227,8 @@ TEST_F(PartnerEditorTest, PaymentTermIsTheWholeNumberTypedElse30)
     for (const auto& [typed, days] : cases) {
         SCOPED_TRACE(typed);
         saved.clear();
-        open(partnerNamed("p1", "Alfa"));
-        typeInto(input(editor, "paymentTerm"), u(typed));
+        open(partnerCalled("p1", "Alfa"));
+        typeInto(inputOf(editor, "paymentTerm"), u(typed));
         save();
         ASSERT_EQ(saved.size(), 1);
         EXPECT_EQ(saved.first().paymentTermDays, days);
@@ -237,7 +238,7 @@ TEST_F(PartnerEditorTest, PaymentTermIsTheWholeNumberTypedElse30)
 
 TEST_F(PartnerEditorTest, AnEditKeepsCountryAndArchiveAndTrimsTheDocumentsItDoesNotShow)
 {
-    Partner stored = partnerNamed("p1", "Tirana Trade", PartnerKind::supplier);
+    Partner stored = partnerCalled("p1", "Tirana Trade", PartnerKind::supplier);
     stored.country = u("Shqipëri");
     stored.isArchived = true;
     stored.idNumber = " 1234567890 ";
@@ -253,10 +254,10 @@ TEST_F(PartnerEditorTest, AnEditKeepsCountryAndArchiveAndTrimsTheDocumentsItDoes
 
 TEST_F(PartnerEditorTest, AWeaponsSellerTypesTheBuyersDocuments)
 {
-    open(partnerNamed("p1", "Arben Krasniqi"), true);
+    open(partnerCalled("p1", "Arben Krasniqi"), true);
     ASSERT_TRUE(field<QLabel>(editor, "buyerDocuments"));
-    typeInto(input(editor, "idNumber"), " 1122334455 ");
-    typeInto(input(editor, "licenseNumber"), "A-12 ");
+    typeInto(inputOf(editor, "idNumber"), " 1122334455 ");
+    typeInto(inputOf(editor, "licenseNumber"), "A-12 ");
     field<QPlainTextEdit>(editor, "documentNote")->setPlainText("  ID card\nweapons licence  ");
     save();
     ASSERT_EQ(saved.size(), 1);
@@ -269,13 +270,13 @@ TEST_F(PartnerEditorTest, ThePrivatePersonSwitchHidesTheNumbersAndSavesThemUnche
 {
     open(std::nullopt);
     typeInto(editor->findChild<ArbkNameField*>()->field()->input(), "Arben Krasniqi");
-    typeInto(input(editor, "nui"), "12");
+    typeInto(inputOf(editor, "nui"), "12");
     save();
     EXPECT_TRUE(saved.isEmpty()) << "a NUI of two digits is refused while it is shown";
 
     QTest::mouseClick(field<AppToggleRow>(editor, "individual"), Qt::LeftButton);
     EXPECT_TRUE(field<QWidget>(editor, "numbers")->isHidden());
-    EXPECT_EQ(input(editor, "nui")->text(), "12");
+    EXPECT_EQ(inputOf(editor, "nui")->text(), "12");
     save();
     ASSERT_EQ(saved.size(), 1);
     EXPECT_TRUE(saved.first().isIndividual);
@@ -285,17 +286,17 @@ TEST_F(PartnerEditorTest, ThePrivatePersonSwitchHidesTheNumbersAndSavesThemUnche
 TEST_F(PartnerEditorTest, ARegisterEntryFillsTheNuiAndTheCityWhenItHasOne)
 {
     open(std::nullopt);
-    typeInto(input(editor, "city"), "Prizren");
+    typeInto(inputOf(editor, "city"), "Prizren");
     QTest::mouseClick(field<AppToggleRow>(editor, "individual"), Qt::LeftButton);
     pickFromRegister(editor->findChild<ArbkNameField*>(), "Dukagjini", 1);
     EXPECT_FALSE(field<AppToggleRow>(editor, "individual")->toggle()->value());
     EXPECT_FALSE(field<QWidget>(editor, "numbers")->isHidden());
-    EXPECT_EQ(input(editor, "nui")->text(), "810555222");
-    EXPECT_EQ(input(editor, "city")->text(), "Prizren") << "an entry without a seat keeps the city";
+    EXPECT_EQ(inputOf(editor, "nui")->text(), "810555222");
+    EXPECT_EQ(inputOf(editor, "city")->text(), "Prizren") << "an entry without a seat keeps the city";
 
     pickFromRegister(editor->findChild<ArbkNameField*>(), "Dukagjini", 0);
-    EXPECT_EQ(input(editor, "nui")->text(), "810555111");
-    EXPECT_EQ(input(editor, "city")->text(), u("Pejë"));
+    EXPECT_EQ(inputOf(editor, "nui")->text(), "810555111");
+    EXPECT_EQ(inputOf(editor, "city")->text(), u("Pejë"));
     save();
     ASSERT_EQ(saved.size(), 1);
     EXPECT_EQ(saved.first().name, "Dukagjini Trade SH.P.K.");
@@ -304,8 +305,8 @@ TEST_F(PartnerEditorTest, ARegisterEntryFillsTheNuiAndTheCityWhenItHasOne)
 // A failed save once passed in silence: the user could not tell that nothing was stored.
 TEST_F(PartnerEditorTest, AFailedSaveKeepsTheFormAndTellsWhyAndSaveTriesAgain)
 {
-    open(partnerNamed("p1", "Alfa"));
-    typeInto(input(editor, "email"), "info@alfa.example");
+    open(partnerCalled("p1", "Alfa"));
+    typeInto(inputOf(editor, "email"), "info@alfa.example");
     page.partners->failing = true;
     save();
     EXPECT_TRUE(saved.isEmpty());
@@ -313,7 +314,7 @@ TEST_F(PartnerEditorTest, AFailedSaveKeepsTheFormAndTellsWhyAndSaveTriesAgain)
     EXPECT_FALSE(error->isHidden());
     EXPECT_TRUE(error->text().contains("permission denied"));
     EXPECT_TRUE(field<QPushButton>(editor, "save")->isEnabled());
-    EXPECT_EQ(input(editor, "email")->text(), "info@alfa.example");
+    EXPECT_EQ(inputOf(editor, "email")->text(), "info@alfa.example");
 
     page.partners->failing = false;
     save();

@@ -6,9 +6,9 @@ using namespace merivane;
 
 namespace {
 
-QDateTime at(int y, int m, int d) { return QDateTime(QDate(y, m, d), QTime(0, 0)); }
+QDateTime dayAt(int y, int m, int d) { return QDateTime(QDate(y, m, d), QTime(0, 0)); }
 
-Employee employee(const char* id, const char* name, bool active = true, std::optional<QDateTime> start = std::nullopt)
+Employee staffer(const char* id, const char* name, bool active = true, std::optional<QDateTime> start = std::nullopt)
 {
     Employee e;
     e.id = QString::fromLatin1(id);
@@ -19,7 +19,7 @@ Employee employee(const char* id, const char* name, bool active = true, std::opt
     return e;
 }
 
-LeaveRequest leave(const char* employeeId, LeaveKind kind, LeaveStatus status, QDateTime from, QDateTime to, int days)
+LeaveRequest leaveOf(const char* employeeId, LeaveKind kind, LeaveStatus status, QDateTime from, QDateTime to, int days)
 {
     LeaveRequest r;
     r.id = QStringLiteral("l-") + QString::fromLatin1(employeeId) + from.toString(Qt::ISODate);
@@ -39,17 +39,17 @@ TEST(LeaveSummary, CountersCountTheActiveEmployeesYearAndTodaysGrantedLeave)
 {
     // Today is Wednesday 15 October 2025.
     const QDateTime now(QDate(2025, 10, 15), QTime(10, 30));
-    const QList<Employee> employees {employee("a", "Ana", true, at(2015, 1, 1)), employee("b", "Besa"), employee("gone", "Gani", false)};
+    const QList<Employee> employees {staffer("a", "Ana", true, dayAt(2015, 1, 1)), staffer("b", "Besa"), staffer("gone", "Gani", false)};
     const QList<LeaveRequest> requests {
-        leave("a", LeaveKind::annual, LeaveStatus::approved, at(2025, 7, 7), at(2025, 7, 25), 15),
-        leave("b", LeaveKind::annual, LeaveStatus::modified, at(2025, 8, 4), at(2025, 8, 8), 5),
-        leave("b", LeaveKind::annual, LeaveStatus::requested, at(2025, 9, 1), at(2025, 9, 5), 5),
-        leave("gone", LeaveKind::annual, LeaveStatus::approved, at(2025, 3, 3), at(2025, 3, 7), 5),
-        leave("a", LeaveKind::annual, LeaveStatus::approved, at(2024, 7, 1), at(2024, 7, 5), 5),
-        leave("b", LeaveKind::medical, LeaveStatus::approved, at(2025, 10, 13), at(2025, 10, 15), 3),
-        leave("a", LeaveKind::unpaid, LeaveStatus::requested, at(2025, 10, 15), at(2025, 10, 15), 1),
-        leave("gone", LeaveKind::bereavement, LeaveStatus::approved, at(2025, 10, 15), at(2025, 10, 17), 3),
-        leave("a", LeaveKind::annual, LeaveStatus::rejected, at(2025, 10, 14), at(2025, 10, 16), 3),
+        leaveOf("a", LeaveKind::annual, LeaveStatus::approved, dayAt(2025, 7, 7), dayAt(2025, 7, 25), 15),
+        leaveOf("b", LeaveKind::annual, LeaveStatus::modified, dayAt(2025, 8, 4), dayAt(2025, 8, 8), 5),
+        leaveOf("b", LeaveKind::annual, LeaveStatus::requested, dayAt(2025, 9, 1), dayAt(2025, 9, 5), 5),
+        leaveOf("gone", LeaveKind::annual, LeaveStatus::approved, dayAt(2025, 3, 3), dayAt(2025, 3, 7), 5),
+        leaveOf("a", LeaveKind::annual, LeaveStatus::approved, dayAt(2024, 7, 1), dayAt(2024, 7, 5), 5),
+        leaveOf("b", LeaveKind::medical, LeaveStatus::approved, dayAt(2025, 10, 13), dayAt(2025, 10, 15), 3),
+        leaveOf("a", LeaveKind::unpaid, LeaveStatus::requested, dayAt(2025, 10, 15), dayAt(2025, 10, 15), 1),
+        leaveOf("gone", LeaveKind::bereavement, LeaveStatus::approved, dayAt(2025, 10, 15), dayAt(2025, 10, 17), 3),
+        leaveOf("a", LeaveKind::annual, LeaveStatus::rejected, dayAt(2025, 10, 14), dayAt(2025, 10, 16), 3),
     };
     const LeaveCounters counters = leaveCountersOf(requests, employees, now);
     EXPECT_EQ(counters.year, 2025);
@@ -58,16 +58,16 @@ TEST(LeaveSummary, CountersCountTheActiveEmployeesYearAndTodaysGrantedLeave)
     EXPECT_EQ(counters.onLeaveToday, 2) << "granted leave of anyone, the one who left included; pending and rejected not";
     EXPECT_EQ(counters.sickToday, 1);
 
-    const LeaveCounters overdrawn = leaveCountersOf({leave("b", LeaveKind::annual, LeaveStatus::approved, at(2025, 1, 6), at(2025, 2, 7), 25)},
-                                                    {employee("b", "Besa")}, now);
+    const LeaveCounters overdrawn = leaveCountersOf({leaveOf("b", LeaveKind::annual, LeaveStatus::approved, dayAt(2025, 1, 6), dayAt(2025, 2, 7), 25)},
+                                                    {staffer("b", "Besa")}, now);
     EXPECT_EQ(overdrawn.leftDays, -5);
     EXPECT_EQ(leaveCountersOf({}, {}, now), (LeaveCounters {2025, 0, 0, 0, 0}));
 }
 
 TEST(LeaveSummary, CandidatesAreActiveEmployeesInCodeOrder)
 {
-    const QList<Employee> employees {employee("1", "ana"), employee("2", "Zef"), employee("3", "Ëmira"), employee("4", "Arben", false),
-                                     employee("5", "Besa")};
+    const QList<Employee> employees {staffer("1", "ana"), staffer("2", "Zef"), staffer("3", "Ëmira"), staffer("4", "Arben", false),
+                                     staffer("5", "Besa")};
     QStringList names;
     for (const Employee& e : leaveCandidates(employees))
         names << e.name;
@@ -76,16 +76,16 @@ TEST(LeaveSummary, CandidatesAreActiveEmployeesInCodeOrder)
 
 TEST(LeaveSummary, AnnualLeaveLeftCountsTheYearOfTheLeave)
 {
-    const Employee besa = employee("b", "Besa");
-    const QList<LeaveRequest> requests {leave("b", LeaveKind::annual, LeaveStatus::approved, at(2025, 3, 3), at(2025, 3, 21), 15),
-                                        leave("b", LeaveKind::annual, LeaveStatus::approved, at(2024, 3, 4), at(2024, 3, 8), 5)};
-    EXPECT_EQ(annualLeaveLeft(besa, requests, at(2025, 11, 3)), (AnnualLeaveLeft {5, 20}));
-    EXPECT_EQ(annualLeaveLeft(besa, requests, at(2026, 1, 5)), (AnnualLeaveLeft {20, 20}));
+    const Employee besa = staffer("b", "Besa");
+    const QList<LeaveRequest> requests {leaveOf("b", LeaveKind::annual, LeaveStatus::approved, dayAt(2025, 3, 3), dayAt(2025, 3, 21), 15),
+                                        leaveOf("b", LeaveKind::annual, LeaveStatus::approved, dayAt(2024, 3, 4), dayAt(2024, 3, 8), 5)};
+    EXPECT_EQ(annualLeaveLeft(besa, requests, dayAt(2025, 11, 3)), (AnnualLeaveLeft {5, 20}));
+    EXPECT_EQ(annualLeaveLeft(besa, requests, dayAt(2026, 1, 5)), (AnnualLeaveLeft {20, 20}));
 }
 
 TEST(LeaveSummary, EmployeeOfARequestHasTheNewEmployeeDefaults)
 {
-    LeaveRequest request = leave("x", LeaveKind::annual, LeaveStatus::approved, at(2025, 3, 3), at(2025, 3, 7), 5);
+    LeaveRequest request = leaveOf("x", LeaveKind::annual, LeaveStatus::approved, dayAt(2025, 3, 3), dayAt(2025, 3, 7), 5);
     request.employeeName = QStringLiteral("Drita Gashi");
     const Employee placeholder = employeeOfRequest(request);
     Employee expected;

@@ -6,7 +6,7 @@ using namespace merivane;
 
 namespace {
 
-Employee employee(const char* id, const char* name, double gross, bool active = true)
+Employee worker(const char* id, const char* name, double gross, bool active = true)
 {
     Employee e;
     e.id = QString::fromLatin1(id);
@@ -17,7 +17,7 @@ Employee employee(const char* id, const char* name, double gross, bool active = 
     return e;
 }
 
-const QList<Employee> three {employee("c", "Cena", 1500), employee("a", "Arta", 700), employee("b", "Besa", 350), employee("x", "Xhemë", 900, false)};
+const QList<Employee> three {worker("c", "Cena", 1500), worker("a", "Arta", 700), worker("b", "Besa", 350), worker("x", "Xhemë", 900, false)};
 
 } // namespace
 
@@ -45,9 +45,9 @@ TEST(PayrollMonth, PreviewsBeforeTheRunCountInTheTotals)
 
 TEST(PayrollMonth, StoredPayslipsComeFirstThenThoseMissing)
 {
-    Payslip stored = Payslip::compute(employee("b", "Besa", 350), Payslip::idFor("b", 2025, 10), 10, 2025);
+    Payslip stored = Payslip::compute(worker("b", "Besa", 350), Payslip::idFor("b", 2025, 10), 10, 2025);
     stored.bonus = 50;
-    Payslip otherMonth = Payslip::compute(employee("a", "Arta", 700), Payslip::idFor("a", 2025, 9), 9, 2025);
+    Payslip otherMonth = Payslip::compute(worker("a", "Arta", 700), Payslip::idFor("a", 2025, 9), 9, 2025);
     const PayrollMonth view = payrollMonthOf(three, {otherMonth, stored}, QDate(2025, 10, 1));
     ASSERT_EQ(view.rows.size(), 3);
     EXPECT_FALSE(view.rows[0].isPreview);
@@ -60,15 +60,15 @@ TEST(PayrollMonth, StoredPayslipsComeFirstThenThoseMissing)
     EXPECT_EQ(view.missingEmployees.size(), 2);
     EXPECT_NEAR(view.totals.gross, 2600, 0.005);
 
-    const PayrollMonth leftOnly = payrollMonthOf({employee("b", "Besa", 350, false)}, {stored}, QDate(2025, 10, 1));
+    const PayrollMonth leftOnly = payrollMonthOf({worker("b", "Besa", 350, false)}, {stored}, QDate(2025, 10, 1));
     EXPECT_TRUE(leftOnly.activeEmployees.isEmpty());
     EXPECT_EQ(leftOnly.rows.size(), 1) << "a payslip of someone who has left still shows";
 }
 
 TEST(PayrollMonth, NamesSortByCodeUnits)
 {
-    const PayrollMonth view = payrollMonthOf({employee("1", "anna", 500), employee("2", "Ëra", 500), employee("3", "Bora", 500),
-                                              employee("4", "zef", 500)},
+    const PayrollMonth view = payrollMonthOf({worker("1", "anna", 500), worker("2", "Ëra", 500), worker("3", "Bora", 500),
+                                              worker("4", "zef", 500)},
                                              {}, QDate(2025, 10, 1));
     QStringList names;
     for (const Employee& e : view.activeEmployees)

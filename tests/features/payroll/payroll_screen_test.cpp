@@ -29,7 +29,7 @@ using namespace merivane::testing;
 
 namespace {
 
-Employee employee(const char* id, const char* name, double gross, bool active = true)
+Employee paidEmployee(const char* id, const char* name, double gross, bool active = true)
 {
     Employee e;
     e.id = QString::fromLatin1(id);
@@ -42,7 +42,7 @@ Employee employee(const char* id, const char* name, double gross, bool active = 
     return e;
 }
 
-const QList<Employee> three {employee("1", "Cena", 1500), employee("2", "Arta", 700), employee("3", "Besa", 350)};
+const QList<Employee> three {paidEmployee("1", "Cena", 1500), paidEmployee("2", "Arta", 700), paidEmployee("3", "Besa", 350)};
 
 class SaveTo : public FileDialogs {
 public:
@@ -235,7 +235,7 @@ TEST(PayrollScreen, AFailedRunIsToldAndTheMonthCanBeCompleted)
 TEST(PayrollScreen, PayslipsWithoutActiveEmployeesShowTheChipAndNoTable)
 {
     const Payslip left = Payslip::compute(three[0], Payslip::idFor("1", 2025, 10), 10, 2025);
-    PayrollPage p({employee("1", "Cena", 1500, false)}, {left});
+    PayrollPage p({paidEmployee("1", "Cena", 1500, false)}, {left});
     EXPECT_TRUE(p.shows("payrollPosted"));
     EXPECT_TRUE(p.shows("bankList"));
     EXPECT_TRUE(p.shows("noEmployees"));

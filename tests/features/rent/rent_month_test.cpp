@@ -7,7 +7,7 @@ using namespace merivane;
 
 namespace {
 
-QDateTime day(int year, int month, int d)
+QDateTime monthDay(int year, int month, int d)
 {
     return QDateTime(QDate(year, month, d), QTime(0, 0));
 }
@@ -27,12 +27,12 @@ RentContract lease(const char* id, double rent, bool withholds, QDateTime starts
 
 TEST(RentMonth, TotalsTheLeasesCoveringTheMonth)
 {
-    const RentContract shop = lease("shop", 620, true, day(2026, 1, 1));
-    RentContract ended = lease("ended", 300, true, day(2025, 1, 1));
-    ended.endsOn = day(2026, 5, 31);
-    RentContract stopped = lease("stopped", 900, false, day(2025, 1, 1));
+    const RentContract shop = lease("shop", 620, true, monthDay(2026, 1, 1));
+    RentContract ended = lease("ended", 300, true, monthDay(2025, 1, 1));
+    ended.endsOn = monthDay(2026, 5, 31);
+    RentContract stopped = lease("stopped", 900, false, monthDay(2025, 1, 1));
     stopped.isActive = false;
-    const RentContract office = lease("office", 333.33, false, day(2026, 6, 20));
+    const RentContract office = lease("office", 333.33, false, monthDay(2026, 6, 20));
     const QSet<QString> booked {QStringLiteral("je-rent-office-2026-6")};
 
     const RentMonth june = rentMonthOf({shop, ended, stopped, office}, QDate(2026, 6, 10), booked);

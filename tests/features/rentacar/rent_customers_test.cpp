@@ -17,7 +17,7 @@ Partner partner(const char* id, const char* name, PartnerKind kind = PartnerKind
 }
 
 // A rental picked up on the given day of March 2026 for two days at 40 a day (80 in all).
-VehicleRental rental(const char* partnerId, const char* name, int day, RentalStatus status = RentalStatus::closed)
+VehicleRental customerRental(const char* partnerId, const char* name, int day, RentalStatus status = RentalStatus::closed)
 {
     VehicleRental r;
     r.partnerId = QString::fromLatin1(partnerId);
@@ -50,13 +50,13 @@ TEST(RentCustomers, PartnersTakeTheirRentalsByIdOrName)
     const Partner bothWithout = partner("p-both", "Pa Qira", PartnerKind::both);
     const Partner noRentals = partner("p-new", "Dita Berisha");
 
-    VehicleRental anas = rental("p-ana", "Ana K.", 20);
+    VehicleRental anas = customerRental("p-ana", "Ana K.", 20);
     anas.idNumber = QStringLiteral("999"); // the partner's identity wins
     const QList<VehicleRental> rentals {
         anas,
-        rental("", "BEN HOXHA", 18),    // no partner id: matched by the lower-cased name
-        rental("p-sup", "Auto Pjesë", 15), // a supplier is never listed as one: its rentals stand alone
-        rental("p-ana", "Ana Krasniqi", 5, RentalStatus::cancelled),
+        customerRental("", "BEN HOXHA", 18),    // no partner id: matched by the lower-cased name
+        customerRental("p-sup", "Auto Pjesë", 15), // a supplier is never listed as one: its rentals stand alone
+        customerRental("p-ana", "Ana Krasniqi", 5, RentalStatus::cancelled),
     };
     const QList<Customer> all = customersOf({ana, byName, supplier, bothWithout, noRentals}, rentals);
     ASSERT_EQ(all.size(), 4);
@@ -85,14 +85,14 @@ TEST(RentCustomers, NamesOnRentalsFormEntriesOfTheirOwn)
     archived.isArchived = true;
     archived.idNumber = QStringLiteral("1111111111");
     Partner noIdNumber = partner("p-dr", "Drita Gashi");
-    VehicleRental newest = rental("", "Arta Lila", 25);
+    VehicleRental newest = customerRental("", "Arta Lila", 25);
     newest.idNumber = QStringLiteral("2222222222");
     newest.driverLicense = QStringLiteral("L-1");
-    VehicleRental older = rental("", "arta lila", 3);
+    VehicleRental older = customerRental("", "arta lila", 3);
     older.phone = QStringLiteral("049 000 000");
-    VehicleRental gents = rental("p-old", "Gent M.", 12);
+    VehicleRental gents = customerRental("p-old", "Gent M.", 12);
     gents.idNumber = QStringLiteral("3333333333");
-    VehicleRental dritas = rental("p-dr", "Drita Gashi", 10);
+    VehicleRental dritas = customerRental("p-dr", "Drita Gashi", 10);
     dritas.idNumber = QStringLiteral("4444444444");
     const QList<VehicleRental> rentals {newest, gents, dritas, older};
 
@@ -117,7 +117,7 @@ TEST(RentCustomers, NamesOnRentalsFormEntriesOfTheirOwn)
 
 TEST(RentCustomers, AFutureReservationIsTheLatestRentalAndEarnsNothing)
 {
-    const QList<Customer> all = customersOf({}, {rental("", "Vjosa", 30, RentalStatus::reserved)});
+    const QList<Customer> all = customersOf({}, {customerRental("", "Vjosa", 30, RentalStatus::reserved)});
     ASSERT_EQ(all.size(), 1);
     EXPECT_EQ(all[0].latest, QDateTime(QDate(2026, 3, 30), QTime(10, 0)));
     EXPECT_EQ(all[0].revenue, 0);
@@ -126,7 +126,7 @@ TEST(RentCustomers, AFutureReservationIsTheLatestRentalAndEarnsNothing)
 TEST(RentCustomers, SearchAndOrderByTheLatestPickup)
 {
     const QList<Customer> all = customersOf({partner("p-1", "Zana Pa Qira")},
-                                            {rental("", "Besa", 5), rental("", "Arben", 20), rental("", "Besnik", 12)});
+                                            {customerRental("", "Besa", 5), customerRental("", "Arben", 20), customerRental("", "Besnik", 12)});
     const auto namesOf = [](const QList<Customer>& list) {
         QStringList names;
         for (const Customer& c : list)

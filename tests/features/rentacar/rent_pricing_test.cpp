@@ -12,7 +12,7 @@ QDateTime at(int y, int m, int d, int h = 0, int min = 0)
     return QDateTime(QDate(y, m, d), QTime(h, min));
 }
 
-FixedAsset car(const char* id, const char* vehicleClass, double dailyRate = 35)
+FixedAsset pricedCar(const char* id, const char* vehicleClass, double dailyRate = 35)
 {
     FixedAsset vehicle;
     vehicle.id = QString::fromUtf8(id);
@@ -82,8 +82,8 @@ TEST(PriceRule, AppliesByActivityMinimumDaysCarClassAndPickupDay)
         int days;
         bool applies;
     };
-    const FixedAsset compact = car("car-1", "Kompakte");
-    const FixedAsset suv = car("car-2", "SUV");
+    const FixedAsset compact = pricedCar("car-1", "Kompakte");
+    const FixedAsset suv = pricedCar("car-2", "SUV");
     for (const Case& c : {
              Case {"first day of the season", summer, compact, at(2026, 7, 1), 3, true},
              Case {"last evening of the season", summer, compact, at(2026, 8, 31, 23), 3, true},
@@ -106,8 +106,8 @@ TEST(PriceRule, AppliesByActivityMinimumDaysCarClassAndPickupDay)
 
 TEST(RentPricing, ChoosesTheMostSpecificRuleAndTheLaterAmongEquals)
 {
-    const FixedAsset golf = car("car-1", "Kompakte", 35);
-    const FixedAsset polo = car("car-2", "Kompakte", 30);
+    const FixedAsset golf = pricedCar("car-1", "Kompakte", 35);
+    const FixedAsset polo = pricedCar("car-2", "Kompakte", 30);
     PriceRule disabled = seasonal("Fikur", 99);
     disabled.active = false;
     struct Case {
@@ -169,7 +169,7 @@ TEST(RentPricing, ExtraLinesFollowTheChosenNames)
                    {{"Pastrim", 10.00}, {"GPS · 2 × 3,50" + nbsp + "€", 7.00}}},
          }) {
         SCOPED_TRACE(c.name);
-        const RentQuote quote = RentPricing::quote(car("car-1", "SUV"), c.days, at(2026, 7, 10), settings, std::nullopt, c.chosen);
+        const RentQuote quote = RentPricing::quote(pricedCar("car-1", "SUV"), c.days, at(2026, 7, 10), settings, std::nullopt, c.chosen);
         EXPECT_EQ(quote.extras, c.lines);
     }
 }
@@ -205,8 +205,8 @@ TEST(PriceRule, TheSeasonEndsWithTheLocalDay)
     summer.to = QDate(2026, 8, 31);
     const QDateTime lateOnTheLastDay(QDate(2026, 8, 31), QTime(20, 30), Qt::UTC); // 22:30 locally
     const QDateTime pastMidnight(QDate(2026, 8, 31), QTime(22, 30), Qt::UTC);    // 00:30 on 1 September locally
-    EXPECT_TRUE(appliesTo(summer, car("car-1", "SUV"), lateOnTheLastDay, 3));
-    EXPECT_FALSE(appliesTo(summer, car("car-1", "SUV"), pastMidnight, 3));
+    EXPECT_TRUE(appliesTo(summer, pricedCar("car-1", "SUV"), lateOnTheLastDay, 3));
+    EXPECT_FALSE(appliesTo(summer, pricedCar("car-1", "SUV"), pastMidnight, 3));
 }
 
 // A pickup stored in UTC belongs to the year of its local day.

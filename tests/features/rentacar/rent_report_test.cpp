@@ -7,12 +7,12 @@ using namespace merivane;
 
 namespace {
 
-QDateTime at(int y, int m, int d, int h = 12, int min = 0)
+QDateTime reportAt(int y, int m, int d, int h = 12, int min = 0)
 {
     return QDateTime(QDate(y, m, d), QTime(h, min));
 }
 
-FixedAsset car(const char* id, const char* name)
+FixedAsset reportCar(const char* id, const char* name)
 {
     FixedAsset vehicle;
     vehicle.id = QString::fromUtf8(id);
@@ -22,7 +22,7 @@ FixedAsset car(const char* id, const char* name)
     return vehicle;
 }
 
-VehicleRental rental(const char* carId, RentalStatus status, QDateTime picked, QDateTime due,
+VehicleRental reportRental(const char* carId, RentalStatus status, QDateTime picked, QDateTime due,
                      std::optional<QDateTime> returned = std::nullopt)
 {
     VehicleRental r;
@@ -57,7 +57,7 @@ TEST(RentReport, DaysInTheMonth)
 
 TEST(RentReport, RentedDaysCountTheLocalDaysACarWasOut)
 {
-    const FixedAsset golf = car("golf", "Golf");
+    const FixedAsset golf = reportCar("golf", "Golf");
     struct Case {
         const char* name;
         VehicleRental rental;
@@ -66,67 +66,67 @@ TEST(RentReport, RentedDaysCountTheLocalDaysACarWasOut)
         int through;
         int days;
     };
-    const VehicleRental acrossJuly = rental("golf", RentalStatus::closed, at(2026, 6, 29, 18), at(2026, 7, 2, 18), at(2026, 7, 3, 9));
-    const VehicleRental acrossApril = rental("golf", RentalStatus::closed, at(2026, 3, 30, 9), at(2026, 4, 2, 9), at(2026, 4, 2, 9));
-    const VehicleRental pastDue = rental("golf", RentalStatus::open, at(2026, 5, 3, 9), at(2026, 5, 5, 9));
+    const VehicleRental acrossJuly = reportRental("golf", RentalStatus::closed, reportAt(2026, 6, 29, 18), reportAt(2026, 7, 2, 18), reportAt(2026, 7, 3, 9));
+    const VehicleRental acrossApril = reportRental("golf", RentalStatus::closed, reportAt(2026, 3, 30, 9), reportAt(2026, 4, 2, 9), reportAt(2026, 4, 2, 9));
+    const VehicleRental pastDue = reportRental("golf", RentalStatus::open, reportAt(2026, 5, 3, 9), reportAt(2026, 5, 5, 9));
     for (const Case& c : {
              Case {"June end of a rental into July", acrossJuly, 2026, 6, 30, 2},
              Case {"its July days", acrossJuly, 2026, 7, 31, 3},
              Case {"March end of a rental into April", acrossApril, 2026, 3, 31, 2},
              Case {"its April days", acrossApril, 2026, 4, 30, 2},
-             Case {"counted only through the given day", rental("golf", RentalStatus::open, at(2026, 5, 1, 8), at(2026, 5, 20, 8)),
+             Case {"counted only through the given day", reportRental("golf", RentalStatus::open, reportAt(2026, 5, 1, 8), reportAt(2026, 5, 20, 8)),
                    2026, 5, 10, 10},
              Case {"an open rental past due counts through its due day", pastDue, 2026, 5, 31, 3},
-             Case {"a reservation is not out", rental("golf", RentalStatus::reserved, at(2026, 5, 3), at(2026, 5, 5)), 2026, 5, 31, 0},
-             Case {"a cancelled rental is not out", rental("golf", RentalStatus::cancelled, at(2026, 5, 3), at(2026, 5, 5)), 2026, 5,
+             Case {"a reservation is not out", reportRental("golf", RentalStatus::reserved, reportAt(2026, 5, 3), reportAt(2026, 5, 5)), 2026, 5, 31, 0},
+             Case {"a cancelled rental is not out", reportRental("golf", RentalStatus::cancelled, reportAt(2026, 5, 3), reportAt(2026, 5, 5)), 2026, 5,
                    31, 0},
-             Case {"another car's rental", rental("polo", RentalStatus::closed, at(2026, 5, 3), at(2026, 5, 5)), 2026, 5, 31, 0},
-             Case {"a whole month and beyond", rental("golf", RentalStatus::closed, at(2026, 1, 20), at(2026, 4, 2)), 2026, 2, 28, 28},
+             Case {"another car's rental", reportRental("polo", RentalStatus::closed, reportAt(2026, 5, 3), reportAt(2026, 5, 5)), 2026, 5, 31, 0},
+             Case {"a whole month and beyond", reportRental("golf", RentalStatus::closed, reportAt(2026, 1, 20), reportAt(2026, 4, 2)), 2026, 2, 28, 28},
          }) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(RentReport::rentedDays(golf, {c.rental}, c.year, c.month, c.through), c.days);
     }
     const QList<VehicleRental> overlapping {
-        rental("golf", RentalStatus::closed, at(2026, 5, 1), at(2026, 5, 4)),
-        rental("golf", RentalStatus::closed, at(2026, 5, 4), at(2026, 5, 6)),
+        reportRental("golf", RentalStatus::closed, reportAt(2026, 5, 1), reportAt(2026, 5, 4)),
+        reportRental("golf", RentalStatus::closed, reportAt(2026, 5, 4), reportAt(2026, 5, 6)),
     };
     EXPECT_EQ(RentReport::rentedDays(golf, overlapping, 2026, 5, 31), 6) << "a day taken twice counts once";
 }
 
 TEST(RentReport, TableRowsAndTotalsOfAMonth)
 {
-    FixedAsset golf = car("golf", "Golf");
+    FixedAsset golf = reportCar("golf", "Golf");
     golf.plate = QStringLiteral("01-234-KS");
     golf.cost = 12000;
     golf.usefulLifeYears = 5;
     golf.purchaseDate = QDate(2025, 1, 10); // 200.00 a month
-    FixedAsset polo = car("polo", "Polo");
+    FixedAsset polo = reportCar("polo", "Polo");
     polo.cost = 6000;
     polo.usefulLifeYears = 5;
     polo.purchaseDate = QDate(2025, 1, 10);
     polo.isDisposed = true; // sold in July: still listed for June, without depreciation
-    const FixedAsset fiat = car("fiat", "Fiat");
+    const FixedAsset fiat = reportCar("fiat", "Fiat");
 
-    VehicleRental june = rental("golf", RentalStatus::closed, at(2026, 6, 1, 9), at(2026, 6, 4, 9), at(2026, 6, 4, 9));
+    VehicleRental june = reportRental("golf", RentalStatus::closed, reportAt(2026, 6, 1, 9), reportAt(2026, 6, 4, 9), reportAt(2026, 6, 4, 9));
     june.dailyRate = 33.33; // 3 days: 99.99
     june.discountPercent = 10; // 10.00 off
     june.extras = 15;
     june.deposit = 150; // never revenue
     june.kmOut = 45000;
     june.kmIn = 45420;
-    VehicleRental backInJuly = rental("golf", RentalStatus::closed, at(2026, 6, 29, 18), at(2026, 7, 3, 9), at(2026, 7, 3, 9));
+    VehicleRental backInJuly = reportRental("golf", RentalStatus::closed, reportAt(2026, 6, 29, 18), reportAt(2026, 7, 3, 9), reportAt(2026, 7, 3, 9));
     backInJuly.dailyRate = 40;
     backInJuly.kmOut = 46000;
     backInJuly.kmIn = 46800;
-    VehicleRental misread = rental("polo", RentalStatus::closed, at(2026, 6, 10, 9), at(2026, 6, 12, 9), at(2026, 6, 12, 9));
+    VehicleRental misread = reportRental("polo", RentalStatus::closed, reportAt(2026, 6, 10, 9), reportAt(2026, 6, 12, 9), reportAt(2026, 6, 12, 9));
     misread.dailyRate = 25.005; // 2 days: 50.01
     misread.kmOut = 52100;
     misread.kmIn = 51900;
-    VehicleRental stillOut = rental("polo", RentalStatus::open, at(2026, 6, 20, 9), at(2026, 6, 22, 9));
+    VehicleRental stillOut = reportRental("polo", RentalStatus::open, reportAt(2026, 6, 20, 9), reportAt(2026, 6, 22, 9));
     stillOut.dailyRate = 500; // not returned: no revenue yet
 
     const ReportTable table = RentReport::table(labels(), {golf, polo, fiat}, {june, backInJuly, misread, stillOut}, 2026, 6,
-                                                at(2026, 8, 5));
+                                                reportAt(2026, 8, 5));
 
     EXPECT_EQ(table.title, "Reports · June 2026");
     EXPECT_EQ(table.subtitle, "Utilization");
@@ -147,7 +147,7 @@ TEST(RentReport, TableRowsAndTotalsOfAMonth)
     const ReportRow total {QStringLiteral("Totals"), qint64(12), 12 / 90.0, 155.0, qint64(420), 200.0, -45.0};
     EXPECT_EQ(table.total, total);
 
-    const ReportTable july = RentReport::table(labels(), {golf}, {june, backInJuly}, 2026, 7, at(2026, 8, 5));
+    const ReportTable july = RentReport::table(labels(), {golf}, {june, backInJuly}, 2026, 7, reportAt(2026, 8, 5));
     EXPECT_EQ(july.rows[0][1], ReportCell(qint64(3)));
     EXPECT_EQ(july.rows[0][3], ReportCell(160.0)) << "revenue counts in the month of the return";
     EXPECT_EQ(july.rows[0][4], ReportCell(qint64(800)));
@@ -155,28 +155,28 @@ TEST(RentReport, TableRowsAndTotalsOfAMonth)
 
 TEST(RentReport, TheCurrentMonthCountsThroughToday)
 {
-    const QList<FixedAsset> cars {car("a", "A"), car("b", "B"), car("c", "C")};
+    const QList<FixedAsset> cars {reportCar("a", "A"), reportCar("b", "B"), reportCar("c", "C")};
     const QList<VehicleRental> rentals {
-        rental("a", RentalStatus::open, at(2026, 6, 1, 8), at(2026, 6, 12, 8)),
-        rental("b", RentalStatus::open, at(2026, 6, 4, 8), at(2026, 6, 9, 8)),
+        reportRental("a", RentalStatus::open, reportAt(2026, 6, 1, 8), reportAt(2026, 6, 12, 8)),
+        reportRental("b", RentalStatus::open, reportAt(2026, 6, 4, 8), reportAt(2026, 6, 9, 8)),
     };
-    const QDateTime sixth = at(2026, 6, 6, 10);
+    const QDateTime sixth = reportAt(2026, 6, 6, 10);
     const ReportTable table = RentReport::table(labels(), cars, rentals, 2026, 6, sixth);
     EXPECT_EQ(table.rows[0][2], ReportCell(1.0));
     EXPECT_EQ(table.rows[1][2], ReportCell(0.5));
     EXPECT_EQ(table.total->at(1), ReportCell(qint64(9)));
     EXPECT_EQ(table.total->at(2), ReportCell(0.5));
     EXPECT_DOUBLE_EQ(RentReport::utilization(cars, rentals, 2026, 6, sixth), 0.5);
-    EXPECT_DOUBLE_EQ(RentReport::utilization(cars, rentals, 2026, 6, at(2026, 7, 1)), 18 / 90.0) << "a past month counts whole";
+    EXPECT_DOUBLE_EQ(RentReport::utilization(cars, rentals, 2026, 6, reportAt(2026, 7, 1)), 18 / 90.0) << "a past month counts whole";
 }
 
 TEST(RentReport, WithoutCarsTheTotalsAreZero)
 {
-    const QList<VehicleRental> rentals {rental("a", RentalStatus::closed, at(2026, 6, 1), at(2026, 6, 3), at(2026, 6, 3))};
-    const ReportTable table = RentReport::table(labels(), {}, rentals, 2026, 6, at(2026, 6, 10));
+    const QList<VehicleRental> rentals {reportRental("a", RentalStatus::closed, reportAt(2026, 6, 1), reportAt(2026, 6, 3), reportAt(2026, 6, 3))};
+    const ReportTable table = RentReport::table(labels(), {}, rentals, 2026, 6, reportAt(2026, 6, 10));
     EXPECT_TRUE(table.rows.isEmpty());
     EXPECT_EQ(table.total, (ReportRow {QStringLiteral("Totals"), qint64(0), 0.0, 0.0, qint64(0), 0.0, 0.0}));
-    EXPECT_EQ(RentReport::utilization({}, rentals, 2026, 6, at(2026, 6, 10)), 0.0);
+    EXPECT_EQ(RentReport::utilization({}, rentals, 2026, 6, reportAt(2026, 6, 10)), 0.0);
 }
 
 // Rows arrive in UTC; the days of a rental are the renter's local days, also across the change to
@@ -186,26 +186,26 @@ TEST(RentReport, DaysAreLocalDaysAcrossSummerTime)
     const merivane::testing::LocalZone zone("Europe/Belgrade");
     const QDateTime picked(QDate(2026, 3, 28), QTime(22, 0), Qt::UTC); // 23:00 on the 28th locally
     const QDateTime returned(QDate(2026, 3, 30), QTime(22, 30), Qt::UTC); // 00:30 on the 31st locally
-    const QList<VehicleRental> rentals {rental("golf", RentalStatus::closed, picked, returned, returned)};
-    EXPECT_EQ(RentReport::rentedDays(car("golf", "Golf"), rentals, 2026, 3, 31), 4);
-    const ReportTable april = RentReport::table(labels(), {car("golf", "Golf")}, rentals, 2026, 4, at(2026, 5, 1));
+    const QList<VehicleRental> rentals {reportRental("golf", RentalStatus::closed, picked, returned, returned)};
+    EXPECT_EQ(RentReport::rentedDays(reportCar("golf", "Golf"), rentals, 2026, 3, 31), 4);
+    const ReportTable april = RentReport::table(labels(), {reportCar("golf", "Golf")}, rentals, 2026, 4, reportAt(2026, 5, 1));
     EXPECT_EQ(april.rows[0][1], ReportCell(qint64(0)));
 }
 
 TEST(RentReport, CarsOfAMonthAreTheVehiclesOwnedThenByTitle)
 {
-    FixedAsset zastava = car("z", "Zastava");
+    FixedAsset zastava = reportCar("z", "Zastava");
     zastava.purchaseDate = QDate(2020, 1, 1);
-    FixedAsset audi = car("a", "Audi");
+    FixedAsset audi = reportCar("a", "Audi");
     audi.purchaseDate = QDate(2026, 3, 31); // bought on the last day of March
-    FixedAsset laterBought = car("b", "BMW");
+    FixedAsset laterBought = reportCar("b", "BMW");
     laterBought.purchaseDate = QDate(2026, 6, 10);
-    FixedAsset soldOnTenth = car("s", "Seat");
+    FixedAsset soldOnTenth = reportCar("s", "Seat");
     soldOnTenth.isDisposed = true;
     soldOnTenth.soldOn = QDate(2026, 3, 10);
-    FixedAsset scrapped = car("x", "Škoda");
+    FixedAsset scrapped = reportCar("x", "Škoda");
     scrapped.isDisposed = true; // disposed without a sale date
-    FixedAsset printer = car("p", "Printer");
+    FixedAsset printer = reportCar("p", "Printer");
     printer.category = AssetCategory::equipment;
 
     const QList<FixedAsset> assets {zastava, audi, laterBought, soldOnTenth, scrapped, printer};
@@ -224,14 +224,14 @@ TEST(RentReport, CarsOfAMonthAreTheVehiclesOwnedThenByTitle)
 // A car bought in June used to count in March as an idle car, halving March's utilisation.
 TEST(RentReport, ACarBoughtLaterDoesNotLowerAPastMonth)
 {
-    FixedAsset a = car("a", "A");
+    FixedAsset a = reportCar("a", "A");
     a.purchaseDate = QDate(2026, 1, 1);
-    FixedAsset b = car("b", "B");
+    FixedAsset b = reportCar("b", "B");
     b.purchaseDate = QDate(2026, 6, 10);
-    const QList<VehicleRental> rentals {rental("a", RentalStatus::closed, at(2026, 2, 27), at(2026, 4, 2), at(2026, 4, 2))};
+    const QList<VehicleRental> rentals {reportRental("a", RentalStatus::closed, reportAt(2026, 2, 27), reportAt(2026, 4, 2), reportAt(2026, 4, 2))};
     const QList<FixedAsset> cars = RentReport::carsOf({a, b}, 2026, 3);
     ASSERT_EQ(cars.size(), 1);
-    const ReportTable shown = RentReport::withPercents(RentReport::table(labels(), cars, rentals, 2026, 3, at(2026, 7, 1)));
+    const ReportTable shown = RentReport::withPercents(RentReport::table(labels(), cars, rentals, 2026, 3, reportAt(2026, 7, 1)));
     EXPECT_EQ(shown.total->at(2), ReportCell(QStringLiteral("100 %")));
     EXPECT_EQ(shown.total->at(1), ReportCell(qint64(31)));
 }
@@ -256,7 +256,7 @@ TEST(RentReport, UtilisationShowsAsWholePercentHalfAwayFromZero)
     }
     EXPECT_EQ(shown.total->at(2), ReportCell(QStringLiteral("34 %")));
 
-    const ReportTable empty = RentReport::withPercents(RentReport::table(labels(), {}, {}, 2026, 3, at(2026, 7, 1)));
+    const ReportTable empty = RentReport::withPercents(RentReport::table(labels(), {}, {}, 2026, 3, reportAt(2026, 7, 1)));
     EXPECT_TRUE(empty.rows.isEmpty());
     EXPECT_EQ(empty.total->at(2), ReportCell(QStringLiteral("0 %")));
 }

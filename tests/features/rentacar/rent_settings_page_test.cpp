@@ -17,7 +17,7 @@ using merivane::testing::runEventsUntil;
 
 namespace {
 
-RentSettingsPage* openPage(RentWindow& w)
+RentSettingsPage* openSettings(RentWindow& w)
 {
     auto* page = new RentSettingsPage(&w.window);
     w.window.layout()->addWidget(page);
@@ -71,7 +71,7 @@ TEST(RentSettingsPage, DepositAndKmAreSavedAsTypedAndFilledOnce)
 {
     RentWindow w(rentCompany(), 1280, "en", rentNow, true);
     {
-        RentSettingsPage* page = openPage(w);
+        RentSettingsPage* page = openSettings(w);
         EXPECT_EQ(input(page, "deposit")->text(), "150,00");
         EXPECT_EQ(input(page, "kmPerDay")->text(), "250");
         retype(page, "deposit", QStringLiteral("1.500,50"));
@@ -85,7 +85,7 @@ TEST(RentSettingsPage, DepositAndKmAreSavedAsTypedAndFilledOnce)
         EXPECT_DOUBLE_EQ(stored(w, page).defaultDeposit, 1500.5);
         delete page;
     }
-    RentSettingsPage* again = openPage(w);
+    RentSettingsPage* again = openSettings(w);
     EXPECT_EQ(input(again, "deposit")->text(), "1.500,50");
     EXPECT_EQ(input(again, "kmPerDay")->text(), "0");
 }
@@ -93,7 +93,7 @@ TEST(RentSettingsPage, DepositAndKmAreSavedAsTypedAndFilledOnce)
 TEST(RentSettingsPage, LocationsAndExtras)
 {
     RentWindow w(rentCompany(), 1280, "en", rentNow, true);
-    RentSettingsPage* page = openPage(w);
+    RentSettingsPage* page = openSettings(w);
     EXPECT_EQ(texts(page, "locationName"), (QStringList {"Prishtinë, Aeroporti", "Prizren"}));
 
     QTest::keyClicks(input(page, "locationInput"), QStringLiteral("Prizren"));
@@ -129,7 +129,7 @@ TEST(RentSettingsPage, RulesAndTheirLines)
     company.rentalSettings.rules = {sold};
     RentWindow w(company, 1280, "en", rentNow, true);
     w.store(rentCar());
-    RentSettingsPage* page = openPage(w);
+    RentSettingsPage* page = openSettings(w);
     ASSERT_TRUE(runEventsUntil([&] { return texts(page, "ruleLine").size() == 1; }));
     EXPECT_EQ(texts(page, "ruleLine"), (QStringList {"Discount in %: 5 % · car-9"})) << "a sold car's rule shows the car's id";
 
@@ -168,7 +168,7 @@ TEST(RentSettingsPage, QuickChangesAreAllKept)
     b.name = QStringLiteral("B");
     company.rentalSettings.rules = {a, b};
     RentWindow w(company, 1280, "en", rentNow, true);
-    RentSettingsPage* page = openPage(w);
+    RentSettingsPage* page = openSettings(w);
     QList<AppSwitch*> switches = page->findChildren<AppSwitch*>(QStringLiteral("ruleActive"));
     ASSERT_EQ(switches.size(), 2);
     QTest::mouseClick(switches[0], Qt::LeftButton);
@@ -193,7 +193,7 @@ TEST(RentSettingsPage, TestQuote)
 {
     {
         RentWindow w;
-        RentSettingsPage* page = openPage(w);
+        RentSettingsPage* page = openSettings(w);
         auto* car = page->findChild<ChoiceField*>(QStringLiteral("testVehicle"));
         ASSERT_TRUE(car);
         EXPECT_EQ(car->combo()->count(), 0);
@@ -211,7 +211,7 @@ TEST(RentSettingsPage, TestQuote)
     RentWindow w(company);
     w.store(rentCar("car-1", "VW Golf", 30));
     w.store(rentCar("car-2", "Audi", 50));
-    RentSettingsPage* page = openPage(w);
+    RentSettingsPage* page = openSettings(w);
     ASSERT_TRUE(runEventsUntil([&] { return page->findChild<QWidget*>(QStringLiteral("quoteBox")); }));
     EXPECT_EQ(page->findChild<DateTimeField*>(QStringLiteral("testHandover"))->value(), rentNow);
     EXPECT_EQ(page->findChild<DateTimeField*>(QStringLiteral("testReturn"))->value(), rentNow.addSecs(72 * 3600));
@@ -238,7 +238,7 @@ TEST(RentSettingsPage, TwoColumnsFrom1100Pixels)
     for (int width : {1099, 1100, 759}) {
         SCOPED_TRACE(width);
         RentWindow w(rentCompany(), width);
-        RentSettingsPage* page = openPage(w);
+        RentSettingsPage* page = openSettings(w);
         const QWidget* settings = page->findChild<QWidget*>(QStringLiteral("settingsCard"));
         const QWidget* extras = page->findChild<QWidget*>(QStringLiteral("extrasCard"));
         const QWidget* rules = page->findChild<QWidget*>(QStringLiteral("rulesCard"));

@@ -25,14 +25,14 @@ using merivane::testing::runEventsUntil;
 namespace {
 
 template <class W = QWidget>
-W* child(QWidget* parent, const char* name)
+W* childOf(QWidget* parent, const char* name)
 {
     return parent->findChild<W*>(QString::fromUtf8(name));
 }
 
 QString plain(QString text) { return text.replace(QChar(0xa0), QLatin1Char(' ')); }
 
-QDateTime march(int day, int hour, int minute = 0) { return QDateTime(QDate(2026, 3, day), QTime(hour, minute)); }
+QDateTime marchOn(int day, int hour, int minute = 0) { return QDateTime(QDate(2026, 3, day), QTime(hour, minute)); }
 
 template <class W>
 W* place(RentWindow& w, W* widget)
@@ -43,14 +43,14 @@ W* place(RentWindow& w, W* widget)
     return widget;
 }
 
-QString tileValue(QWidget* strip, const char* tile) { return plain(child<QLabel>(child<QWidget>(strip, tile), "tileValue")->text()); }
+QString tileValue(QWidget* strip, const char* tile) { return plain(childOf<QLabel>(childOf<QWidget>(strip, tile), "tileValue")->text()); }
 
 QStringList groupsOf(QWidget* dashboard)
 {
     QStringList shown;
     for (const char* name : {"groupOverdue", "groupHandovers", "groupReturns", "groupFree"})
-        if (auto* group = child<QWidget>(dashboard, name))
-            shown << child<QLabel>(group, "groupHeading")->text();
+        if (auto* group = childOf<QWidget>(dashboard, name))
+            shown << childOf<QLabel>(group, "groupHeading")->text();
     return shown;
 }
 
@@ -77,33 +77,33 @@ TEST(RentDashboard, ShowsWhatNeedsAttentionInItsGroups)
 {
     RentWindow w;
     auto* dashboard = place(w, new RentDashboard({}));
-    ASSERT_TRUE(child<EmptyState>(dashboard, "emptyFleet"));
-    EXPECT_EQ(child<EmptyState>(dashboard, "emptyFleet")->message(), QStringLiteral("Add the first car, then set its class and list price."));
-    EXPECT_TRUE(child<QWidget>(dashboard, "rentSummaryStrip"));
-    child<QPushButton>(dashboard, "newVehicle")->click();
+    ASSERT_TRUE(childOf<EmptyState>(dashboard, "emptyFleet"));
+    EXPECT_EQ(childOf<EmptyState>(dashboard, "emptyFleet")->message(), QStringLiteral("Add the first car, then set its class and list price."));
+    EXPECT_TRUE(childOf<QWidget>(dashboard, "rentSummaryStrip"));
+    childOf<QPushButton>(dashboard, "newVehicle")->click();
     EXPECT_TRUE(runEventsUntil([&] { return w.window.findChild<VehicleEditor*>() != nullptr; }));
     closeDialogs();
 
     for (const char* id : {"car-1", "car-2", "car-3", "car-4"})
         w.store(rentCar(id));
-    ASSERT_TRUE(runEventsUntil([&] { return child<QWidget>(dashboard, "calendarCard"); }));
-    EXPECT_FALSE(child<QWidget>(dashboard, "overdueBanner"));
+    ASSERT_TRUE(runEventsUntil([&] { return childOf<QWidget>(dashboard, "calendarCard"); }));
+    EXPECT_FALSE(childOf<QWidget>(dashboard, "overdueBanner"));
     EXPECT_EQ(groupsOf(dashboard), QStringList{"Free · 4"}) << "cars without rentals are all free";
 
     // Three overdue, one due back today at 18:00 (the clock says 14:07).
-    w.store(rentContract("01", "car-1", RentalStatus::open, march(5, 9), march(9, 9)));
-    w.store(rentContract("02", "car-2", RentalStatus::open, march(5, 9), march(10, 14)));
-    w.store(rentContract("03", "car-3", RentalStatus::open, march(5, 9), march(8, 9)));
-    w.store(rentContract("04", "car-4", RentalStatus::open, march(9, 9), march(10, 18)));
-    ASSERT_TRUE(runEventsUntil([&] { return child<QWidget>(dashboard, "overdueBanner"); }));
-    EXPECT_EQ(child<QLabel>(dashboard, "overdueText")->text(), QStringLiteral("3 cars are not back on time"));
+    w.store(rentContract("01", "car-1", RentalStatus::open, marchOn(5, 9), marchOn(9, 9)));
+    w.store(rentContract("02", "car-2", RentalStatus::open, marchOn(5, 9), marchOn(10, 14)));
+    w.store(rentContract("03", "car-3", RentalStatus::open, marchOn(5, 9), marchOn(8, 9)));
+    w.store(rentContract("04", "car-4", RentalStatus::open, marchOn(9, 9), marchOn(10, 18)));
+    ASSERT_TRUE(runEventsUntil([&] { return childOf<QWidget>(dashboard, "overdueBanner"); }));
+    EXPECT_EQ(childOf<QLabel>(dashboard, "overdueText")->text(), QStringLiteral("3 cars are not back on time"));
     EXPECT_EQ(groupsOf(dashboard), (QStringList{"Overdue · 3", "Returns today · 1"}));
     EXPECT_EQ(tileValue(dashboard, "tileToday"), QStringLiteral("1"));
     EXPECT_EQ(tileValue(dashboard, "tileOverdue"), QStringLiteral("3"));
     EXPECT_EQ(tileValue(dashboard, "tileRented"), QStringLiteral("4"));
     EXPECT_EQ(tileValue(dashboard, "tileFree"), QStringLiteral("0"));
-    EXPECT_EQ(child<QLabel>(child<QWidget>(dashboard, "tileOverdue"), "tileValue")->property("textColor"), QStringLiteral("error"));
-    EXPECT_FALSE(child<QLabel>(child<QWidget>(dashboard, "tileFree"), "tileValue")->property("textColor").isValid());
+    EXPECT_EQ(childOf<QLabel>(childOf<QWidget>(dashboard, "tileOverdue"), "tileValue")->property("textColor"), QStringLiteral("error"));
+    EXPECT_FALSE(childOf<QLabel>(childOf<QWidget>(dashboard, "tileFree"), "tileValue")->property("textColor").isValid());
     for (VehicleCard* card : dashboard->findChildren<VehicleCard*>())
         EXPECT_TRUE(card->isCompact());
 }
@@ -111,11 +111,11 @@ TEST(RentDashboard, ShowsWhatNeedsAttentionInItsGroups)
 TEST(RentDashboard, ACarDueAtSixIsReturnedTodayUntilSixThenOverdue)
 {
     for (const auto& [clock, groups, today] :
-         {std::tuple{march(10, 17, 59), QStringList{"Returns today · 1"}, "1"}, std::tuple{march(10, 18, 1), QStringList{"Overdue · 1"}, "0"}}) {
+         {std::tuple{marchOn(10, 17, 59), QStringList{"Returns today · 1"}, "1"}, std::tuple{marchOn(10, 18, 1), QStringList{"Overdue · 1"}, "0"}}) {
         SCOPED_TRACE(clock.toString().toStdString());
         RentWindow w(rentCompany(), 1280, "en", clock);
         w.store(rentCar());
-        w.store(rentContract("01", "car-1", RentalStatus::open, march(9, 9), march(10, 18)));
+        w.store(rentContract("01", "car-1", RentalStatus::open, marchOn(9, 9), marchOn(10, 18)));
         auto* dashboard = place(w, new RentDashboard({}));
         EXPECT_EQ(groupsOf(dashboard), groups);
         EXPECT_EQ(tileValue(dashboard, "tileToday"), QString::fromLatin1(today));
@@ -169,10 +169,10 @@ TEST(VehicleCard, OffersTheActionsOfItsState)
     service.serviceUntil = QDate(2026, 3, 12);
     for (const FixedAsset& car : {free, out, reservedToday, reservedLater, service})
         w.store(car);
-    w.store(rentContract("01", "car-2", RentalStatus::open, march(9, 9), march(12, 9)));
-    w.store(rentContract("02", "car-2", RentalStatus::reserved, march(10, 9), march(11, 9))); // due, but the car is out
-    w.store(rentContract("03", "car-3", RentalStatus::reserved, march(10, 18), march(12, 18)));
-    w.store(rentContract("04", "car-4", RentalStatus::reserved, march(11, 10), march(12, 10)));
+    w.store(rentContract("01", "car-2", RentalStatus::open, marchOn(9, 9), marchOn(12, 9)));
+    w.store(rentContract("02", "car-2", RentalStatus::reserved, marchOn(10, 9), marchOn(11, 9))); // due, but the car is out
+    w.store(rentContract("03", "car-3", RentalStatus::reserved, marchOn(10, 18), marchOn(12, 18)));
+    w.store(rentContract("04", "car-4", RentalStatus::reserved, marchOn(11, 10), marchOn(12, 10)));
     auto* board = place(w, new FleetBoard);
     ASSERT_EQ(board->cards().size(), 5);
 
@@ -191,13 +191,13 @@ TEST(VehicleCard, OffersTheActionsOfItsState)
         VehicleCard* card = cardOf(board, c.car);
         ASSERT_TRUE(card);
         EXPECT_EQ(actionsOf(card), c.actions);
-        EXPECT_EQ(child<AppPill>(card, "statePill")->label(), QString::fromLatin1(c.pill));
-        EXPECT_EQ(child<AppPill>(card, "statePill")->tone(), c.tone);
+        EXPECT_EQ(childOf<AppPill>(card, "statePill")->label(), QString::fromLatin1(c.pill));
+        EXPECT_EQ(childOf<AppPill>(card, "statePill")->tone(), c.tone);
     }
-    EXPECT_EQ(plain(child<QLabel>(cardOf(board, "car-3"), "rentalLine")->text()), QStringLiteral("Next: QV-2026-03 · Arben Gashi · 10.03.2026 18:00"));
-    EXPECT_EQ(plain(child<QLabel>(cardOf(board, "car-2"), "rentalLine")->text()),
+    EXPECT_EQ(plain(childOf<QLabel>(cardOf(board, "car-3"), "rentalLine")->text()), QStringLiteral("Next: QV-2026-03 · Arben Gashi · 10.03.2026 18:00"));
+    EXPECT_EQ(plain(childOf<QLabel>(cardOf(board, "car-2"), "rentalLine")->text()),
               QStringLiteral("QV-2026-01 · Arben Gashi · 09.03.2026 09:00 → 12.03.2026 09:00"));
-    EXPECT_EQ(child<QLabel>(cardOf(board, "car-1"), "bookLine")->text().replace(QChar(0xa0), QLatin1Char(' ')),
+    EXPECT_EQ(childOf<QLabel>(cardOf(board, "car-1"), "bookLine")->text().replace(QChar(0xa0), QLatin1Char(' ')),
               QStringLiteral("Book value 18.000,00 € · Yearly depreciation 3.600,00 € (20 %)"));
 
     // On the dashboard a free car offers only "Rent out".
@@ -228,7 +228,7 @@ TEST(VehicleCard, ShowsSpecificationsAndTheKilometreBar)
         for (QLabel* chip : card.findChildren<QLabel*>(QStringLiteral("specChip")))
             chips << plain(chip->text());
         EXPECT_EQ(chips, (QStringList{"SUV", "Naftë", "7 seats", c.warned ? "200.001 km" : "200.000 km"}));
-        auto* warning = child<QLabel>(&card, "kmWarning");
+        auto* warning = childOf<QLabel>(&card, "kmWarning");
         EXPECT_EQ(warning != nullptr, c.warned);
         if (warning) {
             EXPECT_EQ(warning->text(), QStringLiteral("VW Golf · 01-car-1-KS is over 200 000 km; UA MIPT 11/2023 art. 4 bars it from rental."));
@@ -240,8 +240,8 @@ TEST(VehicleCard, ShowsSpecificationsAndTheKilometreBar)
     bare.vehicle.category = AssetCategory::vehicles;
     bare.at = rentNow;
     VehicleCard card(bare, false, l10n);
-    EXPECT_EQ(child<QLabel>(&card, "plateBadge")->text(), QStringLiteral("—"));
-    EXPECT_FALSE(child<QWidget>(&card, "specs"));
+    EXPECT_EQ(childOf<QLabel>(&card, "plateBadge")->text(), QStringLiteral("—"));
+    EXPECT_FALSE(childOf<QWidget>(&card, "specs"));
 }
 
 TEST(FleetBoard, ItsColumnsFollowTheWindowWidth)
@@ -268,8 +268,8 @@ TEST(RentACarScreen, HeaderActionsOpenTheirEditorsAndTheTabsTheirViews)
     auto* screen = place(w, new RentACarScreen);
     EXPECT_EQ(screen->tab(), RentTab::dashboard);
     EXPECT_TRUE(qobject_cast<RentDashboard*>(screen->tabView()));
-    EXPECT_TRUE(child<QPushButton>(screen, "tab-dashboard")->isChecked());
-    EXPECT_TRUE(child<QWidget>(screen, "rentLawCard"));
+    EXPECT_TRUE(childOf<QPushButton>(screen, "tab-dashboard")->isChecked());
+    EXPECT_TRUE(childOf<QWidget>(screen, "rentLawCard"));
 
     struct Case {
         const char* button;
@@ -293,15 +293,15 @@ TEST(RentACarScreen, HeaderActionsOpenTheirEditorsAndTheTabsTheirViews)
         closeDialogs();
     }
 
-    child<QPushButton>(screen, "tab-fleet")->click();
+    childOf<QPushButton>(screen, "tab-fleet")->click();
     EXPECT_TRUE(qobject_cast<FleetBoard*>(screen->tabView()));
-    child<QPushButton>(screen, "tab-archive")->click();
+    childOf<QPushButton>(screen, "tab-archive")->click();
     EXPECT_TRUE(qobject_cast<ArchiveList*>(screen->tabView()));
-    EXPECT_TRUE(child<QPushButton>(screen, "tab-archive")->isChecked());
-    EXPECT_FALSE(child<QPushButton>(screen, "tab-fleet")->isChecked());
+    EXPECT_TRUE(childOf<QPushButton>(screen, "tab-archive")->isChecked());
+    EXPECT_FALSE(childOf<QPushButton>(screen, "tab-fleet")->isChecked());
     screen->selectTab(RentTab::dashboard);
     drainEvents();
-    ASSERT_TRUE(child<QPushButton>(screen->tabView(), "calendarMore"));
-    child<QPushButton>(screen->tabView(), "calendarMore")->click();
+    ASSERT_TRUE(childOf<QPushButton>(screen->tabView(), "calendarMore"));
+    childOf<QPushButton>(screen->tabView(), "calendarMore")->click();
     EXPECT_EQ(screen->tab(), RentTab::calendar);
 }

@@ -9,7 +9,7 @@ namespace {
 
 const QDateTime now(QDate(2026, 3, 10), QTime(14, 7));
 
-QDateTime at(int day, int hour, int minute = 0) { return QDateTime(QDate(2026, 3, day), QTime(hour, minute)); }
+QDateTime marchAt(int day, int hour, int minute = 0) { return QDateTime(QDate(2026, 3, day), QTime(hour, minute)); }
 
 VehicleRental rentalOf(const char* id, const char* car, RentalStatus status, QDateTime from, QDateTime to,
                        std::optional<QDateTime> returned = std::nullopt)
@@ -29,13 +29,13 @@ VehicleRental rentalOf(const char* id, const char* car, RentalStatus status, QDa
 
 TEST(RentalEditing, StartOfANewRental)
 {
-    EXPECT_EQ(defaultPickup(now, std::nullopt), at(10, 14, 0));
-    EXPECT_EQ(defaultPickup(QDateTime(QDate(2026, 3, 10), QTime(9, 59, 30)), std::nullopt), at(10, 9, 45));
-    EXPECT_EQ(defaultPickup(now, QDate(2026, 3, 14)), at(14, 10));
-    EXPECT_FALSE(startsAsReservation(false, at(10, 14), now));
+    EXPECT_EQ(defaultPickup(now, std::nullopt), marchAt(10, 14, 0));
+    EXPECT_EQ(defaultPickup(QDateTime(QDate(2026, 3, 10), QTime(9, 59, 30)), std::nullopt), marchAt(10, 9, 45));
+    EXPECT_EQ(defaultPickup(now, QDate(2026, 3, 14)), marchAt(14, 10));
+    EXPECT_FALSE(startsAsReservation(false, marchAt(10, 14), now));
     EXPECT_FALSE(startsAsReservation(false, now.addSecs(2 * 3600), now));
     EXPECT_TRUE(startsAsReservation(false, now.addSecs(2 * 3600 + 60), now));
-    EXPECT_TRUE(startsAsReservation(true, at(10, 14), now));
+    EXPECT_TRUE(startsAsReservation(true, marchAt(10, 14), now));
 }
 
 TEST(RentalEditing, MovingThePickupKeepsASpanOfAtLeastAnHour)
@@ -45,10 +45,10 @@ TEST(RentalEditing, MovingThePickupKeepsASpanOfAtLeastAnHour)
         QDateTime oldPickup, oldDue, pickup, due;
     };
     const Case cases[] = {
-        {"three days move with it", at(10, 10), at(13, 10), at(11, 10), at(14, 10)},
-        {"exactly an hour is kept", at(10, 10), at(10, 11), at(12, 9), at(12, 10)},
-        {"less than an hour becomes a day", at(10, 10), at(10, 10, 59), at(12, 9), at(13, 9)},
-        {"a return before the pickup becomes a day", at(10, 10), at(9, 10), at(12, 9), at(13, 9)},
+        {"three days move with it", marchAt(10, 10), marchAt(13, 10), marchAt(11, 10), marchAt(14, 10)},
+        {"exactly an hour is kept", marchAt(10, 10), marchAt(10, 11), marchAt(12, 9), marchAt(12, 10)},
+        {"less than an hour becomes a day", marchAt(10, 10), marchAt(10, 10, 59), marchAt(12, 9), marchAt(13, 9)},
+        {"a return before the pickup becomes a day", marchAt(10, 10), marchAt(9, 10), marchAt(12, 9), marchAt(13, 9)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -78,7 +78,7 @@ TEST(RentalEditing, FleetCarsByTitleInCharacterOrder)
 
 TEST(RentalEditing, ClashesOnlyWithLiveRentalsOfTheCarThatOverlap)
 {
-    const QDateTime pickup = at(12, 10), due = at(15, 10);
+    const QDateTime pickup = marchAt(12, 10), due = marchAt(15, 10);
     struct Case {
         const char* name;
         QList<VehicleRental> rentals;
@@ -86,22 +86,22 @@ TEST(RentalEditing, ClashesOnlyWithLiveRentalsOfTheCarThatOverlap)
         QString expected; // the clashing rental's id; empty: none
     };
     const Case cases[] = {
-        {"ends exactly at the pickup", {rentalOf("a", "car", RentalStatus::reserved, at(10, 10), at(12, 10))}, {}, {}},
-        {"ends a minute later", {rentalOf("a", "car", RentalStatus::reserved, at(10, 10), at(12, 10, 1))}, {}, "a"},
-        {"starts exactly at the return", {rentalOf("a", "car", RentalStatus::reserved, at(15, 10), at(16, 10))}, {}, {}},
+        {"ends exactly at the pickup", {rentalOf("a", "car", RentalStatus::reserved, marchAt(10, 10), marchAt(12, 10))}, {}, {}},
+        {"ends a minute later", {rentalOf("a", "car", RentalStatus::reserved, marchAt(10, 10), marchAt(12, 10, 1))}, {}, "a"},
+        {"starts exactly at the return", {rentalOf("a", "car", RentalStatus::reserved, marchAt(15, 10), marchAt(16, 10))}, {}, {}},
         {"closed and cancelled never clash",
-         {rentalOf("a", "car", RentalStatus::closed, at(11, 10), at(14, 10), at(14, 10)),
-          rentalOf("b", "car", RentalStatus::cancelled, at(11, 10), at(14, 10))},
+         {rentalOf("a", "car", RentalStatus::closed, marchAt(11, 10), marchAt(14, 10), marchAt(14, 10)),
+          rentalOf("b", "car", RentalStatus::cancelled, marchAt(11, 10), marchAt(14, 10))},
          {},
          {}},
-        {"another car", {rentalOf("a", "other", RentalStatus::open, at(11, 10), at(14, 10))}, {}, {}},
-        {"the edited rental itself", {rentalOf("a", "car", RentalStatus::reserved, at(11, 10), at(14, 10))}, "a", {}},
+        {"another car", {rentalOf("a", "other", RentalStatus::open, marchAt(11, 10), marchAt(14, 10))}, {}, {}},
+        {"the edited rental itself", {rentalOf("a", "car", RentalStatus::reserved, marchAt(11, 10), marchAt(14, 10))}, "a", {}},
         {"of two live rentals the one that overlaps",
-         {rentalOf("late", "car", RentalStatus::reserved, at(20, 10), at(22, 10)), rentalOf("b", "car", RentalStatus::reserved, at(14, 10), at(16, 10))},
+         {rentalOf("late", "car", RentalStatus::reserved, marchAt(20, 10), marchAt(22, 10)), rentalOf("b", "car", RentalStatus::reserved, marchAt(14, 10), marchAt(16, 10))},
          {},
          "b"},
         {"an open rental returned early ends at its return",
-         {rentalOf("a", "car", RentalStatus::open, at(10, 10), at(14, 10), at(11, 10))},
+         {rentalOf("a", "car", RentalStatus::open, marchAt(10, 10), marchAt(14, 10), marchAt(11, 10))},
          {},
          {}},
     };
@@ -116,12 +116,12 @@ TEST(RentalEditing, ClashesOnlyWithLiveRentalsOfTheCarThatOverlap)
 // that has passed, so it cannot be rented again from now on.
 TEST(RentalEditing, AnOverdueCarIsNotFree)
 {
-    const QList<VehicleRental> rentals{rentalOf("late", "car", RentalStatus::open, at(5, 10), at(9, 10))};
-    EXPECT_TRUE(clashingRental(rentals, QStringLiteral("car"), {}, at(10, 14), at(11, 14), now));
-    EXPECT_FALSE(clashingRental(rentals, QStringLiteral("car"), {}, at(17, 10), at(18, 10), now));
+    const QList<VehicleRental> rentals{rentalOf("late", "car", RentalStatus::open, marchAt(5, 10), marchAt(9, 10))};
+    EXPECT_TRUE(clashingRental(rentals, QStringLiteral("car"), {}, marchAt(10, 14), marchAt(11, 14), now));
+    EXPECT_FALSE(clashingRental(rentals, QStringLiteral("car"), {}, marchAt(17, 10), marchAt(18, 10), now));
     // A reservation that is late to be picked up holds the car only for its own period.
-    const QList<VehicleRental> reserved{rentalOf("r", "car", RentalStatus::reserved, at(5, 10), at(9, 10))};
-    EXPECT_FALSE(clashingRental(reserved, QStringLiteral("car"), {}, at(10, 14), at(11, 14), now));
+    const QList<VehicleRental> reserved{rentalOf("r", "car", RentalStatus::reserved, marchAt(5, 10), marchAt(9, 10))};
+    EXPECT_FALSE(clashingRental(reserved, QStringLiteral("car"), {}, marchAt(10, 14), marchAt(11, 14), now));
 }
 
 TEST(RentalEditing, StoredExtraNamesReadBack)

@@ -21,14 +21,14 @@ using merivane::testing::runEventsUntil;
 namespace {
 
 template <class W = QWidget>
-W* child(QWidget* parent, const char* name)
+W* childOf(QWidget* parent, const char* name)
 {
     return parent->findChild<W*>(QString::fromUtf8(name));
 }
 
-void type(QWidget* form, const char* name, const QString& text)
+void typeInto(QWidget* form, const char* name, const QString& text)
 {
-    QLineEdit* input = child<TextFormField>(form, name)->input();
+    QLineEdit* input = childOf<TextFormField>(form, name)->input();
     input->selectAll();
     QTest::keyClick(input, Qt::Key_Backspace);
     QTest::keyClicks(input, text);
@@ -40,13 +40,13 @@ QString plain(QString text) { return text.replace(QChar(0xa0), QLatin1Char(' '))
 QStringList summaryOf(QWidget* form)
 {
     QStringList lines;
-    for (QWidget* line : child<QWidget>(form, "saleSummary")->findChildren<QWidget*>())
+    for (QWidget* line : childOf<QWidget>(form, "saleSummary")->findChildren<QWidget*>())
         if (auto* label = line->findChild<QLabel*>(QStringLiteral("sumLabel"), Qt::FindDirectChildrenOnly))
             lines << label->text() + QStringLiteral(" = ") + plain(line->findChild<QLabel*>(QStringLiteral("sumValue"))->text());
     return lines;
 }
 
-QString resultOf(QWidget* form) { return plain(child<QWidget>(form, "saleResult")->findChild<QLabel*>(QStringLiteral("sumValue"))->text()); }
+QString resultOf(QWidget* form) { return plain(childOf<QWidget>(form, "saleResult")->findChild<QLabel*>(QStringLiteral("sumValue"))->text()); }
 
 FixedAsset carWith(double cost, double accumulated)
 {
@@ -88,9 +88,9 @@ TEST(SellDialog, TheSummaryShowsTheBookValueAndTheResultAsTheBooksWillHaveIt)
         RentWindow w(vatCompany(c.vat));
         auto* form = w.open<VehicleSaleForm>(showSellDialog(&w.window, carWith(20000, 8000)));
         ASSERT_TRUE(form);
-        EXPECT_EQ(child<QLabel>(form, "dialogTitle")->text(), QStringLiteral("Sell the car · VW Golf · 01-car-1-KS"));
+        EXPECT_EQ(childOf<QLabel>(form, "dialogTitle")->text(), QStringLiteral("Sell the car · VW Golf · 01-car-1-KS"));
         if (*c.price)
-            type(form, "salePrice", QString::fromUtf8(c.price));
+            typeInto(form, "salePrice", QString::fromUtf8(c.price));
         EXPECT_EQ(resultOf(form), QString::fromUtf8(c.result));
         EXPECT_EQ(summaryOf(form), (QStringList{"Cost = 20.000,00 €", "Accumulated = 8.000,00 €", "Book value = 12.000,00 €",
                                                 "Result of the sale = " + QString::fromUtf8(c.result)}));
@@ -104,21 +104,21 @@ TEST(SellDialog, SellsOnlyToAChosenPartnerAndTellsTheInvoice)
     w.store(customer("p1", "Auto Shala"));
     auto* form = w.open<VehicleSaleForm>(showSellDialog(&w.window, rentCar()));
     ASSERT_TRUE(form);
-    EXPECT_EQ(child<DateOnlyField>(form, "saleDate")->value(), rentNow.date());
-    EXPECT_TRUE(child<QPushButton>(form, "payment-bank")->isChecked());
-    type(form, "salePrice", QStringLiteral("9.500"));
-    type(form, "buyer", QStringLiteral("Auto Shala"));
-    auto* sell = child<QPushButton>(form, "sell");
+    EXPECT_EQ(childOf<DateOnlyField>(form, "saleDate")->value(), rentNow.date());
+    EXPECT_TRUE(childOf<QPushButton>(form, "payment-bank")->isChecked());
+    typeInto(form, "salePrice", QStringLiteral("9.500"));
+    typeInto(form, "buyer", QStringLiteral("Auto Shala"));
+    auto* sell = childOf<QPushButton>(form, "sell");
     sell->click();
     drainEvents();
-    EXPECT_EQ(child<PartnerPickerField>(form, "buyerPartner")->field()->errorText(), QStringLiteral("Required"))
+    EXPECT_EQ(childOf<PartnerPickerField>(form, "buyerPartner")->field()->errorText(), QStringLiteral("Required"))
         << "a typed buyer is no chosen partner";
     EXPECT_FALSE(storedCar(w, QStringLiteral("car-1"))->isDisposed);
 
-    type(form, "buyer", QString());
-    choosePartner(child<PartnerPickerField>(form, "buyerPartner"), QStringLiteral("Auto Shala"));
-    EXPECT_EQ(child<TextFormField>(form, "buyer")->text(), QStringLiteral("Auto Shala"));
-    child<QPushButton>(form, "payment-later")->click();
+    typeInto(form, "buyer", QString());
+    choosePartner(childOf<PartnerPickerField>(form, "buyerPartner"), QStringLiteral("Auto Shala"));
+    EXPECT_EQ(childOf<TextFormField>(form, "buyer")->text(), QStringLiteral("Auto Shala"));
+    childOf<QPushButton>(form, "payment-later")->click();
     sell->click();
     ASSERT_TRUE(runEventsUntil([&] { return w.closed == 1; }));
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^Invoice \\S+ written; the car is in the archive\\.$"))
@@ -140,13 +140,13 @@ TEST(SellDialog, AFailedSaleKeepsTheDialogOpenWithTheError)
     w.store(customer("p1", "Auto Shala"));
     auto* form = w.open<VehicleSaleForm>(showSellDialog(&w.window, rentCar()));
     ASSERT_TRUE(form);
-    type(form, "salePrice", QStringLiteral("abc"));
-    choosePartner(child<PartnerPickerField>(form, "buyerPartner"), QStringLiteral("Auto Shala"));
-    child<QPushButton>(form, "sell")->click();
+    typeInto(form, "salePrice", QStringLiteral("abc"));
+    choosePartner(childOf<PartnerPickerField>(form, "buyerPartner"), QStringLiteral("Auto Shala"));
+    childOf<QPushButton>(form, "sell")->click();
     drainEvents();
-    EXPECT_EQ(child<TextFormField>(form, "salePrice")->errorText(), QStringLiteral("Not a valid number"));
-    type(form, "salePrice", QStringLiteral("9000"));
-    child<QPushButton>(form, "sell")->click();
+    EXPECT_EQ(childOf<TextFormField>(form, "salePrice")->errorText(), QStringLiteral("Not a valid number"));
+    typeInto(form, "salePrice", QStringLiteral("9000"));
+    childOf<QPushButton>(form, "sell")->click();
     ASSERT_TRUE(runEventsUntil([&] { return !currentSnackBarText(form).isEmpty(); }));
     EXPECT_TRUE(currentSnackBarText(form).endsWith(QStringLiteral(" has been sold or disposed of already; it is not sold again.")))
         << currentSnackBarText(form).toStdString();
@@ -161,9 +161,9 @@ TEST(ServiceDialog, StartsThreeDaysAheadOrAtTheStoredDateAndStoresTheTrimmedReas
     auto* form = w.open<VehicleServiceForm>(showServiceDialog(&w.window, rentCar()));
     ASSERT_TRUE(form);
     EXPECT_EQ(form->until(), QDate(2026, 3, 13)) << "10 March 14:07 plus 72 hours";
-    EXPECT_FALSE(child<QPushButton>(form, "backOnRoad")) << "not in service";
-    type(form, "serviceReason", QStringLiteral("  brakes  "));
-    child<QPushButton>(form, "save")->click();
+    EXPECT_FALSE(childOf<QPushButton>(form, "backOnRoad")) << "not in service";
+    typeInto(form, "serviceReason", QStringLiteral("  brakes  "));
+    childOf<QPushButton>(form, "save")->click();
     ASSERT_TRUE(runEventsUntil([&] { return w.closed == 1; }));
     FixedAsset inService = storedCar(w, QStringLiteral("car-1")).value();
     EXPECT_EQ(inService.serviceUntil, QDate(2026, 3, 13));
@@ -174,9 +174,9 @@ TEST(ServiceDialog, StartsThreeDaysAheadOrAtTheStoredDateAndStoresTheTrimmedReas
     form = w.open<VehicleServiceForm>(showServiceDialog(&w.window, inService));
     ASSERT_TRUE(form);
     EXPECT_EQ(form->until(), QDate(2026, 3, 20));
-    EXPECT_EQ(child<TextFormField>(form, "serviceReason")->text(), QStringLiteral("brakes"));
-    ASSERT_TRUE(child<QPushButton>(form, "backOnRoad"));
-    child<QPushButton>(form, "backOnRoad")->click();
+    EXPECT_EQ(childOf<TextFormField>(form, "serviceReason")->text(), QStringLiteral("brakes"));
+    ASSERT_TRUE(childOf<QPushButton>(form, "backOnRoad"));
+    childOf<QPushButton>(form, "backOnRoad")->click();
     ASSERT_TRUE(runEventsUntil([&] { return w.closed == 2; }));
     const FixedAsset back = storedCar(w, QStringLiteral("car-1")).value();
     EXPECT_FALSE(back.serviceUntil.has_value());
@@ -190,29 +190,29 @@ TEST(VehicleEditor, ANewCarKeepsItsDefaultsAndStoresPlateAndVinInCapitals)
     RentWindow w(company);
     auto* editor = w.open<VehicleEditor>(showVehicleEditor(&w.window));
     ASSERT_TRUE(editor);
-    EXPECT_EQ(child<QLabel>(editor, "dialogTitle")->text(), QStringLiteral("New vehicle"));
-    QComboBox* classes = child<ChoiceField>(editor, "vehicleClass")->combo();
+    EXPECT_EQ(childOf<QLabel>(editor, "dialogTitle")->text(), QStringLiteral("New vehicle"));
+    QComboBox* classes = childOf<ChoiceField>(editor, "vehicleClass")->combo();
     QStringList offered;
     for (int i = 0; i < classes->count(); ++i)
         offered << classes->itemText(i);
     EXPECT_EQ(offered, company.rentalSettings.classes);
     EXPECT_EQ(classes->currentIndex(), -1);
 
-    type(editor, "makeModel", QStringLiteral(" Dacia Duster "));
-    type(editor, "plate", QStringLiteral(" 01-abc-12 "));
-    EXPECT_EQ(child<TextFormField>(editor, "plate")->text(), QStringLiteral(" 01-ABC-12 ")) << "typed in capitals";
-    child<TextFormField>(editor, "vin")->input()->setText(QStringLiteral(" kx7p2m9 "));
-    type(editor, "dailyRate", QString());
-    type(editor, "cost", QString());
-    child<QPushButton>(editor, "save")->click();
+    typeInto(editor, "makeModel", QStringLiteral(" Dacia Duster "));
+    typeInto(editor, "plate", QStringLiteral(" 01-abc-12 "));
+    EXPECT_EQ(childOf<TextFormField>(editor, "plate")->text(), QStringLiteral(" 01-ABC-12 ")) << "typed in capitals";
+    childOf<TextFormField>(editor, "vin")->input()->setText(QStringLiteral(" kx7p2m9 "));
+    typeInto(editor, "dailyRate", QString());
+    typeInto(editor, "cost", QString());
+    childOf<QPushButton>(editor, "save")->click();
     drainEvents();
-    EXPECT_EQ(child<TextFormField>(editor, "dailyRate")->errorText(), QStringLiteral("Required"));
-    EXPECT_EQ(child<TextFormField>(editor, "cost")->errorText(), QStringLiteral("Required"));
+    EXPECT_EQ(childOf<TextFormField>(editor, "dailyRate")->errorText(), QStringLiteral("Required"));
+    EXPECT_EQ(childOf<TextFormField>(editor, "cost")->errorText(), QStringLiteral("Required"));
     EXPECT_EQ(w.closed, 0);
 
-    type(editor, "dailyRate", QStringLiteral("35"));
-    type(editor, "cost", QStringLiteral("16.500"));
-    child<QPushButton>(editor, "save")->click();
+    typeInto(editor, "dailyRate", QStringLiteral("35"));
+    typeInto(editor, "cost", QStringLiteral("16.500"));
+    childOf<QPushButton>(editor, "save")->click();
     ASSERT_TRUE(runEventsUntil([&] { return w.closed == 1; }));
     const QList<FixedAsset> assets = w.container->read(assetsStreamProvider).valueOr({});
     ASSERT_EQ(assets.size(), 1);
@@ -255,14 +255,14 @@ TEST(VehicleEditor, EditingKeepsTheBookFieldsAndTheServicePeriod)
     w.store(car);
     auto* editor = w.open<VehicleEditor>(showVehicleEditor(&w.window, car));
     ASSERT_TRUE(editor);
-    EXPECT_EQ(child<QLabel>(editor, "dialogTitle")->text(), QStringLiteral("VW Golf · 01-car-1-KS"));
-    EXPECT_EQ(child<TextFormField>(editor, "dailyRate")->text(), QStringLiteral("30,00"));
-    EXPECT_EQ(child<TextFormField>(editor, "odometer")->text(), QStringLiteral("45000"));
-    EXPECT_EQ(child<ChoiceField>(editor, "fuelType")->value(), QStringLiteral("Naftë"));
-    EXPECT_EQ(child<ChoiceField>(editor, "vehicleClass")->value(), QStringLiteral("SUV"));
-    type(editor, "seats", QStringLiteral("many"));
-    type(editor, "usefulLife", QStringLiteral("x"));
-    child<QPushButton>(editor, "save")->click();
+    EXPECT_EQ(childOf<QLabel>(editor, "dialogTitle")->text(), QStringLiteral("VW Golf · 01-car-1-KS"));
+    EXPECT_EQ(childOf<TextFormField>(editor, "dailyRate")->text(), QStringLiteral("30,00"));
+    EXPECT_EQ(childOf<TextFormField>(editor, "odometer")->text(), QStringLiteral("45000"));
+    EXPECT_EQ(childOf<ChoiceField>(editor, "fuelType")->value(), QStringLiteral("Naftë"));
+    EXPECT_EQ(childOf<ChoiceField>(editor, "vehicleClass")->value(), QStringLiteral("SUV"));
+    typeInto(editor, "seats", QStringLiteral("many"));
+    typeInto(editor, "usefulLife", QStringLiteral("x"));
+    childOf<QPushButton>(editor, "save")->click();
     ASSERT_TRUE(runEventsUntil([&] { return w.closed == 1; }));
     const FixedAsset saved = storedCar(w, QStringLiteral("car-1")).value();
     EXPECT_EQ(saved.account, QStringLiteral("0410"));

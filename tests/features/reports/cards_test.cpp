@@ -6,8 +6,8 @@ using namespace merivane;
 
 namespace {
 
-const QDate jan1(2025, 1, 1);
-const QDate dec31(2025, 12, 31);
+const QDate cardsFrom(2025, 1, 1);
+const QDate cardsTo(2025, 12, 31);
 
 QDateTime at(int day, int month, int year, int hour = 0)
 {
@@ -98,7 +98,7 @@ TEST(AccountCard, DocumentsSidesAndBoundsOfThePeriod)
         entry(at(11, 6, 2025), {line("1200", 1, 0)}, 0, JournalSource::statement),
         entry(at(12, 6, 2025), {line("1200", 1, 0)}, 0, JournalSource::yearClose),
     };
-    const CardStatement card = Cards::account(journal, QStringLiteral("1200"), jan1, dec31);
+    const CardStatement card = Cards::account(journal, QStringLiteral("1200"), cardsFrom, cardsTo);
     EXPECT_DOUBLE_EQ(card.opening, 50);
     ASSERT_EQ(card.lines.size(), 6);
     EXPECT_EQ(card.lines[0].document, "F");
@@ -124,17 +124,17 @@ TEST(AccountCard, SignFollowsTheAccountClassAndOpeningIsRoundedOnce)
         entry(at(1, 2, 2025), {line("2000", 10, 0)}),
         entry(at(2, 2, 2025), {line("2000", 0, 25)}),
     };
-    const CardStatement supplier = Cards::account(journal, QStringLiteral("2000"), jan1, dec31);
+    const CardStatement supplier = Cards::account(journal, QStringLiteral("2000"), cardsFrom, cardsTo);
     EXPECT_DOUBLE_EQ(supplier.opening, 0.01); // 0.012 once, not 0.00 three times
     EXPECT_DOUBLE_EQ(supplier.lines[0].balance, -9.99);
     EXPECT_DOUBLE_EQ(supplier.closing, 15.01);
 
     // A code outside the chart counts as an asset.
     const CardStatement unknown = Cards::account({entry(at(1, 2, 2025), {line("1105", 0, 7)})}, QStringLiteral("1105"),
-                                                 jan1, dec31);
+                                                 cardsFrom, cardsTo);
     EXPECT_DOUBLE_EQ(unknown.closing, -7);
 
-    const CardStatement none = Cards::account(journal, QStringLiteral("9999"), jan1, dec31);
+    const CardStatement none = Cards::account(journal, QStringLiteral("9999"), cardsFrom, cardsTo);
     EXPECT_DOUBLE_EQ(none.opening, 0);
     EXPECT_TRUE(none.lines.isEmpty());
     EXPECT_DOUBLE_EQ(none.closing, 0);
@@ -148,7 +148,7 @@ TEST(GeneralLedger, OrdersCodesAndLeavesOutAccountsWithoutMovementOrOpening)
         entry(at(1, 3, 2026), {line("5000", 8, 0), line("1105", 0, 8)}, 3),
         entry(at(2, 3, 2025), {line("1105", 2, 0), line("1100", 0, 2)}, 4),
     };
-    const QList<LedgerAccount> ledger = Cards::generalLedger(journal, jan1, dec31);
+    const QList<LedgerAccount> ledger = Cards::generalLedger(journal, cardsFrom, cardsTo);
     QStringList codes;
     for (const auto& [account, card] : ledger)
         codes.append(account.code);
@@ -161,14 +161,14 @@ TEST(GeneralLedger, OrdersCodesAndLeavesOutAccountsWithoutMovementOrOpening)
 
     // Each card is the account card of its code.
     for (const auto& [account, card] : ledger)
-        EXPECT_EQ(card, Cards::account(journal, account.code, jan1, dec31)) << account.code.toStdString();
+        EXPECT_EQ(card, Cards::account(journal, account.code, cardsFrom, cardsTo)) << account.code.toStdString();
 }
 
 TEST(PartnerCard, CustomerSaleAndBankPaymentWithReference)
 {
     Invoice sale = invoice(InvoiceKind::sale, at(4, 6, 2025), 250);
     sale.payments = {payment(at(20, 6, 2025), 100, "bank", "TRF-88")};
-    const CardStatement card = Cards::partner({sale}, QStringLiteral("P1"), jan1, dec31);
+    const CardStatement card = Cards::partner({sale}, QStringLiteral("P1"), cardsFrom, cardsTo);
     ASSERT_EQ(card.lines.size(), 2);
     const CardLine& first = card.lines[0];
     EXPECT_DOUBLE_EQ(first.debit, 250);
@@ -208,7 +208,7 @@ TEST(PartnerCard, SidesDatesAndStatuses)
     Invoice later = invoice(InvoiceKind::sale, at(1, 1, 2026), 500, "F-6");
 
     const CardStatement card = Cards::partner({early, inside, credit, draft, cancelled, other, later}, QStringLiteral("P1"),
-                                              jan1, dec31);
+                                              cardsFrom, cardsTo);
     EXPECT_DOUBLE_EQ(card.opening, 40 - 20);
     ASSERT_EQ(card.lines.size(), 4);
     EXPECT_EQ(card.lines[0].document, "F-2");
@@ -232,7 +232,7 @@ TEST(PartnerCard, ADeliveryNoteAndItsInvoiceAreOneSale)
     note.docType = DocType::deliveryNote;
     Invoice invoiced = invoice(InvoiceKind::sale, at(5, 3, 2025), 80, "F-8");
     invoiced.extra["deliveryNoteId"] = note.id.toStdString();
-    const CardStatement card = Cards::partner({note, invoiced}, QStringLiteral("P1"), jan1, dec31);
+    const CardStatement card = Cards::partner({note, invoiced}, QStringLiteral("P1"), cardsFrom, cardsTo);
     ASSERT_EQ(card.lines.size(), 1);
     EXPECT_EQ(card.lines[0].document, "F-8");
     EXPECT_DOUBLE_EQ(card.closing, 80);
@@ -245,12 +245,12 @@ TEST(PartnerCard, ACancelledSalePaidByBankLeavesItsCreditUntilTheRefund)
     Invoice sale = invoice(InvoiceKind::sale, at(3, 3, 2025), 540, "F-7");
     sale.status = InvoiceStatus::cancelled;
     sale.payments = {payment(at(4, 3, 2025), 540, "bank", "TRF-1")};
-    CardStatement card = Cards::partner({sale}, QStringLiteral("P1"), jan1, dec31);
+    CardStatement card = Cards::partner({sale}, QStringLiteral("P1"), cardsFrom, cardsTo);
     ASSERT_EQ(card.lines.size(), 1);
     EXPECT_DOUBLE_EQ(card.lines[0].credit, 540);
     EXPECT_DOUBLE_EQ(card.closing, -540);
     sale.payments.append(payment(at(10, 3, 2025), -540, "bank", "KTH-1"));
-    card = Cards::partner({sale}, QStringLiteral("P1"), jan1, dec31);
+    card = Cards::partner({sale}, QStringLiteral("P1"), cardsFrom, cardsTo);
     ASSERT_EQ(card.lines.size(), 2);
     EXPECT_DOUBLE_EQ(card.lines[1].debit, 540);
     EXPECT_DOUBLE_EQ(card.closing, 0);
@@ -262,7 +262,7 @@ TEST(PartnerCard, SupplierUnpaidIsNegative)
     bought.supplierNumber = QStringLiteral("SUP-9");
     bought.payments = {payment(at(3, 2, 2025), 100)};
     Invoice returned = invoice(InvoiceKind::purchase, at(4, 2, 2025), -20, "B-2");
-    const CardStatement card = Cards::partner({bought, returned}, QStringLiteral("P1"), jan1, dec31);
+    const CardStatement card = Cards::partner({bought, returned}, QStringLiteral("P1"), cardsFrom, cardsTo);
     ASSERT_EQ(card.lines.size(), 3);
     EXPECT_EQ(card.lines[0].description, "Faturë blerjeje SUP-9");
     EXPECT_EQ(card.lines[0].account, "2000");

@@ -8,8 +8,8 @@ using namespace merivane;
 
 namespace {
 
-const QDate jan1(2025, 1, 1);
-const QDate dec31(2025, 12, 31);
+const QDate analysisFrom(2025, 1, 1);
+const QDate analysisTo(2025, 12, 31);
 
 Item item(const char* id, double stock, double purchasePrice = 0)
 {
@@ -23,7 +23,7 @@ Item item(const char* id, double stock, double purchasePrice = 0)
     return i;
 }
 
-InvoiceLine line(const char* itemId, double quantity, double unitPrice = 1)
+InvoiceLine soldLine(const char* itemId, double quantity, double unitPrice = 1)
 {
     InvoiceLine l;
     l.itemId = QString::fromLatin1(itemId);
@@ -61,8 +61,8 @@ Invoice purchase(QDate day, const char* number, QList<InvoiceLine> lines, std::o
 // A delivery note and the invoice made from it, which names the note in its extra facts.
 std::pair<Invoice, Invoice> deliveredAndInvoiced(const char* itemId, double quantity, double price, QDate day)
 {
-    const Invoice note = sale(day, "DN-1", {line(itemId, quantity, price)}, DocType::deliveryNote);
-    Invoice invoiced = sale(day, "F-1", {line(itemId, quantity, price)});
+    const Invoice note = sale(day, "DN-1", {soldLine(itemId, quantity, price)}, DocType::deliveryNote);
+    Invoice invoiced = sale(day, "F-1", {soldLine(itemId, quantity, price)});
     invoiced.extra["deliveryNoteId"] = note.id.toStdString();
     return {note, invoiced};
 }
@@ -73,12 +73,12 @@ TEST(ItemCard, WalksBackFromTheStoredStock)
 {
     const Item stocked = item("I1", 7);
     const QList<Invoice> invoices {
-        purchase({2025, 2, 1}, "B-1", {line("I1", 10)}),
-        sale({2025, 3, 1}, "F-2", {line("I1", 4), line("OTHER", 9), line("I1", 1)}),
-        sale({2026, 1, 5}, "F-9", {line("I1", 5)}), // after the period
-        sale({2024, 12, 1}, "F-0", {line("I1", 2)}), // before it
+        purchase({2025, 2, 1}, "B-1", {soldLine("I1", 10)}),
+        sale({2025, 3, 1}, "F-2", {soldLine("I1", 4), soldLine("OTHER", 9), soldLine("I1", 1)}),
+        sale({2026, 1, 5}, "F-9", {soldLine("I1", 5)}), // after the period
+        sale({2024, 12, 1}, "F-0", {soldLine("I1", 2)}), // before it
     };
-    const ItemCard card = ItemCard::of(stocked, invoices, jan1, dec31);
+    const ItemCard card = ItemCard::of(stocked, invoices, analysisFrom, analysisTo);
     EXPECT_DOUBLE_EQ(card.opening, 7 + 5 + 4 + 1 - 10);
     ASSERT_EQ(card.moves.size(), 3);
     EXPECT_EQ(card.moves[0].number, "B-1");
@@ -93,21 +93,21 @@ TEST(ItemCard, WalksBackFromTheStoredStock)
 TEST(ItemCard, TakesExactlyTheDocumentsThatMoveStock)
 {
     const auto [note, invoiced] = deliveredAndInvoiced("I1", 3, 5, {2025, 4, 1});
-    Invoice draft = sale({2025, 4, 2}, "F-D", {line("I1", 50)});
+    Invoice draft = sale({2025, 4, 2}, "F-D", {soldLine("I1", 50)});
     draft.status = InvoiceStatus::draft;
     const QList<Invoice> invoices {
         note,
         invoiced,
         draft,
-        sale({2025, 4, 3}, "K-1", {line("I1", -1)}, DocType::saleReturn),
-        purchase({2025, 4, 4}, "KB-1", {line("I1", -4)}, DocType::purchaseReturn),
-        sale({2025, 4, 5}, "CN-1", {line("I1", -6)}, DocType::creditNote),
-        sale({2025, 4, 6}, "P-1", {line("I1", 8)}, DocType::summaryInvoice),
-        purchase({2025, 4, 7}, "E-1", {line("I1", 8)}, DocType::purchaseExpense),
-        sale({2025, 4, 8}, "Z-1", {line("I1", 0)}),
+        sale({2025, 4, 3}, "K-1", {soldLine("I1", -1)}, DocType::saleReturn),
+        purchase({2025, 4, 4}, "KB-1", {soldLine("I1", -4)}, DocType::purchaseReturn),
+        sale({2025, 4, 5}, "CN-1", {soldLine("I1", -6)}, DocType::creditNote),
+        sale({2025, 4, 6}, "P-1", {soldLine("I1", 8)}, DocType::summaryInvoice),
+        purchase({2025, 4, 7}, "E-1", {soldLine("I1", 8)}, DocType::purchaseExpense),
+        sale({2025, 4, 8}, "Z-1", {soldLine("I1", 0)}),
     };
     const Item stocked = item("I1", 0);
-    const ItemCard card = ItemCard::of(stocked, invoices, jan1, dec31);
+    const ItemCard card = ItemCard::of(stocked, invoices, analysisFrom, analysisTo);
     QStringList numbers;
     for (const ItemMove& move : card.moves)
         numbers.append(move.number);
@@ -125,22 +125,22 @@ TEST(ItemCard, TakesExactlyTheDocumentsThatMoveStock)
 TEST(ItemCard, PeriodEndingBeforeItStartsHasNoMoves)
 {
     const Item stocked = item("I1", 4);
-    const ItemCard card = ItemCard::of(stocked, {sale({2025, 6, 1}, "F-1", {line("I1", 2)})}, dec31, jan1);
+    const ItemCard card = ItemCard::of(stocked, {sale({2025, 6, 1}, "F-1", {soldLine("I1", 2)})}, analysisTo, analysisFrom);
     EXPECT_TRUE(card.moves.isEmpty());
     EXPECT_DOUBLE_EQ(card.closing, card.opening);
-    EXPECT_DOUBLE_EQ(ItemCard::of(stocked, {}, jan1, dec31).closing, 4);
+    EXPECT_DOUBLE_EQ(ItemCard::of(stocked, {}, analysisFrom, analysisTo).closing, 4);
 }
 
 TEST(ItemMargin, WeightedCostAndRevenue)
 {
     const QList<Item> items {item("I1", 0, 9), item("I2", 0, 2.5), item("I3", 0)};
     const QList<Invoice> invoices {
-        sale({2025, 5, 1}, "F-1", {line("I1", 3, 20), line("I2", 2, 4)}),
-        purchase({2025, 5, 2}, "B-1", {line("I1", 2, 10)}),
-        purchase({2025, 5, 3}, "B-2", {line("I1", 6, 14), line("I3", 5, 1)}),
-        sale({2025, 5, 4}, "F-2", {line("I3", 0, 1)}),
+        sale({2025, 5, 1}, "F-1", {soldLine("I1", 3, 20), soldLine("I2", 2, 4)}),
+        purchase({2025, 5, 2}, "B-1", {soldLine("I1", 2, 10)}),
+        purchase({2025, 5, 3}, "B-2", {soldLine("I1", 6, 14), soldLine("I3", 5, 1)}),
+        sale({2025, 5, 4}, "F-2", {soldLine("I3", 0, 1)}),
     };
-    const QList<ItemMargin> margins = ItemMargin::compute(items, invoices, jan1, dec31);
+    const QList<ItemMargin> margins = ItemMargin::compute(items, invoices, analysisFrom, analysisTo);
     ASSERT_EQ(margins.size(), 3);
     EXPECT_EQ(margins[0].item.id, "I1");
     EXPECT_DOUBLE_EQ(margins[0].quantity, 3);
@@ -157,11 +157,11 @@ TEST(ItemMargin, CountsEachSaleOnce)
 {
     const QList<Item> items {item("I1", 0, 1)};
     const auto [note, invoiced] = deliveredAndInvoiced("I1", 3, 10, {2025, 5, 1});
-    const Invoice tillA = sale({2025, 5, 2}, "T-1", {line("I1", 1, 10)}, DocType::saleCash);
-    const Invoice tillB = sale({2025, 5, 2}, "T-2", {line("I1", 2, 10)}, DocType::saleCash);
-    const Invoice summary = sale({2025, 5, 3}, "P-1", {line("I1", 3, 10)}, DocType::summaryInvoice);
-    const Invoice credit = sale({2025, 5, 4}, "CN-1", {line("I1", -1, 10)}, DocType::creditNote);
-    const QList<ItemMargin> margins = ItemMargin::compute(items, {note, invoiced, tillA, tillB, summary, credit}, jan1, dec31);
+    const Invoice tillA = sale({2025, 5, 2}, "T-1", {soldLine("I1", 1, 10)}, DocType::saleCash);
+    const Invoice tillB = sale({2025, 5, 2}, "T-2", {soldLine("I1", 2, 10)}, DocType::saleCash);
+    const Invoice summary = sale({2025, 5, 3}, "P-1", {soldLine("I1", 3, 10)}, DocType::summaryInvoice);
+    const Invoice credit = sale({2025, 5, 4}, "CN-1", {soldLine("I1", -1, 10)}, DocType::creditNote);
+    const QList<ItemMargin> margins = ItemMargin::compute(items, {note, invoiced, tillA, tillB, summary, credit}, analysisFrom, analysisTo);
     ASSERT_EQ(margins.size(), 1);
     EXPECT_DOUBLE_EQ(margins[0].quantity, 3 + 1 + 2 - 1);
     EXPECT_DOUBLE_EQ(margins[0].revenue, 50);
@@ -175,9 +175,9 @@ TEST(StockShortage, ListsTrackedItemsBelowOrAtZeroAfterSales)
     untracked.tracksStock = false;
     const QList<Item> items {item("ZERO", 0), item("MINUS2", -2), item("IDLE", 0), archived, untracked, item("MINUS9", -9)};
     const auto [note, invoiced] = deliveredAndInvoiced("ZERO", 3, 1, {2025, 5, 1});
-    const QList<Invoice> invoices {note, invoiced, purchase({2025, 5, 2}, "B-1", {line("MINUS2", 4)}),
-                                   sale({2024, 5, 2}, "F-0", {line("IDLE", 1)})};
-    const QList<StockShortage> shortages = StockShortage::of(items, invoices, jan1, dec31);
+    const QList<Invoice> invoices {note, invoiced, purchase({2025, 5, 2}, "B-1", {soldLine("MINUS2", 4)}),
+                                   sale({2024, 5, 2}, "F-0", {soldLine("IDLE", 1)})};
+    const QList<StockShortage> shortages = StockShortage::of(items, invoices, analysisFrom, analysisTo);
     QStringList ids;
     for (const StockShortage& s : shortages)
         ids.append(s.item.id);
@@ -191,21 +191,21 @@ TEST(StockShortage, ListsTrackedItemsBelowOrAtZeroAfterSales)
 TEST(DetailLine, ListsEveryLiveDocumentOfTheKind)
 {
     const auto [note, invoiced] = deliveredAndInvoiced("I1", 3, 10, {2025, 5, 1});
-    Invoice other = sale({2025, 4, 1}, "F-0", {line("I2", 1), line("I1", 2)});
+    Invoice other = sale({2025, 4, 1}, "F-0", {soldLine("I2", 1), soldLine("I1", 2)});
     other.partnerId = QStringLiteral("P2");
-    Invoice draft = sale({2025, 4, 1}, "F-D", {line("I1", 1)});
+    Invoice draft = sale({2025, 4, 1}, "F-D", {soldLine("I1", 1)});
     draft.status = InvoiceStatus::draft;
-    const QList<Invoice> invoices {note, invoiced, other, draft, purchase({2025, 4, 1}, "B-1", {line("I1", 1)}),
-                                   sale({2026, 4, 1}, "F-X", {line("I1", 1)})};
+    const QList<Invoice> invoices {note, invoiced, other, draft, purchase({2025, 4, 1}, "B-1", {soldLine("I1", 1)}),
+                                   sale({2026, 4, 1}, "F-X", {soldLine("I1", 1)})};
 
-    const QList<DetailLine> all = DetailLine::of(invoices, jan1, dec31, InvoiceKind::sale);
+    const QList<DetailLine> all = DetailLine::of(invoices, analysisFrom, analysisTo, InvoiceKind::sale);
     ASSERT_EQ(all.size(), 4);
     EXPECT_EQ(all[0].invoice.number, "F-0");
     EXPECT_EQ(all[2].invoice.number, "DN-1");
     EXPECT_FALSE(all[2].invoice.posts);
     EXPECT_EQ(all[3].invoice.number, "F-1");
 
-    const QList<DetailLine> ofItem = DetailLine::of(invoices, jan1, dec31, InvoiceKind::sale, QStringLiteral("I1"),
+    const QList<DetailLine> ofItem = DetailLine::of(invoices, analysisFrom, analysisTo, InvoiceKind::sale, QStringLiteral("I1"),
                                                     QStringLiteral("P2"));
     ASSERT_EQ(ofItem.size(), 1);
     EXPECT_DOUBLE_EQ(ofItem[0].line.quantity, 2);

@@ -15,10 +15,10 @@ using namespace merivane;
 
 namespace {
 
-JournalLine dr(const char* account, double amount) { return {account, amount, 0, {}, std::nullopt}; }
-JournalLine cr(const char* account, double amount) { return {account, 0, amount, {}, std::nullopt}; }
+JournalLine drLine(const char* account, double amount) { return {account, amount, 0, {}, std::nullopt}; }
+JournalLine crLine(const char* account, double amount) { return {account, 0, amount, {}, std::nullopt}; }
 
-JournalEntry entryOn(QDate day, QList<JournalLine> lines, JournalSource source = JournalSource::manual)
+JournalEntry entryDated(QDate day, QList<JournalLine> lines, JournalSource source = JournalSource::manual)
 {
     static int next = 0;
     JournalEntry entry;
@@ -51,7 +51,7 @@ Invoice invoiceOf(InvoiceKind kind, InvoiceStatus status, double gross, double p
     return invoice;
 }
 
-const auto en = lookupAppL10n("en");
+const auto enTexts = lookupAppL10n("en");
 
 } // namespace
 
@@ -86,19 +86,19 @@ TEST(ReportsPeriods, PresetsAndTheirComparisons)
 TEST(ReportsFigures, BalanceCheckAndCompleteness)
 {
     QList<StatementLine> sheet = FinancialStatements::balanceSheet(Balances(), {QDate(2025, 1, 1), QDate(2025, 12, 31)});
-    EXPECT_TRUE(balanceCheckOf(sheet, *en).ok);
-    EXPECT_EQ(balanceCheckOf(sheet, *en).message, "Assets equal equity and liabilities.");
+    EXPECT_TRUE(balanceCheckOf(sheet, *enTexts).ok);
+    EXPECT_EQ(balanceCheckOf(sheet, *enTexts).message, "Assets equal equity and liabilities.");
     for (StatementLine& line : sheet)
         if (line.key == QLatin1String("bsAssetsTotal"))
             line.current = 100.02;
         else if (line.key == QLatin1String("bsEquityLiabTotal"))
             line.current = 100;
-    EXPECT_FALSE(balanceCheckOf(sheet, *en).ok);
-    EXPECT_EQ(balanceCheckOf(sheet, *en).message, "Difference of " + formatMoney(0.02) + ": check the journal for unbalanced entries.");
+    EXPECT_FALSE(balanceCheckOf(sheet, *enTexts).ok);
+    EXPECT_EQ(balanceCheckOf(sheet, *enTexts).message, "Difference of " + formatMoney(0.02) + ": check the journal for unbalanced entries.");
     for (StatementLine& line : sheet)
         if (line.key == QLatin1String("bsEquityLiabTotal"))
             line.current = 100.04;
-    EXPECT_TRUE(balanceCheckOf(sheet, *en).message.contains(formatMoney(-0.02))) << "a negative difference keeps its minus";
+    EXPECT_TRUE(balanceCheckOf(sheet, *enTexts).message.contains(formatMoney(-0.02))) << "a negative difference keeps its minus";
 
     // An empty journal: more than half of the ordinary lines are empty in all four statements.
     const Balances none;
@@ -108,14 +108,14 @@ TEST(ReportsFigures, BalanceCheckAndCompleteness)
     EXPECT_TRUE(isNotComplete(FinancialStatements::cashFlow(none, year)));
     EXPECT_TRUE(isNotComplete(FinancialStatements::equityStatement(none, year)));
     EXPECT_FALSE(hasOpeningData(none));
-    EXPECT_TRUE(hasOpeningData(Balances({entryOn(QDate(2025, 1, 1), {dr("1300", 1), cr("3100", 1)}, JournalSource::statement)})));
+    EXPECT_TRUE(hasOpeningData(Balances({entryDated(QDate(2025, 1, 1), {drLine("1300", 1), crLine("3100", 1)}, JournalSource::statement)})));
 }
 
 TEST(ReportsFigures, TrialBalanceListsEveryCodeSoBalancedJournalsBalance)
 {
-    const Balances balances({entryOn(QDate(2025, 3, 1), {dr("5300", 250), cr("1100", 250)}),
-                             entryOn(QDate(2025, 3, 2), {dr("1105", 40), cr("1100", 40)}),
-                             entryOn(QDate(2026, 1, 5), {dr("5300", 999), cr("1100", 999)})});
+    const Balances balances({entryDated(QDate(2025, 3, 1), {drLine("5300", 250), crLine("1100", 250)}),
+                             entryDated(QDate(2025, 3, 2), {drLine("1105", 40), crLine("1100", 40)}),
+                             entryDated(QDate(2026, 1, 5), {drLine("5300", 999), crLine("1100", 999)})});
     const TrialBalance trial = trialBalanceOf(balances, QDate(2025, 12, 31));
     ASSERT_EQ(trial.rows.size(), 3);
     EXPECT_EQ(trial.rows[0], (TrialBalanceRow {"1100", "Banka", 0, 290}));
@@ -150,7 +150,7 @@ TEST(ReportsFigures, OpenItemsCountEachSaleOnce)
 TEST(ReportsFigures, WorkbookOfAnEmptyJournalAndFileNames)
 {
     const Period quarter {QDate(2024, 4, 1), QDate(2024, 6, 30)};
-    const QList<XlsxSheet> sheets = statementsWorkbook(*en, "Dyqani", Balances(), quarter);
+    const QList<XlsxSheet> sheets = statementsWorkbook(*enTexts, "Dyqani", Balances(), quarter);
     QStringList names;
     for (const XlsxSheet& sheet : sheets)
         names << sheet.name;
@@ -158,7 +158,7 @@ TEST(ReportsFigures, WorkbookOfAnEmptyJournalAndFileNames)
     EXPECT_EQ(sheets[0].colWidths, (QMap<int, double> {{1, 52}, {2, 16}, {3, 16}}));
     EXPECT_EQ(sheets[0].rows[0], (XlsxRow {QString("Dyqani · Income statement"), QString("01.04.2024 – 30.06.2024"),
                                            QString("01.01.2024 – 31.03.2024")}));
-    EXPECT_EQ(sheets[0].rows.last(), (XlsxRow {preparationNote(*en)}));
+    EXPECT_EQ(sheets[0].rows.last(), (XlsxRow {preparationNote(*enTexts)}));
     EXPECT_EQ(sheets[1].rows[0][1], XlsxCell(QString("30.06.2024")));
     EXPECT_EQ(sheets[1].rows[0][2], XlsxCell(QString("31.03.2024")));
     EXPECT_EQ(sheets[1].rows.size(), 1 + 12 + 1) << "title, the five headings and seven totals, the note";
@@ -171,8 +171,8 @@ TEST(ReportsFigures, WorkbookOfAnEmptyJournalAndFileNames)
               "Rrjedha_e_paras_-Berberi_Bijt_SH_P_K_.pdf");
 
     // A level-2 line is indented by four spaces in the sheet.
-    const Balances sale({entryOn(QDate(2024, 5, 1), {dr("1100", 100), cr("7000", 100)})});
-    const QList<XlsxSheet> withSale = statementsWorkbook(*en, "D", sale, quarter);
+    const Balances sale({entryDated(QDate(2024, 5, 1), {drLine("1100", 100), crLine("7000", 100)})});
+    const QList<XlsxSheet> withSale = statementsWorkbook(*enTexts, "D", sale, quarter);
     bool indented = false;
     for (const XlsxRow& row : withSale[0].rows)
         if (std::get_if<QString>(&row[0]) && std::get<QString>(row[0]).startsWith("    "))
@@ -189,14 +189,14 @@ TEST(ReportsFigures, TheWorkbookReadsBackInASpreadsheetLibrary)
     if (python.isEmpty())
         SKIP_WITHOUT_READER("python3 with openpyxl");
     const Period year {QDate(2024, 1, 1), QDate(2024, 12, 31)};
-    const Balances books({entryOn(QDate(2023, 6, 1), {dr("1100", 50), cr("7000", 50)}),
-                          entryOn(QDate(2024, 5, 1), {dr("1100", 1234.56), cr("7000", 1234.56)}),
-                          entryOn(QDate(2024, 7, 9), {dr("6000", 200.1), cr("1100", 200.1)})});
+    const Balances books({entryDated(QDate(2023, 6, 1), {drLine("1100", 50), crLine("7000", 50)}),
+                          entryDated(QDate(2024, 5, 1), {drLine("1100", 1234.56), crLine("7000", 1234.56)}),
+                          entryDated(QDate(2024, 7, 9), {drLine("6000", 200.1), crLine("1100", 200.1)})});
     QTemporaryDir dir;
     const QString path = dir.filePath(workbookBaseName(year) + ".xlsx");
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(buildXlsx(statementsWorkbook(*en, QString::fromUtf8("Dyqani Ë"), books, year)));
+    file.write(buildXlsx(statementsWorkbook(*enTexts, QString::fromUtf8("Dyqani Ë"), books, year)));
     file.close();
     const QJsonObject book = QJsonDocument::fromJson(merivane::testing::runReader(python, {"-c", R"(
 import json, sys, openpyxl
@@ -217,7 +217,7 @@ print(json.dumps(out))
     const QJsonArray rows = income["rows"].toArray();
     EXPECT_EQ(rows[0].toArray()[0].toString(), QString::fromUtf8("Dyqani Ë · Income statement"));
     EXPECT_EQ(rows[0].toArray()[1].toString(), QString::fromUtf8("01.01.2024 – 31.12.2024"));
-    EXPECT_EQ(rows.last().toArray()[0].toString(), preparationNote(*en));
+    EXPECT_EQ(rows.last().toArray()[0].toString(), preparationNote(*enTexts));
     bool sales = false;
     for (const QJsonValue& value : rows) {
         const QJsonArray row = value.toArray();

@@ -14,7 +14,7 @@ using merivane::test::PdfProbe;
 
 namespace {
 
-Company sampleCompany()
+Company tableCompany()
 {
     Company c;
     c.name = QStringLiteral("Dardania Tregti SH.P.K.");
@@ -44,7 +44,7 @@ ReportTable tableOf(int columns, int rows)
 
 QByteArray build(const ReportTable& table, const QString& footer = QStringLiteral("Merivane · gjeneruar më 14.12.2026 10:00"))
 {
-    return merivane::testing::await(TablePdf::build(table, sampleCompany(), footer));
+    return merivane::testing::await(TablePdf::build(table, tableCompany(), footer));
 }
 
 const PdfProbe::Word* wordOf(const std::vector<PdfProbe::Word>& words, const QString& text)
@@ -96,7 +96,7 @@ TEST(TablePdf, ColumnSharesAreWidthTimesTen)
 
 TEST(TablePdf, CompanyInfoLineLeavesOutEmptyParts)
 {
-    Company full = sampleCompany();
+    Company full = tableCompany();
     EXPECT_EQ(report_look::companyInfoLine(full),
         QStringLiteral("NUI 810000123 · NF 601000456 · TVSH 330000789 · Rr. Nëna Terezë 12, Prizren"));
     Company some = full;

@@ -94,7 +94,7 @@ struct Options {
     std::vector<Override> extra;
 };
 
-struct Page {
+struct ScreenUnderTest {
     std::shared_ptr<FakeAuthRepository> auth = std::make_shared<FakeAuthRepository>();
     std::shared_ptr<FakeUrlLauncher> urls = std::make_shared<FakeUrlLauncher>();
     std::shared_ptr<RecordingFirm> firm = std::make_shared<RecordingFirm>();
@@ -104,7 +104,7 @@ struct Page {
     QWidget window;
     SettingsScreen* screen = nullptr;
 
-    explicit Page(Options options = {})
+    explicit ScreenUnderTest(Options options = {})
     {
         auth->user = options.user;
         auth->users.add(options.user);
@@ -135,7 +135,7 @@ struct Page {
         screen->buildNow();
         drainEvents();
     }
-    ~Page()
+    ~ScreenUnderTest()
     {
         for (QWidget* widget : QApplication::topLevelWidgets())
             if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible())
@@ -188,7 +188,7 @@ TEST(SettingsScreen, SectionsAndTheFirstOneFollowTheUser)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Page page({.user = c.user, .extra = {selectedCompanyAt(std::nullopt)}});
+        ScreenUnderTest page({.user = c.user, .extra = {selectedCompanyAt(std::nullopt)}});
         EXPECT_EQ(page.screen->listed(), c.sections);
         EXPECT_EQ(page.screen->current(), c.first);
         EXPECT_TRUE(page.screen->sectionWidget(c.first)->isVisible());
@@ -200,7 +200,7 @@ TEST(SettingsScreen, BelowSevenHundredSixtyPixelsTheSectionsAreChips)
 {
     for (const auto& [width, compact] : {std::pair {759, true}, {760, false}, {1280, false}}) {
         SCOPED_TRACE(width);
-        Page page({.width = width});
+        ScreenUnderTest page({.width = width});
         EXPECT_EQ(page.screen->isCompactLayout(), compact);
         EXPECT_EQ(page.find<QWidget>("sectionChips")->isVisibleTo(page.screen), compact);
         EXPECT_EQ(page.find<QWidget>("sectionList")->isVisibleTo(page.screen), !compact);
@@ -220,7 +220,7 @@ TEST(SettingsScreen, BelowSevenHundredSixtyPixelsTheSectionsAreChips)
 TEST(SettingsScreen, TheOfficesOwnCompanyIsShownAsRecordedOrMadeButNeverAdopted)
 {
     {
-        Page page;
+        ScreenUnderTest page;
         page.screen->select(SettingsSection::company);
         QWidget* section = page.screen->sectionWidget(SettingsSection::company);
         ASSERT_TRUE(runEventsUntil([&] { return section->findChild<CompanyProfilePanel*>() != nullptr; }));
@@ -246,7 +246,7 @@ TEST(SettingsScreen, TheOfficesOwnCompanyIsShownAsRecordedOrMadeButNeverAdopted)
     for (const Case& c : {Case {"no company", {}, true}, Case {"two clients", {client, other}, true},
                           Case {"one company nobody named", {client}, false}}) {
         SCOPED_TRACE(c.name);
-        Page page({.companies = c.companies, .recordOwn = false});
+        ScreenUnderTest page({.companies = c.companies, .recordOwn = false});
         page.screen->select(SettingsSection::company);
         QWidget* section = page.screen->sectionWidget(SettingsSection::company);
         ASSERT_TRUE(runEventsUntil([&] {
@@ -275,7 +275,7 @@ TEST(SettingsScreen, TheOfficesOwnCompanyIsShownAsRecordedOrMadeButNeverAdopted)
 TEST(SettingsScreen, WhileTheLookUpRunsAndWhenNoCompanyCanBeMade)
 {
     // Companies go through applications on the hosted service: the look-up ends without one.
-    Page page({.companies = {}, .extra = {applyModeProvider.overrideWithValue(true)}});
+    ScreenUnderTest page({.companies = {}, .extra = {applyModeProvider.overrideWithValue(true)}});
     page.screen->select(SettingsSection::company);
     QWidget* section = page.screen->sectionWidget(SettingsSection::company);
     ASSERT_TRUE(runEventsUntil([&] { return section->findChild<QLabel*>("noOwnCompany") != nullptr; }));
@@ -283,7 +283,7 @@ TEST(SettingsScreen, WhileTheLookUpRunsAndWhenNoCompanyCanBeMade)
     EXPECT_EQ(section->findChild<CompanyProfilePanel*>(), nullptr);
 
     // A client-side user without a selected company keeps the placeholder in both sections.
-    Page client({.user = clientSideUser(), .extra = {selectedCompanyAt(std::nullopt)}});
+    ScreenUnderTest client({.user = clientSideUser(), .extra = {selectedCompanyAt(std::nullopt)}});
     drainEvents();
     EXPECT_NE(client.screen->sectionWidget(SettingsSection::company)->findChild<QWidget*>("ownCompanyLoading"), nullptr);
     EXPECT_NE(client.screen->sectionWidget(SettingsSection::stamp)->findChild<QWidget*>("ownCompanyLoading"), nullptr);
@@ -291,14 +291,14 @@ TEST(SettingsScreen, WhileTheLookUpRunsAndWhenNoCompanyCanBeMade)
 
 TEST(SettingsScreen, RemindersShowTheUsersChoicesAndChangeOneAtATime)
 {
-    Page nobody({.user = nullptr});
+    ScreenUnderTest nobody({.user = nullptr});
     nobody.screen->select(SettingsSection::preferences);
     EXPECT_TRUE(nobody.screen->reminderSwitch()->toggle()->value());
     EXPECT_EQ(nobody.screen->reminderDays()->currentText(), "3 days");
     EXPECT_FALSE(nobody.screen->reminderSwitch()->isEnabled());
     EXPECT_FALSE(nobody.screen->reminderDays()->isEnabled());
 
-    Page page;
+    ScreenUnderTest page;
     page.screen->select(SettingsSection::preferences);
     drainEvents();
     ASSERT_TRUE(page.screen->reminderSwitch()->isEnabled());
@@ -333,7 +333,7 @@ TEST(SettingsScreen, TheSenderLineNamesTheOfficeTheServiceAddressAndTheUser)
     }
 
     qputenv("MERIVANE_SENDER_EMAIL", "faturat@example.org");
-    Page page({.extra = {firmNameProvider.overrideWithValue(QString())}});
+    ScreenUnderTest page({.extra = {firmNameProvider.overrideWithValue(QString())}});
     page.screen->select(SettingsSection::email);
     const QString line = page.find<QLabel>("senderLine")->text();
     qunsetenv("MERIVANE_SENDER_EMAIL");
@@ -344,7 +344,7 @@ TEST(SettingsScreen, TheSenderLineNamesTheOfficeTheServiceAddressAndTheUser)
 
 TEST(SettingsScreen, ChoosingALanguageChangesEveryTextAtOnce)
 {
-    Page page;
+    ScreenUnderTest page;
     page.screen->select(SettingsSection::preferences);
     drainEvents();
     page.click(page.find<QPushButton>("language-sq"));
@@ -389,7 +389,7 @@ TEST(OfficeSection, SavesTheNameThenTheOfficeNameWhenOneIsTyped)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Page page;
+        ScreenUnderTest page;
         OfficeSection* office = page.screen->officeSection();
         EXPECT_EQ(office->fullName()->text(), "Arta") << "filled from the user";
         EXPECT_EQ(office->officeName()->text(), "Zyra demo") << "filled from the firm";
@@ -408,7 +408,7 @@ TEST(OfficeSection, SavesTheNameThenTheOfficeNameWhenOneIsTyped)
 // away. Only the switch toggles it, and turning it off asks first; turning it on does not.
 TEST(OfficeSection, TheOfficeSwitchWritesTheFirmsFlagOnlyWithATeam)
 {
-    Page page;
+    ScreenUnderTest page;
     AppToggleRow* mode = page.screen->officeSection()->officeMode();
     ASSERT_TRUE(runEventsUntil([&] { return mode->toggle()->value(); })) << "the demo firm is an office";
     EXPECT_TRUE(mode->isEnabled());
@@ -435,7 +435,7 @@ TEST(OfficeSection, TheOfficeSwitchWritesTheFirmsFlagOnlyWithATeam)
     EXPECT_FALSE(dialogNamed("confirmOfficeOff")) << "turning it on hides nothing and asks nothing";
     EXPECT_EQ(page.firm->writes.last(), "team 1");
 
-    Page noTeam({.user = userOf(std::nullopt)});
+    ScreenUnderTest noTeam({.user = userOf(std::nullopt)});
     EXPECT_FALSE(noTeam.screen->officeSection()->officeMode()->isEnabled());
     noTeam.click(noTeam.screen->officeSection()->officeMode());
     EXPECT_TRUE(noTeam.firm->writes.isEmpty());
@@ -443,10 +443,10 @@ TEST(OfficeSection, TheOfficeSwitchWritesTheFirmsFlagOnlyWithATeam)
 
 TEST(OfficeSection, TheStaffEntryShowsOnlyToStaffAndOpensTheConsole)
 {
-    Page notStaff;
+    ScreenUnderTest notStaff;
     EXPECT_FALSE(notStaff.screen->officeSection()->staffEntry()->isVisible());
 
-    Page staff({.extra = {isStaffProvider.overrideWithValue(true)}});
+    ScreenUnderTest staff({.extra = {isStaffProvider.overrideWithValue(true)}});
     QWidget* entry = staff.screen->officeSection()->staffEntry();
     ASSERT_TRUE(runEventsUntil([&] { return entry->isVisible(); }));
     staff.click(entry);
@@ -458,7 +458,7 @@ TEST(OfficeSection, TheRatesCardFollowsTheOwnCompany)
     Company presumptive = ownCompany();
     presumptive.taxRegime = TaxRegime::presumptiveTrade;
     presumptive.isVatRegistered = false;
-    Page page({.companies = {presumptive}});
+    ScreenUnderTest page({.companies = {presumptive}});
     auto* rates = page.find<QWidget>("taxRates");
     ASSERT_TRUE(runEventsUntil([&] {
         rates = page.find<QWidget>("taxRates");
@@ -499,7 +499,7 @@ TEST(AccountSection, SavingAsksForTheCurrentPasswordOnlyWhenSomethingChanges)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Page page;
+        ScreenUnderTest page;
         page.auth->password = QStringLiteral("secret-1");
         AccountSection* account = page.screen->accountSection();
         page.screen->select(SettingsSection::account);
@@ -520,7 +520,7 @@ TEST(AccountSection, SavingAsksForTheCurrentPasswordOnlyWhenSomethingChanges)
 
 TEST(AccountSection, TheFormRefusesAShortPasswordAndAMissingCurrentOne)
 {
-    Page page;
+    ScreenUnderTest page;
     AccountSection* account = page.screen->accountSection();
     page.screen->select(SettingsSection::account);
     type(account->newPassword(), "seven77");
@@ -550,7 +550,7 @@ TEST(AccountSection, DeletingTheAccountChecksThePasswordFirst)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Page page;
+        ScreenUnderTest page;
         page.auth->password = QStringLiteral("secret-1");
         page.screen->select(SettingsSection::account);
         page.click(page.screen->accountSection()->deleteButton());
@@ -569,7 +569,7 @@ TEST(AccountSection, LinksOpenThePagesOfTheLanguageAndTheVersionLineShows)
     for (const auto& [language, privacy, terms] : {std::tuple {"en", "/privacy/", "/terms/"}, {"sq", "/privatesia/", "/kushtet/"},
                                                    {"sr", "/privatesia/", "/kushtet/"}}) {
         SCOPED_TRACE(language);
-        Page page({.language = QString::fromLatin1(language)});
+        ScreenUnderTest page({.language = QString::fromLatin1(language)});
         page.screen->select(SettingsSection::account);
         page.click(page.find<QWidget>("privacyLink"));
         page.click(page.find<QWidget>("termsLink"));
@@ -577,7 +577,7 @@ TEST(AccountSection, LinksOpenThePagesOfTheLanguageAndTheVersionLineShows)
         EXPECT_TRUE(page.urls->opened[0].toString().endsWith(QLatin1String(privacy))) << page.urls->opened[0].toString().toStdString();
         EXPECT_TRUE(page.urls->opened[1].toString().endsWith(QLatin1String(terms)));
     }
-    Page page;
+    ScreenUnderTest page;
     page.screen->select(SettingsSection::account);
     drainEvents();
     const AppInfo info = AppInfo::current();
@@ -586,7 +586,7 @@ TEST(AccountSection, LinksOpenThePagesOfTheLanguageAndTheVersionLineShows)
 
 TEST(AccountSection, TheThreeButtonsWaitWhileAnActionRuns)
 {
-    Page page;
+    ScreenUnderTest page;
     page.auth->holdActions = true;
     AccountSection* account = page.screen->accountSection();
     page.screen->select(SettingsSection::account);

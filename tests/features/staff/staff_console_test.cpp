@@ -24,13 +24,13 @@ using namespace merivane::testing;
 
 namespace {
 
-const QDateTime now(QDate(2025, 7, 10), QTime(9, 30));
+const QDateTime consoleNow(QDate(2025, 7, 10), QTime(9, 30));
 
 // Applications in memory; the review answers the company id the test chooses, or fails.
 class ReviewedApplications : public LocalCompanyApplicationsRepository {
 public:
     ReviewedApplications()
-        : LocalCompanyApplicationsRepository([] { return now; })
+        : LocalCompanyApplicationsRepository([] { return consoleNow; })
     {
     }
     QCoro::Task<QList<CompanyApplication>> all() override
@@ -103,7 +103,7 @@ struct Console {
     {
         applications->listed = std::move(listed);
         page = std::make_unique<PageWindow>(
-            std::nullopt, now, 1100,
+            std::nullopt, consoleNow, 1100,
             std::vector<Override> {companyApplicationsRepositoryProvider.overrideWithValue(std::shared_ptr<CompanyApplicationsRepository>(applications)),
                                    accountantInvitesRepositoryProvider.overrideWithValue(std::shared_ptr<AccountantInvitesRepository>(invites))});
         tab = page->show(new ApplicationsAdminTab);
@@ -223,7 +223,7 @@ TEST(StaffConsoleScreen, StaffSeeTheTabsAndOthersGoHome)
         config.routes.push_back(RouteNode::page("/admin", "staffConsole", [](const RouterState&) { return new QLabel; }));
         auto router = std::make_shared<GoRouter>(config);
         auto applications = std::make_shared<ReviewedApplications>();
-        PageWindow page(std::nullopt, now, 1100,
+        PageWindow page(std::nullopt, consoleNow, 1100,
                         {isStaffProvider.overrideWithValue(staff), goRouterProvider.overrideWithValue(router),
                          companyApplicationsRepositoryProvider.overrideWithValue(std::shared_ptr<CompanyApplicationsRepository>(applications))});
         auto* console = page.show(new StaffConsoleScreen);

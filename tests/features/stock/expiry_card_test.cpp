@@ -22,7 +22,7 @@ using namespace merivane::testing;
 
 namespace {
 
-QString u(const char* text) { return QString::fromUtf8(text); }
+using merivane::testing::u;
 
 const QDate today(2026, 6, 1);
 

@@ -1,4 +1,5 @@
 #include "features/items/domain/item_import.h"
+#include "support/test_support.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -7,7 +8,7 @@ using namespace merivane;
 
 namespace {
 
-QString u(const char* text) { return QString::fromUtf8(text); }
+using merivane::testing::u;
 
 QList<QString> texts(std::initializer_list<const char*> cells)
 {

@@ -22,10 +22,10 @@ using namespace merivane::testing;
 
 namespace {
 
-const QDateTime now(QDate(2026, 5, 20), QTime(9, 0));
+const QDateTime photoNow(QDate(2026, 5, 20), QTime(9, 0));
 
 // Answers each call with the next scripted answer; an answer may throw.
-class ScriptedReader : public InvoiceReader {
+class ScriptedPhotoReader : public InvoiceReader {
 public:
     QList<std::function<InvoiceDraft()>> answers;
     QStringList sent;
@@ -87,7 +87,7 @@ PickedFile picked(const char* name)
 class PhotoPage : public ::testing::Test {
 protected:
     QTemporaryDir downloads;
-    std::shared_ptr<ScriptedReader> reader = std::make_shared<ScriptedReader>();
+    std::shared_ptr<ScriptedPhotoReader> reader = std::make_shared<ScriptedPhotoReader>();
     std::shared_ptr<SaveTo> dialogs = std::make_shared<SaveTo>();
     std::unique_ptr<PageWindow> window;
     PhotoToExcelScreen* screen = nullptr;
@@ -95,7 +95,7 @@ protected:
     void SetUp() override
     {
         dialogs->folder = downloads.path();
-        window = std::make_unique<PageWindow>(QStringLiteral("c1"), now, 1200,
+        window = std::make_unique<PageWindow>(QStringLiteral("c1"), photoNow, 1200,
                                               std::vector<Override> {invoiceReaderProvider.overrideWithValue(std::shared_ptr<InvoiceReader>(reader)),
                                                                      fileDialogsProvider.overrideWithValue(std::shared_ptr<FileDialogs>(dialogs))});
         screen = window->show(new PhotoToExcelScreen);

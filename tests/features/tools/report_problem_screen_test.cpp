@@ -18,7 +18,7 @@ using namespace merivane::testing;
 
 namespace {
 
-const QDateTime now(QDate(2026, 5, 20), QTime(9, 0));
+const QDateTime reportNow(QDate(2026, 5, 20), QTime(9, 0));
 
 AppUserPtr userNamed(const char* name)
 {
@@ -48,7 +48,7 @@ struct ReportPage {
             overrides.push_back(backendProvider.overrideWithValue(Backend::supabase));
             overrides.push_back(supabaseClientProvider.overrideWithValue(std::make_shared<SupabaseClient>(service.settings())));
         }
-        window = std::make_unique<PageWindow>(QStringLiteral("c1"), now, 1000, overrides);
+        window = std::make_unique<PageWindow>(QStringLiteral("c1"), reportNow, 1000, overrides);
         screen = window->show(new ReportProblemScreen);
     }
     void describe(const QString& text)

@@ -27,7 +27,7 @@ using namespace merivane::testing;
 
 namespace {
 
-const QDateTime now(QDate(2025, 7, 10), QTime(9, 30));
+const QDateTime settingsNow(QDate(2025, 7, 10), QTime(9, 30));
 
 Company drini()
 {
@@ -68,7 +68,7 @@ struct Settings {
             prepare(*invites);
         AppUser user {QStringLiteral("u1"), QStringLiteral("Arta"), QStringLiteral("arta@example.com"), QStringLiteral("team")};
         page = std::make_unique<PageWindow>(
-            QStringLiteral("other"), now, 1200,
+            QStringLiteral("other"), settingsNow, 1200,
             std::vector<Override> {sharedPreferencesProvider.overrideWithValue(prefs.store()),
                                    currentUserProvider.overrideWithValue(std::make_shared<const AppUser>(user)),
                                    companiesRepositoryProvider.overrideWithValue(std::shared_ptr<CompaniesRepository>(companies)),
@@ -238,7 +238,7 @@ TEST(InviteAccountantDialog, ARefusalShowsItsTextAndTheDialogCanSendAgain)
         return calls == 1 ? FakeReply::json(400, Row {{"error", "This accountant is invited already."}}) : FakeReply::json(200, Row {{"ok", true}});
     });
     auto repository = std::make_shared<SupabaseAccountantInvitesRepository>(std::make_shared<SupabaseClient>(fake.settings()));
-    PageWindow page(QStringLiteral("c1"), now, 900,
+    PageWindow page(QStringLiteral("c1"), settingsNow, 900,
                     {accountantInvitesRepositoryProvider.overrideWithValue(std::shared_ptr<AccountantInvitesRepository>(repository))});
     QWidget* host = &page.window;
     page.window.show();

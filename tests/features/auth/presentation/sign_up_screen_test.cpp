@@ -13,7 +13,7 @@ using merivane::testing::AuthScreensTest;
 using merivane::testing::drainEvents;
 
 namespace {
-std::exception_ptr refused(AuthFailure failure) { return std::make_exception_ptr(AuthException(failure)); }
+std::exception_ptr refusal(AuthFailure failure) { return std::make_exception_ptr(AuthException(failure)); }
 } // namespace
 
 class SignUpScreenTest : public AuthScreensTest {
@@ -59,7 +59,7 @@ TEST_F(SignUpScreenTest, ShortCodeIsRefusedOnThePageUntilTheNextDigit)
 TEST_F(SignUpScreenTest, BackendRefusalOfTheCodeShowsUnderTheField)
 {
     open(QStringLiteral("/sign-up?verify=arta@example.com"));
-    auth->failure = refused(AuthFailure::invalidCode);
+    auth->failure = refusal(AuthFailure::invalidCode);
     type("code", QStringLiteral("000000"));
     QTest::keyClick(field("code")->input(), Qt::Key_Return);
     drainEvents();
@@ -94,7 +94,7 @@ TEST_F(SignUpScreenTest, FailedResendKeepsTheCountdownAndShowsTheError)
     open(QStringLiteral("/sign-up?verify=arta@example.com"));
     for (int i = 0; i < 30; ++i)
         tick();
-    auth->failure = refused(AuthFailure::network);
+    auth->failure = refusal(AuthFailure::network);
     click("resend");
     drainEvents();
     EXPECT_EQ(screen()->countdown(), 0);
@@ -158,7 +158,7 @@ TEST_F(SignUpScreenTest, BothStepsOfATwoStepPageBelongToItAndGoWithIt)
 TEST_F(SignUpScreenTest, EmailWithAnAccountGoesToSignInPrefilled)
 {
     open(QStringLiteral("/sign-up"), QStringLiteral("sr"));
-    auth->failure = refused(AuthFailure::emailAlreadyUsed);
+    auth->failure = refusal(AuthFailure::emailAlreadyUsed);
     fillDetails();
     click("createAccount");
     drainEvents();

@@ -8,7 +8,7 @@ using namespace merivane;
 
 namespace {
 
-InvoiceLine line(double quantity, double unitPrice, VatRate rate = VatRate::standard, double discount = 0)
+InvoiceLine figuresLine(double quantity, double unitPrice, VatRate rate = VatRate::standard, double discount = 0)
 {
     InvoiceLine l;
     l.id = QStringLiteral("l-%1-%2").arg(quantity).arg(unitPrice);
@@ -52,11 +52,11 @@ TEST(InvoiceFigures, LineNetIsRoundedOnceHalvesAwayFromZero)
         double net;
     };
     for (const Case& c : {
-             Case{"1 × 0.125", line(1, 0.125), 0.13},
-             Case{"-1 × 0.125", line(-1, 0.125), -0.13},
+             Case{"1 × 0.125", figuresLine(1, 0.125), 0.13},
+             Case{"-1 × 0.125", figuresLine(-1, 0.125), -0.13},
              // 3 × 9.99 × 0.9 = 26.973: the product is formed in full before the rounding
-             Case{"3 × 9.99 less 10 %", line(3, 9.99, VatRate::standard, 10), 26.97},
-             Case{"0.333 × 3", line(0.333, 3), 1.00},
+             Case{"3 × 9.99 less 10 %", figuresLine(3, 9.99, VatRate::standard, 10), 26.97},
+             Case{"0.333 × 3", figuresLine(0.333, 3), 1.00},
          }) {
         SCOPED_TRACE(c.name);
         EXPECT_DOUBLE_EQ(c.line.net(), c.net);
@@ -65,11 +65,11 @@ TEST(InvoiceFigures, LineNetIsRoundedOnceHalvesAwayFromZero)
 
 TEST(InvoiceFigures, VatIsTheRoundedSumOfRoundedLineVat)
 {
-    EXPECT_DOUBLE_EQ(line(1, 0.13).vat(), 0.02);
-    EXPECT_DOUBLE_EQ(line(1, 12.35, VatRate::reduced).vat(), 0.99);
-    EXPECT_DOUBLE_EQ(line(1, 100, VatRate::exempt).vat(), 0.0);
+    EXPECT_DOUBLE_EQ(figuresLine(1, 0.13).vat(), 0.02);
+    EXPECT_DOUBLE_EQ(figuresLine(1, 12.35, VatRate::reduced).vat(), 0.99);
+    EXPECT_DOUBLE_EQ(figuresLine(1, 100, VatRate::exempt).vat(), 0.0);
     // Three lines of VAT 0.02 each: 0.06, where 18 % of the summed net 0.39 would be 0.07.
-    const Invoice invoice = invoiceWith({line(1, 0.13), line(1, 0.13), line(1, 0.13)});
+    const Invoice invoice = invoiceWith({figuresLine(1, 0.13), figuresLine(1, 0.13), figuresLine(1, 0.13)});
     EXPECT_DOUBLE_EQ(invoice.net(), 0.39);
     EXPECT_DOUBLE_EQ(invoice.vat(), 0.06);
     EXPECT_DOUBLE_EQ(invoice.gross(), 0.45);
@@ -78,7 +78,7 @@ TEST(InvoiceFigures, VatIsTheRoundedSumOfRoundedLineVat)
 TEST(InvoiceFigures, ByRateKeepsTheOrderOfFirstAppearance)
 {
     const Invoice invoice =
-        invoiceWith({line(1, 10), line(1, 5, VatRate::reduced), line(1, 10)}, {payment(10)});
+        invoiceWith({figuresLine(1, 10), figuresLine(1, 5, VatRate::reduced), figuresLine(1, 10)}, {payment(10)});
     const QList<RateTotals> expected{{VatRate::standard, 20.00, 3.60}, {VatRate::reduced, 5.00, 0.40}};
     EXPECT_EQ(invoice.byRate(), expected);
     EXPECT_DOUBLE_EQ(invoice.net(), 25.00);
@@ -90,8 +90,8 @@ TEST(InvoiceFigures, ByRateKeepsTheOrderOfFirstAppearance)
 
 TEST(InvoiceFigures, DerivedStatusFollowsGrossAndPayments)
 {
-    const QList<InvoiceLine> hundred{line(1, 100, VatRate::zero)};
-    const QList<InvoiceLine> creditFifty{line(-1, 50, VatRate::zero)};
+    const QList<InvoiceLine> hundred{figuresLine(1, 100, VatRate::zero)};
+    const QList<InvoiceLine> creditFifty{figuresLine(-1, 50, VatRate::zero)};
     struct Case {
         const char* name;
         Invoice invoice;
@@ -121,7 +121,7 @@ TEST(InvoiceFigures, OverdueFromTheStartOfTheDueDayWhileMoneyIsOutstanding)
 {
     const QDate today(2026, 3, 10);
     auto due = [](QDate day, double paid, InvoiceStatus status = InvoiceStatus::issued) {
-        Invoice invoice = invoiceWith({line(1, 100, VatRate::zero)}, {payment(paid)}, status);
+        Invoice invoice = invoiceWith({figuresLine(1, 100, VatRate::zero)}, {payment(paid)}, status);
         invoice.dueDate = QDateTime(day, QTime(0, 0));
         return invoice;
     };
@@ -188,7 +188,7 @@ TEST(InvoiceExtra, AccessorsReadTheirKeysAndRefuseWrongTypes)
 
 TEST(InvoiceLineTrace, ListsOnlyTheTracesThatApplyInOrder)
 {
-    InvoiceLine traced = line(1, 1);
+    InvoiceLine traced = figuresLine(1, 1);
     traced.expiryDate = QDate(2026, 3, 5);
     traced.batch = QStringLiteral("A1");
     EXPECT_EQ(traced.traceLines(), (QStringList{QStringLiteral("Lot A1"), QStringLiteral("Skadon 05.03.2026")}));
@@ -197,5 +197,5 @@ TEST(InvoiceLineTrace, ListsOnlyTheTracesThatApplyInOrder)
     traced.category = QStringLiteral("Ushqime");
     EXPECT_EQ(traced.traceLines(), (QStringList{QStringLiteral("Lot A1"), QStringLiteral("Skadon 05.03.2026"),
                                                 QStringLiteral("Nr. serik SN-7"), QStringLiteral("Kategoria Ushqime")}));
-    EXPECT_TRUE(line(1, 1).traceLines().isEmpty());
+    EXPECT_TRUE(figuresLine(1, 1).traceLines().isEmpty());
 }

@@ -47,7 +47,7 @@ Item itemOf(const char* id, const char* name, double stock, bool tracks = true)
     return item;
 }
 
-const auto sq = lookupAppL10n(QStringLiteral("sq"));
+const auto sqTexts = lookupAppL10n(QStringLiteral("sq"));
 
 } // namespace
 
@@ -85,7 +85,7 @@ TEST(IssueRules, TheStockCheckAsksOrRefusesInTheUsersWords)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const StockVerdict verdict = IssueRules::stockVerdict(*sq, c.sale, items, c.before, c.allowNegative);
+        const StockVerdict verdict = IssueRules::stockVerdict(*sqTexts, c.sale, items, c.before, c.allowNegative);
         EXPECT_EQ(verdict.outcome, c.outcome);
         EXPECT_EQ(verdict.lines, c.lines);
         EXPECT_EQ(verdict.refusal, QString::fromUtf8(c.refusal));
@@ -97,7 +97,7 @@ TEST(IssueRules, TheStockTextsInEnglishAndSerbianAndForAnUnknownItem)
     const Invoice sale = documentOf(DocType::saleLocal, {lineOf("1", 3, 1, "7000", "gone")});
     const QList<Item> none;
     // The item is not among the items, so nothing can be said of its stock: no shortage.
-    EXPECT_EQ(IssueRules::stockVerdict(*sq, sale, none, std::nullopt, false).outcome, StockVerdict::allow);
+    EXPECT_EQ(IssueRules::stockVerdict(*sqTexts, sale, none, std::nullopt, false).outcome, StockVerdict::allow);
 
     const QList<Item> items {itemOf("gone", "Sheqer 1 kg", 1)};
     EXPECT_EQ(IssueRules::stockVerdict(*lookupAppL10n(QStringLiteral("en")), sale, items, std::nullopt, false).refusal,

@@ -8,7 +8,7 @@ using namespace merivane;
 
 namespace {
 
-Item itemOf(const char* id, const char* name, const char* code = "")
+Item ruleItem(const char* id, const char* name, const char* code = "")
 {
     Item item;
     item.id = QString::fromLatin1(id);
@@ -25,7 +25,7 @@ QStringList namesOf(const QList<Item>& options)
     return names;
 }
 
-InvoiceLine lineOf(double quantity, double price, const char* description = "Mall")
+InvoiceLine ruleLine(double quantity, double price, const char* description = "Mall")
 {
     InvoiceLine line;
     line.id = QStringLiteral("l1");
@@ -39,7 +39,7 @@ InvoiceLine lineOf(double quantity, double price, const char* description = "Mal
 
 TEST(LineRules, SuggestionsMatchNamesAnywhereAndCodesFromTheStart)
 {
-    const QList<Item> items {itemOf("1", "Kafe"), itemOf("2", "Kafe e zezë"), itemOf("3", "Vidë", "A-100"), itemOf("4", "Çaj")};
+    const QList<Item> items {ruleItem("1", "Kafe"), ruleItem("2", "Kafe e zezë"), ruleItem("3", "Vidë", "A-100"), ruleItem("4", "Çaj")};
     struct Case {
         const char* name;
         const char* text;
@@ -65,7 +65,7 @@ TEST(LineRules, SuggestionsStopAtTwelveButCreationLooksAtEveryItem)
 {
     QList<Item> items;
     for (int i = 1; i <= 20; ++i)
-        items.append(itemOf("x", QString("Artikull %1").arg(i).toUtf8().constData()));
+        items.append(ruleItem("x", QString("Artikull %1").arg(i).toUtf8().constData()));
     const QList<Item> empty = LineRules::options(QString(), items, true);
     ASSERT_EQ(empty.size(), 12);
     EXPECT_EQ(empty.first().name, "Artikull 1");
@@ -77,8 +77,8 @@ TEST(LineRules, SuggestionsStopAtTwelveButCreationLooksAtEveryItem)
 
 TEST(LineRules, TheLinkLastsWhileTheTrimmedTextIsTheItemsName)
 {
-    Item kafe = itemOf("kafe", "Kafe");
-    InvoiceLine line = lineOf(1, 1.2, "Kafe");
+    Item kafe = ruleItem("kafe", "Kafe");
+    InvoiceLine line = ruleLine(1, 1.2, "Kafe");
     line.itemId = kafe.id;
     const InvoiceLine trailing = LineRules::withDescription(line, QStringLiteral("Kafe "), kafe);
     EXPECT_EQ(trailing.itemId, kafe.id);
@@ -88,19 +88,19 @@ TEST(LineRules, TheLinkLastsWhileTheTrimmedTextIsTheItemsName)
     EXPECT_FALSE(LineRules::withDescription(changed, QStringLiteral("Kafe"), std::nullopt).itemId.has_value())
         << "typing the name again does not link again";
     EXPECT_FALSE(LineRules::withDescription(line, QStringLiteral("kafe"), kafe).itemId.has_value()) << "letter case counts";
-    EXPECT_FALSE(LineRules::linkedItem(line, {itemOf("other", "Tjetër")}).has_value()) << "an item no longer listed is no link";
+    EXPECT_FALSE(LineRules::linkedItem(line, {ruleItem("other", "Tjetër")}).has_value()) << "an item no longer listed is no link";
 }
 
 TEST(LineRules, LinkingFillsTheLineFromTheItem)
 {
-    Item item = itemOf("kafe", "Kafe");
+    Item item = ruleItem("kafe", "Kafe");
     item.unit = QStringLiteral("kg");
     item.salePrice = 12.5;
     item.purchasePrice = 8;
     item.vatRate = VatRate::standard;
     item.revenueAccount = QStringLiteral("7010");
     item.expenseAccount = QStringLiteral("5010");
-    InvoiceLine line = lineOf(3, 0, "ka");
+    InvoiceLine line = ruleLine(3, 0, "ka");
     line.discountPercent = 5;
     line.batch = QStringLiteral("B1");
 
@@ -123,7 +123,7 @@ TEST(LineRules, LinkingFillsTheLineFromTheItem)
 
 TEST(LineRules, AQuickItemTakesThePurchaseLine)
 {
-    InvoiceLine line = lineOf(2, 1.20, " Sapun  ");
+    InvoiceLine line = ruleLine(2, 1.20, " Sapun  ");
     line.unit = QString();
     line.vatRate = VatRate::reduced;
     const Item item = LineRules::quickItem(line.description, line, QStringLiteral("c1"), QStringLiteral("new-1"));
@@ -164,9 +164,9 @@ TEST(FormFigures, TypedRatesPackagesAndAmounts)
 
 TEST(FormFigures, TheCustomsFiguresFollowThePricesBeingTyped)
 {
-    InvoiceLine a = lineOf(4, 25.00);
+    InvoiceLine a = ruleLine(4, 25.00);
     a.id = QStringLiteral("a");
-    InvoiceLine b = lineOf(2, 50.00);
+    InvoiceLine b = ruleLine(2, 50.00);
     b.id = QStringLiteral("b");
     ImportCosting costing;
     costing.transport = 30;

@@ -6,7 +6,7 @@ using namespace merivane;
 
 namespace {
 
-InvoiceLine line(double quantity, double unitPrice, VatRate rate = VatRate::standard)
+InvoiceLine journalLine(double quantity, double unitPrice, VatRate rate = VatRate::standard)
 {
     InvoiceLine l;
     l.id = QStringLiteral("l");
@@ -16,7 +16,7 @@ InvoiceLine line(double quantity, double unitPrice, VatRate rate = VatRate::stan
     return l;
 }
 
-Invoice sale(QDateTime date, QList<InvoiceLine> lines, InvoiceStatus status = InvoiceStatus::issued)
+Invoice journalSale(QDateTime date, QList<InvoiceLine> lines, InvoiceStatus status = InvoiceStatus::issued)
 {
     Invoice invoice;
     invoice.id = QStringLiteral("inv");
@@ -29,13 +29,13 @@ Invoice sale(QDateTime date, QList<InvoiceLine> lines, InvoiceStatus status = In
 
 Invoice ofType(DocType type, InvoiceStatus status = InvoiceStatus::issued)
 {
-    Invoice invoice = sale(QDateTime(QDate(2026, 4, 14), QTime(10, 0)), {line(1, 100)}, status);
+    Invoice invoice = journalSale(QDateTime(QDate(2026, 4, 14), QTime(10, 0)), {journalLine(1, 100)}, status);
     invoice.kind = infoOf(type).kind;
     invoice.docType = type;
     return invoice;
 }
 
-QDateTime at(int month, int day, int hour = 10, int minute = 0)
+QDateTime journalAt(int month, int day, int hour = 10, int minute = 0)
 {
     return QDateTime(QDate(2026, month, day), QTime(hour, minute));
 }
@@ -73,16 +73,16 @@ TEST(TaxCounting, CountsIssuedDocumentsOfPostingTypesOnly)
 
 TEST(SalesJournal, ACreditNoteReducesItsDayAndPaymentsCountOnTheDocumentsDay)
 {
-    Invoice morning = sale(at(4, 14, 9, 15), {line(2, 100)});
+    Invoice morning = journalSale(journalAt(4, 14, 9, 15), {journalLine(2, 100)});
     Payment cash;
     cash.amount = 100;
     cash.method = QStringLiteral("cash");
-    cash.date = at(4, 23); // nine days later
+    cash.date = journalAt(4, 23); // nine days later
     Payment transfer;
     transfer.amount = 50;
-    transfer.date = at(4, 20);
+    transfer.date = journalAt(4, 20);
     morning.payments = {cash, transfer};
-    Invoice credit = sale(at(4, 14, 21, 40), {line(-1, 80)});
+    Invoice credit = journalSale(journalAt(4, 14, 21, 40), {journalLine(-1, 80)});
     credit.docType = DocType::creditNote;
 
     const QList<SalesJournalRow> rows = SalesJournal::rows({morning, credit});
@@ -101,9 +101,9 @@ TEST(SalesJournal, ACreditNoteReducesItsDayAndPaymentsCountOnTheDocumentsDay)
 TEST(SalesJournal, DaysComeNewestFirstWithRatesInOrderOfFirstAppearance)
 {
     const QList<SalesJournalRow> rows = SalesJournal::rows({
-        sale(at(4, 2), {line(1, 10)}),
-        sale(at(4, 14), {line(1, 12.35, VatRate::reduced), line(3, 0.335)}),
-        sale(at(4, 14, 18, 30), {line(1, 5, VatRate::exempt)}),
+        journalSale(journalAt(4, 2), {journalLine(1, 10)}),
+        journalSale(journalAt(4, 14), {journalLine(1, 12.35, VatRate::reduced), journalLine(3, 0.335)}),
+        journalSale(journalAt(4, 14, 18, 30), {journalLine(1, 5, VatRate::exempt)}),
     });
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0].date.date(), QDate(2026, 4, 14));
@@ -120,11 +120,11 @@ TEST(SalesJournal, DaysComeNewestFirstWithRatesInOrderOfFirstAppearance)
 
 TEST(SalesJournal, DocumentsThatDoNotCountGiveNoRows)
 {
-    Invoice purchase = sale(at(4, 1), {line(1, 10)});
+    Invoice purchase = journalSale(journalAt(4, 1), {journalLine(1, 10)});
     purchase.kind = InvoiceKind::purchase;
     const QList<Invoice> none {
-        sale(at(4, 1), {line(1, 10)}, InvoiceStatus::draft),
-        sale(at(4, 1), {line(1, 10)}, InvoiceStatus::cancelled),
+        journalSale(journalAt(4, 1), {journalLine(1, 10)}, InvoiceStatus::draft),
+        journalSale(journalAt(4, 1), {journalLine(1, 10)}, InvoiceStatus::cancelled),
         purchase,
         ofType(DocType::deliveryNote),
         ofType(DocType::summaryInvoice),
@@ -137,9 +137,9 @@ TEST(SalesJournal, RatesInListsOnlyRatesWithANetSomewhere)
 {
     // The zero rate appears, but a sale and its return cancel each other out on that day.
     const QList<SalesJournalRow> rows = SalesJournal::rows({
-        sale(at(4, 1), {line(1, 10), line(1, 30, VatRate::zero)}),
-        sale(at(4, 1), {line(-1, 30, VatRate::zero)}),
-        sale(at(4, 3), {line(1, 20)}),
+        journalSale(journalAt(4, 1), {journalLine(1, 10), journalLine(1, 30, VatRate::zero)}),
+        journalSale(journalAt(4, 1), {journalLine(-1, 30, VatRate::zero)}),
+        journalSale(journalAt(4, 3), {journalLine(1, 20)}),
     });
     EXPECT_EQ(SalesJournal::ratesIn(rows), QList<VatRate> {VatRate::standard});
     ASSERT_EQ(rows.size(), 2);

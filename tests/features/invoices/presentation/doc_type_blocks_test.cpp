@@ -16,7 +16,7 @@ using namespace merivane::testing;
 
 namespace {
 
-const QDateTime now(QDate(2027, 3, 10), QTime(9, 30));
+const QDateTime blocksNow(QDate(2027, 3, 10), QTime(9, 30));
 
 void typeInto(QWidget* parent, const char* name, const QString& text)
 {
@@ -61,7 +61,7 @@ InvoiceLine lineOf(const char* id, double quantity, double price)
 
 TEST(DocTypeSelector, OffersTheKindsTypesInOrderAndAnswersEveryTap)
 {
-    PageWindow page(QStringLiteral("c1"), now);
+    PageWindow page(QStringLiteral("c1"), blocksNow);
     QList<DocType> picked;
     auto* sales = shown(page, new DocTypeSelector(InvoiceKind::sale, DocType::saleLocal, [&](DocType type) { picked.append(type); }));
     QStringList labels;
@@ -81,7 +81,7 @@ TEST(DocTypeSelector, OffersTheKindsTypesInOrderAndAnswersEveryTap)
 
 TEST(ImportCostingCard, TypedFiguresChangeTheCostingAndItsTotals)
 {
-    PageWindow page(QStringLiteral("c1"), now);
+    PageWindow page(QStringLiteral("c1"), blocksNow);
     std::optional<ImportCosting> handed;
     QList<InvoiceLine> lines {lineOf("a", 4, 25.00), lineOf("b", 2, 50.00)};
     auto* card = shown(page, new ImportCostingCard(ImportCosting {}, lines, [&](ImportCosting c) { handed = c; }));
@@ -112,7 +112,7 @@ TEST(ImportCostingCard, TypedFiguresChangeTheCostingAndItsTotals)
 
 TEST(ImportCostingCard, FollowsThePricesTypedOnAStoredImport)
 {
-    PageWindow page(QStringLiteral("c1"), now);
+    PageWindow page(QStringLiteral("c1"), blocksNow);
     QList<InvoiceLine> lines {lineOf("a", 4, 25.00), lineOf("b", 2, 50.00)};
     ImportCosting stored;
     stored = stored.remembering(lines);
@@ -124,7 +124,7 @@ TEST(ImportCostingCard, FollowsThePricesTypedOnAStoredImport)
 
 TEST(ExportShipmentCard, NumbersArePackagesAreWholeAndTextsAreTrimmed)
 {
-    PageWindow page(QStringLiteral("c1"), now);
+    PageWindow page(QStringLiteral("c1"), blocksNow);
     ExportShipment start;
     start.packages = 3;
     std::optional<ExportShipment> handed;

@@ -29,11 +29,11 @@ using namespace merivane::testing;
 
 namespace {
 
-const QDateTime now(QDate(2027, 3, 10), QTime(9, 30));
+const QDateTime designNow(QDate(2027, 3, 10), QTime(9, 30));
 
 // A panel in a window with every design it reported.
 struct Panel {
-    PageWindow page {QStringLiteral("c1"), now};
+    PageWindow page {QStringLiteral("c1"), designNow};
     InvoiceDesignPanel* panel = nullptr;
     QList<InvoiceDesign> reported;
 
@@ -238,7 +238,7 @@ struct Card {
 
     explicit Card(Company company)
         : companies(listing(company))
-        , page(QStringLiteral("c1"), now, 900,
+        , page(QStringLiteral("c1"), designNow, 900,
                {companiesRepositoryProvider.overrideWithValue(std::shared_ptr<CompaniesRepository>(companies)),
                 companiesStreamProvider.overrideWithValue(companies->listed),
                 fileDialogsProvider.overrideWithValue(std::shared_ptr<FileDialogs>(dialogs)),

@@ -43,7 +43,7 @@ using namespace merivane::testing;
 
 namespace {
 
-const QDateTime now(QDate(2026, 5, 12), QTime(10, 0));
+const QDateTime detailNow(QDate(2026, 5, 12), QTime(10, 0));
 
 Invoice document(const char* id, InvoiceStatus status, InvoiceKind kind = InvoiceKind::sale, std::optional<DocType> type = std::nullopt)
 {
@@ -55,7 +55,7 @@ Invoice document(const char* id, InvoiceStatus status, InvoiceKind kind = Invoic
     invoice.partnerName = QStringLiteral("Arbi");
     invoice.status = status;
     invoice.docType = type;
-    invoice.date = now.date().startOfDay();
+    invoice.date = detailNow.date().startOfDay();
     InvoiceLine line;
     line.id = QStringLiteral("l1");
     line.description = QStringLiteral("Shërbim");
@@ -141,7 +141,7 @@ struct DetailPage {
         , fiscal(extras.fiscal)
     {
         window = std::make_unique<PageWindow>(
-            QStringLiteral("c1"), now, 1200,
+            QStringLiteral("c1"), detailNow, 1200,
             std::vector<Override> {invoicesRepositoryProvider.overrideWithValue(std::shared_ptr<EntityRepository<Invoice>>(invoices)),
                                    selectedCompanyProvider.overrideWithValue(company()), partnersStreamProvider.overrideWithValue({}),
                                    goRouterProvider.overrideWithValue(router),
@@ -233,7 +233,7 @@ TEST(InvoiceDetailScreen, ThePaymentDialogStartsWithWhatIsOutstandingAndRecordsW
     Payment paid;
     paid.id = QStringLiteral("p0");
     paid.amount = 36;
-    paid.date = now;
+    paid.date = detailNow;
     sale.payments = {paid};
     DetailPage page({sale}, InvoiceKind::sale, "s");
     page.screen->recordPayment();
@@ -423,7 +423,7 @@ struct FiscalisedSale {
         coupon.companyId = QStringLiteral("c1");
         coupon.invoiceId = QStringLiteral("s");
         coupon.couponId = 4521;
-        coupon.issuedAt = now;
+        coupon.issuedAt = detailNow;
         coupon.status = QStringLiteral("fiscalized");
         PageExtras extras;
         extras.coupons = {coupon};

@@ -46,13 +46,13 @@ using namespace merivane::testing;
 
 namespace {
 
-const QString c1 = QStringLiteral("c1");
-const QDateTime march10(QDate(2027, 3, 10), QTime(9, 30));
+const QString editorCompanyId = QStringLiteral("c1");
+const QDateTime editorDay(QDate(2027, 3, 10), QTime(9, 30));
 
 Company companyOf(bool vatRegistered = true)
 {
     Company company;
-    company.id = c1;
+    company.id = editorCompanyId;
     company.name = QStringLiteral("Dyqani");
     company.invoicePrefix = QStringLiteral("SH-");
     company.isVatRegistered = vatRegistered;
@@ -72,15 +72,15 @@ Invoice storedSale(const char* id, InvoiceStatus status, std::optional<DocType> 
 {
     Invoice invoice;
     invoice.id = QString::fromLatin1(id);
-    invoice.companyId = c1;
+    invoice.companyId = editorCompanyId;
     invoice.kind = InvoiceKind::sale;
     invoice.number = QStringLiteral("SH-2027-0009");
     invoice.partnerId = QStringLiteral("p1");
     invoice.partnerName = QStringLiteral("Blerësi");
     invoice.status = status;
     invoice.docType = type;
-    invoice.date = march10;
-    invoice.dueDate = march10.addDays(30);
+    invoice.date = editorDay;
+    invoice.dueDate = editorDay.addDays(30);
     InvoiceLine line;
     line.id = QStringLiteral("l1");
     line.description = QStringLiteral("Kafe");
@@ -91,7 +91,7 @@ Invoice storedSale(const char* id, InvoiceStatus status, std::optional<DocType> 
     return invoice;
 }
 
-// The editor page of company c1 (or of none) in a window `width` wide.
+// The editor page of company editorCompanyId (or of none) in a window `width` wide.
 struct Editor {
     std::shared_ptr<LocalEntityRepository<Invoice>> invoices =
         std::make_shared<LocalEntityRepository<Invoice>>(std::make_shared<InvoiceCodec>());
@@ -113,7 +113,7 @@ struct Editor {
             await(invoices->upsert(invoice));
         Partner buyer;
         buyer.id = QStringLiteral("p1");
-        buyer.companyId = c1;
+        buyer.companyId = editorCompanyId;
         buyer.name = QStringLiteral("Blerësi");
         buyer.paymentTermDays = 15;
         await(partners->upsert(buyer));
@@ -130,7 +130,7 @@ struct Editor {
         router = std::make_shared<GoRouter>(config);
         router->push(QStringLiteral("/sales/new"));
         page = std::make_unique<PageWindow>(
-            company ? std::optional<QString>(c1) : std::nullopt, march10, width,
+            company ? std::optional<QString>(editorCompanyId) : std::nullopt, editorDay, width,
             std::vector<Override> {selectedCompanyProvider.overrideWithValue(company),
                                    invoicesRepositoryProvider.overrideWithValue(std::shared_ptr<EntityRepository<Invoice>>(failingInvoices)),
                                    itemsRepositoryProvider.overrideWithValue(std::shared_ptr<EntityRepository<Item>>(items)),
@@ -315,7 +315,7 @@ TEST(InvoiceEditorScreen, WithoutACompanyThereIsNoPreviewNorToggleAndNothingIsSt
     EXPECT_FALSE(e.shown("contentView"));
     QTest::mouseClick(e.find<QPushButton>("saveButton"), Qt::LeftButton);
     drainEvents();
-    EXPECT_TRUE(await(firstValueOf(e.invoices->watch(c1))).isEmpty());
+    EXPECT_TRUE(await(firstValueOf(e.invoices->watch(editorCompanyId))).isEmpty());
 }
 
 TEST(InvoiceEditorScreen, IssueAndFillAreOfferedUnlessTheInvoiceIsIssued)
@@ -339,7 +339,7 @@ TEST(InvoiceEditorScreen, IssueAndFillAreOfferedUnlessTheInvoiceIsIssued)
     ASSERT_TRUE(e.screen->state().partner.has_value());
     QTest::mouseClick(e.find<QPushButton>("saveButton"), Qt::LeftButton);
     ASSERT_TRUE(runEventsUntil([&] { return e.router->location().startsWith(QStringLiteral("/sales/s1")); }));
-    const QList<Invoice> stored = await(firstValueOf(e.invoices->watch(c1)));
+    const QList<Invoice> stored = await(firstValueOf(e.invoices->watch(editorCompanyId)));
     ASSERT_EQ(stored.size(), 1);
     EXPECT_EQ(stored.first().status, InvoiceStatus::issued);
 }
@@ -536,7 +536,7 @@ TEST(InvoiceEditorScreen, RefusingTheClientQuestionOnACompactWindowClosesTheEdit
     ASSERT_TRUE(runEventsUntil([&] { return openDialog() != nullptr; }));
     openDialog()->reject();
     ASSERT_TRUE(runEventsUntil([&] { return e.router->location() == QStringLiteral("/sales"); }));
-    EXPECT_TRUE(await(firstValueOf(e.invoices->watch(c1))).isEmpty());
+    EXPECT_TRUE(await(firstValueOf(e.invoices->watch(editorCompanyId))).isEmpty());
     EXPECT_TRUE(e.companies->written.isEmpty());
 }
 
@@ -567,7 +567,7 @@ TEST(InvoiceEditorScreen, CtrlSSavesTheDraftAndCtrlEnterIssuesWhereOffered)
         QTest::keyClick(intro->input(), c.keys.key(), c.keys.keyboardModifiers());
         if (c.saved) {
             ASSERT_TRUE(runEventsUntil([&] { return e.router->location().startsWith(QStringLiteral("/sales/s1")); }));
-            const QList<Invoice> stored = await(firstValueOf(e.invoices->watch(c1)));
+            const QList<Invoice> stored = await(firstValueOf(e.invoices->watch(editorCompanyId)));
             ASSERT_EQ(stored.size(), 1);
             EXPECT_EQ(stored.first().status, *c.saved);
             EXPECT_EQ(stored.first().intro, QStringLiteral("Sipas porosise")) << "what was typed last is saved";
@@ -624,7 +624,7 @@ TEST(InvoiceEditorScreen, LeavingWithChangesAsksToSaveDiscardOrCancel)
         ASSERT_TRUE(runEventsUntil([&] { return e.router->location() == QString::fromLatin1(c.leftFor) && !openDialog(); }))
             << e.router->location().toStdString();
         drainEvents();
-        const QList<Invoice> stored = await(firstValueOf(e.invoices->watch(c1)));
+        const QList<Invoice> stored = await(firstValueOf(e.invoices->watch(editorCompanyId)));
         EXPECT_EQ(stored.size(), c.stored);
         if (c.stored) {
             EXPECT_EQ(stored.first().note, QStringLiteral("Thank you"));
@@ -650,6 +650,6 @@ TEST(InvoiceEditorScreen, CtrlSSavesAfterTheBuyerIsPickedFromThePicker)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
     ASSERT_TRUE(runEventsUntil([&] { return e.router->location().startsWith(QStringLiteral("/sales/")) && e.router->location() != "/sales/new"; }))
         << e.router->location().toStdString();
-    EXPECT_EQ(await(firstValueOf(e.invoices->watch(c1))).size(), 1);
+    EXPECT_EQ(await(firstValueOf(e.invoices->watch(editorCompanyId))).size(), 1);
 }
 

@@ -20,11 +20,11 @@ using namespace merivane::testing;
 
 namespace {
 
-const QString c1 = QStringLiteral("c1");
-const QDateTime now(QDate(2027, 3, 10), QTime(9, 30));
+const QString fillCompanyId = QStringLiteral("c1");
+const QDateTime fillNow(QDate(2027, 3, 10), QTime(9, 30));
 
 // Answers the file dialog with one path.
-class OneFile : public FileDialogs {
+class FillFile : public FileDialogs {
 public:
     QString path;
     QCoro::Task<QString> chooseSaveLocation(QWidget*, QString, QString) override { co_return QString(); }
@@ -50,10 +50,10 @@ public:
     }
 };
 
-Company companyOf(bool chargesVat)
+Company fillCompany(bool chargesVat)
 {
     Company company;
-    company.id = c1;
+    company.id = fillCompanyId;
     company.isVatRegistered = chargesVat;
     company.vatNumber = chargesVat ? QStringLiteral("330123456") : QString();
     return company;
@@ -74,22 +74,22 @@ InvoiceDraft supplierDraft()
     return draft;
 }
 
-struct Editor {
+struct FillEditor {
     QTemporaryDir dir;
-    std::shared_ptr<OneFile> dialogs = std::make_shared<OneFile>();
+    std::shared_ptr<FillFile> dialogs = std::make_shared<FillFile>();
     std::shared_ptr<FakeReader> reader = std::make_shared<FakeReader>();
     std::shared_ptr<LocalEntityRepository<Partner>> partners =
         std::make_shared<LocalEntityRepository<Partner>>(std::make_shared<PartnerCodec>());
     std::unique_ptr<PageWindow> page;
     QWidget* screen = nullptr;
-    InvoiceEditorState state = InvoiceEditorState::initial(InvoiceKind::purchase, false, now);
+    InvoiceEditorState state = InvoiceEditorState::initial(InvoiceKind::purchase, false, fillNow);
     int redraws = 0;
 
-    explicit Editor(bool chargesVat = true)
+    explicit FillEditor(bool chargesVat = true)
     {
         page = std::make_unique<PageWindow>(
-            c1, now, 1000,
-            std::vector<Override> {selectedCompanyProvider.overrideWithValue(std::optional<Company>(companyOf(chargesVat))),
+            fillCompanyId, fillNow, 1000,
+            std::vector<Override> {selectedCompanyProvider.overrideWithValue(std::optional<Company>(fillCompany(chargesVat))),
                                    fileDialogsProvider.overrideWithValue(std::shared_ptr<FileDialogs>(dialogs)),
                                    invoiceReaderProvider.overrideWithValue(std::shared_ptr<InvoiceReader>(reader)),
                                    partnersRepositoryProvider.overrideWithValue(std::shared_ptr<EntityRepository<Partner>>(partners)),
@@ -104,7 +104,7 @@ struct Editor {
         line.account = QStringLiteral("5900");
         state.lines = {line};
     }
-    ~Editor() { partners->dispose(); }
+    ~FillEditor() { partners->dispose(); }
     FillTarget target()
     {
         return {[this]() -> const InvoiceEditorState& { return state; },
@@ -136,7 +136,7 @@ struct Editor {
         }
     }
     QString message() const { return currentSnackBarText(screen); }
-    QList<Partner> storedPartners() { return await(firstValueOf(partners->watch(c1))); }
+    QList<Partner> storedPartners() { return await(firstValueOf(partners->watch(fillCompanyId))); }
 };
 
 bool click(QDialog* dialog, const char* button)
@@ -152,12 +152,12 @@ bool click(QDialog* dialog, const char* button)
 
 TEST(InvoiceFill, FilesOverFourMegabytesAreNotRead)
 {
-    Editor exact;
+    FillEditor exact;
     exact.pickFile(QStringLiteral("scan.pdf"), readableFileBytes);
     exact.fill();
     EXPECT_EQ(exact.reader->reads, 1);
 
-    Editor over;
+    FillEditor over;
     over.pickFile(QStringLiteral("photo.png"), readableFileBytes + 1);
     over.fill();
     EXPECT_EQ(over.reader->reads, 0);
@@ -173,7 +173,7 @@ TEST(InvoiceFill, TheSentNameAndTypeFollowTheFile)
     };
     for (const Case& c : {Case {"SCAN.JPG", "SCAN.JPG", "image/jpeg"}, Case {"a\\b\x07.pdf", "a_b_.pdf", "application/pdf"}}) {
         SCOPED_TRACE(c.picked);
-        Editor editor;
+        FillEditor editor;
         editor.pickFile(QString::fromLatin1(c.picked), 10);
         editor.fill();
         EXPECT_EQ(editor.reader->sentName, QString::fromLatin1(c.sent));
@@ -190,7 +190,7 @@ TEST(InvoiceFill, ReadingFailuresAreTold)
     for (const Case& c : {Case {"quota", "0 leximet e dokumenteve për këtë muaj janë shpenzuar. Kuota rifillon më 1."},
                           Case {"timeout", "PDF-ja nuk u lexua dot. timeout"}}) {
         SCOPED_TRACE(c.error);
-        Editor editor;
+        FillEditor editor;
         editor.reader->error = QString::fromLatin1(c.error);
         editor.pickFile(QStringLiteral("scan.pdf"), 10);
         editor.fill();
@@ -201,7 +201,7 @@ TEST(InvoiceFill, ReadingFailuresAreTold)
 
 TEST(InvoiceFill, CancellingTheReviewChangesNothing)
 {
-    Editor editor;
+    FillEditor editor;
     editor.reader->draft = supplierDraft();
     editor.pickFile(QStringLiteral("scan.pdf"), 10);
     const InvoiceEditorState before = editor.state;
@@ -213,7 +213,7 @@ TEST(InvoiceFill, CancellingTheReviewChangesNothing)
 
 TEST(InvoiceFill, ConfirmingStoresTheNewPartnerFillsTheFormAndAsksTheKind)
 {
-    Editor editor(false);
+    FillEditor editor(false);
     editor.reader->draft = supplierDraft();
     editor.pickFile(QStringLiteral("scan.pdf"), 10);
     QStringList seen;
@@ -235,7 +235,7 @@ TEST(InvoiceFill, ConfirmingStoresTheNewPartnerFillsTheFormAndAsksTheKind)
 
     const QList<Partner> stored = editor.storedPartners();
     ASSERT_EQ(stored.size(), 1);
-    EXPECT_EQ(stored.first().companyId, c1);
+    EXPECT_EQ(stored.first().companyId, fillCompanyId);
     EXPECT_EQ(stored.first().country, QString::fromUtf8("Kosovë"));
     EXPECT_EQ(stored.first().kind, PartnerKind::supplier);
     EXPECT_EQ(stored.first().paymentTermDays, 30);

@@ -16,7 +16,7 @@ using namespace merivane::testing;
 
 namespace {
 
-const QDateTime now(QDate(2027, 3, 10), QTime(9, 30));
+const QDateTime paperNow(QDate(2027, 3, 10), QTime(9, 30));
 
 Invoice invoiceOf(QList<InvoiceLine> lines)
 {
@@ -31,7 +31,7 @@ Invoice invoiceOf(QList<InvoiceLine> lines)
     return i;
 }
 
-Company companyOf(const char* layout = "classic", bool vatRegistered = true)
+Company paperCompany(const char* layout = "classic", bool vatRegistered = true)
 {
     Company c;
     c.id = QStringLiteral("c1");
@@ -48,7 +48,7 @@ struct Paper {
     PageWindow page;
     InvoicePaper* paper;
     Paper(Invoice invoice, Company company, std::optional<FiscalCoupon> coupon = std::nullopt, int width = 700)
-        : page(QStringLiteral("c1"), now, width, {appL10nProvider.overrideWithValue(lookupAppL10n(QStringLiteral("sq")))})
+        : page(QStringLiteral("c1"), paperNow, width, {appL10nProvider.overrideWithValue(lookupAppL10n(QStringLiteral("sq")))})
     {
         paper = new InvoicePaper(std::move(invoice), std::move(company), std::nullopt, std::move(coupon));
         page.window.layout()->addWidget(paper);
@@ -70,7 +70,7 @@ TEST(InvoicePaper, ScaleFollowsTheWidthWithinItsLimits)
         EXPECT_NEAR(paperScaleFor(c.width), c.scale, 1e-9);
     }
     EXPECT_NEAR(paperScaleFor(300), 0.504, 0.001);
-    Paper p(invoiceOf({line(1, 10)}), companyOf(), std::nullopt, 300);
+    Paper p(invoiceOf({line(1, 10)}), paperCompany(), std::nullopt, 300);
     EXPECT_NEAR(p.paper->scale(), 300.0 / 595, 1e-9);
     EXPECT_EQ(p.paper->heightForWidth(300), int(std::ceil(842 * 300.0 / 595)));
 }
@@ -85,7 +85,7 @@ TEST(InvoicePaper, LayoutsDrawTheirBandOrBarAndColours)
     for (const Case& c : {Case{"classic", 42, false, false, false}, Case{"band", 26, true, false, false},
                           Case{"minimal", 42, false, true, true}, Case{"xyz", 42, false, false, false}}) {
         SCOPED_TRACE(c.layout);
-        Company company = companyOf(c.layout);
+        Company company = paperCompany(c.layout);
         company.invoiceDesign.accent = 0xFF2454DA;
         const Paper p(invoiceOf({line(1, 10)}), company);
         const PaperGeometry g = p.geometry();
@@ -102,13 +102,13 @@ TEST(InvoicePaper, LayoutsDrawTheirBandOrBarAndColours)
 TEST(InvoicePaper, ColumnsAndTheVatBreakdown)
 {
     // Not registered for VAT and no discount: six columns.
-    const Paper six(invoiceOf({line(1, 10)}), companyOf("classic", false));
+    const Paper six(invoiceOf({line(1, 10)}), paperCompany("classic", false));
     EXPECT_EQ(six.geometry().columnFlexes, (QList<double>{0.55, 4.4, 1.25, 1.0, 1.5, 1.8}));
     // VAT and a discount: eight.
-    const Paper eight(invoiceOf({line(1, 10, VatRate::standard, 10)}), companyOf());
+    const Paper eight(invoiceOf({line(1, 10, VatRate::standard, 10)}), paperCompany());
     EXPECT_EQ(eight.geometry().columnFlexes, (QList<double>{0.55, 4.4, 1.25, 1.0, 1.5, 1.25, 1.25, 1.8}));
     EXPECT_FALSE(eight.geometry().vatBreakdown); // one treatment
-    const Paper two(invoiceOf({line(1, 10), line(1, 10, VatRate::reduced)}), companyOf());
+    const Paper two(invoiceOf({line(1, 10), line(1, 10, VatRate::reduced)}), paperCompany());
     EXPECT_TRUE(two.geometry().vatBreakdown);
 }
 
@@ -124,7 +124,7 @@ TEST(InvoicePaper, LogoCouponAndSignatures)
     for (const Case& c : {Case{"logo shown", pngOf(QSize(80, 40)), true, true}, Case{"logo off", pngOf(QSize(80, 40)), false, false},
                           Case{"no logo", std::nullopt, true, false}, Case{"huge header", huge, true, false}}) {
         SCOPED_TRACE(c.name);
-        Company company = companyOf();
+        Company company = paperCompany();
         if (c.logo)
             company.logoBase64 = QString::fromLatin1(c.logo->toBase64());
         company.invoiceDesign.showLogo = c.showLogo;
@@ -133,7 +133,7 @@ TEST(InvoicePaper, LogoCouponAndSignatures)
         EXPECT_FALSE(p.paper->render(0.5).isNull());
     }
 
-    Company company = companyOf();
+    Company company = paperCompany();
     const Paper plain(invoiceOf({line(1, 10)}), company);
     EXPECT_FALSE(plain.geometry().qrRow);
     EXPECT_TRUE(plain.geometry().signatureRow);
@@ -156,7 +156,7 @@ TEST(InvoicePaper, ItsQrCodeReadsBackAsTheCoupons)
     FiscalCoupon coupon;
     coupon.couponId = 45678;
     coupon.qrCode = QStringLiteral("https://example.com/verify?iic=A1B2C3D4&tin=810000123&crtd=2027-03-05");
-    Paper p(invoiceOf({line(3, 12)}), companyOf(), coupon, 1000);
+    Paper p(invoiceOf({line(3, 12)}), paperCompany(), coupon, 1000);
     EXPECT_NEAR(p.paper->scale(), 1.4, 1e-9);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("paper.png"));
@@ -172,8 +172,8 @@ TEST(InvoicePaper, ContentTallerThanThePageIsCutAboveItsFoot)
     QList<InvoiceLine> many;
     for (int i = 0; i < 120; ++i)
         many.push_back(line(1, 10));
-    const QImage full = Paper(invoiceOf(many), companyOf()).paper->render(1);
-    const QImage few = Paper(invoiceOf({line(1, 10)}), companyOf()).paper->render(1);
+    const QImage full = Paper(invoiceOf(many), paperCompany()).paper->render(1);
+    const QImage few = Paper(invoiceOf({line(1, 10)}), paperCompany()).paper->render(1);
     EXPECT_EQ(full.size(), QSize(595, 842));
     // The signatures and the footer stand where they stand on a short invoice; the rows run down
     // to just above them.

@@ -29,8 +29,8 @@ using merivane::testing::await;
 
 namespace {
 
-const QString c1 = QStringLiteral("c1");
-const QDateTime day(QDate(2027, 3, 10), QTime(9, 30));
+const QString controllerCompany = QStringLiteral("c1");
+const QDateTime controllerDay(QDate(2027, 3, 10), QTime(9, 30));
 
 enum class Storage { inMemory, hosted };
 
@@ -39,10 +39,10 @@ void PrintTo(Storage storage, std::ostream* os)
     *os << (storage == Storage::hosted ? "hosted" : "inMemory");
 }
 
-// Company c1's books on one backend, with its items, its bank accounts and the controller.
+// Company controllerCompany's books on one backend, with its items, its bank accounts and the controller.
 class Shop {
 public:
-    // Seeded with another company's rows, which the in-memory store keeps beside c1's rows of the
+    // Seeded with another company's rows, which the in-memory store keeps beside controllerCompany's rows of the
     // same ids only when they are seeded.
     explicit Shop(Storage storage = Storage::inMemory, const QList<Invoice>& otherInvoices = {}, const QList<JournalEntry>& otherEntries = {})
     {
@@ -69,17 +69,17 @@ public:
         }
         BankAccount main;
         main.id = QStringLiteral("ba-main");
-        main.companyId = c1;
+        main.companyId = controllerCompany;
         main.name = QStringLiteral("Main");
         main.ledgerAccount = QStringLiteral("1101");
         accounts = std::make_shared<LocalEntityRepository<BankAccount>>(std::make_shared<BankAccountCodec>(), QList<BankAccount> {main});
-        auto clock = std::make_shared<FixedClock>(day);
+        auto clock = std::make_shared<FixedClock>(controllerDay);
         mappings = std::make_shared<LocalEntityRepository<CompanyAccountMapping>>(std::make_shared<AccountMappingCodec>(clock));
         committer = std::make_shared<merivane::testing::FaultyCommitter>();
         container_ = std::make_unique<ProviderContainer>(std::vector<Override> {
             changeSetCommitterProvider.overrideWithValue(std::static_pointer_cast<ChangeSetCommitter>(committer)),
-            backendProvider.overrideWithValue(Backend::local), merivane::testing::fixedClockAt(day),
-            merivane::testing::selectedCompanyAt(c1), invoicesRepositoryProvider.overrideWithValue(invoices),
+            backendProvider.overrideWithValue(Backend::local), merivane::testing::fixedClockAt(controllerDay),
+            merivane::testing::selectedCompanyAt(controllerCompany), invoicesRepositoryProvider.overrideWithValue(invoices),
             journalRepositoryProvider.overrideWithValue(journal), itemsRepositoryProvider.overrideWithValue(items),
             bankAccountsRepositoryProvider.overrideWithValue(accounts), accountMappingRepositoryProvider.overrideWithValue(mappings)});
         keep_ = container_->listen(invoicesControllerProvider, [](const AsyncValue<Void>&) {});
@@ -103,9 +103,9 @@ public:
     InvoicesController& controller() { return container_->notifier(invoicesControllerProvider); }
     AsyncValue<Void> state() { return container_->read(invoicesControllerProvider); }
 
-    std::optional<Invoice> stored(const QString& id, const QString& company = c1) { return await(invoices->getById(company, id)); }
-    std::optional<JournalEntry> entry(const QString& id, const QString& company = c1) { return await(journal->getById(company, id)); }
-    QStringList entryIds(const QString& company = c1)
+    std::optional<Invoice> stored(const QString& id, const QString& company = controllerCompany) { return await(invoices->getById(company, id)); }
+    std::optional<JournalEntry> entry(const QString& id, const QString& company = controllerCompany) { return await(journal->getById(company, id)); }
+    QStringList entryIds(const QString& company = controllerCompany)
     {
         QStringList ids;
         for (const JournalEntry& e : await(firstValueOf(journal->watch(company))))
@@ -113,15 +113,15 @@ public:
         ids.sort();
         return ids;
     }
-    Item item(const QString& id) { return await(items->getById(c1, id)).value_or(Item {}); }
+    Item item(const QString& id) { return await(items->getById(controllerCompany, id)).value_or(Item {}); }
     void put(const Item& item) { await(items->upsert(item)); }
 
-    // What the books hold: every document of c1 (its status, payments and marks), every entry with
+    // What the books hold: every document of controllerCompany (its status, payments and marks), every entry with
     // its lines, every item's stock. Two runs that leave the same text leave the same books.
     QString books()
     {
         QStringList out;
-        QList<Invoice> docs = await(firstValueOf(invoices->watch(c1)));
+        QList<Invoice> docs = await(firstValueOf(invoices->watch(controllerCompany)));
         std::sort(docs.begin(), docs.end(), [](const Invoice& a, const Invoice& b) { return a.id < b.id; });
         for (const Invoice& doc : docs) {
             QStringList paid;
@@ -133,7 +133,7 @@ public:
             out << QStringLiteral("doc %1 %2 [%3] [%4] %5")
                        .arg(doc.id, toName(doc.status), lines.join(u','), paid.join(u','), QString::fromStdString(doc.extra.dump()));
         }
-        QList<JournalEntry> entries = await(firstValueOf(journal->watch(c1)));
+        QList<JournalEntry> entries = await(firstValueOf(journal->watch(controllerCompany)));
         std::sort(entries.begin(), entries.end(), [](const JournalEntry& a, const JournalEntry& b) { return a.id < b.id; });
         for (const JournalEntry& entry : entries) {
             QStringList sides;
@@ -141,7 +141,7 @@ public:
                 sides << QStringLiteral("%1 %2/%3").arg(line.account).arg(line.debit, 0, 'f', 2).arg(line.credit, 0, 'f', 2);
             out << QStringLiteral("entry %1 %2").arg(entry.id, sides.join(u','));
         }
-        QList<Item> stock = await(firstValueOf(items->watch(c1)));
+        QList<Item> stock = await(firstValueOf(items->watch(controllerCompany)));
         std::sort(stock.begin(), stock.end(), [](const Item& a, const Item& b) { return a.id < b.id; });
         for (const Item& item : stock)
             out << QStringLiteral("item %1 %2 %3").arg(item.id).arg(item.stock).arg(item.purchasePrice, 0, 'f', 2);
@@ -176,7 +176,7 @@ struct Line {
     double discount = 0;
 };
 
-Invoice documentOf(const char* id, DocType type, InvoiceStatus status, std::initializer_list<Line> lines, const QString& company = c1)
+Invoice documentOf(const char* id, DocType type, InvoiceStatus status, std::initializer_list<Line> lines, const QString& company = controllerCompany)
 {
     Invoice invoice;
     invoice.id = QString::fromLatin1(id);
@@ -212,7 +212,7 @@ Item stocked(const char* id, double stock, double purchasePrice = 0)
 {
     Item item;
     item.id = QString::fromLatin1(id);
-    item.companyId = c1;
+    item.companyId = controllerCompany;
     item.name = item.id;
     item.tracksStock = true;
     item.stock = stock;
@@ -340,7 +340,7 @@ TEST_P(InvoicesControllerOnBothBackends, DeletingADocumentLeavesAnotherCompanysR
         JournalEntry entry;
         entry.id = QString::fromLatin1(id);
         entry.companyId = QStringLiteral("c2");
-        entry.date = day;
+        entry.date = controllerDay;
         theirEntries.append(entry);
     }
     Shop shop(GetParam(), {theirs}, theirEntries);
@@ -366,8 +366,8 @@ TEST_P(InvoicesControllerOnBothBackends, PaymentsRecordedOneAfterTheOtherOnTheSa
     Shop shop(GetParam());
     const Invoice hundred = issuedSale("s1", {{nullptr, 1, 100.00, VatRate::exempt}});
     ASSERT_TRUE(await(shop.controller().save(hundred)));
-    auto first = shop.controller().recordPayment(hundred, 30.00, day, QStringLiteral("cash"), std::nullopt, QString());
-    auto second = shop.controller().recordPayment(hundred, 20.00, day, QStringLiteral("bank"), QStringLiteral("ba-main"), QStringLiteral("ref"),
+    auto first = shop.controller().recordPayment(hundred, 30.00, controllerDay, QStringLiteral("cash"), std::nullopt, QString());
+    auto second = shop.controller().recordPayment(hundred, 20.00, controllerDay, QStringLiteral("bank"), QStringLiteral("ba-main"), QStringLiteral("ref"),
                                                   QStringLiteral("bank-bt1"));
     EXPECT_TRUE(await(std::move(first)));
     EXPECT_TRUE(await(std::move(second)));
@@ -417,7 +417,7 @@ TEST_P(InvoicesControllerOnBothBackends, EveryCompoundActionFailedAtAnyWriteAndD
         {"a purchase that moves stock and sets prices", withStock, [=](Shop& shop) { return shop.controller().save(purchase); }},
         {"a payment recorded under the id its dialog fixed", [=](Shop& shop) { await(shop.controller().save(edited)); },
          [=](Shop& shop) {
-             return shop.controller().recordPayment(edited, 7.00, day, QStringLiteral("bank"), QStringLiteral("ba-main"), QStringLiteral("ref"),
+             return shop.controller().recordPayment(edited, 7.00, controllerDay, QStringLiteral("bank"), QStringLiteral("ba-main"), QStringLiteral("ref"),
                                                     QStringLiteral("pay-dialog-1"));
          }},
         {"a payment taken off", [=](Shop& shop) { await(shop.controller().save(sale)); },
@@ -459,12 +459,12 @@ TEST_P(InvoicesControllerOnBothBackends, APaymentThatFailedIsNowhereAndRecordedA
     ASSERT_TRUE(await(shop.controller().save(sale)));
     const Invoice stored = shop.stored(QStringLiteral("s1")).value();
     shop.committer->faults = {SetFault::beforeApplying};
-    EXPECT_FALSE(await(shop.controller().recordPayment(stored, 30.00, day, QStringLiteral("cash"), std::nullopt, QString(),
+    EXPECT_FALSE(await(shop.controller().recordPayment(stored, 30.00, controllerDay, QStringLiteral("cash"), std::nullopt, QString(),
                                                        QStringLiteral("pay-1"))));
     EXPECT_TRUE(shop.state().errorMessage().startsWith(QString::fromUtf8("Asgjë nuk u ruajt"))) << shop.state().errorMessage().toStdString();
     EXPECT_EQ(shop.entry(QStringLiteral("je-pay-pay-1")), std::nullopt);
     EXPECT_TRUE(shop.stored(QStringLiteral("s1"))->payments.isEmpty());
-    ASSERT_TRUE(await(shop.controller().recordPayment(stored, 30.00, day, QStringLiteral("cash"), std::nullopt, QString(),
+    ASSERT_TRUE(await(shop.controller().recordPayment(stored, 30.00, controllerDay, QStringLiteral("cash"), std::nullopt, QString(),
                                                       QStringLiteral("pay-1"))));
     EXPECT_NEAR(debitOn(shop.entry(QStringLiteral("je-pay-pay-1")).value(), cashAccount), 30.00, 0.005);
     EXPECT_EQ(shop.stored(QStringLiteral("s1"))->payments.size(), 1);
@@ -573,7 +573,7 @@ TEST(InvoicesController, RecordingAPaymentDerivesTheStatusButADraftStaysADraft)
     for (InvoiceStatus status : {InvoiceStatus::issued, InvoiceStatus::draft}) {
         Invoice doc = documentOf(status == InvoiceStatus::draft ? "d" : "i", DocType::saleLocal, status, {{nullptr, 1, 100.00, VatRate::exempt}});
         ASSERT_TRUE(await(shop.controller().save(doc)));
-        ASSERT_TRUE(await(shop.controller().recordPayment(doc, 50.00, day, QStringLiteral("cash"), std::nullopt, QString())));
+        ASSERT_TRUE(await(shop.controller().recordPayment(doc, 50.00, controllerDay, QStringLiteral("cash"), std::nullopt, QString())));
         EXPECT_EQ(shop.stored(doc.id)->status, status == InvoiceStatus::draft ? InvoiceStatus::draft : InvoiceStatus::partiallyPaid);
     }
 }
@@ -583,7 +583,7 @@ TEST(InvoicesController, RemovingABankPaymentReopensTheSaleAndDeletesItsEntry)
     Shop shop;
     Invoice sale = issuedSale("s", {{nullptr, 1, 200.00}}); // gross 236.00
     ASSERT_TRUE(await(shop.controller().save(sale)));
-    ASSERT_TRUE(await(shop.controller().recordPayment(sale, 236.00, day, QStringLiteral("bank"), QStringLiteral("ba-main"), QStringLiteral("bt9"),
+    ASSERT_TRUE(await(shop.controller().recordPayment(sale, 236.00, controllerDay, QStringLiteral("bank"), QStringLiteral("ba-main"), QStringLiteral("bt9"),
                                                       QStringLiteral("bank-bt9"))));
     ASSERT_EQ(shop.stored(QStringLiteral("s"))->status, InvoiceStatus::paid);
 
@@ -666,8 +666,8 @@ TEST_P(InvoicesControllerOnBothBackends, ADeliveryNoteBecomesADraftInvoiceOnce)
         EXPECT_EQ(draft.type(), DocType::saleLocal);
         EXPECT_EQ(draft.number, chargesVat ? QStringLiteral("F-2027-001") : QStringLiteral("F-2027-002"));
         EXPECT_EQ(draft.intro, QStringLiteral("Sipas fletëdërgesës N-dn"));
-        EXPECT_EQ(draft.date, day);
-        EXPECT_EQ(draft.dueOn(), day.addDays(15));
+        EXPECT_EQ(draft.date, controllerDay);
+        EXPECT_EQ(draft.dueOn(), controllerDay.addDays(15));
         EXPECT_EQ(draft.extra.dump(), R"({"deliveryNoteId":"dn"})");
         ASSERT_EQ(draft.lines.size(), 3);
         EXPECT_DOUBLE_EQ(draft.lines[0].unitPrice, 4.50);

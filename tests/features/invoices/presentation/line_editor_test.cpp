@@ -19,7 +19,7 @@ using namespace merivane::testing;
 
 namespace {
 
-const QDateTime now(QDate(2027, 3, 10), QTime(9, 30));
+const QDateTime editorNow(QDate(2027, 3, 10), QTime(9, 30));
 
 Item itemOf(const char* id, const char* name, double stock, bool tracks = true)
 {
@@ -45,13 +45,13 @@ InvoiceLine blankLine()
 }
 
 // A row in a window, with the last line it handed up.
-struct Row {
-    PageWindow page {QStringLiteral("c1"), now};
+struct EditorRow {
+    PageWindow page {QStringLiteral("c1"), editorNow};
     LineEditor* editor = nullptr;
     std::optional<InvoiceLine> handed;
     QStringList created;
 
-    explicit Row(LineEditorInputs inputs, InvoiceLine line = blankLine())
+    explicit EditorRow(LineEditorInputs inputs, InvoiceLine line = blankLine())
     {
         inputs.changed = [this](InvoiceLine l) { handed = l; };
         editor = new LineEditor(line, inputs);
@@ -75,7 +75,7 @@ struct Row {
 
 TEST(LineEditor, TypedNumbersAreReadLeniently)
 {
-    Row row(LineEditorInputs {});
+    EditorRow row(LineEditorInputs {});
     struct Case {
         const char* typed;
         double quantity;
@@ -94,7 +94,7 @@ TEST(LineEditor, ADiscountFromElsewhereShowsWholeButStaysExact)
 {
     InvoiceLine read = blankLine();
     read.discountPercent = 12.5;
-    Row row(LineEditorInputs {}, read);
+    EditorRow row(LineEditorInputs {}, read);
     EXPECT_EQ(row.text("discount"), "13");
     EXPECT_DOUBLE_EQ(row.editor->line().discountPercent, 12.5);
 }
@@ -104,7 +104,7 @@ TEST(LineEditor, ChoosingASuggestionLinksTheLineAndTheStockHintFollows)
     LineEditorInputs inputs;
     inputs.items = {itemOf("kafe", "Kafe", 0), itemOf("caj", "Çaj", 5)};
     inputs.sale = true;
-    Row row(inputs);
+    EditorRow row(inputs);
     row.type("description", QStringLiteral("ka"));
     row.editor->choose(0);
     ASSERT_TRUE(row.handed);
@@ -126,7 +126,7 @@ TEST(LineEditor, AnExportKeepsTheForcedRate)
     LineEditorInputs inputs;
     inputs.items = {itemOf("kafe", "Kafe", 3)};
     inputs.fixedVat = VatRate::zero;
-    Row row(inputs);
+    EditorRow row(inputs);
     auto* vat = row.editor->findChild<QComboBox*>("vatRate");
     EXPECT_EQ(vat->currentText(), "0 %");
     EXPECT_FALSE(vat->isEnabled());
@@ -147,7 +147,7 @@ TEST(LineEditor, APurchaseCreatesTheItemAndLinksTheLineAsItIsThen)
         made.expenseAccount = QStringLiteral("5000");
         co_return made;
     };
-    Row row(inputs);
+    EditorRow row(inputs);
     row.type("unitPrice", QStringLiteral("1,20"));
     row.type("description", QStringLiteral(" Sapun "));
     row.editor->choose(0);
@@ -163,7 +163,7 @@ TEST(LineEditor, SectorFieldsShowOnlyWhereTheyBelong)
     LineEditorInputs pharmacy;
     pharmacy.sale = false;
     pharmacy.expiryFields = true;
-    Row bought(pharmacy);
+    EditorRow bought(pharmacy);
     EXPECT_TRUE(bought.has("expiry"));
     EXPECT_TRUE(bought.has("batch"));
     EXPECT_FALSE(bought.has("serial"));
@@ -172,7 +172,7 @@ TEST(LineEditor, SectorFieldsShowOnlyWhereTheyBelong)
 
     LineEditorInputs weapons;
     weapons.serialFields = true;
-    Row sold(weapons);
+    EditorRow sold(weapons);
     EXPECT_TRUE(sold.has("serial"));
     EXPECT_TRUE(sold.has("category"));
     EXPECT_FALSE(sold.has("expiry"));
@@ -204,7 +204,7 @@ TEST(LineEditor, EditingATillLinesFiguresPricesItNetAndTheRowAddsUp)
         till.quantity = 2;
         till.unitGross = 5.00;
         till.unitPrice = 5.00 / 1.18;
-        Row row(LineEditorInputs {}, till);
+        EditorRow row(LineEditorInputs {}, till);
         if (c.field) {
             row.type(c.field, QString::fromLatin1(c.typed));
         } else {
@@ -235,7 +235,7 @@ TEST(LineEditor, EditingATillLinesFiguresPricesItNetAndTheRowAddsUp)
 
 TEST(LineEditor, ALineWithoutAGrossPriceKeepsItsTypedPriceExact)
 {
-    Row row(LineEditorInputs {});
+    EditorRow row(LineEditorInputs {});
     row.type("unitPrice", QStringLiteral("4,2375"));
     ASSERT_TRUE(row.handed.has_value());
     EXPECT_DOUBLE_EQ(row.handed->unitPrice, 4.2375);
