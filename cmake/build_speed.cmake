@@ -2,25 +2,37 @@
 # Qt's and the standard library's headers, once for every .cpp file. Two remedies, each on its own
 # switch so that either can be turned off to check a file on its own:
 #  - precompiled headers: every large target parses its common headers once (merivane_precompile);
-#  - unity builds: the libraries' files are compiled in batches of a few files of one folder, so
-#    the headers are parsed (and, in an optimised build, the inline functions of Qt compiled) once
-#    per batch (merivane_unity_build).
+#  - unity builds: the files of the libraries and of the test programs are compiled in batches of a
+#    few files of one folder, so the headers are parsed (and, in an optimised build, the inline
+#    functions of Qt compiled) once per batch (merivane_unity_build).
 # Files compiled together share one translation unit: two helpers of one name in anonymous
-# namespaces of two files of a batch clash ("redefinition of ..."). Give one of them a name of its
-# own, or leave its file out of the batches with merivane_compile_alone (src/CMakeLists.txt). The
-# test programs are not compiled in batches: in nearly every test folder several files define
-# helpers of the same names (companyOf, lineOf, invoiceOf, ...); their headers are precompiled.
+# namespaces of two files of a batch clash ("redefinition of ...", or "call ... is ambiguous" when
+# their parameters differ only by defaults). Give one of them a name of its own; a helper that
+# several test files copy word for word belongs once in tests/support. Leave a file out of the
+# batches with merivane_compile_alone (src/CMakeLists.txt, tests/CMakeLists.txt) only where
+# renaming would be large. What a file declares at file level reaches every later file of its
+# batch: a `using namespace`, a using-declaration (a test's own helper then meets the shared one of
+# the same name), the enumerators of an unscoped enum, a macro.
 # Both are on in every configuration; a clash shows only in a build that has them on, so a file
-# added to a library is checked by the first build of it. Measured cold with GCC 12 on samples,
-# processor time (user + system, no compiler cache, a machine of 8 cores loaded to 11-14):
+# added to a library or a test program is checked by the first build of it. Measured cold with
+# GCC 12 on samples, processor time (user + system, no compiler cache, a machine of 8 cores loaded
+# to 11-14):
 #                             one by one   headers precompiled   one batch   batch + headers
 #   8 ledger files, -O0 -g1      55-59 s          27 s              14 s          11 s
 #   8 widget files, -O0 -g1      39-56 s          12 s              11 s         7.6 s
 #   8 ledger files, -O2          59 s             32 s              19 s          16 s
-# and precompiling a target's headers costs 9-11 s once. The test programs (precompiled headers
-# alone) are most of what a whole build compiles.
+# and precompiling a target's headers costs 9-11 s once. The test programs are most of what a whole
+# build compiles. Their units' compile times summed from .ninja_log, cold (no compiler cache, -O0
+# -g1), before their files were batched (-j8) and after (-j4 on 6 of the 8 cores, load 8-14):
+#                   before                after
+#   ui_tests        2,435 s (137 units)   1,322 s (49 units)
+#   domain_tests    1,110 s (144)           711 s (50)
+#   data_tests      1,080 s (56)            908 s (28)
+#   pdf_tests          77 s (13)             78 s (11)
+# A folder with a single test file still compiles it alone (a batch takes two files or more of one
+# folder group): 13 of data_tests' 28 units are such files.
 option(MERIVANE_PRECOMPILED_HEADERS "Precompile the common headers of each large target" ON)
-option(MERIVANE_UNITY_BUILD "Compile the libraries in batches of files" ON)
+option(MERIVANE_UNITY_BUILD "Compile the libraries and the test programs in batches of files" ON)
 set(MERIVANE_UNITY_BATCH_SIZE 8 CACHE STRING "Most files compiled together in one batch")
 
 # The headers nearly every file of a layer includes. Only headers that rarely change: a change to
