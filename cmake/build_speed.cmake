@@ -29,8 +29,8 @@
 #   domain_tests    1,110 s (144)           711 s (50)
 #   data_tests      1,080 s (56)            908 s (28)
 #   pdf_tests          77 s (13)             78 s (11)
-# A folder with a single test file still compiles it alone (a batch takes two files or more of one
-# folder group): 13 of data_tests' 28 units are such files.
+# (Those figures were taken while a file alone in its folder group was still compiled alone: 13 of
+# data_tests' 28 units were such files. They are now batched together, see merivane_unity_build.)
 option(MERIVANE_PRECOMPILED_HEADERS "Precompile the common headers of each large target" ON)
 option(MERIVANE_UNITY_BUILD "Compile the libraries and the test programs in batches of files" ON)
 set(MERIVANE_UNITY_BATCH_SIZE 8 CACHE STRING "Most files compiled together in one batch")
@@ -65,7 +65,9 @@ endfunction()
 # Compiles the target's .cpp files in batches. A batch holds files of one folder group (a feature
 # folder under features/, a folder under core/, or else the file's own folder), at most
 # MERIVANE_UNITY_BATCH_SIZE of them in the order of their names: a file added to one feature moves
-# only the batches of that feature, so the compiler cache keeps the others. Files with compile
+# only the batches of that feature (and those of the target's single files, when it was one), so
+# the compiler cache keeps the others. The files that are alone in their folder group are batched
+# together, in the same way. Files with compile
 # definitions or options of their own are compiled alone.
 # The batch files are written here rather than by CMake's own unity build, whose files include
 # each source by its absolute path: that path reaches the compiler's output, so a clone or
@@ -112,14 +114,28 @@ function(merivane_unity_build target)
     list(APPEND files_${key} "${path}")
   endforeach()
 
-  set(batch_dir "${binary_dir}/unity/${target}")
-  set(batches "")
+  # A folder group of a single file shares the batches of the other single files of the target,
+  # rather than being compiled alone.
+  set(single_files "")
+  set(grouped "")
   foreach(key IN LISTS keys)
-    list(SORT files_${key})
     list(LENGTH files_${key} count)
     if(count LESS 2)
-      continue()
+      list(APPEND single_files ${files_${key}})
+    else()
+      list(APPEND grouped ${key})
     endif()
+  endforeach()
+  list(LENGTH single_files count)
+  if(count GREATER 1)
+    set(files_single_files ${single_files})
+    list(APPEND grouped single_files)
+  endif()
+
+  set(batch_dir "${binary_dir}/unity/${target}")
+  set(batches "")
+  foreach(key IN LISTS grouped)
+    list(SORT files_${key})
     set(index 0)
     foreach(path IN LISTS files_${key})
       math(EXPR batch "${index} / ${MERIVANE_UNITY_BATCH_SIZE}")
@@ -169,3 +185,14 @@ function(merivane_compile_alone target)
     set_source_files_properties(${file} TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   endforeach()
 endfunction()
+
+#   merivane_link_with_lld()
+# Links the programs made after it in the calling folder with lld when it is installed: every test
+# program and tool holds the whole static libraries, and the default linker takes 20-40 s for each
+# of them. The application itself keeps the default linker and its options.
+find_program(MERIVANE_LLD ld.lld)
+macro(merivane_link_with_lld)
+  if(MERIVANE_LLD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_link_options(-fuse-ld=lld)
+  endif()
+endmacro()

@@ -601,4 +601,6 @@ PdfBlockPtr pdfGap(double height) { return std::make_shared<PdfGap>(height); }
 
 PdfBlockPtr pdfRule(const PdfLine& line) { return std::make_shared<PdfRule>(line); }
 
+PdfBlockPtr pdfStack(std::vector<PdfBlockPtr> blocks) { return std::make_shared<PdfStack>(std::move(blocks)); }
+
 } // namespace merivane

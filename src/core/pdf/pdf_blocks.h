@@ -241,5 +241,7 @@ private:
 PdfBlockPtr pdfText(const QString& text, const PdfTextStyle& style, PdfAlign align = PdfAlign::left);
 PdfBlockPtr pdfGap(double height);
 PdfBlockPtr pdfRule(const PdfLine& line);
+// The blocks one under another, kept together on one page.
+PdfBlockPtr pdfStack(std::vector<PdfBlockPtr> blocks);
 
 } // namespace merivane

@@ -42,7 +42,7 @@ using merivane::testing::pythonWith;
 
 namespace {
 
-const QDateTime now(QDate(2025, 4, 10), QTime(9, 0));
+const QDateTime booksNow(QDate(2025, 4, 10), QTime(9, 0));
 
 Company company(const char* id, const char* name, bool vat)
 {
@@ -135,7 +135,7 @@ class BooksPageTest : public ::testing::Test {
 protected:
     TemporaryPreferences prefs;
     std::shared_ptr<RecordingBooks> books = std::make_shared<RecordingBooks>(
-        std::make_shared<LocalEntityRepository<AtkBook>>(std::make_shared<AtkBookCodec>(std::make_shared<FixedClock>(now))));
+        std::make_shared<LocalEntityRepository<AtkBook>>(std::make_shared<AtkBookCodec>(std::make_shared<FixedClock>(booksNow))));
     std::shared_ptr<TestFiles> files = std::make_shared<TestFiles>();
     std::unique_ptr<PageWindow> page;
     BooksScreen* screen = nullptr;
@@ -145,7 +145,7 @@ protected:
         for (const AtkBook& b : initial)
             await(books->upsert(b));
         page = std::make_unique<PageWindow>(
-            std::nullopt, now, width,
+            std::nullopt, booksNow, width,
             std::vector<Override> {
                 sharedPreferencesProvider.overrideWithValue(prefs.store()),
                 firmCompaniesProvider.overrideWithValue(QList<Company> {company("beta", "Beta Tregti", false), company("alfa", "Alfa Sh.p.k.", true)}),
@@ -218,7 +218,7 @@ TEST_F(BooksPageTest, TheTableScrollsSidewaysOnlyBelowItsNarrowestWidth)
 {
     for (const int width : {1300, 600}) {
         SCOPED_TRACE(width);
-        open(width, {book("alfa", "Alfa Sh.p.k.", BookKind::sales, "2025-T1", now)});
+        open(width, {book("alfa", "Alfa Sh.p.k.", BookKind::sales, "2025-T1", booksNow)});
         QTableView* view = screen->view();
         const int length = view->horizontalHeader()->length();
         if (width > 800) {
@@ -230,13 +230,13 @@ TEST_F(BooksPageTest, TheTableScrollsSidewaysOnlyBelowItsNarrowestWidth)
         }
         page.reset();
         books = std::make_shared<RecordingBooks>(
-            std::make_shared<LocalEntityRepository<AtkBook>>(std::make_shared<AtkBookCodec>(std::make_shared<FixedClock>(now))));
+            std::make_shared<LocalEntityRepository<AtkBook>>(std::make_shared<AtkBookCodec>(std::make_shared<FixedClock>(booksNow))));
     }
 }
 
 TEST_F(BooksPageTest, DeleteCarriesTheCompanyAndAFailureIsShown)
 {
-    open(1300, {book("alfa", "Alfa Sh.p.k.", BookKind::sales, "2025-T1", now), book("beta", "Beta Tregti", BookKind::sales, "2025-T1", now)});
+    open(1300, {book("alfa", "Alfa Sh.p.k.", BookKind::sales, "2025-T1", booksNow), book("beta", "Beta Tregti", BookKind::sales, "2025-T1", booksNow)});
     const int alfa = int(shownIds().indexOf("alfa:sales:2025-T1"));
     screen->deleteAt(alfa);
     // It asks first, naming the book; "Cancel" keeps it.
@@ -258,7 +258,7 @@ TEST_F(BooksPageTest, DeleteCarriesTheCompanyAndAFailureIsShown)
 
 TEST_F(BooksPageTest, DownloadSavesTheLayoutThatAReaderOpens)
 {
-    AtkBook vat = book("alfa", "Alfa Sh.p.k.", BookKind::sales, "2025-03", now);
+    AtkBook vat = book("alfa", "Alfa Sh.p.k.", BookKind::sales, "2025-03", booksNow);
     vat.companyName = QString::fromUtf8("Çelësi & Bërthama");
     vat.rows = {{QStringLiteral("Nr.")}, {QString(), QStringLiteral("Data")}, {QStringLiteral("[1]")}, {qint64(1), QStringLiteral("01.03.2025"), QStringLiteral("F-1")}};
     AtkBook simple = book("beta", "Beta Tregti", BookKind::purchases, "2025-T1", QDateTime(QDate(2025, 4, 9), QTime(8, 0)), false);
@@ -344,7 +344,7 @@ TEST_F(BooksPageTest, QuarterlyRunMakesEachChosenQuarterOnceAndReplacesABookProd
     ids.sort();
     EXPECT_EQ(ids, (QStringList {"alfa:purchases:2025-T1", "alfa:purchases:2025-T3", "alfa:sales:2025-T1", "alfa:sales:2025-T3"}));
     for (const AtkBook& b : screen->model()->rows()) {
-        EXPECT_EQ(b.createdAt, now) << "the earlier first-quarter purchase book is replaced";
+        EXPECT_EQ(b.createdAt, booksNow) << "the earlier first-quarter purchase book is replaced";
         EXPECT_EQ(b.rowsCount, b.id == "alfa:purchases:2025-T1" || b.id == "alfa:sales:2025-T3" ? 1 : 0) << b.id.toStdString();
     }
 }

@@ -44,7 +44,7 @@ Company clientCompany()
     return company;
 }
 
-std::shared_ptr<GoRouter> recordingRouter()
+std::shared_ptr<GoRouter> dashboardRouter()
 {
     GoRouter::Config config;
     config.initialLocation = QStringLiteral("/");
@@ -64,7 +64,7 @@ struct Lists {
 };
 
 struct Dashboard {
-    std::shared_ptr<GoRouter> router = recordingRouter();
+    std::shared_ptr<GoRouter> router = dashboardRouter();
     std::unique_ptr<PageWindow> page;
     DashboardScreen* screen = nullptr;
 

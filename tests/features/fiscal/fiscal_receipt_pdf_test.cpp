@@ -11,7 +11,7 @@ using merivane::test::PdfProbe;
 
 namespace {
 
-Company company()
+Company sellerCompany()
 {
     Company c;
     c.name = QStringLiteral("Ornelis SH.P.K.");
@@ -112,7 +112,7 @@ TEST(FiscalReceiptPdf, NumberForms)
 TEST(FiscalReceiptPdf, ASaleReadsBackAsPrinted)
 {
     MERIVANE_REQUIRE_PDF_TOOLS();
-    const QByteArray pdf = FiscalReceiptPdf::build(company(), true, sale(), till());
+    const QByteArray pdf = FiscalReceiptPdf::build(sellerCompany(), true, sale(), till());
     const PdfProbe probe(pdf);
     EXPECT_EQ(probe.pages(), 1);
     EXPECT_TRUE(probe.pageSize().startsWith(QStringLiteral("226.77 x "))) << probe.pageSize().toStdString();
@@ -140,7 +140,7 @@ TEST(FiscalReceiptPdf, ASaleReadsBackAsPrinted)
 TEST(FiscalReceiptPdf, OptionalLinesFollowTheirData)
 {
     MERIVANE_REQUIRE_PDF_TOOLS();
-    Company bare = company();
+    Company bare = sellerCompany();
     bare.tradeName.clear();
     bare.fiscalNumber.clear();
     bare.address.clear();
@@ -177,22 +177,22 @@ TEST(FiscalReceiptPdf, CancellationsAndReturnsNameTheirCoupon)
     FiscalCoupon referenced = sale();
     referenced.dailyNo = 7;
     referenced.issuedAt = QDateTime(QDate(2026, 3, 4), QTime(18, 30, 1));
-    QString text = textOf(FiscalReceiptPdf::build(company(), false, cancel, till(), referenced));
+    QString text = textOf(FiscalReceiptPdf::build(sellerCompany(), false, cancel, till(), referenced));
     EXPECT_TRUE(text.contains(QStringLiteral("KUPON FISKAL I ANULUAR")));
     EXPECT_TRUE(text.contains(QStringLiteral("KUPON FISKAL NR. 0007 DATË: 04/03/2026 18:30:01"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("ARSYEJA E ANULIMIT: Çmim i gabuar")));
     EXPECT_FALSE(text.contains(QStringLiteral("KOPJE E KUPONIT")));
-    text = textOf(FiscalReceiptPdf::build(company(), false, cancel, till()));
+    text = textOf(FiscalReceiptPdf::build(sellerCompany(), false, cancel, till()));
     EXPECT_TRUE(text.contains(QStringLiteral("KUPON FISKAL NR. 4520\n"))) << "its own reference, no date";
 
     FiscalCoupon back = sale();
     back.type = QStringLiteral("return");
     back.referenceNo = 4521;
-    text = textOf(FiscalReceiptPdf::build(company(), false, back, till()));
+    text = textOf(FiscalReceiptPdf::build(sellerCompany(), false, back, till()));
     EXPECT_TRUE(text.contains(QStringLiteral("KUPON FISKAL I KTHIMIT")));
     EXPECT_TRUE(text.contains(QStringLiteral("KTHEN KUPONIN FISKAL NR. 0000004521")));
     back.referenceNo = 0;
-    EXPECT_FALSE(textOf(FiscalReceiptPdf::build(company(), false, back, till())).contains(QStringLiteral("KTHEN KUPONIN")));
+    EXPECT_FALSE(textOf(FiscalReceiptPdf::build(sellerCompany(), false, back, till())).contains(QStringLiteral("KTHEN KUPONIN")));
 }
 
 TEST(FiscalReceiptPdf, ThePageGrowsWithTheItems)
@@ -201,8 +201,8 @@ TEST(FiscalReceiptPdf, ThePageGrowsWithTheItems)
     const auto heightOf = [](const QByteArray& pdf) {
         return PdfProbe(pdf).pageSize().section(QLatin1Char(' '), 2, 2).toDouble();
     };
-    const double two = heightOf(FiscalReceiptPdf::build(company(), false, sale(2), till()));
-    const double twenty = heightOf(FiscalReceiptPdf::build(company(), false, sale(20), till()));
+    const double two = heightOf(FiscalReceiptPdf::build(sellerCompany(), false, sale(2), till()));
+    const double twenty = heightOf(FiscalReceiptPdf::build(sellerCompany(), false, sale(20), till()));
     EXPECT_GT(two, 300);
     EXPECT_GT(twenty, two + 18 * 15);
 }
@@ -210,7 +210,7 @@ TEST(FiscalReceiptPdf, ThePageGrowsWithTheItems)
 TEST(FiscalReceiptPdf, BadInputs)
 {
     MERIVANE_REQUIRE_PDF_TOOLS();
-    Company broken = company();
+    Company broken = sellerCompany();
     broken.logoBase64 = QStringLiteral("bm90IGFuIGltYWdl"); // "not an image"
     FiscalCoupon odd = sale();
     odd.payments = {{9, 1000}, {2, 2550}};
@@ -221,5 +221,5 @@ TEST(FiscalReceiptPdf, BadInputs)
 
     FiscalCoupon tooLong = sale();
     tooLong.qrCode = QString(5000, QLatin1Char('x'));
-    EXPECT_THROW(FiscalReceiptPdf::build(company(), false, tooLong, till()), AppException);
+    EXPECT_THROW(FiscalReceiptPdf::build(sellerCompany(), false, tooLong, till()), AppException);
 }

@@ -14,7 +14,7 @@ namespace {
 
 QDateTime day(int y, int m, int d) { return QDateTime(QDate(y, m, d), QTime(0, 0)); }
 
-Company company()
+Company employerCompany()
 {
     Company c;
     c.name = QStringLiteral("Dardania Tregti SH.P.K.");
@@ -67,7 +67,7 @@ LeaveRequest request(LeaveKind kind, LeaveStatus status)
     return r;
 }
 
-QByteArray leaveForm(const LeaveRequest& r, const Company& c = company())
+QByteArray leaveForm(const LeaveRequest& r, const Company& c = employerCompany())
 {
     return merivane::testing::await(HrPdf::leave(c, drita(), r));
 }
@@ -80,7 +80,7 @@ TEST(HrPdf, ContractTermsFollowTheKindOfContract)
     Employee fixed = drita();
     fixed.contractKind = ContractKind::fixed;
     fixed.endDate = day(2026, 12, 31);
-    const PdfProbe fixedPdf(contract(company(), fixed));
+    const PdfProbe fixedPdf(contract(employerCompany(), fixed));
     const QString fixedFirst = fixedPdf.text(1, 1);
     EXPECT_TRUE(fixedFirst.contains(QStringLiteral("KONTRATË PUNE PËR KOHË TË CAKTUAR")));
     EXPECT_TRUE(fixedFirst.contains(QRegularExpression(QStringLiteral("Data e fillimit të punës: 02.06.2014 +Data e përfundimit: 31.12.2026"))))
@@ -90,7 +90,7 @@ TEST(HrPdf, ContractTermsFollowTheKindOfContract)
     EXPECT_TRUE(fixedRest.contains(QStringLiteral("paralajmërim prej tridhjetë (30) ditësh kalendarike (neni 71.2):")));
     EXPECT_TRUE(fixedRest.contains(QStringLiteral("prej të paktën pesëmbëdhjetë (15) ditësh para datës")));
 
-    const PdfProbe indefinitePdf(contract(company(), drita()));
+    const PdfProbe indefinitePdf(contract(employerCompany(), drita()));
     const QString first = indefinitePdf.text(1, 1);
     EXPECT_TRUE(first.contains(QStringLiteral("KONTRATË PUNE PËR KOHË TË PA CAKTUAR")));
     EXPECT_TRUE(first.contains(QRegularExpression(QStringLiteral("Data e fillimit të punës: 02.06.2014 +Puna provuese: 3 muaj"))));
@@ -103,7 +103,7 @@ TEST(HrPdf, ContractTermsFollowTheKindOfContract)
 TEST(HrPdf, ContractFillsItsValuesAndFallbacks)
 {
     MERIVANE_REQUIRE_PDF_TOOLS();
-    const PdfProbe pdf(contract(company(), drita()));
+    const PdfProbe pdf(contract(employerCompany(), drita()));
     EXPECT_EQ(pdf.pageSize(), "595.28 x 841.89 pts (A4)");
     EXPECT_TRUE(pdf.info().contains(QStringLiteral("Kontrata e punës · Drita Gashi")));
     EXPECT_TRUE(pdf.fonts().contains(QStringLiteral("Inter")));
@@ -121,7 +121,7 @@ TEST(HrPdf, ContractFillsItsValuesAndFallbacks)
     EXPECT_TRUE(rest.contains(QStringLiteral("Data e nënshkrimit të Kontratës: 10.01.2025")));
     EXPECT_TRUE(rest.contains(QStringLiteral("Vendi i nënshkrimit të Kontratës: Prizren")));
 
-    Company bare = company();
+    Company bare = employerCompany();
     bare.representative.clear();
     bare.city.clear();
     bare.nui.clear();
@@ -148,7 +148,7 @@ TEST(HrPdf, ContractWithoutSigningDateIsSignedOnTheFirstDayOfWork)
     e.contractSignedOn.reset();
     // Twelve years of service by today, none on the first day of work, which stands for the
     // signing date: the leave is the plain days, and the start date is printed as signed on.
-    const QString text = flat(PdfProbe(contract(company(), e, day(2026, 3, 1))));
+    const QString text = flat(PdfProbe(contract(employerCompany(), e, day(2026, 3, 1))));
     EXPECT_TRUE(text.contains(QStringLiteral("Pushimi vjetor: 18 ditë pune")));
     EXPECT_TRUE(text.contains(QStringLiteral("Data e nënshkrimit të Kontratës: 02.06.2014")));
 }
@@ -194,7 +194,7 @@ TEST(HrPdf, LeaveFormCutsANoteTooLongForItsPage)
     LeaveRequest r = request(LeaveKind::annual, LeaveStatus::approved);
     r.note = QStringLiteral("Udhëtim familjar. ").repeated(280); // about 5,000 characters
     r.decisionNote = QStringLiteral("Miratohet pas pushimit të kolegut. ").repeated(140);
-    Company c = company();
+    Company c = employerCompany();
     c.representative.clear();
     const PdfProbe pdf(leaveForm(r, c));
     EXPECT_EQ(pdf.pages(), 2);

@@ -14,11 +14,11 @@ using namespace merivane::testing;
 
 namespace {
 
-struct Latest {
+struct FormLists {
     QList<QList<StatementForm>> values;
     QList<QString> errors;
     Subscription subscription;
-    explicit Latest(Stream<QList<StatementForm>> stream)
+    explicit FormLists(Stream<QList<StatementForm>> stream)
         : subscription(stream.listen([this](const QList<StatementForm>& v) { values.append(v); },
                                      [this](const std::exception_ptr& e) { errors.append(errorMessageOf(e)); }))
     {
@@ -92,7 +92,7 @@ TEST_F(HostedForms, ListsTheOfficesFormsFromZToAWithoutNameLast)
     put("c", "f1", "Beta");
     put("d", "f1", "Omega");
     put("e", "f2", "Zeta");
-    Latest forms(repository->watch("f1"));
+    FormLists forms(repository->watch("f1"));
     ASSERT_TRUE(runEventsUntil([&] { return !forms.values.isEmpty(); }, 100000));
     EXPECT_EQ(forms.names(), (QStringList {"Omega", "Delta", "Beta", ""}));
     const QList<RecordedRequest> reads = requestsOf(fake, "GET");
@@ -105,7 +105,7 @@ TEST_F(HostedForms, ListsTheOfficesFormsFromZToAWithoutNameLast)
 
 TEST_F(HostedForms, SaveUpsertsOneRowUnderTheFirmAndDeleteFiltersOnBoth)
 {
-    Latest forms(repository->watch("f1"));
+    FormLists forms(repository->watch("f1"));
     ASSERT_TRUE(runEventsUntil([&] { return !forms.values.isEmpty(); }, 100000));
     fake.clearRequests();
     StatementForm form = formNamed("x", "Bilanci im");
@@ -133,7 +133,7 @@ TEST_F(HostedForms, AnUnreadableRowFailsTheFetchAndTheStreamStaysOpen)
 {
     put("a", "f1", "Delta");
     fake.putRow("statement_forms", Row {{"id", "bad"}, {"firm_id", "f1"}, {"name", "Broken"}, {"rows", 5}});
-    Latest forms(repository->watch("f1"));
+    FormLists forms(repository->watch("f1"));
     ASSERT_TRUE(runEventsUntil([&] { return !forms.errors.isEmpty(); }, 100000));
     EXPECT_TRUE(forms.values.isEmpty());
     fake.removeRow("statement_forms", "bad");
@@ -148,8 +148,8 @@ TEST_F(HostedForms, AnUnreadableRowFailsTheFetchAndTheStreamStaysOpen)
 TEST(LocalForms, KeepFirstSavedOrderAndEachOfficeSeesOnlyItsOwn)
 {
     LocalStatementFormsRepository repository;
-    Latest f1(repository.watch("f1"));
-    Latest f2(repository.watch("f2"));
+    FormLists f1(repository.watch("f1"));
+    FormLists f2(repository.watch("f2"));
     drainEvents();
     EXPECT_TRUE(f1.names().isEmpty());
     await(repository.save("f1", formNamed("a", "Delta")));
@@ -164,7 +164,7 @@ TEST(LocalForms, KeepFirstSavedOrderAndEachOfficeSeesOnlyItsOwn)
     await(repository.delete_("f1", "b"));
     drainEvents();
     EXPECT_EQ(f1.names(), QStringList {"Alpha"});
-    Latest later(repository.watch("f1"));
+    FormLists later(repository.watch("f1"));
     drainEvents();
     EXPECT_EQ(later.names(), QStringList {"Alpha"});
 }

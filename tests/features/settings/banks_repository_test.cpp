@@ -11,10 +11,10 @@ using namespace merivane::testing;
 
 namespace {
 
-struct Latest {
+struct BankLists {
     QList<QStringList> values;
     Subscription subscription;
-    explicit Latest(Stream<QStringList> stream)
+    explicit BankLists(Stream<QStringList> stream)
         : subscription(stream.listen([this](const QStringList& v) { values.append(v); }))
     {
     }
@@ -44,8 +44,8 @@ TEST(BanksColumn, KeepsTheTextsOfAnArrayOnly)
 TEST(LocalBanks, AFirmWithoutAListReadsTheDefaultAndSavesReachItsOwnStreamsOnly)
 {
     LocalBanksRepository repository;
-    Latest f1(repository.watch("f1"));
-    Latest f2(repository.watch("f2"));
+    BankLists f1(repository.watch("f1"));
+    BankLists f2(repository.watch("f2"));
     drainEvents();
     EXPECT_EQ(f1.values, QList<QStringList> {defaultBankNames()});
     await(repository.save("f1", {"A", "B"}));
@@ -55,7 +55,7 @@ TEST(LocalBanks, AFirmWithoutAListReadsTheDefaultAndSavesReachItsOwnStreamsOnly)
     await(repository.save("f1", {}));
     drainEvents();
     EXPECT_EQ(f1.values.last(), defaultBankNames()) << "restoring stores an empty list, read as the default";
-    Latest later(repository.watch("f1"));
+    BankLists later(repository.watch("f1"));
     drainEvents();
     EXPECT_EQ(later.values, QList<QStringList> {defaultBankNames()});
 }
@@ -67,9 +67,9 @@ TEST(SupabaseBanks, ReadsTheBanksColumnAndSavesOnlyIt)
     fake.putRow("firms", Row::parse(R"({"id":"f1","name":"Zyra","banks":["A",5,"B"]})"));
     fake.putRow("firms", Row::parse(R"({"id":"f2","name":"Tjeter","banks":null})"));
     SupabaseBanksRepository repository(std::make_shared<SupabaseClient>(fake.settings()));
-    Latest f1(repository.watch("f1"));
-    Latest f2(repository.watch("f2"));
-    Latest none(repository.watch("nobody"));
+    BankLists f1(repository.watch("f1"));
+    BankLists f2(repository.watch("f2"));
+    BankLists none(repository.watch("nobody"));
     ASSERT_TRUE(runEventsUntil([&] { return !f1.values.isEmpty() && !f2.values.isEmpty() && !none.values.isEmpty(); }, 100000));
     EXPECT_EQ(f1.values.last(), (QStringList {"A", "B"}));
     EXPECT_EQ(f2.values.last(), defaultBankNames());

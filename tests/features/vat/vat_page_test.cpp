@@ -22,7 +22,7 @@ Invoice sale(const char* number, QDateTime date, double net, DocType type = DocT
     return i;
 }
 
-QDateTime at(int year, int month, int day, int hour = 0) { return QDateTime(QDate(year, month, day), QTime(hour, 0)); }
+QDateTime saleAt(int year, int month, int day, int hour = 0) { return QDateTime(QDate(year, month, day), QTime(hour, 0)); }
 
 } // namespace
 
@@ -53,12 +53,12 @@ TEST(VatPage, OpensOnTheLastMonthAndTheLastCompleteQuarter)
 TEST(VatPage, TurnoverAndTheQuartersBooksCountEachSaleOnce)
 {
     const QList<Invoice> invoices {
-        sale("F-1", at(2026, 1, 5), 20000),
-        sale("DN-1", at(2026, 2, 1), 5000, DocType::deliveryNote),
-        sale("F-2", at(2026, 3, 31, 23), 10000),
-        sale("F-draft", at(2026, 2, 2), 900, DocType::saleLocal, InvoiceStatus::draft),
-        sale("F-old", at(2025, 12, 31, 23), 700),
-        sale("F-april", at(2026, 4, 1), 0.01),
+        sale("F-1", saleAt(2026, 1, 5), 20000),
+        sale("DN-1", saleAt(2026, 2, 1), 5000, DocType::deliveryNote),
+        sale("F-2", saleAt(2026, 3, 31, 23), 10000),
+        sale("F-draft", saleAt(2026, 2, 2), 900, DocType::saleLocal, InvoiceStatus::draft),
+        sale("F-old", saleAt(2025, 12, 31, 23), 700),
+        sale("F-april", saleAt(2026, 4, 1), 0.01),
     };
     EXPECT_NEAR(VatPage::turnover(invoices, 2026), 30000.01, 0.001);
     EXPECT_TRUE(VatPage::mustRegister(30000.01));

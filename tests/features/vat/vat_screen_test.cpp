@@ -23,7 +23,7 @@ using namespace merivane::testing;
 
 namespace {
 
-const QDateTime now(QDate(2026, 5, 15), QTime(9, 0));
+const QDateTime vatNow(QDate(2026, 5, 15), QTime(9, 0));
 
 Company company(bool vat)
 {
@@ -67,7 +67,7 @@ public:
 };
 
 // Every label inside: the tiles write their captions in capitals.
-QStringList labelsIn(const QWidget* widget)
+QStringList vatLabelsIn(const QWidget* widget)
 {
     QStringList texts;
     for (const QLabel* label : widget->findChildren<QLabel*>())
@@ -84,7 +84,7 @@ protected:
 
     void open(bool vat, QList<Invoice> invoices = {}, int width = 1200)
     {
-        page = std::make_unique<PageWindow>(QStringLiteral("k1"), now, width,
+        page = std::make_unique<PageWindow>(QStringLiteral("k1"), vatNow, width,
                                             std::vector<Override> {sharedPreferencesProvider.overrideWithValue(prefs.store()),
                                                                    companiesStreamProvider.overrideWithValue(QList<Company> {company(vat)}),
                                                                    fileDialogsProvider.overrideWithValue(std::shared_ptr<FileDialogs>(files))});
@@ -107,8 +107,8 @@ TEST_F(VatScreenTest, AnEmptyMonthShowsZerosAndNoInvoices)
     open(true);
     EXPECT_EQ(screen->month(), QDate(2026, 4, 1));
     EXPECT_EQ(static_cast<QLabel*>(part("dueDate"))->text(), QString::fromUtf8("TV · 20.05.2026"));
-    EXPECT_TRUE(labelsIn(part("payableTile")).contains("VAT PAYABLE"));
-    EXPECT_TRUE(labelsIn(part("payableTile")).contains(QString::fromUtf8("0,00\u00a0€")));
+    EXPECT_TRUE(vatLabelsIn(part("payableTile")).contains("VAT PAYABLE"));
+    EXPECT_TRUE(vatLabelsIn(part("payableTile")).contains(QString::fromUtf8("0,00\u00a0€")));
     EXPECT_EQ(screen->findChildren<QLabel*>("noInvoices").size(), 2);
 
     screen->setMonth(QDate(2026, 5, 1));
@@ -121,10 +121,10 @@ TEST_F(VatScreenTest, TheReturnShowsACreditCalmlyAndTheReverseChargeOnlyWhenTher
     abroad.reverseCharge = true;
     open(true, {invoice("F-1", InvoiceKind::sale, QDate(2026, 4, 3), 100), invoice("B-1", InvoiceKind::purchase, QDate(2026, 4, 7), 200),
                 invoice("F-may", InvoiceKind::sale, QDate(2026, 5, 1), 999), abroad});
-    const QStringList payable = labelsIn(part("payableTile"));
+    const QStringList payable = vatLabelsIn(part("payableTile"));
     EXPECT_TRUE(payable.contains("VAT CREDIT CARRIED FORWARD"));
     EXPECT_TRUE(payable.contains(QString::fromUtf8("18,00\u00a0€")));
-    const QStringList card = labelsIn(part("returnCard"));
+    const QStringList card = vatLabelsIn(part("returnCard"));
     EXPECT_TRUE(card.contains("Net at 18 %"));
     EXPECT_FALSE(card.contains("Reverse charge (service from abroad)"));
     EXPECT_EQ(screen->findChildren<QTableView*>("bookView").size(), 2);
@@ -133,7 +133,7 @@ TEST_F(VatScreenTest, TheReturnShowsACreditCalmlyAndTheReverseChargeOnlyWhenTher
     EXPECT_EQ(purchases->index(0, VatBookModel::Gross).data().toString(), QString::fromUtf8("236,00\u00a0€"));
 
     screen->setMonth(QDate(2026, 3, 1));
-    EXPECT_TRUE(labelsIn(part("returnCard")).contains("Reverse charge (service from abroad)"));
+    EXPECT_TRUE(vatLabelsIn(part("returnCard")).contains("Reverse charge (service from abroad)"));
 }
 
 TEST_F(VatScreenTest, BooksDownloadAsTheWorkbookAndACsvThatPythonReads)

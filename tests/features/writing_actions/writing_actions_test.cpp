@@ -64,9 +64,9 @@ enum class Storage { inMemory, hosted };
 Company company();
 
 // One company's books on one backend, read and written through the program's own providers.
-class Books {
+class StoredBooks {
 public:
-    explicit Books(Storage storage)
+    explicit StoredBooks(Storage storage)
         : committer(std::make_shared<merivane::testing::FaultyCommitter>())
     {
         std::vector<Override> overrides {changeSetCommitterProvider.overrideWithValue(std::static_pointer_cast<ChangeSetCommitter>(committer)),
@@ -91,7 +91,7 @@ public:
         keepBank_ = container->listen(bankControllerProvider, [](const AsyncValue<Void>&) {});
         keepRentACar_ = container->listen(rentACarControllerProvider, [](const AsyncValue<Void>&) {});
     }
-    ~Books()
+    ~StoredBooks()
     {
         keepBank_ = {};
         keepRentACar_ = {};
@@ -260,7 +260,7 @@ Company company()
     return company;
 }
 
-void seedBankAndFleet(Books& books);
+void seedBankAndFleet(StoredBooks& books);
 Employee employeeOf(const char* id, const char* name, double gross)
 {
     Employee employee;
@@ -272,7 +272,7 @@ Employee employeeOf(const char* id, const char* name, double gross)
 }
 
 // Payroll and rent: two employees and a lease from January.
-void seedPayrollAndRent(Books& books)
+void seedPayrollAndRent(StoredBooks& books)
 {
     books.put(employeesRepositoryProvider, employeeOf("e1", "Arben Krasniqi", 700));
     books.put(employeesRepositoryProvider, employeeOf("e2", "Drita Berisha", 1500));
@@ -300,7 +300,7 @@ FixedAsset assetOf(const char* id, const char* name, double cost)
 
 // Fixed assets: a computer never posted, and a van posted through January whose accumulated
 // amount drifted from its schedule.
-void seedAssets(Books& books)
+void seedAssets(StoredBooks& books)
 {
     books.put(assetsRepositoryProvider, assetOf("A1", "Kompjuter", 1200));
     FixedAsset van = assetOf("A2", "Furgon", 18000);
@@ -320,7 +320,7 @@ Company firmCompany(const char* id, const char* name, const char* nui)
 }
 
 // Companies: the firm's company c1, on file without a city.
-void seedCompanies(Books& books)
+void seedCompanies(StoredBooks& books)
 {
     await(books.container->read(companiesRepositoryProvider)->upsert(firmCompany("c1", "Selvara", "811111111")));
 }
@@ -336,7 +336,7 @@ Payment bankPayment(const char* id, double amount)
 // The books every action starts from: two stocked items, an issued sale with a payment, one paid
 // by bank, a draft, a delivery note and two till sales of one customer; a bank account with its
 // lines, a till movement, two fleet cars and an open rental.
-void seed(Books& books)
+void seed(StoredBooks& books)
 {
     books.put(itemsRepositoryProvider, stocked("a", 10));
     books.put(itemsRepositoryProvider, stocked("b", 5));
@@ -364,7 +364,7 @@ void seed(Books& books)
     seedBankAndFleet(books);
 }
 
-Invoice stored(Books& books, const char* id);
+Invoice stored(StoredBooks& books, const char* id);
 
 // ---- bank, till and rent-a-car: what their actions start from
 BankTransaction statementLine(const char* id, double amount)
@@ -407,7 +407,7 @@ FixedAsset fleetCar(const char* id)
 
 // A bank account with four lines (one paying s1 in part and matched to it, one matched to an
 // account, two open), a till movement with its entry, two cars and a rental open on the first.
-void seedBankAndFleet(Books& books)
+void seedBankAndFleet(StoredBooks& books)
 {
     BankAccount account;
     account.id = QStringLiteral("ba1");
@@ -439,7 +439,7 @@ void seedBankAndFleet(Books& books)
     seedCompanies(books);
 }
 
-Invoice stored(Books& books, const char* id)
+Invoice stored(StoredBooks& books, const char* id)
 {
     return await(books.container->read(invoicesRepositoryProvider)->getById(c1, QString::fromLatin1(id))).value();
 }
@@ -449,7 +449,7 @@ Invoice stored(Books& books, const char* id)
 using Request = std::function<bool()>;
 struct WritingAction {
     const char* name; // as the controller names it, or the operation
-    std::function<Request(Books&)> start;
+    std::function<Request(StoredBooks&)> start;
 };
 
 bool sold(const PosSale& sale)
@@ -461,14 +461,14 @@ bool sold(const PosSale& sale)
 const QList<WritingAction>& writingActions()
 {
     static const QList<WritingAction> actions {
-        {"InvoicesController::save", [](Books& b) -> Request {
+        {"InvoicesController::save", [](StoredBooks& b) -> Request {
              Invoice edited = stored(b, "s1");
              edited.lines[0].quantity = 1;
              edited.payments.append(cashPayment("p2", 5));
              return [&b, edited] { return await(b.invoices().save(edited)); };
          }},
         // A summary gathers paid till sales: saved from the editor it posts no payment of its own.
-        {"InvoicesController::save", [](Books& b) -> Request {
+        {"InvoicesController::save", [](StoredBooks& b) -> Request {
              const std::optional<Invoice> summary = await(b.invoices().createSummaryInvoice(
                  QDate(2027, 3, 1), QStringLiteral("P"), QStringLiteral("Dardania"), QString(), QDate(2027, 3, 31)));
              EXPECT_TRUE(summary.has_value()) << b.error().toStdString();
@@ -476,20 +476,20 @@ const QList<WritingAction>& writingActions()
              edited.note = QStringLiteral("Përmbledhje e marsit");
              return [&b, edited] { return await(b.invoices().save(edited)); };
          }},
-        {"InvoicesController::issue", [](Books& b) -> Request {
+        {"InvoicesController::issue", [](StoredBooks& b) -> Request {
              const Invoice draft = stored(b, "d1");
              return [&b, draft] { return await(b.invoices().issue(draft)); };
          }},
-        {"InvoicesController::cancel", [](Books& b) -> Request {
+        {"InvoicesController::cancel", [](StoredBooks& b) -> Request {
              const Invoice sale = stored(b, "s1");
              return [&b, sale] { return await(b.invoices().cancel(sale)); };
          }},
         // The money that came by bank stays booked, the customer's credit, until it is paid back.
-        {"InvoicesController::cancel", [](Books& b) -> Request {
+        {"InvoicesController::cancel", [](StoredBooks& b) -> Request {
              const Invoice sale = stored(b, "s2");
              return [&b, sale] { return await(b.invoices().cancel(sale)); };
          }},
-        {"InvoicesController::recordPayment", [](Books& b) -> Request {
+        {"InvoicesController::recordPayment", [](StoredBooks& b) -> Request {
              Invoice sale = stored(b, "s2");
              sale.status = InvoiceStatus::cancelled;
              EXPECT_TRUE(await(b.invoices().cancel(sale))) << b.error().toStdString();
@@ -499,32 +499,32 @@ const QList<WritingAction>& writingActions()
                                                          QStringLiteral("refund"), QStringLiteral("refund-dialog-1")));
              };
          }},
-        {"InvoicesController::delete_", [](Books& b) -> Request {
+        {"InvoicesController::delete_", [](StoredBooks& b) -> Request {
              const Invoice sale = stored(b, "s1");
              return [&b, sale] { return await(b.invoices().delete_(sale)); };
          }},
-        {"InvoicesController::recordPayment", [](Books& b) -> Request {
+        {"InvoicesController::recordPayment", [](StoredBooks& b) -> Request {
              const Invoice sale = stored(b, "s1");
              return [&b, sale] {
                  return await(b.invoices().recordPayment(sale, 7, day, QStringLiteral("cash"), std::nullopt, QString(),
                                                          QStringLiteral("pay-dialog-1")));
              };
          }},
-        {"InvoicesController::removePayment", [](Books& b) -> Request {
+        {"InvoicesController::removePayment", [](StoredBooks& b) -> Request {
              return [&b] { return await(b.invoices().removePayment(QStringLiteral("s1"), QStringLiteral("p1"))); };
          }},
-        {"InvoicesController::invoiceFromDeliveryNote", [](Books& b) -> Request {
+        {"InvoicesController::invoiceFromDeliveryNote", [](StoredBooks& b) -> Request {
              const Invoice note = stored(b, "n1");
              return [&b, note] { return await(b.invoices().invoiceFromDeliveryNote(note, QStringLiteral("F-"), true)).has_value(); };
          }},
-        {"InvoicesController::createSummaryInvoice", [](Books& b) -> Request {
+        {"InvoicesController::createSummaryInvoice", [](StoredBooks& b) -> Request {
              return [&b] {
                  return await(b.invoices().createSummaryInvoice(QDate(2027, 3, 1), QStringLiteral("P"), QStringLiteral("Dardania"),
                                                                 QString(), QDate(2027, 3, 31)))
                      .has_value();
              };
          }},
-        {"PosCheckout::pay", [](Books& b) -> Request {
+        {"PosCheckout::pay", [](StoredBooks& b) -> Request {
              PosLine line;
              line.id = QStringLiteral("l1");
              line.itemId = QStringLiteral("a");
@@ -540,7 +540,7 @@ const QList<WritingAction>& writingActions()
                  }
              };
          }},
-        {"PosCheckout::refund", [](Books& b) -> Request {
+        {"PosCheckout::refund", [](StoredBooks& b) -> Request {
              const Invoice sale = stored(b, "POS-2027-00001");
              return [&b, sale] {
                  try {
@@ -552,40 +552,40 @@ const QList<WritingAction>& writingActions()
              };
          }},
         // ---- bank and till
-        {"BankController::importStatement", [](Books& b) -> Request {
+        {"BankController::importStatement", [](StoredBooks& b) -> Request {
              const StagedStatement staged = StatementStaging::stage(QByteArrayLiteral("Data;Pershkrimi;Shuma\n12.03.2027;Qiraja;-450\n"
                                                                                       "13.03.2027;Pagesa;47,20\n14.03.2027;x;n/a\n"),
                                                                     QStringLiteral("mars.csv"), c1, QStringLiteral("ba1"));
              return [&b, staged] { return await(b.bank().importStatement(staged)).has_value(); };
          }},
-        {"BankController::importCsv", [](Books& b) -> Request {
+        {"BankController::importCsv", [](StoredBooks& b) -> Request {
              return [&b] {
                  return await(b.bank().importCsv(QStringLiteral("Data;Pershkrimi;Shuma\n15.03.2027;Komision;-3,75\n"), QStringLiteral("ba1"), c1));
              };
          }},
-        {"BankController::matchInvoice", [](Books& b) -> Request {
+        {"BankController::matchInvoice", [](StoredBooks& b) -> Request {
              const BankTransaction line = statementLine("bt-s1", 25.20);
              const Invoice sale = stored(b, "s1");
              return [&b, line, sale] { return await(b.bank().matchInvoice(line, sale)); };
          }},
-        {"BankController::matchAccount", [](Books& b) -> Request {
+        {"BankController::matchAccount", [](StoredBooks& b) -> Request {
              const BankTransaction line = statementLine("bt-fee", -3.75);
              return [&b, line] { return await(b.bank().matchAccount(line, QStringLiteral("5950"))); };
          }},
-        {"BankController::unmatch", [](Books& b) -> Request {
+        {"BankController::unmatch", [](StoredBooks& b) -> Request {
              const BankTransaction line = await(b.container->read(bankTransactionsRepositoryProvider)->getById(c1, QStringLiteral("bt-paid"))).value();
              return [&b, line] { return await(b.bank().unmatch(line)); };
          }},
-        {"BankController::addCashMovement", [](Books& b) -> Request {
+        {"BankController::addCashMovement", [](StoredBooks& b) -> Request {
              const CashMovement movement = tillMovement("m2", "in", 1280);
              return [&b, movement] { return await(b.bank().addCashMovement(movement)); };
          }},
-        {"BankController::deleteCashMovement", [](Books& b) -> Request {
+        {"BankController::deleteCashMovement", [](StoredBooks& b) -> Request {
              const CashMovement movement = tillMovement("m1", "out", 4000);
              return [&b, movement] { return await(b.bank().deleteCashMovement(movement)); };
          }},
         // ---- rent-a-car
-        {"RentACarController::saveRental", [](Books& b) -> Request {
+        {"RentACarController::saveRental", [](StoredBooks& b) -> Request {
              VehicleRental fresh = await(b.container->read(rentalsRepositoryProvider)->getById(c1, QStringLiteral("r1"))).value();
              fresh.id = QStringLiteral("r2");
              fresh.number.clear();
@@ -593,7 +593,7 @@ const QList<WritingAction>& writingActions()
              fresh.assetId = QStringLiteral("car-2");
              return [&b, fresh] { return await(b.rentACar().saveRental(fresh)); };
          }},
-        {"RentACarController::closeRental", [](Books& b) -> Request {
+        {"RentACarController::closeRental", [](StoredBooks& b) -> Request {
              const VehicleRental open = await(b.container->read(rentalsRepositoryProvider)->getById(c1, QStringLiteral("r1"))).value();
              return [&b, open] {
                  return await(b.rentACar().closeRental(open, QStringLiteral("pa dëme"), QString(), QStringLiteral("3/4"), 45500, 0,
@@ -601,7 +601,7 @@ const QList<WritingAction>& writingActions()
                      .has_value();
              };
          }},
-        {"RentACarController::sellVehicle", [](Books& b) -> Request {
+        {"RentACarController::sellVehicle", [](StoredBooks& b) -> Request {
              const FixedAsset car = fleetCar("car-2");
              return [&b, car] {
                  return await(b.rentACar().sellVehicle(car, QStringLiteral("Besa Gashi"), QDate(2027, 3, 10), QStringLiteral("cash"), QString(),
@@ -610,44 +610,44 @@ const QList<WritingAction>& writingActions()
              };
          }},
         // Payroll and rent.
-        {"PayrollController::runPayroll", [](Books& b) -> Request {
+        {"PayrollController::runPayroll", [](StoredBooks& b) -> Request {
              return [&b] { return await(b.controller(payrollControllerProvider).runPayroll(c1, 3, 2027)); };
          }},
-        {"PayrollController::addToPayroll", [](Books& b) -> Request {
+        {"PayrollController::addToPayroll", [](StoredBooks& b) -> Request {
              const Employee missing = employeeOf("e2", "Drita Berisha", 1500);
              return [&b, missing] { return await(b.controller(payrollControllerProvider).addToPayroll(c1, {missing}, 2, 2027)); };
          }},
-        {"PayrollController::importEmployees", [](Books& b) -> Request {
+        {"PayrollController::importEmployees", [](StoredBooks& b) -> Request {
              const QList<Employee> rows {employeeOf("row-1", "Arben Krasniqi", 750), employeeOf("row-2", "Gresa Morina", 610)};
              return [&b, rows] { return await(b.controller(payrollControllerProvider).importEmployees(c1, rows)); };
          }},
-        {"RentController::postMonth", [](Books& b) -> Request {
+        {"RentController::postMonth", [](StoredBooks& b) -> Request {
              return [&b] { return await(b.controller(rentControllerProvider).postMonth(QDate(2027, 3, 1))); };
          }},
         // Companies.
-        {"CompaniesController::add", [](Books& b) -> Request {
+        {"CompaniesController::add", [](StoredBooks& b) -> Request {
              Company form = firmCompany("draft-1", "Bora Caffe", "");
              form.iban = QStringLiteral("XK051212012345678906");
              return [&b, form] { return await(b.controller(companiesControllerProvider).add(form)).has_value(); };
          }},
-        {"CompaniesController::importCompanies", [](Books& b) -> Request {
+        {"CompaniesController::importCompanies", [](StoredBooks& b) -> Request {
              Company known = firmCompany("", "Selvara SH.P.K.", "811111111");
              known.city = QStringLiteral("Prizren");
              const QList<Company> rows {known, firmCompany("", "Kodra B.I.", "816666666")};
              return [&b, rows] { return await(b.controller(companiesControllerProvider).importCompanies(rows)).has_value(); };
          }},
         // Fixed assets.
-        {"AssetsController::postMonth", [](Books& b) -> Request {
+        {"AssetsController::postMonth", [](StoredBooks& b) -> Request {
              return [&b] { return await(b.controller(assetsControllerProvider).postMonth(QDate(2027, 3, 1))); };
          }},
-        {"AssetsController::postPending", [](Books& b) -> Request {
+        {"AssetsController::postPending", [](StoredBooks& b) -> Request {
              return [&b] { return await(b.controller(assetsControllerProvider).postPending(QDate(2027, 2, 1))); };
          }},
-        {"AssetsController::repair", [](Books& b) -> Request {
+        {"AssetsController::repair", [](StoredBooks& b) -> Request {
              const FixedAsset van = await(b.container->read(assetsRepositoryProvider)->getById(c1, QStringLiteral("A2"))).value();
              return [&b, van] { return await(b.controller(assetsControllerProvider).repair({van})); };
          }},
-        {"AssetsController::importAssets", [](Books& b) -> Request {
+        {"AssetsController::importAssets", [](StoredBooks& b) -> Request {
              FixedAsset computer = assetOf("row-1", "  kompjuter ", 1500);
              computer.usefulLifeYears = 4;
              const QList<FixedAsset> rows {computer, assetOf("row-2", "Printer", 300)};
@@ -667,7 +667,7 @@ TEST_P(WritingActions, EachFailedAndDoneAgainLeavesTheBooksOfOneCleanRun)
         SCOPED_TRACE(action.name);
         QString clean;
         {
-            Books books(GetParam());
+            StoredBooks books(GetParam());
             seed(books);
             const Request request = action.start(books);
             const int before = books.committer->sets;
@@ -678,7 +678,7 @@ TEST_P(WritingActions, EachFailedAndDoneAgainLeavesTheBooksOfOneCleanRun)
         }
         for (const SetFault fault : {SetFault::beforeApplying, SetFault::replyLost}) {
             SCOPED_TRACE(fault == SetFault::replyLost ? "applied, reply lost" : "failed before applying");
-            Books books(GetParam());
+            StoredBooks books(GetParam());
             seed(books);
             const Request request = action.start(books);
             const QString untouched = books.snapshot();

@@ -6,12 +6,12 @@ namespace merivane {
 
 namespace {
 
-const QColor ink(0x1A, 0x1A, 0x1A);
+const QColor logInk(0x1A, 0x1A, 0x1A);
 const QColor grey(0x66, 0x66, 0x66);
 const QColor band(0xF2, 0xEB, 0xDD);
 const QColor ruleGrey(0xBF, 0xBF, 0xBF);
 
-PdfTextStyle inter(double size, bool bold = false, QColor colour = ink)
+PdfTextStyle inter(double size, bool bold = false, QColor colour = logInk)
 {
     PdfTextStyle style;
     style.family = PdfFamily::inter;

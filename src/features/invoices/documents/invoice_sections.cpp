@@ -19,7 +19,6 @@ PdfTextStyle style(double size, bool bold, const QColor& color)
     return s;
 }
 
-PdfBlockPtr stack(std::vector<PdfBlockPtr> blocks) { return std::make_shared<PdfStack>(std::move(blocks)); }
 
 PdfBlockPtr filledBar(const QColor& color, double height)
 {
@@ -33,7 +32,7 @@ PdfBlockPtr filledBar(const QColor& color, double height)
 PdfBlockPtr divider(double height, const PdfLine& line)
 {
     const double space = (height - line.weight) / 2;
-    return stack({pdfGap(space), pdfRule(line), pdfGap(space)});
+    return pdfStack({pdfGap(space), pdfRule(line), pdfGap(space)});
 }
 
 // A line of facts joined by " · " breaks only between facts: "Nr. TVSH" stays with its number.
@@ -153,7 +152,7 @@ PdfBlockPtr InvoiceSections::header() const
         right.push_back(pdfText(keepingFactsTogether(line), style(8.5, false, look_.muted), PdfAlign::right));
     const PdfBlockPtr left = logo ? std::make_shared<PdfImage>(images_.logo, QSizeF(190, company.invoiceDesign.logoSize), PdfAlign::left)
                                   : pdfText(company.name, style(16, true, look_.headline));
-    return std::make_shared<PdfRowBlock>(std::vector<PdfRowCell>{{left, 1}, {stack(std::move(right)), 1}}, 16);
+    return std::make_shared<PdfRowBlock>(std::vector<PdfRowCell>{{left, 1}, {pdfStack(std::move(right)), 1}}, 16);
 }
 
 PdfBlockPtr InvoiceSections::title() const
@@ -180,7 +179,7 @@ PdfBlockPtr InvoiceSections::parties() const
             {pdfText(fact.label, style(9, false, look_.muted)), 4}, {pdfText(fact.value, style(9, true, look_.ink), PdfAlign::right), 5}}));
         facts.push_back(pdfGap(3));
     }
-    return std::make_shared<PdfRowBlock>(std::vector<PdfRowCell>{{stack(std::move(left)), 5}, {stack(std::move(facts)), 4}}, 24);
+    return std::make_shared<PdfRowBlock>(std::vector<PdfRowCell>{{pdfStack(std::move(left)), 5}, {pdfStack(std::move(facts)), 4}}, 24);
 }
 
 std::vector<PdfColumn> InvoiceSections::lineColumns() const
@@ -257,7 +256,7 @@ PdfBlockPtr InvoiceSections::totals() const
             blocks.push_back(std::move(row));
         PdfBoxStyle padding;
         padding.padding = QMarginsF(0, 2, 24, 0);
-        breakdown = std::make_shared<PdfBox>(stack(std::move(blocks)), padding);
+        breakdown = std::make_shared<PdfBox>(pdfStack(std::move(blocks)), padding);
     }
     std::vector<PdfBlockPtr> lines;
     for (const SheetTotal& total : sheet_.totals()) {
@@ -273,7 +272,7 @@ PdfBlockPtr InvoiceSections::totals() const
             std::make_shared<PdfRowBlock>(std::vector<PdfRowCell>{{pdfText(total.label, label), 1}, {pdfText(total.value, value, PdfAlign::right), 1}}, 8),
             padding));
     }
-    return std::make_shared<PdfRowBlock>(std::vector<PdfRowCell>{{breakdown, 1}, {stack(std::move(lines)), 0, 240}});
+    return std::make_shared<PdfRowBlock>(std::vector<PdfRowCell>{{breakdown, 1}, {pdfStack(std::move(lines)), 0, 240}});
 }
 
 PdfBlockPtr InvoiceSections::fiscal() const
@@ -286,7 +285,7 @@ PdfBlockPtr InvoiceSections::fiscal() const
     PdfBlockPtr qr;
     if (!sheet_.coupon()->qrCode.isEmpty())
         qr = std::make_shared<PdfQrCode>(sheet_.coupon()->qrCode, 64, QrLevel::medium, 0);
-    return std::make_shared<PdfRowBlock>(std::vector<PdfRowCell>{{qr, 0, 64}, {stack(std::move(lines)), 1}}, 10);
+    return std::make_shared<PdfRowBlock>(std::vector<PdfRowCell>{{qr, 0, 64}, {pdfStack(std::move(lines)), 1}}, 10);
 }
 
 std::vector<PdfBlockPtr> InvoiceSections::notes() const
@@ -320,10 +319,10 @@ PdfBlockPtr InvoiceSections::signatures() const
         const PdfBlockPtr area = std::make_shared<PdfRowBlock>(std::vector<PdfRowCell>{{pdfGap(52), 0, 0.01}, {image, 1, 0, Qt::AlignBottom}});
         const PdfBlockPtr label = pdfText(labels.value(i), small(), i == 1 ? PdfAlign::center : PdfAlign::left);
         const PdfLine line{0.6, look_.ink};
-        const PdfBlockPtr box = paper ? stack({area, divider(8, line), label}) : stack({area, pdfRule(line), pdfGap(3), label});
+        const PdfBlockPtr box = paper ? pdfStack({area, divider(8, line), label}) : pdfStack({area, pdfRule(line), pdfGap(3), label});
         boxes.push_back({box, 1, 0, Qt::AlignBottom});
     }
-    return stack({std::make_shared<PdfRowBlock>(std::move(boxes), 36), pdfGap(paper ? 4 : 18)});
+    return pdfStack({std::make_shared<PdfRowBlock>(std::move(boxes), 36), pdfGap(paper ? 4 : 18)});
 }
 
 PdfBlockPtr InvoiceSections::footerRow(int page, int pageCount) const

@@ -66,7 +66,6 @@ PdfBlockPtr kv(const char* label, const QString& value, bool strong = true, PdfA
     return std::make_shared<PdfText>(labelled(label, value, strong), align);
 }
 PdfBlockPtr body(const QString& text, PdfAlign align = PdfAlign::left) { return pdfText(text, bodyStyle(), align); }
-PdfBlockPtr stack(std::vector<PdfBlockPtr> blocks) { return std::make_shared<PdfStack>(std::move(blocks)); }
 PdfBlockPtr inset(PdfBlockPtr block, QMarginsF padding)
 {
     PdfBoxStyle style;
@@ -158,7 +157,7 @@ PdfBlockPtr lines(std::initializer_list<const char*> texts)
             blocks.push_back(pdfGap(4));
         blocks.push_back(pdfText(tr(text), strongStyle()));
     }
-    return stack(std::move(blocks));
+    return pdfStack(std::move(blocks));
 }
 // A label on one line and its value, bold, on the next.
 PdfBlockPtr twoLines(const char* label, const char* value)
@@ -278,9 +277,9 @@ private:
 PdfBlockPtr dashedRule()
 {
     // A 16 pt band with the rule in its middle, and 8 pt of space on either side.
-    return stack({pdfGap(8 + 8 - 0.25), pdfRule(PdfLine{0.5, hintGrey, true, 3, 3}), pdfGap(8 - 0.25 + 8)});
+    return pdfStack({pdfGap(8 + 8 - 0.25), pdfRule(PdfLine{0.5, hintGrey, true, 3, 3}), pdfGap(8 - 0.25 + 8)});
 }
-PdfBlockPtr withSpaceBelow(PdfBlockPtr block, double below) { return stack({std::move(block), pdfGap(below)}); }
+PdfBlockPtr withSpaceBelow(PdfBlockPtr block, double below) { return pdfStack({std::move(block), pdfGap(below)}); }
 
 QString kindText(LeaveKind kind)
 {
@@ -313,7 +312,7 @@ PdfBlockPtr framedPage(std::vector<PdfBlockPtr> blocks, double pageHeight)
     frame.border = PdfLine{0.8, ink};
     frame.padding = QMarginsF(22, 22, 22, 22);
     frame.minHeight = pageHeight - 1;
-    return std::make_shared<PdfBox>(stack(std::move(blocks)), frame);
+    return std::make_shared<PdfBox>(pdfStack(std::move(blocks)), frame);
 }
 
 std::vector<PdfBlockPtr> formHead(const char* heading, const Company& company, const char* addressee)
@@ -374,7 +373,7 @@ std::vector<PdfBlockPtr> decisionPage(const Company& company, const Employee& em
     page.push_back(pdfGap(30));
     const bool decided = request.status != LeaveStatus::requested;
     const QString decidedOn = decided ? dateText(request.decidedOn) : QString();
-    PdfBlockPtr signature = stack({pdfText(tr(t::signatureLine), strongStyle()), pdfGap(2),
+    PdfBlockPtr signature = pdfStack({pdfText(tr(t::signatureLine), strongStyle()), pdfGap(2),
                                    inset(pdfText(signatoryOf(company), strongStyle()), QMarginsF(70, 0, 0, 0))});
     page.push_back(std::make_shared<PdfRowBlock>(std::vector<PdfRowCell>{{signature, 3}, {kv(t::date, decidedOn, true, PdfAlign::right), 2}}));
     return page;
@@ -416,7 +415,7 @@ QCoro::Task<QByteArray> HrPdf::employmentContract(Company company, Employee empl
         doc.add(row(kv(t::startDate, dateText(employee.startDate)), kv(t::probation, employee.probation, false), Fill::tint));
     }
     addRows(doc, {head(t::headHours),
-                  row(stack({kv(t::weeklyHours, QString::number(employee.weeklyHours) + tr(t::hoursUnit)), pdfGap(3),
+                  row(pdfStack({kv(t::weeklyHours, QString::number(employee.weeklyHours) + tr(t::hoursUnit)), pdfGap(3),
                              kv(t::workHours, employee.workHours)}),
                       body(tr(t::overtime)), Fill::tint),
                   row(kv(t::breakDuringWork, QString::number(employee.breakMinutes) + tr(t::breakUnit)), kv(t::workPlace, addressLine, false),
@@ -433,13 +432,13 @@ QCoro::Task<QByteArray> HrPdf::employmentContract(Company company, Employee empl
     for (const char* reason : t::employerReasons)
         employerNotice.push_back(bullet(tr(reason)));
     addRows(doc, {head(t::headTermination), row(body(tr(t::byAgreement)), body(tr(t::byLaw)), Fill::tint),
-                  row(stack(std::move(employerNotice)),
-                      stack({body(tr(t::byEmployee)), pdfGap(3), bullet(tr(fixed ? t::employeeNoticeFixed : t::employeeNoticeIndefinite))}),
+                  row(pdfStack(std::move(employerNotice)),
+                      pdfStack({body(tr(t::byEmployee)), pdfGap(3), bullet(tr(fixed ? t::employeeNoticeFixed : t::employeeNoticeIndefinite))}),
                       Fill::white),
                   head(t::headDisputes), row(body(tr(t::disputes) + courtCity + QLatin1Char('.'), PdfAlign::justify), nullptr, Fill::white),
                   head(t::headLaw), row(body(tr(t::applicableLaw), PdfAlign::justify), nullptr, Fill::white)});
     doc.addGap(16);
-    const PdfBlockPtr signatureLine = stack({pdfGap(18), body(tr(t::signatureLine))});
+    const PdfBlockPtr signatureLine = pdfStack({pdfGap(18), body(tr(t::signatureLine))});
     addRows(doc, {head(t::headSignatures), row(kv(t::employerSigns, signatoryOf(company)), kv(t::employeeSigns, employee.name), Fill::tint),
                   row(signatureLine, signatureLine, Fill::white),
                   row(kv(t::signedOn, dateText(signedOn)), kv(t::signedIn, signingPlace), Fill::tint)});

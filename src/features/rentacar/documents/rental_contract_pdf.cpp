@@ -60,14 +60,14 @@ RentalContractFigures RentalContractFigures::of(const Company& company, const Ve
 
 namespace {
 
-const QColor ink(0x17, 0x21, 0x1C);
+const QColor contractInk(0x17, 0x21, 0x1C);
 const QColor muted(0x5F, 0x6B, 0x64);
 const QColor frame(0xDD, 0xE2, 0xDE);
 const QColor accent(0xC9, 0xA2, 0x27);
 const QString none = QStringLiteral("—");
 const QString minus = QStringLiteral("−");
 
-PdfTextStyle style(double size, bool bold = false, const QColor& color = ink)
+PdfTextStyle style(double size, bool bold = false, const QColor& color = contractInk)
 {
     PdfTextStyle s;
     s.size = size;
@@ -76,7 +76,6 @@ PdfTextStyle style(double size, bool bold = false, const QColor& color = ink)
     return s;
 }
 
-PdfBlockPtr stack(std::vector<PdfBlockPtr> blocks) { return std::make_shared<PdfStack>(std::move(blocks)); }
 
 QString km(int value) { return QString::number(value) + QStringLiteral(" km"); }
 QString money(double value) { return formatMoney(value); }
@@ -249,17 +248,17 @@ private:
         // Inter's own line (ascent and descent, 1.21 of the size) and 1.6 pt more between lines.
         PdfTextStyle body = style(9);
         body.lineHeight = (9 * 1.21 + 1.6) / 9;
-        return stack({pdfText(text, body), pdfGap(3)});
+        return pdfStack({pdfText(text, body), pdfGap(3)});
     }
 
     static PdfBlockPtr fact(const QString& label, const QString& value)
     {
-        return stack({std::make_shared<PdfRowBlock>(std::vector<PdfRowCell>{
+        return pdfStack({std::make_shared<PdfRowBlock>(std::vector<PdfRowCell>{
                           {pdfText(label, style(8.5, false, muted)), 0, 120}, {pdfText(orNone(value), style(9)), 1}}),
             pdfGap(2.5)});
     }
 
-    PdfBlockPtr box(std::vector<PdfBlockPtr> children) const { return std::make_shared<PdfBox>(stack(std::move(children)), box_); }
+    PdfBlockPtr box(std::vector<PdfBlockPtr> children) const { return std::make_shared<PdfBox>(pdfStack(std::move(children)), box_); }
 
     PdfBlockPtr letterhead() const
     {
@@ -277,7 +276,7 @@ private:
         for (const QString& line : figures_.companyLines)
             right.push_back(pdfText(line, style(8.5, false, muted), PdfAlign::right));
         const PdfBlockPtr left = logo ? PdfBlockPtr(logo) : pdfText(company_.name, style(16, true));
-        return std::make_shared<PdfRowBlock>(std::vector<PdfRowCell>{{left, 1}, {stack(std::move(right)), 1}}, 16);
+        return std::make_shared<PdfRowBlock>(std::vector<PdfRowCell>{{left, 1}, {pdfStack(std::move(right)), 1}}, 16);
     }
 
     PdfBlockPtr parties() const
@@ -292,7 +291,7 @@ private:
             pdfText(QStringLiteral("Telefon: ") + orNone(rental_.phone), style(8.5))};
         if (!rental_.secondDriver.trimmed().isEmpty())
             lessee.push_back(pdfText(QStringLiteral("Shofer i dytë: ") + rental_.secondDriver, style(8.5)));
-        return std::make_shared<EqualFrames>(std::vector<PdfBlockPtr>{stack(std::move(lessor)), stack(std::move(lessee))}, box_, 10);
+        return std::make_shared<EqualFrames>(std::vector<PdfBlockPtr>{pdfStack(std::move(lessor)), pdfStack(std::move(lessee))}, box_, 10);
     }
 
     PdfBlockPtr price() const
@@ -315,7 +314,7 @@ private:
         rows.push_back(fact(QStringLiteral("Vlera e kontraktuar"), money(figures_.contractedValue)));
         rows.push_back(fact(QStringLiteral("Depozita e garancisë"), money(rental_.deposit)));
         rows.push_back(fact(QStringLiteral("Mënyra e pagesës"), figures_.paymentText));
-        return stack({box(std::move(rows)), pdfGap(6)});
+        return pdfStack({box(std::move(rows)), pdfGap(6)});
     }
 
     void addBookedExtras(std::vector<PdfBlockPtr>& rows) const
@@ -327,7 +326,7 @@ private:
     PdfBlockPtr signatures() const
     {
         auto column = [](const QString& caption) {
-            return stack({pdfRule(PdfLine{0.8, ink}), pdfGap(4), pdfText(caption, style(8.5, false, muted))});
+            return pdfStack({pdfRule(PdfLine{0.8, contractInk}), pdfGap(4), pdfText(caption, style(8.5, false, muted))});
         };
         return std::make_shared<PdfRowBlock>(
             std::vector<PdfRowCell>{{column(QStringLiteral("Qiradhënësi")), 1}, {column(QStringLiteral("Qiramarrësi")), 1}}, 40);
@@ -373,7 +372,7 @@ private:
             "Marrëdhëniet e Detyrimeve, nenet 585–612 (kontrata e qirasë: dorëzimi, përdorimi sipas kontratës, pagimi i "
             "qirasë, kthimi i sendit).");
         const QString pages = QStringLiteral("Faqe ") + QString::number(page) + QStringLiteral("/") + QString::number(count);
-        return stack({pdfGap(10), pdfRule(PdfLine{0.6, frame}), pdfGap(5),
+        return pdfStack({pdfGap(10), pdfRule(PdfLine{0.6, frame}), pdfGap(5),
             std::make_shared<PdfRowBlock>(std::vector<PdfRowCell>{{pdfText(basis, style(6.6, false, muted)), 1},
                                               {pdfText(pages, style(6.8, false, muted), PdfAlign::right), 0, 44}},
                 12)});

@@ -39,7 +39,7 @@ constexpr AppIcon outputIcon = AppIcon::trendingUp;
 constexpr AppIcon inputIcon = AppIcon(0xe8cc);   // shopping_cart
 constexpr AppIcon payableIcon = AppIcon(0xe84f); // account_balance
 constexpr AppIcon tableIcon = AppIcon(0xf101);   // table view
-constexpr int rowHeight = 40;
+constexpr int vatRowHeight = 40;
 // A book keeps its own scrolling beyond this many rows, so a long month never stretches the page.
 constexpr int rowsShownAtMost = 12;
 constexpr int tilesSideBySideFrom = 600;
@@ -323,7 +323,7 @@ QWidget* VatScreen::bookSection(const AppL10n& t, bool sales, const QList<Invoic
     view->verticalHeader()->hide();
     view->horizontalHeader()->hide();
     view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    view->verticalHeader()->setDefaultSectionSize(rowHeight);
+    view->verticalHeader()->setDefaultSectionSize(vatRowHeight);
     QHeaderView* header = view->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Fixed);
     header->setMinimumSectionSize(40);
@@ -332,7 +332,7 @@ QWidget* VatScreen::bookSection(const AppL10n& t, bool sales, const QList<Invoic
     header->setSectionResizeMode(VatBookModel::Partner, QHeaderView::Stretch);
     for (int money : {VatBookModel::Net, VatBookModel::Vat, VatBookModel::Gross})
         header->resizeSection(money, 120);
-    view->setFixedHeight(int(std::min<qsizetype>(invoices.size(), rowsShownAtMost)) * rowHeight + 2);
+    view->setFixedHeight(int(std::min<qsizetype>(invoices.size(), rowsShownAtMost)) * vatRowHeight + 2);
     column->addWidget(new AppCard(view, AppCard::Options {4, {}, {}, 16}));
     return section;
 }
