@@ -20,7 +20,7 @@ using namespace merivane;
 
 namespace {
 
-const QString company = QStringLiteral("gallery-company");
+const QString documentsCompany = QStringLiteral("gallery-company");
 const QDateTime sceneNow(QDate(2026, 3, 14), QTime(10, 30));
 
 // A clock that moves on by an hour at every reading, so the files have upload times of their own.
@@ -56,7 +56,7 @@ void uploadSamples(DocumentsRepository& store)
     for (const SampleFile& file : files) {
         DocumentUpload upload;
         upload.bytes = QByteArray(file.kilobytes * 1024, 'x');
-        upload.companyId = company;
+        upload.companyId = documentsCompany;
         upload.folder = QString::fromLatin1(file.folder);
         upload.name = QString::fromUtf8(file.name);
         upload.mime = mimeOfName(upload.name);
@@ -71,7 +71,7 @@ void uploadSamples(DocumentsRepository& store)
             QCoro::waitFor(store.update(document));
         }
     }
-    QCoro::waitFor(store.addFolder(DocumentFolder {QStringLiteral("f1"), company, QStringLiteral("zyra"), QStringLiteral("Zyra 2026"), 106}));
+    QCoro::waitFor(store.addFolder(DocumentFolder {QStringLiteral("f1"), documentsCompany, QStringLiteral("zyra"), QStringLiteral("Zyra 2026"), 106}));
 }
 
 } // namespace
@@ -93,10 +93,10 @@ int runDocumentsScene(const QString& scene, const QString& theme, const QString&
     uploadSamples(*store);
     Invoice invoice;
     invoice.id = QStringLiteral("gallery-invoice");
-    invoice.companyId = company;
+    invoice.companyId = documentsCompany;
     invoice.number = QStringLiteral("2026-014");
     ProviderContainer container({sharedPreferencesProvider.overrideWithValue(preferences), backendProvider.overrideWithValue(Backend::local),
-                                 selectedCompanyIdProvider.overrideWith([] { return std::make_shared<SceneCompany>(company); }),
+                                 selectedCompanyIdProvider.overrideWith([] { return std::make_shared<SceneCompany>(documentsCompany); }),
                                  clockProvider.overrideWithValue(std::shared_ptr<const Clock>(std::make_shared<FixedClock>(sceneNow))),
                                  documentsRepositoryProvider.overrideWithValue(std::shared_ptr<DocumentsRepository>(store)),
                                  invoicesStreamProvider.overrideWithValue(QList<Invoice> {invoice})});

@@ -21,7 +21,7 @@ using namespace merivane;
 namespace {
 
 const QString pharmacy = QStringLiteral("gallery-pharmacy");
-const QDate today(2026, 6, 1);
+const QDate stockDay(2026, 6, 1);
 
 InvoiceLine lot(const char* id, const char* description, int daysLeft, double quantity, const char* batch)
 {
@@ -31,7 +31,7 @@ InvoiceLine lot(const char* id, const char* description, int daysLeft, double qu
     line.quantity = quantity;
     line.unit = QStringLiteral("kuti");
     line.batch = QString::fromUtf8(batch);
-    line.expiryDate = today.addDays(daysLeft);
+    line.expiryDate = stockDay.addDays(daysLeft);
     return line;
 }
 
@@ -63,7 +63,7 @@ int runStockScene(const QString& scene, const QString& theme, const QString& lan
     applySceneTheme(theme);
     ProviderContainer container({sharedPreferencesProvider.overrideWithValue(store), backendProvider.overrideWithValue(Backend::local),
                                  selectedCompanyIdProvider.overrideWith([] { return std::make_shared<SceneCompany>(pharmacy); }),
-                                 clockProvider.overrideWithValue(std::shared_ptr<const Clock>(std::make_shared<FixedClock>(QDateTime(today, QTime(9, 30)))))});
+                                 clockProvider.overrideWithValue(std::shared_ptr<const Clock>(std::make_shared<FixedClock>(QDateTime(stockDay, QTime(9, 30)))))});
     const Invoice bought = purchase();
     QCoro::waitFor(container.read(invoicesRepositoryProvider)->upsert(bought));
     // One lot is ticked already: the omeprazole, whose shelf was checked.
