@@ -31,6 +31,9 @@
 #   pdf_tests          77 s (13)             78 s (11)
 # (Those figures were taken while a file alone in its folder group was still compiled alone: 13 of
 # data_tests' 28 units were such files. They are now batched together, see merivane_unity_build.)
+# The optimised configurations compile at -O2 (CMakePresets.json), not at CMake's -O3 for Release:
+# -O3 took 9-10 % more processor time on batches of the data and widget layers, for code that is
+# mostly waiting on the user, the network or the disk.
 option(MERIVANE_PRECOMPILED_HEADERS "Precompile the common headers of each large target" ON)
 option(MERIVANE_UNITY_BUILD "Compile the libraries and the test programs in batches of files" ON)
 set(MERIVANE_UNITY_BATCH_SIZE 8 CACHE STRING "Most files compiled together in one batch")
