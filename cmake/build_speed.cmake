@@ -64,14 +64,18 @@ function(merivane_precompile target)
   target_precompile_headers(${target} PRIVATE ${headers})
 endfunction()
 
-#   merivane_unity_build(<target>)
-# Compiles the target's .cpp files in batches. A batch holds files of one folder group (a feature
-# folder under features/, a folder under core/, or else the file's own folder), at most
-# MERIVANE_UNITY_BATCH_SIZE of them in the order of their names: a file added to one feature moves
-# only the batches of that feature (and those of the target's single files, when it was one), so
-# the compiler cache keeps the others. The files that are alone in their folder group are batched
-# together, in the same way. Files with compile
-# definitions or options of their own are compiled alone.
+#   merivane_unity_build(<target> [PACK])
+# Compiles the target's .cpp files in batches of at most MERIVANE_UNITY_BATCH_SIZE files of one
+# folder group (a feature folder under features/, a folder under core/, or else the file's own
+# folder), in the order of their names; the files alone in their group share batches. With PACK,
+# every group smaller than a batch is packed whole with the next ones, as many as fit: most features
+# keep two to five files in one layer's folder, and a batch of two parses and compiles the same
+# headers and templates as a batch of eight (the libraries: about a third fewer batches). The test
+# programs are not packed: their files keep helpers of their own under the same few names (a
+# company, a sale), and a helper of one file can then be a better match for a call in a later file of
+# the batch, which the compiler takes without a word. A file added to one feature moves that
+# feature's batch (and, packed, the batches after it only when it overflows), so the compiler cache
+# keeps the others. Files with compile definitions or options of their own are compiled alone.
 # The batch files are written here rather than by CMake's own unity build, whose files include
 # each source by its absolute path: that path reaches the compiler's output, so a clone or
 # worktree in another folder would miss the compiler cache for every batch. Ours include each
@@ -79,6 +83,7 @@ endfunction()
 # source folder), and a batch file is rewritten only when its list changes, so an unchanged batch is
 # neither recompiled after a fresh configure nor missed by the cache.
 function(merivane_unity_build target)
+  cmake_parse_arguments(PARSE_ARGV 1 unity "PACK" "" "")
   if(NOT MERIVANE_UNITY_BUILD)
     return()
   endif()
@@ -117,51 +122,63 @@ function(merivane_unity_build target)
     list(APPEND files_${key} "${path}")
   endforeach()
 
-  # A folder group of a single file shares the batches of the other single files of the target,
-  # rather than being compiled alone.
-  set(single_files "")
-  set(grouped "")
+  # A group that is not packed is cut into batches of its own; the groups packed (single files
+  # always, every smaller group with PACK) go whole into the open batch while it has room.
+  list(SORT keys)
+  set(names "")
+  set(open "")
+  set(open_count 0)
   foreach(key IN LISTS keys)
+    list(SORT files_${key})
     list(LENGTH files_${key} count)
-    if(count LESS 2)
-      list(APPEND single_files ${files_${key}})
-    else()
-      list(APPEND grouped ${key})
+    if(count LESS MERIVANE_UNITY_BATCH_SIZE AND (unity_PACK OR count EQUAL 1))
+      math(EXPR total "${open_count} + ${count}")
+      if(open AND total GREATER MERIVANE_UNITY_BATCH_SIZE)
+        list(APPEND names ${open})
+        set(open "")
+        set(open_count 0)
+      endif()
+      if(NOT open)
+        set(open "${key}_0")
+        set(batch_${open} "")
+      endif()
+      list(APPEND batch_${open} ${files_${key}})
+      math(EXPR open_count "${open_count} + ${count}")
+      continue()
     endif()
+    set(index 0)
+    foreach(path IN LISTS files_${key})
+      math(EXPR n "${index} / ${MERIVANE_UNITY_BATCH_SIZE}")
+      if(NOT "${key}_${n}" IN_LIST names)
+        list(APPEND names "${key}_${n}")
+        set(batch_${key}_${n} "")
+      endif()
+      list(APPEND batch_${key}_${n} "${path}")
+      math(EXPR index "${index} + 1")
+    endforeach()
   endforeach()
-  list(LENGTH single_files count)
-  if(count GREATER 1)
-    set(files_single_files ${single_files})
-    list(APPEND grouped single_files)
+  if(open)
+    list(APPEND names ${open})
   endif()
 
   set(batch_dir "${binary_dir}/unity/${target}")
   set(batches "")
-  foreach(key IN LISTS grouped)
-    list(SORT files_${key})
-    set(index 0)
-    foreach(path IN LISTS files_${key})
-      math(EXPR batch "${index} / ${MERIVANE_UNITY_BATCH_SIZE}")
+  foreach(name IN LISTS names)
+    set(content "// Written by the build (cmake/build_speed.cmake): one batch of ${target}.\n")
+    foreach(path IN LISTS batch_${name})
       cmake_path(RELATIVE_PATH path BASE_DIRECTORY "${batch_dir}" OUTPUT_VARIABLE included)
-      string(APPEND content_${batch} "#include \"${included}\"\n")
-      list(APPEND batch_files_${batch} "${path}")
-      math(EXPR index "${index} + 1")
+      string(APPEND content "#include \"${included}\"\n")
     endforeach()
-    foreach(n RANGE ${batch})
-      set(file "${batch_dir}/${key}_${n}.cpp")
-      set(content "// Written by the build (cmake/build_speed.cmake): one batch of ${target}.\n${content_${n}}")
-      set(old "")
-      if(EXISTS "${file}")
-        file(READ "${file}" old)
-      endif()
-      if(NOT old STREQUAL content)
-        file(WRITE "${file}" "${content}")
-      endif()
-      list(APPEND batches "${file}")
-      set_source_files_properties(${batch_files_${n}} TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON)
-      unset(content_${n})
-      unset(batch_files_${n})
-    endforeach()
+    set(file "${batch_dir}/${name}.cpp")
+    set(old "")
+    if(EXISTS "${file}")
+      file(READ "${file}" old)
+    endif()
+    if(NOT old STREQUAL content)
+      file(WRITE "${file}" "${content}")
+    endif()
+    list(APPEND batches "${file}")
+    set_source_files_properties(${batch_${name}} TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON)
   endforeach()
   # Batches of an earlier configuration that are no longer part of the target.
   file(GLOB written "${batch_dir}/*.cpp")

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <ostream>
 
 namespace merivane::testing {
 
@@ -48,6 +49,11 @@ T await(QCoro::Task<T> task)
         return std::move(*result);
     }
 }
+
+// The two stores a test of repositories and controllers runs on: the demo's in-memory store and
+// the hosted service (its fake). PrintTo names a test's parameter.
+enum class Storage { inMemory, hosted };
+inline void PrintTo(Storage storage, std::ostream* os) { *os << (storage == Storage::hosted ? "hosted" : "inMemory"); }
 
 // A text written in the source as UTF-8, as the tests' Albanian labels are.
 inline QString u(const char* text) { return QString::fromUtf8(text); }

@@ -36,6 +36,7 @@ enum class AppIcon : char16_t {
     eventAvailable = 0xe614,
     exploreOff = 0xe9a8,
     inbox = 0xe156,
+    history = 0xe889,
     info = 0xe88e,
     language = 0xe894,
     listAlt = 0xe896,

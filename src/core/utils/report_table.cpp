@@ -84,7 +84,7 @@ double ReportColumn::effectiveWidth() const
 {
     if (width)
         return *width;
-    return (kind == ColumnKind::number || kind == ColumnKind::money) ? 13.0 : 24.0;
+    return isFigureColumn(kind) ? 13.0 : 24.0;
 }
 
 XlsxSheet ReportTable::toSheet() const

@@ -17,6 +17,8 @@ namespace merivane {
 // How a column's values are shown and how wide it is by default.
 enum class ColumnKind { text, number, money, date };
 QString toName(ColumnKind kind);
+// Counts and amounts: aligned right, and 13 characters wide by default.
+inline bool isFigureColumn(ColumnKind kind) { return kind == ColumnKind::number || kind == ColumnKind::money; }
 ColumnKind columnKindFromName(const QString& name); // text for an unknown name
 
 struct ReportColumn {

@@ -30,8 +30,6 @@ constexpr int cellPaddingY = 7;
 // Roles beyond Qt's: whether a cell is a figure (right-aligned, monospaced).
 constexpr int isFigureRole = Qt::UserRole + 1;
 
-bool isFigureColumn(ColumnKind kind) { return kind == ColumnKind::number || kind == ColumnKind::money; }
-
 // A text column narrower than this many characters holds a code, a reference or a unit: it is
 // never cut. Wider ones hold names and descriptions, cut with an ellipsis when room is short.
 constexpr double widestUncutText = 16;

@@ -36,12 +36,7 @@ const QString company = DemoSeed::tradingCompanyId();
 const QString otherCompany = DemoSeed::consultingCompanyId();
 const QDate today(2026, 6, 20);
 
-enum class Storage { inMemory, hosted };
-
-void PrintTo(Storage storage, std::ostream* os)
-{
-    *os << (storage == Storage::hosted ? "hosted" : "inMemory");
-}
+using merivane::testing::Storage;
 
 template <class T>
 std::shared_ptr<FailingRepository<T>> switchable(std::shared_ptr<EntityRepository<T>> inner)

@@ -31,7 +31,7 @@ using merivane::test::PdfProbe;
 
 namespace {
 
-const QDateTime now(QDate(2026, 3, 5), QTime(15, 0));
+const QDateTime couponNow(QDate(2026, 3, 5), QTime(15, 0));
 
 // Answers a check with `reply` or fails with `failure`; a resend waits while `holdRetry` is set.
 class ScriptedAtk : public FiscalService {
@@ -118,7 +118,7 @@ struct CardPage {
     explicit CardPage(FiscalCoupon shown, QList<FiscalDevice> tills = {till("t1", "test", 2)}, std::optional<FiscalCoupon> referenced = {})
     {
         page = std::make_unique<PageWindow>(
-            QStringLiteral("c1"), now, 1000,
+            QStringLiteral("c1"), couponNow, 1000,
             std::vector<Override> {fiscalDevicesStreamProvider.overrideWithValue(tills),
                                    fiscalServiceProvider.overrideWithValue(std::shared_ptr<FiscalService>(atk)),
                                    pdfServiceProvider.overrideWithValue(std::shared_ptr<PdfService>(pdf))});

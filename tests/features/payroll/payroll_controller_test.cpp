@@ -28,12 +28,7 @@ const QString k2 = QStringLiteral("k2");
 const QString k3 = QStringLiteral("k3");
 const QDateTime now(QDate(2025, 11, 3), QTime(9, 0));
 
-enum class Storage { inMemory, hosted };
-
-void PrintTo(Storage storage, std::ostream* os)
-{
-    *os << (storage == Storage::hosted ? "hosted" : "inMemory");
-}
+using merivane::testing::Storage;
 
 // The office's payroll books on one backend, with company k2 selected, and the controller.
 class Books {
@@ -132,18 +127,18 @@ QStringList idsOf(const QList<Payslip>& payslips)
     return ids;
 }
 
-struct Line {
+struct EntryLine {
     const char* account;
     double debit;
     double credit;
     const char* text;
 };
 
-void expectLines(const JournalEntry& entry, std::initializer_list<Line> lines)
+void expectLines(const JournalEntry& entry, std::initializer_list<EntryLine> lines)
 {
     ASSERT_EQ(entry.lines.size(), qsizetype(lines.size()));
     int i = 0;
-    for (const Line& line : lines) {
+    for (const EntryLine& line : lines) {
         SCOPED_TRACE(line.account);
         const JournalLine& actual = entry.lines[i++];
         EXPECT_EQ(actual.account, QString::fromUtf8(line.account));

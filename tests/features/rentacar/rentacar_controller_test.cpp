@@ -66,7 +66,7 @@ public:
     }
 };
 
-Company companyOf(bool vatRegistered, const char* id = "c1")
+Company rentalCompanyOf(bool vatRegistered, const char* id = "c1")
 {
     Company company;
     company.id = QString::fromLatin1(id);
@@ -110,7 +110,7 @@ VehicleRental rental(RentalStatus status, const char* id = "r1", const char* com
 
 class RentACarControllerTest : public ::testing::Test {
 protected:
-    void SetUp() override { start(companyOf(false)); }
+    void SetUp() override { start(rentalCompanyOf(false)); }
 
     void TearDown() override { stop(); }
 
@@ -320,7 +320,7 @@ TEST_F(RentACarControllerTest, ClosingSellsTheTotalAndClosesTheRental)
 
 TEST_F(RentACarControllerTest, ClosingAVatCompanysRentalAgreesWithReceiptAndJournal)
 {
-    start(companyOf(true));
+    start(rentalCompanyOf(true));
     FiscalDevice till;
     till.id = QStringLiteral("fd-1");
     till.companyId = QStringLiteral("c1");
@@ -403,7 +403,7 @@ TEST_F(RentACarControllerTest, AClosingFailedAtAnyWriteAndClosedAgainSellsOnce)
         extra = {invoicesRepositoryProvider.overrideWithValue(std::shared_ptr<EntityRepository<Invoice>>(invoices)),
                  journalRepositoryProvider.overrideWithValue(std::shared_ptr<EntityRepository<JournalEntry>>(journal)),
                  assetsRepositoryProvider.overrideWithValue(std::shared_ptr<EntityRepository<FixedAsset>>(cars))};
-        start(companyOf(false));
+        start(rentalCompanyOf(false));
         store(assetsRepositoryProvider, car());
         store(rentalsRepositoryProvider, rental(RentalStatus::open));
         store(partnersRepositoryProvider, pos_checkout::walkInCustomer(QStringLiteral("c1")));
@@ -462,7 +462,7 @@ TEST_F(RentACarControllerTest, SellingACar)
                           Case {"paid later, a new buyer", true, "later", " Besa ", InvoiceStatus::issued, 10000.00},
                           Case {"not VAT-registered", false, "cash", "ana", InvoiceStatus::paid, 11800.00}}) {
         SCOPED_TRACE(c.name);
-        start(companyOf(c.vatRegistered));
+        start(rentalCompanyOf(c.vatRegistered));
         Partner ana;
         ana.id = QStringLiteral("p-ana");
         ana.companyId = QStringLiteral("c1");
@@ -514,7 +514,7 @@ TEST_F(RentACarControllerTest, ACarSoldWithAFaultAndSoldAgainHasOneSaleInvoice)
         SCOPED_TRACE(fault == SetFault::replyLost ? "applied, reply lost" : "failed before applying");
         auto committer = std::make_shared<FaultyCommitter>();
         extra = {changeSetCommitterProvider.overrideWithValue(std::static_pointer_cast<ChangeSetCommitter>(committer))};
-        start(companyOf(true));
+        start(rentalCompanyOf(true));
         store(assetsRepositoryProvider, car());
         const auto sell = [this] {
             return await(controller().sellVehicle(car(), QStringLiteral("Besa Gashi"), QDate(2026, 3, 9), QStringLiteral("cash"), QString(),
@@ -566,7 +566,7 @@ TEST_F(RentACarControllerTest, RefusesRowsOfAnotherCompany)
 
 TEST_F(RentACarControllerTest, WithoutACompanyClosingAndSellingAnswerNoneAndLeaveTheState)
 {
-    start(companyOf(false), false);
+    start(rentalCompanyOf(false), false);
     EXPECT_FALSE(close(rental(RentalStatus::open)));
     EXPECT_FALSE(await(controller().sellVehicle(car(), QStringLiteral("Ana"), QDate(2026, 3, 9), QStringLiteral("cash"), QString(), 100)));
     EXPECT_TRUE(state().hasValue());
@@ -606,7 +606,7 @@ TEST_F(RentACarControllerTest, ServiceVehicleAndSettings)
 // The same rows written through the hosted client: a reservation handed over and closed.
 TEST_F(RentACarControllerTest, HostedRowsOfAHandoverAndAClosing)
 {
-    start(companyOf(false), true, true);
+    start(rentalCompanyOf(false), true, true);
     store(assetsRepositoryProvider, car());
     store(rentalsRepositoryProvider, rental(RentalStatus::reserved));
     ASSERT_TRUE(await(controller().handover(rental(RentalStatus::reserved), QDateTime(QDate(2026, 3, 7), QTime(10, 0)), QStringLiteral("ok"),

@@ -43,7 +43,7 @@ using namespace merivane::testing;
 
 namespace {
 
-const QDateTime now(QDate(2026, 5, 20), QTime(9, 0));
+const QDateTime importNow(QDate(2026, 5, 20), QTime(9, 0));
 const QString clientA = QStringLiteral("klient-a");
 const QString clientB = QStringLiteral("klient-b");
 
@@ -139,7 +139,7 @@ protected:
                                          firmCompaniesProvider.overrideWithValue(QList<Company> {
                                              company(clientA, "Alfa Sh.p.k."), company(clientB, "Beta B.I.", false)})};
         overrides.insert(overrides.end(), extra.begin(), extra.end());
-        window = std::make_unique<PageWindow>(selected, now, width, overrides);
+        window = std::make_unique<PageWindow>(selected, importNow, width, overrides);
         screen = window->show(new ImportHubScreen);
         screen->setDialogHook([this](HubDialog dialog) { dialogs.append(dialog); });
     }

@@ -59,7 +59,7 @@ const QString c1 = QStringLiteral("c1");
 const QString firm = QStringLiteral("firm");
 const QDateTime day(QDate(2027, 3, 10), QTime(9, 30));
 
-enum class Storage { inMemory, hosted };
+using merivane::testing::Storage;
 
 Company company();
 

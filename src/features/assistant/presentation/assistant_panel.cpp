@@ -42,7 +42,6 @@ namespace merivane {
 
 namespace {
 
-constexpr AppIcon historyIcon = AppIcon(0xe889);
 constexpr AppIcon arrowUpward = AppIcon(0xe5d8);
 
 QString accountantText(const AppL10n& t)
@@ -367,7 +366,7 @@ void AssistantPanel::restyle()
 {
     const AppTheme theme = AppTheme::of(this);
     const AppColors& c = theme.colors();
-    historyButton_->setIcon(iconOf(historyIcon, c.onSurfaceVariant, 22));
+    historyButton_->setIcon(iconOf(AppIcon::history, c.onSurfaceVariant, 22));
     close_->setIcon(iconOf(AppIcon::close, c.onSurfaceVariant, 22));
     send_->setIcon(iconOf(arrowUpward, c.onPrimary, 22));
     send_->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: none; border-radius: 20px; }"

@@ -44,7 +44,6 @@ namespace {
 constexpr AppIcon verifiedIcon = AppIcon(0xef76);
 constexpr AppIcon brokenIcon = AppIcon(0xe9e0);
 constexpr AppIcon gridIcon = AppIcon(0xe3ec);
-constexpr AppIcon historyIcon = AppIcon(0xe889);
 constexpr int rowHeight = 64;
 
 const QStringList& menuTables()
@@ -441,7 +440,7 @@ QStackedWidget* AuditScreen::makeList(const AppL10n& t, QWidget* content)
         loadKey_.clear();
         markNeedsBuild();
     });
-    empty_ = new EmptyState(historyIcon, t.translate("AuditScreen", "No change recorded for this period."),
+    empty_ = new EmptyState(AppIcon::history, t.translate("AuditScreen", "No change recorded for this period."),
                             QString(), retry_, stack_);
     empty_->setObjectName(QStringLiteral("auditEmpty"));
     stack_->addWidget(empty_);
@@ -460,7 +459,7 @@ QHBoxLayout* AuditScreen::makeFooter(const AppL10n& t, const AppColors& c, QWidg
     count_->setStyleSheet(QStringLiteral("color: %1;").arg(c.onSurfaceVariant.name()));
     footer->addWidget(count_);
     footer->addStretch(1);
-    older_ = new QPushButton(iconOf(historyIcon, c.primary, 18), t.translate("AuditScreen", "Load older"), content);
+    older_ = new QPushButton(iconOf(AppIcon::history, c.primary, 18), t.translate("AuditScreen", "Load older"), content);
     older_->setObjectName(QStringLiteral("auditOlder"));
     connect(older_, &QPushButton::clicked, this, [this] { loadOlder(); });
     footer->addWidget(older_);

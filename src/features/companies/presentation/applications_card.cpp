@@ -4,6 +4,7 @@
 #include "core/theme/app_theme.h"
 #include "core/utils/formats.h"
 #include "core/widgets/app_card.h"
+#include "core/widgets/clear_layout.h"
 #include "core/widgets/text_style.h"
 #include "features/applications/data/company_applications_repository.h"
 #include "features/companies/presentation/module_picker.h"
@@ -28,15 +29,6 @@ QCoro::Task<> withdrawQuietly(std::shared_ptr<CompanyApplicationsRepository> rep
     } catch (...) {
         // The live list keeps the row, which is all the user needs to see that nothing changed.
         qWarning("withdrawing application %s failed: %s", qPrintable(id), qPrintable(errorMessageOf(std::current_exception())));
-    }
-}
-
-void clearLayout(QLayout* layout)
-{
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (QWidget* widget = item->widget())
-            widget->deleteLater();
-        delete item;
     }
 }
 

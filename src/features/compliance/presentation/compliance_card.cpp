@@ -5,6 +5,7 @@
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
 #include "core/widgets/app_card.h"
+#include "core/widgets/clear_layout.h"
 #include "core/widgets/text_style.h"
 #include "features/companies/data/companies_repository.h"
 #include "features/compliance/presentation/compliance_findings.h"
@@ -22,20 +23,6 @@ namespace {
 
 inline constexpr AppIcon errorMark = AppIcon(0xe000);
 inline constexpr AppIcon verifiedMark = AppIcon(0xef76);
-
-void clearLayout(QLayout* layout)
-{
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (QWidget* widget = item->widget()) {
-            // Out of the tree at once, so nothing finds the old rows; deleted once the event that
-            // may still be running in one of them has returned.
-            widget->hide();
-            widget->setParent(nullptr);
-            widget->deleteLater();
-        }
-        delete item;
-    }
-}
 
 QColor mutedOf(const AppColors& colours) { return colours.onSurfaceVariant.isValid() ? colours.onSurfaceVariant : colours.onSurface; }
 

@@ -7,6 +7,7 @@
 #include "core/utils/formats.h"
 #include "core/widgets/app_card.h"
 #include "core/widgets/app_pill.h"
+#include "core/widgets/clear_layout.h"
 #include "core/widgets/empty_state.h"
 #include "core/widgets/flow_layout.h"
 #include "core/widgets/form_sheet.h"
@@ -167,16 +168,6 @@ QString daysText(const AppL10n& l10n, int days)
     return l10n.translate("DashboardScreen", "%n days left", nullptr, days);
 }
 
-void clearLayout(QLayout* layout)
-{
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        // Deleted at once: the page's parts hold cards that watch providers themselves, and one left
-        // waiting for deletion would still rebuild. A build never runs inside an event of its parts.
-        delete item->widget();
-        delete item;
-    }
-}
-
 } // namespace
 
 DashboardScreen::DashboardScreen(QWidget* parent)
@@ -221,7 +212,7 @@ void DashboardScreen::build(WidgetRef& ref)
     const auto l10n = ref.watch(appL10nProvider);
     const QString languageCode = l10n->localeName();
     const std::optional<Company> company = ref.watch(selectedCompanyProvider);
-    clearLayout(column_);
+    clearLayout(column_, WidgetRemoval::now);
     if (!company) {
         figures_ = {};
         todayRows_.clear();

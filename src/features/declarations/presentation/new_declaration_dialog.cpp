@@ -6,6 +6,7 @@
 #include "core/state/loaded_value.h"
 #include "core/theme/app_theme.h"
 #include "core/utils/formats.h"
+#include "core/widgets/clear_layout.h"
 #include "core/widgets/confirm_dialog.h"
 #include "core/widgets/controls.h"
 #include "core/widgets/dialog_end.h"
@@ -53,21 +54,6 @@ QComboBox* menu(const char* name, const QString& label, QVBoxLayout* column, QWi
 QString initialsOf(const QString& name)
 {
     return name.left(2).toUpper();
-}
-
-// Empties a layout, nested layouts included; the widgets go later, as the chip or menu that asked
-// for the change may still be in its handler.
-void clearLayout(QLayout* layout)
-{
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (QWidget* widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
-        } else if (QLayout* inner = item->layout()) {
-            clearLayout(inner);
-        }
-        delete item;
-    }
 }
 
 bool isMonthly(DeclarationType type)

@@ -6,6 +6,7 @@
 #include "core/theme/app_theme.h"
 #include "core/utils/formats.h"
 #include "core/widgets/app_card.h"
+#include "core/widgets/clear_layout.h"
 #include "core/widgets/empty_state.h"
 #include "core/widgets/error_view.h"
 #include "core/widgets/flow_layout.h"
@@ -205,14 +206,6 @@ private:
     QColor track_;
 };
 
-void clearLayout(QLayout* layout)
-{
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-}
-
 } // namespace
 
 FirmDashboardScreen::FirmDashboardScreen(QWidget* parent)
@@ -332,7 +325,7 @@ void FirmDashboardScreen::build(WidgetRef& ref)
     clientCards_->setEntries(board_.companies);
     todayRows_ = todayRowsFor(*l10n, agreements, languageCode);
 
-    clearLayout(rest_);
+    clearLayout(rest_, WidgetRemoval::now);
     rest_->addWidget(hero(*l10n, languageCode));
     rest_->addWidget(todayCard(*l10n, now_.date(), todayRows_, AppTheme::of(this).colors().onSurfaceVariant));
     auto* checklist = styledLabel(l10n->translate("FirmDashboardScreen", "Month-end checklist"),

@@ -30,8 +30,6 @@ void addTitle(PdfDocument& doc, const ReportTable& table)
     }
 }
 
-bool alignsRight(ColumnKind kind) { return kind == ColumnKind::number || kind == ColumnKind::money; }
-
 // Widths in proportion to the columns' own, a beige head band, rules between rows and a heavier
 // one under the last.
 PdfTable grid(const ReportTable& table)
@@ -45,7 +43,7 @@ PdfTable grid(const ReportTable& table)
     head.fill = band;
     head.style = inter(7, true);
     for (const ReportColumn& column : table.columns) {
-        grid.columns.push_back(PdfColumn {column.width.value_or(12), 0, alignsRight(column.kind) ? PdfAlign::right : PdfAlign::left});
+        grid.columns.push_back(PdfColumn {column.width.value_or(12), 0, isFigureColumn(column.kind) ? PdfAlign::right : PdfAlign::left});
         head.cells.push_back(PdfCell(column.label));
     }
     grid.head = head;

@@ -8,7 +8,7 @@ namespace merivane {
 
 namespace {
 
-const QColor grey(221, 226, 222);
+const QColor sectionRuleGrey(221, 226, 222);
 
 PdfTextStyle style(double size, bool bold, const QColor& color)
 {
@@ -223,7 +223,7 @@ PdfTable InvoiceSections::linesBody() const
         PdfTableRow row;
         for (const QString& text : rows[r])
             row.cells.push_back(PdfCell(text));
-        row.bottomRule = PdfLine{r == rows.size() - 1 ? 1.0 : 0.5, grey};
+        row.bottomRule = PdfLine{r == rows.size() - 1 ? 1.0 : 0.5, sectionRuleGrey};
         table.rows.push_back(std::move(row));
     }
     return table;
@@ -247,10 +247,10 @@ PdfBlockPtr InvoiceSections::totals() const
             PdfTableRow row;
             row.cells = {PdfCell(entries[i].treatment), PdfCell(entries[i].base), PdfCell(entries[i].vat), PdfCell(entries[i].withVat)};
             if (i < entries.size() - 1)
-                row.bottomRule = PdfLine{0.5, grey};
+                row.bottomRule = PdfLine{0.5, sectionRuleGrey};
             table.rows.push_back(row);
         }
-        table.rows.front().bottomRule = PdfLine{0.5, grey};
+        table.rows.front().bottomRule = PdfLine{0.5, sectionRuleGrey};
         std::vector<PdfBlockPtr> blocks{pdfText(sheet_.translate("InvoiceSections", "VAT by rate"), head()), pdfGap(4)};
         for (PdfBlockPtr& row : pdfTableBlocks(table).rows)
             blocks.push_back(std::move(row));

@@ -34,7 +34,6 @@ constexpr AppIcon sendIcon = AppIcon(0xe163);
 constexpr AppIcon paymentsIcon = AppIcon(0xef63);
 constexpr AppIcon inventoryIcon = AppIcon(0xe179);
 constexpr AppIcon bookIcon = AppIcon(0xe865);
-constexpr AppIcon historyIcon = AppIcon(0xe889);
 
 QString couponNumber(qint64 couponId) { return QStringLiteral("%1").arg(couponId, 10, 10, QLatin1Char('0')); }
 
@@ -163,7 +162,7 @@ void addConsequences(QVBoxLayout* column, const Invoice& invoice, const std::opt
                                       keepsBankMoney ? t.translate("CancelCouponDialog", "The invoice's journal entry is removed; the payments by bank stay in the books.")
                                                      : t.translate("CancelCouponDialog", "The receipt's journal entries and its payment are removed from the books."),
                                       colors));
-    column->addWidget(consequenceLine(historyIcon,
+    column->addWidget(consequenceLine(AppIcon::history,
                                       t.translate("CancelCouponDialog", "The original receipt stays, marked as cancelled, with the reason and who cancelled it."),
                                       colors));
 }

@@ -15,7 +15,7 @@ namespace t = hr_texts;
 
 QString tr(const char* text) { return QString::fromUtf8(text); }
 
-const QColor ink{26, 26, 26};
+const QColor hrInk{26, 26, 26};
 const QColor headGrey{127, 127, 127};
 const QColor hintGrey{102, 102, 102};
 const QColor gridGrey{191, 191, 191};
@@ -32,7 +32,7 @@ PdfTextStyle bodyStyle()
 {
     PdfTextStyle style;
     style.size = 9.5;
-    style.color = ink;
+    style.color = hrInk;
     return spaced(style, 1.5);
 }
 // Bold values sit on the lines of the body text around them, so they keep its spacing.
@@ -193,7 +193,7 @@ public:
         text_.draw(context, painter, rect);
         const double y = rect.top() + text_.height(context, rect.width()) - 1;
         const double end = rect.left() + std::min(rect.width(), text_.naturalWidth(context));
-        drawPdfLine(painter, PdfLine{0.7, ink}, QPointF(rect.left(), y), QPointF(end, y));
+        drawPdfLine(painter, PdfLine{0.7, hrInk}, QPointF(rect.left(), y), QPointF(end, y));
     }
 
 private:
@@ -255,8 +255,8 @@ public:
         text_.draw(context, painter, QRectF(rect.left(), rect.top(), rect.width() - boxSize - boxGap, lineHeight));
         const double first = text_.lineHeights(context, rect.width() - boxSize - boxGap).front();
         const QRectF box(rect.left() + textWidth + boxGap, rect.top() + (first - boxSize) / 2, boxSize, boxSize);
-        painter.setPen(QPen(ink, 0.8));
-        painter.setBrush(marked_ ? QBrush(ink) : QBrush(Qt::white));
+        painter.setPen(QPen(hrInk, 0.8));
+        painter.setBrush(marked_ ? QBrush(hrInk) : QBrush(Qt::white));
         painter.drawRect(box);
         painter.setBrush(Qt::NoBrush);
         if (marked_) {
@@ -309,7 +309,7 @@ QString lawOf(LeaveKind kind)
 PdfBlockPtr framedPage(std::vector<PdfBlockPtr> blocks, double pageHeight)
 {
     PdfBoxStyle frame;
-    frame.border = PdfLine{0.8, ink};
+    frame.border = PdfLine{0.8, hrInk};
     frame.padding = QMarginsF(22, 22, 22, 22);
     frame.minHeight = pageHeight - 1;
     return std::make_shared<PdfBox>(pdfStack(std::move(blocks)), frame);
@@ -367,7 +367,7 @@ std::vector<PdfBlockPtr> decisionPage(const Company& company, const Employee& em
     page.push_back(body(tr(t::legalGrounds)));
     page.push_back(pdfGap(4));
     PdfBoxStyle legalBox;
-    legalBox.border = PdfLine{0.6, ink};
+    legalBox.border = PdfLine{0.6, hrInk};
     legalBox.padding = QMarginsF(8, 8, 8, 8);
     page.push_back(std::make_shared<PdfBox>(pdfText(lawOf(request.kind), legalStyle(), PdfAlign::justify), legalBox));
     page.push_back(pdfGap(30));

@@ -61,13 +61,13 @@ RentalContractFigures RentalContractFigures::of(const Company& company, const Ve
 namespace {
 
 const QColor contractInk(0x17, 0x21, 0x1C);
-const QColor muted(0x5F, 0x6B, 0x64);
+const QColor contractMuted(0x5F, 0x6B, 0x64);
 const QColor frame(0xDD, 0xE2, 0xDE);
 const QColor accent(0xC9, 0xA2, 0x27);
 const QString none = QStringLiteral("—");
 const QString minus = QStringLiteral("−");
 
-PdfTextStyle style(double size, bool bold = false, const QColor& color = contractInk)
+PdfTextStyle contractStyle(double size, bool bold = false, const QColor& color = contractInk)
 {
     PdfTextStyle s;
     s.size = size;
@@ -148,12 +148,12 @@ public:
         doc.addGap(22);
         doc.add(accentBar());
         doc.addGap(10);
-        doc.add(pdfText(QStringLiteral("KONTRATË PËR DHËNIEN ME QIRA TË VETURËS"), style(15, true)));
+        doc.add(pdfText(QStringLiteral("KONTRATË PËR DHËNIEN ME QIRA TË VETURËS"), contractStyle(15, true)));
         doc.addGap(3);
         QString concluded = QStringLiteral("Nr. ") + rental_.number + QStringLiteral(" · lidhur më ") + formatDateTime(rental_.pickedAt);
         if (!rental_.pickupPlace.isEmpty())
             concluded += QStringLiteral(" në ") + rental_.pickupPlace;
-        doc.add(pdfText(concluded, style(9, false, muted)));
+        doc.add(pdfText(concluded, contractStyle(9, false, contractMuted)));
 
         section(doc, QStringLiteral("1. Palët kontraktuese"), parties());
         section(doc, QStringLiteral("2. Vetura dhe gjendja në dorëzim"),
@@ -215,7 +215,7 @@ public:
         doc.add(signatures());
         if (figures_.returned) {
             doc.addGap(26);
-            doc.addTogether({accentBar(), pdfGap(8), pdfText(QStringLiteral("PROCESVERBALI I KTHIMIT"), style(12, true)),
+            doc.addTogether({accentBar(), pdfGap(8), pdfText(QStringLiteral("PROCESVERBALI I KTHIMIT"), contractStyle(12, true)),
                 pdfGap(6), returnRecord()});
         }
         return doc;
@@ -240,13 +240,13 @@ private:
 
     static PdfBlockPtr h(const QString& text)
     {
-        return pdfText(text, style(8, true, muted).withLetterSpacing(0.7).upper());
+        return pdfText(text, contractStyle(8, true, contractMuted).withLetterSpacing(0.7).upper());
     }
 
     static PdfBlockPtr p(const QString& text)
     {
         // Inter's own line (ascent and descent, 1.21 of the size) and 1.6 pt more between lines.
-        PdfTextStyle body = style(9);
+        PdfTextStyle body = contractStyle(9);
         body.lineHeight = (9 * 1.21 + 1.6) / 9;
         return pdfStack({pdfText(text, body), pdfGap(3)});
     }
@@ -254,7 +254,7 @@ private:
     static PdfBlockPtr fact(const QString& label, const QString& value)
     {
         return pdfStack({std::make_shared<PdfRowBlock>(std::vector<PdfRowCell>{
-                          {pdfText(label, style(8.5, false, muted)), 0, 120}, {pdfText(orNone(value), style(9)), 1}}),
+                          {pdfText(label, contractStyle(8.5, false, contractMuted)), 0, 120}, {pdfText(orNone(value), contractStyle(9)), 1}}),
             pdfGap(2.5)});
     }
 
@@ -272,25 +272,25 @@ private:
         }
         std::vector<PdfBlockPtr> right;
         if (logo)
-            right.push_back(pdfText(company_.name, style(10.5, true), PdfAlign::right));
+            right.push_back(pdfText(company_.name, contractStyle(10.5, true), PdfAlign::right));
         for (const QString& line : figures_.companyLines)
-            right.push_back(pdfText(line, style(8.5, false, muted), PdfAlign::right));
-        const PdfBlockPtr left = logo ? PdfBlockPtr(logo) : pdfText(company_.name, style(16, true));
+            right.push_back(pdfText(line, contractStyle(8.5, false, contractMuted), PdfAlign::right));
+        const PdfBlockPtr left = logo ? PdfBlockPtr(logo) : pdfText(company_.name, contractStyle(16, true));
         return std::make_shared<PdfRowBlock>(std::vector<PdfRowCell>{{left, 1}, {pdfStack(std::move(right)), 1}}, 16);
     }
 
     PdfBlockPtr parties() const
     {
-        const PdfTextStyle role = style(7.5, true, muted);
-        std::vector<PdfBlockPtr> lessor{pdfText(QStringLiteral("QIRADHËNËSI"), role), pdfGap(4), pdfText(company_.name, style(10, true))};
+        const PdfTextStyle role = contractStyle(7.5, true, contractMuted);
+        std::vector<PdfBlockPtr> lessor{pdfText(QStringLiteral("QIRADHËNËSI"), role), pdfGap(4), pdfText(company_.name, contractStyle(10, true))};
         for (const QString& line : figures_.companyLines)
-            lessor.push_back(pdfText(line, style(8.5)));
+            lessor.push_back(pdfText(line, contractStyle(8.5)));
         std::vector<PdfBlockPtr> lessee{pdfText(QStringLiteral("QIRAMARRËSI"), role), pdfGap(4),
-            pdfText(rental_.partnerName, style(10, true)), pdfText(QStringLiteral("Nr. personal: ") + orNone(rental_.idNumber), style(8.5)),
-            pdfText(QStringLiteral("Patentë shoferi: ") + orNone(rental_.driverLicense), style(8.5)),
-            pdfText(QStringLiteral("Telefon: ") + orNone(rental_.phone), style(8.5))};
+            pdfText(rental_.partnerName, contractStyle(10, true)), pdfText(QStringLiteral("Nr. personal: ") + orNone(rental_.idNumber), contractStyle(8.5)),
+            pdfText(QStringLiteral("Patentë shoferi: ") + orNone(rental_.driverLicense), contractStyle(8.5)),
+            pdfText(QStringLiteral("Telefon: ") + orNone(rental_.phone), contractStyle(8.5))};
         if (!rental_.secondDriver.trimmed().isEmpty())
-            lessee.push_back(pdfText(QStringLiteral("Shofer i dytë: ") + rental_.secondDriver, style(8.5)));
+            lessee.push_back(pdfText(QStringLiteral("Shofer i dytë: ") + rental_.secondDriver, contractStyle(8.5)));
         return std::make_shared<EqualFrames>(std::vector<PdfBlockPtr>{pdfStack(std::move(lessor)), pdfStack(std::move(lessee))}, box_, 10);
     }
 
@@ -326,7 +326,7 @@ private:
     PdfBlockPtr signatures() const
     {
         auto column = [](const QString& caption) {
-            return pdfStack({pdfRule(PdfLine{0.8, contractInk}), pdfGap(4), pdfText(caption, style(8.5, false, muted))});
+            return pdfStack({pdfRule(PdfLine{0.8, contractInk}), pdfGap(4), pdfText(caption, contractStyle(8.5, false, contractMuted))});
         };
         return std::make_shared<PdfRowBlock>(
             std::vector<PdfRowCell>{{column(QStringLiteral("Qiradhënësi")), 1}, {column(QStringLiteral("Qiramarrësi")), 1}}, 40);
@@ -373,8 +373,8 @@ private:
             "qirasë, kthimi i sendit).");
         const QString pages = QStringLiteral("Faqe ") + QString::number(page) + QStringLiteral("/") + QString::number(count);
         return pdfStack({pdfGap(10), pdfRule(PdfLine{0.6, frame}), pdfGap(5),
-            std::make_shared<PdfRowBlock>(std::vector<PdfRowCell>{{pdfText(basis, style(6.6, false, muted)), 1},
-                                              {pdfText(pages, style(6.8, false, muted), PdfAlign::right), 0, 44}},
+            std::make_shared<PdfRowBlock>(std::vector<PdfRowCell>{{pdfText(basis, contractStyle(6.6, false, contractMuted)), 1},
+                                              {pdfText(pages, contractStyle(6.8, false, contractMuted), PdfAlign::right), 0, 44}},
                 12)});
     }
 };

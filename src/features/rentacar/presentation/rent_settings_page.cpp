@@ -6,6 +6,7 @@
 #include "core/theme/app_theme.h"
 #include "core/utils/formats.h"
 #include "core/widgets/app_card.h"
+#include "core/widgets/clear_layout.h"
 #include "core/widgets/controls.h"
 #include "core/widgets/flow_layout.h"
 #include "core/widgets/text_form_field.h"
@@ -145,20 +146,6 @@ QString ruleLineOf(const AppL10n& t, const PriceRule& rule, const QList<FixedAss
     if (rule.from || rule.to)
         parts << (rule.from ? formatDate(*rule.from) : QString()) + QStringLiteral(" – ") + (rule.to ? formatDate(*rule.to) : QString());
     return parts.join(QStringLiteral(" · "));
-}
-
-// Rows are replaced while one of their own buttons may still be delivering its click: they leave
-// the page at once and are deleted on the next turn of the event loop.
-void clearLayout(QLayout* layout)
-{
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (QWidget* widget = item->widget()) {
-            widget->hide();
-            widget->setParent(nullptr);
-            widget->deleteLater();
-        }
-        delete item;
-    }
 }
 
 } // namespace

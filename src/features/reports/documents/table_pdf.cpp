@@ -12,8 +12,6 @@ namespace {
 
 using namespace report_look;
 
-bool alignsRight(ColumnKind kind) { return kind == ColumnKind::number || kind == ColumnKind::money; }
-
 PdfTableRow rowOf(const ReportRow& values, const QList<ReportColumn>& columns)
 {
     PdfTableRow row;
@@ -63,7 +61,7 @@ QCoro::Task<QByteArray> TablePdf::build(ReportTable table, Company company, QStr
     body.style = text(8.5);
     body.cellInsets = QMarginsF(3, 3, 3, 3);
     for (const ReportColumn& column : table.columns)
-        body.columns.push_back(PdfColumn{double(columnShare(column)), 0, alignsRight(column.kind) ? PdfAlign::right : PdfAlign::left});
+        body.columns.push_back(PdfColumn{double(columnShare(column)), 0, isFigureColumn(column.kind) ? PdfAlign::right : PdfAlign::left});
     PdfTableRow head;
     for (const ReportColumn& column : table.columns)
         head.cells.push_back(PdfCell(column.label));

@@ -32,12 +32,7 @@ namespace {
 const QString controllerCompany = QStringLiteral("c1");
 const QDateTime controllerDay(QDate(2027, 3, 10), QTime(9, 30));
 
-enum class Storage { inMemory, hosted };
-
-void PrintTo(Storage storage, std::ostream* os)
-{
-    *os << (storage == Storage::hosted ? "hosted" : "inMemory");
-}
+using merivane::testing::Storage;
 
 // Company controllerCompany's books on one backend, with its items, its bank accounts and the controller.
 class Shop {
