@@ -752,6 +752,25 @@ void FakeSupabase::onRealtimeText(QWebSocket* socket, const QString& text)
     Q_EMIT realtimeMessageReceived();
     if (realtimeSilent_)
         return;
+    if (joinsHeld_ && message[3] == "phx_join") {
+        heldJoins_.append({socket, message});
+        return;
+    }
+    answerRealtime(socket, message);
+}
+
+void FakeSupabase::setJoinsHeld(bool held)
+{
+    joinsHeld_ = held;
+    if (held)
+        return;
+    for (const auto& [socket, message] : std::exchange(heldJoins_, {}))
+        if (socket && webSockets_.contains(socket))
+            answerRealtime(socket, message);
+}
+
+void FakeSupabase::answerRealtime(QWebSocket* socket, const Row& message)
+{
     const Row& joinRef = message[0];
     const Row& ref = message[1];
     const QString topic = textOf(message[2]);
@@ -778,6 +797,7 @@ void FakeSupabase::onRealtimeText(QWebSocket* socket, const QString& text)
         replyOk(Row {{"postgres_changes", answered}});
     } else if (event == QLatin1String("phx_leave")) {
         subscriptions_.removeIf([&](const Subscription& s) { return s.socket == socket && s.topic == topic; });
+        heldJoins_.removeIf([&](const auto& held) { return held.first == socket && textOf(held.second[2]) == topic; });
         replyOk(Row::object());
     }
 }

@@ -13,6 +13,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -120,6 +121,9 @@ public:
     QUrl realtimeUrlOfLastConnection() const { return lastRealtimeUrl_; }
     // Stop answering joins and heartbeats (a service that hangs).
     void setRealtimeSilent(bool silent) { realtimeSilent_ = silent; }
+    // Holds joins unanswered (a service slow to join); letting go answers the held ones in order,
+    // those of channels still open on sockets still open.
+    void setJoinsHeld(bool held);
     // Closes every open connection, HTTP and WebSocket, without a goodbye.
     void dropConnections();
 
@@ -163,6 +167,7 @@ private:
     FakeReply applyChangeSet(const Row& params);
     void onWebSocket();
     void onRealtimeText(QWebSocket* socket, const QString& text);
+    void answerRealtime(QWebSocket* socket, const Row& message);
     void sendRealtime(QWebSocket* socket, const Row& message);
     void broadcastChange(const QString& table, const QString& type, const Row& record, const Row& oldRecord);
 
@@ -185,6 +190,8 @@ private:
     QString key_ = QStringLiteral("sb_publishable_fake_key");
     qint64 nextBindingId_ = 1000;
     bool realtimeSilent_ = false;
+    bool joinsHeld_ = false;
+    QList<std::pair<QPointer<QWebSocket>, Row>> heldJoins_;
     int realtimeConnectionsOpened_ = 0;
     int rowCap_ = 0;
     QList<ChangeSetFault> changeSetFaults_;

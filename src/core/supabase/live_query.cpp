@@ -70,11 +70,18 @@ void LiveQueryTriggers::start()
     for (const QString& table : tables_)
         channel_->onPostgresChanges(PostgresChangeFilter {QStringLiteral("*"), QStringLiteral("public"), table, filter},
                                     [onEvent](const PostgresChange&) { onEvent(); });
-    channel_->subscribe();
+    // No change reaches the channel before it has joined, nor while its connection is down: the first
+    // read runs while it is still joining, and a reconnect rejoins. Every join reads again.
+    channel_->subscribe([onEvent](ChannelStatus status, const QString&) {
+        if (status == ChannelStatus::subscribed)
+            onEvent();
+    });
 }
 
 void LiveQueryTriggers::schedule()
 {
+    if (!emit_)
+        return; // cancelled
     std::weak_ptr<LiveQueryTriggers> weak = shared_from_this();
     timer_.reset();
     timer_ = options_.startTimer(liveQueryDebounceMs, [weak]() {

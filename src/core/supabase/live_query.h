@@ -1,8 +1,10 @@
 #pragma once
 // watchQuery: turns a one-shot query of the hosted backend into a live stream. It fetches when its
 // listener starts, and again 150 ms after the last of a burst of row changes of the given tables
-// (realtime) or refresh events (the application's own writes). A failed fetch is an error event and
-// the stream stays open; when several fetches overlap, the result of the latest one always wins.
+// (realtime), refresh events (the application's own writes) or joins of its realtime channel (the
+// first one and each one after a reconnect: changes made before a join are never announced).
+// A failed fetch is an error event and the stream stays open; when several fetches overlap, the
+// result of the latest one always wins.
 #include "core/async/stream.h"
 #include "core/state/async_value.h"
 #include "core/supabase/table_query.h"

@@ -56,7 +56,8 @@ public:
 
     // Registers a listener; only listeners registered before subscribe() are sent with the join.
     RealtimeChannel& onPostgresChanges(PostgresChangeFilter filter, std::function<void(const PostgresChange&)> callback);
-    // Joins the channel (connecting first when needed); onStatus hears every later change of status.
+    // Joins the channel (connecting first when needed); onStatus hears every later change of status,
+    // `subscribed` on every join, the rejoins after errors and reconnects included.
     void subscribe(std::function<void(ChannelStatus, const QString&)> onStatus = {});
 
 Q_SIGNALS:

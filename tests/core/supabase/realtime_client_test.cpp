@@ -68,11 +68,13 @@ TEST_F(Realtime, RejoinsEveryChannelAfterTheConnectionDrops)
     QStringList other;
     auto first = listen(QStringLiteral("one"), QString(), &heard);
     auto second = listen(QStringLiteral("two"), QString(), &other);
-    ASSERT_TRUE(runEventsUntil([&] { return bothJoined(); }));
+    ASSERT_TRUE(runEventsUntil([&] { return bothJoined() && statuses.size() == 2; }));
 
     fake.dropConnections();
     ASSERT_TRUE(runEventsUntil([&] { return fake.realtimeConnectionCount() == 0; }));
-    ASSERT_TRUE(runEventsUntil([&] { return bothJoined(); }));
+    ASSERT_TRUE(runEventsUntil([&] { return bothJoined() && statuses.size() == 4; }));
+    // Listeners read again on each join: changes made while the connection was down are never sent.
+    EXPECT_EQ(statuses, QList<ChannelStatus>(4, ChannelStatus::subscribed)) << "a rejoin reports the join again";
     fake.putRow(QStringLiteral("invoices"), Row {{"id", "a"}});
     ASSERT_TRUE(runEventsUntil([&] { return heard.size() == 1 && other.size() == 1; }));
 }

@@ -239,7 +239,9 @@ TEST(FirmLists, ANewDeliveryOfTheSameCompaniesRestartsNoList)
 {
     HostedOffice hosted(userWith(QStringLiteral("team")), {client("c-1", "Alfa"), client("c-2", "Beta")});
     hosted.putInvoice(invoice("i1", "c-1"));
-    ASSERT_TRUE(runEventsUntil([&] { return hosted.invoices().size() == 1 && hosted.fake.listensTo(QStringLiteral("companies")); }, 100000));
+    // The invoices are read when their list starts and once more when its channel has joined.
+    ASSERT_TRUE(runEventsUntil([&] { return hosted.invoices().size() == 1 && hosted.invoiceSelects() == 2
+                                            && hosted.fake.listensTo(QStringLiteral("companies")); }, 100000));
     const int selects = hosted.invoiceSelects();
 
     // Renaming a client delivers the companies again, with the same ids in the same order.
