@@ -5,34 +5,22 @@
 #include "features/applications/data/company_applications_repository.h"
 #include "features/firm/data/firm_settings_repository.h"
 #include "support/fake_supabase.h"
+#include "support/stream_values.h"
 
 #include <gtest/gtest.h>
 
 using namespace merivane;
 using namespace merivane::companies_fixture;
 using merivane::testing::await;
-
-namespace {
-
-template <class T>
-struct Latest {
-    QList<T> values;
-    Subscription subscription;
-    explicit Latest(Stream<T> stream)
-        : subscription(stream.listen([this](const T& v) { values.append(v); }))
-    {
-    }
-};
-
-} // namespace
+using merivane::testing::StreamValues;
 
 TEST(LocalFirmSettings, ADemoFirmIsAnOfficeNamedZyraDemoAndChangesStayWithTheirFirm)
 {
     LocalFirmSettingsRepository repository;
-    Latest<QString> name(repository.watchName(QStringLiteral("f1")));
-    Latest<bool> f1(repository.watchIsOffice(QStringLiteral("f1")));
-    Latest<bool> f2(repository.watchIsOffice(QStringLiteral("f2")));
-    Latest<std::optional<QString>> office(repository.watchOfficeCompany(QStringLiteral("f1")));
+    StreamValues<QString> name(repository.watchName(QStringLiteral("f1")));
+    StreamValues<bool> f1(repository.watchIsOffice(QStringLiteral("f1")));
+    StreamValues<bool> f2(repository.watchIsOffice(QStringLiteral("f2")));
+    StreamValues<std::optional<QString>> office(repository.watchOfficeCompany(QStringLiteral("f1")));
     drainEvents();
     EXPECT_EQ(name.values, QStringList {"Zyra demo"});
     EXPECT_EQ(f1.values, QList<bool> {true});
@@ -45,7 +33,7 @@ TEST(LocalFirmSettings, ADemoFirmIsAnOfficeNamedZyraDemoAndChangesStayWithTheirF
     EXPECT_EQ(f2.values, QList<bool> {true}) << "another firm's stream stays quiet";
     EXPECT_EQ(office.values.last(), QStringLiteral("c9"));
 
-    Latest<bool> later(repository.watchIsOffice(QStringLiteral("f1")));
+    StreamValues<bool> later(repository.watchIsOffice(QStringLiteral("f1")));
     drainEvents();
     EXPECT_EQ(later.values, QList<bool> {false}) << "a new watch starts with the stored flag";
 }
@@ -56,10 +44,10 @@ TEST(SupabaseFirmSettings, ReadsTheFirmsRowAndRefreshesAfterItsOwnUpdates)
     fake.defineTable(QStringLiteral("firms"), {"id", "name", "is_office", "office_company_id", "banks"});
     fake.putRow(QStringLiteral("firms"), Row::parse(R"({"id":"f1","name":"Zyra Arta","is_office":null,"office_company_id":null})"));
     SupabaseFirmSettingsRepository repository(std::make_shared<SupabaseClient>(fake.settings()));
-    Latest<QString> name(repository.watchName(QStringLiteral("f1")));
-    Latest<QString> noFirm(repository.watchName(QStringLiteral("nobody")));
-    Latest<bool> isOffice(repository.watchIsOffice(QStringLiteral("f1")));
-    Latest<std::optional<QString>> office(repository.watchOfficeCompany(QStringLiteral("f1")));
+    StreamValues<QString> name(repository.watchName(QStringLiteral("f1")));
+    StreamValues<QString> noFirm(repository.watchName(QStringLiteral("nobody")));
+    StreamValues<bool> isOffice(repository.watchIsOffice(QStringLiteral("f1")));
+    StreamValues<std::optional<QString>> office(repository.watchOfficeCompany(QStringLiteral("f1")));
     ASSERT_TRUE(runEventsUntil([&]() { return !name.values.isEmpty() && !noFirm.values.isEmpty() && !isOffice.values.isEmpty()
                                               && !office.values.isEmpty(); }, 100000));
     EXPECT_EQ(name.values.last(), "Zyra Arta");

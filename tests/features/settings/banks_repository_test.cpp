@@ -2,25 +2,13 @@
 #include "features/firm/data/banks_repository.h"
 #include "features/law/domain/default_banks.h"
 #include "support/fake_supabase.h"
+#include "support/stream_values.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
 
 using namespace merivane;
 using namespace merivane::testing;
-
-namespace {
-
-struct BankLists {
-    QList<QStringList> values;
-    Subscription subscription;
-    explicit BankLists(Stream<QStringList> stream)
-        : subscription(stream.listen([this](const QStringList& v) { values.append(v); }))
-    {
-    }
-};
-
-} // namespace
 
 TEST(BanksColumn, KeepsTheTextsOfAnArrayOnly)
 {
@@ -44,8 +32,8 @@ TEST(BanksColumn, KeepsTheTextsOfAnArrayOnly)
 TEST(LocalBanks, AFirmWithoutAListReadsTheDefaultAndSavesReachItsOwnStreamsOnly)
 {
     LocalBanksRepository repository;
-    BankLists f1(repository.watch("f1"));
-    BankLists f2(repository.watch("f2"));
+    StreamValues<QStringList> f1(repository.watch("f1"));
+    StreamValues<QStringList> f2(repository.watch("f2"));
     drainEvents();
     EXPECT_EQ(f1.values, QList<QStringList> {defaultBankNames()});
     await(repository.save("f1", {"A", "B"}));
@@ -55,7 +43,7 @@ TEST(LocalBanks, AFirmWithoutAListReadsTheDefaultAndSavesReachItsOwnStreamsOnly)
     await(repository.save("f1", {}));
     drainEvents();
     EXPECT_EQ(f1.values.last(), defaultBankNames()) << "restoring stores an empty list, read as the default";
-    BankLists later(repository.watch("f1"));
+    StreamValues<QStringList> later(repository.watch("f1"));
     drainEvents();
     EXPECT_EQ(later.values, QList<QStringList> {defaultBankNames()});
 }
@@ -67,9 +55,9 @@ TEST(SupabaseBanks, ReadsTheBanksColumnAndSavesOnlyIt)
     fake.putRow("firms", Row::parse(R"({"id":"f1","name":"Zyra","banks":["A",5,"B"]})"));
     fake.putRow("firms", Row::parse(R"({"id":"f2","name":"Tjeter","banks":null})"));
     SupabaseBanksRepository repository(std::make_shared<SupabaseClient>(fake.settings()));
-    BankLists f1(repository.watch("f1"));
-    BankLists f2(repository.watch("f2"));
-    BankLists none(repository.watch("nobody"));
+    StreamValues<QStringList> f1(repository.watch("f1"));
+    StreamValues<QStringList> f2(repository.watch("f2"));
+    StreamValues<QStringList> none(repository.watch("nobody"));
     ASSERT_TRUE(runEventsUntil([&] { return !f1.values.isEmpty() && !f2.values.isEmpty() && !none.values.isEmpty(); }, 100000));
     EXPECT_EQ(f1.values.last(), (QStringList {"A", "B"}));
     EXPECT_EQ(f2.values.last(), defaultBankNames());
