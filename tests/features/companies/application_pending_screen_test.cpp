@@ -36,6 +36,20 @@ CompanyApplication application(const char* id, const char* status, Row company =
     return a;
 }
 
+// The stages of the path's markers, as their object names number them.
+enum class Marker { done, now, stopped, later };
+
+void PrintTo(Marker marker, std::ostream* os)
+{
+    switch (marker) {
+    case Marker::done: *os << "done"; return;
+    case Marker::now: *os << "now"; return;
+    case Marker::stopped: *os << "stopped"; return;
+    case Marker::later: *os << "later"; return;
+    }
+    *os << "marker " << int(marker);
+}
+
 // The page under a demo container signed in to firm-1, whose applications are kept in a store
 // that counts withdrawals; the router records where the page went.
 struct PendingPage {
@@ -71,18 +85,16 @@ struct PendingPage {
         return screen->findChild<W*>(QString::fromLatin1(name));
     }
     QString text(const char* name) { return part(name) ? part(name)->text() : QStringLiteral("<none>"); }
-    QList<int> markers()
+    QList<Marker> markers()
     {
-        QList<int> stages;
+        QList<Marker> stages;
         for (QWidget* path : screen->findChildren<QWidget*>("path"))
             for (QWidget* child : path->findChildren<QWidget*>())
                 if (child->objectName().startsWith("marker_"))
-                    stages.append(child->objectName().mid(7).toInt());
+                    stages.append(Marker(child->objectName().mid(7).toInt()));
         return stages;
     }
 };
-
-enum Marker { done, now, stopped, later };
 
 } // namespace
 
@@ -104,7 +116,7 @@ TEST(ApplicationPendingScreen, ShowsTheNewestPendingApplicationWithThePulseAndWi
     ASSERT_TRUE(page.part<QWidget>("unitChips"));
     EXPECT_EQ(page.part<QWidget>("unitChips")->children().size() - 1, 2) << "one chip per named unit";
     EXPECT_FALSE(page.part<QWidget>("reviewNote"));
-    EXPECT_EQ(page.markers(), (QList<int> {done, now, later}));
+    EXPECT_EQ(page.markers(), (QList<Marker> {Marker::done, Marker::now, Marker::later}));
     auto* pulse = page.part<QVariantAnimation>("pulse");
     ASSERT_TRUE(pulse);
     EXPECT_EQ(pulse->state(), QAbstractAnimation::Running);
@@ -131,7 +143,7 @@ TEST(ApplicationPendingScreen, ARejectionShowsItsNoteTheCrossAndTheWayToApplyAga
     EXPECT_EQ(page.text("initial"), "?");
     EXPECT_FALSE(page.part<QWidget>("unitChips")) << "units without names give no chips";
     EXPECT_EQ(page.text("reviewNote"), "The NUI does not match the certificate.");
-    EXPECT_EQ(page.markers(), (QList<int> {done, stopped, later}));
+    EXPECT_EQ(page.markers(), (QList<Marker> {Marker::done, Marker::stopped, Marker::later}));
     EXPECT_FALSE(page.part<QPushButton>("withdraw"));
     QTest::mouseClick(page.part<QPushButton>("applyAgain"), Qt::LeftButton);
     EXPECT_EQ(page.router->location(), "/welcome");
