@@ -125,22 +125,25 @@ TEST(CaptureRepository, WatchEmitsThePhotoOnceItIsThereAndOnEveryLook)
     service.putPhoto("tok", "");
     QList<QByteArray> photos;
     auto subscription = service.captures->watch(QStringLiteral("tok")).listen([&](const QByteArray& photo) { photos.append(photo); });
-    ASSERT_TRUE(runEventsUntil([&] {
-        return service.fake.count("GET", "/rest/v1/captures") == 1 && service.fake.listensTo(QStringLiteral("captures"));
-    }));
+    const auto looks = [&] { return service.fake.count("GET", "/rest/v1/captures"); };
+    // A look at once, and one more scheduled by the channel's join.
+    ASSERT_TRUE(runEventsUntil([&] { return looks() == 1 && service.timers.started.size() == 1; }));
+    EXPECT_TRUE(service.fake.listensTo(QStringLiteral("captures")));
+    service.timers.fireAll();
+    ASSERT_TRUE(runEventsUntil([&] { return looks() == 2; }));
     merivane::testing::drainEvents();
     EXPECT_TRUE(photos.isEmpty()) << "an empty row emits nothing";
 
     // The phone's photo arrives; the row's change schedules a look 150 ms later.
     service.putPhoto("tok", QByteArray("stamp photo").toBase64());
-    ASSERT_TRUE(runEventsUntil([&] { return service.timers.pending() == 1; }));
+    ASSERT_TRUE(runEventsUntil([&] { return service.timers.started.size() == 2; }));
     service.timers.fireAll();
     ASSERT_TRUE(runEventsUntil([&] { return photos.size() == 1; }));
     EXPECT_EQ(photos[0], "stamp photo");
 
     // The 4-second tick looks again, and again finds the photo.
     service.ticks.add(Void {});
-    ASSERT_TRUE(runEventsUntil([&] { return service.timers.pending() == 1; }));
+    ASSERT_TRUE(runEventsUntil([&] { return service.timers.started.size() == 3; }));
     service.timers.fireAll();
     ASSERT_TRUE(runEventsUntil([&] { return photos.size() == 2; }));
     EXPECT_EQ(photos[1], "stamp photo");
