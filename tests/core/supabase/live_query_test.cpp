@@ -1,6 +1,7 @@
 #include "core/supabase/live_query.h"
 #include "core/supabase/supabase_client.h"
 #include "support/fake_supabase.h"
+#include "support/manual_timers.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -16,37 +17,8 @@ namespace merivane {
 namespace {
 
 using testing::FakeSupabase;
+using testing::ManualTimers;
 using testing::runEventsUntil;
-
-// Timers that the test fires by hand, so the debounce is checked without waiting for real time.
-struct ManualTimers {
-    struct Pending {
-        int delayMs;
-        std::function<void()> fire;
-        std::weak_ptr<int> alive;
-    };
-    std::vector<Pending> started;
-
-    StartTimer starter()
-    {
-        return [this](int delayMs, std::function<void()> fire) {
-            auto handle = std::make_shared<int>(0);
-            started.push_back(Pending {delayMs, std::move(fire), handle});
-            return std::static_pointer_cast<void>(handle);
-        };
-    }
-    int pending() const
-    {
-        return int(std::count_if(started.begin(), started.end(), [](const Pending& p) { return !p.alive.expired(); }));
-    }
-    void fireAll()
-    {
-        const auto due = started;
-        for (const auto& p : due)
-            if (!p.alive.expired())
-                p.fire();
-    }
-};
 
 class LiveQuery : public ::testing::Test {
 protected:

@@ -3,6 +3,7 @@
 #include "core/supabase/supabase_client.h"
 #include "features/capture/data/capture_repository.h"
 #include "support/fake_supabase.h"
+#include "support/manual_timers.h"
 #include "support/test_support.h"
 
 #include <QSet>
@@ -17,35 +18,11 @@ using merivane::testing::runEventsUntil;
 
 namespace {
 
-// Debounce timers the test fires by hand.
-struct HandTimers {
-    std::vector<std::pair<std::function<void()>, std::weak_ptr<int>>> started;
-    StartTimer starter()
-    {
-        return [this](int, std::function<void()> fire) {
-            auto handle = std::make_shared<int>(0);
-            started.emplace_back(std::move(fire), handle);
-            return std::static_pointer_cast<void>(handle);
-        };
-    }
-    int pending() const
-    {
-        return int(std::count_if(started.begin(), started.end(), [](const auto& p) { return !p.second.expired(); }));
-    }
-    void fireAll()
-    {
-        const auto due = started;
-        for (const auto& [fire, alive] : due)
-            if (!alive.expired())
-                fire();
-    }
-};
-
 struct Service {
     FakeSupabase fake;
     std::shared_ptr<SupabaseClient> client;
     StreamController<Void> ticks = StreamController<Void>::broadcast();
-    HandTimers timers;
+    merivane::testing::ManualTimers timers; // the watch's debounce, fired by hand
     std::optional<QString> user = QStringLiteral("u-1");
     std::shared_ptr<SupabaseCaptureRepository> captures;
 
