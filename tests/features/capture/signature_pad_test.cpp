@@ -12,7 +12,7 @@ using merivane::testing::await;
 
 namespace {
 
-QImage pngOf(const SignatureController& controller)
+QImage imageOf(const SignatureController& controller)
 {
     const std::optional<QByteArray> bytes = await(controller.toPng());
     QImage image;
@@ -48,7 +48,7 @@ TEST(SignatureController, PngFramesTheStrokesAtTwiceTheirSize)
         controller.start(c.points.first());
         for (const QPointF& point : c.points.mid(1))
             controller.extend(point);
-        const QImage image = pngOf(controller);
+        const QImage image = imageOf(controller);
         EXPECT_EQ(image.size(), c.size);
         int opaque = 0;
         for (int y = 0; y < image.height(); ++y)

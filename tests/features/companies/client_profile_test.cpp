@@ -21,7 +21,7 @@ Company companyOf(const char* sector, bool vat)
     return company;
 }
 
-Invoice sale(const char* number, InvoiceStatus status = InvoiceStatus::issued, const char* companyId = "c1")
+Invoice numberedSale(const char* number, InvoiceStatus status = InvoiceStatus::issued, const char* companyId = "c1")
 {
     Invoice invoice;
     invoice.companyId = companyId;
@@ -59,7 +59,7 @@ RentContract lease(bool active, const char* companyId = "c1")
 TEST(ClientProfile, TraitsFollowSectorTillVatStaffAndLeases)
 {
     using T = ClientTrait;
-    Invoice purchase = sale("F-1");
+    Invoice purchase = numberedSale("F-1");
     purchase.kind = InvoiceKind::purchase;
     struct Case {
         const char* name;
@@ -72,18 +72,18 @@ TEST(ClientProfile, TraitsFollowSectorTillVatStaffAndLeases)
     };
     const QList<Case> cases {
         {"a pharmacy with nothing yet", companyOf("pharmacy", false), {}, {}, {}, {}, {T::pharmacy, T::noVat, T::empty}},
-        {"till sales only", companyOf("", true), {}, {}, {sale("POS-1"), sale("KTH-2")}, {}, {T::sefOnly, T::vat}},
-        {"an ordinary sale beside the till", companyOf("", true), {}, {}, {sale("POS-1"), sale("F-3")}, {}, {T::sefTill, T::vat}},
+        {"till sales only", companyOf("", true), {}, {}, {numberedSale("POS-1"), numberedSale("KTH-2")}, {}, {T::sefOnly, T::vat}},
+        {"an ordinary sale beside the till", companyOf("", true), {}, {}, {numberedSale("POS-1"), numberedSale("F-3")}, {}, {T::sefTill, T::vat}},
         {"drafts are not issued sales but the company is not empty", companyOf("", true), {}, {},
-         {sale("F-1", InvoiceStatus::draft)}, {}, {T::vat}},
+         {numberedSale("F-1", InvoiceStatus::draft)}, {}, {T::vat}},
         {"an active device without sales", companyOf("rentacar", true), {device("active"), device("pending")}, {}, {}, {},
          {T::rentACar, T::sefOnly, T::vat}},
         {"a till sale beside a draft ordinary sale and a purchase", companyOf("weapons", false), {}, {},
-         {sale("POS-1"), sale("F-2", InvoiceStatus::draft), purchase}, {}, {T::weapons, T::sefOnly, T::noVat}},
+         {numberedSale("POS-1"), numberedSale("F-2", InvoiceStatus::draft), purchase}, {}, {T::weapons, T::sefOnly, T::noVat}},
         {"active staff and an active lease", companyOf("", true), {}, {employee(true), employee(false)}, {}, {lease(false), lease(true)},
          {T::vat, T::employees, T::rent}},
         {"rows of other companies change nothing", companyOf("", false), {device("active", "c2")}, {employee(true, "c2")},
-         {sale("POS-1", InvoiceStatus::issued, "c2")}, {lease(true, "c2")}, {T::noVat, T::empty}},
+         {numberedSale("POS-1", InvoiceStatus::issued, "c2")}, {lease(true, "c2")}, {T::noVat, T::empty}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -10,7 +10,7 @@ using namespace merivane;
 
 namespace {
 
-Company company()
+Company realRegimeCompany()
 {
     Company c;
     c.id = "c1";
@@ -18,7 +18,7 @@ Company company()
     return c;
 }
 
-Invoice invoice(InvoiceKind kind, QString id, double net, InvoiceStatus status, QDate date, QDate due = {})
+Invoice invoiceDated(InvoiceKind kind, QString id, double net, InvoiceStatus status, QDate date, QDate due = {})
 {
     Invoice i;
     i.id = id;
@@ -93,7 +93,7 @@ TEST(DashboardFigures, MonthlyTotalsEqualTheClassTotalsOfEachMonth)
 TEST(DashboardFigures, DeadlinesFromYesterdayOnAtMostFourSoonestFirst)
 {
     const QDateTime now(QDate(2026, 3, 16), QTime(10, 0));
-    Company notVat = company();
+    Company notVat = realRegimeCompany();
     notVat.isVatRegistered = false;
     Employee employee;
     employee.companyId = notVat.id;
@@ -125,12 +125,12 @@ TEST(DashboardFigures, DeadlinesFromYesterdayOnAtMostFourSoonestFirst)
 TEST(DashboardFigures, OpenDocumentsCountEachDebtOnceAndOverdueOnlySales)
 {
     DashboardInputs in;
-    in.company = company();
+    in.company = realRegimeCompany();
     in.now = QDateTime(QDate(2026, 3, 16), QTime(10, 0));
-    Invoice note = invoice(InvoiceKind::sale, "DN-1", 60.00, InvoiceStatus::issued, QDate(2026, 3, 2), QDate(2026, 4, 2));
+    Invoice note = invoiceDated(InvoiceKind::sale, "DN-1", 60.00, InvoiceStatus::issued, QDate(2026, 3, 2), QDate(2026, 4, 2));
     note.docType = DocType::deliveryNote;
-    const Invoice fromNote = invoice(InvoiceKind::sale, "S-1", 60.00, InvoiceStatus::issued, QDate(2026, 3, 3), QDate(2026, 4, 3));
-    const Invoice latePurchase = invoice(InvoiceKind::purchase, "P-1", 40.00, InvoiceStatus::issued, QDate(2026, 1, 3), QDate(2026, 2, 3));
+    const Invoice fromNote = invoiceDated(InvoiceKind::sale, "S-1", 60.00, InvoiceStatus::issued, QDate(2026, 3, 3), QDate(2026, 4, 3));
+    const Invoice latePurchase = invoiceDated(InvoiceKind::purchase, "P-1", 40.00, InvoiceStatus::issued, QDate(2026, 1, 3), QDate(2026, 2, 3));
     in.invoices = {note, fromNote, latePurchase};
     const DashboardFigures f = dashboardFiguresOf(in);
     EXPECT_NEAR(f.openReceivables, 60.00, 0.005);
@@ -146,7 +146,7 @@ TEST(DashboardFigures, OpenDocumentsCountEachDebtOnceAndOverdueOnlySales)
 TEST(DashboardFigures, TodaysCouponsStockAndLastMonthsVatReturn)
 {
     DashboardInputs in;
-    in.company = company();
+    in.company = realRegimeCompany();
     in.now = QDateTime(QDate(2026, 1, 20), QTime(16, 0));
     for (const QTime at : {QTime(9, 1), QTime(14, 7), QTime(11, 30), QTime(12, 0), QTime(10, 15)}) {
         FiscalCoupon coupon;
@@ -194,7 +194,7 @@ TEST(DashboardFigures, TodaysCouponsStockAndLastMonthsVatReturn)
 // A run of March's wage return offers it to a company with an employee employed in March.
 TEST(DashboardFigures, WagesStayDueForTheMonthAfterTheLastEmployeeLeft)
 {
-    const Company c = company();
+    const Company c = realRegimeCompany();
     Employee active;
     active.companyId = c.id;
     Employee left = active;

@@ -70,7 +70,7 @@ Payslip payslip(int month, double gross = 0, double pension = 0, double tax = 0)
     return p;
 }
 
-Invoice sale(double gross, QDateTime date, VatRate rate = VatRate::exempt)
+Invoice grossSaleOn(double gross, QDateTime date, VatRate rate = VatRate::exempt)
 {
     Invoice invoice;
     invoice.companyId = QStringLiteral("co-9");
@@ -100,7 +100,7 @@ JournalEntry entry(QDate day, const QString& debit, const QString& credit, doubl
 TEST(DeclarationBuilder, ZeroGivesOneZeroBoxUnderTheSameId)
 {
     DeclarationInputs in = inputs(DeclarationType::tv, 2025, 4);
-    in.invoices = {sale(1000, QDateTime(QDate(2025, 4, 3), QTime(9, 0)), VatRate::standard)};
+    in.invoices = {grossSaleOn(1000, QDateTime(QDate(2025, 4, 3), QTime(9, 0)), VatRate::standard)};
     const Declaration prepared = DeclarationBuilder::build(in);
     in.zero = true;
     const Declaration zero = DeclarationBuilder::build(in);
@@ -234,13 +234,13 @@ TEST(DeclarationBuilder, ALeaseSwitchedOffDeclaresTheMonthsItWasBookedFor)
 TEST(DeclarationBuilder, VatReturnBoxesAndACredit)
 {
     DeclarationInputs in = inputs(DeclarationType::tv, 2025, 4);
-    Invoice purchase = sale(0, QDateTime(QDate(2025, 4, 20), QTime(9, 0)));
+    Invoice purchase = grossSaleOn(0, QDateTime(QDate(2025, 4, 20), QTime(9, 0)));
     purchase.kind = InvoiceKind::purchase;
     purchase.lines.first().unitPrice = 1722.22; // VAT 310.00
     purchase.lines.first().vatRate = VatRate::standard;
-    Invoice foreign = sale(5000, QDateTime(QDate(2025, 4, 5), QTime(9, 0)), VatRate::standard);
+    Invoice foreign = grossSaleOn(5000, QDateTime(QDate(2025, 4, 5), QTime(9, 0)), VatRate::standard);
     foreign.companyId = QStringLiteral("co-1");
-    in.invoices = {sale(1388.89, QDateTime(QDate(2025, 4, 2), QTime(9, 0)), VatRate::standard), purchase, foreign};
+    in.invoices = {grossSaleOn(1388.89, QDateTime(QDate(2025, 4, 2), QTime(9, 0)), VatRate::standard), purchase, foreign};
     const Declaration d = DeclarationBuilder::build(in); // output VAT 250.00, input 310.00
     EXPECT_EQ(labelsOf(d), (QStringList {"Shitjet 18 %", "TVSH 18 %", "Shitjet 8 %", "TVSH 8 %", "Shitjet e liruara",
                                          "Blerjet 18 %", "Blerjet 8 %", "Blerjet e liruara", "TVSH e zbritshme",
@@ -272,7 +272,7 @@ TEST(DeclarationBuilder, PresumptiveQuarterlyIncomeTax)
         DeclarationInputs in = inputs(DeclarationType::il, 2025, 8);
         in.presumptiveRate = c.rate;
         if (c.sales > 0)
-            in.invoices = {sale(c.sales, QDateTime(QDate(2025, 9, 30), QTime(18, 0)))};
+            in.invoices = {grossSaleOn(c.sales, QDateTime(QDate(2025, 9, 30), QTime(18, 0)))};
         const Declaration d = DeclarationBuilder::build(in);
         EXPECT_EQ(d.period, QStringLiteral("2025-T3"));
         EXPECT_NEAR(box(d, "Të hyrat bruto të tremujorit"), c.sales, 0.005);
@@ -282,15 +282,15 @@ TEST(DeclarationBuilder, PresumptiveQuarterlyIncomeTax)
     }
 
     // Outside the quarter, not counting for tax, or of another company: no income.
-    Invoice note = sale(900, QDateTime(QDate(2025, 8, 1), QTime(9, 0)));
+    Invoice note = grossSaleOn(900, QDateTime(QDate(2025, 8, 1), QTime(9, 0)));
     note.docType = DocType::deliveryNote;
-    Invoice draft = sale(900, QDateTime(QDate(2025, 8, 1), QTime(9, 0)));
+    Invoice draft = grossSaleOn(900, QDateTime(QDate(2025, 8, 1), QTime(9, 0)));
     draft.status = InvoiceStatus::draft;
-    Invoice foreign = sale(900, QDateTime(QDate(2025, 8, 1), QTime(9, 0)));
+    Invoice foreign = grossSaleOn(900, QDateTime(QDate(2025, 8, 1), QTime(9, 0)));
     foreign.companyId = QStringLiteral("co-1");
     DeclarationInputs in = inputs(DeclarationType::il, 2025, 7);
-    in.invoices = {sale(900, QDateTime(QDate(2025, 10, 1), QTime(0, 0))), sale(900, QDateTime(QDate(2025, 6, 30), QTime(23, 59))),
-                   note, draft, foreign, sale(1000, QDateTime(QDate(2025, 7, 1), QTime(0, 0)))};
+    in.invoices = {grossSaleOn(900, QDateTime(QDate(2025, 10, 1), QTime(0, 0))), grossSaleOn(900, QDateTime(QDate(2025, 6, 30), QTime(23, 59))),
+                   note, draft, foreign, grossSaleOn(1000, QDateTime(QDate(2025, 7, 1), QTime(0, 0)))};
     EXPECT_NEAR(box(DeclarationBuilder::build(in), "Të hyrat bruto të tremujorit"), 1000.00, 0.005);
 }
 

@@ -17,7 +17,7 @@ CompanyClosing entry(const char* id, const char* name, const char* nui, ClosingS
     return closing;
 }
 
-QStringList idsOf(const QList<CompanyClosing>& entries)
+QStringList closingCompanyIdsOf(const QList<CompanyClosing>& entries)
 {
     QStringList ids;
     for (const CompanyClosing& e : entries)
@@ -83,7 +83,7 @@ TEST(OfficeDashboard, SearchAndStageChooseTheCardsWhileTheChipsCountTheWholeBoar
         SCOPED_TRACE(c.name);
         const ShownClients shown = shownClientsOf(board, QStringLiteral("own"), c.filter);
         EXPECT_EQ(shown.own.has_value(), c.ownShown);
-        EXPECT_EQ(idsOf(shown.clients), c.clients);
+        EXPECT_EQ(closingCompanyIdsOf(shown.clients), c.clients);
         EXPECT_EQ(shown.clientCount, 3);
         EXPECT_EQ(shown.stageCounts, (QList<int> {2, 1, 1, 0}));
     }
@@ -94,7 +94,7 @@ TEST(OfficeDashboard, NoEntryIsTheOwnBusinessUntilItsIdIsKnown)
     const ShownClients shown = shownClientsOf(board, std::nullopt, {});
     EXPECT_FALSE(shown.own);
     EXPECT_EQ(shown.clientCount, 4);
-    EXPECT_EQ(idsOf(shown.clients), (QStringList {"beta", "own", "zeta", "alfa"}));
+    EXPECT_EQ(closingCompanyIdsOf(shown.clients), (QStringList {"beta", "own", "zeta", "alfa"}));
 
     const ShownClients onlyOwn = shownClientsOf({board[1]}, QStringLiteral("own"), {});
     ASSERT_TRUE(onlyOwn.own);

@@ -62,7 +62,7 @@ private:
     StreamController<bool> gate_ = StreamController<bool>::broadcast();
 };
 
-Company company()
+Company couponCompany()
 {
     Company c;
     c.id = QStringLiteral("c1");
@@ -122,7 +122,7 @@ struct CardPage {
             std::vector<Override> {fiscalDevicesStreamProvider.overrideWithValue(tills),
                                    fiscalServiceProvider.overrideWithValue(std::shared_ptr<FiscalService>(atk)),
                                    pdfServiceProvider.overrideWithValue(std::shared_ptr<PdfService>(pdf))});
-        card = page->show(new FiscalCouponCard(std::move(shown), company(), std::move(referenced)));
+        card = page->show(new FiscalCouponCard(std::move(shown), couponCompany(), std::move(referenced)));
         drainEvents();
     }
     ~CardPage()
@@ -287,11 +287,11 @@ TEST(CouponPreview, ShowsTheReceiptWithTheCopyMarkAndPrintsIt)
     const auto tills = page.page->container.read(fiscalDevicesRepositoryProvider);
     await(tills->upsert(till("t1", "test", 2)));
 
-    QCoro::connect(showCouponPreview(page.card, coupon("cancel", "fiscalized", "nowhere"), company()), page.card, [] {});
+    QCoro::connect(showCouponPreview(page.card, coupon("cancel", "fiscalized", "nowhere"), couponCompany()), page.card, [] {});
     drainEvents(20);
     EXPECT_EQ(openDialog(), nullptr) << "a coupon of an unknown till shows nothing";
 
-    QCoro::connect(showCouponPreview(page.card, coupon("cancel"), company()), page.card, [] {});
+    QCoro::connect(showCouponPreview(page.card, coupon("cancel"), couponCompany()), page.card, [] {});
     QDialog* dialog = nullptr;
     ASSERT_TRUE(runEventsUntil([&] { return (dialog = openDialog()) != nullptr; }));
     EXPECT_EQ(dialog->objectName(), "couponPreview");

@@ -21,7 +21,7 @@ FiscalRequest requestOf(const QString& id, const QString& companyId, const QStri
     return request;
 }
 
-QStringList idsOf(const QList<FiscalRequest>& requests)
+QStringList requestIdsOf(const QList<FiscalRequest>& requests)
 {
     QStringList ids;
     for (const FiscalRequest& request : requests)
@@ -68,13 +68,13 @@ TEST_F(HostedFiscalRequestsTest, TheCompanySeesItsRequestsNewestFirstAndItsWithd
     QList<QList<FiscalRequest>> seen;
     Subscription watching = repository->watch(QStringLiteral("c1")).listen([&seen](const QList<FiscalRequest>& list) { seen << list; });
     ASSERT_TRUE(runEventsUntil([&] { return !seen.isEmpty(); }));
-    EXPECT_EQ(idsOf(seen.last()), (QStringList {"new", "old", "undated"}));
+    EXPECT_EQ(requestIdsOf(seen.last()), (QStringList {"new", "old", "undated"}));
     EXPECT_EQ(service.requests().last().queryValue("order"), "created_at.desc.nullslast");
 
     const qsizetype before = seen.size();
     await(repository->withdraw(requestOf("new", "c1")));
     ASSERT_TRUE(runEventsUntil([&] { return seen.size() > before && seen.last().size() == 2; }));
-    EXPECT_EQ(idsOf(seen.last()), (QStringList {"old", "undated"}));
+    EXPECT_EQ(requestIdsOf(seen.last()), (QStringList {"old", "undated"}));
 
     // A change by someone else, of any company, makes the list read again (once the channel has
     // joined: no one hears of a change made before).
@@ -138,7 +138,7 @@ TEST_F(HostedFiscalRequestsTest, ReviewCallsTheProcedureThenNotifiesAndTheStaffL
     EXPECT_EQ(notices.first().dump(), R"({"id":"r1","event":"reviewed","table":"fiscal_requests"})");
 
     const QList<FiscalRequest> all = await(repository->all());
-    EXPECT_EQ(idsOf(all), (QStringList {"r1", "r2"}));
+    EXPECT_EQ(requestIdsOf(all), (QStringList {"r1", "r2"}));
     EXPECT_EQ(all.first().companyName, "Alfa");
     EXPECT_TRUE(all.first().hasDevice);
 
@@ -156,7 +156,7 @@ TEST(LocalFiscalRequests, OldestFirstWithReviewsAndScopedWithdrawals)
     await(repository.submit(requestOf("x", "c2")));
     drainEvents();
     ASSERT_FALSE(seen.isEmpty());
-    EXPECT_EQ(idsOf(seen.last()), (QStringList {"a", "b"}));
+    EXPECT_EQ(requestIdsOf(seen.last()), (QStringList {"a", "b"}));
 
     await(repository.review(QStringLiteral("a"), true, QStringLiteral("FK-1"), QStringLiteral("ok")));
     EXPECT_NO_THROW(await(repository.review(QStringLiteral("gone"), true, {}, {})));
@@ -168,5 +168,5 @@ TEST(LocalFiscalRequests, OldestFirstWithReviewsAndScopedWithdrawals)
     EXPECT_TRUE(seen.last().first().isApproved());
     EXPECT_EQ(seen.last().first().reviewNote, "ok");
     EXPECT_EQ(seen.last().first().details, (Row {{"requested_by_email", "o@alfa.com"}}));
-    EXPECT_EQ(idsOf(await(repository.all())), (QStringList {"a", "x"}));
+    EXPECT_EQ(requestIdsOf(await(repository.all())), (QStringList {"a", "x"}));
 }

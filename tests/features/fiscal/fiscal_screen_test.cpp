@@ -67,7 +67,7 @@ public:
     void dispose() override {}
 };
 
-Company company(QString id, QString name)
+Company prizrenCompany(QString id, QString name)
 {
     Company c;
     c.id = std::move(id);
@@ -76,7 +76,7 @@ Company company(QString id, QString name)
     return c;
 }
 
-FiscalDevice till(QString companyId, QString environment)
+FiscalDevice companyTill(QString companyId, QString environment)
 {
     FiscalDevice d;
     d.id = QStringLiteral("fd-") + companyId;
@@ -94,7 +94,7 @@ protected:
     std::shared_ptr<RecordingFiscalService> service = std::make_shared<RecordingFiscalService>();
     std::shared_ptr<RecordingCompanies> companiesRepository = std::make_shared<RecordingCompanies>();
     std::shared_ptr<FakeUrlLauncher> launcher = std::make_shared<FakeUrlLauncher>();
-    QList<Company> companies {company("A", "Alfa Trade"), company("B", "Berisha Shpk")};
+    QList<Company> companies {prizrenCompany("A", "Alfa Trade"), prizrenCompany("B", "Berisha Shpk")};
     QList<FiscalDevice> devices;
     QList<FiscalCoupon> coupons;
     StreamController<QList<Company>> pendingCompanies; // never delivers: the companies still load
@@ -167,7 +167,7 @@ TEST_F(FiscalScreenTest, ClientsSeeTheStatusAndTheExportOnceATillExists)
     EXPECT_EQ(find(QStringLiteral("fiscalHeader")), nullptr);
     EXPECT_EQ(find(QStringLiteral("fiscalExportStatus")), nullptr);
 
-    devices = {till("B", "test")};
+    devices = {companyTill("B", "test")};
     open(false);
     EXPECT_NE(find(QStringLiteral("fiscalExportStatus")), nullptr);
     EXPECT_EQ(find(QStringLiteral("fiscalRegistration")), nullptr);
@@ -197,7 +197,7 @@ TEST_F(FiscalScreenTest, APageOpenedByLinkSelectsItsCompany)
 // In a short window the status layout scrolls: the status card keeps the height its steps need.
 TEST_F(FiscalScreenTest, TheStatusLayoutScrollsInAShortWindow)
 {
-    devices = {till("B", "test")};
+    devices = {companyTill("B", "test")};
     open(false);
     host->resize(1100, 320);
     screen->resize(1100, 320);
@@ -228,12 +228,12 @@ TEST_F(FiscalScreenTest, StaffWithoutATillGetTheGuideAndAPrefilledForm)
 // from the review tab without changing the selection).
 TEST_F(FiscalScreenTest, StaffSeeThePagesOwnCompanysTill)
 {
-    devices = {till("B", "test")};
+    devices = {companyTill("B", "test")};
     open(true);
     ASSERT_NE(find(QStringLiteral("fiscalTillFacts")), nullptr);
     EXPECT_NE(find(QStringLiteral("fiscalGuideCard")), nullptr);
     EXPECT_NE(find(QStringLiteral("fiscalExportHeader")), nullptr);
-    devices = {till("B", "prod")};
+    devices = {companyTill("B", "prod")};
     open(true);
     EXPECT_EQ(find(QStringLiteral("fiscalGuideCard")), nullptr) << "no guide once the till is in production";
 }
@@ -340,7 +340,7 @@ TEST_F(FiscalScreenTest, GoingToTheFormFillsOnlyABlankNumber)
     screen->goToForm(QStringLiteral("FK-6"));
     EXPECT_EQ(screen->form().fiscalizationNo, "FK-5");
 
-    devices = {till("B", "test")};
+    devices = {companyTill("B", "test")};
     open(true);
     FiscalGuideCard* guide = screen->guideCard();
     EXPECT_FALSE(guide->goToFormButton()->isVisibleTo(guide));

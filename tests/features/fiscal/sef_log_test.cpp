@@ -46,7 +46,7 @@ public:
     QCoro::Task<AuditVerification> verify(QString) override { co_return AuditVerification {true, 0, std::nullopt}; }
 };
 
-FiscalCoupon coupon(QString id, QString companyId, QString deviceId, QDateTime issuedAt)
+FiscalCoupon loggedCoupon(QString id, QString companyId, QString deviceId, QDateTime issuedAt)
 {
     FiscalCoupon c;
     c.id = std::move(id);
@@ -59,7 +59,7 @@ FiscalCoupon coupon(QString id, QString companyId, QString deviceId, QDateTime i
     return c;
 }
 
-FiscalDevice till(QString id, QString companyId, QString operatorId)
+FiscalDevice operatorTill(QString id, QString companyId, QString operatorId)
 {
     FiscalDevice d;
     d.id = std::move(id);
@@ -75,14 +75,14 @@ protected:
     std::shared_ptr<EntityRepository<FiscalCoupon>> coupons = std::make_shared<LocalEntityRepository<FiscalCoupon>>(
         std::make_shared<FiscalCouponCodec>(std::make_shared<FixedClock>(QDateTime(QDate(2026, 4, 30), QTime(12, 0)))),
         QList<FiscalCoupon> {
-            coupon("b-1", "B", "b-till-2", QDateTime(QDate(2026, 4, 30), QTime(23, 59, 59))),
-            coupon("b-2", "B", "b-till-1", QDateTime(QDate(2026, 4, 2), QTime(8, 0))),
-            coupon("a-1", "A", "a-till", QDateTime(QDate(2026, 4, 3), QTime(8, 0))),
-            coupon("b-late", "B", "b-till-1", QDateTime(QDate(2026, 5, 1), QTime(0, 0))),
+            loggedCoupon("b-1", "B", "b-till-2", QDateTime(QDate(2026, 4, 30), QTime(23, 59, 59))),
+            loggedCoupon("b-2", "B", "b-till-1", QDateTime(QDate(2026, 4, 2), QTime(8, 0))),
+            loggedCoupon("a-1", "A", "a-till", QDateTime(QDate(2026, 4, 3), QTime(8, 0))),
+            loggedCoupon("b-late", "B", "b-till-1", QDateTime(QDate(2026, 5, 1), QTime(0, 0))),
         });
     std::shared_ptr<EntityRepository<FiscalDevice>> devices = std::make_shared<LocalEntityRepository<FiscalDevice>>(
         std::make_shared<FiscalDeviceCodec>(),
-        QList<FiscalDevice> {till("b-till-1", "B", "op-one"), till("b-till-2", "B", "op-two"), till("a-till", "A", "op-a")});
+        QList<FiscalDevice> {operatorTill("b-till-1", "B", "op-one"), operatorTill("b-till-2", "B", "op-two"), operatorTill("a-till", "A", "op-a")});
     ProviderContainer container {{
         fileDialogsProvider.overrideWithValue(std::shared_ptr<FileDialogs>(dialogs)),
         auditRepositoryProvider.overrideWithValue(std::shared_ptr<AuditRepository>(audit)),
@@ -98,7 +98,7 @@ protected:
     // The dialog for company B (company A may well be the selected one), over April 2026.
     SefLogExportDialog* open()
     {
-        auto* dialog = new SefLogExportDialog(QStringLiteral("B"), QStringLiteral("Bardhi Shpk"), till("b-till-1", "B", "op-one"), &host);
+        auto* dialog = new SefLogExportDialog(QStringLiteral("B"), QStringLiteral("Bardhi Shpk"), operatorTill("b-till-1", "B", "op-one"), &host);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->show();
         return dialog;
@@ -156,10 +156,10 @@ TEST(FiscalLogPdf, IsALandscapeLogReadByOutsideTools)
 {
     MERIVANE_REQUIRE_PDF_TOOLS();
     const FiscalLogPeriod april = FiscalLogPeriod::ofDays(QDate(2026, 4, 1), QDate(2026, 4, 30));
-    const FiscalDevice device = till("d1", "c1", "op-1");
+    const FiscalDevice device = operatorTill("d1", "c1", "op-1");
     QList<FiscalCoupon> few;
     for (int i = 0; i < 3; ++i)
-        few << coupon(QStringLiteral("k%1").arg(i), "c1", "d1", QDateTime(QDate(2026, 4, 2 + i), QTime(9, 0)));
+        few << loggedCoupon(QStringLiteral("k%1").arg(i), "c1", "d1", QDateTime(QDate(2026, 4, 2 + i), QTime(9, 0)));
     few[1].type = QStringLiteral("cancel");
     few[1].referenceNo = 1207;
     const ReportTable noChanges = FiscalLog::deviceChangesTable({});
@@ -177,7 +177,7 @@ TEST(FiscalLogPdf, IsALandscapeLogReadByOutsideTools)
 
     QList<FiscalCoupon> many;
     for (int i = 0; i < 400; ++i)
-        many << coupon(QStringLiteral("m%1").arg(i), "c1", "d1", QDateTime(QDate(2026, 4, 1 + i % 28), QTime(9, 0)));
+        many << loggedCoupon(QStringLiteral("m%1").arg(i), "c1", "d1", QDateTime(QDate(2026, 4, 1 + i % 28), QTime(9, 0)));
     const test::PdfProbe longer(FiscalLogPdf::log(FiscalLog::logTable(many, QStringLiteral("Dardania"), device, {device}, april), noChanges));
     EXPECT_GT(longer.pages(), 5);
 

@@ -7,8 +7,8 @@ using namespace merivane;
 
 namespace {
 
-JournalLine debit(double amount, const char* account = "1000") { return {account, amount, 0, {}, std::nullopt}; }
-JournalLine credit(double amount, const char* account = "7000") { return {account, 0, amount, {}, std::nullopt}; }
+JournalLine debitOf(double amount, const char* account = "1000") { return {account, amount, 0, {}, std::nullopt}; }
+JournalLine creditOf(double amount, const char* account = "7000") { return {account, 0, amount, {}, std::nullopt}; }
 
 JournalEntry entryWith(QList<JournalLine> lines)
 {
@@ -34,10 +34,10 @@ TEST(JournalEntry, TotalsAreRoundedOnceAndBalancedMeansEqualCents)
         bool balanced;
     };
     for (const Case& c : {
-             Case {"thirds summed then rounded", {debit(33.333), debit(33.333), credit(66.67)}, 66.67, 66.67, true},
-             Case {"one cent apart", {debit(100.00), credit(99.99)}, 100.00, 99.99, false},
-             Case {"sub-cent excess rounds away", {debit(100.004), credit(100.00)}, 100.00, 100.00, true},
-             Case {"half a cent rounds up", {debit(0.005), credit(0.01)}, 0.01, 0.01, true},
+             Case {"thirds summed then rounded", {debitOf(33.333), debitOf(33.333), creditOf(66.67)}, 66.67, 66.67, true},
+             Case {"one cent apart", {debitOf(100.00), creditOf(99.99)}, 100.00, 99.99, false},
+             Case {"sub-cent excess rounds away", {debitOf(100.004), creditOf(100.00)}, 100.00, 100.00, true},
+             Case {"half a cent rounds up", {debitOf(0.005), creditOf(0.01)}, 0.01, 0.01, true},
              Case {"no lines", {}, 0, 0, true},
          }) {
         SCOPED_TRACE(c.name);
@@ -74,7 +74,7 @@ TEST(JournalEntryIds, ComposeDocumentAndPeriodIdsWithPlainNumbers)
 
 TEST(JournalEntryCodec, WritesEveryColumnAndEveryLineKeyInOrder)
 {
-    JournalEntry entry = entryWith({{"1200", 106.2, 0, "Blerësi", QStringLiteral("pt-1")}, credit(106.2)});
+    JournalEntry entry = entryWith({{"1200", 106.2, 0, "Blerësi", QStringLiteral("pt-1")}, creditOf(106.2)});
     entry.description = QStringLiteral("Shitje");
     entry.source = JournalSource::saleInvoice;
     entry.sourceId = QStringLiteral("inv-1");
@@ -96,7 +96,7 @@ TEST(JournalEntryCodec, ReadsMissingColumnsAsTheirDefaults)
     EXPECT_EQ(entry.description, QString());
     EXPECT_EQ(entry.sourceId, std::nullopt);
     ASSERT_EQ(entry.lines.size(), 1);
-    EXPECT_EQ(entry.lines[0], debit(100.0)) << "an integer amount reads as a double; missing keys take defaults";
+    EXPECT_EQ(entry.lines[0], debitOf(100.0)) << "an integer amount reads as a double; missing keys take defaults";
 
     const JournalEntry bare =
         JournalEntryCodec().fromRow(jsonRow(R"({"id":"e2","company_id":"co-a","date":"2024-03-05T10:00:00Z"})"));

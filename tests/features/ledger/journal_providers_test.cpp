@@ -30,7 +30,7 @@ JournalEntry entryOf(const char* id, const char* companyId, QDate day, double de
     return entry;
 }
 
-QStringList idsOf(const QList<JournalEntry>& entries)
+QStringList entryIdsOf(const QList<JournalEntry>& entries)
 {
     QStringList ids;
     for (const JournalEntry& entry : entries)
@@ -49,12 +49,12 @@ TEST(JournalProviders, SelectedCompanysJournalSortedByDateWithItsBalances)
     await(repository->upsert(entryOf("other company", "c2", QDate(2025, 2, 1), 99, 99)));
     auto sub = container.listen(balancesProvider, [](const Balances&) {});
     ASSERT_TRUE(runEventsUntil([&] { return container.read(balancesProvider).entries().size() == 2; }));
-    EXPECT_EQ(idsOf(container.read(journalStreamProvider).valueOr({})), (QStringList {"early", "late"}));
+    EXPECT_EQ(entryIdsOf(container.read(journalStreamProvider).valueOr({})), (QStringList {"early", "late"}));
     EXPECT_NEAR(container.read(balancesProvider).balance(QStringLiteral("1000")), 40, 0.005);
 
     await(repository->upsert(entryOf("middle", "c1", QDate(2025, 2, 15), 5, 5)));
     ASSERT_TRUE(runEventsUntil([&] { return container.read(balancesProvider).entries().size() == 3; }));
-    EXPECT_EQ(idsOf(container.read(journalStreamProvider).valueOr({})), (QStringList {"early", "middle", "late"}));
+    EXPECT_EQ(entryIdsOf(container.read(journalStreamProvider).valueOr({})), (QStringList {"early", "middle", "late"}));
     EXPECT_NEAR(container.read(balancesProvider).balance(QStringLiteral("7000")), 45, 0.005);
 }
 

@@ -7,7 +7,7 @@ using namespace merivane;
 namespace {
 
 // "D 1000 500.00": side, account and amount of each line.
-std::vector<std::string> linesOf(const QList<JournalLine>& lines)
+std::vector<std::string> lineTextsOf(const QList<JournalLine>& lines)
 {
     std::vector<std::string> texts;
     for (const JournalLine& line : lines) {
@@ -53,7 +53,7 @@ TEST(Operations, OpeningBalancesTakeTheDifferenceToRetainedEarnings)
              {"halves away from zero", {{"1000", 12.345, 0}}, {"D 1000 12.35", "C 3100 12.35"}},
          }) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(linesOf(Operations::opening(c.balances)), c.lines);
+        EXPECT_EQ(lineTextsOf(Operations::opening(c.balances)), c.lines);
     }
     // Both sides of one account stay on one line; nothing is netted.
     const QList<JournalLine> both = Operations::opening({{"1200", 100, 40}});
@@ -86,7 +86,7 @@ TEST(Operations, YearCloseMovesTheYearsRevenueAndExpensesToTheYearsResult)
               {}},
          }) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(linesOf(Operations::yearClose(c.journal, 2025)), c.lines);
+        EXPECT_EQ(lineTextsOf(Operations::yearClose(c.journal, 2025)), c.lines);
     }
 }
 

@@ -118,7 +118,7 @@ void hireThree(Books& books)
         books.put(employee);
 }
 
-QStringList idsOf(const QList<Payslip>& payslips)
+QStringList payslipIdsOf(const QList<Payslip>& payslips)
 {
     QStringList ids;
     for (const Payslip& payslip : payslips)
@@ -192,7 +192,7 @@ TEST_P(PayrollControllerOnBothBackends, RunsTheMonthOfTheActiveEmployeesAndPosts
         EXPECT_NEAR(entry->totalCredit(), 2677.50, 0.001);
     }
     const QList<Payslip> payslips = books.payslipsOf();
-    EXPECT_EQ(idsOf(payslips), QStringList({"ps-e1-2024-5", "ps-e1-2025-10", "ps-e2-2024-5", "ps-e2-2025-10", "ps-e3-2024-5", "ps-e3-2025-10"}));
+    EXPECT_EQ(payslipIdsOf(payslips), QStringList({"ps-e1-2024-5", "ps-e1-2025-10", "ps-e2-2024-5", "ps-e2-2025-10", "ps-e3-2024-5", "ps-e3-2025-10"}));
     for (const Payslip& payslip : payslips)
         EXPECT_TRUE(payslip.isPosted) << payslip.id.toStdString();
     EXPECT_FALSE(books.state().hasError());
@@ -233,11 +233,11 @@ TEST_P(PayrollControllerOnBothBackends, ReRunsAndAdditionsKeepTheEntryCoveringEv
     Employee left = employeeOf("e2", 350, false);
     ASSERT_TRUE(await(books.controller().saveEmployee(left)));
     ASSERT_TRUE(await(books.controller().runPayroll(k2, 10, 2025)));
-    EXPECT_EQ(idsOf(books.payslipsOf()), QStringList({"ps-e1-2025-10", "ps-e2-2025-10", "ps-e3-2025-10"}));
+    EXPECT_EQ(payslipIdsOf(books.payslipsOf()), QStringList({"ps-e1-2025-10", "ps-e2-2025-10", "ps-e3-2025-10"}));
     expectSums(*books.entry("je-pay-2025-10-k2"), 2550.00, 127.50, 2264.90, 157.60, 255.00);
 
     ASSERT_TRUE(await(books.controller().addToPayroll(k2, {employeeOf("e4", 520)}, 10, 2025)));
-    EXPECT_EQ(idsOf(books.payslipsOf()), QStringList({"ps-e1-2025-10", "ps-e2-2025-10", "ps-e3-2025-10", "ps-e4-2025-10"}));
+    EXPECT_EQ(payslipIdsOf(books.payslipsOf()), QStringList({"ps-e1-2025-10", "ps-e2-2025-10", "ps-e3-2025-10", "ps-e4-2025-10"}));
     const auto entry = books.entry("je-pay-2025-10-k2");
     expectSums(*entry, 3070.00, 153.50, 2738.50, 178.00, 307.00);
     EXPECT_NEAR(entry->totalDebit(), 3223.50, 0.001);
@@ -251,7 +251,7 @@ TEST_P(PayrollControllerOnBothBackends, ReRunsAndAdditionsKeepTheEntryCoveringEv
 TEST_P(PayrollControllerOnBothBackends, AMonthCloseFailedAtAnyWriteAndRunAgainLeavesTheBooksOfOneRun)
 {
     const auto booksText = [](Books& books) {
-        QStringList out = idsOf(books.payslipsOf());
+        QStringList out = payslipIdsOf(books.payslipsOf());
         for (const JournalEntry& entry : books.entriesOf())
             out << QStringLiteral("%1 %2").arg(entry.id).arg(entry.totalDebit(), 0, 'f', 2);
         return out;

@@ -7,7 +7,7 @@ using namespace merivane;
 
 namespace {
 
-Employee employeeOf(const char* id, double gross)
+Employee employeeWithGross(const char* id, double gross)
 {
     Employee employee;
     employee.id = QString::fromUtf8(id);
@@ -29,7 +29,7 @@ QStringList idsOf(const QList<Payslip>& payslips)
 
 TEST(PayrollRun, AnEmployeeListedTwiceGetsOnePayslipWithHisLastFigures)
 {
-    const QList<Payslip> payslips = postedPayslipsOf({employeeOf("a", 700), employeeOf("b", 350), employeeOf("a", 800)}, 10, 2025);
+    const QList<Payslip> payslips = postedPayslipsOf({employeeWithGross("a", 700), employeeWithGross("b", 350), employeeWithGross("a", 800)}, 10, 2025);
     EXPECT_EQ(idsOf(payslips), QStringList({"ps-a-2025-10", "ps-b-2025-10"}));
     EXPECT_DOUBLE_EQ(payslips[0].gross, 800) << "stored one after the other, the last one is what stays";
     EXPECT_TRUE(payslips[0].isPosted && payslips[1].isPosted);
@@ -37,9 +37,9 @@ TEST(PayrollRun, AnEmployeeListedTwiceGetsOnePayslipWithHisLastFigures)
 
 TEST(PayrollRun, TheEntryCoversTheMonthsStoredPayslipsThatAreNotReplacedThenTheNewOnes)
 {
-    const QList<Payslip> stored = postedPayslipsOf({employeeOf("left", 350), employeeOf("a", 700)}, 10, 2025)
-        + postedPayslipsOf({employeeOf("a", 700)}, 9, 2025) + postedPayslipsOf({employeeOf("a", 700)}, 10, 2024);
-    const QList<Payslip> fresh = postedPayslipsOf({employeeOf("a", 720), employeeOf("new", 520)}, 10, 2025);
+    const QList<Payslip> stored = postedPayslipsOf({employeeWithGross("left", 350), employeeWithGross("a", 700)}, 10, 2025)
+        + postedPayslipsOf({employeeWithGross("a", 700)}, 9, 2025) + postedPayslipsOf({employeeWithGross("a", 700)}, 10, 2024);
+    const QList<Payslip> fresh = postedPayslipsOf({employeeWithGross("a", 720), employeeWithGross("new", 520)}, 10, 2025);
     const QList<Payslip> covered = payslipsOfEntry(stored, fresh, 10, 2025);
     EXPECT_EQ(idsOf(covered), QStringList({"ps-left-2025-10", "ps-a-2025-10", "ps-new-2025-10"}));
     EXPECT_DOUBLE_EQ(covered[1].gross, 720) << "the new payslip, not the one it replaces";

@@ -18,7 +18,7 @@ namespace {
 
 QDateTime at(QDate day, int hour = 10) { return QDateTime(day, QTime(hour, 0)); }
 
-VehicleRental rental(const char* id, RentalStatus status, QDateTime from, QDateTime to, std::optional<QDateTime> back = std::nullopt)
+VehicleRental rentalBetween(const char* id, RentalStatus status, QDateTime from, QDateTime to, std::optional<QDateTime> back = std::nullopt)
 {
     VehicleRental r;
     r.id = QString::fromLatin1(id);
@@ -47,13 +47,13 @@ TEST(RentTimelineGeometry, BarsAreCutToTheWindow)
         std::optional<Span> bar;
     };
     for (const Case& c : {
-             Case{"picked up before, returned inside", rental("1", RentalStatus::closed, at(QDate(2026, 3, 5)), at(QDate(2026, 3, 20)), at(QDate(2026, 3, 12))),
+             Case{"picked up before, returned inside", rentalBetween("1", RentalStatus::closed, at(QDate(2026, 3, 5)), at(QDate(2026, 3, 20)), at(QDate(2026, 3, 12))),
                   Span{0, 3}},
-             Case{"runs past the window", rental("2", RentalStatus::open, at(QDate(2026, 3, 14)), at(QDate(2026, 3, 30))), Span{4, 3}},
-             Case{"picked up on the window's end", rental("3", RentalStatus::reserved, at(QDate(2026, 3, 17)), at(QDate(2026, 3, 18))), std::nullopt},
-             Case{"back the day before the window", rental("4", RentalStatus::closed, at(QDate(2026, 3, 1)), at(QDate(2026, 3, 9))), std::nullopt},
-             Case{"one day", rental("5", RentalStatus::reserved, at(QDate(2026, 3, 11), 9), at(QDate(2026, 3, 11), 18)), Span{1, 1}},
-             Case{"cancelled", rental("6", RentalStatus::cancelled, at(QDate(2026, 3, 11)), at(QDate(2026, 3, 12))), std::nullopt},
+             Case{"runs past the window", rentalBetween("2", RentalStatus::open, at(QDate(2026, 3, 14)), at(QDate(2026, 3, 30))), Span{4, 3}},
+             Case{"picked up on the window's end", rentalBetween("3", RentalStatus::reserved, at(QDate(2026, 3, 17)), at(QDate(2026, 3, 18))), std::nullopt},
+             Case{"back the day before the window", rentalBetween("4", RentalStatus::closed, at(QDate(2026, 3, 1)), at(QDate(2026, 3, 9))), std::nullopt},
+             Case{"one day", rentalBetween("5", RentalStatus::reserved, at(QDate(2026, 3, 11), 9), at(QDate(2026, 3, 11), 18)), Span{1, 1}},
+             Case{"cancelled", rentalBetween("6", RentalStatus::cancelled, at(QDate(2026, 3, 11)), at(QDate(2026, 3, 12))), std::nullopt},
          }) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(barOf(c.rental, start, 7), c.bar);
@@ -64,14 +64,14 @@ TEST(RentTimelineGeometry, ALateCarIsNotOfferedWhileItIsOut)
 {
     const QDate today(2026, 3, 12);
     // Open, due two days ago and not back.
-    const QList<VehicleRental> late{rental("1", RentalStatus::open, at(QDate(2026, 3, 5)), at(QDate(2026, 3, 10)))};
+    const QList<VehicleRental> late{rentalBetween("1", RentalStatus::open, at(QDate(2026, 3, 5)), at(QDate(2026, 3, 10)))};
     EXPECT_FALSE(isBookable(late, today, today));
     EXPECT_TRUE(isBookable(late, today.addDays(1), today));
     EXPECT_FALSE(isBookable({}, today.addDays(-1), today)) << "a past day";
-    const QList<VehicleRental> others{rental("2", RentalStatus::closed, at(today), at(today.addDays(2)), at(today.addDays(2))),
-                                      rental("3", RentalStatus::cancelled, at(today), at(today.addDays(2)))};
+    const QList<VehicleRental> others{rentalBetween("2", RentalStatus::closed, at(today), at(today.addDays(2)), at(today.addDays(2))),
+                                      rentalBetween("3", RentalStatus::cancelled, at(today), at(today.addDays(2)))};
     EXPECT_TRUE(isBookable(others, today, today)) << "closed and cancelled rentals take no day";
-    const QList<VehicleRental> reserved{rental("4", RentalStatus::reserved, at(today.addDays(3)), at(today.addDays(4)))};
+    const QList<VehicleRental> reserved{rentalBetween("4", RentalStatus::reserved, at(today.addDays(3)), at(today.addDays(4)))};
     EXPECT_FALSE(isBookable(reserved, today.addDays(4), today));
     EXPECT_TRUE(isBookable(reserved, today.addDays(5), today));
 }
@@ -115,8 +115,8 @@ struct TimelineFixture {
 TEST(RentTimeline, TapsBookFreeDaysAndOpenBars)
 {
     // The clock says 10 March 14:07: column 0 is today.
-    TimelineFixture f({rental("1", RentalStatus::reserved, at(QDate(2026, 3, 12)), at(QDate(2026, 3, 13))),
-                       rental("2", RentalStatus::closed, at(QDate(2026, 3, 15)), at(QDate(2026, 3, 15), 18), at(QDate(2026, 3, 15), 18))});
+    TimelineFixture f({rentalBetween("1", RentalStatus::reserved, at(QDate(2026, 3, 12)), at(QDate(2026, 3, 13))),
+                       rentalBetween("2", RentalStatus::closed, at(QDate(2026, 3, 15)), at(QDate(2026, 3, 15), 18), at(QDate(2026, 3, 15), 18))});
     f.click(0);
     f.click(1);
     f.click(2); // the reservation's bar

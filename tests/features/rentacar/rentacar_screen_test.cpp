@@ -63,7 +63,7 @@ VehicleCard* cardOf(QWidget* parent, const char* carId)
 }
 
 // The object names of the card's buttons, in order.
-QStringList actionsOf(VehicleCard* card)
+QStringList buttonNamesOf(VehicleCard* card)
 {
     QStringList names;
     for (QAbstractButton* b : card->findChildren<QAbstractButton*>())
@@ -190,7 +190,7 @@ TEST(VehicleCard, OffersTheActionsOfItsState)
         SCOPED_TRACE(c.car);
         VehicleCard* card = cardOf(board, c.car);
         ASSERT_TRUE(card);
-        EXPECT_EQ(actionsOf(card), c.actions);
+        EXPECT_EQ(buttonNamesOf(card), c.actions);
         EXPECT_EQ(childOf<AppPill>(card, "statePill")->label(), QString::fromLatin1(c.pill));
         EXPECT_EQ(childOf<AppPill>(card, "statePill")->tone(), c.tone);
     }
@@ -202,7 +202,7 @@ TEST(VehicleCard, OffersTheActionsOfItsState)
 
     // On the dashboard a free car offers only "Rent out".
     auto* dashboard = place(w, new RentDashboard({}));
-    EXPECT_EQ(actionsOf(cardOf(dashboard, "car-1")), QStringList{"rentOut"});
+    EXPECT_EQ(buttonNamesOf(cardOf(dashboard, "car-1")), QStringList{"rentOut"});
 }
 
 TEST(VehicleCard, ShowsSpecificationsAndTheKilometreBar)

@@ -23,7 +23,7 @@ FixedAsset soldCar(const char* id, double cost, double accumulated, std::optiona
     return a;
 }
 
-VehicleRental rentalOf(const char* car, RentalStatus status, int days, double rate)
+VehicleRental carRental(const char* car, RentalStatus status, int days, double rate)
 {
     VehicleRental r;
     r.assetId = QString::fromLatin1(car);
@@ -72,9 +72,9 @@ TEST(VehicleArchive, SoldCarsNewestSaleFirstWithTheirClosedRentals)
             return kept;
         }(),
     };
-    const QList<VehicleRental> rentals{rentalOf("march", RentalStatus::closed, 3, 33.33), rentalOf("march", RentalStatus::closed, 2, 40),
-                                       rentalOf("march", RentalStatus::open, 5, 40), rentalOf("march", RentalStatus::reserved, 5, 40),
-                                       rentalOf("march", RentalStatus::cancelled, 5, 40)};
+    const QList<VehicleRental> rentals{carRental("march", RentalStatus::closed, 3, 33.33), carRental("march", RentalStatus::closed, 2, 40),
+                                       carRental("march", RentalStatus::open, 5, 40), carRental("march", RentalStatus::reserved, 5, 40),
+                                       carRental("march", RentalStatus::cancelled, 5, 40)};
     const QList<SoldCar> sold = soldCars(assets, rentals, true);
     QStringList order;
     for (const SoldCar& s : sold)

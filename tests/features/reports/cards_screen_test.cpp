@@ -112,7 +112,7 @@ InvoiceLine line(const char* itemId, double quantity, double price)
     return l;
 }
 
-JournalEntry entry(QDateTime date, const char* debit, const char* credit, double amount, int number)
+JournalEntry numberedEntry(QDateTime date, const char* debit, const char* credit, double amount, int number)
 {
     JournalEntry e;
     e.date = date;
@@ -165,8 +165,8 @@ public:
             invoice("b-1", InvoiceKind::purchase, "P3", "-Ana", day(6, 6, 2025), {line(nullptr, 1, 5)}),
             invoice("f-3", InvoiceKind::sale, "P1", "Blerësi A", day(7, 6, 2024), {line("I7", 1, 10)}),
         };
-        const QList<JournalEntry> journal {entry(day(1, 3, 2025), "1200", "7000", 100, 1),
-                                           entry(day(2, 3, 2025), "5120", "1100", 7, 2)};
+        const QList<JournalEntry> journal {numberedEntry(day(1, 3, 2025), "1200", "7000", 100, 1),
+                                           numberedEntry(day(2, 3, 2025), "5120", "1100", 7, 2)};
         router = recordingRouter();
         container = std::make_unique<ProviderContainer>(std::vector<Override> {
             appL10nProvider.overrideWithValue(lookupAppL10n(setup.language)),

@@ -24,7 +24,7 @@ Company sampleCompany()
 
 const QString footer = QStringLiteral("Përgatitur sipas formatit të Standardit, në EUR, nga ditari.");
 
-QByteArray build(const QList<StatementPdfLine>& lines, const QString& comparison = QStringLiteral("2025"))
+QByteArray statementPdf(const QList<StatementPdfLine>& lines, const QString& comparison = QStringLiteral("2025"))
 {
     return merivane::testing::await(StatementsPdf::build(
         sampleCompany(), QStringLiteral("2026"), footer, comparison, lines, QStringLiteral("Pasqyra e të ardhurave")));
@@ -65,7 +65,7 @@ TEST(StatementsPdf, PrintsEachRowKindAsItShould)
         {QStringLiteral("nuk duhet të shfaqet"), 1, 1, 4},
         {QStringLiteral("Fitimi neto"), -1234.5, 0, 0},
     };
-    const PdfProbe probe(build(lines));
+    const PdfProbe probe(statementPdf(lines));
     EXPECT_EQ(probe.pageSize(), QStringLiteral("595.28 x 841.89 pts (A4)"));
     const QStringList text = linesOf(probe.text(1, 1));
     auto lineWith = [&](const QString& start) {
@@ -123,7 +123,7 @@ TEST(StatementsPdf, PrintsEachRowKindAsItShould)
 TEST(StatementsPdf, WithoutComparisonTheSecondColumnIsEmptyAndDashed)
 {
     MERIVANE_REQUIRE_PDF_TOOLS();
-    const PdfProbe probe(build({{QStringLiteral("Arka"), 500, 0, 2}, {QStringLiteral("Gjithsej"), 500, 0, 0}}, QString()));
+    const PdfProbe probe(statementPdf({{QStringLiteral("Arka"), 500, 0, 2}, {QStringLiteral("Gjithsej"), 500, 0, 0}}, QString()));
     const QStringList text = linesOf(probe.text(1, 1));
     EXPECT_TRUE(text.contains(QStringLiteral("2026")));
     EXPECT_TRUE(text.contains(QStringLiteral("Arka 500,00 € –")));
@@ -136,7 +136,7 @@ TEST(StatementsPdf, LongStatementsCountTheirPagesAndEmptyOnesKeepTheHeader)
     QList<StatementPdfLine> lines;
     for (int i = 1; i <= 120; ++i)
         lines.push_back({QStringLiteral("Llogaria %1").arg(i, 3, 10, QLatin1Char('0')), i * 10.0, i * 9.0, i % 10 == 0 ? 1 : 2});
-    const PdfProbe probe(build(lines));
+    const PdfProbe probe(statementPdf(lines));
     const int pages = probe.pages();
     ASSERT_GE(pages, 3);
     for (int p = 1; p <= pages; ++p) {
@@ -149,7 +149,7 @@ TEST(StatementsPdf, LongStatementsCountTheirPagesAndEmptyOnesKeepTheHeader)
     for (int i = 1; i <= 120; ++i)
         EXPECT_EQ(all.count(QStringLiteral("Llogaria %1").arg(i, 3, 10, QLatin1Char('0'))), 1) << i;
 
-    const PdfProbe empty(build({}));
+    const PdfProbe empty(statementPdf({}));
     EXPECT_EQ(empty.pages(), 1);
     EXPECT_TRUE(empty.text().contains(QStringLiteral("PASQYRA E TË ARDHURAVE")));
 
@@ -157,5 +157,5 @@ TEST(StatementsPdf, LongStatementsCountTheirPagesAndEmptyOnesKeepTheHeader)
         ~Restore() { setPdfFontSource({}); }
     } restore;
     setPdfFontSource([](const QString&) { return QByteArray(); });
-    EXPECT_THROW(build({}), AppException);
+    EXPECT_THROW(statementPdf({}), AppException);
 }

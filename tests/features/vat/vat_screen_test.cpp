@@ -25,7 +25,7 @@ namespace {
 
 const QDateTime vatNow(QDate(2026, 5, 15), QTime(9, 0));
 
-Company company(bool vat)
+Company companyWithVat(bool vat)
 {
     Company c;
     c.id = QStringLiteral("k1");
@@ -86,7 +86,7 @@ protected:
     {
         page = std::make_unique<PageWindow>(QStringLiteral("k1"), vatNow, width,
                                             std::vector<Override> {sharedPreferencesProvider.overrideWithValue(prefs.store()),
-                                                                   companiesStreamProvider.overrideWithValue(QList<Company> {company(vat)}),
+                                                                   companiesStreamProvider.overrideWithValue(QList<Company> {companyWithVat(vat)}),
                                                                    fileDialogsProvider.overrideWithValue(std::shared_ptr<FileDialogs>(files))});
         for (const Invoice& i : invoices)
             await(page->container.read(invoicesRepositoryProvider)->upsert(i));

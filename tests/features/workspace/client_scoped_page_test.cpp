@@ -13,7 +13,7 @@ using namespace merivane;
 using namespace merivane::testing;
 
 namespace {
-Company client(const char* id, const char* name, const char* nui)
+Company clientNamed(const char* id, const char* name, const char* nui)
 {
     Company company;
     company.id = QString::fromLatin1(id);
@@ -33,14 +33,14 @@ QStringList idsOf(const QList<Company>& companies)
 
 TEST(ClientMatches, FindsByNameIgnoringCaseOrByPartOfTheNuiAtMostEight)
 {
-    QList<Company> companies {client("a", "Alfa Market", "810000001"), client("b", "Beta Shpk", "810000222"),
-                              client("c", "ALFABET", "811111111")};
+    QList<Company> companies {clientNamed("a", "Alfa Market", "810000001"), clientNamed("b", "Beta Shpk", "810000222"),
+                              clientNamed("c", "ALFABET", "811111111")};
     EXPECT_EQ(idsOf(clientMatches(companies, "  aLfA ")), (QStringList {"a", "c"}));
     EXPECT_EQ(idsOf(clientMatches(companies, "0222")), (QStringList {"b"}));
     EXPECT_EQ(idsOf(clientMatches(companies, "")), (QStringList {"a", "b", "c"}));
     EXPECT_TRUE(clientMatches(companies, "gamma").isEmpty());
     for (int i = 0; i < 10; ++i)
-        companies.append(client("x", "Xeni", "900000000"));
+        companies.append(clientNamed("x", "Xeni", "900000000"));
     EXPECT_EQ(clientMatches(companies, "xen").size(), 8);
 }
 
@@ -50,7 +50,7 @@ TEST(ClientScopedPage, AsksForTheClientFirstAndComesBackToTheChooserOnChange)
     std::vector<Override> overrides = pageOverrides(QStringLiteral("b"), QDateTime(QDate(2026, 3, 14), QTime(9, 0)));
     overrides.push_back(sharedPreferencesProvider.overrideWithValue(preferences.store()));
     overrides.push_back(companiesStreamProvider.overrideWithValue(
-        {client("a", "Alfa Market", "810000001"), client("b", "Beta Shpk", "810000222")}));
+        {clientNamed("a", "Alfa Market", "810000001"), clientNamed("b", "Beta Shpk", "810000222")}));
     ProviderContainer container(overrides);
     QWidget window;
     setProviderContainer(&window, &container);

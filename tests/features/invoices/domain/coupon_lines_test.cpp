@@ -5,7 +5,7 @@
 using namespace merivane;
 
 namespace {
-InvoiceLine lineOf(double quantity, double price, VatRate rate = VatRate::standard, double discount = 0,
+InvoiceLine couponLine(double quantity, double price, VatRate rate = VatRate::standard, double discount = 0,
                    const QString& description = QStringLiteral("Kafe"))
 {
     InvoiceLine line;
@@ -29,17 +29,17 @@ TEST(CouponLines, ItemTotalsAreNetPlusVatAndPricesAreTenThousandthsPerUnit)
         const char* unit;
         const char* letter;
     };
-    InvoiceLine flour = lineOf(60, 14.00, VatRate::reduced);
+    InvoiceLine flour = couponLine(60, 14.00, VatRate::reduced);
     flour.unit = QStringLiteral("thes");
-    InvoiceLine transport = lineOf(1, 25.00);
+    InvoiceLine transport = couponLine(1, 25.00);
     transport.unit = QStringLiteral("rrugë");
     const Case cases[] = {
         // net 0.30, VAT 0.054 → 0.05: 35 cents, 35 / 3 per unit
-        {"3 × 0.10 at 18 %", lineOf(3, 0.10), 3, 35, 1167, "CP", "E"},
+        {"3 × 0.10 at 18 %", couponLine(3, 0.10), 3, 35, 1167, "CP", "E"},
         {"60 sacks at 8 %", flour, 60, 90720, 151200, "PK", "D"},
         {"one trip at 18 %", transport, 1, 2950, 295000, "UDH", "E"},
-        {"nothing sold", lineOf(0, 5.00), 0, 0, 0, "CP", "E"},
-        {"exempt", lineOf(2, 1.25, VatRate::exempt), 2, 250, 12500, "CP", "A"},
+        {"nothing sold", couponLine(0, 5.00), 0, 0, 0, "CP", "E"},
+        {"exempt", couponLine(2, 1.25, VatRate::exempt), 2, 250, 12500, "CP", "A"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -56,8 +56,8 @@ TEST(CouponLines, ItemTotalsAreNetPlusVatAndPricesAreTenThousandthsPerUnit)
 
 TEST(CouponLines, SameLinesMergeInTheOrderOfTheirFirstLine)
 {
-    const QList<FiscalItem> items = couponItems({lineOf(1, 2.00), lineOf(2, 1.00, VatRate::standard, 0, "Ujë"),
-                                                 lineOf(2, 2.00), lineOf(1, 2.00, VatRate::standard, 10)});
+    const QList<FiscalItem> items = couponItems({couponLine(1, 2.00), couponLine(2, 1.00, VatRate::standard, 0, "Ujë"),
+                                                 couponLine(2, 2.00), couponLine(1, 2.00, VatRate::standard, 10)});
     ASSERT_EQ(items.size(), 3) << "a line that differs only in its discount stays apart";
     EXPECT_EQ(items[0].name, "Kafe");
     EXPECT_EQ(items[0].quantity, 3);
@@ -68,16 +68,16 @@ TEST(CouponLines, SameLinesMergeInTheOrderOfTheirFirstLine)
 
 TEST(CouponLines, TaxGroupsFollowTheLettersFirstAppearanceAndDiscountIsRoundedOnce)
 {
-    const QList<InvoiceLine> lines {lineOf(60, 14.00, VatRate::reduced), lineOf(1, 25.00), lineOf(1, 10.00, VatRate::reduced)};
+    const QList<InvoiceLine> lines {couponLine(60, 14.00, VatRate::reduced), couponLine(1, 25.00), couponLine(1, 10.00, VatRate::reduced)};
     const QList<FiscalTaxGroup> groups = couponTaxGroups(lines);
     ASSERT_EQ(groups.size(), 2);
     EXPECT_EQ(groups[0], (FiscalTaxGroup {"D", 85000, 6800}));
     EXPECT_EQ(groups[1], (FiscalTaxGroup {"E", 2500, 450}));
 
     // Three lines of 0.333… cents of discount each: one cent together, none when rounded per line.
-    const InvoiceLine tiny = lineOf(1, 0.0282485875706, VatRate::standard, 10);
+    const InvoiceLine tiny = couponLine(1, 0.0282485875706, VatRate::standard, 10);
     EXPECT_EQ(couponDiscount({tiny, tiny, tiny}), 1);
-    EXPECT_EQ(couponDiscount({lineOf(2, 10.00, VatRate::standard, 25)}), 590);
+    EXPECT_EQ(couponDiscount({couponLine(2, 10.00, VatRate::standard, 25)}), 590);
 }
 
 TEST(CouponLines, PaymentTypeCodesOfMethods)

@@ -28,7 +28,7 @@ Invoice documentOf(DocType type, double net, const QDate& day, InvoiceStatus sta
     return invoice;
 }
 
-Company companyOf(bool registered)
+Company companyRegistered(bool registered)
 {
     Company company;
     company.id = QStringLiteral("c1");
@@ -81,7 +81,7 @@ TEST(InvoiceAlerts, TheYearsTurnoverCountsEachSaleOnce)
 
 TEST(InvoiceAlerts, AnUnregisteredCompanyIsToldHowFarItIsFromTheThreshold)
 {
-    const Company company = companyOf(false);
+    const Company company = companyRegistered(false);
     const QList<Invoice> over {documentOf(DocType::saleLocal, 31250, may2027)};
     EXPECT_EQ(textOf("sq", company, over, may2027),
               nbsp("Qarkullimi 2027 është 31.250,00 €: pragu 30.000,00 € i TVSH-së është kaluar, regjistrimi në TVSH është i "
@@ -99,12 +99,12 @@ TEST(InvoiceAlerts, AnUnregisteredCompanyIsToldHowFarItIsFromTheThreshold)
 
     EXPECT_TRUE(InvoiceAlerts::isWarning(company, {documentOf(DocType::saleLocal, 30000, may2027)}, may2027)) << "reaching it counts";
     EXPECT_FALSE(InvoiceAlerts::isWarning(company, {documentOf(DocType::saleLocal, 29999.99, may2027)}, may2027));
-    EXPECT_FALSE(InvoiceAlerts::isWarning(companyOf(true), over, may2027)) << "a registered company is never warned";
+    EXPECT_FALSE(InvoiceAlerts::isWarning(companyRegistered(true), over, may2027)) << "a registered company is never warned";
 }
 
 TEST(InvoiceAlerts, ARegisteredCompanySeesTheMonthsVat)
 {
-    const Company company = companyOf(true);
+    const Company company = companyRegistered(true);
     const Invoice purchase = documentOf(DocType::purchaseLocal, 200, april2026, InvoiceStatus::issued, VatRate::standard);
     const Invoice sale = documentOf(DocType::saleLocal, 100, april2026, InvoiceStatus::issued, VatRate::standard);
     const Invoice smallPurchase = documentOf(DocType::purchaseLocal, 100, april2026, InvoiceStatus::issued, VatRate::standard);

@@ -15,7 +15,7 @@ const auto sq = lookupAppL10n("sq");
 const auto en = lookupAppL10n("en");
 const auto sr = lookupAppL10n("sr");
 
-Invoice invoiceOf(QList<InvoiceLine> lines, InvoiceKind kind = InvoiceKind::sale, std::optional<DocType> type = std::nullopt)
+Invoice sheetInvoice(QList<InvoiceLine> lines, InvoiceKind kind = InvoiceKind::sale, std::optional<DocType> type = std::nullopt)
 {
     Invoice i;
     i.kind = kind;
@@ -62,7 +62,7 @@ QStringList labelsOf(const QList<SheetFact>& facts)
 
 TEST(InvoiceSheet, NonVatSaleHidesVatAndAddsItsNoteWhilePurchasesShowIt)
 {
-    Invoice sale = invoiceOf({line(2, 10)});
+    Invoice sale = sheetInvoice({line(2, 10)});
     sale.note = QStringLiteral("  Faleminderit!  ");
     const InvoiceSheet sheet(sale, companyOf(false), std::nullopt, sq);
     EXPECT_EQ(sheet.columns(), (QStringList{"Nr.", "Përshkrimi", "Sasia", "Njësia", "Çmimi", "Totali"}));
@@ -72,13 +72,13 @@ TEST(InvoiceSheet, NonVatSaleHidesVatAndAddsItsNoteWhilePurchasesShowIt)
     EXPECT_EQ(sheet.totals().last().value, formatMoney(20));
     EXPECT_EQ(sheet.notes(), (QStringList{"Faleminderit!", "Lëshuesi nuk është i regjistruar në TVSH."}));
 
-    const InvoiceSheet purchase(invoiceOf({line(2, 10)}, InvoiceKind::purchase), companyOf(false), std::nullopt, sq);
+    const InvoiceSheet purchase(sheetInvoice({line(2, 10)}, InvoiceKind::purchase), companyOf(false), std::nullopt, sq);
     EXPECT_TRUE(purchase.showVat());
     EXPECT_TRUE(purchase.columns().contains(QStringLiteral("TVSH")));
     EXPECT_EQ(labelsOf(purchase.totals()), (QStringList{"Neto", "TVSH 18 %", "Gjithsej"}));
     EXPECT_TRUE(purchase.notes().isEmpty());
 
-    const InvoiceSheet delivery(invoiceOf({line(2, 10)}, InvoiceKind::sale, DocType::deliveryNote), companyOf(true), std::nullopt, sq);
+    const InvoiceSheet delivery(sheetInvoice({line(2, 10)}, InvoiceKind::sale, DocType::deliveryNote), companyOf(true), std::nullopt, sq);
     EXPECT_FALSE(delivery.showVat());
     EXPECT_FALSE(labelsOf(delivery.facts()).contains(QStringLiteral("Afati i pagesës")));
     EXPECT_FALSE(delivery.columns().contains(QStringLiteral("TVSH")));
@@ -91,7 +91,7 @@ TEST(InvoiceSheet, TitlesFollowProformaOrderTypeAndLanguage)
     auto titleOf = [](Invoice invoice, const std::shared_ptr<const AppL10n>& l10n) {
         return InvoiceSheet(std::move(invoice), companyOf(true), std::nullopt, l10n).title();
     };
-    Invoice proforma = invoiceOf({line(1, 1)});
+    Invoice proforma = sheetInvoice({line(1, 1)});
     proforma.intro = QStringLiteral("Pro-faturë për ofertën e marsit");
     EXPECT_EQ(titleOf(proforma, sq), QStringLiteral("PRO-FATURË / OFERTË"));
     EXPECT_EQ(titleOf(proforma, en), QStringLiteral("PRO-FORMA / OFFER"));
@@ -102,7 +102,7 @@ TEST(InvoiceSheet, TitlesFollowProformaOrderTypeAndLanguage)
     EXPECT_FALSE(InvoiceSheet(purchase, companyOf(true), std::nullopt, sq).isProforma());
     EXPECT_EQ(titleOf(purchase, sr), QStringLiteral("FAKTURA NABAVKE"));
 
-    Invoice order = invoiceOf({line(1, 1)});
+    Invoice order = sheetInvoice({line(1, 1)});
     order.intro = QStringLiteral("POROSI nga dyqani");
     order.status = InvoiceStatus::draft;
     EXPECT_EQ(titleOf(order, sq), QStringLiteral("POROSI"));
@@ -110,14 +110,14 @@ TEST(InvoiceSheet, TitlesFollowProformaOrderTypeAndLanguage)
     EXPECT_EQ(titleOf(order, sq), QStringLiteral("FATURË"));
     EXPECT_EQ(InvoiceSheet(order, companyOf(true), std::nullopt, sq).introLine(), QStringLiteral("POROSI nga dyqani"));
 
-    EXPECT_EQ(titleOf(invoiceOf({line(1, 1)}), en), QStringLiteral("INVOICE"));
-    EXPECT_EQ(titleOf(invoiceOf({line(1, 1)}, InvoiceKind::sale, DocType::saleService), en), infoOf(DocType::saleService).title);
-    EXPECT_EQ(titleOf(invoiceOf({line(-1, 1)}, InvoiceKind::sale, DocType::creditNote), en), QStringLiteral("NOTË KREDITI"));
+    EXPECT_EQ(titleOf(sheetInvoice({line(1, 1)}), en), QStringLiteral("INVOICE"));
+    EXPECT_EQ(titleOf(sheetInvoice({line(1, 1)}, InvoiceKind::sale, DocType::saleService), en), infoOf(DocType::saleService).title);
+    EXPECT_EQ(titleOf(sheetInvoice({line(-1, 1)}, InvoiceKind::sale, DocType::creditNote), en), QStringLiteral("NOTË KREDITI"));
 }
 
 TEST(InvoiceSheet, DiscountsVatByRateAndPaymentsGiveTheTotals)
 {
-    Invoice invoice = invoiceOf({line(3, 20, VatRate::standard, 15), line(1, 5, VatRate::reduced)});
+    Invoice invoice = sheetInvoice({line(3, 20, VatRate::standard, 15), line(1, 5, VatRate::reduced)});
     const InvoiceSheet sheet(invoice, companyOf(true), std::nullopt, sq);
     EXPECT_EQ(sheet.columns(), (QStringList{"Nr.", "Përshkrimi", "Sasia", "Njësia", "Çmimi", "Rabati %", "TVSH", "Totali"}));
     EXPECT_EQ(sheet.rows(), (QList<QStringList>{{"1", "Artikulli", "3", "copë", "20,00", "15 %", "18 %", "51,00"},
@@ -140,11 +140,11 @@ TEST(InvoiceSheet, DiscountsVatByRateAndPaymentsGiveTheTotals)
     EXPECT_EQ(InvoiceSheet::quantityText(2.5), QStringLiteral("2,50"));
 
     // A rate whose only line nets 0: no breakdown entry, but its VAT line of 0,00 €.
-    const InvoiceSheet zero(invoiceOf({line(2, 10), line(1, 0, VatRate::reduced)}), companyOf(true), std::nullopt, sq);
+    const InvoiceSheet zero(sheetInvoice({line(2, 10), line(1, 0, VatRate::reduced)}), companyOf(true), std::nullopt, sq);
     EXPECT_EQ(zero.vatBreakdown().size(), 1);
     EXPECT_TRUE(zero.totals().contains(SheetTotal{"TVSH 8 %", formatMoney(0), false}));
 
-    const InvoiceSheet credit(invoiceOf({line(-3, 15)}, InvoiceKind::sale, DocType::creditNote), companyOf(true), std::nullopt, sq);
+    const InvoiceSheet credit(sheetInvoice({line(-3, 15)}, InvoiceKind::sale, DocType::creditNote), companyOf(true), std::nullopt, sq);
     EXPECT_EQ(credit.rows().first()[2], QStringLiteral("-3"));
     EXPECT_EQ(credit.rows().first().last(), QStringLiteral("-45,00"));
 }
@@ -171,7 +171,7 @@ TEST(InvoiceSheet, EveryRowMultipliesOutToTheCent)
                           Case {"37 at 2.40 with VAT, 10 % off", soldWithVat(37, 2.40, 10), "2,034", "67,73"},
                           Case {"a net price of three decimals", line(3, 0.125), "0,125", "0,38"}}) {
         SCOPED_TRACE(c.name);
-        const QStringList row = InvoiceSheet(invoiceOf({c.line}), companyOf(true), std::nullopt, sq).rows().first();
+        const QStringList row = InvoiceSheet(sheetInvoice({c.line}), companyOf(true), std::nullopt, sq).rows().first();
         EXPECT_EQ(row[4], QLatin1String(c.price));
         EXPECT_EQ(row.last(), QLatin1String(c.total));
         const double shown = QString(row[4]).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
@@ -181,7 +181,7 @@ TEST(InvoiceSheet, EveryRowMultipliesOutToTheCent)
 
 TEST(InvoiceSheet, TypeFactsOfImportsExportsAndSummaries)
 {
-    Invoice import = invoiceOf({line(2, 10, VatRate::standard, 10)}, InvoiceKind::purchase, DocType::purchaseImport);
+    Invoice import = sheetInvoice({line(2, 10, VatRate::standard, 10)}, InvoiceKind::purchase, DocType::purchaseImport);
     ImportCosting costing;
     costing.rate = 1.085;
     costing.dudNumber = QStringLiteral("C-1234");
@@ -197,7 +197,7 @@ TEST(InvoiceSheet, TypeFactsOfImportsExportsAndSummaries)
     import.extra = costing.toExtra();
     EXPECT_FALSE(labelsOf(InvoiceSheet(import, companyOf(true), std::nullopt, sq).typeFacts()).contains(QStringLiteral("Kursi (EUR)")));
 
-    Invoice exportSale = invoiceOf({line(1, 100, VatRate::zero)}, InvoiceKind::sale, DocType::saleExport);
+    Invoice exportSale = sheetInvoice({line(1, 100, VatRate::zero)}, InvoiceKind::sale, DocType::saleExport);
     ExportShipment shipment;
     shipment.netWeight = 1250;
     shipment.packages = 3;
@@ -206,7 +206,7 @@ TEST(InvoiceSheet, TypeFactsOfImportsExportsAndSummaries)
     EXPECT_EQ(exportSheet.typeFacts(), (QList<SheetFact>{{"Pesha neto (kg)", "1.250,00"}, {"Kolitë", "3"}}));
     EXPECT_EQ(exportSheet.notes().last(), QStringLiteral("Eksport: TVSH 0 % sipas Ligjit 05/L-037, neni 31."));
 
-    Invoice summary = invoiceOf({line(1, 1)}, InvoiceKind::sale, DocType::summaryInvoice);
+    Invoice summary = sheetInvoice({line(1, 1)}, InvoiceKind::sale, DocType::summaryInvoice);
     summary.extra["from"] = "2026-03-01";
     summary.extra["to"] = "2026-03-31";
     EXPECT_EQ(InvoiceSheet(summary, companyOf(true), std::nullopt, sq).typeFacts(),
@@ -233,7 +233,7 @@ TEST(InvoiceSheet, PartiesCouponSignaturesAndFooter)
     coupon.verificationNo = QStringLiteral("ABC-123");
     coupon.transactionNo = QStringLiteral("T-9");
     coupon.status = QStringLiteral("offline");
-    const InvoiceSheet sheet(invoiceOf({line(1, 1)}), company, partner, en, coupon);
+    const InvoiceSheet sheet(sheetInvoice({line(1, 1)}), company, partner, en, coupon);
     EXPECT_EQ(sheet.recipientLines(),
         (QStringList{"Alfa Trade SH.P.K.", "Rr. Dardania 4, Prishtinë", "NUI 811999888 · Nr. TVSH 330111222"}));
     EXPECT_EQ(sheet.senderLines(),
@@ -242,15 +242,15 @@ TEST(InvoiceSheet, PartiesCouponSignaturesAndFooter)
     EXPECT_EQ(sheet.fiscalLines(), (QStringList{"Fiscal coupon 0000045678", "NUIKF ABC-123", "ATK transaction T-9", "OFFLINE"}));
     coupon.transactionNo.reset();
     coupon.status = QStringLiteral("fiscalized");
-    EXPECT_EQ(InvoiceSheet(invoiceOf({line(1, 1)}), company, partner, sq, coupon).fiscalLines(),
+    EXPECT_EQ(InvoiceSheet(sheetInvoice({line(1, 1)}), company, partner, sq, coupon).fiscalLines(),
         (QStringList{"Kupon fiskal 0000045678", "NUIKF ABC-123"}));
-    EXPECT_EQ(InvoiceSheet(invoiceOf({line(1, 1)}), company, partner, sr).signatureLabels(),
+    EXPECT_EQ(InvoiceSheet(sheetInvoice({line(1, 1)}), company, partner, sr).signatureLabels(),
         (QStringList{"Izdavalac", "M.P.", "Primalac fakture"}));
     EXPECT_EQ(sheet.footerColumns(), (QList<QStringList>{{"Dardania Tregti SH.P.K."}, {}}));
     company.bankName = QStringLiteral("Banka Ekonomike");
     company.iban = QStringLiteral("XK051212012345678906");
     company.invoiceFooter = QStringLiteral("  Ju faleminderit  ");
-    const InvoiceSheet banked(invoiceOf({line(1, 1)}), company, std::nullopt, sq);
+    const InvoiceSheet banked(sheetInvoice({line(1, 1)}), company, std::nullopt, sq);
     EXPECT_EQ(banked.footerColumns().last(), (QStringList{"Banka Ekonomike", "IBAN XK051212012345678906"}));
     EXPECT_EQ(banked.footerText(), QStringLiteral("Ju faleminderit"));
     EXPECT_TRUE(InvoiceSheet(Invoice{}, Company{}, std::nullopt, sq).recipientLines().isEmpty());

@@ -51,7 +51,7 @@ Invoice sale(const char* id, QDate day, QList<std::pair<double, VatRate>> nets, 
     return invoice;
 }
 
-QStringList labelsOf(const ReportTable& table)
+QStringList columnLabelsOf(const ReportTable& table)
 {
     QStringList labels;
     for (const ReportColumn& column : table.columns)
@@ -108,13 +108,13 @@ TEST(SalesJournalTable, TakesAColumnPerRateInUseAndVatOnlyForTaxedRates)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(labelsOf(SalesJournal::table(sq, SalesJournal::rows(c.sales))), QString::fromUtf8(c.labels).split(u'|'));
+        EXPECT_EQ(columnLabelsOf(SalesJournal::table(sq, SalesJournal::rows(c.sales))), QString::fromUtf8(c.labels).split(u'|'));
     }
     const AppL10nEn en;
-    EXPECT_EQ(labelsOf(SalesJournal::table(en, SalesJournal::rows(aprilSales()))),
+    EXPECT_EQ(columnLabelsOf(SalesJournal::table(en, SalesJournal::rows(aprilSales()))),
               QString::fromUtf8("Date|Documents|Net 18 %|Net Pa TVSH|VAT 18 %|Total|Cash|Bank|Unpaid").split(u'|'));
     const AppL10nSr sr;
-    EXPECT_EQ(labelsOf(SalesJournal::table(sr, SalesJournal::rows(aprilSales()))),
+    EXPECT_EQ(columnLabelsOf(SalesJournal::table(sr, SalesJournal::rows(aprilSales()))),
               QString::fromUtf8("Datum|Dokumenti|Osnovica 18 %|Osnovica Pa TVSH|PDV 18 %|Ukupno|Gotovina|Banka|Neplaćeno").split(u'|'));
 }
 

@@ -47,7 +47,7 @@ public:
     }
 };
 
-Company companyOf(bool vatRegistered, bool allowNegativeStock)
+Company shopCompany(bool vatRegistered, bool allowNegativeStock)
 {
     Company company;
     company.id = c1;
@@ -70,7 +70,7 @@ Item itemOf(const char* id, const char* name, double stock, bool tracks = true)
     return item;
 }
 
-InvoiceLine lineOf(const char* id, double quantity, double price, const char* account, const char* item = nullptr)
+InvoiceLine lineOnAccount(const char* id, double quantity, double price, const char* account, const char* item = nullptr)
 {
     InvoiceLine line;
     line.id = QString::fromLatin1(id);
@@ -184,7 +184,7 @@ struct Books {
     QStringList messages() { return QStringList {currentSnackBarText(screen)} + queuedSnackBarTexts(screen); }
 };
 
-Invoice storedSale(InvoiceStatus status, QList<InvoiceLine> lines)
+Invoice storedSaleWith(InvoiceStatus status, QList<InvoiceLine> lines)
 {
     Invoice invoice;
     invoice.id = QStringLiteral("sale-1");
@@ -203,7 +203,7 @@ Invoice storedSale(InvoiceStatus status, QList<InvoiceLine> lines)
 
 TEST(InvoiceEditorSave, ANewSaleIsNumberedAfterTheCompanysPrefixAndYear)
 {
-    Books books(companyOf(true, false));
+    Books books(shopCompany(true, false));
     const InvoiceEditorState state = books.opened(InvoiceKind::sale);
     EXPECT_EQ(state.number, "SH-2027-001");
     EXPECT_EQ(state.lines.first().vatRate, VatRate::standard);
@@ -211,9 +211,9 @@ TEST(InvoiceEditorSave, ANewSaleIsNumberedAfterTheCompanysPrefixAndYear)
 
 TEST(InvoiceEditorSave, SaveStoresADraftWithoutChecksAndOpensItsPage)
 {
-    Books books(companyOf(true, false), {itemOf("sugar", "Sheqer 1 kg", 0)});
+    Books books(shopCompany(true, false), {itemOf("sugar", "Sheqer 1 kg", 0)});
     InvoiceEditorState state = books.opened(InvoiceKind::sale);
-    state.lines = {lineOf("1", 7, 2, "7000", "sugar")};
+    state.lines = {lineOnAccount("1", 7, 2, "7000", "sugar")};
     EXPECT_EQ(books.save(state, false), EditorSaveResult::saved);
     ASSERT_EQ(books.stored().size(), 1);
     const Invoice saved = books.stored().first();
@@ -226,13 +226,13 @@ TEST(InvoiceEditorSave, SaveStoresADraftWithoutChecksAndOpensItsPage)
 
 TEST(InvoiceEditorSave, SaveKeepsAStoredStatusAndIssueReissuesACancelledOne)
 {
-    Books books(companyOf(true, false), {itemOf("sugar", "Sheqer 1 kg", 0)});
-    InvoiceEditorState issued = books.editing(storedSale(InvoiceStatus::issued, {lineOf("1", 1, 2, "7000")}));
-    issued.lines = {lineOf("1", 9, 2, "7000", "sugar")};
+    Books books(shopCompany(true, false), {itemOf("sugar", "Sheqer 1 kg", 0)});
+    InvoiceEditorState issued = books.editing(storedSaleWith(InvoiceStatus::issued, {lineOnAccount("1", 1, 2, "7000")}));
+    issued.lines = {lineOnAccount("1", 9, 2, "7000", "sugar")};
     EXPECT_EQ(books.save(issued, false), EditorSaveResult::saved) << "only Issue checks stock";
     EXPECT_EQ(books.stored().first().status, InvoiceStatus::issued);
 
-    Invoice cancelled = storedSale(InvoiceStatus::cancelled, {lineOf("1", 1, 2, "7000")});
+    Invoice cancelled = storedSaleWith(InvoiceStatus::cancelled, {lineOnAccount("1", 1, 2, "7000")});
     cancelled.id = QStringLiteral("sale-2");
     const InvoiceEditorState again = books.editing(cancelled);
     EXPECT_EQ(books.save(again, true), EditorSaveResult::saved);
@@ -244,14 +244,14 @@ TEST(InvoiceEditorSave, SaveKeepsAStoredStatusAndIssueReissuesACancelledOne)
 
 TEST(InvoiceEditorSave, MissingFieldsAndBlankLines)
 {
-    Books books(companyOf(true, false));
+    Books books(shopCompany(true, false));
     InvoiceEditorState state = books.opened(InvoiceKind::sale);
     state.partner.reset();
     EXPECT_EQ(books.save(state, true), EditorSaveResult::invalid);
     EXPECT_TRUE(books.stored().isEmpty());
 
     state.choosePartner(partnerOf());
-    state.lines = {lineOf("1", 3, 10, "7000")};
+    state.lines = {lineOnAccount("1", 3, 10, "7000")};
     state.lines[0].description = QStringLiteral("  ");
     EXPECT_EQ(books.save(state, false), EditorSaveResult::saved);
     ASSERT_EQ(books.stored().size(), 1);
@@ -263,9 +263,9 @@ TEST(InvoiceEditorSave, TheStockCheckRefusesOrAsks)
 {
     {
         SCOPED_TRACE("refused");
-        Books books(companyOf(true, false), {itemOf("sugar", "Sheqer 1 kg", 4)});
+        Books books(shopCompany(true, false), {itemOf("sugar", "Sheqer 1 kg", 4)});
         InvoiceEditorState state = books.opened(InvoiceKind::sale);
-        state.lines = {lineOf("1", 7, 1, "7000", "sugar")};
+        state.lines = {lineOnAccount("1", 7, 1, "7000", "sugar")};
         EXPECT_EQ(books.save(state, true), EditorSaveResult::stopped);
         EXPECT_TRUE(books.stored().isEmpty());
         EXPECT_EQ(currentSnackBarText(books.screen),
@@ -274,9 +274,9 @@ TEST(InvoiceEditorSave, TheStockCheckRefusesOrAsks)
     }
     {
         SCOPED_TRACE("asked and cancelled, then asked and confirmed");
-        Books books(companyOf(true, true), {itemOf("sugar", "Sheqer 1 kg", 4)});
+        Books books(shopCompany(true, true), {itemOf("sugar", "Sheqer 1 kg", 4)});
         InvoiceEditorState state = books.opened(InvoiceKind::sale);
-        state.lines = {lineOf("1", 7, 1, "7000", "sugar")};
+        state.lines = {lineOnAccount("1", 7, 1, "7000", "sugar")};
         EXPECT_EQ(books.save(state, true), EditorSaveResult::stopped);
         EXPECT_TRUE(books.stored().isEmpty());
         books.question->answer = true;
@@ -312,11 +312,11 @@ TEST(InvoiceEditorSave, TheStockDialogGoesOnOnlyOnIssueAnyway)
 
 TEST(InvoiceEditorSave, AnAssetPurchaseMakesOneFixedAssetPerAssetLineOnce)
 {
-    Books books(companyOf(true, false));
+    Books books(shopCompany(true, false));
     InvoiceEditorState state = books.opened(InvoiceKind::purchase);
     state.setDocType(DocType::purchaseAsset, QStringLiteral("BMT-2027-001"));
     state.supplierNumber = QStringLiteral("INV-88");
-    state.lines = {lineOf("1", 1, 640.00, "0300"), lineOf("2", 1, 2400.00, "0300")};
+    state.lines = {lineOnAccount("1", 1, 640.00, "0300"), lineOnAccount("2", 1, 2400.00, "0300")};
     EXPECT_EQ(books.save(state, true), EditorSaveResult::saved);
 
     const Invoice saved = books.stored().first();
@@ -339,10 +339,10 @@ TEST(InvoiceEditorSave, AnAssetPurchaseMakesOneFixedAssetPerAssetLineOnce)
 
 TEST(InvoiceEditorSave, SmallAssetLinesBecomeAnExpenseWithItsMessageFirst)
 {
-    Books books(companyOf(false, false), {}, "en");
+    Books books(shopCompany(false, false), {}, "en");
     InvoiceEditorState state = books.opened(InvoiceKind::purchase);
     state.setDocType(DocType::purchaseAsset, QStringLiteral("BMT-2027-001"));
-    state.lines = {lineOf("1", 2, 400.00, "0300")};
+    state.lines = {lineOnAccount("1", 2, 400.00, "0300")};
     EXPECT_EQ(books.save(state, true), EditorSaveResult::saved);
     EXPECT_EQ(books.stored().first().type(), DocType::purchaseExpense);
     EXPECT_TRUE(books.storedAssets().isEmpty());
@@ -354,9 +354,9 @@ TEST(InvoiceEditorSave, SmallAssetLinesBecomeAnExpenseWithItsMessageFirst)
 
 TEST(InvoiceEditorSave, IssuingASaleTellsTheTurnoverOfTheYearWithIt)
 {
-    Books books(companyOf(false, false));
+    Books books(shopCompany(false, false));
     InvoiceEditorState state = books.opened(InvoiceKind::sale);
-    state.lines = {lineOf("1", 1, 12480.50, "7000")};
+    state.lines = {lineOnAccount("1", 1, 12480.50, "7000")};
     EXPECT_EQ(books.save(state, true), EditorSaveResult::saved);
     EXPECT_EQ(books.messages(),
               QStringList {QString::fromUtf8("Fatura u lëshua dhe u regjistrua\nQarkullimi 2027: 12.480,50\u00a0€ nga pragu 30.000,00\u00a0€ i TVSH-së")});
@@ -364,11 +364,11 @@ TEST(InvoiceEditorSave, IssuingASaleTellsTheTurnoverOfTheYearWithIt)
 
 TEST(InvoiceEditorSave, AFailedSaveStoresNoAssetShowsNothingAndStays)
 {
-    Books books(companyOf(true, false));
+    Books books(shopCompany(true, false));
     books.failingInvoices->failFromWrite = 1;
     InvoiceEditorState state = books.opened(InvoiceKind::purchase);
     state.setDocType(DocType::purchaseAsset, QStringLiteral("BMT-2027-001"));
-    state.lines = {lineOf("1", 1, 2400.00, "0300")};
+    state.lines = {lineOnAccount("1", 1, 2400.00, "0300")};
     EXPECT_EQ(books.save(state, true), EditorSaveResult::failed);
     EXPECT_TRUE(books.storedAssets().isEmpty());
     EXPECT_EQ(currentSnackBarText(books.screen), "");
@@ -381,18 +381,18 @@ TEST(InvoiceAlertCard, ShowsTheLineInPlainOrWarningColoursAndNothingWithoutOne)
     auto* card = new InvoiceAlertCard;
     page.window.layout()->addWidget(card);
     page.window.show();
-    Invoice sale = storedSale(InvoiceStatus::issued, {lineOf("1", 1, 31250.00, "7000")});
+    Invoice sale = storedSaleWith(InvoiceStatus::issued, {lineOnAccount("1", 1, 31250.00, "7000")});
 
-    card->setAlert(companyOf(false, false), {sale}, march10);
+    card->setAlert(shopCompany(false, false), {sale}, march10);
     EXPECT_TRUE(card->isVisible());
     EXPECT_TRUE(card->isWarning());
     EXPECT_TRUE(card->text().startsWith("Turnover 2027 is 31.250,00"));
 
-    card->setAlert(companyOf(true, false), {sale}, march10);
+    card->setAlert(shopCompany(true, false), {sale}, march10);
     EXPECT_TRUE(card->isVisible());
     EXPECT_FALSE(card->isWarning()) << "a registered company is never warned";
 
-    card->setAlert(companyOf(true, false), {}, march10);
+    card->setAlert(shopCompany(true, false), {}, march10);
     EXPECT_FALSE(card->isVisible());
     card->setAlert(std::nullopt, {sale}, march10);
     EXPECT_FALSE(card->isVisible());

@@ -96,7 +96,7 @@ private:
     ProviderSubscription keep_;
 };
 
-Invoice issuedSale()
+Invoice issuedServiceSale()
 {
     Invoice invoice;
     invoice.id = QStringLiteral("inv-1");
@@ -130,7 +130,7 @@ Invoice editorCopy(const Invoice& opened, const QString& note)
 
 TEST_P(StaleInvoiceSave, ACopyOpenedBeforeAPaymentWasRecordedIsRefusedAndThePaymentAndItsEntryStay)
 {
-    ASSERT_TRUE(await(controller().save(issuedSale())));
+    ASSERT_TRUE(await(controller().save(issuedServiceSale())));
     const Invoice opened = stored(QStringLiteral("inv-1"));
 
     // Elsewhere (the bank page, a colleague) a payment is recorded on the stored document.
@@ -165,7 +165,7 @@ TEST_P(StaleInvoiceSave, ACopyOpenedBeforeAPaymentWasRecordedIsRefusedAndThePaym
 // and is stored with its entry.
 TEST_P(StaleInvoiceSave, ASaveThatFailedIsStoredWhenSentAgain)
 {
-    ASSERT_TRUE(await(controller().save(issuedSale())));
+    ASSERT_TRUE(await(controller().save(issuedServiceSale())));
     const Invoice opened = stored(QStringLiteral("inv-1"));
     const Invoice copy = editorCopy(opened, QStringLiteral("Second thoughts"));
     journal->failing = true;
