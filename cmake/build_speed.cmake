@@ -7,8 +7,13 @@
 #    functions of Qt compiled) once per batch (merivane_unity_build).
 # Files compiled together share one translation unit: two helpers of one name in anonymous
 # namespaces of two files of a batch clash ("redefinition of ...", or "call ... is ambiguous" when
-# their parameters differ only by defaults). Give one of them a name of its own; a helper that
-# several test files copy word for word belongs once in tests/support. Leave a file out of the
+# their parameters differ only by defaults), or, worse, when their parameters differ, the helper of
+# one file can be the better match for a call in a later file (string literals against `const
+# char*` rather than QString), which the compiler takes without a word: the other helper then shows
+# only as an unused function. The test BuildBatches.FilesKeepTheirNamesApart
+# (scripts/check-unity-batches, run by ctest) reads every batch of the build and fails on a
+# file-level name that two of its files define. Give one of them a name of its own that says what
+# it does; a helper that several test files copy word for word belongs once in tests/support. Leave a file out of the
 # batches with merivane_compile_alone (src/CMakeLists.txt, tests/CMakeLists.txt) only where
 # renaming would be large. What a file declares at file level reaches every later file of its
 # batch: a `using namespace`, a using-declaration (a test's own helper then meets the shared one of
@@ -70,12 +75,12 @@ endfunction()
 # folder), in the order of their names; the files alone in their group share batches. With PACK,
 # every group smaller than a batch is packed whole with the next ones, as many as fit: most features
 # keep two to five files in one layer's folder, and a batch of two parses and compiles the same
-# headers and templates as a batch of eight (the libraries: about a third fewer batches). The test
-# programs are not packed: their files keep helpers of their own under the same few names (a
-# company, a sale), and a helper of one file can then be a better match for a call in a later file of
-# the batch, which the compiler takes without a word. A file added to one feature moves that
-# feature's batch (and, packed, the batches after it only when it overflows), so the compiler cache
-# keeps the others. Files with compile definitions or options of their own are compiled alone.
+# headers and templates as a batch of eight (about a third fewer batches). The libraries and the
+# test programs are packed; the test files keep many helpers under the same few names (a company, a
+# sale), which packing brings into one batch from several features: the check above guards that
+# trap, for every batch of every target. A file added to one feature moves that feature's batch
+# (and, packed, the batches after it only when it overflows), so the compiler cache keeps the
+# others. Files with compile definitions or options of their own are compiled alone.
 # The batch files are written here rather than by CMake's own unity build, whose files include
 # each source by its absolute path: that path reaches the compiler's output, so a clone or
 # worktree in another folder would miss the compiler cache for every batch. Ours include each
