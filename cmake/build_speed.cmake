@@ -36,6 +36,9 @@
 #   pdf_tests          77 s (13)             78 s (11)
 # (Those figures were taken while a file alone in its folder group was still compiled alone: 13 of
 # data_tests' 28 units were such files. They are now batched together, see merivane_unity_build.)
+# Packing the test programs' small folder groups as well then took domain_tests from 36 units to 25
+# and from 534 s to 384 s (cold, -j4 on 4 of the 8 cores, load 8-11); data_tests from 15 units to
+# 10, ui_tests from 34 to 23, pdf_tests from 4 to 3.
 # The optimised configurations compile at -O2 (CMakePresets.json), not at CMake's -O3 for Release:
 # -O3 took 9-10 % more processor time on batches of the data and widget layers, for code that is
 # mostly waiting on the user, the network or the disk.
