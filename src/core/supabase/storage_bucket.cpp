@@ -21,12 +21,6 @@ QString objectAddress(const QString& prefix, const QString& bucket, const QStrin
     return QStringLiteral("/storage/v1/") + prefix + segment(bucket) + QLatin1Char('/') + encodedObjectPath(path);
 }
 
-QByteArray jsonBody(const nlohmann::ordered_json& json)
-{
-    const std::string text = json.dump();
-    return QByteArray(text.data(), qsizetype(text.size()));
-}
-
 QCoro::Task<HttpResponse> sendChecked(std::shared_ptr<SupabaseClient> client, HttpRequest request)
 {
     HttpResponse response = co_await client->transport()->send(std::move(request));

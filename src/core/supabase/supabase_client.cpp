@@ -13,12 +13,6 @@ std::shared_ptr<SupabaseClient>& sharedClient()
     return client;
 }
 
-QByteArray jsonBody(const Row& json)
-{
-    const std::string text = json.dump();
-    return QByteArray(text.data(), qsizetype(text.size()));
-}
-
 QCoro::Task<Row> callProcedure(std::shared_ptr<SupabaseClient> client, HttpRequest request)
 {
     const HttpResponse response = co_await client->transport()->send(std::move(request));

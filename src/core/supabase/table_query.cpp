@@ -33,12 +33,6 @@ QString listItemText(const Row& value)
     return QLatin1Char('"') + escaped + QLatin1Char('"');
 }
 
-QByteArray bodyOf(const Row& json)
-{
-    const std::string text = json.dump();
-    return QByteArray(text.data(), qsizetype(text.size()));
-}
-
 // For a list of rows the service needs the union of their columns, so rows without a column get null.
 QList<std::pair<QString, QString>> columnsParameter(const Row& rowOrRows)
 {
@@ -131,6 +125,12 @@ QString filterValueText(const Row& value)
     if (value.is_string())
         return QString::fromStdString(value.get<std::string>());
     return QString::fromStdString(value.dump());
+}
+
+QByteArray jsonBody(const Row& json)
+{
+    const std::string text = json.dump();
+    return QByteArray(text.data(), qsizetype(text.size()));
 }
 
 TableQuery::TableQuery(std::shared_ptr<SupabaseClient> client, QString table)
@@ -378,7 +378,7 @@ QCoro::Task<> TableQuery::insert(const Row& rowOrRows) const
 {
     HttpRequest request = writeRequest(table_, "POST", "return=minimal");
     request.query = columnsParameter(rowOrRows);
-    request.body = bodyOf(rowOrRows);
+    request.body = jsonBody(rowOrRows);
     return sendWrite(client_, std::move(request));
 }
 
@@ -386,7 +386,7 @@ QCoro::Task<> TableQuery::upsert(const Row& rowOrRows) const
 {
     HttpRequest request = writeRequest(table_, "POST", "resolution=merge-duplicates,return=minimal");
     request.query = columnsParameter(rowOrRows);
-    request.body = bodyOf(rowOrRows);
+    request.body = jsonBody(rowOrRows);
     return sendWrite(client_, std::move(request));
 }
 
@@ -395,7 +395,7 @@ QCoro::Task<> TableQuery::update(const Row& changes) const
     requireFilter(QStringLiteral("update"));
     HttpRequest request = writeRequest(table_, "PATCH", "return=minimal");
     request.query = queryItems();
-    request.body = bodyOf(changes);
+    request.body = jsonBody(changes);
     return sendWrite(client_, std::move(request));
 }
 
@@ -404,7 +404,7 @@ QCoro::Task<QList<Row>> TableQuery::updateReturning(const Row& changes) const
     requireFilter(QStringLiteral("update"));
     HttpRequest request = writeRequest(table_, "PATCH", "return=representation");
     request.query = queryItems();
-    request.body = bodyOf(changes);
+    request.body = jsonBody(changes);
     return fetchRows(client_, std::move(request));
 }
 

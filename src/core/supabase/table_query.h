@@ -93,4 +93,7 @@ QList<Row> rowsOfAnswer(const QByteArray& body);
 // The text of a value in a filter: strings as they are, other values in their JSON form.
 QString filterValueText(const Row& value);
 
+// A request body: the value's JSON text in UTF-8.
+QByteArray jsonBody(const Row& json);
+
 } // namespace merivane

@@ -208,6 +208,14 @@ QString formatDayMonth(const QDateTime& moment, const QString& languageCode)
     return formatDayMonth(moment.date(), languageCode);
 }
 
+QDate localDay(const QDateTime& moment)
+{
+    // A local date-time is read as it is, without a conversion.
+    if (moment.timeSpec() == Qt::LocalTime)
+        return moment.date();
+    return moment.toLocalTime().date();
+}
+
 QDate startOfMonth(QDate date)
 {
     return QDate(date.year(), date.month(), 1);

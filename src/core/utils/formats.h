@@ -41,6 +41,9 @@ QString formatMonth(const QDateTime& moment, const QString& languageCode);
 QString formatDayMonth(QDate date, const QString& languageCode);
 QString formatDayMonth(const QDateTime& moment, const QString& languageCode);
 
+// The calendar day of a moment in local time; dates read as a day alone are local midnights already.
+QDate localDay(const QDateTime& moment);
+
 // The first and the last day of the date's month (local midnight for a date and time).
 QDate startOfMonth(QDate date);
 QDateTime startOfMonth(const QDateTime& moment);

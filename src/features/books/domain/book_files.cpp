@@ -72,16 +72,16 @@ QList<int> BookFiles::periodMonths(const QList<int>& chosen, bool quarterly)
 
 namespace {
 
-QString cellAt(const QList<QString>& row, std::optional<int> column)
+QString columnText(const QList<QString>& row, std::optional<int> column)
 {
     if (!column || *column < 0 || *column >= row.size())
         return {};
     return row.at(*column).trimmed();
 }
 
-double amountAt(const QList<QString>& row, std::optional<int> column)
+double columnAmount(const QList<QString>& row, std::optional<int> column)
 {
-    return parseImportedNumber(cellAt(row, column)).value_or(0);
+    return parseImportedNumber(columnText(row, column)).value_or(0);
 }
 
 } // namespace
@@ -112,24 +112,24 @@ UploadedDocuments BookUpload::documentsOf(const ImportedTable& table, const Comp
     UploadedDocuments documents;
     for (qsizetype i = 0; i < table.rows.size(); ++i) {
         const QList<QString>& row = table.rows.at(i);
-        const std::optional<QDate> day = parseImportedDate(cellAt(row, date));
+        const std::optional<QDate> day = parseImportedDate(columnText(row, date));
         if (!day)
             continue;
         const QString id = QStringLiteral("u%1").arg(i);
         Partner partner;
         partner.id = id;
         partner.companyId = company.id;
-        partner.name = cellAt(row, name);
+        partner.name = columnText(row, name);
         partner.kind = PartnerKind::both;
-        partner.nui = cellAt(row, nui);
-        partner.vatNumber = cellAt(row, vatNumber);
+        partner.nui = columnText(row, nui);
+        partner.vatNumber = columnText(row, vatNumber);
         documents.partners.insert(id, partner);
 
-        double at18 = amountAt(row, base18);
-        double at8 = amountAt(row, base8);
-        double free = amountAt(row, exempt);
+        double at18 = columnAmount(row, base18);
+        double at8 = columnAmount(row, base8);
+        double free = columnAmount(row, exempt);
         if (!base18 && !base8 && !exempt) {
-            const double sum = amountAt(row, total);
+            const double sum = columnAmount(row, total);
             if (company.isVatRegistered)
                 at18 = cents(sum / 1.18);
             else
@@ -139,7 +139,7 @@ UploadedDocuments BookUpload::documentsOf(const ImportedTable& table, const Comp
         invoice.id = id;
         invoice.companyId = company.id;
         invoice.kind = sales ? InvoiceKind::sale : InvoiceKind::purchase;
-        invoice.number = cellAt(row, number);
+        invoice.number = columnText(row, number);
         invoice.supplierNumber = invoice.number;
         invoice.partnerId = id;
         invoice.partnerName = partner.name;

@@ -98,8 +98,8 @@ void addHead(PdfDocument& doc, const ReceiptTexts& t, const Company& company, co
         line("vatNo", company.vatNumber);
 }
 
-void addTitle(PdfDocument& doc, const ReceiptTexts& t, bool copy, const FiscalCoupon& coupon, const FiscalDevice& device,
-              const std::optional<FiscalCoupon>& referenced)
+void addReceiptTitle(PdfDocument& doc, const ReceiptTexts& t, bool copy, const FiscalCoupon& coupon,
+                     const FiscalDevice& device, const std::optional<FiscalCoupon>& referenced)
 {
     if (!device.operatorId.isEmpty())
         doc.add(pdfText(t(QStringLiteral("employee")) + QStringLiteral(": ") + device.operatorId, mono(7), PdfAlign::right));
@@ -273,7 +273,7 @@ PdfDocument FiscalReceiptPdf::document(const Company& company, bool copy, const 
     const ReceiptTexts t(QStringLiteral("sq"));
     addHead(doc, t, company, device);
     addRule(doc);
-    addTitle(doc, t, copy, coupon, device, referenced);
+    addReceiptTitle(doc, t, copy, coupon, device, referenced);
     addRule(doc);
     addItems(doc, t, coupon);
     addRule(doc);

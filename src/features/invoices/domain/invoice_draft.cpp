@@ -54,9 +54,6 @@ std::optional<QDateTime> dateOf(const Row& value)
 
 namespace {
 
-using DraftValues::numberOf;
-using DraftValues::textOf;
-
 const Row& member(const Row& object, const char* key)
 {
     static const Row none;
@@ -68,24 +65,24 @@ const Row& member(const Row& object, const char* key)
 
 QString textAt(const Row& object, const char* key)
 {
-    return textOf(member(object, key));
+    return DraftValues::textOf(member(object, key));
 }
 
-DraftLine lineOf(const Row& json)
+DraftLine draftLineOf(const Row& json)
 {
     DraftLine line;
     line.description = textAt(json, "description");
-    line.quantity = numberOf(member(json, "quantity")).value_or(1);
+    line.quantity = DraftValues::numberOf(member(json, "quantity")).value_or(1);
     line.unit = textAt(json, "unit");
-    line.unitPrice = numberOf(member(json, "unit_price")).value_or(0);
-    line.discountPercent = numberOf(member(json, "discount_percent")).value_or(0);
+    line.unitPrice = DraftValues::numberOf(member(json, "unit_price")).value_or(0);
+    line.discountPercent = DraftValues::numberOf(member(json, "discount_percent")).value_or(0);
     const Row& rate = member(json, "vat_rate");
     line.vatRate = rate.is_string() ? vatRateFromName(qstringOf(rate.get<std::string>())).value_or(VatRate::standard)
                                     : VatRate::standard;
     return line;
 }
 
-DraftPartner partnerOf(const Row& json)
+DraftPartner draftPartnerOf(const Row& json)
 {
     DraftPartner partner;
     partner.name = textAt(json, "name");
@@ -116,7 +113,7 @@ InvoiceDraft InvoiceDraft::fromJson(const Row& json, std::optional<int> limit, s
     InvoiceDraft draft;
     draft.isInvoice = member(json, "is_invoice") != Row(false);
     if (const Row& partner = member(json, "partner"); partner.is_object())
-        draft.partner = partnerOf(partner);
+        draft.partner = draftPartnerOf(partner);
     draft.number = textAt(json, "number");
     draft.date = DraftValues::dateOf(member(json, "date"));
     draft.dueDate = DraftValues::dateOf(member(json, "due_date"));
@@ -125,15 +122,15 @@ InvoiceDraft InvoiceDraft::fromJson(const Row& json, std::optional<int> limit, s
         for (const Row& element : lines) {
             if (!element.is_object())
                 continue;
-            DraftLine line = lineOf(element);
+            DraftLine line = draftLineOf(element);
             if (line.description.isEmpty() && line.unitPrice == 0)
                 continue;
             draft.lines.append(std::move(line));
         }
     }
-    draft.netTotal = numberOf(member(json, "net_total"));
-    draft.vatTotal = numberOf(member(json, "vat_total"));
-    draft.grossTotal = numberOf(member(json, "gross_total"));
+    draft.netTotal = DraftValues::numberOf(member(json, "net_total"));
+    draft.vatTotal = DraftValues::numberOf(member(json, "vat_total"));
+    draft.grossTotal = DraftValues::numberOf(member(json, "gross_total"));
     draft.note = textAt(json, "note");
     draft.used = used;
     draft.limit = limit;

@@ -24,13 +24,6 @@ ReportCell textOrEmpty(const QString& text)
     return text;
 }
 
-QDate dayOf(const QDateTime& moment)
-{
-    if (moment.timeSpec() == Qt::LocalTime)
-        return moment.date();
-    return moment.toLocalTime().date();
-}
-
 ReportColumn column(const QString& label, ColumnKind kind, std::optional<double> width = std::nullopt)
 {
     return {label, kind, width};
@@ -151,7 +144,7 @@ ReportTable accountCardTable(const AppL10n& l10n, const QString& title, const QS
     table.rows.append({std::monostate {}, std::monostate {}, l10n.openingBalance(), std::monostate {}, std::monostate {},
                        card.opening});
     for (const CardLine& line : card.lines)
-        table.rows.append({dayOf(line.date), line.document, line.description, amountOrEmpty(line.debit),
+        table.rows.append({localDay(line.date), line.document, line.description, amountOrEmpty(line.debit),
                            amountOrEmpty(line.credit), line.balance});
     table.total = ReportRow {std::monostate {}, std::monostate {}, l10n.total(), amountOrEmpty(card.totalDebit()),
                              amountOrEmpty(card.totalCredit()), card.closing};
@@ -191,7 +184,7 @@ ReportTable financialCardTable(const AppL10n& l10n, const QString& title, const 
         const CardLine& line = card.lines[i];
         ReportRow row = emptyRow(ColumnCount);
         row[No] = qint64(i + 1);
-        row[Date] = dayOf(line.date);
+        row[Date] = localDay(line.date);
         row[Account] = textOrEmpty(line.account);
         row[Transaction] = textOrEmpty(line.document);
         row[Description] = line.description;
@@ -246,8 +239,8 @@ ReportTable generalLedgerTable(const AppL10n& l10n, const QList<LedgerAccount>& 
                            account.name + QStringLiteral(" · ") + l10n.openingBalance(), std::monostate {},
                            std::monostate {}, card.opening});
         for (const CardLine& line : card.lines)
-            table.rows.append({account.code, dayOf(line.date), line.document, line.description, amountOrEmpty(line.debit),
-                               amountOrEmpty(line.credit), line.balance});
+            table.rows.append({account.code, localDay(line.date), line.document, line.description,
+                               amountOrEmpty(line.debit), amountOrEmpty(line.credit), line.balance});
     }
     return table;
 }

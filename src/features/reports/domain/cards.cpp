@@ -13,19 +13,11 @@ namespace merivane {
 
 namespace {
 
-// The calendar day of a moment in local time; dates read as a day alone are local midnights already.
-QDate dayOf(const QDateTime& moment)
-{
-    if (moment.timeSpec() == Qt::LocalTime)
-        return moment.date();
-    return moment.toLocalTime().date();
-}
-
 enum class Place { before, within, after };
 
 Place placeOf(const QDateTime& moment, QDate from, QDate to)
 {
-    const QDate day = dayOf(moment);
+    const QDate day = localDay(moment);
     if (day < from)
         return Place::before;
     if (day > to)

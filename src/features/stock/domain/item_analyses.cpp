@@ -11,13 +11,6 @@ namespace merivane {
 
 namespace {
 
-QDate dayOf(const QDateTime& moment)
-{
-    if (moment.timeSpec() == Qt::LocalTime)
-        return moment.date();
-    return moment.toLocalTime().date();
-}
-
 bool isLive(const Invoice& invoice)
 {
     return invoice.status != InvoiceStatus::draft && invoice.status != InvoiceStatus::cancelled;
@@ -38,7 +31,7 @@ double signedQuantity(const Invoice& invoice, const InvoiceLine& line)
 // shortages count.
 bool countsInPeriod(const Invoice& invoice, QDate from, QDate to)
 {
-    return isLive(invoice) && infoOf(invoice.type()).posts && within(dayOf(invoice.date), from, to);
+    return isLive(invoice) && infoOf(invoice.type()).posts && within(localDay(invoice.date), from, to);
 }
 
 struct Candidate {
@@ -85,7 +78,7 @@ ItemCard ItemCard::of(const Item& item, const QList<Invoice>& invoices, QDate fr
                                            [&item](const InvoiceLine& line) { return line.itemId == item.id; });
         if (!namesItem || !StockMoves::counts(invoice))
             continue;
-        const QDate day = dayOf(invoice.date);
+        const QDate day = localDay(invoice.date);
         const qint64 at = invoice.date.toMSecsSinceEpoch();
         for (const InvoiceLine& line : invoice.lines) {
             if (line.itemId == item.id)
@@ -229,7 +222,7 @@ QList<DetailLine> DetailLine::of(const QList<Invoice>& invoices, QDate from, QDa
     for (const Invoice& invoice : invoices) {
         if (invoice.kind != kind || !isLive(invoice) || (partnerId && invoice.partnerId != *partnerId))
             continue;
-        if (!within(dayOf(invoice.date), from, to))
+        if (!within(localDay(invoice.date), from, to))
             continue;
         const qint64 at = invoice.date.toMSecsSinceEpoch();
         for (const InvoiceLine& line : invoice.lines) {
@@ -242,7 +235,7 @@ QList<DetailLine> DetailLine::of(const QList<Invoice>& invoices, QDate from, QDa
     lines.reserve(found.size());
     for (const Found& f : found) {
         const Invoice& invoice = *f.invoice;
-        lines.append({{invoice.id, invoice.kind, dayOf(invoice.date), invoice.number, invoice.partnerName,
+        lines.append({{invoice.id, invoice.kind, localDay(invoice.date), invoice.number, invoice.partnerName,
                        infoOf(invoice.type()).posts},
                       *f.line});
     }

@@ -14,13 +14,6 @@ struct LastPurchase {
     QDate day;
 };
 
-QDate dayOf(const QDateTime& moment)
-{
-    if (moment.timeSpec() == Qt::LocalTime)
-        return moment.date();
-    return moment.toLocalTime().date();
-}
-
 QHash<QString, LastPurchase> lastPurchases(const QList<Invoice>& invoices)
 {
     QHash<QString, LastPurchase> last;
@@ -28,7 +21,7 @@ QHash<QString, LastPurchase> lastPurchases(const QList<Invoice>& invoices)
         if (invoice.kind != InvoiceKind::purchase || invoice.status == InvoiceStatus::draft
             || invoice.status == InvoiceStatus::cancelled)
             continue;
-        const QDate day = dayOf(invoice.date);
+        const QDate day = localDay(invoice.date);
         for (const InvoiceLine& line : invoice.lines) {
             if (!line.itemId)
                 continue;
