@@ -13,11 +13,12 @@
 # only as an unused function. The test BuildBatches.FilesKeepTheirNamesApart
 # (scripts/check-unity-batches, run by ctest) reads every batch of the build and fails on a
 # file-level name that two of its files define. Give one of them a name of its own that says what
-# it does; a helper that several test files copy word for word belongs once in tests/support. Leave a file out of the
-# batches with merivane_compile_alone (src/CMakeLists.txt, tests/CMakeLists.txt) only where
-# renaming would be large. What a file declares at file level reaches every later file of its
-# batch: a `using namespace`, a using-declaration (a test's own helper then meets the shared one of
-# the same name), the enumerators of an unscoped enum, a macro.
+# it does; a helper that several files copy word for word belongs once in a shared place
+# (tests/support for the tests; for the libraries the feature's own shared header, its domain, or
+# src/core). Leave a file out of the batches with merivane_compile_alone only where renaming would
+# be large. What a file declares at file level reaches every later file of its batch: a `using
+# namespace`, a using-declaration (a test's own helper then meets the shared one of the same name),
+# the enumerators of an unscoped enum, a macro.
 # Both are on in every configuration; a clash shows only in a build that has them on, so a file
 # added to a library or a test program is checked by the first build of it. Measured cold with
 # GCC 12 on samples, processor time (user + system, no compiler cache, a machine of 8 cores loaded

@@ -69,6 +69,9 @@ public:
         return std::move(*value_);
     }
     T valueOr(T fallback) const { return value_ ? *value_ : std::move(fallback); }
+    // The value, or an empty one while there is none or when a load failed (a value kept from before
+    // the failure included): lists still loading or failed count as empty.
+    T valueOrEmpty() const { return error_ ? T() : valueOr(T()); }
     std::exception_ptr errorPtr() const { return error_; }
     QString errorMessage() const { return errorMessageOf(error_); }
 

@@ -71,6 +71,15 @@ enum class AppIcon : char16_t {
     favorite = 0xe87d,
     childCare = 0xeb41,
     pause = 0xe034,
+    fiberManualRecord = 0xe061,
+    photoCamera = 0xe412,
+    pictureAsPdf = 0xe415,
+    send = 0xe163,
+    viewDay = 0xe8ed,
+    directionsCar = 0xe531,
+    vpnKey = 0xe0da,
+    dateRange = 0xe916,
+    accountBalance = 0xe84f,
 };
 
 QString glyphOf(AppIcon icon);

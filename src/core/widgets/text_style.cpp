@@ -26,6 +26,13 @@ QLabel* styledLabel(const QString& text, const char* style, const char* colour, 
     return label;
 }
 
+QLabel* wordWrappedLabel(const QString& text, const char* style, const char* colour, QWidget* parent)
+{
+    auto* label = styledLabel(text, style, colour, parent);
+    label->setWordWrap(true);
+    return label;
+}
+
 QMessageBox* plainMessageBox(QMessageBox::Icon icon, const QString& title, const QString& text, QWidget* parent)
 {
     auto* box = new QMessageBox(icon, title, QString(), QMessageBox::Ok, parent);

@@ -12,6 +12,8 @@ void setTextStyle(QWidget* widget, const char* style, const char* colour = nullp
 // The label shows `text` as it is (Qt::PlainText): names and notes that came from outside never turn
 // into markup. A caller that built its own markup sets Qt::RichText on the label itself.
 QLabel* styledLabel(const QString& text, const char* style, const char* colour = nullptr, QWidget* parent = nullptr);
+// styledLabel with its text wrapped at word boundaries.
+QLabel* wordWrappedLabel(const QString& text, const char* style, const char* colour, QWidget* parent);
 
 // A message box that shows `text` as it is (QMessageBox guesses rich text from a leading tag), deleted
 // when closed. The caller opens it (open(), never exec()).

@@ -35,7 +35,6 @@ namespace {
 
 inline constexpr AppIcon photoIcon = AppIcon(0xe3f4);      // image
 inline constexpr AppIcon phoneIcon = AppIcon(0xe325);      // smartphone
-inline constexpr AppIcon cameraIcon = AppIcon(0xe412);     // photo_camera
 inline constexpr AppIcon drawIcon = AppIcon(0xe3c9);       // edit
 inline constexpr AppIcon missingIcon = AppIcon(0xe3f4);
 
@@ -274,7 +273,7 @@ QWidget* AddInkPanel::buildChoose()
                              t.translate("AddInkDialog", "Scan the QR code, take the picture, it lands here. Nothing stays on the phone."),
                              this);
     connect(phone, &QPushButton::clicked, this, [this] { choosePhone(); });
-    auto* camera = sourceTile("sourceCamera", cameraIcon, t.translate("AddInkDialog", "Scan with the camera"),
+    auto* camera = sourceTile("sourceCamera", AppIcon::photoCamera, t.translate("AddInkDialog", "Scan with the camera"),
                               t.translate("AddInkDialog", "This device's camera; the paper is cut away by itself"),
                               this);
     connect(camera, &QPushButton::clicked, this, [this] { chooseCamera(); });

@@ -18,7 +18,6 @@ namespace merivane {
 
 namespace {
 
-inline constexpr AppIcon cameraIcon = AppIcon(0xe412); // photo_camera
 
 // The camera module's function table, loaded once; nullptr when it could not be loaded.
 const CameraApi* cameraApi()
@@ -67,7 +66,7 @@ CameraView::CameraView(const AppL10n& l10n, const QString& what, QWidget* parent
                              "bodyMedium", "muted");
     hint->setWordWrap(true);
     column->addWidget(hint);
-    take_ = new QPushButton(iconOf(cameraIcon, c.onPrimary, 18), l10n.translate("CameraView", "Take the picture"));
+    take_ = new QPushButton(iconOf(AppIcon::photoCamera, c.onPrimary, 18), l10n.translate("CameraView", "Take the picture"));
     take_->setObjectName(QStringLiteral("takePicture"));
     take_->setProperty("variant", QStringLiteral("filled"));
     take_->setEnabled(false);

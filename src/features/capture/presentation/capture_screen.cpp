@@ -22,8 +22,6 @@ namespace merivane {
 
 namespace {
 
-inline constexpr AppIcon cameraIcon = AppIcon(0xe412);
-inline constexpr AppIcon sendIcon = AppIcon(0xe163);
 
 // A phone without a camera the program can drive (a desktop, too) chooses a picture file instead.
 QCoro::Task<std::optional<QByteArray>> pickPhoto(QWidget* parent)
@@ -118,7 +116,7 @@ void CaptureScreen::showPhase(Phase phase)
         instruction->setObjectName(QStringLiteral("instruction"));
         instruction->setWordWrap(true);
         body_->addWidget(instruction);
-        auto* take = new QPushButton(iconOf(cameraIcon, c.onPrimary, 20), t.translate("CaptureScreen", "Take the picture"));
+        auto* take = new QPushButton(iconOf(AppIcon::photoCamera, c.onPrimary, 20), t.translate("CaptureScreen", "Take the picture"));
         take->setObjectName(QStringLiteral("takePicture"));
         take->setProperty("variant", QStringLiteral("filled"));
         take->setMinimumHeight(48);
@@ -137,7 +135,7 @@ void CaptureScreen::showPhase(Phase phase)
         photo->setStyleSheet(QStringLiteral("border-radius: 12px; background: %1;").arg(c.surfaceContainer.name()));
         body_->addWidget(photo);
         const bool sending = phase == Phase::sending;
-        auto* send = new QPushButton(sending ? QIcon() : iconOf(sendIcon, c.onPrimary, 20),
+        auto* send = new QPushButton(sending ? QIcon() : iconOf(AppIcon::send, c.onPrimary, 20),
                                      t.translate("CaptureScreen", "Send to the computer"));
         send->setObjectName(QStringLiteral("send"));
         send->setProperty("variant", QStringLiteral("filled"));

@@ -27,6 +27,7 @@
 #include "features/companies/presentation/letterhead_card.h"
 #include "features/companies/presentation/module_picker.h"
 #include "features/companies/presentation/not_in_office_state.h"
+#include "features/firm/domain/company_directory.h"
 #include "routing/app_route.h"
 #include "routing/app_router.h"
 #include "routing/router.h"
@@ -52,8 +53,6 @@ const QColor onFilledColour(0x24, 0x27, 0x2B);
 // Below this width of a card's content the rows of fields stack.
 constexpr int rowsBeside = 520;
 
-const QStringList legalForms {QStringLiteral("SH.P.K."), QStringLiteral("B.I."), QStringLiteral("SH.A."), QStringLiteral("O.P."),
-                              QStringLiteral("OJQ")};
 // The stored lines of business, in the order offered; "" is a general business.
 const QStringList sectors {QString(), QStringLiteral("pharmacy"), QStringLiteral("weapons"), QStringLiteral("rentacar")};
 const QList<TaxRegime> regimes {TaxRegime::auto_, TaxRegime::real, TaxRegime::presumptiveTrade, TaxRegime::presumptiveServices};
@@ -282,7 +281,7 @@ AppCard* CompanyEditorScreen::makeDetailsCard()
     legalFormLabel_ = styledLabel(QString(), "labelLarge", "muted");
     legalForm_ = new QComboBox;
     legalForm_->setObjectName(QStringLiteral("legalForm"));
-    for (const QString& form : legalForms)
+    for (const QString& form : directoryLegalForms())
         legalForm_->addItem(form, form);
     QWidget* legal = labelled(legalFormLabel_, legalForm_);
     legal->setObjectName(QStringLiteral("legalFormColumn"));

@@ -20,6 +20,7 @@
 #include "features/companies/data/companies_repository.h"
 #include "features/firm/data/firm_settings_repository.h"
 #include "features/companies/domain/company_import.h"
+#include "features/firm/domain/company_directory.h"
 #include "features/law/domain/default_banks.h"
 #include "features/companies/actions/companies_controller.h"
 #include "routing/app_route.h"
@@ -52,8 +53,6 @@ namespace {
 
 inline constexpr AppIcon groupAdd = AppIcon(0xe7f0);
 
-const QStringList legalForms {QStringLiteral("SH.P.K."), QStringLiteral("B.I."), QStringLiteral("SH.A."), QStringLiteral("O.P."),
-                              QStringLiteral("OJQ")};
 
 QString orDash(const QString& value) { return value.isEmpty() ? QStringLiteral("—") : value; }
 
@@ -301,7 +300,7 @@ QWidget* NewClientWizard::identityStep()
     legalFormLabel_ = styledLabel(t.translate("NewClientWizard", "Legal form"), "labelLarge", "muted", legal);
     legalForm_ = new QComboBox(legal);
     legalForm_->setObjectName(QStringLiteral("legalForm"));
-    legalForm_->addItems(legalForms);
+    legalForm_->addItems(directoryLegalForms());
     legalColumn->addWidget(legalFormLabel_);
     legalColumn->addWidget(legalForm_);
     legal->setFixedWidth(150);

@@ -26,6 +26,7 @@
 #include "features/firm/data/firm_settings_repository.h"
 #include "features/companies/domain/company_import.h"
 #include "features/companies/actions/companies_controller.h"
+#include "features/firm/domain/company_directory.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -39,8 +40,6 @@
 namespace merivane {
 
 namespace {
-const QStringList legalForms = {QStringLiteral("SH.P.K."), QStringLiteral("B.I."), QStringLiteral("SH.A."), QStringLiteral("O.P."),
-                                QStringLiteral("OJQ")};
 
 struct StepOutcome {
     std::exception_ptr error;
@@ -108,7 +107,7 @@ WelcomeScreen::WelcomeScreen(QWidget* parent)
     legalFormLabel_ = styledLabel(QString(), "labelLarge", "muted", legal);
     legalForm_ = new QComboBox(legal);
     legalForm_->setObjectName(QStringLiteral("legalForm"));
-    legalForm_->addItems(legalForms);
+    legalForm_->addItems(directoryLegalForms());
     legalColumn->addWidget(legalFormLabel_);
     legalColumn->addWidget(legalForm_);
     legalColumn->addStretch(1);

@@ -11,28 +11,18 @@
 
 namespace merivane {
 
-namespace {
-
-// A list still loading or failed counts as empty: the checks run on what has arrived.
-template <class T>
-QList<T> listOf(const AsyncValue<QList<T>>& value)
-{
-    return value.hasError() ? QList<T>() : value.valueOr({});
-}
-
-} // namespace
-
 QList<ComplianceIssue> watchComplianceFindings(WidgetRef& ref, const std::optional<Company>& company, const QDateTime& now)
 {
-    const QList<FixedAsset> assets = listOf(ref.watch(assetsStreamProvider));
-    const QList<Employee> employees = listOf(ref.watch(employeesStreamProvider));
-    const QList<Invoice> invoices = listOf(ref.watch(invoicesStreamProvider));
-    const QList<JournalEntry> journal = listOf(ref.watch(journalStreamProvider));
-    const QList<Partner> partners = listOf(ref.watch(partnersStreamProvider));
-    const QList<Payslip> payslips = listOf(ref.watch(payslipsStreamProvider));
-    const QList<VehicleRental> rentals = listOf(ref.watch(rentalsStreamProvider));
-    const QList<RentContract> rents = listOf(ref.watch(rentsStreamProvider));
-    const QList<TaxAgreement> agreements = listOf(ref.watch(taxAgreementsStreamProvider));
+    // A list still loading or failed counts as empty: the checks run on what has arrived.
+    const QList<FixedAsset> assets = ref.watch(assetsStreamProvider).valueOrEmpty();
+    const QList<Employee> employees = ref.watch(employeesStreamProvider).valueOrEmpty();
+    const QList<Invoice> invoices = ref.watch(invoicesStreamProvider).valueOrEmpty();
+    const QList<JournalEntry> journal = ref.watch(journalStreamProvider).valueOrEmpty();
+    const QList<Partner> partners = ref.watch(partnersStreamProvider).valueOrEmpty();
+    const QList<Payslip> payslips = ref.watch(payslipsStreamProvider).valueOrEmpty();
+    const QList<VehicleRental> rentals = ref.watch(rentalsStreamProvider).valueOrEmpty();
+    const QList<RentContract> rents = ref.watch(rentsStreamProvider).valueOrEmpty();
+    const QList<TaxAgreement> agreements = ref.watch(taxAgreementsStreamProvider).valueOrEmpty();
     if (!company)
         return {};
     return ComplianceChecks::run(assets, *company, employees, invoices, journal, partners, payslips, rentals, rents, now, agreements);

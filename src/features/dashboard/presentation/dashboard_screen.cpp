@@ -60,12 +60,6 @@ constexpr AppIcon southEast = AppIcon(0xf1e4);
 
 const QColor amber(0xE6, 0xB4, 0x22);
 
-template <class T>
-QList<T> listOf(const AsyncValue<QList<T>>& value)
-{
-    return value.hasError() ? QList<T>() : value.valueOr({});
-}
-
 struct Colours {
     QColor error, good, muted;
     explicit Colours(const AppColors& c)
@@ -229,14 +223,14 @@ void DashboardScreen::build(WidgetRef& ref)
     inputs.company = *company;
     inputs.now = now_;
     inputs.issues = watchComplianceFindings(ref, company, now_);
-    inputs.coupons = listOf(ref.watch(fiscalCouponsStreamProvider));
+    inputs.coupons = ref.watch(fiscalCouponsStreamProvider).valueOrEmpty();
     inputs.balances = ref.watch(balancesProvider);
-    inputs.invoices = listOf(ref.watch(invoicesStreamProvider));
-    inputs.items = listOf(ref.watch(itemsStreamProvider));
-    inputs.declarations = listOf(ref.watch(firmDeclarationsProvider));
-    inputs.employees = listOf(ref.watch(employeesStreamProvider));
-    inputs.rents = listOf(ref.watch(rentsStreamProvider));
-    inputs.agreements = listOf(ref.watch(taxAgreementsStreamProvider));
+    inputs.invoices = ref.watch(invoicesStreamProvider).valueOrEmpty();
+    inputs.items = ref.watch(itemsStreamProvider).valueOrEmpty();
+    inputs.declarations = ref.watch(firmDeclarationsProvider).valueOrEmpty();
+    inputs.employees = ref.watch(employeesStreamProvider).valueOrEmpty();
+    inputs.rents = ref.watch(rentsStreamProvider).valueOrEmpty();
+    inputs.agreements = ref.watch(taxAgreementsStreamProvider).valueOrEmpty();
     figures_ = dashboardFiguresOf(inputs);
     todayRows_ = todayRowsFor(*l10n, *company, profile, languageCode);
     tiles_ = tilesFor(*l10n, *company, languageCode);

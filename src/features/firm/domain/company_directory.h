@@ -14,7 +14,7 @@
 
 namespace merivane {
 
-// The legal forms the directory filters by, in menu order.
+// The legal forms of a company, in menu order: the directory filters by them, the company forms offer them.
 const QStringList& directoryLegalForms();
 
 // The companies without the office's own (none known yet: nobody is left out), archived ones kept.

@@ -13,7 +13,7 @@ inline constexpr AppIcon person = AppIcon(0xe7fd);
 inline constexpr AppIcon pointOfSale = AppIcon(0xf17e);
 inline constexpr AppIcon remove = AppIcon(0xe15b);
 inline constexpr AppIcon schedule = AppIcon(0xe8b5);
-inline constexpr AppIcon send = AppIcon(0xe163);
+inline constexpr AppIcon verified = AppIcon(0xef76);
 inline constexpr AppIcon verifiedUser = AppIcon(0xe8e8);
 
 } // namespace merivane::fiscal_icons

@@ -52,7 +52,7 @@ QWidget* buttonsRow(const AppL10n& t, FormSheet& sheet, std::function<void()> on
     auto* cancel = new QPushButton(t.translate("FiscalRequestDialogs", "Cancel"), row);
     cancel->setObjectName(QStringLiteral("cancel"));
     cancel->setProperty("variant", QStringLiteral("text"));
-    auto* send = new QPushButton(iconOf(fiscal_icons::send, Qt::white, 18), t.translate("FiscalRequestDialogs", "Send the request"), row);
+    auto* send = new QPushButton(iconOf(AppIcon::send, Qt::white, 18), t.translate("FiscalRequestDialogs", "Send the request"), row);
     send->setObjectName(QStringLiteral("send"));
     send->setProperty("variant", QStringLiteral("filled"));
     send->setDefault(true);

@@ -37,13 +37,6 @@ struct ReviewAnswer {
     QString note;
 };
 
-QLabel* wrappedLabel(const QString& text, const char* style, const char* colour, QWidget* parent)
-{
-    auto* label = styledLabel(text, style, colour, parent);
-    label->setWordWrap(true);
-    return label;
-}
-
 QString whereOf(const AppL10n& t, const FiscalRequest& request)
 {
     return request.detail("where") == QLatin1String("phone")
@@ -190,7 +183,7 @@ QWidget* FiscalRequestsAdminTab::cardOf(const FiscalRequest& request)
         items << request.requestedByEmail;
     if (request.createdAt)
         items << formatDate(*request.createdAt);
-    auto* meta = wrappedLabel(items.join(QStringLiteral(" · ")), "bodySmall", "muted", body);
+    auto* meta = wordWrappedLabel(items.join(QStringLiteral(" · ")), "bodySmall", "muted", body);
     meta->setObjectName(QStringLiteral("meta"));
     titles->addWidget(meta);
     header->addLayout(titles, 1);
@@ -216,13 +209,13 @@ QWidget* FiscalRequestsAdminTab::cardOf(const FiscalRequest& request)
             + (request.hasDevice ? t.translate("FiscalRequestsAdminTab", "Till registered")
                                  : t.translate("FiscalRequestsAdminTab", "Till not registered yet"));
     }
-    auto* detailLabel = wrappedLabel(detail, request.isUnit() ? "mono" : "bodyMedium", nullptr, body);
+    auto* detailLabel = wordWrappedLabel(detail, request.isUnit() ? "mono" : "bodyMedium", nullptr, body);
     detailLabel->setObjectName(QStringLiteral("detail"));
     column->addWidget(detailLabel);
     if (!request.note.isEmpty())
-        column->addWidget(wrappedLabel(request.note, "bodySmall", nullptr, body));
+        column->addWidget(wordWrappedLabel(request.note, "bodySmall", nullptr, body));
     if (!request.reviewNote.isEmpty()) {
-        auto* reviewLine = wrappedLabel(request.reviewedBy + QStringLiteral(": ") + request.reviewNote, "bodySmall", "muted", body);
+        auto* reviewLine = wordWrappedLabel(request.reviewedBy + QStringLiteral(": ") + request.reviewNote, "bodySmall", "muted", body);
         reviewLine->setObjectName(QStringLiteral("review"));
         column->addWidget(reviewLine);
     }

@@ -19,6 +19,7 @@
 #include "features/fiscal/data/fiscal_repositories.h"
 #include "features/fiscal/actions/fiscal_controller.h"
 #include "features/fiscal/presentation/fiscal_guide_card.h"
+#include "features/fiscal/presentation/fiscal_icons.h"
 #include "features/fiscal/presentation/fiscal_status_card.h"
 #include "features/fiscal/presentation/sef_log_dialog.h"
 #include "routing/app_router.h"
@@ -44,7 +45,6 @@ namespace merivane {
 
 namespace {
 
-constexpr AppIcon verifiedIcon = AppIcon(0xef76);
 
 enum Page { loadingPage, emptyPage, statusLayout, registrationLayout };
 
@@ -347,7 +347,7 @@ QWidget* FiscalScreen::buildRegistrationCard()
 
     auto* actions = new QHBoxLayout;
     actions->addStretch(1);
-    register_ = new QPushButton(iconOf(verifiedIcon, c.onPrimary, 18), t.translate("FiscalScreen", "Register"), form);
+    register_ = new QPushButton(iconOf(fiscal_icons::verified, c.onPrimary, 18), t.translate("FiscalScreen", "Register"), form);
     register_->setObjectName(QStringLiteral("register"));
     register_->setProperty("variant", QStringLiteral("filled"));
     spinner_ = new ButtonSpinner(register_);

@@ -44,13 +44,6 @@ QLabel* iconLabel(AppIcon icon, const QColor& colour, int pixels, QWidget* paren
     return label;
 }
 
-QLabel* wrappedLabel(const QString& text, const char* style, const char* colour, QWidget* parent)
-{
-    auto* label = styledLabel(text, style, colour, parent);
-    label->setWordWrap(true);
-    return label;
-}
-
 // A rounded, tinted line: a request's state, or the card's note.
 class TintedBox : public QWidget {
 public:
@@ -186,8 +179,8 @@ void FiscalStatusCard::addHeader(QVBoxLayout* body, const AppL10n& t, const Fisc
     pill->setObjectName(QStringLiteral("stage"));
     header->addWidget(pill, 0, Qt::AlignTop);
     body->addLayout(header);
-    body->addWidget(wrappedLabel(t.translate("FiscalStatusCard", "Merivane handles the registration with ARBK and ATK for you. Here you see where it stands; there is nothing for you to fill in."),
-                                 "bodyMedium", "muted", content_));
+    body->addWidget(wordWrappedLabel(t.translate("FiscalStatusCard", "Merivane handles the registration with ARBK and ATK for you. Here you see where it stands; there is nothing for you to fill in."),
+                                     "bodyMedium", "muted", content_));
 }
 
 // A request's state on a tinted line: waiting (with a withdraw button), accepted or refused with the reason.
@@ -216,7 +209,7 @@ QWidget* FiscalStatusCard::requestBlock(WidgetRef& ref, const AppL10n& t, const 
             text = t.translate("FiscalStatusCard", "Request is with Merivane · sent ")
                 + (request.createdAt ? formatDate(*request.createdAt) : formatDate(today));
     }
-    auto* textLabel = wrappedLabel(text, "bodySmall", nullptr, box);
+    auto* textLabel = wordWrappedLabel(text, "bodySmall", nullptr, box);
     textLabel->setObjectName(QStringLiteral("text"));
     line->addWidget(textLabel, 1);
     if (request.isPending()) {
@@ -291,7 +284,7 @@ FiscalStatusCard::Step FiscalStatusCard::unitStep(WidgetRef& ref, const AppL10n&
         step.extra.append(requestBlock(ref, t, *s.unitRequest, QString()));
     if (!s.unitDone && !s.unitPending)
         step.action = companyActionButton(t.translate("FiscalStatusCard", "Apply for fiscalisation"),
-                                          fiscal_icons::send, "applyUnit", showFiscalUnitRequestDialog);
+                                          AppIcon::send, "applyUnit", showFiscalUnitRequestDialog);
     return step;
 }
 
@@ -360,7 +353,7 @@ void FiscalStatusCard::addSteps(QVBoxLayout* body, const QList<Step>& steps)
             title->setStyleSheet(QStringLiteral("color: %1;").arg(amber.name()));
         }
         textColumn->addWidget(title);
-        auto* detail = wrappedLabel(step.detail, "bodySmall", "muted", texts);
+        auto* detail = wordWrappedLabel(step.detail, "bodySmall", "muted", texts);
         detail->setObjectName(QStringLiteral("detail"));
         textColumn->addWidget(detail);
         for (QWidget* block : step.extra) {
@@ -390,7 +383,7 @@ void FiscalStatusCard::addNotes(QVBoxLayout* body, const AppL10n& t, const Fisca
         line->setContentsMargins(12, 10, 12, 10);
         line->setSpacing(10);
         line->addWidget(iconLabel(AppIcon::info, amber, 18, note), 0, Qt::AlignTop);
-        line->addWidget(wrappedLabel(
+        line->addWidget(wordWrappedLabel(
                             s.stage == FiscalStage::inTest
                                 ? t.translate("FiscalStatusCard", "The till is on ATK's test environment: receipts come out but do not count yet. Merivane moves it to production after verification.")
                                 : t.translate("FiscalStatusCard", "Until then the till works, but the receipt is not fiscal. We email you as soon as it opens."),

@@ -30,7 +30,6 @@ namespace merivane {
 
 namespace {
 
-constexpr AppIcon sendIcon = AppIcon(0xe163);
 constexpr AppIcon paymentsIcon = AppIcon(0xef63);
 constexpr AppIcon inventoryIcon = AppIcon(0xe179);
 constexpr AppIcon bookIcon = AppIcon(0xe865);
@@ -150,7 +149,7 @@ void addConsequences(QVBoxLayout* column, const Invoice& invoice, const std::opt
 {
     column->addWidget(styledLabel(t.translate("CancelCouponDialog", "What happens"), "titleSmall"));
     if (coupon)
-        column->addWidget(consequenceLine(sendIcon,
+        column->addWidget(consequenceLine(AppIcon::send,
                                           t.translate("CancelCouponDialog", "ATK receives a cancellation coupon that refers to coupon no. ")
                                               + couponNumber(coupon->couponId) + QLatin1Char('.'),
                                           colors));

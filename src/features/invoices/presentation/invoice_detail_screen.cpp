@@ -60,19 +60,16 @@ namespace merivane {
 namespace {
 
 // Icons of the font that the shared list does not name.
-constexpr AppIcon sendIcon = AppIcon(0xe163);
-constexpr AppIcon paymentsIcon = AppIcon(0xe8a1);
+constexpr AppIcon cardPaymentIcon = AppIcon(0xe8a1); // payment
 constexpr AppIcon undoIcon = AppIcon(0xe166);
-constexpr AppIcon pdfIcon = AppIcon(0xe415);
 constexpr AppIcon printIcon = AppIcon::print;
 constexpr AppIcon mailIcon = AppIcon(0xe158);
 constexpr AppIcon qrIcon = AppIcon(0xef6b);
 constexpr AppIcon searchOffIcon = AppIcon(0xea76);
 
-constexpr int expenseMs = 8000;
 constexpr int failureMs = 8000;
 
-QPushButton* actionButton(const char* name, const QString& text, AppIcon icon, const char* variant, const QColor& ink, QWidget* parent)
+QPushButton* iconActionButton(const char* name, const QString& text, AppIcon icon, const char* variant, const QColor& ink, QWidget* parent)
 {
     auto* button = new QPushButton(iconOf(icon, ink, 18), text, parent);
     button->setObjectName(QString::fromLatin1(name));
@@ -247,31 +244,31 @@ QWidget* InvoiceDetailScreen::buildHeader(const AppL10n& t)
         actions.append(button);
     };
     if (d.canIssue())
-        add(actionButton("issue", t.translate("InvoiceDetailScreen", "Issue"), sendIcon, "filled", dark, nullptr), true, &InvoiceDetailScreen::issue);
+        add(iconActionButton("issue", t.translate("InvoiceDetailScreen", "Issue"), AppIcon::send, "filled", dark, nullptr), true, &InvoiceDetailScreen::issue);
     if (d.canRecordPayment())
-        add(actionButton("recordPayment",
-                         d.canRecordRefund() ? t.translate("InvoiceDetailScreen", "Record the refund")
-                                             : t.translate("InvoiceDetailScreen", "Record payment"),
-                         paymentsIcon, "filled", dark, nullptr),
+        add(iconActionButton("recordPayment",
+                             d.canRecordRefund() ? t.translate("InvoiceDetailScreen", "Record the refund")
+                                                 : t.translate("InvoiceDetailScreen", "Record payment"),
+                             cardPaymentIcon, "filled", dark, nullptr),
             true, &InvoiceDetailScreen::recordPayment);
     if (d.canMakeInvoice())
-        add(actionButton("makeInvoice", t.translate("InvoiceDetailScreen", "Make invoice"), AppIcon::receipt, "filled", dark,
-                         nullptr),
+        add(iconActionButton("makeInvoice", t.translate("InvoiceDetailScreen", "Make invoice"), AppIcon::receipt, "filled", dark,
+                             nullptr),
             true, &InvoiceDetailScreen::makeInvoice);
     if (d.canReturn() || (keptReturn_ && keptReturn_->saleId == d.invoice.id))
-        add(actionButton("returnGoods", t.translate("InvoiceDetailScreen", "Return"), undoIcon, "outlined", c.onSurface, nullptr), true,
+        add(iconActionButton("returnGoods", t.translate("InvoiceDetailScreen", "Return"), undoIcon, "outlined", c.onSurface, nullptr), true,
             &InvoiceDetailScreen::returnGoods);
     if (d.canPrint()) {
-        add(actionButton("savePdf", QStringLiteral("PDF"), pdfIcon, "outlined", c.onSurface, nullptr), false, &InvoiceDetailScreen::savePdf);
-        add(actionButton("printPdf", t.translate("InvoiceDetailScreen", "Print"), printIcon, "outlined", c.onSurface, nullptr), false,
+        add(iconActionButton("savePdf", QStringLiteral("PDF"), AppIcon::pictureAsPdf, "outlined", c.onSurface, nullptr), false, &InvoiceDetailScreen::savePdf);
+        add(iconActionButton("printPdf", t.translate("InvoiceDetailScreen", "Print"), printIcon, "outlined", c.onSurface, nullptr), false,
             &InvoiceDetailScreen::print);
-        add(actionButton("sendEmail", t.translate("InvoiceDetailScreen", "Send by email"), mailIcon, "outlined", c.onSurface,
-                         nullptr),
+        add(iconActionButton("sendEmail", t.translate("InvoiceDetailScreen", "Send by email"), mailIcon, "outlined", c.onSurface,
+                             nullptr),
             false, &InvoiceDetailScreen::sendByEmail);
     }
     if (d.canFiscalise())
-        add(actionButton("fiscalize", t.translate("InvoiceDetailScreen", "Issue fiscal coupon"), qrIcon, "filled", dark,
-                         nullptr),
+        add(iconActionButton("fiscalize", t.translate("InvoiceDetailScreen", "Issue fiscal coupon"), qrIcon, "filled", dark,
+                             nullptr),
             true, &InvoiceDetailScreen::fiscalize);
 
     auto* more = new QToolButton;
@@ -486,12 +483,12 @@ QCoro::Task<> InvoiceDetailScreen::issuing(Invoice invoice)
         } catch (...) {
             if (self)
                 showSnackBarFor(self, l10n->translate("InvoiceDetailScreen", "The invoice is saved, but not its fixed asset: add it under fixed assets."),
-                                expenseMs);
+                                expenseNoticeMs);
             co_return;
         }
     }
     if (becameExpense && self)
-        showSnackBarFor(self, IssueRules::expenseMessage(*l10n), expenseMs);
+        showSnackBarFor(self, IssueRules::expenseMessage(*l10n), expenseNoticeMs);
 }
 
 void InvoiceDetailScreen::recordPayment()

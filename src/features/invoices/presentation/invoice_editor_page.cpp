@@ -38,7 +38,6 @@ namespace merivane {
 namespace {
 
 // The send arrow of the icon font, which the shared icon list does not name.
-constexpr AppIcon sendIcon = static_cast<AppIcon>(0xe163);
 
 QPushButton* segment(QWidget* parent, const char* name)
 {
@@ -429,7 +428,7 @@ void InvoiceEditorScreen::retranslate()
         button->setText(l10n->translate("InvoiceEditorPage", "Save"));
     for (QPushButton* button : std::as_const(issueButtons_)) {
         button->setText(l10n->translate("InvoiceEditorPage", "Issue"));
-        button->setIcon(iconOf(sendIcon, AppTheme::of(this).colors().onPrimary, 18));
+        button->setIcon(iconOf(AppIcon::send, AppTheme::of(this).colors().onPrimary, 18));
     }
     contentSegment_->setText(l10n->translate("InvoiceEditorPage", "Content"));
     designSegment_->setText(l10n->translate("InvoiceEditorPage", "Design"));

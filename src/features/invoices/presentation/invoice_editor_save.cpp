@@ -27,7 +27,6 @@ namespace {
 
 Q_LOGGING_CATEGORY(editorLog, "merivane.invoices.editor")
 
-constexpr int expenseMs = 8000;
 constexpr int resultMs = 4000;
 constexpr int resultWithAlertMs = 10000;
 
@@ -45,7 +44,7 @@ void tellAndOpen(QWidget* screen, ProviderContainer* container, const QList<Invo
 {
     const auto l10n = container->read(appL10nProvider);
     if (becameExpense)
-        queueSnackBar(screen, IssueRules::expenseMessage(*l10n), expenseMs);
+        queueSnackBar(screen, IssueRules::expenseMessage(*l10n), expenseNoticeMs);
     std::optional<QString> alert;
     const std::optional<Company> company = container->read(selectedCompanyProvider);
     if (issue && company) {
@@ -113,7 +112,7 @@ QCoro::Task<EditorSaveResult> saveFromEditor(QPointer<QWidget> screen, InvoiceEd
                 const auto l10n = container->read(appL10nProvider);
                 showSnackBarFor(screen,
                                 l10n->translate("InvoiceEditorSave", "The invoice is saved, but not its fixed asset: add it under fixed assets."),
-                             expenseMs);
+                             expenseNoticeMs);
             }
             co_return EditorSaveResult::failed;
         }

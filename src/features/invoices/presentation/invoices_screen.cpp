@@ -47,7 +47,6 @@ namespace {
 constexpr AppIcon tuneIcon = AppIcon(0xe429);
 constexpr AppIcon collapseIcon = AppIcon(0xe5ce);
 constexpr AppIcon listIcon = AppIcon(0xe896);
-constexpr AppIcon dayViewIcon = AppIcon(0xe8ed);
 
 // Invoices whose search texts are folded, or whose open amounts are added up, in one turn of the
 // event loop while the page is idle: a few milliseconds, so a key typed meanwhile waits no longer
@@ -230,7 +229,7 @@ void InvoicesScreen::buildTexts(const AppL10n& t)
         segments->setSpacing(0);
         listSegment_ = new QPushButton(iconOf(listIcon, c.onSurface, 18), t.translate("InvoicesScreen", "List"), segments_);
         listSegment_->setObjectName(QStringLiteral("showList"));
-        journalSegment_ = new QPushButton(iconOf(dayViewIcon, c.onSurface, 18), t.translate("InvoicesScreen", "Sales journal"), segments_);
+        journalSegment_ = new QPushButton(iconOf(AppIcon::viewDay, c.onSurface, 18), t.translate("InvoicesScreen", "Sales journal"), segments_);
         journalSegment_->setObjectName(QStringLiteral("showJournal"));
         for (QPushButton* segment : {listSegment_, journalSegment_}) {
             segment->setProperty("variant", QStringLiteral("segment"));

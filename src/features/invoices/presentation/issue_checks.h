@@ -14,6 +14,9 @@
 
 namespace merivane {
 
+// How long the notices after an issue stay: a purchase booked as an expense, a fixed asset not stored.
+inline constexpr int expenseNoticeMs = 8000;
+
 // Asks the user whether a sale may be issued although it takes more than is in stock.
 class StockQuestion {
 public:

@@ -22,7 +22,6 @@ namespace merivane {
 
 namespace {
 
-constexpr AppIcon dayViewIcon = AppIcon(0xe8ed);
 
 ReportCell shownCell(const ReportCell& cell)
 {
@@ -78,7 +77,7 @@ SalesJournalView::SalesJournalView(QWidget* parent)
     actions->addWidget(export_);
     gridColumn->addLayout(actions);
     pages_->addWidget(gridPage_);
-    empty_ = new EmptyState(dayViewIcon, QString(), QString(), nullptr, pages_);
+    empty_ = new EmptyState(AppIcon::viewDay, QString(), QString(), nullptr, pages_);
     empty_->setObjectName(QStringLiteral("noJournal"));
     pages_->addWidget(empty_);
     column->addWidget(pages_, 1);

@@ -42,7 +42,7 @@ namespace {
 
 QDateTime midnight(QDate date) { return QDateTime(date, QTime(0, 0)); }
 
-QWidget* labelled(const QString& label, QWidget* field, QWidget* parent)
+QWidget* labelledField(const QString& label, QWidget* field, QWidget* parent)
 {
     auto* holder = new QWidget(parent);
     auto* column = new QVBoxLayout(holder);
@@ -158,13 +158,13 @@ LeaveRequestForm::LeaveRequestForm(QList<Employee> employees, std::optional<Empl
         employee_->addItem(candidate.name, candidate.id);
     if (employee)
         employee_->setCurrentIndex(std::max(0, employee_->findData(employee->id)));
-    column->addWidget(labelled(t.translate("LeaveDialogs", "Employee"), employee_, this));
+    column->addWidget(labelledField(t.translate("LeaveDialogs", "Employee"), employee_, this));
 
     kind_ = new QComboBox;
     kind_->setObjectName(QStringLiteral("kind"));
     for (const LeaveKind kind : {LeaveKind::annual, LeaveKind::medical, LeaveKind::bereavement, LeaveKind::parental, LeaveKind::unpaid})
         kind_->addItem(leaveKindLabel(t, kind), int(kind));
-    column->addWidget(labelled(t.translate("LeaveDialogs", "Kind of leave"), kind_, this));
+    column->addWidget(labelledField(t.translate("LeaveDialogs", "Kind of leave"), kind_, this));
 
     const auto [first, last] = spanAround(now.date().year());
     from_ = dateField(t.translate("LeaveDialogs", "From"), DateRange {first, last}, this);
@@ -186,7 +186,7 @@ LeaveRequestForm::LeaveRequestForm(QList<Employee> employees, std::optional<Empl
     column->addWidget(summary_);
 
     reason_ = twoLineField("reason", this);
-    column->addWidget(labelled(t.translate("LeaveDialogs", "Reason"), reason_, this));
+    column->addWidget(labelledField(t.translate("LeaveDialogs", "Reason"), reason_, this));
     error_ = saveErrorLine(this);
     formSave_ = new FormSave(this, error_, {});
     column->addWidget(error_);
@@ -317,7 +317,7 @@ LeaveDecisionForm::LeaveDecisionForm(LeaveRequest request, QDateTime now, std::s
 
     remark_ = twoLineField("remark", this);
     remark_->setPlainText(request_.decisionNote);
-    column->addWidget(labelled(t.translate("LeaveDialogs", "Remark"), remark_, this));
+    column->addWidget(labelledField(t.translate("LeaveDialogs", "Remark"), remark_, this));
     error_ = saveErrorLine(this);
     formSave_ = new FormSave(this, error_, {});
     column->addWidget(error_);

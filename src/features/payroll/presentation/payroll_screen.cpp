@@ -42,7 +42,7 @@ inline constexpr AppIcon tableIcon = AppIcon(0xe265);
 inline constexpr int rowHeight = 40;
 // The room measured on each side of a cell's text, a few pixels more than the standard delegate
 // leaves, so neighbouring amounts do not run together.
-inline constexpr int cellPadding = 8;
+inline constexpr int payslipCellPadding = 8;
 // The employees' names give way to the figures down to this width, their whole text in a tooltip.
 inline constexpr int leastNameWidth = 160;
 
@@ -398,7 +398,7 @@ void PayrollScreen::fitTable()
         const int headWidth = header->oneLineWidth(text);
         const int brokenHeadWidth = header->brokenWidth(text);
         const bool isName = column == PayslipTableModel::Name;
-        const int cells = widestCellText(model_, column, isName ? names : figures, cellPadding);
+        const int cells = widestCellText(model_, column, isName ? names : figures, payslipCellPadding);
         const int content = std::max(headWidth, cells);
         const int least = isName ? std::min(content, std::max(brokenHeadWidth, leastNameWidth)) : std::max(brokenHeadWidth, cells);
         needs.append({content, least, isName ? 1 : 0});

@@ -13,6 +13,7 @@
 #include "features/assets/data/assets_repositories.h"
 #include "features/rentacar/data/rental_repositories.h"
 #include "features/rentacar/presentation/rent_dialogs.h"
+#include "features/rentacar/presentation/rent_shared.h"
 #include "features/rentacar/presentation/rent_tones.h"
 #include "features/rentacar/presentation/rental_contract_print.h"
 #include "features/rentacar/presentation/rental_editor.h"
@@ -41,14 +42,6 @@ constexpr int pad = 14;
 constexpr int buttonHeight = 32;
 constexpr AppIcon pdfIcon = AppIcon(0xe415);
 constexpr AppIcon eventIcon = AppIcon(0xe878);
-
-QFont fontOf(const TextStyle& style, int weight = -1)
-{
-    QFont font = style.font();
-    if (weight > 0)
-        font.setWeight(QFont::Weight(weight));
-    return font;
-}
 
 QColor faded(QColor colour)
 {

@@ -22,12 +22,12 @@ namespace merivane {
 
 namespace {
 
-constexpr int gapBelow = 8;
-constexpr int pad = 14;
+constexpr int cardGapBelow = 8;
+constexpr int cardPadding = 14;
 constexpr int avatarRadius = 18;
-const QColor amber(0xE6, 0xB4, 0x22);
+const QColor avatarColour(0xE6, 0xB4, 0x22);
 
-QRect cardRectOf(const QRect& rect) { return rect.adjusted(0, 0, -1, -gapBelow - 1); }
+QRect cardRectOf(const QRect& rect) { return rect.adjusted(0, 0, -1, -cardGapBelow - 1); }
 
 } // namespace
 
@@ -59,7 +59,7 @@ CustomerDelegate::CustomerDelegate(std::shared_ptr<const AppL10n> l10n, QObject*
 {
 }
 
-int CustomerDelegate::rowHeight() { return 2 * pad + 2 * avatarRadius + 4 + gapBelow; }
+int CustomerDelegate::rowHeight() { return 2 * cardPadding + 2 * avatarRadius + 4 + cardGapBelow; }
 
 QSize CustomerDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const { return {option.rect.width(), rowHeight()}; }
 
@@ -107,8 +107,8 @@ void CustomerDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, co
     p->drawPath(path);
 
     // The avatar: the name's first letter on a faint amber disc.
-    const QRect avatar(card.left() + pad, card.center().y() - avatarRadius + 1, 2 * avatarRadius, 2 * avatarRadius);
-    QColor disc = amber;
+    const QRect avatar(card.left() + cardPadding, card.center().y() - avatarRadius + 1, 2 * avatarRadius, 2 * avatarRadius);
+    QColor disc = avatarColour;
     disc.setAlphaF(0.18);
     p->setPen(Qt::NoPen);
     p->setBrush(disc);
@@ -116,7 +116,7 @@ void CustomerDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, co
     QFont initialFont = text.titleSmall.font();
     initialFont.setWeight(QFont::DemiBold);
     p->setFont(initialFont);
-    p->setPen(amber);
+    p->setPen(avatarColour);
     p->drawText(avatar, Qt::AlignCenter, c.name.isEmpty() ? QStringLiteral("?") : c.name.left(1).toUpper());
 
     // The figures at the right decide how much room the name has.
@@ -125,7 +125,7 @@ void CustomerDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, co
     const QString revenue = formatMoney(c.revenue);
     const QString count = countOf(c);
     const int figuresWidth = std::max(QFontMetrics(mono).horizontalAdvance(revenue), QFontMetrics(small).horizontalAdvance(count));
-    const int right = card.right() - pad;
+    const int right = card.right() - cardPadding;
     const int top = card.center().y() - 20;
     p->setFont(mono);
     p->setPen(colors.onSurface);

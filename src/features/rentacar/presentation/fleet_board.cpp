@@ -18,7 +18,6 @@
 namespace merivane {
 
 namespace {
-constexpr AppIcon carIcon = AppIcon(0xe531);
 constexpr int gap = 12;
 } // namespace
 
@@ -27,7 +26,7 @@ QWidget* emptyFleet(const AppL10n& t, QWidget* parent)
     auto* add = new QPushButton(iconOf(AppIcon::add, AppTheme::of(parent).colors().onPrimary, 18), t.translate("FleetBoard", "New vehicle"));
     add->setObjectName(QStringLiteral("newVehicle"));
     add->setProperty("variant", QStringLiteral("filled"));
-    auto* empty = new EmptyState(carIcon, t.translate("FleetBoard", "No vehicles yet"),
+    auto* empty = new EmptyState(AppIcon::directionsCar, t.translate("FleetBoard", "No vehicles yet"),
                                  t.translate("FleetBoard", "Add the first car, then set its class and list price."),
                                  add, parent);
     empty->setObjectName(QStringLiteral("emptyFleet"));

@@ -12,6 +12,7 @@
 #include "features/assets/data/assets_repositories.h"
 #include "features/rentacar/data/rental_repositories.h"
 #include "features/rentacar/domain/rent_timeline.h"
+#include "features/rentacar/presentation/rent_shared.h"
 #include "features/rentacar/presentation/rental_contract_print.h"
 #include "features/rentacar/presentation/rental_editor.h"
 #include "features/rentacar/presentation/vehicle_card.h"
@@ -38,7 +39,6 @@ const QColor amber(0xE6, 0xB4, 0x22);
 const QColor darkText(0x24, 0x27, 0x2B);
 const QColor serviceOrange(0xE0, 0xA2, 0x4A);
 constexpr AppIcon wrenchIcon = AppIcon(0xe869);
-constexpr AppIcon carIcon = AppIcon(0xe531);
 
 QColor withAlpha(QColor colour, double alpha)
 {
@@ -47,14 +47,6 @@ QColor withAlpha(QColor colour, double alpha)
 }
 
 bool isWeekend(QDate day) { return day.dayOfWeek() >= 6; }
-
-QFont fontOf(const TextStyle& style, int weight = -1)
-{
-    QFont font = style.font();
-    if (weight > 0)
-        font.setWeight(QFont::Weight(weight));
-    return font;
-}
 
 } // namespace
 

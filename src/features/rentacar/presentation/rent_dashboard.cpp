@@ -27,8 +27,6 @@ namespace merivane {
 
 namespace {
 
-constexpr AppIcon carIcon = AppIcon(0xe531);
-constexpr AppIcon keyIcon = AppIcon(0xe0da);
 constexpr AppIcon returnIcon = AppIcon(0xe31b);
 constexpr AppIcon todayIcon = AppIcon(0xe8df);
 constexpr AppIcon chartIcon = AppIcon(0xe6e1);
@@ -134,8 +132,8 @@ void RentSummaryStrip::build(WidgetRef& ref)
     const QList<VehicleRental> rentals = ref.watch(rentalsStreamProvider).valueOr({});
     const RentSummary s = RentSummary::of(assets, rentals, ref.read(clockProvider)->now());
     qDeleteAll(tiles_);
-    tiles_ = {tile("tileFree", carIcon, t.translate("RentDashboard", "Free"), QString::number(s.free), {}, false, this),
-              tile("tileRented", keyIcon, t.translate("RentDashboard", "Rented"), QString::number(s.rented), {}, false, this),
+    tiles_ = {tile("tileFree", AppIcon::directionsCar, t.translate("RentDashboard", "Free"), QString::number(s.free), {}, false, this),
+              tile("tileRented", AppIcon::vpnKey, t.translate("RentDashboard", "Rented"), QString::number(s.rented), {}, false, this),
               tile("tileOverdue", AppIcon::warning, t.translate("RentDashboard", "Overdue"), QString::number(s.overdue), {}, s.overdue >= 1, this),
               tile("tileToday", todayIcon, t.translate("RentDashboard", "Today"), QString::number(s.today), {}, false, this),
               tile("tileUtilization", chartIcon, t.translate("RentDashboard", "Utilization"),
@@ -250,7 +248,7 @@ void RentDashboard::build(WidgetRef& ref)
     };
     const QList<Group> groups{
         {"groupOverdue", AppIcon::warning, t.translate("RentDashboard", "Overdue"), [](const FleetStatus& s) { return s.isOverdue(); }},
-        {"groupHandovers", keyIcon, t.translate("RentDashboard", "Handovers today"), [](const FleetStatus& s) { return s.handoverToday(); }},
+        {"groupHandovers", AppIcon::vpnKey, t.translate("RentDashboard", "Handovers today"), [](const FleetStatus& s) { return s.handoverToday(); }},
         {"groupReturns", returnIcon, t.translate("RentDashboard", "Returns today"), [](const FleetStatus& s) { return s.dueToday(); }},
         {"groupFree", AppIcon::checkCircle, t.translate("RentDashboard", "Free"), [](const FleetStatus& s) { return s.state() == VehicleState::free; }},
     };

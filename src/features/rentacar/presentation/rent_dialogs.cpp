@@ -34,7 +34,6 @@ namespace {
 
 constexpr AppIcon printIcon = AppIcon(0xe8ad);
 constexpr AppIcon qrIcon = AppIcon(0xef6b);
-constexpr AppIcon carIcon = AppIcon(0xe531);
 constexpr AppIcon walletIcon = AppIcon(0xe850);
 
 QWidget* labelled(const QString& label, QWidget* input, QWidget* parent)
@@ -326,7 +325,7 @@ void RentalReturnForm::refresh()
                                   t.translate("RentDialogs", "The deposit of %1 goes back to the customer.")
                                       .arg(formatMoney(r.deposit)),
                                   "infoDeposit", info_));
-    lines->addWidget(infoLine(carIcon,
+    lines->addWidget(infoLine(AppIcon::directionsCar,
                               t.translate("RentDialogs", "The car is free again; the return time goes into the contract book."),
                               "infoFree", info_));
     infoSlot_->addWidget(info_);

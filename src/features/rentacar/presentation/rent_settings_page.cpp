@@ -30,8 +30,6 @@
 
 namespace merivane {
 
-using namespace rent_settings_edits;
-
 namespace {
 
 constexpr int wideFrom = 1100;
@@ -73,7 +71,7 @@ QToolButton* iconButton(const char* name, AppIcon icon, const QString& tip, QWid
 }
 
 // A card with a small title over its content.
-AppCard* cardOf(const char* name, const QString& title, QWidget* content, QWidget* parent)
+AppCard* titledCard(const char* name, const QString& title, QWidget* content, QWidget* parent)
 {
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
@@ -273,19 +271,19 @@ AppCard* RentSettingsPage::defaultsCard(const AppL10n& t)
     connect(deposit_, &TextFormField::textEdited, this, [this](const QString& text) { depositText_ = text; });
     connect(km_, &TextFormField::textEdited, this, [this](const QString& text) { kmText_ = text; });
     connect(deposit_, &TextFormField::submitted, this, [this] {
-        change([text = depositText_](RentSettings s) { return withDeposit(std::move(s), text); });
+        change([text = depositText_](RentSettings s) { return rent_settings_edits::withDeposit(std::move(s), text); });
     });
     connect(km_, &TextFormField::submitted, this, [this] {
-        change([text = kmText_](RentSettings s) { return withKmPerDay(std::move(s), text); });
+        change([text = kmText_](RentSettings s) { return rent_settings_edits::withKmPerDay(std::move(s), text); });
     });
     auto* saveDefaults = tonalButton("saveDefaults", t.translate("RentSettingsPage", "Save"), this);
     connect(saveDefaults, &QPushButton::clicked, this, [this] {
-        change([deposit = depositText_, km = kmText_](RentSettings s) { return withDefaults(std::move(s), deposit, km); });
+        change([deposit = depositText_, km = kmText_](RentSettings s) { return rent_settings_edits::withDefaults(std::move(s), deposit, km); });
     });
     defaults->addWidget(deposit_, 1, Qt::AlignBottom);
     defaults->addWidget(km_, 1, Qt::AlignBottom);
     defaults->addWidget(saveDefaults, 0, Qt::AlignBottom);
-    return cardOf("settingsCard", t.translate("RentSettingsPage", "Settings"), boxOf(defaults), this);
+    return titledCard("settingsCard", t.translate("RentSettingsPage", "Settings"), boxOf(defaults), this);
 }
 
 // Locations: the chips, then the field that adds one.
@@ -307,7 +305,7 @@ AppCard* RentSettingsPage::locationsCard(const AppL10n& t)
     location_ = textField("locationInput", t.translate("RentSettingsPage", "Add location"), locationText_, this);
     connect(location_, &TextFormField::textEdited, this, [this](const QString& text) { locationText_ = text; });
     const auto addLocation = [this] {
-        const std::optional<RentSettings> next = withLocation(base(), locationText_);
+        const std::optional<RentSettings> next = rent_settings_edits::withLocation(base(), locationText_);
         if (!working_ || !next)
             return; // blank, or stored already: the text stays for the user to correct
         save(*next);
@@ -321,7 +319,7 @@ AppCard* RentSettingsPage::locationsCard(const AppL10n& t)
     addPlace->addWidget(location_, 1, Qt::AlignBottom);
     addPlace->addWidget(addLocationButton, 0, Qt::AlignBottom);
     places->addLayout(addPlace);
-    return cardOf("locationsCard", t.translate("RentSettingsPage", "Locations"), boxOf(places), this);
+    return titledCard("locationsCard", t.translate("RentSettingsPage", "Locations"), boxOf(places), this);
 }
 
 // Extras: the rows, then the form of a new one.
@@ -354,7 +352,7 @@ AppCard* RentSettingsPage::extrasCard(const AppL10n& t)
     auto* addExtra = tonalButton("addExtra", QString(), this, AppIcon::add);
     addExtra->setToolTip(t.translate("RentSettingsPage", "Add extra"));
     const auto addExtraNow = [this] {
-        const std::optional<RentSettings> next = withExtra(base(), extraName_, extraPrice_, extraPerDay_);
+        const std::optional<RentSettings> next = rent_settings_edits::withExtra(base(), extraName_, extraPrice_, extraPerDay_);
         if (!working_ || !next)
             return;
         save(*next);
@@ -376,7 +374,7 @@ AppCard* RentSettingsPage::extrasCard(const AppL10n& t)
     extraActions->addStretch(1);
     extraActions->addWidget(addExtra);
     extrasBox->addLayout(extraActions);
-    return cardOf("extrasCard", t.translate("RentSettingsPage", "Extras"), boxOf(extrasBox), this);
+    return titledCard("extrasCard", t.translate("RentSettingsPage", "Extras"), boxOf(extrasBox), this);
 }
 
 // Price rules: the hint, the rules, then the form of a new rule.
@@ -449,7 +447,7 @@ AppCard* RentSettingsPage::rulesCard(const AppL10n& t)
     rulePrice_->setVisible(rule_.kind == PriceRuleKind::seasonal);
     auto* addRule = tonalButton("addRule", t.translate("RentSettingsPage", "Add rule"), this, AppIcon::add);
     const auto addRuleNow = [this] {
-        const std::optional<RentSettings> next = withRule(base(), rule_);
+        const std::optional<RentSettings> next = rent_settings_edits::withRule(base(), rule_);
         if (!working_ || !next)
             return;
         save(*next);
@@ -468,7 +466,7 @@ AppCard* RentSettingsPage::rulesCard(const AppL10n& t)
     secondRow->addWidget(rulePrice_, 1, Qt::AlignTop);
     secondRow->addWidget(addRule, 0, Qt::AlignVCenter);
     rulesBox->addLayout(secondRow);
-    return cardOf("rulesCard", t.translate("RentSettingsPage", "Price rules"), boxOf(rulesBox), this);
+    return titledCard("rulesCard", t.translate("RentSettingsPage", "Price rules"), boxOf(rulesBox), this);
 }
 
 // Test quote: the car and the period, then the price the rules give.
@@ -500,7 +498,7 @@ AppCard* RentSettingsPage::testQuoteCard(const AppL10n& t)
     quote_ = new QVBoxLayout;
     quote_->setSpacing(6);
     testBox->addLayout(quote_);
-    return cardOf("testQuoteCard", t.translate("RentSettingsPage", "Test quote"), boxOf(testBox), this);
+    return titledCard("testQuoteCard", t.translate("RentSettingsPage", "Test quote"), boxOf(testBox), this);
 }
 
 void RentSettingsPage::placeCards()
@@ -566,7 +564,7 @@ void RentSettingsPage::refreshLocations()
         row->addWidget(name);
         QToolButton* remove = iconButton("removeLocation", AppIcon::close, t.translate("RentSettingsPage", "Remove"), chip);
         remove->setIconSize(QSize(16, 16));
-        connect(remove, &QToolButton::clicked, this, [this, i] { change([i](RentSettings s) { return withoutLocation(std::move(s), i); }); });
+        connect(remove, &QToolButton::clicked, this, [this, i] { change([i](RentSettings s) { return rent_settings_edits::withoutLocation(std::move(s), i); }); });
         row->addWidget(remove);
         locations_->layout()->addWidget(chip);
     }
@@ -598,7 +596,7 @@ void RentSettingsPage::refreshExtras()
         text->addWidget(price);
         line->addLayout(text, 1);
         QToolButton* remove = iconButton("removeExtra", AppIcon::delete_, t.translate("RentSettingsPage", "Delete"), row);
-        connect(remove, &QToolButton::clicked, this, [this, i] { change([i](RentSettings s) { return withoutExtra(std::move(s), i); }); });
+        connect(remove, &QToolButton::clicked, this, [this, i] { change([i](RentSettings s) { return rent_settings_edits::withoutExtra(std::move(s), i); }); });
         line->addWidget(remove, 0, Qt::AlignVCenter);
         extras_->addWidget(row);
     }
@@ -617,7 +615,7 @@ void RentSettingsPage::refreshRules()
         line->setContentsMargins(0, 2, 0, 2);
         line->setSpacing(12);
         auto* active = new AppSwitch(rules[i].active, [this, i](bool on) {
-            change([i, on](RentSettings s) { return withRuleActive(std::move(s), i, on); });
+            change([i, on](RentSettings s) { return rent_settings_edits::withRuleActive(std::move(s), i, on); });
         }, row);
         active->setObjectName(QStringLiteral("ruleActive"));
         line->addWidget(active, 0, Qt::AlignVCenter);
@@ -632,7 +630,7 @@ void RentSettingsPage::refreshRules()
         text->addWidget(subtitle);
         line->addLayout(text, 1);
         QToolButton* remove = iconButton("removeRule", AppIcon::delete_, t.translate("RentSettingsPage", "Delete"), row);
-        connect(remove, &QToolButton::clicked, this, [this, i] { change([i](RentSettings s) { return withoutRule(std::move(s), i); }); });
+        connect(remove, &QToolButton::clicked, this, [this, i] { change([i](RentSettings s) { return rent_settings_edits::withoutRule(std::move(s), i); }); });
         line->addWidget(remove, 0, Qt::AlignVCenter);
         rules_->addWidget(row);
     }

@@ -6,6 +6,7 @@
 #include "core/widgets/snack_bar.h"
 #include "features/rentacar/actions/rentacar_controller.h"
 
+#include <QCoro/QCoroTask>
 #include <QDialog>
 #include <QFrame>
 #include <QVBoxLayout>
@@ -14,6 +15,19 @@
 #include <memory>
 
 namespace merivane {
+
+QFont fontOf(const TextStyle& style, int weight)
+{
+    QFont font = style.font();
+    if (weight > 0)
+        font.setWeight(QFont::Weight(weight));
+    return font;
+}
+
+void launch(QCoro::Task<> task, QWidget* context)
+{
+    QCoro::connect(std::move(task), context, [] {});
+}
 
 std::optional<int> wholeNumberOf(const QString& text)
 {

@@ -1,11 +1,13 @@
 #pragma once
-// The rent-a-car dialogs' own pieces beside the shared form fields: the price summary of a
-// rental, signed results, the kilometres and fuel a handover records, and how a sheet tells a
-// failed change and waits for another one.
+// The rent-a-car screens' and dialogs' own pieces beside the shared form fields: the price summary
+// of a rental, signed results, the kilometres and fuel a handover records, how a sheet tells a
+// failed change and waits for another one, and how the lists draw their text and open a dialog.
 #include "core/l10n/app_l10n.h"
 #include "core/widgets/form_fields.h"
 #include "features/rentacar/domain/vehicle_rental.h"
 
+#include <QCoro/QCoroTask>
+#include <QFont>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -18,6 +20,7 @@ class QDialog;
 namespace merivane {
 
 class ProviderContainer;
+struct TextStyle;
 
 // A result: "+" before 0 or more (never "+-0,00 €"), a loss with its own minus sign.
 QString signedMoney(double value);
@@ -38,5 +41,12 @@ std::function<void()> rentFailureTeller(ProviderContainer* container, QPointer<Q
 // Keeps `form` waiting (`setBusy(true)`) while another rent-a-car change runs, for as long as the
 // form lives.
 void waitForRentChanges(ProviderContainer* container, QWidget* form, std::function<void(bool busy)> setBusy);
+
+// A theme text style's font, at `weight` (a QFont weight) when one is given.
+QFont fontOf(const TextStyle& style, int weight = -1);
+
+// Runs `task` (a dialog, a printout) to its end without anyone awaiting it; `context` is the widget it
+// belongs to.
+void launch(QCoro::Task<> task, QWidget* context);
 
 } // namespace merivane

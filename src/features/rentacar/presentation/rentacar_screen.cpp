@@ -14,6 +14,7 @@
 #include "features/rentacar/presentation/rent_calendar.h"
 #include "features/rentacar/presentation/rent_dashboard.h"
 #include "features/rentacar/presentation/rent_settings_page.h"
+#include "features/rentacar/presentation/rent_shared.h"
 #include "features/rentacar/presentation/rental_editor.h"
 #include "features/rentacar/presentation/reports_page.h"
 #include "features/rentacar/presentation/vehicle_dialogs.h"
@@ -28,8 +29,6 @@ namespace merivane {
 
 namespace {
 
-constexpr AppIcon carIcon = AppIcon(0xe531);
-constexpr AppIcon keyIcon = AppIcon(0xe0da);
 constexpr AppIcon dashboardIcon = AppIcon(0xe871);
 constexpr AppIcon settingsIcon = AppIcon(0xe8b8);
 constexpr AppIcon chartIcon = AppIcon(0xe26b);
@@ -48,7 +47,7 @@ struct TabInfo {
 const TabInfo tabs[] = {
     {RentTab::dashboard, "dashboard", dashboardIcon, QT_TRANSLATE_NOOP("RentacarScreen", "Dashboard")},
     {RentTab::calendar, "calendar", AppIcon::calendar, QT_TRANSLATE_NOOP("RentacarScreen", "Calendar")},
-    {RentTab::fleet, "fleet", carIcon, QT_TRANSLATE_NOOP("RentacarScreen", "Fleet")},
+    {RentTab::fleet, "fleet", AppIcon::directionsCar, QT_TRANSLATE_NOOP("RentacarScreen", "Fleet")},
     {RentTab::contracts, "contracts", AppIcon::description, QT_TRANSLATE_NOOP("RentacarScreen", "Contracts")},
     {RentTab::customers, "customers", AppIcon::people, QT_TRANSLATE_NOOP("RentacarScreen", "Customers")},
     {RentTab::reports, "reports", chartIcon, QT_TRANSLATE_NOOP("RentacarScreen", "Reports")},
@@ -59,11 +58,6 @@ const TabInfo tabs[] = {
 QString labelOf(const AppL10n& t, const TabInfo& info)
 {
     return t.translate("RentacarScreen", info.text);
-}
-
-void launch(QCoro::Task<> task, QWidget* context)
-{
-    QCoro::connect(std::move(task), context, [] {});
 }
 
 QPushButton* headerButton(const char* name, const QString& text, AppIcon icon, bool filled, QWidget* parent)
@@ -111,7 +105,7 @@ RentLawCard::RentLawCard(const AppL10n& t, QWidget* parent)
     head->addWidget(title, 1);
     column->addLayout(head);
     // Legal references read in Albanian whatever the language of the interface.
-    column->addWidget(lawLine(carIcon,
+    column->addWidget(lawLine(AppIcon::directionsCar,
                               QStringLiteral("UA MIPT nr. 11/2023, neni 4: çdo veturë e regjistruar dhe e siguruar (autopërgjegjësi), jo mbi "
                                              "200 000 km, me histori mirëmbajtjeje; libër i kontratave me kohën e dorëzimit dhe të "
                                              "kthimit; qiramarrësi me patentë të vlefshme. Vetura është aset afatgjatë: zhvlerësim 20 % "
@@ -171,7 +165,7 @@ void RentACarScreen::build(WidgetRef& ref)
     connect(newVehicle, &QPushButton::clicked, this, [this] { launch(showVehicleEditor(this), this); });
     auto* reserve = headerButton("reserve", t.translate("RentacarScreen", "Reserve"), AppIcon::calendar, false, this);
     connect(reserve, &QPushButton::clicked, this, [this] { launch(showRentalEditor(this, RentalEditorOpening{std::nullopt, true}), this); });
-    auto* rentOut = headerButton("rentOut", t.translate("RentacarScreen", "Rent out"), keyIcon, true, this);
+    auto* rentOut = headerButton("rentOut", t.translate("RentacarScreen", "Rent out"), AppIcon::vpnKey, true, this);
     connect(rentOut, &QPushButton::clicked, this, [this] { launch(showRentalEditor(this, RentalEditorOpening{std::nullopt, false}), this); });
     header_ = new PageHeader(QStringLiteral("Rent a Car"),
                              t.translate("RentacarScreen", "The fleet, the contracts and a fiscal coupon for every rental."),

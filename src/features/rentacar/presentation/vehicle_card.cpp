@@ -8,6 +8,7 @@
 #include "core/widgets/flow_layout.h"
 #include "core/widgets/text_style.h"
 #include "features/rentacar/presentation/rent_dialogs.h"
+#include "features/rentacar/presentation/rent_shared.h"
 #include "features/rentacar/presentation/rent_tones.h"
 #include "features/rentacar/presentation/rental_contract_print.h"
 #include "features/rentacar/presentation/rental_editor.h"
@@ -28,22 +29,14 @@ namespace merivane {
 
 namespace {
 
-constexpr AppIcon carIcon = AppIcon(0xe531);
-constexpr AppIcon keyIcon = AppIcon(0xe0da);
 constexpr AppIcon returnIcon = AppIcon(0xe31b);
 constexpr AppIcon wrenchIcon = AppIcon(0xe869);
-constexpr AppIcon pdfIcon = AppIcon(0xe415);
 constexpr AppIcon calendarCheckIcon = AppIcon(0xe614);
 
 constexpr int kmBarredAbove = 200000;
 
 // "45.000": whole kilometres with "." grouping.
-QString kmText(int km) { return formatNumber(km, 0); }
-
-void launch(QCoro::Task<> task, QWidget* context)
-{
-    QCoro::connect(std::move(task), context, [] {});
-}
+QString odometerText(int km) { return formatNumber(km, 0); }
 
 QPushButton* actionButton(const char* name, const QString& text, AppIcon icon, const char* variant, QWidget* parent)
 {
@@ -89,14 +82,14 @@ void VehicleGlyph::paintEvent(QPaintEvent*)
     const AppColors& c = AppTheme::of(this).colors();
     QColor background = c.surfaceContainerHigh;
     QColor ink = c.onSurfaceVariant;
-    AppIcon icon = keyIcon;
+    AppIcon icon = AppIcon::vpnKey;
     switch (state_) {
     case VehicleState::free:
     case VehicleState::reserved:
         background = c.primary;
         background.setAlphaF(0.14);
         ink = c.primary;
-        icon = state_ == VehicleState::free ? carIcon : calendarCheckIcon;
+        icon = state_ == VehicleState::free ? AppIcon::directionsCar : calendarCheckIcon;
         break;
     case VehicleState::out:
         break;
@@ -182,7 +175,7 @@ void addSpecs(QVBoxLayout* column, const FixedAsset& car, const AppL10n& t, QWid
     if (car.seats)
         specs << t.translate("VehicleCard", "%n seats", nullptr, *car.seats);
     if (car.odometer)
-        specs << kmText(*car.odometer) + QStringLiteral(" km");
+        specs << odometerText(*car.odometer) + QStringLiteral(" km");
     if (!specs.isEmpty()) {
         auto* chips = new QWidget(body);
         chips->setObjectName(QStringLiteral("specs"));
@@ -241,7 +234,7 @@ QHBoxLayout* actionsOf(const FleetStatus& status, bool compact, const AppL10n& t
         break;
     }
     case VehicleState::reserved: {
-        auto* hand = actionButton("handOver", t.translate("VehicleCard", "Hand over the car"), keyIcon, "filled", body);
+        auto* hand = actionButton("handOver", t.translate("VehicleCard", "Hand over the car"), AppIcon::vpnKey, "filled", body);
         QObject::connect(hand, &QPushButton::clicked, card, [context, status] {
             if (status.next)
                 launch(showHandoverDialog(dialogContextOf(context), *status.next, status.vehicle), dialogContextOf(context));
@@ -258,7 +251,7 @@ QHBoxLayout* actionsOf(const FleetStatus& status, bool compact, const AppL10n& t
         break;
     }
     case VehicleState::free: {
-        auto* rent = actionButton("rentOut", t.translate("VehicleCard", "Rent out"), keyIcon, "filled", body);
+        auto* rent = actionButton("rentOut", t.translate("VehicleCard", "Rent out"), AppIcon::vpnKey, "filled", body);
         QObject::connect(rent, &QPushButton::clicked, card, [context, car] {
             launch(showRentalEditor(dialogContextOf(context), RentalEditorOpening{std::nullopt, false, std::nullopt, car}), dialogContextOf(context));
         });
@@ -270,7 +263,7 @@ QHBoxLayout* actionsOf(const FleetStatus& status, bool compact, const AppL10n& t
         auto* contract = new QToolButton(body);
         contract->setObjectName(QStringLiteral("contractPdf"));
         contract->setToolTip(t.translate("VehicleCard", "Contract (PDF)"));
-        contract->setIcon(iconOf(pdfIcon, colors.onSurfaceVariant, 20));
+        contract->setIcon(iconOf(AppIcon::pictureAsPdf, colors.onSurfaceVariant, 20));
         contract->setAutoRaise(true);
         QObject::connect(contract, &QToolButton::clicked, card, [context, status] {
             launch(printContract(dialogContextOf(context), *status.open, status.vehicle), dialogContextOf(context));

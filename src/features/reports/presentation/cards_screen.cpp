@@ -47,8 +47,6 @@ namespace {
 // Icons of the font that the shared list does not name.
 constexpr AppIcon tableRowsIcon = AppIcon(0xf101);
 constexpr AppIcon gridIcon = AppIcon(0xe3ec);
-constexpr AppIcon pdfIcon = AppIcon(0xe415);
-constexpr AppIcon dateRangeIcon = AppIcon(0xe916);
 constexpr AppIcon expandMoreIcon = AppIcon(0xe5cf);
 constexpr AppIcon expandLessIcon = AppIcon(0xe5ce);
 
@@ -377,7 +375,7 @@ void CardsScreen::buildFrame(const AppL10n& t)
     excel_->setObjectName(QStringLiteral("exportExcel"));
     connect(excel_, &QPushButton::clicked, this, [this] { exportAs(DownloadKind::xlsx); });
     // Filled buttons carry dark ink in both themes.
-    pdf_ = new QPushButton(iconOf(pdfIcon, QColor(0x24, 0x27, 0x2B), 18), QStringLiteral("PDF"));
+    pdf_ = new QPushButton(iconOf(AppIcon::pictureAsPdf, QColor(0x24, 0x27, 0x2B), 18), QStringLiteral("PDF"));
     pdf_->setObjectName(QStringLiteral("exportPdf"));
     pdf_->setProperty("variant", QStringLiteral("filled"));
     connect(pdf_, &QPushButton::clicked, this, [this] { exportAs(DownloadKind::pdf); });
@@ -400,7 +398,7 @@ void CardsScreen::buildFrame(const AppL10n& t)
     auto* periodRow = new QHBoxLayout(presetRow_);
     periodRow->setContentsMargins(0, 0, 0, 0);
     periodRow->setSpacing(12);
-    auto* choose = new QPushButton(iconOf(dateRangeIcon, c.primary, 18), t.translate("CardsScreen", "Choose dates"));
+    auto* choose = new QPushButton(iconOf(AppIcon::dateRange, c.primary, 18), t.translate("CardsScreen", "Choose dates"));
     choose->setObjectName(QStringLiteral("chooseDates"));
     choose->setProperty("variant", QStringLiteral("text"));
     connect(choose, &QPushButton::clicked, this, [this] { pickRange(); });

@@ -42,10 +42,7 @@ namespace merivane {
 
 namespace {
 
-constexpr auto pdfIcon = static_cast<AppIcon>(0xe415);       // picture_as_pdf
 constexpr auto tuneIcon = static_cast<AppIcon>(0xe429);      // tune
-constexpr auto dateRangeIcon = static_cast<AppIcon>(0xe916); // date_range
-constexpr auto dotIcon = static_cast<AppIcon>(0xe061);       // fiber_manual_record
 constexpr int tallEnough = 720;
 constexpr int shortViewHeight = 640;
 
@@ -134,7 +131,7 @@ void ReportsScreen::makeChrome(const AppL10n& t)
     column_->setContentsMargins(24, 16, 24, 16);
     column_->setSpacing(12);
 
-    pdf_ = new QPushButton(iconOf(pdfIcon, colours.primary, 18), QStringLiteral("PDF"));
+    pdf_ = new QPushButton(iconOf(AppIcon::pictureAsPdf, colours.primary, 18), QStringLiteral("PDF"));
     pdf_->setObjectName(QStringLiteral("pdf"));
     excel_ = new QPushButton(iconOf(AppIcon::download, colours.primary, 18), QStringLiteral("Excel"));
     excel_->setObjectName(QStringLiteral("excel"));
@@ -159,7 +156,7 @@ void ReportsScreen::makeChrome(const AppL10n& t)
     chips_ = nullptr;
     chipsWithCustom_ = false;
     makeChips(t);
-    auto* choose = new QPushButton(iconOf(dateRangeIcon, colours.primary, 18), t.translate("ReportsScreen", "Choose dates"));
+    auto* choose = new QPushButton(iconOf(AppIcon::dateRange, colours.primary, 18), t.translate("ReportsScreen", "Choose dates"));
     choose->setObjectName(QStringLiteral("chooseDates"));
     connect(choose, &QPushButton::clicked, this, [this] { QCoro::connect(pickRange(), this, [] {}); });
     chipLine->addWidget(choose);
@@ -282,7 +279,7 @@ void ReportsScreen::refresh()
     if (!hasData && !dot) {
         auto* mark = new QLabel;
         mark->setObjectName(QStringLiteral("dataDot"));
-        mark->setPixmap(iconOf(dotIcon, AppTheme::of(this).colors().error, 10).pixmap(10, 10));
+        mark->setPixmap(iconOf(AppIcon::fiberManualRecord, AppTheme::of(this).colors().error, 10).pixmap(10, 10));
         tabs_->setTabButton(statementDataTab, QTabBar::RightSide, mark);
     } else if (hasData && dot) {
         tabs_->setTabButton(statementDataTab, QTabBar::RightSide, nullptr);

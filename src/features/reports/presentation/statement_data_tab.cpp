@@ -82,7 +82,6 @@ KindTexts textsOf(const AppL10n& t, StatementDataKind kind)
 
 bool isNeeded(StatementDataKind kind) { return kind == StatementDataKind::openingStock || kind == StatementDataKind::capitalPaid; }
 
-constexpr auto dotIcon = static_cast<AppIcon>(0xe061); // fiber_manual_record
 
 // The add dialog of one kind. It stores the entry itself and closes only once it is stored.
 class StatementDataForm : public QWidget {
@@ -276,7 +275,7 @@ public:
         head->setSpacing(6);
         mark_ = new QLabel;
         mark_->setObjectName(QStringLiteral("neededMark"));
-        mark_->setPixmap(iconOf(dotIcon, colours.error, 10).pixmap(10, 10));
+        mark_->setPixmap(iconOf(AppIcon::fiberManualRecord, colours.error, 10).pixmap(10, 10));
         head->addWidget(mark_);
         head->addWidget(styledLabel(texts.title, "titleMedium"), 1);
         auto* add = new QPushButton(iconOf(AppIcon::add, colours.primary, 18), t.translate("StatementDataTab", "Add"));

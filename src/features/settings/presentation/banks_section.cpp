@@ -31,7 +31,6 @@ namespace merivane {
 namespace {
 Q_LOGGING_CATEGORY(lcBanks, "merivane.banks")
 
-constexpr auto bankIcon = static_cast<AppIcon>(0xe84f);
 constexpr auto editIcon = static_cast<AppIcon>(0xe3c9);
 constexpr auto deleteIcon = static_cast<AppIcon>(0xe872);
 
@@ -175,7 +174,7 @@ void BanksSection::showList()
         inner->setContentsMargins(4, 6, 0, 6);
         inner->setSpacing(12);
         auto* icon = new QLabel;
-        icon->setPixmap(iconOf(bankIcon, c.onSurfaceVariant, 20).pixmap(20, 20));
+        icon->setPixmap(iconOf(AppIcon::accountBalance, c.onSurfaceVariant, 20).pixmap(20, 20));
         inner->addWidget(icon);
         auto* label = styledLabel(name, "bodyLarge");
         label->setObjectName(QStringLiteral("bankName"));

@@ -43,7 +43,6 @@ namespace {
 
 constexpr AppIcon apartmentIcon = AppIcon(0xea40);
 constexpr AppIcon approvalIcon = AppIcon(0xe982);
-constexpr AppIcon bankIcon = AppIcon(0xe84f);
 constexpr AppIcon mailIcon = AppIcon(0xe158);
 constexpr AppIcon tuneIcon = AppIcon(0xe429);
 constexpr AppIcon manageAccountsIcon = AppIcon(0xf02e);
@@ -61,7 +60,7 @@ AppIcon iconOfSection(SettingsSection section)
     case SettingsSection::stamp:
         return approvalIcon;
     case SettingsSection::banks:
-        return bankIcon;
+        return AppIcon::accountBalance;
     case SettingsSection::email:
         return mailIcon;
     case SettingsSection::preferences:

@@ -32,7 +32,7 @@ namespace merivane {
 namespace {
 
 // Two decimals when the quantity has a fraction, none otherwise.
-QString quantityText(double value)
+QString stockFigure(double value)
 {
     return formatNumber(value, value == std::round(value) ? 0 : 2);
 }
@@ -114,9 +114,9 @@ QVariant StockCardModel::data(const QModelIndex& index, int role) const
     case Subject: return move.partnerName;
     case Purchases: return purchase ? formatMoney(cents((move.qtyIn - move.qtyOut) * move.price), false) : QString();
     case Sales: return purchase ? QString() : formatMoney(cents((move.qtyOut - move.qtyIn) * move.price), false);
-    case In: return move.qtyIn == 0 ? QString() : quantityText(move.qtyIn);
-    case Out: return move.qtyOut == 0 ? QString() : quantityText(move.qtyOut);
-    case Balance: return quantityText(move.balance);
+    case In: return move.qtyIn == 0 ? QString() : stockFigure(move.qtyIn);
+    case Out: return move.qtyOut == 0 ? QString() : stockFigure(move.qtyOut);
+    case Balance: return stockFigure(move.balance);
     default: return {};
     }
 }
@@ -200,7 +200,7 @@ void StockCardSheet::build(WidgetRef& ref)
     QStringList heading {item_.name};
     if (!item_.code.isEmpty())
         heading.append(item_.code);
-    heading.append(t.translate("StockCardSheet", "Stock") + QStringLiteral(": ") + quantityText(card_.closing) + QLatin1Char(' ') + item_.unit);
+    heading.append(t.translate("StockCardSheet", "Stock") + QStringLiteral(": ") + stockFigure(card_.closing) + QLatin1Char(' ') + item_.unit);
     heading_->setText(heading.join(QStringLiteral(" · ")));
     export_->setText(t.translate("StockCardSheet", "Export to Excel"));
     export_->setEnabled(!card_.moves.isEmpty());

@@ -158,7 +158,7 @@ private:
     std::function<void()> onTap_;
 };
 
-QLabel* iconLabel(AppIcon icon, int pixels, QWidget* parent = nullptr)
+QLabel* glyphLabel(AppIcon icon, int pixels, QWidget* parent = nullptr)
 {
     auto* label = new QLabel(glyphOf(icon), parent);
     label->setFont(iconFont(pixels));
@@ -284,7 +284,7 @@ void DeclarationsTab::buildUi(const AppL10n& t)
     auto* headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(16, 14, 16, 14);
     headerRow->setSpacing(12);
-    headerRow->addWidget(iconLabel(tuneIcon, 22));
+    headerRow->addWidget(glyphLabel(tuneIcon, 22));
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
     texts->addWidget(styledLabel(t.translate("ClientPageScreen", "Declaration presets (WM, WR)"),
@@ -294,7 +294,7 @@ void DeclarationsTab::buildUi(const AppL10n& t)
     subtitle->setWordWrap(true);
     texts->addWidget(subtitle);
     headerRow->addLayout(texts, 1);
-    chevron_ = iconLabel(expanded_ ? collapseIcon : expandIcon, 22);
+    chevron_ = glyphLabel(expanded_ ? collapseIcon : expandIcon, 22);
     headerRow->addWidget(chevron_);
     sectionColumn->addWidget(header);
     presetBody_ = new QWidget;
