@@ -95,6 +95,8 @@ class LeavesNamesThatDoNotMeet(unittest.TestCase):
             '''),
         'one shared helper named twice': ('using merivane::testing::drainEvents;\n',
                                           'using namespace merivane;\nusing merivane::testing::drainEvents;\n'),
+        'one type given the same alias twice': ('namespace {\nusing Json = nlohmann::ordered_json;\n}\n',
+                                                'namespace {\nusing Json = nlohmann::ordered_json;\n}\n'),
         'the library in its own namespace': ('namespace merivane {\nQString toName(AuditSpan span) { return {}; }\n}\n',
                                              'namespace merivane {\nQString toName(ColumnKind kind) { return {}; }\n}\n'),
         'namespaces inside anonymous ones': ('namespace {\nnamespace TraitIcons {\nconstexpr int badge = 1;\n}\n}\n',

@@ -12,7 +12,8 @@ namespace merivane {
 namespace {
 constexpr int defaultHeartbeatMs = 25000;
 
-QString textOf(const Row& value)
+// The text of a JSON string; empty for any other value.
+QString stringText(const Row& value)
 {
     return value.is_string() ? QString::fromStdString(value.get<std::string>()) : QString();
 }
@@ -265,9 +266,9 @@ void RealtimeClient::onText(const QString& text)
     const Row message = Row::parse(utf8, nullptr, false);
     if (!message.is_array() || message.size() != 5)
         return; // not a message of the protocol version we asked for
-    const QString ref = textOf(message[1]);
-    const QString topic = textOf(message[2]);
-    const QString event = textOf(message[3]);
+    const QString ref = stringText(message[1]);
+    const QString topic = stringText(message[2]);
+    const QString event = stringText(message[3]);
     const Row& payload = message[4];
     if (topic == QLatin1String("phoenix")) {
         if (event == QLatin1String("phx_reply") && ref == pendingHeartbeatRef_)
@@ -277,7 +278,7 @@ void RealtimeClient::onText(const QString& text)
     RealtimeChannel* channel = channelOf(topic);
     if (!channel)
         return;
-    const QString joinRef = textOf(message[0]);
+    const QString joinRef = stringText(message[0]);
     if (!joinRef.isEmpty() && joinRef != channel->joinRef_)
         return; // an answer meant for an earlier join of this channel
     if (event == QLatin1String("phx_reply"))
@@ -313,7 +314,7 @@ void RealtimeClient::onReply(RealtimeChannel& channel, const QString& ref, const
     const bool ok = memberOf(payload, "status") == "ok";
     if (!ok || !(changes.is_null() || changes.is_array())) {
         channel.state_ = RealtimeChannel::State::errored;
-        QString reason = textOf(memberOf(response, "reason"));
+        QString reason = stringText(memberOf(response, "reason"));
         if (reason.isEmpty() && (ok || !memberOf(payload, "status").is_string()))
             reason = QStringLiteral("The service answered the join with an unreadable reply");
         channel.report(ChannelStatus::channelError, reason);
@@ -336,9 +337,9 @@ void RealtimeClient::onChange(RealtimeChannel& channel, const Row& payload)
     if (!data.is_object())
         return;
     PostgresChange change;
-    change.eventType = textOf(memberOf(data, "type"));
-    change.schema = textOf(memberOf(data, "schema"));
-    change.table = textOf(memberOf(data, "table"));
+    change.eventType = stringText(memberOf(data, "type"));
+    change.schema = stringText(memberOf(data, "schema"));
+    change.table = stringText(memberOf(data, "table"));
     change.record = memberOf(data, "record");
     change.oldRecord = memberOf(data, "old_record");
     QList<qint64> ids;
