@@ -216,6 +216,11 @@ QDate localDay(const QDateTime& moment)
     return moment.toLocalTime().date();
 }
 
+QDateTime localMidnight(QDate day)
+{
+    return QDateTime(day, QTime(0, 0));
+}
+
 QDate startOfMonth(QDate date)
 {
     return QDate(date.year(), date.month(), 1);

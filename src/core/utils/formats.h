@@ -43,6 +43,8 @@ QString formatDayMonth(const QDateTime& moment, const QString& languageCode);
 
 // The calendar day of a moment in local time; dates read as a day alone are local midnights already.
 QDate localDay(const QDateTime& moment);
+// The local midnight that starts `day`: how a day picked alone is kept as a moment.
+QDateTime localMidnight(QDate day);
 
 // The first and the last day of the date's month (local midnight for a date and time).
 QDate startOfMonth(QDate date);

@@ -707,6 +707,21 @@ QString ImportedTable::fold(const QString& text)
     return folded;
 }
 
+QList<QString> aliasesOf(std::initializer_list<const char*> texts)
+{
+    QList<QString> list;
+    for (const char* text : texts)
+        list.append(QString::fromUtf8(text));
+    return list;
+}
+
+QString cellAt(const QList<QString>& row, std::optional<int> column)
+{
+    if (!column || *column < 0 || *column >= row.size())
+        return {};
+    return row.at(*column).trimmed();
+}
+
 std::optional<int> ImportedTable::column(const QList<QString>& aliases) const
 {
     QList<QString> folded;

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 
+#include <initializer_list>
 #include <optional>
 
 namespace merivane {
@@ -30,6 +31,11 @@ struct ImportedTable {
     // only a-z, 0-9 and "%" kept ("Nr. fiskal" gives "nrfiskal").
     static QString fold(const QString& text);
 };
+
+// The aliases of a column as the import parsers write them: UTF-8 literals ("çmimi", "njësia").
+QList<QString> aliasesOf(std::initializer_list<const char*> texts);
+// The trimmed text of a row's cell at `column`: empty without a column or past the row's end.
+QString cellAt(const QList<QString>& row, std::optional<int> column);
 
 // Reads an .xlsx workbook (by the file name's extension) or delimited text into one table: the rows
 // of all sheets one after another, blank rows dropped, the first row as headers.

@@ -6,13 +6,6 @@
 
 namespace merivane {
 
-namespace {
-QDateTime midnight(QDate day)
-{
-    return QDateTime(day, QTime(0, 0));
-}
-} // namespace
-
 QDate firstDueAfter(QDate signedOn)
 {
     // Counting the days on from the first of the next month lets a missing day run over.
@@ -55,11 +48,11 @@ TaxAgreement agreementFrom(const AgreementTerms& terms, const std::optional<TaxA
     agreement.companyId = companyId;
     agreement.number = terms.number.trimmed();
     agreement.taxKind = terms.taxKind.trimmed();
-    agreement.signedOn = midnight(terms.signedOn);
+    agreement.signedOn = localMidnight(terms.signedOn);
     agreement.total = terms.total;
     agreement.downPercent = terms.downPercent;
     agreement.months = terms.months;
-    agreement.firstDue = midnight(terms.firstDue);
+    agreement.firstDue = localMidnight(terms.firstDue);
     agreement.instalments = TaxAgreement::schedule(agreement.firstDue, terms.months, agreement.signedOn, terms.downPercent, terms.total);
     if (old) {
         // Ticks follow the instalment's number: a shorter plan keeps those of the numbers it still has.

@@ -12,14 +12,6 @@ namespace {
 // Where each column sits when a table has no recognisable header (the template's order).
 enum Position { namePos, datePos, costPos, categoryPos, ratePos, accountPos, residualPos };
 
-QList<QString> aliases(std::initializer_list<const char*> texts)
-{
-    QList<QString> list;
-    for (const char* text : texts)
-        list.append(QString::fromUtf8(text));
-    return list;
-}
-
 struct Columns {
     std::optional<int> name;
     std::optional<int> date;
@@ -34,28 +26,21 @@ struct Columns {
 Columns columnsOf(const ImportedTable& table)
 {
     Columns columns;
-    columns.name = table.column(aliases({"emri", "aseti", "asset", "name", "naziv", "sredstvo", "pershkrimi", "description"}));
+    columns.name = table.column(aliasesOf({"emri", "aseti", "asset", "name", "naziv", "sredstvo", "pershkrimi", "description"}));
     if (!columns.name) {
         // Without a name header no header is trusted, and a life has no place of its own.
         return {namePos, datePos, costPos, std::nullopt, categoryPos, ratePos, accountPos, residualPos};
     }
-    columns.date = table.column(aliases({"data e blerjes", "data", "purchase date", "date", "datum nabavke", "datum"}));
+    columns.date = table.column(aliasesOf({"data e blerjes", "data", "purchase date", "date", "datum nabavke", "datum"}));
     columns.cost = table.column(
-        aliases({"kosto", "vlera", "cost", "value", "nabavna vrednost", "cmimi", "vlera e blerjes"}));
-    columns.years = table.column(aliases(
+        aliasesOf({"kosto", "vlera", "cost", "value", "nabavna vrednost", "cmimi", "vlera e blerjes"}));
+    columns.years = table.column(aliasesOf(
         {"vitet", "jetegjatesia", "useful life", "years", "godine", "vek trajanja", "vitet e perdorimit"}));
-    columns.category = table.column(aliases({"kategoria", "kategori", "category", "lloji", "tipi", "vrsta"}));
-    columns.rate = table.column(aliases({"norma", "norma %", "rate", "stopa", "norma e zhvleresimit"}));
-    columns.account = table.column(aliases({"llogaria", "account", "konto"}));
-    columns.residual = table.column(aliases({"vlera e mbetur", "residual", "rezidualna", "ostatak"}));
+    columns.category = table.column(aliasesOf({"kategoria", "kategori", "category", "lloji", "tipi", "vrsta"}));
+    columns.rate = table.column(aliasesOf({"norma", "norma %", "rate", "stopa", "norma e zhvleresimit"}));
+    columns.account = table.column(aliasesOf({"llogaria", "account", "konto"}));
+    columns.residual = table.column(aliasesOf({"vlera e mbetur", "residual", "rezidualna", "ostatak"}));
     return columns;
-}
-
-QString cellOf(const QList<QString>& row, std::optional<int> column)
-{
-    if (!column || *column < 0 || *column >= row.size())
-        return {};
-    return row.at(*column).trimmed();
 }
 
 // A useful life longer than this is a typing error (a cost typed into the life column); it is
@@ -96,17 +81,17 @@ AssetImport::Result AssetImport::parse(const ImportedTable& table, const QString
     const Columns columns = columnsOf(table);
     Result result;
     for (const QList<QString>& row : table.rows) {
-        const QString name = cellOf(row, columns.name);
-        const std::optional<double> cost = parseImportedNumber(cellOf(row, columns.cost));
-        const std::optional<QDate> bought = parseImportedDate(cellOf(row, columns.date));
+        const QString name = cellAt(row, columns.name);
+        const std::optional<double> cost = parseImportedNumber(cellAt(row, columns.cost));
+        const std::optional<QDate> bought = parseImportedDate(cellAt(row, columns.date));
         if (name.isEmpty() || !cost || !std::isfinite(*cost) || *cost <= 0 || !bought) {
             ++result.skipped;
             continue;
         }
-        const QString categoryText = cellOf(row, columns.category);
+        const QString categoryText = cellAt(row, columns.category);
         const AssetCategory category =
             AssetCategory::guess(categoryText.isEmpty() ? name : categoryText + u' ' + name);
-        const QString account = cellOf(row, columns.account);
+        const QString account = cellAt(row, columns.account);
 
         FixedAsset asset;
         asset.id = newId();
@@ -114,11 +99,11 @@ AssetImport::Result AssetImport::parse(const ImportedTable& table, const QString
         asset.name = name;
         asset.purchaseDate = *bought;
         asset.cost = *cost;
-        asset.usefulLifeYears = usefulLifeOf(cellOf(row, columns.years), cellOf(row, columns.rate), category);
+        asset.usefulLifeYears = usefulLifeOf(cellAt(row, columns.years), cellAt(row, columns.rate), category);
         asset.category = category;
         asset.account = account.isEmpty() ? category.account() : account;
         // A residual value below zero would depreciate the asset beyond its cost: it counts as none.
-        asset.residualValue = std::max(0.0, parseImportedNumber(cellOf(row, columns.residual)).value_or(0));
+        asset.residualValue = std::max(0.0, parseImportedNumber(cellAt(row, columns.residual)).value_or(0));
         result.assets.append(asset);
     }
     return result;

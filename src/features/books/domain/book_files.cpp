@@ -72,16 +72,9 @@ QList<int> BookFiles::periodMonths(const QList<int>& chosen, bool quarterly)
 
 namespace {
 
-QString columnText(const QList<QString>& row, std::optional<int> column)
-{
-    if (!column || *column < 0 || *column >= row.size())
-        return {};
-    return row.at(*column).trimmed();
-}
-
 double columnAmount(const QList<QString>& row, std::optional<int> column)
 {
-    return parseImportedNumber(columnText(row, column)).value_or(0);
+    return parseImportedNumber(cellAt(row, column)).value_or(0);
 }
 
 } // namespace
@@ -112,17 +105,17 @@ UploadedDocuments BookUpload::documentsOf(const ImportedTable& table, const Comp
     UploadedDocuments documents;
     for (qsizetype i = 0; i < table.rows.size(); ++i) {
         const QList<QString>& row = table.rows.at(i);
-        const std::optional<QDate> day = parseImportedDate(columnText(row, date));
+        const std::optional<QDate> day = parseImportedDate(cellAt(row, date));
         if (!day)
             continue;
         const QString id = QStringLiteral("u%1").arg(i);
         Partner partner;
         partner.id = id;
         partner.companyId = company.id;
-        partner.name = columnText(row, name);
+        partner.name = cellAt(row, name);
         partner.kind = PartnerKind::both;
-        partner.nui = columnText(row, nui);
-        partner.vatNumber = columnText(row, vatNumber);
+        partner.nui = cellAt(row, nui);
+        partner.vatNumber = cellAt(row, vatNumber);
         documents.partners.insert(id, partner);
 
         double at18 = columnAmount(row, base18);
@@ -139,7 +132,7 @@ UploadedDocuments BookUpload::documentsOf(const ImportedTable& table, const Comp
         invoice.id = id;
         invoice.companyId = company.id;
         invoice.kind = sales ? InvoiceKind::sale : InvoiceKind::purchase;
-        invoice.number = columnText(row, number);
+        invoice.number = cellAt(row, number);
         invoice.supplierNumber = invoice.number;
         invoice.partnerId = id;
         invoice.partnerName = partner.name;

@@ -130,13 +130,6 @@ std::optional<int> singleTotalColumn(const QList<ColumnKeys>& keys)
     });
 }
 
-QString cellAt(const QList<QString>& row, std::optional<int> column)
-{
-    if (!column || *column >= row.size())
-        return {};
-    return row.at(*column).trimmed();
-}
-
 double amountAt(const QList<QString>& row, int column)
 {
     if (column >= row.size())

@@ -9,14 +9,6 @@ namespace merivane {
 
 namespace {
 
-QList<QString> texts(std::initializer_list<const char*> words)
-{
-    QList<QString> list;
-    for (const char* word : words)
-        list.append(QString::fromUtf8(word));
-    return list;
-}
-
 // The first header, left to right, that equals or contains one of the aliases (tried in order).
 std::optional<int> containsColumn(const ImportedTable& table, const QList<QString>& aliases)
 {
@@ -34,7 +26,7 @@ std::optional<int> containsColumn(const ImportedTable& table, const QList<QStrin
 
 std::optional<int> nuiColumn(const ImportedTable& table)
 {
-    static const QList<QString> beginnings = texts(
+    static const QList<QString> beginnings = aliasesOf(
         {"nui", "numriunik", "nrunik", "numriiregjistrimit", "nriregjistrimit", "nrregjistrimit", "nribiznesit"});
     for (int i = 0; i < table.headers.size(); ++i) {
         const QString header = ImportedTable::fold(table.headers[i]);
@@ -54,24 +46,24 @@ struct Columns {
 Columns columnsOf(const ImportedTable& table)
 {
     Columns c;
-    c.name = table.column(texts({"emri i biznesit", "emri biznesit", "biznesi", "kompania", "subjekti", "name"}));
+    c.name = table.column(aliasesOf({"emri i biznesit", "emri biznesit", "biznesi", "kompania", "subjekti", "name"}));
     if (!c.name)
-        c.name = table.column(texts({"emri tregtar", "emri"}));
+        c.name = table.column(aliasesOf({"emri tregtar", "emri"}));
     if (!c.name)
         c.name = 0;
     c.nui = nuiColumn(table);
-    c.tradeName = containsColumn(table, texts({"emri tregtar", "trade name"}));
-    c.fiscalNumber = containsColumn(table, texts({"numri fiskal", "nr. fiskal", "nr fiskal", "fiskal"}));
-    c.vatNumber = containsColumn(table, texts({"tvsh", "pdv", "vat"}));
-    c.legalForm = table.column(texts({"forma ligjore", "forma", "legal", "statusi"}));
-    c.sector = table.column(texts({"lloji i biznesit", "sektori", "veprimtaria", "sector"}));
-    c.address = table.column(texts({"adresa", "address"}));
-    c.city = table.column(texts({"qyteti", "komuna", "city", "grad"}));
-    c.email = table.column(texts({"email", "e-mail"}));
-    c.phone = table.column(texts({"telefoni", "telefon", "phone", "tel"}));
-    c.bank = table.column(texts({"banka", "bank"}));
-    c.iban = table.column(texts({"iban", "llogaria"}));
-    c.representative = table.column(texts({"përfaqësuesi", "perfaqesuesi", "pronari", "drejtori"}));
+    c.tradeName = containsColumn(table, aliasesOf({"emri tregtar", "trade name"}));
+    c.fiscalNumber = containsColumn(table, aliasesOf({"numri fiskal", "nr. fiskal", "nr fiskal", "fiskal"}));
+    c.vatNumber = containsColumn(table, aliasesOf({"tvsh", "pdv", "vat"}));
+    c.legalForm = table.column(aliasesOf({"forma ligjore", "forma", "legal", "statusi"}));
+    c.sector = table.column(aliasesOf({"lloji i biznesit", "sektori", "veprimtaria", "sector"}));
+    c.address = table.column(aliasesOf({"adresa", "address"}));
+    c.city = table.column(aliasesOf({"qyteti", "komuna", "city", "grad"}));
+    c.email = table.column(aliasesOf({"email", "e-mail"}));
+    c.phone = table.column(aliasesOf({"telefoni", "telefon", "phone", "tel"}));
+    c.bank = table.column(aliasesOf({"banka", "bank"}));
+    c.iban = table.column(aliasesOf({"iban", "llogaria"}));
+    c.representative = table.column(aliasesOf({"përfaqësuesi", "perfaqesuesi", "pronari", "drejtori"}));
     if (c.sector && c.sector == c.legalForm)
         c.sector.reset();
     if (c.tradeName && c.tradeName == c.name)

@@ -43,11 +43,6 @@ struct Books {
     }
 };
 
-bool isLive(const Invoice& invoice)
-{
-    return invoice.status != InvoiceStatus::draft && invoice.status != InvoiceStatus::cancelled;
-}
-
 bool hasLineOn(const Invoice& invoice, QLatin1String account)
 {
     return std::any_of(invoice.lines.cbegin(), invoice.lines.cend(), [account](const InvoiceLine& line) { return line.account == account; });

@@ -34,14 +34,9 @@ QDate monthDay(QDate today, int offset, int day)
     return QDate(first.year(), first.month(), std::min(day, first.daysInMonth()));
 }
 
-QDateTime midnight(QDate day)
-{
-    return QDateTime(day, QTime(0, 0));
-}
-
 QDateTime timeOn(QDate day, int hour, int minute = 0)
 {
-    return midnight(day).addSecs(hour * 3600 + minute * 60);
+    return localMidnight(day).addSecs(hour * 3600 + minute * 60);
 }
 
 RentSettings consultingRentSettings(QDate today)
@@ -89,7 +84,7 @@ Invoice invoiceOf(const QString& id, const QString& companyId, InvoiceKind kind,
     invoice.kind = kind;
     invoice.partnerId = partnerId;
     invoice.partnerName = partnerById(partnerId).name;
-    invoice.date = midnight(date);
+    invoice.date = localMidnight(date);
     invoice.status = InvoiceStatus::issued;
     for (const LineSpec& spec : lines) {
         InvoiceLine line;
@@ -108,7 +103,7 @@ Invoice invoiceOf(const QString& id, const QString& companyId, InvoiceKind kind,
 
 Payment bankPayment(const Invoice& invoice, QDate date, double amount, const QString& bankAccountId)
 {
-    return Payment {QStringLiteral("pay-") + invoice.id, midnight(date), amount, QStringLiteral("bank"), bankAccountId, {}};
+    return Payment {QStringLiteral("pay-") + invoice.id, localMidnight(date), amount, QStringLiteral("bank"), bankAccountId, {}};
 }
 
 // A sale of the trading company: due in `termDays`, paid 12 days after its date when `paid` is given.
@@ -117,7 +112,7 @@ Invoice sale(const QString& id, const QString& number, const QString& partnerId,
 {
     Invoice invoice = invoiceOf(id, selvara, InvoiceKind::sale, partnerId, date, lines, lineNumber);
     invoice.number = QStringLiteral("F-") + number;
-    invoice.dueDate = midnight(date.addDays(termDays));
+    invoice.dueDate = localMidnight(date.addDays(termDays));
     if (paid)
         invoice.payments = {bankPayment(invoice, date.addDays(12), *paid, QStringLiteral("ba-main"))};
     invoice.status = invoice.derivedStatus();
@@ -131,7 +126,7 @@ Invoice purchase(const QString& id, const QString& supplierNumber, const QString
     Invoice invoice = invoiceOf(id, selvara, InvoiceKind::purchase, partnerId, date, lines, lineNumber);
     invoice.number = QStringLiteral("B-") + supplierNumber;
     invoice.supplierNumber = supplierNumber;
-    invoice.dueDate = midnight(date.addDays(15));
+    invoice.dueDate = localMidnight(date.addDays(15));
     if (paid)
         invoice.payments = {bankPayment(invoice, date.addDays(9), *paid, QStringLiteral("ba-main"))};
     invoice.status = invoice.derivedStatus();
@@ -161,7 +156,7 @@ JournalEntry openingOf(const BankAccount& account, QDate opened)
     JournalEntry entry;
     entry.id = QStringLiteral("je-open-") + account.id;
     entry.companyId = account.companyId;
-    entry.date = midnight(opened);
+    entry.date = localMidnight(opened);
     entry.description = QStringLiteral("Gjendja fillestare ") + account.name;
     entry.source = JournalSource::opening;
     entry.lines = {JournalLine {account.ledgerAccount, account.openingBalance, 0, {}, std::nullopt},
@@ -250,7 +245,7 @@ QList<Invoice> earlierConsulting(QDate today, int& lineNumber)
         const int number = int(6 - count + k);
         Invoice invoice = invoiceOf(QStringLiteral("hs-oc-%1").arg(number), ornelis, InvoiceKind::sale, work.partnerId, date, lines, lineNumber);
         invoice.number = QStringLiteral("OC-2026-%1").arg(number, 3, 10, QLatin1Char('0'));
-        invoice.dueDate = midnight(date.addDays(30));
+        invoice.dueDate = localMidnight(date.addDays(30));
         invoice.payments = {bankPayment(invoice, date.addDays(24), cents(invoice.gross()), QStringLiteral("ba-oc"))};
         invoice.status = invoice.derivedStatus();
         documents.append(invoice);
@@ -262,7 +257,7 @@ QList<Invoice> earlierConsulting(QDate today, int& lineNumber)
 BankTransaction accountLine(const QString& id, const QString& companyId, const QString& bankAccountId, QDate date, double amount,
                             const QString& description, const QString& counterparty, const QString& account)
 {
-    BankTransaction line {id, companyId, bankAccountId, midnight(date), cents(amount), description, counterparty};
+    BankTransaction line {id, companyId, bankAccountId, localMidnight(date), cents(amount), description, counterparty};
     line.matchedAccount = account;
     line.journalEntryId = JournalEntryIds::forBankLine(id);
     return line;
@@ -508,7 +503,7 @@ std::optional<JournalEntry> assetsOpeningOf(const QList<FixedAsset>& register_, 
     JournalEntry entry;
     entry.id = Operations::openingId(companyId, opened.year());
     entry.companyId = companyId;
-    entry.date = midnight(opened);
+    entry.date = localMidnight(opened);
     entry.description = QStringLiteral("Gjendja fillestare e pasurive afatgjata");
     entry.lines = lines;
     entry.source = JournalSource::opening;
@@ -521,7 +516,7 @@ JournalEntry acquisitionOf(const FixedAsset& asset)
     JournalEntry entry;
     entry.id = QStringLiteral("je-acq-") + asset.id;
     entry.companyId = asset.companyId;
-    entry.date = midnight(asset.purchaseDate);
+    entry.date = localMidnight(asset.purchaseDate);
     entry.description = QStringLiteral("Blerja e asetit ") + asset.title();
     entry.lines = {JournalLine {asset.account, cents(asset.cost), 0, asset.title(), std::nullopt},
                    JournalLine {QStringLiteral("2400"), 0, cents(asset.cost), QStringLiteral("Kredi bankare"), std::nullopt}};
@@ -578,7 +573,7 @@ QList<BankTransaction> DemoSeed::bankTransactions(QDate today)
 {
     const auto line = [&](const char* id, const QString& company, const char* account, QDate date, double amount,
                           const char* description, const char* counterparty, std::optional<QString> invoice) {
-        BankTransaction t {id, company, account, midnight(date), amount, description, counterparty};
+        BankTransaction t {id, company, account, localMidnight(date), amount, description, counterparty};
         t.matchedInvoiceId = std::move(invoice);
         return t;
     };
@@ -723,14 +718,14 @@ QList<Invoice> DemoSeed::invoices(QDate today)
     Invoice s6 = invoiceOf("s6", ornelis, InvoiceKind::sale, "p-oc2", s6Date,
                            {{"i-4", "Konsulencë (orë)", 24, "orë", 40, exempt, "7100"}}, n);
     s6.number = QStringLiteral("OC-2026-007");
-    s6.dueDate = midnight(s6Date.addDays(30));
+    s6.dueDate = localMidnight(s6Date.addDays(30));
     s6.payments = {bankPayment(s6, monthDay(today, 0, 2), 960, QStringLiteral("ba-oc"))};
     s6.status = s6.derivedStatus();
     const QDate s7Date = monthDay(today, 0, 5);
     Invoice s7 = invoiceOf("s7", ornelis, InvoiceKind::sale, "p-oc1", s7Date,
                            {{"i-5", "Studim fizibiliteti", 1, "copë", 1500, exempt, "7100"}}, n);
     s7.number = QStringLiteral("OC-2026-008");
-    s7.dueDate = midnight(s7Date.addDays(45));
+    s7.dueDate = localMidnight(s7Date.addDays(45));
     invoices << s6 << s7;
 
     invoices << earlierTrading(today, n) << earlierConsulting(today, n);
@@ -785,20 +780,20 @@ QList<LeaveRequest> DemoSeed::leaves(const QDateTime& now)
     summer.companyId = selvara;
     summer.employeeId = QStringLiteral("e1");
     summer.employeeName = QStringLiteral("Ema Shembulli");
-    summer.from = midnight(QDate(today.year(), 8, 4));
-    summer.to = midnight(QDate(today.year(), 8, 8));
+    summer.from = localMidnight(QDate(today.year(), 8, 4));
+    summer.to = localMidnight(QDate(today.year(), 8, 8));
     summer.days = 5;
     summer.status = LeaveStatus::approved;
-    summer.requestedOn = midnight(QDate(today.year(), 7, 20));
-    summer.decidedOn = midnight(QDate(today.year(), 7, 21));
+    summer.requestedOn = localMidnight(QDate(today.year(), 7, 20));
+    summer.decidedOn = localMidnight(QDate(today.year(), 7, 21));
 
     LeaveRequest next;
     next.id = QStringLiteral("lv-2");
     next.companyId = selvara;
     next.employeeId = QStringLiteral("e2");
     next.employeeName = QStringLiteral("Dren Shembulli");
-    next.from = midnight(monthDay(today, 1, 3));
-    next.to = midnight(monthDay(today, 1, 7));
+    next.from = localMidnight(monthDay(today, 1, 3));
+    next.to = localMidnight(monthDay(today, 1, 7));
     next.days = 5;
     next.requestedOn = now;
     return {summer, next};
@@ -966,8 +961,8 @@ QList<RentContract> DemoSeed::rents(QDate today)
     lease.monthlyRent = 450;
     lease.withholds = true;
     lease.account = QStringLiteral("5300");
-    lease.startsOn = midnight(QDate(today.year(), 1, 1));
-    lease.postedThrough = midnight(monthDay(today, -2, 1));
+    lease.startsOn = localMidnight(QDate(today.year(), 1, 1));
+    lease.postedThrough = localMidnight(monthDay(today, -2, 1));
     return {lease};
 }
 
@@ -978,11 +973,11 @@ QList<TaxAgreement> DemoSeed::taxAgreements(QDate today)
     agreement.companyId = selvara;
     agreement.number = QStringLiteral("MP-2026-0412");
     agreement.taxKind = QStringLiteral("TVSH");
-    agreement.signedOn = midnight(monthDay(today, -3, 10));
+    agreement.signedOn = localMidnight(monthDay(today, -3, 10));
     agreement.total = 6000;
     agreement.downPercent = 20;
     agreement.months = 12;
-    agreement.firstDue = midnight(monthDay(today, -2, 15));
+    agreement.firstDue = localMidnight(monthDay(today, -2, 15));
     agreement.instalments =
         TaxAgreement::schedule(agreement.firstDue, agreement.months, agreement.signedOn, agreement.downPercent, agreement.total);
     // The down payment and the first two instalments, and any other that fell due before today:

@@ -105,7 +105,7 @@ bool setsPurchasePrices(const Invoice& doc)
 {
     const DocTypeInfo& info = infoOf(doc.type());
     return doc.kind == InvoiceKind::purchase && !doc.keepsItemCosts() && info.movesStock && info.sign >= 0
-        && doc.status != InvoiceStatus::draft && doc.status != InvoiceStatus::cancelled;
+        && isLive(doc);
 }
 
 // The items that the stock change and the purchase prices of `doc` alter, each once, in list

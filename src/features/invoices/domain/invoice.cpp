@@ -189,10 +189,14 @@ std::optional<QString> Invoice::invoicedAs() const
     return textIn(extra, "invoiceId");
 }
 
+bool isLive(const Invoice& invoice)
+{
+    return invoice.status != InvoiceStatus::draft && invoice.status != InvoiceStatus::cancelled;
+}
+
 bool countsForTax(const Invoice& invoice)
 {
-    return invoice.status != InvoiceStatus::draft && invoice.status != InvoiceStatus::cancelled
-           && infoOf(invoice.type()).posts;
+    return isLive(invoice) && infoOf(invoice.type()).posts;
 }
 
 } // namespace merivane

@@ -136,6 +136,9 @@ struct Invoice {
     bool operator==(const Invoice&) const = default;
 };
 
+// Whether a document is in force: neither a draft nor cancelled.
+bool isLive(const Invoice& invoice);
+
 // Whether a document counts in the tax and turnover figures (VAT return, income forms, books,
 // sales journal): neither a draft nor cancelled, and of a type that posts. Delivery notes and
 // summary invoices are left out, because the invoice made from the note and the till sales that

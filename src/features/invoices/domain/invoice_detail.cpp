@@ -22,7 +22,6 @@ std::optional<Invoice> findIn(const QList<Invoice>& invoices, const std::optiona
 }
 
 bool isOpenStatus(InvoiceStatus status) { return status == InvoiceStatus::issued || status == InvoiceStatus::partiallyPaid; }
-bool isLiveStatus(InvoiceStatus status) { return status != InvoiceStatus::draft && status != InvoiceStatus::cancelled; }
 
 // A reader of `extra` that fails on a value of the wrong kind reads as no value here.
 template <class Read>
@@ -46,13 +45,13 @@ bool InvoiceDetail::canRecordRefund() const { return heldAfterCancel(invoice) >=
 bool InvoiceDetail::canMakeInvoice() const
 {
     const bool invoiced = tolerant([this] { return invoice.invoicedAs(); }).has_value();
-    return invoice.type() == DocType::deliveryNote && !invoiced && isLiveStatus(invoice.status) && hasCompany;
+    return invoice.type() == DocType::deliveryNote && !invoiced && isLive(invoice) && hasCompany;
 }
 
 bool InvoiceDetail::canFiscalise() const
 {
     const DocType type = invoice.type();
-    return isSale && hasCompany && !saleCoupon && isLiveStatus(invoice.status) && !invoice.returnOf && infoOf(type).sign == 1
+    return isSale && hasCompany && !saleCoupon && isLive(invoice) && !invoice.returnOf && infoOf(type).sign == 1
            && type != DocType::deliveryNote && type != DocType::summaryInvoice;
 }
 
@@ -81,7 +80,7 @@ InvoiceDetail invoiceDetailOf(const Invoice& invoice, const QList<Invoice>& invo
         if (coupon.isCancel())
             detail.hasCancelCoupon = true;
     }
-    if (detail.isSale && !invoice.returnOf && isLiveStatus(invoice.status))
+    if (detail.isSale && !invoice.returnOf && isLive(invoice))
         detail.returnable = pos_checkout::returnable(invoice, invoices);
     detail.returnedSale = findIn(invoices, invoice.returnOf);
     if (detail.isSale && !invoice.returnOf)

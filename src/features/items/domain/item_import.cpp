@@ -6,27 +6,19 @@ namespace merivane {
 
 namespace {
 
-QList<QString> aliases(std::initializer_list<const char*> texts)
-{
-    QList<QString> list;
-    for (const char* text : texts)
-        list.append(QString::fromUtf8(text));
-    return list;
-}
-
 const QList<QString>& nameAliases()
 {
-    static const QList<QString> list = aliases({"emri", "artikulli", "name", "naziv", "pershkrimi"});
+    static const QList<QString> list = aliasesOf({"emri", "artikulli", "name", "naziv", "pershkrimi"});
     return list;
 }
 const QList<QString>& salePriceAliases()
 {
-    static const QList<QString> list = aliases({"çmimi i shitjes", "cmimi i shitjes", "çmimi", "cmimi", "price", "sale price", "prodajna"});
+    static const QList<QString> list = aliasesOf({"çmimi i shitjes", "cmimi i shitjes", "çmimi", "cmimi", "price", "sale price", "prodajna"});
     return list;
 }
 const QList<QString>& purchasePriceAliases()
 {
-    static const QList<QString> list = aliases({"çmimi i blerjes", "cmimi i blerjes", "purchase price", "kosto", "nabavna"});
+    static const QList<QString> list = aliasesOf({"çmimi i blerjes", "cmimi i blerjes", "purchase price", "kosto", "nabavna"});
     return list;
 }
 
@@ -56,11 +48,6 @@ std::optional<int> columnOtherThan(const ImportedTable& table, const QList<QStri
     ImportedTable others {table.headers, {}};
     others.headers[*taken] = QString(); // a header that folds to nothing never matches
     return others.column(aliasTexts);
-}
-
-QString cellAt(const QList<QString>& row, std::optional<int> column)
-{
-    return column && *column < row.size() ? row.at(*column).trimmed() : QString();
 }
 
 // 18, "18 %" and anything of 15 or more: standard; 5 or more: reduced; exactly 0: exempt; anything
@@ -93,21 +80,21 @@ bool isServiceUnit(const QString& unit)
 bool ItemImport::looksLike(const ImportedTable& table)
 {
     return table.column(nameAliases()).has_value()
-           && table.column(aliases({"çmimi", "cmimi", "price", "çmimi i shitjes", "cena", "kodi", "code", "stoku", "njesia"})).has_value();
+           && table.column(aliasesOf({"çmimi", "cmimi", "price", "çmimi i shitjes", "cena", "kodi", "code", "stoku", "njesia"})).has_value();
 }
 
 ParsedImport<Item> ItemImport::parse(const ImportedTable& table, const QString& companyId)
 {
     const std::optional<int> nameColumn = table.column(nameAliases()).value_or(0);
-    const std::optional<int> codeColumn = table.column(aliases({"kodi", "code", "sifra", "šifra", "barkodi", "barkod", "barcode", "ean"}));
-    const std::optional<int> unitColumn = table.column(aliases({"njesia", "njësia", "unit", "jedinica"}));
+    const std::optional<int> codeColumn = table.column(aliasesOf({"kodi", "code", "sifra", "šifra", "barkodi", "barkod", "barcode", "ean"}));
+    const std::optional<int> unitColumn = table.column(aliasesOf({"njesia", "njësia", "unit", "jedinica"}));
     // The purchase price is found first and strictly, and the sale price never takes its column: a
     // lone "Çmimi" is the sale price, and "Çmimi i blerjes" before "Çmimi i shitjes" stays the purchase price.
     const std::optional<int> purchaseColumn = strictColumn(table, purchasePriceAliases());
     const std::optional<int> saleColumn = columnOtherThan(table, salePriceAliases(), purchaseColumn);
-    const std::optional<int> vatColumn = table.column(aliases({"tvsh", "tvsh %", "vat", "pdv"}));
-    const std::optional<int> stockColumn = table.column(aliases({"stoku", "stock", "sasia", "zaliha"}));
-    const std::optional<int> categoryColumn = table.column(aliases({"kategoria", "category", "grupi", "kategorija"}));
+    const std::optional<int> vatColumn = table.column(aliasesOf({"tvsh", "tvsh %", "vat", "pdv"}));
+    const std::optional<int> stockColumn = table.column(aliasesOf({"stoku", "stock", "sasia", "zaliha"}));
+    const std::optional<int> categoryColumn = table.column(aliasesOf({"kategoria", "category", "grupi", "kategorija"}));
 
     ParsedImport<Item> parsed;
     parsed.records.reserve(table.rows.size());

@@ -6,19 +6,6 @@ namespace merivane {
 
 namespace {
 
-QList<QString> aliases(std::initializer_list<const char*> texts)
-{
-    QList<QString> list;
-    for (const char* text : texts)
-        list.append(QString::fromUtf8(text));
-    return list;
-}
-
-QString cellAt(const QList<QString>& row, std::optional<int> column)
-{
-    return column && *column < row.size() ? row.at(*column).trimmed() : QString();
-}
-
 // Only the beginning of the cell counts, so "Supplier and customer" is a supplier.
 PartnerKind kindOf(const QString& text)
 {
@@ -40,15 +27,15 @@ PartnerKind kindOf(const QString& text)
 
 ParsedImport<Partner> PartnerImport::parse(const ImportedTable& table, const QString& companyId)
 {
-    const std::optional<int> nameColumn = table.column(aliases({"emri", "name", "partneri", "naziv"})).value_or(0);
-    const std::optional<int> nuiColumn = table.column(aliases({"nui", "numri unik", "unik"}));
-    const std::optional<int> fiscalColumn = table.column(aliases({"nr. fiskal", "numri fiskal", "fiskal"}));
-    const std::optional<int> vatColumn = table.column(aliases({"nr. tvsh", "numri i tvsh", "tvsh", "pdv"}));
-    const std::optional<int> addressColumn = table.column(aliases({"adresa", "address"}));
-    const std::optional<int> cityColumn = table.column(aliases({"qyteti", "city", "grad"}));
-    const std::optional<int> emailColumn = table.column(aliases({"email", "e-mail"}));
-    const std::optional<int> phoneColumn = table.column(aliases({"telefoni", "telefon", "phone", "tel"}));
-    const std::optional<int> kindColumn = table.column(aliases({"lloji", "kind", "tipi", "vrsta"}));
+    const std::optional<int> nameColumn = table.column(aliasesOf({"emri", "name", "partneri", "naziv"})).value_or(0);
+    const std::optional<int> nuiColumn = table.column(aliasesOf({"nui", "numri unik", "unik"}));
+    const std::optional<int> fiscalColumn = table.column(aliasesOf({"nr. fiskal", "numri fiskal", "fiskal"}));
+    const std::optional<int> vatColumn = table.column(aliasesOf({"nr. tvsh", "numri i tvsh", "tvsh", "pdv"}));
+    const std::optional<int> addressColumn = table.column(aliasesOf({"adresa", "address"}));
+    const std::optional<int> cityColumn = table.column(aliasesOf({"qyteti", "city", "grad"}));
+    const std::optional<int> emailColumn = table.column(aliasesOf({"email", "e-mail"}));
+    const std::optional<int> phoneColumn = table.column(aliasesOf({"telefoni", "telefon", "phone", "tel"}));
+    const std::optional<int> kindColumn = table.column(aliasesOf({"lloji", "kind", "tipi", "vrsta"}));
 
     ParsedImport<Partner> parsed;
     for (const QList<QString>& row : table.rows) {
@@ -80,8 +67,8 @@ ParsedImport<Partner> PartnerImport::parse(const ImportedTable& table, const QSt
 
 bool PartnerImport::looksLike(const ImportedTable& table)
 {
-    return table.column(aliases({"emri", "name", "partneri", "blerësi", "furnitori", "naziv"})).has_value()
-           && table.column(aliases({"nui", "numri unik", "nr. fiskal", "numri fiskal", "tvsh", "telefoni", "email"})).has_value();
+    return table.column(aliasesOf({"emri", "name", "partneri", "blerësi", "furnitori", "naziv"})).has_value()
+           && table.column(aliasesOf({"nui", "numri unik", "nr. fiskal", "numri fiskal", "tvsh", "telefoni", "email"})).has_value();
 }
 
 } // namespace merivane

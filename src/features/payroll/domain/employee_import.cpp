@@ -9,17 +9,9 @@ namespace merivane {
 
 namespace {
 
-QList<QString> aliases(std::initializer_list<const char*> texts)
-{
-    QList<QString> list;
-    for (const char* text : texts)
-        list.append(QString::fromUtf8(text));
-    return list;
-}
-
 const QList<QString>& grossAliases()
 {
-    static const QList<QString> list = aliases({"paga bruto", "bruto", "gross", "bruto plata", "paga", "salary", "plata"});
+    static const QList<QString> list = aliasesOf({"paga bruto", "bruto", "gross", "bruto plata", "paga", "salary", "plata"});
     return list;
 }
 
@@ -72,24 +64,17 @@ std::optional<int> grossColumnOf(const ImportedTable& table)
 Columns columnsOf(const ImportedTable& table)
 {
     Columns columns;
-    columns.name = table.column(aliases({"emri", "emri dhe mbiemri", "name", "ime", "punetori", "employee", "ime i prezime"}));
+    columns.name = table.column(aliasesOf({"emri", "emri dhe mbiemri", "name", "ime", "punetori", "employee", "ime i prezime"}));
     if (!columns.name)
         return {namePos, personalNumberPos, positionPos, grossPos, ibanPos, startPos, std::nullopt};
     columns.personalNumber = table.column(
-        aliases({"numri personal", "nr personal", "personal number", "jmbg", "licni broj", "nr. personal"}));
-    columns.position = table.column(aliases({"pozita", "position", "pozicija", "roli", "vendi i punes"}));
+        aliasesOf({"numri personal", "nr personal", "personal number", "jmbg", "licni broj", "nr. personal"}));
+    columns.position = table.column(aliasesOf({"pozita", "position", "pozicija", "roli", "vendi i punes"}));
     columns.gross = grossColumnOf(table);
-    columns.iban = table.column(aliases({"iban", "llogaria bankare", "racun", "bank account"}));
-    columns.start = table.column(aliases({"data e fillimit", "fillimi", "start date", "start", "pocetak", "datum pocetka"}));
-    columns.primary = table.column(aliases({"punedhenes primar", "primar", "primary employer", "primary"}));
+    columns.iban = table.column(aliasesOf({"iban", "llogaria bankare", "racun", "bank account"}));
+    columns.start = table.column(aliasesOf({"data e fillimit", "fillimi", "start date", "start", "pocetak", "datum pocetka"}));
+    columns.primary = table.column(aliasesOf({"punedhenes primar", "primar", "primary employer", "primary"}));
     return columns;
-}
-
-QString cellOf(const QList<QString>& row, std::optional<int> column)
-{
-    if (!column || *column < 0 || *column >= row.size())
-        return {};
-    return row.at(*column).trimmed();
 }
 
 QString digitsOf(const QString& text)
@@ -151,8 +136,8 @@ EmployeeImport::Result EmployeeImport::parse(const ImportedTable& table, const Q
     const Columns columns = columnsOf(table);
     Result result;
     for (const QList<QString>& row : table.rows) {
-        const QString name = cellOf(row, columns.name);
-        const std::optional<double> gross = grossOf(cellOf(row, columns.gross));
+        const QString name = cellAt(row, columns.name);
+        const std::optional<double> gross = grossOf(cellAt(row, columns.gross));
         if (name.isEmpty() || !gross) {
             ++result.skipped;
             continue;
@@ -161,13 +146,13 @@ EmployeeImport::Result EmployeeImport::parse(const ImportedTable& table, const Q
         employee.id = newId();
         employee.companyId = companyId;
         employee.name = name;
-        employee.personalNumber = digitsOf(cellOf(row, columns.personalNumber));
-        employee.position = cellOf(row, columns.position);
+        employee.personalNumber = digitsOf(cellAt(row, columns.personalNumber));
+        employee.position = cellAt(row, columns.position);
         employee.grossSalary = *gross;
-        if (const std::optional<QDate> start = parseImportedDate(cellOf(row, columns.start)))
+        if (const std::optional<QDate> start = parseImportedDate(cellAt(row, columns.start)))
             employee.startDate = QDateTime(*start, QTime(0, 0));
-        employee.iban = cellOf(row, columns.iban).remove(u' ');
-        employee.isPrimaryEmployer = isPrimaryEmployer(cellOf(row, columns.primary));
+        employee.iban = cellAt(row, columns.iban).remove(u' ');
+        employee.isPrimaryEmployer = isPrimaryEmployer(cellAt(row, columns.primary));
         result.employees.append(employee);
     }
     return result;

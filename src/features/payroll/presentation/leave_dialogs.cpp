@@ -40,8 +40,6 @@ namespace merivane {
 
 namespace {
 
-QDateTime midnight(QDate date) { return QDateTime(date, QTime(0, 0)); }
-
 QWidget* labelledField(const QString& label, QWidget* field, QWidget* parent)
 {
     auto* holder = new QWidget(parent);
@@ -206,8 +204,8 @@ LeaveRequestForm::LeaveRequestForm(QList<Employee> employees, std::optional<Empl
 }
 
 Employee LeaveRequestForm::employee() const { return employees_.value(employee_->currentIndex()); }
-QDateTime LeaveRequestForm::from() const { return midnight(*from_->value()); }
-QDateTime LeaveRequestForm::to() const { return midnight(*to_->value()); }
+QDateTime LeaveRequestForm::from() const { return localMidnight(*from_->value()); }
+QDateTime LeaveRequestForm::to() const { return localMidnight(*to_->value()); }
 
 void LeaveRequestForm::refresh()
 {
@@ -345,7 +343,7 @@ void LeaveDecisionForm::refresh()
 {
     const bool otherDates = decision_->checkedId() == int(LeaveStatus::modified);
     otherDates_->setVisible(otherDates);
-    otherDays_->setText(workingDaysText(*l10n_, LeaveRequest::workingDays(midnight(*from_->value()), midnight(*to_->value()))));
+    otherDays_->setText(workingDaysText(*l10n_, LeaveRequest::workingDays(localMidnight(*from_->value()), localMidnight(*to_->value()))));
 }
 
 LeaveRequest LeaveDecisionForm::decided() const
@@ -354,8 +352,8 @@ LeaveRequest LeaveDecisionForm::decided() const
     LeaveDecision decision;
     decision.status = status;
     if (status == LeaveStatus::modified) {
-        decision.from = midnight(*from_->value());
-        decision.to = midnight(*to_->value());
+        decision.from = localMidnight(*from_->value());
+        decision.to = localMidnight(*to_->value());
         decision.days = LeaveRequest::workingDays(*decision.from, *decision.to);
     } else {
         decision.from = request_.from;

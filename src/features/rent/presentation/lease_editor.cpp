@@ -23,15 +23,6 @@
 
 namespace merivane {
 
-namespace {
-
-QDateTime midnight(QDate day)
-{
-    return QDateTime(day, QTime(0, 0));
-}
-
-} // namespace
-
 LeaseForm::LeaseForm(std::optional<RentContract> old, QString companyId, QDate today, std::shared_ptr<const AppL10n> l10n,
                      std::function<QCoro::Task<std::optional<QString>>(RentContract)> save, std::function<void()> onSaved,
                      QWidget* parent)
@@ -164,8 +155,8 @@ RentContract LeaseForm::draft() const
     lease.withholds = withholdValue_;
     const QString account = account_->text().trimmed();
     lease.account = account.isEmpty() ? QStringLiteral("5300") : account;
-    lease.startsOn = midnight(from_->value().value_or(QDate()));
-    lease.endsOn = to_->value() ? std::optional<QDateTime>(midnight(*to_->value())) : std::nullopt;
+    lease.startsOn = localMidnight(from_->value().value_or(QDate()));
+    lease.endsOn = to_->value() ? std::optional<QDateTime>(localMidnight(*to_->value())) : std::nullopt;
     lease.postedThrough = old_ ? old_->postedThrough : std::nullopt;
     lease.isActive = old_ ? activeValue_ : true;
     return lease;

@@ -61,11 +61,6 @@ struct AccountMovements {
     }
 };
 
-bool isLive(const Invoice& invoice)
-{
-    return invoice.status != InvoiceStatus::draft && invoice.status != InvoiceStatus::cancelled;
-}
-
 // Debit and credit of a signed amount: positive on `debitSide` goes to the debit.
 std::pair<double, double> sides(double amount, bool positiveIsDebit)
 {

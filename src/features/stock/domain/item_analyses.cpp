@@ -11,11 +11,6 @@ namespace merivane {
 
 namespace {
 
-bool isLive(const Invoice& invoice)
-{
-    return invoice.status != InvoiceStatus::draft && invoice.status != InvoiceStatus::cancelled;
-}
-
 bool within(QDate day, QDate from, QDate to)
 {
     return day >= from && day <= to;
