@@ -21,11 +21,6 @@ const char* const forcedBrightnessProperty = "merivaneBrightness";
 Brightness appliedBrightness_ = Brightness::dark;
 
 QColor rgb(QRgb value) { return QColor::fromRgb(value); }
-QColor withAlpha(QColor colour, double opacity)
-{
-    colour.setAlphaF(opacity);
-    return colour;
-}
 // The opaque colour of `over` at `opacity` on `base`: style sheets blend state layers badly.
 QColor blend(const QColor& base, const QColor& over, double opacity)
 {
@@ -266,6 +261,12 @@ void styleForced(QWidget* widget)
 }
 
 } // namespace
+
+QColor withAlpha(QColor colour, double opacity)
+{
+    colour.setAlphaF(opacity);
+    return colour;
+}
 
 QString toName(Brightness brightness) { return brightness == Brightness::dark ? QStringLiteral("dark") : QStringLiteral("light"); }
 

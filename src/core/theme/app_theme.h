@@ -123,6 +123,9 @@ Brightness appliedBrightness();
 // application's theme is.
 void forceBrightness(QWidget* widget, Brightness brightness);
 
+// `colour` at `opacity` (0 transparent, 1 opaque), whatever its own alpha.
+QColor withAlpha(QColor colour, double opacity);
+
 // Font sizes are given in logical pixels; Qt's point sizes depend on the screen's logical DPI.
 double pointsForPixels(double pixels);
 // CSS weights (400, 600, 700...) as Qt font weights.

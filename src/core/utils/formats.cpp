@@ -155,6 +155,8 @@ QString formatNumber(double value, int decimals)
     return formatFixed(value, decimals);
 }
 
+QString orDash(const QString& text) { return text.isEmpty() ? QStringLiteral("—") : text; }
+
 QString formatDate(QDate date)
 {
     return date.toString(u"dd.MM.yyyy");

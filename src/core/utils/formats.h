@@ -21,6 +21,9 @@ QString formatMoney(double value, bool symbol = true);
 // "1.234,50": the grouping and decimal comma of formatMoney with exactly `decimals` decimals (0 to 15).
 QString formatNumber(double value, int decimals = 2);
 
+// The text, or "—" in place of a blank one.
+QString orDash(const QString& text);
+
 // "05.03.2026"
 QString formatDate(QDate date);
 QString formatDate(const QDateTime& moment);

@@ -26,6 +26,8 @@ QLabel* styledLabel(const QString& text, const char* style, const char* colour, 
     return label;
 }
 
+QLabel* fieldLabel(const QString& text, QWidget* parent) { return styledLabel(text, "labelMedium", "muted", parent); }
+
 QLabel* wordWrappedLabel(const QString& text, const char* style, const char* colour, QWidget* parent)
 {
     auto* label = styledLabel(text, style, colour, parent);

@@ -14,6 +14,8 @@ void setTextStyle(QWidget* widget, const char* style, const char* colour = nullp
 QLabel* styledLabel(const QString& text, const char* style, const char* colour = nullptr, QWidget* parent = nullptr);
 // styledLabel with its text wrapped at word boundaries.
 QLabel* wordWrappedLabel(const QString& text, const char* style, const char* colour, QWidget* parent);
+// The muted caption above a form's field.
+QLabel* fieldLabel(const QString& text, QWidget* parent);
 
 // A message box that shows `text` as it is (QMessageBox guesses rich text from a leading tag), deleted
 // when closed. The caller opens it (open(), never exec()).

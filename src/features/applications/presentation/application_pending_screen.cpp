@@ -48,12 +48,6 @@ QColor white(double opacity)
     return colour;
 }
 
-QColor withAlpha(QColor colour, double opacity)
-{
-    colour.setAlphaF(opacity);
-    return colour;
-}
-
 QString rgba(const QColor& colour)
 {
     return QStringLiteral("rgba(%1, %2, %3, %4)").arg(colour.red()).arg(colour.green()).arg(colour.blue()).arg(colour.alphaF());

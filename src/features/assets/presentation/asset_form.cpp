@@ -18,8 +18,6 @@
 namespace merivane {
 
 namespace {
-QLabel* fieldLabel(const QString& text, QWidget* parent) { return styledLabel(text, "labelMedium", "muted", parent); }
-
 QLabel* errorLabel(const QString& objectName, QWidget* parent)
 {
     auto* label = styledLabel(QString(), "bodySmall", "error", parent);

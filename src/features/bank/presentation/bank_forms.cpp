@@ -31,8 +31,6 @@ namespace {
 // The sparkle beside an invoice whose outstanding amount is the line's (auto_awesome).
 constexpr AppIcon sparkleIcon = AppIcon(0xe65f);
 
-QLabel* fieldLabel(const QString& text, QWidget* parent) { return styledLabel(text, "labelMedium", "muted", parent); }
-
 QLineEdit* lineField(const char* name, QWidget* parent)
 {
     auto* field = new QLineEdit(parent);

@@ -47,8 +47,6 @@ namespace {
 constexpr AppIcon loginIcon = AppIcon(0xea77); // login
 constexpr int tile = 36;
 
-QString orDash(const QString& text) { return text.isEmpty() ? QStringLiteral("—") : text; }
-
 // "SH.P.K. · Prishtinë", with the NUI last in the compact layout.
 QString factsOf(const Company& company, bool compact)
 {

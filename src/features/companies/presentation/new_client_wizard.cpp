@@ -54,8 +54,6 @@ namespace {
 inline constexpr AppIcon groupAdd = AppIcon(0xe7f0);
 
 
-QString orDash(const QString& value) { return value.isEmpty() ? QStringLiteral("—") : value; }
-
 QString joinedNonEmpty(const QStringList& parts, const QString& separator)
 {
     QStringList kept;

@@ -63,13 +63,6 @@ QWidget* buttonsRow(const AppL10n& t, FormSheet& sheet, std::function<void()> on
     return row;
 }
 
-QLabel* wrapped(const QString& text, const char* style, const char* colour, QWidget* parent)
-{
-    auto* label = styledLabel(text, style, colour, parent);
-    label->setWordWrap(true);
-    return label;
-}
-
 // Submits the request; the screen that opened the dialog hears how it went while it is shown. A
 // failure is told too, so nobody believes a request was sent that never was.
 QCoro::Task<> submit(QPointer<QWidget> caller, std::shared_ptr<FiscalRequestsRepository> repository, FiscalRequest request,
@@ -106,7 +99,7 @@ QCoro::Task<> showFiscalUnitRequestDialog(QWidget* context, Company company)
         column->setSpacing(10);
         column->addWidget(styledLabel(t.translate("FiscalRequestDialogs", "Apply for fiscalisation"),
                                       "titleLarge", nullptr, form));
-        column->addWidget(wrapped(t.translate("FiscalRequestDialogs", "Merivane files the request with ARBK and ATK using your certificate. We let you know when it is accepted."),
+        column->addWidget(wordWrappedLabel(t.translate("FiscalRequestDialogs", "Merivane files the request with ARBK and ATK using your certificate. We let you know when it is accepted."),
                                   "bodyMedium", "muted", form));
         column->addWidget(styledLabel(t.translate("FiscalRequestDialogs", "Note for Merivane (optional)"),
                                       "labelMedium", "muted", form));
@@ -162,7 +155,7 @@ QCoro::Task<> showFiscalPosRequestDialog(QWidget* context, Company company)
         column->setSpacing(10);
         column->addWidget(styledLabel(t.translate("FiscalRequestDialogs", "Apply for a POS (till)"), "titleLarge",
                                       nullptr, form));
-        column->addWidget(wrapped(t.translate("FiscalRequestDialogs", "Say what the till is called and where it runs. Merivane registers it with ATK and it starts issuing receipts."),
+        column->addWidget(wordWrappedLabel(t.translate("FiscalRequestDialogs", "Say what the till is called and where it runs. Merivane registers it with ATK and it starts issuing receipts."),
                                   "bodyMedium", "muted", form));
 
         auto* names = new QHBoxLayout;
@@ -183,7 +176,7 @@ QCoro::Task<> showFiscalPosRequestDialog(QWidget* context, Company company)
         names->addWidget(posId, 1, Qt::AlignTop);
         column->addLayout(names);
         // The number's help runs under the whole row: the number's own column is too narrow for it.
-        auto* posHelp = wrapped(t.translate("FiscalRequestDialogs", "POS id: 1 for the first till, 2 for the second…"),
+        auto* posHelp = wordWrappedLabel(t.translate("FiscalRequestDialogs", "POS id: 1 for the first till, 2 for the second…"),
                                 "bodySmall", "muted", form);
         posHelp->setObjectName(QStringLiteral("posIdHelp"));
         column->addWidget(posHelp);
@@ -200,7 +193,7 @@ QCoro::Task<> showFiscalPosRequestDialog(QWidget* context, Company company)
         group->addButton(phone);
         column->addWidget(desktop);
         column->addWidget(phone);
-        auto* phoneNote = wrapped(t.translate("FiscalRequestDialogs", "The registration code comes with the guide for this device."),
+        auto* phoneNote = wordWrappedLabel(t.translate("FiscalRequestDialogs", "The registration code comes with the guide for this device."),
                                   "bodySmall", "muted", form);
         phoneNote->setContentsMargins(26, 0, 0, 0);
         column->addWidget(phoneNote);

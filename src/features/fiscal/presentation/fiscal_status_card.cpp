@@ -30,12 +30,6 @@ const QColor FiscalStatusCard::amber = QColor(0xE6, 0xB4, 0x22);
 
 namespace {
 
-QColor withAlpha(QColor colour, double alpha)
-{
-    colour.setAlphaF(alpha);
-    return colour;
-}
-
 QLabel* iconLabel(AppIcon icon, const QColor& colour, int pixels, QWidget* parent)
 {
     auto* label = new QLabel(parent);

@@ -29,6 +29,7 @@
 #include "features/invoices/documents/invoice_pdf.h"
 #include "features/invoices/domain/coupon_lines.h"
 #include "features/invoices/domain/issue_rules.h"
+#include "features/invoices/domain/line_rules.h"
 #include "features/invoices/domain/return_credit.h"
 #include "features/invoices/presentation/cancel_coupon_dialog.h"
 #include "features/invoices/presentation/invoice_detail_dialogs.h"
@@ -77,12 +78,6 @@ QPushButton* iconActionButton(const char* name, const QString& text, AppIcon ico
     return button;
 }
 
-// A quantity as "1.234" when whole, "1.234,50" otherwise.
-QString quantityText(double quantity)
-{
-    return formatNumber(quantity, std::abs(quantity - std::round(quantity)) < 1e-9 ? 0 : 2);
-}
-
 QLabel* cell(const QString& text, const char* style, Qt::Alignment align, QWidget* parent)
 {
     auto* label = styledLabel(text, style, nullptr, parent);
@@ -122,7 +117,7 @@ QWidget* linesCard(const AppL10n& t, const Invoice& invoice)
         description->setWordWrap(true);
         description->setMaximumHeight(description->fontMetrics().lineSpacing() * 2 + 2);
         column->addLayout(row(content, {description,
-                                        cell(quantityText(line.quantity) + QLatin1Char(' ') + line.unit, "mono", Qt::AlignRight, content),
+                                        cell(LineRules::stockText(line.quantity) + QLatin1Char(' ') + line.unit, "mono", Qt::AlignRight, content),
                                         cell(InvoiceSheet::unitPriceText(line), "mono", Qt::AlignRight, content),
                                         cell(labelOf(line.vatRate), "bodySmall", Qt::AlignRight, content),
                                         cell(formatMoney(line.net()), "monoStrong", Qt::AlignRight, content)}));

@@ -61,8 +61,6 @@ QString operationDescriptionText(const AppL10n& t, OperationKind kind)
 }
 
 namespace {
-QLabel* fieldLabel(const QString& text, QWidget* parent) { return styledLabel(text, "labelMedium", "muted", parent); }
-
 QDateEdit* dateField(QDate date, QWidget* parent)
 {
     auto* edit = new DateField(date, parent);

@@ -40,12 +40,6 @@ const QColor darkText(0x24, 0x27, 0x2B);
 const QColor serviceOrange(0xE0, 0xA2, 0x4A);
 constexpr AppIcon wrenchIcon = AppIcon(0xe869);
 
-QColor withAlpha(QColor colour, double alpha)
-{
-    colour.setAlphaF(alpha);
-    return colour;
-}
-
 bool isWeekend(QDate day) { return day.dayOfWeek() >= 6; }
 
 } // namespace

@@ -63,15 +63,6 @@ QLabel* header(const QString& title, const VehicleRental& r, QVBoxLayout* column
     return heading;
 }
 
-QPushButton* button(const char* name, const QString& text, const char* variant, QWidget* parent)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setProperty("variant", QLatin1String(variant));
-    b->setAutoDefault(false);
-    return b;
-}
-
 QWidget* infoLine(AppIcon icon, const QString& text, const char* name, QWidget* parent)
 {
     auto* line = new QWidget(parent);
@@ -222,8 +213,8 @@ RentalReturnForm::RentalReturnForm(VehicleRental rental, FixedAsset car, QDateTi
 
     auto* methods = new QHBoxLayout;
     methods->setSpacing(4);
-    cash_ = button("paymentCash", t.translate("RentDialogs", "Cash"), "segment", this);
-    card_ = button("paymentCard", t.translate("RentDialogs", "Card"), "segment", this);
+    cash_ = rentButton("paymentCash", t.translate("RentDialogs", "Cash"), "segment", this);
+    card_ = rentButton("paymentCard", t.translate("RentDialogs", "Card"), "segment", this);
     for (QPushButton* segment : {cash_, card_}) {
         segment->setCheckable(true);
         methods->addWidget(segment, 1);

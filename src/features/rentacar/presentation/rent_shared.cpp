@@ -9,12 +9,22 @@
 #include <QCoro/QCoroTask>
 #include <QDialog>
 #include <QFrame>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <cmath>
 #include <memory>
 
 namespace merivane {
+
+QPushButton* rentButton(const char* name, const QString& text, const char* variant, QWidget* parent)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setProperty("variant", QLatin1String(variant));
+    b->setAutoDefault(false);
+    return b;
+}
 
 QFont fontOf(const TextStyle& style, int weight)
 {

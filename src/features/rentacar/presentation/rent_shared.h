@@ -16,6 +16,7 @@
 #include <optional>
 
 class QDialog;
+class QPushButton;
 
 namespace merivane {
 
@@ -41,6 +42,10 @@ std::function<void()> rentFailureTeller(ProviderContainer* container, QPointer<Q
 // Keeps `form` waiting (`setBusy(true)`) while another rent-a-car change runs, for as long as the
 // form lives.
 void waitForRentChanges(ProviderContainer* container, QWidget* form, std::function<void(bool busy)> setBusy);
+
+// A button of the theme's `variant` ("filled", "text", "segment") named `name`; Enter in its dialog
+// does not press it.
+QPushButton* rentButton(const char* name, const QString& text, const char* variant, QWidget* parent);
 
 // A theme text style's font, at `weight` (a QFont weight) when one is given.
 QFont fontOf(const TextStyle& style, int weight = -1);

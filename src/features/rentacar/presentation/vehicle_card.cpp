@@ -40,10 +40,7 @@ QString odometerText(int km) { return formatNumber(km, 0); }
 
 QPushButton* actionButton(const char* name, const QString& text, AppIcon icon, const char* variant, QWidget* parent)
 {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setProperty("variant", QLatin1String(variant));
-    b->setAutoDefault(false);
+    auto* b = rentButton(name, text, variant, parent);
     const AppColors& c = AppTheme::of(parent).colors();
     b->setIcon(iconOf(icon, QLatin1String(variant) == u"filled" ? c.onPrimary : c.primary, 18));
     return b;

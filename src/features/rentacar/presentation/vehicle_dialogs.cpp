@@ -33,15 +33,6 @@ namespace merivane {
 
 namespace {
 
-QPushButton* button(const char* name, const QString& text, const char* variant, QWidget* parent)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setProperty("variant", QLatin1String(variant));
-    b->setAutoDefault(false);
-    return b;
-}
-
 QLabel* title(const QString& text, QWidget* parent)
 {
     auto* heading = styledLabel(text, "titleLarge", nullptr, parent);
@@ -133,7 +124,7 @@ VehicleSaleForm::VehicleSaleForm(FixedAsset car, QDate today, bool vatRegistered
     for (const Method& m : {Method{"bank", t.translate("VehicleDialogs", "Bank transfer")},
                             Method{"cash", t.translate("VehicleDialogs", "Cash")},
                             Method{"later", t.translate("VehicleDialogs", "Unpaid")}}) {
-        auto* segment = button("payment", m.label, "segment", this);
+        auto* segment = rentButton("payment", m.label, "segment", this);
         segment->setObjectName(QStringLiteral("payment-") + QLatin1String(m.value));
         segment->setCheckable(true);
         connect(segment, &QPushButton::clicked, this, [this, value = QString::fromLatin1(m.value)] {
@@ -257,7 +248,7 @@ VehicleServiceForm::VehicleServiceForm(FixedAsset car, QDateTime now, std::share
 
     auto* actions = new QHBoxLayout;
     if (car.serviceUntil) {
-        auto* back = button("backOnRoad", t.translate("VehicleDialogs", "Back on the road"), "text", this);
+        auto* back = rentButton("backOnRoad", t.translate("VehicleDialogs", "Back on the road"), "text", this);
         connect(back, &QPushButton::clicked, this, [this] {
             if (!formSave_->isBusy())
                 QCoro::connect(run(std::nullopt, QString()), this, [] {});
@@ -265,8 +256,8 @@ VehicleServiceForm::VehicleServiceForm(FixedAsset car, QDateTime now, std::share
         actions->addWidget(back);
     }
     actions->addStretch(1);
-    auto* cancel = button("cancel", t.translate("VehicleDialogs", "Cancel"), "text", this);
-    auto* save = button("save", t.translate("VehicleDialogs", "Save"), "filled", this);
+    auto* cancel = rentButton("cancel", t.translate("VehicleDialogs", "Cancel"), "text", this);
+    auto* save = rentButton("save", t.translate("VehicleDialogs", "Save"), "filled", this);
     actions->addWidget(cancel);
     actions->addWidget(save);
     column->addLayout(actions);

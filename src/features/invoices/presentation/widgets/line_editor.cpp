@@ -72,8 +72,6 @@ public:
     }
 };
 
-QString quantityText(double quantity) { return LineRules::stockText(quantity); }
-
 TextFormField* field(const char* name, const QString& label, int width, QWidget* parent)
 {
     TextFormField* f = textFormField(QLatin1String(name), label, parent);
@@ -302,7 +300,7 @@ void LineEditor::hand(InvoiceLine next)
 void LineEditor::showValues()
 {
     showText(description_, line_.description);
-    showText(quantity_, quantityText(line_.quantity));
+    showText(quantity_, LineRules::stockText(line_.quantity));
     showText(unit_, line_.unit);
     showText(price_, formatNumber(line_.unitPrice, 2));
     showText(discount_, formatNumber(line_.discountPercent, 0));
@@ -333,7 +331,7 @@ void LineEditor::refreshHint()
         return;
     }
     const bool empty = inputs_.sale && item->stock <= 0;
-    hint_->setText(inputs_.sale ? t->translate("LineEditor", "In stock: ") + quantityText(item->stock)
+    hint_->setText(inputs_.sale ? t->translate("LineEditor", "In stock: ") + LineRules::stockText(item->stock)
                                 : t->translate("LineEditor", "Linked to the item list: this purchase adds to its stock."));
     hint_->setStyleSheet(empty ? QStringLiteral("color: %1;").arg(AppTheme::of(this).colors().error.name()) : QString());
     hint_->setProperty("warn", empty);
@@ -363,7 +361,7 @@ void LineEditor::refreshSuggestions(const QString& text)
                 parts << t->translate("LineEditor", "Out of stock");
                 warn = true;
             } else {
-                parts << t->translate("LineEditor", "In stock: ") + quantityText(option.stock);
+                parts << t->translate("LineEditor", "In stock: ") + LineRules::stockText(option.stock);
             }
         }
         parts << formatMoney(inputs_.sale ? option.salePrice : option.purchasePrice);
