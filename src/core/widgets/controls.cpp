@@ -91,7 +91,7 @@ void FilterChips::foldInto(const QString& moreLabel)
     }
     // The label, then a chevron down.
     more_->setText(moreLabel);
-    more_->setIcon(iconOf(AppIcon(0xe5cf), AppTheme::of(this).colors().onSurface, 18));
+    more_->setIcon(iconOf(AppIcon::expandMore, AppTheme::of(this).colors().onSurface, 18));
     more_->setLayoutDirection(Qt::RightToLeft);
     updateGeometry();
     fold();

@@ -50,7 +50,7 @@ QTabBar* TabOverflowRow::tabBar() const { return bar_; }
 void TabOverflowRow::setMoreLabel(const QString& label)
 {
     more_->setText(label);
-    more_->setIcon(iconOf(AppIcon(0xe5cf), AppTheme::of(this).colors().primary, 18));
+    more_->setIcon(iconOf(AppIcon::expandMore, AppTheme::of(this).colors().primary, 18));
     fold();
 }
 

@@ -33,12 +33,6 @@ namespace merivane {
 
 namespace {
 
-namespace PendingIcons {
-inline constexpr AppIcon storefront = AppIcon(0xea12);
-inline constexpr AppIcon refresh = AppIcon(0xe5d5);
-inline constexpr AppIcon desktop = AppIcon(0xe30c);
-} // namespace PendingIcons
-
 const QColor accent(0xF2, 0xC2, 0x30);
 
 QColor white(double opacity)
@@ -364,7 +358,7 @@ void ApplicationPendingScreen::showFailure(const QString& message)
     body_->addWidget(text);
     auto* refresh = new QPushButton(t.translate("ApplicationPendingScreen", "Refresh"));
     refresh->setObjectName(QStringLiteral("refresh"));
-    refresh->setIcon(iconOf(PendingIcons::refresh, Qt::white, 18));
+    refresh->setIcon(iconOf(AppIcon::refresh, Qt::white, 18));
     connect(refresh, &QPushButton::clicked, this, [this] { refreshList(); });
     body_->addWidget(refresh, 0, Qt::AlignCenter);
 }
@@ -455,7 +449,7 @@ QWidget* ApplicationPendingScreen::companyBlock(const CompanyApplication& applic
         chips->setObjectName(QStringLiteral("unitChips"));
         auto* flow = new FlowLayout(chips, 8, 8);
         for (const QString& unitName : unitNames)
-            flow->addWidget(new OnboardingChip(unitName, PendingIcons::storefront, chips));
+            flow->addWidget(new OnboardingChip(unitName, AppIcon::storefront, chips));
         column->addWidget(chips);
     }
     if (application.isRejected() && !application.reviewNote.isEmpty()) {
@@ -502,7 +496,7 @@ QWidget* ApplicationPendingScreen::buttons(const PendingPageState& state)
     if (state.pending) {
         auto* refresh = new QPushButton(t.translate("ApplicationPendingScreen", "Refresh"), row);
         refresh->setObjectName(QStringLiteral("refresh"));
-        refresh->setIcon(iconOf(PendingIcons::refresh, Qt::white, 18));
+        refresh->setIcon(iconOf(AppIcon::refresh, Qt::white, 18));
         connect(refresh, &QPushButton::clicked, this, [this] { refreshList(); });
         layout->addWidget(refresh);
         auto* withdrawButton = new QPushButton(t.translate("ApplicationPendingScreen", "Withdraw application"), row);
@@ -515,7 +509,7 @@ QWidget* ApplicationPendingScreen::buttons(const PendingPageState& state)
         auto* apply = new QPushButton(t.translate("ApplicationPendingScreen", "Apply for a company"), row);
         apply->setObjectName(QStringLiteral("applyAgain"));
         apply->setProperty("variant", QStringLiteral("filled"));
-        apply->setIcon(iconOf(PendingIcons::refresh, QColor(0x1A, 0x1A, 0x1A), 18));
+        apply->setIcon(iconOf(AppIcon::refresh, QColor(0x1A, 0x1A, 0x1A), 18));
         connect(apply, &QPushButton::clicked, this, [this] { ref().read(goRouterProvider)->goNamed(toName(AppRoute::welcome)); });
         layout->addWidget(apply);
     }
@@ -531,7 +525,7 @@ QWidget* ApplicationPendingScreen::downloadsLink()
     auto* layout = new QHBoxLayout(link);
     layout->setContentsMargins(16, 12, 16, 12);
     layout->setSpacing(12);
-    auto* icon = new QLabel(glyphOf(PendingIcons::desktop), link);
+    auto* icon = new QLabel(glyphOf(AppIcon::desktopWindows), link);
     icon->setFont(iconFont(20));
     icon->setStyleSheet(QStringLiteral("color: %1;").arg(accent.name()));
     layout->addWidget(icon);

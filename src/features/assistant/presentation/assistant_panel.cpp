@@ -42,8 +42,6 @@ namespace merivane {
 
 namespace {
 
-constexpr AppIcon arrowUpward = AppIcon(0xe5d8);
-
 QString accountantText(const AppL10n& t)
 {
     return t.translate("AssistantPanel", "The Accountant");
@@ -368,7 +366,7 @@ void AssistantPanel::restyle()
     const AppColors& c = theme.colors();
     historyButton_->setIcon(iconOf(AppIcon::history, c.onSurfaceVariant, 22));
     close_->setIcon(iconOf(AppIcon::close, c.onSurfaceVariant, 22));
-    send_->setIcon(iconOf(arrowUpward, c.onPrimary, 22));
+    send_->setIcon(iconOf(AppIcon::arrowUpward, c.onPrimary, 22));
     send_->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: none; border-radius: 20px; }"
                                         " QToolButton:disabled { background: %2; }")
                              .arg(c.primary.name(), c.outlineVariant.name()));

@@ -15,10 +15,7 @@ namespace merivane {
 
 namespace {
 
-constexpr AppIcon sparkleIcon = AppIcon(0xe65f); // auto_awesome
-constexpr AppIcon bookIcon = AppIcon(0xe865);    // book
 constexpr AppIcon quoteIcon = AppIcon(0xe244);   // format_quote
-constexpr AppIcon gavelIcon = AppIcon(0xe90e);   // gavel
 
 const QColor markColour(0x24, 0x27, 0x2B);
 const QColor sparkColour(0xE6, 0xB4, 0x22);
@@ -102,7 +99,7 @@ void paintSpark(QPainter& painter, const QRectF& square)
     painter.drawRoundedRect(square, side * 0.28, side * 0.28);
     painter.setFont(iconFont(side * 0.55));
     painter.setPen(sparkColour);
-    painter.drawText(square, Qt::AlignCenter, glyphOf(sparkleIcon));
+    painter.drawText(square, Qt::AlignCenter, glyphOf(AppIcon::autoAwesome));
     painter.restore();
 }
 
@@ -126,11 +123,11 @@ QList<WelcomePrompt> welcomePrompts(const AppL10n& t)
         {AppIcon::receipt, t.translate("AssistantViews", "Create an invoice"),
          t.translate("AssistantViews", "from you or a client"),
          t.translate("AssistantViews", "Create an invoice from [client] for [customer], [service], [amount] € ")},
-        {bookIcon, t.translate("AssistantViews", "ATK book"), t.translate("AssistantViews", "purchases or sales"),
+        {AppIcon::book, t.translate("AssistantViews", "ATK book"), t.translate("AssistantViews", "purchases or sales"),
          t.translate("AssistantViews", "Produce the ATK sales and purchase books of [client] for last month")},
         {quoteIcon, t.translate("AssistantViews", "Pro-forma"), t.translate("AssistantViews", "an offer for a customer"),
          t.translate("AssistantViews", "Make a pro-forma from [client] for [customer], [service], [amount] € ")},
-        {gavelIcon, t.translate("AssistantViews", "Ask about the law"),
+        {AppIcon::gavel, t.translate("AssistantViews", "Ask about the law"),
          t.translate("AssistantViews", "deadlines, rates, articles"),
          t.translate("AssistantViews", "When is the VAT return due and what happens if the date falls on a weekend?")},
     };

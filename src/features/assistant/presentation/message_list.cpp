@@ -19,8 +19,6 @@ namespace merivane {
 
 namespace {
 
-constexpr AppIcon errorGlyph = AppIcon(0xe000); // error
-
 // Row geometry: each row has 6 above and below, so rows stand 12 apart.
 constexpr int rowPad = 6;
 constexpr int bubblePadX = 16;
@@ -324,7 +322,7 @@ void MessageView::paint(QPainter* painter, const QStyleOptionViewItem& option, c
             painter->drawRoundedRect(QRectF(card.rect).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
             painter->setFont(iconFont(isError ? errorIcon : cardIcon));
             painter->setPen(isError ? c.error : c.primary);
-            painter->drawText(card.icon, Qt::AlignCenter, glyphOf(isError ? errorGlyph : AppIcon::checkCircle));
+            painter->drawText(card.icon, Qt::AlignCenter, glyphOf(isError ? AppIcon::error : AppIcon::checkCircle));
             painter->setFont(isError ? f.body : f.title);
             painter->setPen(isError ? c.error : c.onSurface);
             painter->drawText(card.title, Qt::TextWordWrap, card.content.title);

@@ -41,9 +41,6 @@ namespace merivane {
 
 namespace {
 
-constexpr AppIcon verifiedIcon = AppIcon(0xef76);
-constexpr AppIcon brokenIcon = AppIcon(0xe9e0);
-constexpr AppIcon gridIcon = AppIcon(0xe3ec);
 constexpr int rowHeight = 64;
 
 const QStringList& menuTables()
@@ -329,13 +326,13 @@ void AuditScreen::buildUi(const AppL10n& t)
 // The title and what the log is, with verifying the chain and the two exports.
 PageHeader* AuditScreen::makeHeader(const AppL10n& t, const AppColors& c, QWidget* content)
 {
-    verify_ = new QPushButton(iconOf(verifiedIcon, c.primary, 18), t.translate("AuditScreen", "Verify the chain"));
+    verify_ = new QPushButton(iconOf(AppIcon::verified, c.primary, 18), t.translate("AuditScreen", "Verify the chain"));
     verify_->setObjectName(QStringLiteral("auditVerify"));
     connect(verify_, &QPushButton::clicked, this, [this] { verifyChain(); });
     csv_ = new QPushButton(iconOf(AppIcon::download, c.primary, 18), QStringLiteral("CSV"));
     csv_->setObjectName(QStringLiteral("auditCsv"));
     connect(csv_, &QPushButton::clicked, this, [this] { exportAs(false); });
-    excel_ = new QPushButton(iconOf(gridIcon, c.primary, 18), QStringLiteral("Excel"));
+    excel_ = new QPushButton(iconOf(AppIcon::gridOn, c.primary, 18), QStringLiteral("Excel"));
     excel_->setObjectName(QStringLiteral("auditExcel"));
     connect(excel_, &QPushButton::clicked, this, [this] { exportAs(true); });
     header_ = new PageHeader(
@@ -653,19 +650,19 @@ void AuditScreen::showVerification()
     const AppTheme theme = AppTheme::of(this);
     const AppColors& c = theme.colors();
     verify_->setEnabled(!verifying_);
-    verify_->setIcon(verifying_ ? QIcon() : iconOf(verifiedIcon, c.primary, 18));
+    verify_->setIcon(verifying_ ? QIcon() : iconOf(AppIcon::verified, c.primary, 18));
     if (!verification_ && !verifyError_) {
         verifyCard_->hide();
         return;
     }
     QColor accent = c.error;
     QString text;
-    AppIcon icon = brokenIcon;
+    AppIcon icon = AppIcon::shield;
     if (verifyError_) {
         text = *verifyError_;
     } else if (verification_->ok) {
         accent = c.tertiary.isValid() ? c.tertiary : c.secondary;
-        icon = verifiedIcon;
+        icon = AppIcon::verified;
         text = t.translate("AuditScreen", "%n entries checked: the chain is intact, nothing was altered.", nullptr, verification_->checked);
     } else {
         text = t.translate("AuditScreen", "The chain is broken at entry #%1: a row was altered outside the application.")

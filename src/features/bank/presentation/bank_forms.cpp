@@ -28,9 +28,6 @@ namespace merivane {
 
 namespace {
 
-// The sparkle beside an invoice whose outstanding amount is the line's (auto_awesome).
-constexpr AppIcon sparkleIcon = AppIcon(0xe65f);
-
 QLineEdit* lineField(const char* name, QWidget* parent)
 {
     auto* field = new QLineEdit(parent);
@@ -375,7 +372,7 @@ MatchSheet::MatchSheet(const BankTransaction& line, const QList<MatchCandidate>&
         if (candidate.fitsAmount) {
             auto* sparkle = passive(new QLabel(row));
             sparkle->setObjectName(QStringLiteral("sparkle"));
-            sparkle->setPixmap(iconOf(sparkleIcon, theme.colors().primary, 20).pixmap(20, 20));
+            sparkle->setPixmap(iconOf(AppIcon::autoAwesome, theme.colors().primary, 20).pixmap(20, 20));
             rowLayout->addWidget(sparkle);
         }
         connect(row, &QAbstractButton::clicked, this, [onChosen, invoice = candidate.invoice] { onChosen(invoice); });

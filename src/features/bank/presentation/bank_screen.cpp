@@ -53,12 +53,6 @@ namespace merivane {
 
 namespace {
 
-// Glyphs of the icon font that the shared icon list does not name: account_balance, point_of_sale
-// and table_chart.
-constexpr AppIcon bankIcon = AppIcon(0xe84f);
-constexpr AppIcon tillIcon = AppIcon(0xf17e);
-constexpr AppIcon tableIcon = AppIcon(0xe265);
-
 // Ink of the icons on filled buttons, as on the other pages.
 const QColor filledInk(0x24, 0x27, 0x2B);
 
@@ -306,7 +300,7 @@ void BankScreen::buildTexts(const AppL10n& t)
 {
     delete bankHeader_;
     delete cashHeader_;
-    auto* newAccount = actionButton("newAccount", bankIcon, t.translate("BankScreen", "New bank account"), false, this);
+    auto* newAccount = actionButton("newAccount", AppIcon::accountBalance, t.translate("BankScreen", "New bank account"), false, this);
     connect(newAccount, &QPushButton::clicked, this, [this] { openNewAccount(); });
     importButton_ = actionButton("importStatement", AppIcon::upload,
                                  t.translate("BankScreen", "Import statement (CSV)"), false, this);
@@ -318,7 +312,7 @@ void BankScreen::buildTexts(const AppL10n& t)
                                  {}, {newAccount, importButton_, addLineButton_});
     bankHeader_->setObjectName(QStringLiteral("bankHeader"));
 
-    exportButton_ = actionButton("exportCashBook", tableIcon, t.translate("BankScreen", "Export to Excel"), false, this);
+    exportButton_ = actionButton("exportCashBook", AppIcon::tableChart, t.translate("BankScreen", "Export to Excel"), false, this);
     connect(exportButton_, &QPushButton::clicked, this, [this] { exportCashBook(); });
     auto* movement = actionButton("cashMovement", AppIcon::add, t.translate("BankScreen", "Cash movement"), true, this);
     connect(movement, &QPushButton::clicked, this, [this] { openCashMovement(); });
@@ -329,18 +323,18 @@ void BankScreen::buildTexts(const AppL10n& t)
 
     const AppColors c = AppTheme::of(this).colors();
     bankTab_->setText(t.translate("BankScreen", "Bank"));
-    bankTab_->setIcon(iconOf(bankIcon, c.onSurface, 18));
+    bankTab_->setIcon(iconOf(AppIcon::accountBalance, c.onSurface, 18));
     cashTab_->setText(t.translate("BankScreen", "Cash book"));
-    cashTab_->setIcon(iconOf(tillIcon, c.onSurface, 18));
+    cashTab_->setIcon(iconOf(AppIcon::pointOfSale, c.onSurface, 18));
     balanceLabel_->setText(t.translate("BankScreen", "Balance"));
 
     delete lines_->itemDelegate();
     lineDelegate_ = new BankLineDelegate(t.translate("BankScreen", "Match to…"), lines_);
     lines_->setItemDelegate(lineDelegate_);
-    auto* noLines = new EmptyState(bankIcon, t.translate("BankScreen", "No statement lines yet"), QString());
+    auto* noLines = new EmptyState(AppIcon::accountBalance, t.translate("BankScreen", "No statement lines yet"), QString());
     noLines->setObjectName(QStringLiteral("noLines"));
     linesStack_->setEmptyState(noLines);
-    auto* noBook = new EmptyState(tillIcon, t.translate("BankScreen", "No statement lines yet"), QString());
+    auto* noBook = new EmptyState(AppIcon::pointOfSale, t.translate("BankScreen", "No statement lines yet"), QString());
     noBook->setObjectName(QStringLiteral("noCashRows"));
     bookStack_->setEmptyState(noBook);
     showTab(cashBookShown_);
@@ -399,7 +393,7 @@ void BankScreen::refreshBank()
     accountCard_->setVisible(overview.account.has_value());
     if (overview.account) {
         const AppColors c = AppTheme::of(this).colors();
-        accountIcon_->setPixmap(iconOf(overview.account->isCash ? tillIcon : bankIcon, c.primary, 28).pixmap(28, 28));
+        accountIcon_->setPixmap(iconOf(overview.account->isCash ? AppIcon::pointOfSale : AppIcon::accountBalance, c.primary, 28).pixmap(28, 28));
         accountName_->setText(overview.account->name);
         accountIban_->setText(overview.account->iban);
         accountIban_->setVisible(!overview.account->iban.isEmpty());

@@ -38,7 +38,6 @@ namespace merivane {
 
 namespace {
 
-constexpr AppIcon bookIcon = AppIcon(0xea19); // menu_book
 // Each column's share of the row, but for the two buttons of the last column, which keep their
 // room; below a table this wide the table scrolls sideways.
 constexpr int columnShares[BooksTableModel::ColumnCount - 1] = {2, 4, 2, 1, 2, 2};
@@ -275,7 +274,7 @@ void BooksScreen::buildTexts(const AppL10n& t)
     again->setObjectName(QStringLiteral("produceFromEmpty"));
     again->setProperty("variant", QStringLiteral("filled"));
     connect(again, &QPushButton::clicked, this, [this] { this->produce(); });
-    auto* empty = new EmptyState(bookIcon, t.translate("BooksScreen", "No books for the office's clients yet."),
+    auto* empty = new EmptyState(AppIcon::menuBook, t.translate("BooksScreen", "No books for the office's clients yet."),
                                  t.translate("BooksScreen", "The books you produce are listed here, ready for EDI."),
                                  again);
     empty->setObjectName(QStringLiteral("noBooks"));

@@ -33,11 +33,6 @@ namespace merivane {
 
 namespace {
 
-inline constexpr AppIcon photoIcon = AppIcon(0xe3f4);      // image
-inline constexpr AppIcon phoneIcon = AppIcon(0xe325);      // smartphone
-inline constexpr AppIcon drawIcon = AppIcon(0xe3c9);       // edit
-inline constexpr AppIcon missingIcon = AppIcon(0xe3f4);
-
 QString notAnImage(const AppL10n& t) { return t.translate("AddInkDialog", "That file is not an image."); }
 
 QString tooLargeImage(const AppL10n& t)
@@ -135,7 +130,7 @@ QWidget* printPanel(const QString& label, const std::optional<QByteArray>& png, 
     if (png && image.loadFromData(*png, "PNG"))
         panel->setPixmap(QPixmap::fromImage(image.scaled(QSize(300, 150), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     else
-        panel->setPixmap(iconOf(missingIcon, QColor(0x9A, 0x9A, 0x9A), 40).pixmap(40, 40));
+        panel->setPixmap(iconOf(AppIcon::image, QColor(0x9A, 0x9A, 0x9A), 40).pixmap(40, 40));
     column->addWidget(panel);
     return holder;
 }
@@ -266,10 +261,10 @@ QWidget* AddInkPanel::buildChoose()
         note->setWordWrap(true);
         column->addWidget(note);
     }
-    auto* upload = sourceTile("sourceUpload", photoIcon, t.translate("AddInkDialog", "Upload a photo"),
+    auto* upload = sourceTile("sourceUpload", AppIcon::image, t.translate("AddInkDialog", "Upload a photo"),
                               t.translate("AddInkDialog", "PNG or JPG from this computer"), this);
     connect(upload, &QPushButton::clicked, this, [this] { chooseUpload(); });
-    auto* phone = sourceTile("sourcePhone", phoneIcon, t.translate("AddInkDialog", "Photograph with your phone"),
+    auto* phone = sourceTile("sourcePhone", AppIcon::phoneIphone, t.translate("AddInkDialog", "Photograph with your phone"),
                              t.translate("AddInkDialog", "Scan the QR code, take the picture, it lands here. Nothing stays on the phone."),
                              this);
     connect(phone, &QPushButton::clicked, this, [this] { choosePhone(); });
@@ -280,7 +275,7 @@ QWidget* AddInkPanel::buildChoose()
     for (QPushButton* tile : {upload, phone, camera})
         column->addWidget(tile);
     if (kind_ == InkKind::signature) {
-        auto* draw = sourceTile("sourceDraw", drawIcon, t.translate("AddInkDialog", "Draw it"),
+        auto* draw = sourceTile("sourceDraw", AppIcon::edit, t.translate("AddInkDialog", "Draw it"),
                                 t.translate("AddInkDialog", "With the mouse, a pen or a finger"), this);
         connect(draw, &QPushButton::clicked, this, [this] { chooseDraw(); });
         column->addWidget(draw);

@@ -8,35 +8,31 @@ namespace merivane {
 namespace {
 
 namespace TraitIcons {
-inline constexpr AppIcon cashRegister = AppIcon(0xf17e);
 inline constexpr AppIcon medicine = AppIcon(0xf033);
-inline constexpr AppIcon car = AppIcon(0xe531);
-inline constexpr AppIcon badge = AppIcon(0xea67);
-inline constexpr AppIcon house = AppIcon(0xea44);
 } // namespace TraitIcons
 
 TraitPill pillOf(const AppL10n& t, ClientTrait trait, int employees)
 {
     switch (trait) {
     case ClientTrait::sefTill:
-        return {trait, t.translate("ClientTraitPills", "SEF till"), PillTone::accent, TraitIcons::cashRegister, {}};
+        return {trait, t.translate("ClientTraitPills", "SEF till"), PillTone::accent, AppIcon::pointOfSale, {}};
     case ClientTrait::sefOnly:
-        return {trait, t.translate("ClientTraitPills", "SEF only"), PillTone::accent, TraitIcons::cashRegister,
+        return {trait, t.translate("ClientTraitPills", "SEF only"), PillTone::accent, AppIcon::pointOfSale,
                 t.translate("ClientTraitPills", "Sales come from the fiscal till; no hand-written invoices.")};
     case ClientTrait::pharmacy:
         return {trait, t.translate("ClientTraitPills", "Pharmacy"), PillTone::success, TraitIcons::medicine, {}};
     case ClientTrait::weapons:
         return {trait, t.translate("ClientTraitPills", "Weapons (licensed)"), PillTone::warning, AppIcon::shield, {}};
     case ClientTrait::rentACar:
-        return {trait, QStringLiteral("Rent a car"), PillTone::accent, TraitIcons::car, {}};
+        return {trait, QStringLiteral("Rent a car"), PillTone::accent, AppIcon::directionsCar, {}};
     case ClientTrait::vat:
         return {trait, t.translate("ClientTraitPills", "VAT"), PillTone::neutral, AppIcon::none, {}};
     case ClientTrait::noVat:
         return {trait, t.translate("ClientTraitPills", "No VAT"), PillTone::neutral, AppIcon::none, {}};
     case ClientTrait::employees:
-        return {trait, t.translate("ClientTraitPills", "%n staff", nullptr, employees), PillTone::neutral, TraitIcons::badge, {}};
+        return {trait, t.translate("ClientTraitPills", "%n staff", nullptr, employees), PillTone::neutral, AppIcon::badge, {}};
     case ClientTrait::rent:
-        return {trait, t.translate("ClientTraitPills", "Rent"), PillTone::neutral, TraitIcons::house, {}};
+        return {trait, t.translate("ClientTraitPills", "Rent"), PillTone::neutral, AppIcon::house, {}};
     case ClientTrait::empty:
         return {trait, t.translate("ClientTraitPills", "Nothing yet"), PillTone::neutral, AppIcon::none, {}};
     }

@@ -48,12 +48,7 @@ namespace merivane {
 namespace {
 
 namespace HomeIcons {
-inline constexpr AppIcon dashboard = AppIcon(0xe871);
-inline constexpr AppIcon searchOff = AppIcon(0xea76);
-inline constexpr AppIcon badge = AppIcon(0xea67);
-inline constexpr AppIcon checklist = AppIcon(0xe6b1);
 inline constexpr AppIcon rocket = AppIcon(0xeba5);
-inline constexpr AppIcon storefront = AppIcon(0xea12);
 } // namespace HomeIcons
 
 } // namespace
@@ -321,9 +316,9 @@ FirstCompany::FirstCompany(const AppL10n& t, std::function<void()> onApply, QWid
         QString description;
     };
     const Step steps[] = {
-        {HomeIcons::badge, t.translate("CompaniesHomeScreen", "Apply with your NUI"),
+        {AppIcon::badge, t.translate("CompaniesHomeScreen", "Apply with your NUI"),
          t.translate("CompaniesHomeScreen", "Name from ARBK, the units and what they do.")},
-        {HomeIcons::checklist, t.translate("CompaniesHomeScreen", "We check it"),
+        {AppIcon::checklist, t.translate("CompaniesHomeScreen", "We check it"),
          t.translate("CompaniesHomeScreen", "Usually the same day; we e-mail you.")},
         {HomeIcons::rocket, t.translate("CompaniesHomeScreen", "You start work"), QString()},
     };
@@ -401,7 +396,7 @@ CompaniesHomeScreen::CompaniesHomeScreen(QWidget* parent)
     new QVBoxLayout(firstHolder_);
     firstHolder_->layout()->setContentsMargins(0, 0, 0, 0);
     body_->addWidget(firstHolder_);
-    noMatch_ = new EmptyState(HomeIcons::searchOff, QString(), QString());
+    noMatch_ = new EmptyState(AppIcon::searchOff, QString(), QString());
     noMatch_->setObjectName(QStringLiteral("noMatch"));
     body_->addWidget(noMatch_);
     cards_ = new CompanyCardsView([this](const Company& company) {
@@ -444,7 +439,7 @@ void CompaniesHomeScreen::build(WidgetRef& ref)
                                            : t.translate("CompaniesHomeScreen", "%n companies · open one to work in it", nullptr, shown.size()));
     officeBoard_->setVisible(office);
     add_->setVisible(true); // the header takes it in hidden, as a widget that changes its parent is
-    officeBoard_->setIcon(iconOf(HomeIcons::dashboard, AppTheme::of(this).colors().onSurface, 18));
+    officeBoard_->setIcon(iconOf(AppIcon::dashboard, AppTheme::of(this).colors().onSurface, 18));
     add_->setIcon(iconOf(AppIcon::add, AppTheme::of(this).colors().onPrimary, 18));
     searchField_->setPlaceholderText(t.translate("CompaniesHomeScreen", "Search clients…"));
     searchField_->setVisible(shown.size() > 5);
@@ -528,7 +523,7 @@ void MyBusinessScreen::build(WidgetRef& ref)
             open();
         });
     }
-    auto* state = new EmptyState(HomeIcons::storefront, l10n->translate("CompaniesHomeScreen", "My business"), message, action);
+    auto* state = new EmptyState(AppIcon::storefront, l10n->translate("CompaniesHomeScreen", "My business"), message, action);
     state->setObjectName(QStringLiteral("myBusinessError"));
     // A service's message is long: the message keeps the state's full width so that it wraps into
     // lines the state has room for instead of a narrow column it cuts off.

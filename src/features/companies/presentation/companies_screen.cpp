@@ -44,7 +44,6 @@ namespace merivane {
 
 namespace {
 
-constexpr AppIcon loginIcon = AppIcon(0xea77); // login
 constexpr int tile = 36;
 
 // "SH.P.K. · Prishtinë", with the NUI last in the compact layout.
@@ -256,7 +255,7 @@ void CompanyRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     }
     painter->setFont(iconFont(20));
     painter->setPen(c.primary);
-    painter->drawText(openButtonRect(rect), Qt::AlignCenter, glyphOf(loginIcon));
+    painter->drawText(openButtonRect(rect), Qt::AlignCenter, glyphOf(AppIcon::login));
     painter->restore();
 }
 

@@ -46,8 +46,6 @@ namespace merivane {
 
 namespace {
 
-constexpr AppIcon qrIcon = AppIcon(0xef6b);
-constexpr AppIcon saveIcon = AppIcon(0xe161);
 // The ink of a filled button's icon.
 const QColor onFilledColour(0x24, 0x27, 0x2B);
 // Below this width of a card's content the rows of fields stack.
@@ -161,7 +159,7 @@ void CompanyEditorScreen::buildForm()
     bottomSave_->setObjectName(QStringLiteral("saveBottom"));
     bottomSave_->setProperty("variant", QStringLiteral("filled"));
     bottomSave_->setCursor(Qt::PointingHandCursor);
-    bottomSave_->setIcon(iconOf(saveIcon, onFilledColour, 18));
+    bottomSave_->setIcon(iconOf(AppIcon::save, onFilledColour, 18));
     column->addWidget(bottomSave_, 0, Qt::AlignRight);
     column->addStretch(1);
 
@@ -197,7 +195,7 @@ QWidget* CompanyEditorScreen::makeHeader()
     fiscal_->setObjectName(QStringLiteral("fiscal"));
     fiscal_->setProperty("variant", QStringLiteral("outlined"));
     fiscal_->setCursor(Qt::PointingHandCursor);
-    fiscal_->setIcon(iconOf(qrIcon, AppTheme::of(this).colors().primary, 18));
+    fiscal_->setIcon(iconOf(AppIcon::qrCode, AppTheme::of(this).colors().primary, 18));
     fiscal_->setVisible(false);
     connect(fiscal_, &QPushButton::clicked, this, [this] {
         if (loadedCompany_)
@@ -207,7 +205,7 @@ QWidget* CompanyEditorScreen::makeHeader()
     save_->setObjectName(QStringLiteral("save"));
     save_->setProperty("variant", QStringLiteral("filled"));
     save_->setCursor(Qt::PointingHandCursor);
-    save_->setIcon(iconOf(saveIcon, onFilledColour, 18));
+    save_->setIcon(iconOf(AppIcon::save, onFilledColour, 18));
     // One action holding both buttons: the header shows its actions itself, so the fiscal button's
     // own visibility is kept inside the holder.
     auto* headerActions = new QWidget;

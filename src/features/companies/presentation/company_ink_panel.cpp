@@ -21,7 +21,6 @@ namespace merivane {
 
 namespace {
 
-constexpr AppIcon imageIcon = AppIcon(0xe3f4);
 constexpr AppIcon wandIcon = AppIcon(0xe8c4);
 constexpr int cardsBeside = 560;
 
@@ -55,7 +54,7 @@ protected:
         if (image_.isNull()) {
             p.setPen(QColor(0x9A, 0x9E, 0xA6));
             p.setFont(iconFont(32));
-            p.drawText(rect(), Qt::AlignCenter, glyphOf(imageIcon));
+            p.drawText(rect(), Qt::AlignCenter, glyphOf(AppIcon::image));
             return;
         }
         const QRect room = rect().adjusted(12, 12, -12, -12);

@@ -23,7 +23,6 @@ namespace merivane {
 
 namespace {
 
-constexpr AppIcon imageIcon = AppIcon(0xe3f4);
 constexpr int previewBeside = 820;
 constexpr int pairsBeside = 460;
 
@@ -112,7 +111,7 @@ void SheetPreview::paintEvent(QPaintEvent*)
         p.fillPath(box, QColor(0xF0, 0xF1, 0xF3));
         p.setPen(grey);
         p.setFont(iconFont(20));
-        p.drawText(logoBox, Qt::AlignCenter, glyphOf(imageIcon));
+        p.drawText(logoBox, Qt::AlignCenter, glyphOf(AppIcon::image));
     }
     QFont small = theme.text().labelSmall.font();
     small.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);

@@ -13,16 +13,6 @@ namespace merivane {
 
 namespace {
 
-namespace ModuleIcons {
-inline constexpr AppIcon openBook = AppIcon(0xea19);
-inline constexpr AppIcon qrCode = AppIcon(0xef6b);
-inline constexpr AppIcon till = AppIcon(0xf17e);
-inline constexpr AppIcon cup = AppIcon(0xe541);
-inline constexpr AppIcon mapPin = AppIcon(0xe55f);
-inline constexpr AppIcon car = AppIcon(0xe531);
-inline constexpr AppIcon medicalCase = AppIcon(0xf109);
-} // namespace ModuleIcons
-
 constexpr int padding = 12;
 constexpr int iconBox = 36;
 constexpr int markSize = 20;
@@ -220,19 +210,19 @@ AppIcon moduleIcon(CompanyModule module)
 {
     switch (module) {
     case CompanyModule::accounting:
-        return ModuleIcons::openBook;
+        return AppIcon::menuBook;
     case CompanyModule::sef:
-        return ModuleIcons::qrCode;
+        return AppIcon::qrCode;
     case CompanyModule::pos:
-        return ModuleIcons::till;
+        return AppIcon::pointOfSale;
     case CompanyModule::rest:
-        return ModuleIcons::cup;
+        return AppIcon::localCafe;
     case CompanyModule::agent:
-        return ModuleIcons::mapPin;
+        return AppIcon::place;
     case CompanyModule::rent:
-        return ModuleIcons::car;
+        return AppIcon::directionsCar;
     case CompanyModule::clinic:
-        return ModuleIcons::medicalCase;
+        return AppIcon::medicalServices;
     }
     return AppIcon::none;
 }

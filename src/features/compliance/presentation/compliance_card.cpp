@@ -21,9 +21,6 @@ namespace merivane {
 
 namespace {
 
-inline constexpr AppIcon errorMark = AppIcon(0xe000);
-inline constexpr AppIcon verifiedMark = AppIcon(0xef76);
-
 QColor mutedOf(const AppColors& colours) { return colours.onSurfaceVariant.isValid() ? colours.onSurfaceVariant : colours.onSurface; }
 
 QColor colourOf(IssueSeverity severity, const AppColors& colours)
@@ -43,7 +40,7 @@ AppIcon iconOf(IssueSeverity severity)
 {
     switch (severity) {
     case IssueSeverity::error:
-        return errorMark;
+        return AppIcon::error;
     case IssueSeverity::warning:
         return AppIcon::warning;
     case IssueSeverity::info:
@@ -197,7 +194,7 @@ QWidget* ComplianceCard::nothingToFlag(const AppL10n& l10n)
     auto* row = new QHBoxLayout(content);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(12);
-    row->addWidget(glyphLabel(verifiedMark, good, content), 0, Qt::AlignTop);
+    row->addWidget(glyphLabel(AppIcon::verified, good, content), 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
     auto* text = styledLabel(l10n.translate("ComplianceCard", "Nothing to flag. The books pass every check in the rule book."),

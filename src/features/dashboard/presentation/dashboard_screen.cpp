@@ -45,17 +45,7 @@ namespace merivane {
 
 namespace {
 
-constexpr AppIcon calendarIcon = AppIcon::calendar;
-constexpr AppIcon rulesIcon = AppIcon(0xe8e8);    // rule
-constexpr AppIcon verifiedIcon = AppIcon(0xef76); // verified
-constexpr AppIcon percentIcon = AppIcon(0xeb58);  // percent
-constexpr AppIcon qrIcon = AppIcon(0xef6b);       // qr_code_2
-constexpr AppIcon eventIcon = AppIcon(0xe878);    // event
-constexpr AppIcon chartIcon = AppIcon(0xe26b);    // bar_chart
-constexpr AppIcon boxIcon = AppIcon(0xe1a1);      // inventory_2
 constexpr AppIcon itemIcon = AppIcon(0xe8f6);     // label
-constexpr AppIcon bankIcon = AppIcon(0xe84f);     // account_balance
-constexpr AppIcon northEast = AppIcon(0xf1e1);
 constexpr AppIcon southEast = AppIcon(0xf1e4);
 
 const QColor amber(0xE6, 0xB4, 0x22);
@@ -299,7 +289,7 @@ QList<TodayRow> DashboardScreen::todayRowsFor(const AppL10n& l10n, const Company
     QList<TodayRow> rows;
     const qsizetype n = figures_.errors + figures_.warnings;
     if (n > 0) {
-        rows.append({QStringLiteral("checks"), char16_t(rulesIcon),
+        rows.append({QStringLiteral("checks"), char16_t(AppIcon::verifiedUser),
                      l10n.translate("DashboardScreen", "The book check found %n problems", nullptr, n),
                      QString::number(figures_.errors) + QLatin1Char(' ') + l10n.translate("DashboardScreen", "errors").toLower() + QStringLiteral(" · ")
                          + QString::number(figures_.warnings) + QLatin1Char(' ')
@@ -310,7 +300,7 @@ QList<TodayRow> DashboardScreen::todayRowsFor(const AppL10n& l10n, const Company
                              self->openCheckSheet();
                      }});
     } else {
-        rows.append({QStringLiteral("checks"), char16_t(verifiedIcon),
+        rows.append({QStringLiteral("checks"), char16_t(AppIcon::verified),
                      l10n.translate("DashboardScreen", "The book check found nothing"),
                      QString(), QString(), colours.good, QString(), {}});
     }
@@ -318,7 +308,7 @@ QList<TodayRow> DashboardScreen::todayRowsFor(const AppL10n& l10n, const Company
     if (accounting && company.isVatRegistered) {
         const QString month = formatMonth(figures_.previousMonth, languageCode);
         const bool submitted = figures_.vatSubmitted;
-        rows.append({QStringLiteral("vat"), char16_t(percentIcon),
+        rows.append({QStringLiteral("vat"), char16_t(AppIcon::percent),
                      (submitted ? l10n.translate("DashboardScreen", "VAT return for %1: submitted")
                                 : l10n.translate("DashboardScreen", "VAT return for %1: not yet"))
                          .arg(month),
@@ -328,7 +318,7 @@ QList<TodayRow> DashboardScreen::todayRowsFor(const AppL10n& l10n, const Company
     if (profile.deviceCount > 0) {
         const QString at = figures_.lastCouponAt ? figures_.lastCouponAt->toString(QStringLiteral("HH:mm")) : QString();
         const QString d = QString::number(profile.deviceCount);
-        rows.append({QStringLiteral("fiscal"), char16_t(qrIcon),
+        rows.append({QStringLiteral("fiscal"), char16_t(AppIcon::qrCode),
                      figures_.couponsToday > 0
                          ? l10n.translate("DashboardScreen", "%n fiscal coupons today", nullptr, figures_.couponsToday)
                                + l10n.translate("DashboardScreen", " · last at ") + at
@@ -340,7 +330,7 @@ QList<TodayRow> DashboardScreen::todayRowsFor(const AppL10n& l10n, const Company
     if (accounting) {
         for (const Deadline& deadline : figures_.deadlines.mid(0, 2)) {
             const int days = deadline.daysLeft(now_.date());
-            rows.append({QStringLiteral("deadline"), char16_t(eventIcon), deadlineTitle(l10n, deadline) + QStringLiteral(" · ") + deadline.period,
+            rows.append({QStringLiteral("deadline"), char16_t(AppIcon::event), deadlineTitle(l10n, deadline) + QStringLiteral(" · ") + deadline.period,
                          formatDate(deadline.due), daysText(l10n, days), days <= 3 ? colours.error : colours.muted, QString(),
                          go(AppRoute::deadlines)});
         }
@@ -365,7 +355,7 @@ QWidget* DashboardScreen::quickActions(const AppL10n& l10n)
         {AppIcon::receipt, l10n.translate("DashboardScreen", "New invoice"), c.primary, AppRoute::saleNew},
         {AppIcon::description, l10n.translate("DashboardScreen", "New purchase"), c.error, AppRoute::purchaseNew},
         {itemIcon, l10n.translate("DashboardScreen", "New item"), amber, AppRoute::items},
-        {bankIcon, l10n.translate("DashboardScreen", "Bank transaction"), c.secondary, AppRoute::bank},
+        {AppIcon::accountBalance, l10n.translate("DashboardScreen", "Bank transaction"), c.secondary, AppRoute::bank},
         {AppIcon::personAdd, l10n.translate("DashboardScreen", "New customer"), c.tertiary, AppRoute::partners},
     };
     for (const auto& action : actions) {
@@ -428,7 +418,7 @@ QWidget* DashboardScreen::tileRow(const QList<DashboardTile>& tiles, const AppL1
         {QStringLiteral("result"), {AppIcon::balance, AppRoute::reports}},
         {QStringLiteral("receivables"), {AppIcon::callReceived, AppRoute::sales}},
         {QStringLiteral("payables"), {AppIcon::callMade, AppRoute::purchases}},
-        {QStringLiteral("vatDue"), {percentIcon, AppRoute::vat}},
+        {QStringLiteral("vatDue"), {AppIcon::percent, AppRoute::vat}},
     };
     auto* row = new AdaptiveRow([](const QWidget* w) { return ResponsiveContext::isCompact(w); }, {1, 1, 1});
     for (const DashboardTile& tile : tiles) {
@@ -466,7 +456,7 @@ QWidget* DashboardScreen::tileRow(const QList<DashboardTile>& tiles, const AppL1
         compareLine->setSpacing(4);
         if (tile.comparison) {
             if (tile.comparison->percent) {
-                auto* arrow = glyph(*tile.comparison->percent >= 0 ? northEast : southEast,
+                auto* arrow = glyph(*tile.comparison->percent >= 0 ? AppIcon::northEast : southEast,
                                     tile.comparison->isGood ? colours.good : colours.error, 14, content);
                 arrow->setObjectName(QStringLiteral("arrow"));
                 compareLine->addWidget(arrow);
@@ -503,7 +493,7 @@ QWidget* DashboardScreen::chartAndStock(const AppL10n& l10n, const QString& lang
     chartColumn->setContentsMargins(0, 0, 0, 0);
     auto* head = new QHBoxLayout;
     head->setSpacing(8);
-    head->addWidget(glyph(chartIcon, colours.good, 20, chart), 0, Qt::AlignTop);
+    head->addWidget(glyph(AppIcon::barChart, colours.good, 20, chart), 0, Qt::AlignTop);
     auto* titles = new QVBoxLayout;
     titles->setSpacing(1);
     titles->addWidget(label(l10n.translate("DashboardScreen", "Revenue vs expenses"), "titleSmall", nullptr, chart));
@@ -531,7 +521,7 @@ QWidget* DashboardScreen::chartAndStock(const AppL10n& l10n, const QString& lang
     stockColumn->setSpacing(6);
     auto* stockHead = new QHBoxLayout;
     stockHead->setSpacing(8);
-    stockHead->addWidget(glyph(boxIcon, amber, 20, stock));
+    stockHead->addWidget(glyph(AppIcon::inventory2, amber, 20, stock));
     stockHead->addWidget(label(l10n.translate("DashboardScreen", "Stock"), "titleSmall", nullptr, stock), 1);
     auto* see = label(l10n.translate("DashboardScreen", "See the stock") + QStringLiteral(" ") + glyphOf(AppIcon::arrowForward),
                       "labelMedium", nullptr, stock);

@@ -39,7 +39,6 @@ namespace merivane {
 
 namespace {
 
-constexpr AppIcon undoIcon = AppIcon(0xe166);
 constexpr int rowHeight = 44;
 // Relative widths of Client, Type, Period, Boxes, Total, Status and Created; the actions take
 // what is left, at least their icons' width.
@@ -172,7 +171,7 @@ void DeclarationsDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     painter->save();
     painter->setFont(iconFont(20));
     painter->setPen(theme.colors().onSurfaceVariant);
-    const AppIcon icons[] = {AppIcon::download, status == DeclarationStatus::draft ? AppIcon::check : undoIcon, AppIcon::delete_};
+    const AppIcon icons[] = {AppIcon::download, status == DeclarationStatus::draft ? AppIcon::check : AppIcon::undo, AppIcon::delete_};
     for (int i = 0; i < 3; ++i) {
         const QRect slot(option.rect.left() + i * iconWidth, option.rect.top(), iconWidth, option.rect.height());
         painter->drawText(slot, Qt::AlignCenter, glyphOf(icons[i]));

@@ -33,9 +33,6 @@ namespace merivane {
 
 namespace {
 
-constexpr AppIcon folderIcon = AppIcon(0xe2c7);
-constexpr AppIcon folderOpenIcon = AppIcon(0xe2c8);
-
 std::shared_ptr<DocumentsRepository> repositoryOf(ProviderContainer* container)
 {
     return container->read(documentsRepositoryProvider);
@@ -248,7 +245,7 @@ QCoro::Task<std::optional<QString>> chooseDocumentFolder(QPointer<QWidget> conte
     const AppColors& c = AppTheme::of(context).colors();
     for (const DocumentFolder& folder : folders) {
         const bool isCurrent = current && *current == folder.key;
-        auto* entry = new QPushButton(iconOf(isCurrent ? folderIcon : folderOpenIcon, isCurrent ? c.primary : c.onSurfaceVariant, 20),
+        auto* entry = new QPushButton(iconOf(isCurrent ? AppIcon::folder : AppIcon::folderOpen, isCurrent ? c.primary : c.onSurfaceVariant, 20),
                                       folderTitle(*t, folder), dialog);
         entry->setObjectName(QStringLiteral("folder-") + folder.key);
         entry->setProperty("variant", QStringLiteral("text"));

@@ -21,13 +21,6 @@ constexpr int iconBox = 40;
 constexpr int menuSize = 36;
 constexpr int pillHeight = 24;
 
-// Icons of the font that the shared list does not name.
-constexpr AppIcon pdfIcon = AppIcon(0xe415);
-constexpr AppIcon tableIcon = AppIcon(0xe265);
-constexpr AppIcon imageIcon = AppIcon(0xe3f4);
-constexpr AppIcon archiveIcon = AppIcon(0xe149);
-constexpr AppIcon fileIcon = AppIcon(0xe24d);
-
 struct TypeLook {
     AppIcon icon;
     QColor colour;
@@ -40,16 +33,16 @@ TypeLook typeLookOf(const QString& extension, const AppColors& c)
     static const QStringList images {QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
                                      QStringLiteral("gif"), QStringLiteral("webp"), QStringLiteral("heic")};
     if (extension == QLatin1String("pdf"))
-        return {pdfIcon, QColor(0xB3, 0x26, 0x1E)};
+        return {AppIcon::pictureAsPdf, QColor(0xB3, 0x26, 0x1E)};
     if (tables.contains(extension))
-        return {tableIcon, QColor(0x2F, 0x8F, 0x5B)};
+        return {AppIcon::tableChart, QColor(0x2F, 0x8F, 0x5B)};
     if (texts.contains(extension))
         return {AppIcon::description, c.secondary};
     if (images.contains(extension))
-        return {imageIcon, QColor(0x8C, 0x6D, 0x00)};
+        return {AppIcon::image, QColor(0x8C, 0x6D, 0x00)};
     if (extension == QLatin1String("zip"))
-        return {archiveIcon, c.onSurfaceVariant};
-    return {fileIcon, c.onSurfaceVariant};
+        return {AppIcon::archive, c.onSurfaceVariant};
+    return {AppIcon::insertDriveFile, c.onSurfaceVariant};
 }
 
 // The pills of a row, left to right: the folder (neutral, with a folder icon), the invoice (accent).
@@ -82,7 +75,7 @@ public:
         auto* layout = new QVBoxLayout(content);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(4);
-        auto* icon = new QLabel(glyphOf(documentFolderIcon), content);
+        auto* icon = new QLabel(glyphOf(AppIcon::folder), content);
         icon->setFont(iconFont(30));
         icon->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::of(parent).colors().primary.name()));
         layout->addWidget(icon);
@@ -266,7 +259,7 @@ void DocumentRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
             QRect text = shape.toRect().adjusted(10, 0, -10, 0);
             if (pill.hasIcon) {
                 painter->setFont(iconFont(14));
-                painter->drawText(QRect(text.left(), text.top(), 16, text.height()), Qt::AlignCenter, glyphOf(documentFolderIcon));
+                painter->drawText(QRect(text.left(), text.top(), 16, text.height()), Qt::AlignCenter, glyphOf(AppIcon::folder));
                 text.setLeft(text.left() + iconWidth);
             }
             painter->setFont(pillFont);

@@ -15,9 +15,6 @@ namespace merivane {
 
 class AppL10n;
 
-// The folder glyph of the icon font: the folder cards, the rows' folder pills and an empty folder show it.
-constexpr AppIcon documentFolderIcon = AppIcon(0xe2c7);
-
 // The listed documents with what their rows show: the folder pill (search results at the top
 // level) and the number of the linked invoice when the company has that invoice.
 class DocumentListModel : public RowsModel<BusinessDocument> {

@@ -40,7 +40,6 @@ constexpr qint64 uploadLimitBytes = 50 * megabyte;
 
 // Icons of the font that the shared list does not name.
 constexpr AppIcon createFolderIcon = AppIcon(0xe2cc);
-constexpr AppIcon moveIcon = AppIcon(0xe2c8);
 
 // The documents loading: title, subtitle and search bars over six cards, two per row below 760
 // pixels of width, else three.
@@ -200,7 +199,7 @@ DocumentsScreen::DocumentsScreen(QWidget* parent)
     emptyUpload_->setObjectName(QStringLiteral("emptyUpload"));
     emptyUpload_->setProperty("variant", QStringLiteral("filled"));
     connect(emptyUpload_, &QPushButton::clicked, this, [this] { upload(); });
-    empty_ = new EmptyState(documentFolderIcon, QString(), QString(), emptyUpload_);
+    empty_ = new EmptyState(AppIcon::folder, QString(), QString(), emptyUpload_);
     empty_->setObjectName(QStringLiteral("noFiles"));
     // The centred sentence takes its hint's width, which for wrapped text is a few words: give it the room.
     if (auto* title = empty_->findChild<QLabel*>(QStringLiteral("emptyTitle")))
@@ -466,7 +465,7 @@ void DocumentsScreen::showRowMenu(int row, const QPoint& at)
     menu->addAction(iconOf(AppIcon::download, c.onSurface, 18), t.translate("DocumentsScreen", "Download"), this,
                     [run, page, document] { run(downloadDocument(page, document)); })
         ->setObjectName(QStringLiteral("download"));
-    menu->addAction(iconOf(moveIcon, c.onSurface, 18), t.translate("DocumentsScreen", "Move to…"), this,
+    menu->addAction(iconOf(AppIcon::folderOpen, c.onSurface, 18), t.translate("DocumentsScreen", "Move to…"), this,
                     [run, page, document, folders] { run(moveDocument(page, document, folders)); })
         ->setObjectName(QStringLiteral("move"));
     menu->addAction(iconOf(AppIcon::edit, c.onSurface, 18), t.translate("DocumentsScreen", "Rename"), this,

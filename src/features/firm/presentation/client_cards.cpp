@@ -36,8 +36,6 @@ namespace {
 constexpr int padding = 14;
 constexpr int avatarSize = 42;
 constexpr int buttonSize = 32;
-constexpr AppIcon checklistIcon = AppIcon(0xe6b1);  // checklist
-constexpr AppIcon storefrontIcon = AppIcon(0xea12); // storefront
 const QColor completeGreen(0x2F, 0x8F, 0x5B);
 
 QColor stageColour(ClosingStage stage) { return QColor::fromRgb(stageColor(stage)); }
@@ -268,7 +266,7 @@ void ClientCardsGrid::paintCard(QPainter& painter, int index) const
 
     painter.setFont(iconFont(20));
     painter.setPen(hovered ? c.primary : c.onSurfaceVariant);
-    painter.drawText(button, Qt::AlignCenter, glyphOf(checklistIcon));
+    painter.drawText(button, Qt::AlignCenter, glyphOf(AppIcon::checklist));
 
     // The dense trait pills on one line; those that do not fit are left out.
     const int innerLeft = rect.left() + padding;
@@ -384,7 +382,7 @@ ClientCards::ClientCards(std::function<void(const CompanyClosing&)> onClosing, Q
     ownColumn->setSpacing(10);
     auto* ownHead = new QHBoxLayout;
     ownHead->setSpacing(8);
-    auto* shop = new QLabel(glyphOf(storefrontIcon), ownSection_);
+    auto* shop = new QLabel(glyphOf(AppIcon::storefront), ownSection_);
     shop->setFont(iconFont(20));
     shop->setStyleSheet(QStringLiteral("color: %1;").arg(ClientCardsGrid::gold.name()));
     ownHead->addWidget(shop);

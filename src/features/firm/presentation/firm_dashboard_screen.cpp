@@ -42,13 +42,6 @@ namespace merivane {
 namespace {
 
 constexpr AppIcon flagIcon = AppIcon(0xe153);          // flag
-constexpr AppIcon hourglassIcon = AppIcon(0xe88b);     // hourglass_empty
-constexpr AppIcon eventIcon = AppIcon(0xe878);         // event
-constexpr AppIcon bookIcon = AppIcon(0xea19);          // menu_book
-constexpr AppIcon percentIcon = AppIcon(0xeb58);       // percent
-constexpr AppIcon paymentsIcon = AppIcon(0xef63);      // payments
-constexpr AppIcon sendIcon = AppIcon(0xe163);          // send
-constexpr AppIcon cameraIcon = AppIcon(0xe412);        // photo_camera
 const QColor gold(0xE6, 0xB4, 0x22);
 const QColor amber(0xF2, 0xC2, 0x30);
 const QColor coral(0xF0, 0x71, 0x67);
@@ -455,14 +448,14 @@ QList<TodayRow> FirmDashboardScreen::todayRowsFor(const AppL10n& l10n, const QLi
         if (!entry.isStarted())
             ++notStarted;
     if (notStarted >= 1)
-        rows.append({QStringLiteral("notStarted"), char16_t(hourglassIcon),
+        rows.append({QStringLiteral("notStarted"), char16_t(AppIcon::hourglassEmpty),
                      l10n.translate("FirmDashboardScreen", "%n clients not started", nullptr, notStarted), QString(),
                      QString(), orange, l10n.translate("FirmDashboardScreen", "Open the clients"), go(AppRoute::companies)});
 
     const QList<Deadline> upcoming = upcomingOfficeDeadlines(today, agreements);
     for (const Deadline& deadline : upcoming) {
         const int days = deadline.daysLeft(today);
-        rows.append({QStringLiteral("deadline"), char16_t(eventIcon), deadlineTitle(l10n, deadline) + QStringLiteral(" · ") + deadline.period,
+        rows.append({QStringLiteral("deadline"), char16_t(AppIcon::event), deadlineTitle(l10n, deadline) + QStringLiteral(" · ") + deadline.period,
                      formatDate(deadline.due), QString(), days <= 3 ? colours.error : muted,
                      days == 0 ? l10n.translate("FirmDashboardScreen", "Due today") : l10n.translate("FirmDashboardScreen", "%n days left", nullptr, days),
                      go(AppRoute::deadlines)});
@@ -485,11 +478,11 @@ QWidget* FirmDashboardScreen::stepBars(const AppL10n& l10n)
         int total;
         QString label;
     } steps[] {
-        {"books", bookIcon, board_.booksDone(), all, l10n.translate("FirmDashboardScreen", "Produce ATK books")},
-        {"vat", percentIcon, board_.vatDone(), board_.vatNeeded(), l10n.translate("FirmDashboardScreen", "Declare VAT")},
-        {"payroll", paymentsIcon, board_.payrollDone(), board_.payrollNeeded(),
+        {"books", AppIcon::menuBook, board_.booksDone(), all, l10n.translate("FirmDashboardScreen", "Produce ATK books")},
+        {"vat", AppIcon::percent, board_.vatDone(), board_.vatNeeded(), l10n.translate("FirmDashboardScreen", "Declare VAT")},
+        {"payroll", AppIcon::payments, board_.payrollDone(), board_.payrollNeeded(),
          l10n.translate("FirmDashboardScreen", "Contributions & payroll")},
-        {"submitted", sendIcon, board_.submittedDone(), all,
+        {"submitted", AppIcon::send, board_.submittedDone(), all,
          l10n.translate("FirmDashboardScreen", "Declarations submitted")},
     };
     QList<QWidget*> tiles;
@@ -556,9 +549,9 @@ QWidget* FirmDashboardScreen::actionRail(const AppL10n& l10n, bool hasCompany)
     } actions[] {
         {"newDeclaration", AppIcon::description, l10n.translate("FirmDashboardScreen", "New declaration"),
          l10n.translate("FirmDashboardScreen", "Prepare a tax form"), route(AppRoute::declarations)},
-        {"taxBook", bookIcon, l10n.translate("FirmDashboardScreen", "Produce ATK book"),
+        {"taxBook", AppIcon::menuBook, l10n.translate("FirmDashboardScreen", "Produce ATK book"),
          l10n.translate("FirmDashboardScreen", "Generate the books for ATK"), route(AppRoute::books)},
-        {"photoToExcel", cameraIcon, l10n.translate("FirmDashboardScreen", "Photo to Excel"),
+        {"photoToExcel", AppIcon::photoCamera, l10n.translate("FirmDashboardScreen", "Photo to Excel"),
          l10n.translate("FirmDashboardScreen", "Turn photos into a table"), route(AppRoute::photoToExcel)},
         {"newDepreciation", AppIcon::trendingDown, l10n.translate("FirmDashboardScreen", "New depreciation"),
          l10n.translate("FirmDashboardScreen", "Record asset depreciation"),

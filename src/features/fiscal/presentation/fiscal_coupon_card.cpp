@@ -21,7 +21,6 @@
 #include "features/fiscal/data/fiscal_service.h"
 #include "features/fiscal/documents/fiscal_receipt_pdf.h"
 #include "features/fiscal/actions/fiscal_controller.h"
-#include "features/fiscal/presentation/fiscal_icons.h"
 
 #include <QDialog>
 #include <QGridLayout>
@@ -37,9 +36,6 @@
 namespace merivane {
 
 namespace {
-
-constexpr AppIcon refreshIcon = AppIcon(0xe5d5);
-constexpr AppIcon errorIcon = AppIcon(0xe000);
 
 QString padded(qint64 number, int digits) { return QStringLiteral("%1").arg(number, digits, 10, QLatin1Char('0')); }
 
@@ -267,10 +263,10 @@ void FiscalCouponCard::build(WidgetRef& ref)
     print_->setIcon(iconOf(AppIcon::print, colors.primary, 18));
     print_->setVisible(till_.has_value());
     verify_->setText(l10n->translate("FiscalCouponCard", "Verify at ATK"));
-    verify_->setIcon(iconOf(fiscal_icons::verified, colors.primary, 18));
+    verify_->setIcon(iconOf(AppIcon::verified, colors.primary, 18));
     verify_->setVisible(till_ && !till_->isProduction() && coupon_.isFiscalized());
     resend_->setText(l10n->translate("FiscalCouponCard", "Resend"));
-    resend_->setIcon(iconOf(refreshIcon, QColor(0x24, 0x27, 0x2B), 18));
+    resend_->setIcon(iconOf(AppIcon::refresh, QColor(0x24, 0x27, 0x2B), 18));
     resend_->setVisible(!coupon_.isFiscalized());
     resend_->setEnabled(!busy);
     receiptError_->setStyleSheet(QStringLiteral("color: %1; background: %2; border-radius: 8px; padding: 8px 10px;")
@@ -365,7 +361,7 @@ QCoro::Task<> FiscalCouponCard::verify()
     auto* icon = new QLabel;
     icon->setObjectName(QStringLiteral("verifyIcon"));
     const QColor ink = error.isEmpty() ? (colors.tertiary.isValid() ? colors.tertiary : colors.secondary) : colors.error;
-    icon->setPixmap(iconOf(error.isEmpty() ? fiscal_icons::verified : errorIcon, ink, 40).pixmap(40, 40));
+    icon->setPixmap(iconOf(error.isEmpty() ? AppIcon::verified : AppIcon::error, ink, 40).pixmap(40, 40));
     column->addWidget(icon);
     const QString title = error.isEmpty() ? t.translate("FiscalCouponCard", "ATK knows this coupon")
                                           : t.translate("FiscalCouponCard", "ATK did not confirm the coupon");

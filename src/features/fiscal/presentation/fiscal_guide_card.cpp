@@ -33,8 +33,6 @@ namespace merivane {
 
 namespace {
 constexpr AppIcon routeIcon = AppIcon(0xeaf1);
-constexpr AppIcon saveIcon = AppIcon(0xe161);
-constexpr AppIcon arrowDown = AppIcon(0xe5db);
 } // namespace
 
 FiscalGuideCard::FiscalGuideCard(const AppL10n& t, std::function<void(const QString&)> onGoToForm, QWidget* parent)
@@ -73,7 +71,7 @@ FiscalGuideCard::FiscalGuideCard(const AppL10n& t, std::function<void(const QStr
                     unit_, nullptr);
     column->addWidget(divider(c));
 
-    goToForm_ = new QPushButton(iconOf(arrowDown, c.onSecondaryContainer, 18), t.translate("FiscalGuideCard", "Go to the form"), this);
+    goToForm_ = new QPushButton(iconOf(AppIcon::arrowDownward, c.onSecondaryContainer, 18), t.translate("FiscalGuideCard", "Go to the form"), this);
     goToForm_->setObjectName(QStringLiteral("guideGoToForm"));
     connect(goToForm_, &QPushButton::clicked, this, [this] {
         if (onGoToForm_)
@@ -175,7 +173,7 @@ QWidget* FiscalGuideCard::makeCodeBody(const AppL10n& t, const AppColors& c)
     save_ = new QToolButton(code_);
     save_->setObjectName(QStringLiteral("guideSaveCode"));
     save_->setToolTip(t.translate("FiscalGuideCard", "Save"));
-    save_->setIcon(iconOf(saveIcon, c.primary, 18));
+    save_->setIcon(iconOf(AppIcon::save, c.primary, 18));
     save_->setAutoRaise(true);
     save_->setCursor(Qt::PointingHandCursor);
     connect(save_, &QToolButton::clicked, this, [this] { saveCode(); });

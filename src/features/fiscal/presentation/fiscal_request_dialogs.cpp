@@ -13,7 +13,6 @@
 #include "features/auth/data/auth_providers.h"
 #include "features/fiscal/data/fiscal_requests_repository.h"
 #include "features/fiscal/domain/fiscal_status.h"
-#include "features/fiscal/presentation/fiscal_icons.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>

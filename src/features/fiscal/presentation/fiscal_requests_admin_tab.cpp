@@ -11,7 +11,6 @@
 #include "core/widgets/text_form_field.h"
 #include "core/widgets/text_style.h"
 #include "features/fiscal/data/fiscal_requests_repository.h"
-#include "features/fiscal/presentation/fiscal_icons.h"
 #include "features/fiscal/presentation/fiscal_status_card.h"
 #include "routing/app_route.h"
 #include "routing/app_router.h"
@@ -170,7 +169,7 @@ QWidget* FiscalRequestsAdminTab::cardOf(const FiscalRequest& request)
     QColor tint = FiscalStatusCard::amber;
     tint.setAlphaF(0.16);
     tile->setStyleSheet(QStringLiteral("background: %1; border-radius: 10px;").arg(tint.name(QColor::HexArgb)));
-    tile->setPixmap(iconOf(request.isUnit() ? AppIcon::shield : fiscal_icons::pointOfSale, FiscalStatusCard::amber, 22).pixmap(22, 22));
+    tile->setPixmap(iconOf(request.isUnit() ? AppIcon::shield : AppIcon::pointOfSale, FiscalStatusCard::amber, 22).pixmap(22, 22));
     header->addWidget(tile, 0, Qt::AlignTop);
     auto* titles = new QVBoxLayout;
     titles->setSpacing(2);
@@ -223,7 +222,7 @@ QWidget* FiscalRequestsAdminTab::cardOf(const FiscalRequest& request)
     auto* actions = new QHBoxLayout;
     actions->setSpacing(8);
     if (!request.isUnit()) {
-        auto* open = new QPushButton(iconOf(fiscal_icons::openInNew, c.primary, 18),
+        auto* open = new QPushButton(iconOf(AppIcon::openInNew, c.primary, 18),
                                      t.translate("FiscalRequestsAdminTab", "Register the till with ATK"), body);
         open->setObjectName(QStringLiteral("registerTill"));
         const QString companyId = request.companyId;

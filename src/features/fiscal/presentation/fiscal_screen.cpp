@@ -19,7 +19,6 @@
 #include "features/fiscal/data/fiscal_repositories.h"
 #include "features/fiscal/actions/fiscal_controller.h"
 #include "features/fiscal/presentation/fiscal_guide_card.h"
-#include "features/fiscal/presentation/fiscal_icons.h"
 #include "features/fiscal/presentation/fiscal_status_card.h"
 #include "features/fiscal/presentation/sef_log_dialog.h"
 #include "routing/app_router.h"
@@ -347,7 +346,7 @@ QWidget* FiscalScreen::buildRegistrationCard()
 
     auto* actions = new QHBoxLayout;
     actions->addStretch(1);
-    register_ = new QPushButton(iconOf(fiscal_icons::verified, c.onPrimary, 18), t.translate("FiscalScreen", "Register"), form);
+    register_ = new QPushButton(iconOf(AppIcon::verified, c.onPrimary, 18), t.translate("FiscalScreen", "Register"), form);
     register_->setObjectName(QStringLiteral("register"));
     register_->setProperty("variant", QStringLiteral("filled"));
     spinner_ = new ButtonSpinner(register_);

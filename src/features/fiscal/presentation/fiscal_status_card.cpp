@@ -11,7 +11,6 @@
 #include "features/applications/data/company_applications_repository.h"
 #include "features/fiscal/data/fiscal_requests_repository.h"
 #include "features/fiscal/domain/fiscal_status.h"
-#include "features/fiscal/presentation/fiscal_icons.h"
 #include "features/fiscal/presentation/fiscal_request_dialogs.h"
 #include "routing/app_route.h"
 #include "routing/app_router.h"
@@ -159,7 +158,7 @@ void FiscalStatusCard::addHeader(QVBoxLayout* body, const AppL10n& t, const Fisc
     tile->setFixedSize(40, 40);
     auto* tileLayout = new QVBoxLayout(tile);
     tileLayout->setContentsMargins(8, 8, 8, 8);
-    tileLayout->addWidget(iconLabel(fiscal_icons::verifiedUser, amber, 24, tile));
+    tileLayout->addWidget(iconLabel(AppIcon::verifiedUser, amber, 24, tile));
     header->addWidget(tile, 0, Qt::AlignTop);
     auto* titles = new QVBoxLayout;
     titles->setSpacing(2);
@@ -193,7 +192,7 @@ QWidget* FiscalStatusCard::requestBlock(WidgetRef& ref, const AppL10n& t, const 
     auto* line = new QHBoxLayout(box);
     line->setContentsMargins(10, 6, 6, 6);
     line->setSpacing(8);
-    const AppIcon icon = rejected ? fiscal_icons::error : request.isApproved() ? AppIcon::checkCircle : fiscal_icons::schedule;
+    const AppIcon icon = rejected ? AppIcon::error : request.isApproved() ? AppIcon::checkCircle : AppIcon::schedule;
     line->addWidget(iconLabel(icon, tone, 18, box));
     QString text = label;
     if (text.isEmpty()) {
@@ -298,7 +297,7 @@ FiscalStatusCard::Step FiscalStatusCard::tillStep(WidgetRef& ref, const AppL10n&
             step.extra.append(requestBlock(ref, t, request, posLabelOf(t, request)));
     if (s.unitDone && !s.hasDevice && !s.posPending)
         step.action = companyActionButton(t.translate("FiscalStatusCard", "Apply for a POS (till)"),
-                                          fiscal_icons::pointOfSale, "applyPos", showFiscalPosRequestDialog);
+                                          AppIcon::pointOfSale, "applyPos", showFiscalPosRequestDialog);
     return step;
 }
 
@@ -318,12 +317,12 @@ FiscalStatusCard::Step FiscalStatusCard::receiptStep(WidgetRef& ref, const AppL1
         buttons->setContentsMargins(0, 0, 0, 0);
         buttons->setSpacing(8);
         auto container = &ref.container();
-        buttons->addWidget(actionButton(t.translate("FiscalStatusCard", "Employees"), fiscal_icons::people, "employees", false, [container] {
+        buttons->addWidget(actionButton(t.translate("FiscalStatusCard", "Employees"), AppIcon::people, "employees", false, [container] {
             container->read(goRouterProvider)->goNamed(toName(AppRoute::payroll));
         }));
         if (openTillStaff_)
             buttons->addWidget(
-                companyActionButton(t.translate("FiscalStatusCard", "Till staff"), fiscal_icons::badge, "tillStaff", openTillStaff_));
+                companyActionButton(t.translate("FiscalStatusCard", "Till staff"), AppIcon::badge, "tillStaff", openTillStaff_));
         buttons->addStretch(1);
         step.action = row;
     }

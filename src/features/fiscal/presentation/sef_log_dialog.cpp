@@ -26,11 +26,6 @@
 
 namespace merivane {
 
-namespace {
-constexpr AppIcon tableIcon = AppIcon(0xf101);
-constexpr AppIcon pdfIcon = AppIcon(0xe415);
-} // namespace
-
 SefLogExportDialog::SefLogExportDialog(QString companyId, QString companyName, FiscalDevice device, QWidget* parent)
     : QDialog(parent)
     , companyId_(std::move(companyId))
@@ -81,11 +76,11 @@ SefLogExportDialog::SefLogExportDialog(QString companyId, QString companyName, F
     cancel->setProperty("variant", QStringLiteral("text"));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     actions->addWidget(cancel);
-    csv_ = new QPushButton(iconOf(tableIcon, c.primary, 18), QStringLiteral("CSV"), this);
+    csv_ = new QPushButton(iconOf(AppIcon::tableRows, c.primary, 18), QStringLiteral("CSV"), this);
     csv_->setObjectName(QStringLiteral("sefLogCsv"));
     connect(csv_, &QPushButton::clicked, this, [this] { exportAs(false); });
     actions->addWidget(csv_);
-    pdf_ = new QPushButton(iconOf(pdfIcon, c.onPrimary, 18), QStringLiteral("PDF"), this);
+    pdf_ = new QPushButton(iconOf(AppIcon::pictureAsPdf, c.onPrimary, 18), QStringLiteral("PDF"), this);
     pdf_->setObjectName(QStringLiteral("sefLogPdf"));
     pdf_->setProperty("variant", QStringLiteral("filled"));
     connect(pdf_, &QPushButton::clicked, this, [this] { exportAs(true); });

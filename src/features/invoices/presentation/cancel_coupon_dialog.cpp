@@ -30,9 +30,7 @@ namespace merivane {
 
 namespace {
 
-constexpr AppIcon paymentsIcon = AppIcon(0xef63);
 constexpr AppIcon inventoryIcon = AppIcon(0xe179);
-constexpr AppIcon bookIcon = AppIcon(0xe865);
 
 QString couponNumber(qint64 couponId) { return QStringLiteral("%1").arg(couponId, 10, 10, QLatin1Char('0')); }
 
@@ -154,10 +152,10 @@ void addConsequences(QVBoxLayout* column, const Invoice& invoice, const std::opt
                                               + couponNumber(coupon->couponId) + QLatin1Char('.'),
                                           colors));
     for (const QString& fate : paymentFates(invoice, t))
-        column->addWidget(consequenceLine(paymentsIcon, fate, colors));
+        column->addWidget(consequenceLine(AppIcon::payments, fate, colors));
     column->addWidget(consequenceLine(inventoryIcon, t.translate("CancelCouponDialog", "The goods go back on the shelf."), colors));
     const bool keepsBankMoney = std::any_of(invoice.payments.cbegin(), invoice.payments.cend(), staysBookedWhenCancelled);
-    column->addWidget(consequenceLine(bookIcon,
+    column->addWidget(consequenceLine(AppIcon::book,
                                       keepsBankMoney ? t.translate("CancelCouponDialog", "The invoice's journal entry is removed; the payments by bank stay in the books.")
                                                      : t.translate("CancelCouponDialog", "The receipt's journal entries and its payment are removed from the books."),
                                       colors));

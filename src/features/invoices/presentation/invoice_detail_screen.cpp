@@ -62,11 +62,6 @@ namespace {
 
 // Icons of the font that the shared list does not name.
 constexpr AppIcon cardPaymentIcon = AppIcon(0xe8a1); // payment
-constexpr AppIcon undoIcon = AppIcon(0xe166);
-constexpr AppIcon printIcon = AppIcon::print;
-constexpr AppIcon mailIcon = AppIcon(0xe158);
-constexpr AppIcon qrIcon = AppIcon(0xef6b);
-constexpr AppIcon searchOffIcon = AppIcon(0xea76);
 
 constexpr int failureMs = 8000;
 
@@ -190,7 +185,7 @@ void InvoiceDetailScreen::build(WidgetRef& ref)
             showPage(new PageBody(new SkeletonPage(2), 1180));
             return;
         }
-        auto* missing = new EmptyState(searchOffIcon, QString(),
+        auto* missing = new EmptyState(AppIcon::searchOff, QString(),
                                        l10n_->translate("InvoiceDetailScreen", "The address may have changed."));
         missing->setObjectName(QStringLiteral("invoiceNotFound"));
         showPage(new PageBody(missing, 1180));
@@ -251,18 +246,18 @@ QWidget* InvoiceDetailScreen::buildHeader(const AppL10n& t)
                              nullptr),
             true, &InvoiceDetailScreen::makeInvoice);
     if (d.canReturn() || (keptReturn_ && keptReturn_->saleId == d.invoice.id))
-        add(iconActionButton("returnGoods", t.translate("InvoiceDetailScreen", "Return"), undoIcon, "outlined", c.onSurface, nullptr), true,
+        add(iconActionButton("returnGoods", t.translate("InvoiceDetailScreen", "Return"), AppIcon::undo, "outlined", c.onSurface, nullptr), true,
             &InvoiceDetailScreen::returnGoods);
     if (d.canPrint()) {
         add(iconActionButton("savePdf", QStringLiteral("PDF"), AppIcon::pictureAsPdf, "outlined", c.onSurface, nullptr), false, &InvoiceDetailScreen::savePdf);
-        add(iconActionButton("printPdf", t.translate("InvoiceDetailScreen", "Print"), printIcon, "outlined", c.onSurface, nullptr), false,
+        add(iconActionButton("printPdf", t.translate("InvoiceDetailScreen", "Print"), AppIcon::print, "outlined", c.onSurface, nullptr), false,
             &InvoiceDetailScreen::print);
-        add(iconActionButton("sendEmail", t.translate("InvoiceDetailScreen", "Send by email"), mailIcon, "outlined", c.onSurface,
+        add(iconActionButton("sendEmail", t.translate("InvoiceDetailScreen", "Send by email"), AppIcon::mail, "outlined", c.onSurface,
                              nullptr),
             false, &InvoiceDetailScreen::sendByEmail);
     }
     if (d.canFiscalise())
-        add(iconActionButton("fiscalize", t.translate("InvoiceDetailScreen", "Issue fiscal coupon"), qrIcon, "filled", dark,
+        add(iconActionButton("fiscalize", t.translate("InvoiceDetailScreen", "Issue fiscal coupon"), AppIcon::qrCode, "filled", dark,
                              nullptr),
             true, &InvoiceDetailScreen::fiscalize);
 

@@ -15,8 +15,6 @@ namespace merivane {
 namespace {
 
 // Icons of the font that the shared list does not name.
-constexpr AppIcon sendIcon = AppIcon(0xe163);
-constexpr AppIcon hourglassIcon = AppIcon(0xe88b);
 constexpr AppIcon noEntryIcon = AppIcon(0xe644);
 
 constexpr int wideHeight = 68;
@@ -109,9 +107,9 @@ StatusLook statusLookOf(const AppL10n& l10n, const Invoice& invoice, const QDate
     case ShownStatus::draft:
         return {text, AppIcon::edit, PillTone::neutral};
     case ShownStatus::issued:
-        return {text, sendIcon, PillTone::accent};
+        return {text, AppIcon::send, PillTone::accent};
     case ShownStatus::partlyPaid:
-        return {text, hourglassIcon, PillTone::warning};
+        return {text, AppIcon::hourglassEmpty, PillTone::warning};
     case ShownStatus::paid:
         return {text, AppIcon::checkCircle, PillTone::success};
     case ShownStatus::cancelled:

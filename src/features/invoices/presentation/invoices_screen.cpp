@@ -43,11 +43,6 @@ namespace merivane {
 
 namespace {
 
-// Icons of the font that the shared list does not name.
-constexpr AppIcon tuneIcon = AppIcon(0xe429);
-constexpr AppIcon collapseIcon = AppIcon(0xe5ce);
-constexpr AppIcon listIcon = AppIcon(0xe896);
-
 // Invoices whose search texts are folded, or whose open amounts are added up, in one turn of the
 // event loop while the page is idle: a few milliseconds, so a key typed meanwhile waits no longer
 // than that.
@@ -227,7 +222,7 @@ void InvoicesScreen::buildTexts(const AppL10n& t)
         auto* segments = new QHBoxLayout(segments_);
         segments->setContentsMargins(0, 0, 0, 0);
         segments->setSpacing(0);
-        listSegment_ = new QPushButton(iconOf(listIcon, c.onSurface, 18), t.translate("InvoicesScreen", "List"), segments_);
+        listSegment_ = new QPushButton(iconOf(AppIcon::listAlt, c.onSurface, 18), t.translate("InvoicesScreen", "List"), segments_);
         listSegment_->setObjectName(QStringLiteral("showList"));
         journalSegment_ = new QPushButton(iconOf(AppIcon::viewDay, c.onSurface, 18), t.translate("InvoicesScreen", "Sales journal"), segments_);
         journalSegment_->setObjectName(QStringLiteral("showJournal"));
@@ -305,7 +300,7 @@ QWidget* InvoicesScreen::buildControls(const AppL10n& t)
     filtersButton_ = new QPushButton(t.translate("InvoicesScreen", "Column filters"), controls);
     filtersButton_->setObjectName(QStringLiteral("columnFiltersButton"));
     filtersButton_->setProperty("variant", QStringLiteral("text"));
-    filtersButton_->setIcon(iconOf(filtersShown_ ? collapseIcon : tuneIcon, c.primary, 18));
+    filtersButton_->setIcon(iconOf(filtersShown_ ? AppIcon::expandLess : AppIcon::tune, c.primary, 18));
     connect(filtersButton_, &QPushButton::clicked, this, [this] { setColumnFiltersShown(!filtersShown_); });
     typeLine->addWidget(filtersButton_, 0, Qt::AlignTop);
     column->addLayout(typeLine);
@@ -333,7 +328,7 @@ void InvoicesScreen::showColumnFilters()
     delete filtersRow_;
     filtersRow_ = nullptr;
     if (filtersButton_)
-        filtersButton_->setIcon(iconOf(filtersShown_ ? collapseIcon : tuneIcon, AppTheme::of(this).colors().primary, 18));
+        filtersButton_->setIcon(iconOf(filtersShown_ ? AppIcon::expandLess : AppIcon::tune, AppTheme::of(this).colors().primary, 18));
     if (!filtersShown_ || !filtersHolder_ || !l10n_)
         return;
     filtersRow_ = new ColumnFiltersRow(l10n_, kind_ == InvoiceKind::sale, view_.columns, [this](const ColumnFilters& columns) {

@@ -6,7 +6,6 @@
 #include "core/utils/formats.h"
 #include "core/widgets/form_sheet.h"
 #include "core/widgets/text_style.h"
-#include "features/fiscal/presentation/fiscal_icons.h"
 #include "features/invoices/domain/pos_checkout_rules.h"
 
 #include <QGridLayout>
@@ -77,7 +76,7 @@ ReturnDialog::ReturnDialog(Invoice sale, QMap<QString, double> returnable, std::
         const int r = rows_.size();
         auto* name = new ElidedLabel(line.description, this);
         name->setObjectName(QStringLiteral("name-") + line.id);
-        row.minus = stepButton(fiscal_icons::remove, QStringLiteral("minus-") + line.id, this);
+        row.minus = stepButton(AppIcon::remove, QStringLiteral("minus-") + line.id, this);
         row.quantity = styledLabel(QString(), "mono", nullptr, this);
         row.quantity->setObjectName(QStringLiteral("quantity-") + line.id);
         row.quantity->setAlignment(Qt::AlignCenter);

@@ -42,8 +42,6 @@ constexpr int cardGap = 10;
 constexpr int iconSize = 40;
 constexpr int buttonSize = 36;
 // Icons of the font that the shared list does not name.
-constexpr AppIcon boxIcon = AppIcon(0xe1a1);
-constexpr AppIcon serviceIcon = AppIcon(0xe869);
 constexpr AppIcon stockCardIcon = AppIcon(0xe85d);
 
 // Builds the stock list once the company's invoices (the last purchase of each item) are loaded:
@@ -148,7 +146,7 @@ void ItemCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->drawRoundedRect(icon, 12, 12);
     painter->setPen(c.onSecondaryContainer);
     painter->setFont(iconFont(22));
-    painter->drawText(icon, Qt::AlignCenter, glyphOf(index.data(ItemListModel::ServiceRole).toBool() ? serviceIcon : boxIcon));
+    painter->drawText(icon, Qt::AlignCenter, glyphOf(index.data(ItemListModel::ServiceRole).toBool() ? AppIcon::build : AppIcon::inventory2));
 
     // From the right: the open-card button, the stock card button, the pill, the price.
     const QRect open = openCardRect(option.rect);
@@ -239,7 +237,7 @@ void ItemsScreen::buildTexts(const AppL10n& t)
     delete list_->itemDelegate();
     list_->setItemDelegate(new ItemCardDelegate(t.translate("ItemsScreen", "Stock card"),
                                                 t.translate("ItemsScreen", "Open card"), list_));
-    auto* empty = new EmptyState(boxIcon, t.translate("ItemsScreen", "No items yet"), QString());
+    auto* empty = new EmptyState(AppIcon::inventory2, t.translate("ItemsScreen", "No items yet"), QString());
     empty->setObjectName(QStringLiteral("noItems"));
     body_->setEmptyState(empty);
 }

@@ -36,9 +36,6 @@
 namespace merivane {
 
 namespace {
-inline constexpr AppIcon calculatorIcon = AppIcon(0xea5f);
-inline constexpr AppIcon badgeIcon = AppIcon(0xea67);
-inline constexpr AppIcon tableIcon = AppIcon(0xe265);
 inline constexpr int rowHeight = 40;
 // The room measured on each side of a cell's text, a few pixels more than the standard delegate
 // leaves, so neighbouring amounts do not run together.
@@ -203,7 +200,7 @@ PayrollScreen::PayrollScreen(QWidget* parent)
 
     auto* bankRow = new QHBoxLayout;
     bankRow->addStretch(1);
-    bankList_ = actionButton("bankList", tableIcon, QString(), false, content);
+    bankList_ = actionButton("bankList", AppIcon::tableChart, QString(), false, content);
     connect(bankList_, &QPushButton::clicked, this, [this] { writeBankList(); });
     bankRow->addWidget(bankList_);
     column_->addLayout(bankRow);
@@ -285,7 +282,7 @@ void PayrollScreen::build(WidgetRef& ref)
     if (t.localeName() != shownLanguage_) {
         shownLanguage_ = t.localeName();
         delete empty_;
-        empty_ = new EmptyState(badgeIcon, t.translate("PayrollScreen", "No employees yet"), QString());
+        empty_ = new EmptyState(AppIcon::badge, t.translate("PayrollScreen", "No employees yet"), QString());
         empty_->setObjectName(QStringLiteral("noEmployees"));
         body_->addWidget(empty_);
     }
@@ -335,7 +332,7 @@ void PayrollScreen::buildHeader(const AppL10n& t, bool hasCompany)
     // The header measures its actions once, so other texts get a new header.
     headerKey_ = key;
     delete header_;
-    auto* calculator = actionButton("salaryCalculator", calculatorIcon, t.translate("PayrollScreen", "Salary calculator"),
+    auto* calculator = actionButton("salaryCalculator", AppIcon::calculate, t.translate("PayrollScreen", "Salary calculator"),
                                     false, this);
     connect(calculator, &QPushButton::clicked, this, [this] { QCoro::connect(showSalaryCalculator(this), this, [] {}); });
     auto* import = actionButton("importList", AppIcon::upload, t.translate("PayrollScreen", "Import list"), false, this);

@@ -12,7 +12,6 @@
 #include "core/widgets/text_form_field.h"
 #include "core/widgets/text_style.h"
 #include "core/widgets/loaded_value_for.h"
-#include "features/fiscal/presentation/fiscal_icons.h"
 #include "features/payroll/data/payroll_repositories.h"
 #include "features/pos/data/pos_cashiers_repository.h"
 
@@ -87,7 +86,7 @@ CashiersList::CashiersList(Company company, std::function<void()> onClose, QWidg
     badge->setAlignment(Qt::AlignCenter);
     const AppColors& c = AppTheme::of(this).colors();
     badge->setStyleSheet(QStringLiteral("background: %1; border-radius: 18px;").arg(c.primaryContainer.name()));
-    badge->setPixmap(iconOf(fiscal_icons::badge, c.onPrimaryContainer, 20).pixmap(20, 20));
+    badge->setPixmap(iconOf(AppIcon::badge, c.onPrimaryContainer, 20).pixmap(20, 20));
     header->addWidget(badge);
     auto* title = styledLabel(QString(), "titleLarge", nullptr, this);
     title->setObjectName(QStringLiteral("title"));
@@ -170,7 +169,7 @@ void CashiersList::build(WidgetRef& ref)
         toggle->setObjectName(QStringLiteral("active"));
         line->addWidget(toggle);
         auto* edit = new QLabel(body);
-        edit->setPixmap(iconOf(fiscal_icons::edit, c.onSurfaceVariant, 18).pixmap(18, 18));
+        edit->setPixmap(iconOf(AppIcon::edit, c.onSurfaceVariant, 18).pixmap(18, 18));
         line->addWidget(edit);
         const Company company = company_;
         QPointer<CashiersList> self(this);
@@ -228,7 +227,7 @@ CashierForm::CashierForm(Company company, std::optional<PosCashier> cashier, QLi
     name_->setObjectName(QStringLiteral("name"));
     name_->setLabel(t.translate("CashiersDialog", "Name"));
     name_->setText(cashier_ ? cashier_->name : QString());
-    name_->input()->addAction(iconOf(fiscal_icons::person, AppTheme::of(this).colors().onSurfaceVariant, 18), QLineEdit::LeadingPosition);
+    name_->input()->addAction(iconOf(AppIcon::person, AppTheme::of(this).colors().onSurfaceVariant, 18), QLineEdit::LeadingPosition);
     name_->input()->setReadOnly(employeeId_.has_value() && employee_ && employee_->currentIndex() > 0);
     const QString nameMessage = t.translate("CashiersDialog", "Name");
     name_->setCheck([nameMessage](const QString& text) -> std::optional<QString> {

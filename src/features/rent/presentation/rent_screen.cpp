@@ -31,9 +31,6 @@ namespace merivane {
 
 namespace {
 
-constexpr AppIcon calculateIcon = AppIcon(0xea5f);
-constexpr AppIcon houseIcon = AppIcon(0xea44);
-
 QString withholdingWord(const AppL10n& t)
 {
     return t.translate("RentScreen", "Withholding tax");
@@ -139,7 +136,7 @@ void RentScreen::rebuild()
     if (!journalKnown_) {
         // Neither posted nor due until the journal says which months are booked.
     } else if (m.due > 0) {
-        auto* postButton = new QPushButton(iconOf(calculateIcon, c.onPrimary, 18),
+        auto* postButton = new QPushButton(iconOf(AppIcon::calculate, c.onPrimary, 18),
                                            t.translate("RentScreen", "Post rent for ") + monthName);
         postButton->setObjectName(QStringLiteral("postRent"));
         postButton->setProperty("variant", QStringLiteral("filled"));
@@ -181,7 +178,7 @@ void RentScreen::rebuild()
     column->addWidget(bar);
 
     if (m.active.isEmpty()) {
-        auto* empty = new EmptyState(houseIcon, t.translate("RentScreen", "No leases yet"),
+        auto* empty = new EmptyState(AppIcon::house, t.translate("RentScreen", "No leases yet"),
                                      t.translate("RentScreen", "Add the premises or vehicles the company rents. Rent to a private person carries 9 % "
                                             "withholding; the app posts it and prepares WR."));
         empty->setObjectName(QStringLiteral("noLeases"));

@@ -21,7 +21,6 @@ namespace merivane {
 
 namespace {
 
-constexpr AppIcon inventoryIcon = AppIcon(0xe1a1);
 const QColor gold(0xE6, 0xB4, 0x22);
 
 QWidget* cardOf(const AppL10n& t, const vehicle_archive::SoldCar& sold, QWidget* parent)
@@ -32,7 +31,7 @@ QWidget* cardOf(const AppL10n& t, const vehicle_archive::SoldCar& sold, QWidget*
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(12);
     auto* icon = new QLabel(body);
-    icon->setPixmap(iconOf(inventoryIcon, AppTheme::of(parent).colors().onSurfaceVariant, 22).pixmap(22, 22));
+    icon->setPixmap(iconOf(AppIcon::inventory2, AppTheme::of(parent).colors().onSurfaceVariant, 22).pixmap(22, 22));
     row->addWidget(icon, 0, Qt::AlignTop);
 
     auto* text = new QVBoxLayout;
@@ -104,7 +103,7 @@ void ArchiveList::build(WidgetRef& ref)
     }
     QWidget* content = this;
     if (sold.isEmpty()) {
-        auto* empty = new EmptyState(inventoryIcon, l10n->translate("ArchiveList", "Nothing sold yet"), QString(),
+        auto* empty = new EmptyState(AppIcon::inventory2, l10n->translate("ArchiveList", "Nothing sold yet"), QString(),
                                      nullptr, content);
         empty->setObjectName(QStringLiteral("archiveEmpty"));
         cards_->addWidget(empty);

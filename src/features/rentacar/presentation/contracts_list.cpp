@@ -40,8 +40,6 @@ namespace {
 constexpr int gapBelow = 8;
 constexpr int pad = 14;
 constexpr int buttonHeight = 32;
-constexpr AppIcon pdfIcon = AppIcon(0xe415);
-constexpr AppIcon eventIcon = AppIcon(0xe878);
 
 QColor faded(QColor colour)
 {
@@ -212,7 +210,7 @@ void ContractDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, co
             p->setPen(ink);
             p->drawText(b.rect, Qt::AlignCenter, b.text);
         } else {
-            const AppIcon icon = b.action == ContractAction::print ? pdfIcon : AppIcon::moreVert;
+            const AppIcon icon = b.action == ContractAction::print ? AppIcon::pictureAsPdf : AppIcon::moreVert;
             iconOf(icon, ink, 20).paint(p, b.rect.adjusted(6, 6, -6, -6));
         }
     }
@@ -388,7 +386,7 @@ void ContractsList::build(WidgetRef& ref)
         column_->insertWidget(0, bar_);
 
         delete empty_;
-        auto* add = new QPushButton(iconOf(eventIcon, AppTheme::of(this).colors().onPrimary, 18), t.translate("ContractsList", "New reservation"));
+        auto* add = new QPushButton(iconOf(AppIcon::event, AppTheme::of(this).colors().onPrimary, 18), t.translate("ContractsList", "New reservation"));
         add->setObjectName(QStringLiteral("newReservation"));
         add->setProperty("variant", QStringLiteral("filled"));
         connect(add, &QPushButton::clicked, this, [this] {

@@ -38,7 +38,6 @@ namespace {
 const QColor amber(0xE6, 0xB4, 0x22);
 const QColor darkText(0x24, 0x27, 0x2B);
 const QColor serviceOrange(0xE0, 0xA2, 0x4A);
-constexpr AppIcon wrenchIcon = AppIcon(0xe869);
 
 bool isWeekend(QDate day) { return day.dayOfWeek() >= 6; }
 
@@ -246,7 +245,7 @@ void RentTimeline::paintEvent(QPaintEvent* event)
             path.addRoundedRect(QRectF(*band), 8, 8);
             p.fillPath(path, withAlpha(serviceOrange, 0.35));
             if (!compact_)
-                iconOf(wrenchIcon, c.onSurface, 14).paint(&p, QRect(band->left() + 6, band->center().y() - 7, 14, 14));
+                iconOf(AppIcon::build, c.onSurface, 14).paint(&p, QRect(band->left() + 6, band->center().y() - 7, 14, 14));
         }
     }
 }

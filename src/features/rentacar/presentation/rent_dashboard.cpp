@@ -27,7 +27,6 @@ namespace merivane {
 
 namespace {
 
-constexpr AppIcon returnIcon = AppIcon(0xe31b);
 constexpr AppIcon todayIcon = AppIcon(0xe8df);
 constexpr AppIcon chartIcon = AppIcon(0xe6e1);
 
@@ -249,7 +248,7 @@ void RentDashboard::build(WidgetRef& ref)
     const QList<Group> groups{
         {"groupOverdue", AppIcon::warning, t.translate("RentDashboard", "Overdue"), [](const FleetStatus& s) { return s.isOverdue(); }},
         {"groupHandovers", AppIcon::vpnKey, t.translate("RentDashboard", "Handovers today"), [](const FleetStatus& s) { return s.handoverToday(); }},
-        {"groupReturns", returnIcon, t.translate("RentDashboard", "Returns today"), [](const FleetStatus& s) { return s.dueToday(); }},
+        {"groupReturns", AppIcon::keyboardReturn, t.translate("RentDashboard", "Returns today"), [](const FleetStatus& s) { return s.dueToday(); }},
         {"groupFree", AppIcon::checkCircle, t.translate("RentDashboard", "Free"), [](const FleetStatus& s) { return s.state() == VehicleState::free; }},
     };
     for (const Group& g : groups) {

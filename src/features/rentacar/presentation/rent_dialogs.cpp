@@ -32,8 +32,6 @@ namespace merivane {
 
 namespace {
 
-constexpr AppIcon printIcon = AppIcon(0xe8ad);
-constexpr AppIcon qrIcon = AppIcon(0xef6b);
 constexpr AppIcon walletIcon = AppIcon(0xe850);
 
 QWidget* labelled(const QString& label, QWidget* input, QWidget* parent)
@@ -129,7 +127,7 @@ HandoverForm::HandoverForm(VehicleRental rental, FixedAsset car, QDateTime now, 
     auto* cancel = actions.cancel;
     save_ = actions.proceed;
     save_->setObjectName(QStringLiteral("save"));
-    save_->setIcon(iconOf(printIcon, AppTheme::of(this).colors().onPrimary, 18));
+    save_->setIcon(iconOf(AppIcon::print, AppTheme::of(this).colors().onPrimary, 18));
     connect(cancel, &QPushButton::clicked, this, [onCancel = std::move(onCancel)] {
         if (onCancel)
             onCancel();
@@ -243,7 +241,7 @@ RentalReturnForm::RentalReturnForm(VehicleRental rental, FixedAsset car, QDateTi
     auto* cancel = actions.cancel;
     closeButton_ = actions.proceed;
     closeButton_->setObjectName(QStringLiteral("save"));
-    closeButton_->setIcon(iconOf(qrIcon, AppTheme::of(this).colors().onPrimary, 18));
+    closeButton_->setIcon(iconOf(AppIcon::qrCode, AppTheme::of(this).colors().onPrimary, 18));
     connect(cancel, &QPushButton::clicked, this, [onCancel = std::move(onCancel)] {
         if (onCancel)
             onCancel();
@@ -308,7 +306,7 @@ void RentalReturnForm::refresh()
                                        formatMoney(r.dailyRate)),
                               "infoInvoice", info_));
     if (fiscalDevice_)
-        lines->addWidget(infoLine(qrIcon,
+        lines->addWidget(infoLine(AppIcon::qrCode,
                                   t.translate("RentDialogs", "The fiscal coupon goes to ATK: the business has a fiscal device."),
                                   "infoFiscal", info_));
     if (r.deposit > 0)

@@ -29,12 +29,7 @@ namespace merivane {
 
 namespace {
 
-constexpr AppIcon dashboardIcon = AppIcon(0xe871);
-constexpr AppIcon settingsIcon = AppIcon(0xe8b8);
-constexpr AppIcon chartIcon = AppIcon(0xe26b);
-constexpr AppIcon archiveIcon = AppIcon(0xe149);
 constexpr AppIcon saleIcon = AppIcon(0xe54e);
-constexpr AppIcon gavelIcon = AppIcon(0xe90e);
 
 struct TabInfo {
     RentTab tab;
@@ -45,14 +40,14 @@ struct TabInfo {
 };
 
 const TabInfo tabs[] = {
-    {RentTab::dashboard, "dashboard", dashboardIcon, QT_TRANSLATE_NOOP("RentacarScreen", "Dashboard")},
+    {RentTab::dashboard, "dashboard", AppIcon::dashboard, QT_TRANSLATE_NOOP("RentacarScreen", "Dashboard")},
     {RentTab::calendar, "calendar", AppIcon::calendar, QT_TRANSLATE_NOOP("RentacarScreen", "Calendar")},
     {RentTab::fleet, "fleet", AppIcon::directionsCar, QT_TRANSLATE_NOOP("RentacarScreen", "Fleet")},
     {RentTab::contracts, "contracts", AppIcon::description, QT_TRANSLATE_NOOP("RentacarScreen", "Contracts")},
     {RentTab::customers, "customers", AppIcon::people, QT_TRANSLATE_NOOP("RentacarScreen", "Customers")},
-    {RentTab::reports, "reports", chartIcon, QT_TRANSLATE_NOOP("RentacarScreen", "Reports")},
-    {RentTab::settings, "settings", settingsIcon, QT_TRANSLATE_NOOP("RentacarScreen", "Settings")},
-    {RentTab::archive, "archive", archiveIcon, QT_TRANSLATE_NOOP("RentacarScreen", "Archive")},
+    {RentTab::reports, "reports", AppIcon::barChart, QT_TRANSLATE_NOOP("RentacarScreen", "Reports")},
+    {RentTab::settings, "settings", AppIcon::settings, QT_TRANSLATE_NOOP("RentacarScreen", "Settings")},
+    {RentTab::archive, "archive", AppIcon::archive, QT_TRANSLATE_NOOP("RentacarScreen", "Archive")},
 };
 
 QString labelOf(const AppL10n& t, const TabInfo& info)
@@ -99,7 +94,7 @@ RentLawCard::RentLawCard(const AppL10n& t, QWidget* parent)
     column->setSpacing(10);
     auto* head = new QHBoxLayout;
     head->setSpacing(10);
-    head->addWidget(new AppPill(QStringLiteral("LIGJI"), PillTone::accent, gavelIcon, body));
+    head->addWidget(new AppPill(QStringLiteral("LIGJI"), PillTone::accent, AppIcon::gavel, body));
     auto* title = styledLabel(t.translate("RentacarScreen", "What the law asks"), "titleSmall", nullptr, body);
     title->setObjectName(QStringLiteral("lawTitle"));
     head->addWidget(title, 1);

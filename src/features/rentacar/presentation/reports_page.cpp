@@ -26,9 +26,6 @@ namespace merivane {
 
 namespace {
 
-constexpr AppIcon tableIcon = AppIcon(0xe265);
-constexpr AppIcon barChartIcon = AppIcon(0xe26b);
-
 AppL10nLike labelsOf(const AppL10n& t, QDate month)
 {
     const QString shown = formatMonth(month, t.localeName());
@@ -102,7 +99,7 @@ void ReportsPage::rebuildTexts(const AppL10n& t)
     stepper_ = new MonthStepper(month_, formatMonth(month_, t.localeName()), [this](QDate month) { setMonth(month); }, bar_);
     stepper_->setObjectName(QStringLiteral("monthStepper"));
     flow->addWidget(stepper_);
-    auto* excel = new QPushButton(iconOf(tableIcon, colors.primary, 18), QStringLiteral("Excel"), bar_);
+    auto* excel = new QPushButton(iconOf(AppIcon::tableChart, colors.primary, 18), QStringLiteral("Excel"), bar_);
     excel->setObjectName(QStringLiteral("exportExcel"));
     excel->setAutoDefault(false);
     connect(excel, &QPushButton::clicked, this, [this] { exportAs(DownloadKind::xlsx); });
@@ -137,7 +134,7 @@ void ReportsPage::rebuildTexts(const AppL10n& t)
     column_->insertWidget(1, section_);
 
     delete empty_;
-    empty_ = new EmptyState(barChartIcon, t.translate("ReportsPage", "No vehicles yet"), QString(), nullptr, this);
+    empty_ = new EmptyState(AppIcon::barChart, t.translate("ReportsPage", "No vehicles yet"), QString(), nullptr, this);
     empty_->setObjectName(QStringLiteral("reportsEmpty"));
     column_->insertWidget(2, empty_);
 }

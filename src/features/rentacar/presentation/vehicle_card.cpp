@@ -29,10 +29,6 @@ namespace merivane {
 
 namespace {
 
-constexpr AppIcon returnIcon = AppIcon(0xe31b);
-constexpr AppIcon wrenchIcon = AppIcon(0xe869);
-constexpr AppIcon calendarCheckIcon = AppIcon(0xe614);
-
 constexpr int kmBarredAbove = 200000;
 
 // "45.000": whole kilometres with "." grouping.
@@ -86,7 +82,7 @@ void VehicleGlyph::paintEvent(QPaintEvent*)
         background = c.primary;
         background.setAlphaF(0.14);
         ink = c.primary;
-        icon = state_ == VehicleState::free ? AppIcon::directionsCar : calendarCheckIcon;
+        icon = state_ == VehicleState::free ? AppIcon::directionsCar : AppIcon::eventAvailable;
         break;
     case VehicleState::out:
         break;
@@ -95,7 +91,7 @@ void VehicleGlyph::paintEvent(QPaintEvent*)
         ink = c.error;
         break;
     case VehicleState::service:
-        icon = wrenchIcon;
+        icon = AppIcon::build;
         break;
     }
     QPainter painter(this);
@@ -222,7 +218,7 @@ QHBoxLayout* actionsOf(const FleetStatus& status, bool compact, const AppL10n& t
     switch (state) {
     case VehicleState::overdue:
     case VehicleState::out: {
-        auto* back = actionButton("returnCar", t.translate("VehicleCard", "Return the car"), returnIcon, "filled", body);
+        auto* back = actionButton("returnCar", t.translate("VehicleCard", "Return the car"), AppIcon::keyboardReturn, "filled", body);
         QObject::connect(back, &QPushButton::clicked, card, [context, status] {
             if (status.open)
                 launch(showReturnDialog(dialogContextOf(context), *status.open, status.vehicle), dialogContextOf(context));
@@ -240,7 +236,7 @@ QHBoxLayout* actionsOf(const FleetStatus& status, bool compact, const AppL10n& t
         break;
     }
     case VehicleState::service: {
-        auto* back = actionButton("backOnRoad", t.translate("VehicleCard", "Back on the road"), wrenchIcon, "filled", body);
+        auto* back = actionButton("backOnRoad", t.translate("VehicleCard", "Back on the road"), AppIcon::build, "filled", body);
         QObject::connect(back, &QPushButton::clicked, card, [context, car] {
             launch(showServiceDialog(dialogContextOf(context), car), dialogContextOf(context));
         });

@@ -44,12 +44,6 @@ namespace merivane {
 
 namespace {
 
-// Icons of the font that the shared list does not name.
-constexpr AppIcon tableRowsIcon = AppIcon(0xf101);
-constexpr AppIcon gridIcon = AppIcon(0xe3ec);
-constexpr AppIcon expandMoreIcon = AppIcon(0xe5cf);
-constexpr AppIcon expandLessIcon = AppIcon(0xe5ce);
-
 QString tabTitle(const AppL10n& t, CardTab tab)
 {
     switch (tab) {
@@ -302,7 +296,7 @@ protected:
     }
 
 private:
-    void showExpand() { expand_->setText(glyphOf(isOpen() ? expandLessIcon : expandMoreIcon)); }
+    void showExpand() { expand_->setText(glyphOf(isOpen() ? AppIcon::expandLess : AppIcon::expandMore)); }
 
     CardStatement card_;
     std::function<QWidget*(const CardStatement&)> makeGrid_;
@@ -371,7 +365,7 @@ void CardsScreen::buildFrame(const AppL10n& t)
     csv_ = new QPushButton(iconOf(AppIcon::download, c.onSurface, 18), QStringLiteral("CSV"));
     csv_->setObjectName(QStringLiteral("exportCsv"));
     connect(csv_, &QPushButton::clicked, this, [this] { exportAs(DownloadKind::csv); });
-    excel_ = new QPushButton(iconOf(gridIcon, c.onSurface, 18), QStringLiteral("Excel"));
+    excel_ = new QPushButton(iconOf(AppIcon::gridOn, c.onSurface, 18), QStringLiteral("Excel"));
     excel_->setObjectName(QStringLiteral("exportExcel"));
     connect(excel_, &QPushButton::clicked, this, [this] { exportAs(DownloadKind::xlsx); });
     // Filled buttons carry dark ink in both themes.
@@ -585,7 +579,7 @@ void CardsScreen::showFacts()
 
 QWidget* CardsScreen::emptyBody(const QString& title) const
 {
-    auto* empty = new EmptyState(tableRowsIcon, title, {});
+    auto* empty = new EmptyState(AppIcon::tableRows, title, {});
     empty->setObjectName(QStringLiteral("cardsEmpty"));
     return new AppCard(empty);
 }

@@ -62,10 +62,6 @@ QToolButton* iconButton(AppIcon icon, const QColor& colour, const char* name)
     return button;
 }
 
-constexpr auto arrowUpIcon = static_cast<AppIcon>(0xe5d8);
-constexpr auto arrowDownIcon = static_cast<AppIcon>(0xe5db);
-constexpr auto saveIcon = static_cast<AppIcon>(0xe161);
-
 // A chip of a subtotal: a row above it that it may add.
 struct ChipSpec {
     int position;
@@ -104,8 +100,8 @@ public:
         top->addWidget(caption_, 1);
         spaceLabel_ = styledLabel(typeLabel(l10n, FormRowType::space), "bodyMedium", "muted");
         top->addWidget(spaceLabel_, 1);
-        auto* up = iconButton(arrowUpIcon, colours.onSurfaceVariant, "moveUp");
-        auto* down = iconButton(arrowDownIcon, colours.onSurfaceVariant, "moveDown");
+        auto* up = iconButton(AppIcon::arrowUpward, colours.onSurfaceVariant, "moveUp");
+        auto* down = iconButton(AppIcon::arrowDownward, colours.onSurfaceVariant, "moveDown");
         auto* remove = iconButton(AppIcon::delete_, colours.error, "deleteRow");
         top->addWidget(up);
         top->addWidget(down);
@@ -305,7 +301,7 @@ FormEditor::FormEditor(QString base, StatementForm form, QStringList keys, std::
     name_->setLabel(l10n_->translate("FormEditor", "Form name"));
     name_->setText(form_.name);
     header->addWidget(name_, 1);
-    save_ = new QPushButton(iconOf(saveIcon, colours.onPrimary, 18), l10n_->translate("FormEditor", "Save"));
+    save_ = new QPushButton(iconOf(AppIcon::save, colours.onPrimary, 18), l10n_->translate("FormEditor", "Save"));
     save_->setObjectName(QStringLiteral("save"));
     save_->setProperty("variant", QStringLiteral("filled"));
     save_->setCursor(Qt::PointingHandCursor);

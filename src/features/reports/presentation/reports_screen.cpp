@@ -42,7 +42,6 @@ namespace merivane {
 
 namespace {
 
-constexpr auto tuneIcon = static_cast<AppIcon>(0xe429);      // tune
 constexpr int tallEnough = 720;
 constexpr int shortViewHeight = 640;
 
@@ -135,7 +134,7 @@ void ReportsScreen::makeChrome(const AppL10n& t)
     pdf_->setObjectName(QStringLiteral("pdf"));
     excel_ = new QPushButton(iconOf(AppIcon::download, colours.primary, 18), QStringLiteral("Excel"));
     excel_->setObjectName(QStringLiteral("excel"));
-    form_ = new QPushButton(iconOf(tuneIcon, colours.primary, 18), t.translate("ReportsScreen", "Form"));
+    form_ = new QPushButton(iconOf(AppIcon::tune, colours.primary, 18), t.translate("ReportsScreen", "Form"));
     form_->setObjectName(QStringLiteral("form"));
     delete_ = new QToolButton;
     delete_->setObjectName(QStringLiteral("deleteForm"));

@@ -31,9 +31,6 @@ namespace merivane {
 namespace {
 Q_LOGGING_CATEGORY(lcBanks, "merivane.banks")
 
-constexpr auto editIcon = static_cast<AppIcon>(0xe3c9);
-constexpr auto deleteIcon = static_cast<AppIcon>(0xe872);
-
 QToolButton* iconButton(AppIcon icon, const QString& tip, const QColor& colour, const char* name)
 {
     auto* button = new QToolButton;
@@ -179,8 +176,8 @@ void BanksSection::showList()
         auto* label = styledLabel(name, "bodyLarge");
         label->setObjectName(QStringLiteral("bankName"));
         inner->addWidget(label, 1);
-        auto* edit = iconButton(editIcon, l10n->change(), c.onSurfaceVariant, "renameBank");
-        auto* remove = iconButton(deleteIcon, l10n->delete_(), c.error, "deleteBank");
+        auto* edit = iconButton(AppIcon::edit, l10n->change(), c.onSurfaceVariant, "renameBank");
+        auto* remove = iconButton(AppIcon::delete_, l10n->delete_(), c.error, "deleteBank");
         edit->setEnabled(enabled);
         remove->setEnabled(enabled);
         inner->addWidget(edit);

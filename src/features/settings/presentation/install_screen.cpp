@@ -22,9 +22,7 @@ namespace merivane {
 
 namespace {
 
-constexpr auto desktopIcon = static_cast<AppIcon>(0xe30c);
 constexpr auto laptopIcon = static_cast<AppIcon>(0xe320);
-constexpr auto phoneIcon = static_cast<AppIcon>(0xe325);
 constexpr auto shopIcon = static_cast<AppIcon>(0xe8d1);
 
 struct DesktopCard {
@@ -149,7 +147,7 @@ QWidget* phoneTile(const QString& badgeText, const QString& name, const QString&
     column->addWidget(text);
     auto* badges = new QHBoxLayout;
     badges->setSpacing(8);
-    badges->addWidget(storeBadge(phoneIcon, QStringLiteral("App Store"), c));
+    badges->addWidget(storeBadge(AppIcon::phoneIphone, QStringLiteral("App Store"), c));
     badges->addWidget(storeBadge(shopIcon, QStringLiteral("Google Play"), c));
     badges->addStretch(1);
     column->addSpacing(4);
@@ -256,7 +254,7 @@ void InstallScreen::build(WidgetRef& ref)
     column->addSpacing(10);
 
     const DesktopCard windows {
-        desktopIcon,
+        AppIcon::desktopWindows,
         l10n->translate("InstallScreen", "Merivane for Windows"),
         l10n->translate("InstallScreen", "Windows 10 or 11 · 64-bit · 16 MB"),
         l10n->translate("InstallScreen", "Download for Windows (.exe)"),

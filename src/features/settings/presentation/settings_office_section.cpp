@@ -33,7 +33,6 @@
 namespace merivane {
 
 namespace {
-constexpr AppIcon adminIcon = AppIcon(0xef3d);
 
 QCoro::Task<> storeOfficeMode(std::shared_ptr<FirmSettingsRepository> repository, QString firmId, bool isOffice)
 {
@@ -197,7 +196,7 @@ void OfficeSection::build(WidgetRef& ref)
     showRates();
 
     staffEntry_->setVisible(isStaff.valueOrNull() && *isStaff.valueOrNull());
-    findChild<QLabel*>(QStringLiteral("staffIcon"))->setPixmap(iconOf(adminIcon, colors.primary, 22).pixmap(22, 22));
+    findChild<QLabel*>(QStringLiteral("staffIcon"))->setPixmap(iconOf(AppIcon::adminPanelSettings, colors.primary, 22).pixmap(22, 22));
     findChild<QLabel*>(QStringLiteral("staffChevron"))->setPixmap(iconOf(AppIcon::chevronRight, colors.onSurfaceVariant, 20).pixmap(20, 20));
     staffTitle_->setText(l10n->translate("SettingsOfficeSection", "Staff console"));
     staffSubtitle_->setText(l10n->translate("SettingsOfficeSection", "Company applications and fiscalisation requests. For the service's staff only."));

@@ -41,10 +41,7 @@ namespace merivane {
 
 namespace {
 
-constexpr AppIcon apartmentIcon = AppIcon(0xea40);
 constexpr AppIcon approvalIcon = AppIcon(0xe982);
-constexpr AppIcon mailIcon = AppIcon(0xe158);
-constexpr AppIcon tuneIcon = AppIcon(0xe429);
 constexpr AppIcon manageAccountsIcon = AppIcon(0xf02e);
 constexpr AppIcon devicesIcon = AppIcon(0xe1b1);
 
@@ -56,15 +53,15 @@ AppIcon iconOfSection(SettingsSection section)
     case SettingsSection::office:
         return AppIcon::business;
     case SettingsSection::company:
-        return apartmentIcon;
+        return AppIcon::apartment;
     case SettingsSection::stamp:
         return approvalIcon;
     case SettingsSection::banks:
         return AppIcon::accountBalance;
     case SettingsSection::email:
-        return mailIcon;
+        return AppIcon::mail;
     case SettingsSection::preferences:
-        return tuneIcon;
+        return AppIcon::tune;
     case SettingsSection::account:
         return manageAccountsIcon;
     case SettingsSection::device:

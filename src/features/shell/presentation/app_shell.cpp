@@ -117,7 +117,7 @@ QWidget* actingBanner(const AppL10n& l10n, const QString& name, std::function<vo
     capsule->setStyleSheet(QStringLiteral("QLabel { color: %1; border: 1px solid %1; border-radius: 10px; padding: 2px 10px;"
                                           " font-size: 10px; font-weight: 700; letter-spacing: 1px; }")
                                .arg(gold));
-    auto* exit = new QPushButton(iconOf(ShellIcons::signOut, Qt::white, 18), l10n.translate("AppShell", "Exit"), banner);
+    auto* exit = new QPushButton(iconOf(AppIcon::logout, Qt::white, 18), l10n.translate("AppShell", "Exit"), banner);
     exit->setObjectName(QStringLiteral("actingExit"));
     exit->setCursor(Qt::PointingHandCursor);
     exit->setStyleSheet(QStringLiteral("QPushButton { color: white; background: transparent; border: 1px solid rgba(255,255,255,0.35);"
@@ -317,7 +317,7 @@ QWidget* ShellBody::title(QWidget* parent)
     row->setSpacing(8);
     if (state_.ownerId) {
         box->setObjectName(QStringLiteral("ownerTitle"));
-        row->addWidget(iconLabel(ShellIcons::building, theme.colors().onSurfaceVariant, 20, box));
+        row->addWidget(iconLabel(AppIcon::business, theme.colors().onSurfaceVariant, 20, box));
         auto* name = new ElidedLabel(state_.selected ? state_.selected->name : QString(), box);
         name->setObjectName(QStringLiteral("ownerTitleName"));
         setTextStyle(name, "titleMedium");
@@ -434,7 +434,7 @@ QWidget* ShellBody::bottomBar(QWidget* parent)
         addButton(QStringLiteral("bottom:") + (item.route ? toName(*item.route) : item.label), item.icon, item.label,
                   i == selected, [this, item] { open(item); });
     }
-    addButton(QStringLiteral("bottom:menu"), ShellIcons::menu, l10n->translate("AppShell", "Menu"),
+    addButton(QStringLiteral("bottom:menu"), AppIcon::menu, l10n->translate("AppShell", "Menu"),
               selected == items.size(), [this] { openDrawer(); });
     return bar;
 }

@@ -28,63 +28,61 @@ QList<NavItem> itemsOf(const QList<NavSection>& sections)
 
 QList<NavSection> AppShell::sections(const AppL10n& l, bool isStaff, bool isOffice)
 {
-    using namespace ShellIcons;
     QList<NavSection> result;
     NavSection first;
     if (isStaff)
-        first.items << entry(adminPanel, l.translate("AppShellNavigation", "Administration"), AppRoute::staffConsole);
-    first.items << entry(apartment, l.translate("AppShellNavigation", "Companies"), AppRoute::home);
+        first.items << entry(AppIcon::adminPanelSettings, l.translate("AppShellNavigation", "Administration"), AppRoute::staffConsole);
+    first.items << entry(AppIcon::apartment, l.translate("AppShellNavigation", "Companies"), AppRoute::home);
     if (isOffice)
-        first.items << entry(dashboard, l.translate("AppShellNavigation", "Office board"), AppRoute::officeBoard);
-    first.items << entry(upload, l.translate("AppShellNavigation", "Import"), AppRoute::importHub)
-                << entry(settings, l.translate("AppShellNavigation", "Settings"), AppRoute::settings);
+        first.items << entry(AppIcon::dashboard, l.translate("AppShellNavigation", "Office board"), AppRoute::officeBoard);
+    first.items << entry(AppIcon::upload, l.translate("AppShellNavigation", "Import"), AppRoute::importHub)
+                << entry(AppIcon::settings, l.translate("AppShellNavigation", "Settings"), AppRoute::settings);
     result << first;
     if (isOffice) {
         result << NavSection {
             l.translate("AppShellNavigation", "Office declarations"),
-            {entry(document, l.translate("AppShellNavigation", "Declarations"), AppRoute::declarations),
-             entry(openBook, l.translate("AppShellNavigation", "ATK books"), AppRoute::books),
-             entry(summary, l.translate("AppShellNavigation", "Financial statements"), AppRoute::officeStatements),
-             entry(scales, l.translate("AppShellNavigation", "Profit/loss analysis"), AppRoute::analysis),
-             entry(trendingDown, l.translate("AppShellNavigation", "Depreciation"), AppRoute::officeDepreciation)}};
+            {entry(AppIcon::description, l.translate("AppShellNavigation", "Declarations"), AppRoute::declarations),
+             entry(AppIcon::menuBook, l.translate("AppShellNavigation", "ATK books"), AppRoute::books),
+             entry(AppIcon::summarize, l.translate("AppShellNavigation", "Financial statements"), AppRoute::officeStatements),
+             entry(AppIcon::balance, l.translate("AppShellNavigation", "Profit/loss analysis"), AppRoute::analysis),
+             entry(AppIcon::trendingDown, l.translate("AppShellNavigation", "Depreciation"), AppRoute::officeDepreciation)}};
     }
     result << NavSection {{},
-                          {entry(installDesktop, l.translate("AppShellNavigation", "Install the app"), AppRoute::install),
-                           entry(feedback, l.translate("AppShellNavigation", "Report a problem"), AppRoute::report)}};
+                          {entry(AppIcon::installDesktop, l.translate("AppShellNavigation", "Install the app"), AppRoute::install),
+                           entry(AppIcon::feedback, l.translate("AppShellNavigation", "Report a problem"), AppRoute::report)}};
     return result;
 }
 
 QList<NavSection> AppShell::ownerSections(const AppL10n& l, const std::optional<Company>& company, bool isRentACar)
 {
-    using namespace ShellIcons;
     using M = CompanyModule;
     const bool showRentACar = isRentACar || (company && (company->sector == QStringLiteral("rentacar") || company->has(M::rent)));
 
     QList<NavSection> result;
-    result << NavSection {{}, {entry(dashboard, l.translate("AppShellNavigation", "Dashboard"), AppRoute::client)}};
+    result << NavSection {{}, {entry(AppIcon::dashboard, l.translate("AppShellNavigation", "Dashboard"), AppRoute::client)}};
 
     NavSection client {l.translate("AppShellNavigation", "Client"), {}};
-    client.items << entry(longReceipt, l.translate("AppShellNavigation", "Sales invoices"), AppRoute::sales);
+    client.items << entry(AppIcon::receiptLong, l.translate("AppShellNavigation", "Sales invoices"), AppRoute::sales);
     if (hasAny(company, {M::accounting, M::pos, M::rest, M::agent}))
-        client.items << entry(shoppingBag, l.translate("AppShellNavigation", "Purchases"), AppRoute::purchases);
+        client.items << entry(AppIcon::shoppingBag, l.translate("AppShellNavigation", "Purchases"), AppRoute::purchases);
     if (hasAny(company, {M::accounting, M::pos, M::rest}))
-        client.items << entry(bank, l.translate("AppShellNavigation", "Bank & cash"), AppRoute::bank);
-    client.items << entry(people, l.translate("AppShellNavigation", "Customers & suppliers"), AppRoute::partners);
+        client.items << entry(AppIcon::accountBalance, l.translate("AppShellNavigation", "Bank & cash"), AppRoute::bank);
+    client.items << entry(AppIcon::people, l.translate("AppShellNavigation", "Customers & suppliers"), AppRoute::partners);
     if (hasAny(company, {M::accounting, M::sef, M::pos, M::rest, M::agent, M::clinic}))
-        client.items << entry(inventory, l.translate("AppShellNavigation", "Items"), AppRoute::items);
+        client.items << entry(AppIcon::inventory2, l.translate("AppShellNavigation", "Items"), AppRoute::items);
     if (hasAny(company, {M::accounting, M::pos, M::rest, M::clinic}))
-        client.items << entry(badge, l.translate("AppShellNavigation", "Payroll"), AppRoute::payroll);
+        client.items << entry(AppIcon::badge, l.translate("AppShellNavigation", "Payroll"), AppRoute::payroll);
     if (showRentACar)
-        client.items << entry(car, QStringLiteral("Rent a Car"), AppRoute::rentACar);
+        client.items << entry(AppIcon::directionsCar, QStringLiteral("Rent a Car"), AppRoute::rentACar);
     if (hasAny(company, {M::accounting})) {
-        client.items << entry(homeWork, l.translate("AppShellNavigation", "Rent"), AppRoute::rent)
-                     << entry(trendingDown, l.translate("AppShellNavigation", "Fixed assets"), AppRoute::assets)
-                     << entry(openBook, l.translate("AppShellNavigation", "Ledger"), AppRoute::ledger)
-                     << entry(tableRows, l.translate("AppShellNavigation", "Cards & reports"), AppRoute::cards)
-                     << entry(history, l.translate("AppShellNavigation", "Audit log"), AppRoute::audit)
-                     << entry(percent, l.translate("AppShellNavigation", "VAT"), AppRoute::vat)
-                     << entry(summary, l.translate("AppShellNavigation", "Reports"), AppRoute::reports)
-                     << entry(calendarTick, l.translate("AppShellNavigation", "Deadlines"), AppRoute::deadlines);
+        client.items << entry(AppIcon::homeWork, l.translate("AppShellNavigation", "Rent"), AppRoute::rent)
+                     << entry(AppIcon::trendingDown, l.translate("AppShellNavigation", "Fixed assets"), AppRoute::assets)
+                     << entry(AppIcon::menuBook, l.translate("AppShellNavigation", "Ledger"), AppRoute::ledger)
+                     << entry(AppIcon::tableRows, l.translate("AppShellNavigation", "Cards & reports"), AppRoute::cards)
+                     << entry(AppIcon::history, l.translate("AppShellNavigation", "Audit log"), AppRoute::audit)
+                     << entry(AppIcon::percent, l.translate("AppShellNavigation", "VAT"), AppRoute::vat)
+                     << entry(AppIcon::summarize, l.translate("AppShellNavigation", "Reports"), AppRoute::reports)
+                     << entry(AppIcon::eventAvailable, l.translate("AppShellNavigation", "Deadlines"), AppRoute::deadlines);
     }
     result << client;
 
@@ -97,10 +95,10 @@ QList<NavSection> AppShell::ownerSections(const AppL10n& l, const std::optional<
             M module;
             AppIcon icon;
             const char* text;
-        } apps[] = {{M::pos, pointOfSale, QT_TRANSLATE_NOOP("AppShellNavigation", "Open the till")},
-                    {M::rest, cafe, QT_TRANSLATE_NOOP("AppShellNavigation", "Open the venue")},
-                    {M::agent, mapPin, QT_TRANSLATE_NOOP("AppShellNavigation", "Open the agent app")},
-                    {M::clinic, medicalBag, QT_TRANSLATE_NOOP("AppShellNavigation", "Open the clinic")}};
+        } apps[] = {{M::pos, AppIcon::pointOfSale, QT_TRANSLATE_NOOP("AppShellNavigation", "Open the till")},
+                    {M::rest, AppIcon::localCafe, QT_TRANSLATE_NOOP("AppShellNavigation", "Open the venue")},
+                    {M::agent, AppIcon::place, QT_TRANSLATE_NOOP("AppShellNavigation", "Open the agent app")},
+                    {M::clinic, AppIcon::medicalServices, QT_TRANSLATE_NOOP("AppShellNavigation", "Open the clinic")}};
         for (const auto& app : apps) {
             if (company->has(app.module))
                 modules.items << NavItem {app.icon, l.translate("AppShellNavigation", app.text), std::nullopt, appUrl(app.module)};
@@ -108,7 +106,7 @@ QList<NavSection> AppShell::ownerSections(const AppL10n& l, const std::optional<
         result << modules;
     }
     result << NavSection {l.translate("AppShellNavigation", "System"),
-                          {entry(settings, l.translate("AppShellNavigation", "Settings"), AppRoute::settings)}};
+                          {entry(AppIcon::settings, l.translate("AppShellNavigation", "Settings"), AppRoute::settings)}};
     return result;
 }
 

@@ -57,7 +57,7 @@ void DeadlineBell::build(WidgetRef& ref)
 
     const AppTheme theme = AppTheme::of(this);
     const AppColors& c = theme.colors();
-    button_->setIcon(iconOf(ShellIcons::bell, c.onSurfaceVariant, 22));
+    button_->setIcon(iconOf(AppIcon::notificationsNone, c.onSurfaceVariant, 22));
     button_->setToolTip(nearDeadlinesText(*l10n, count_));
     badge_->setText(QString::number(count_));
     badge_->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border-radius: 8px; font-size: 10px;"

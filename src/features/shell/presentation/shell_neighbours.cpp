@@ -26,7 +26,7 @@ AssistantFab::AssistantFab(bool extended, QWidget* parent)
     const AppColors& c = theme.colors();
     button_->setObjectName(QStringLiteral("assistantButton"));
     button_->setCursor(Qt::PointingHandCursor);
-    button_->setIcon(iconOf(ShellIcons::sparkle, c.onPrimaryContainer, 20));
+    button_->setIcon(iconOf(AppIcon::autoAwesome, c.onPrimaryContainer, 20));
     button_->setIconSize(QSize(20, 20));
     if (extended) {
         button_->setText(label);

@@ -36,40 +36,29 @@ namespace merivane {
 
 namespace {
 
-constexpr AppIcon fileIcon = AppIcon(0xe24d);       // insert_drive_file
 constexpr AppIcon playIcon = AppIcon(0xe037);       // play_arrow
-constexpr AppIcon inventoryIcon = AppIcon(0xe1a1);  // inventory_2
-constexpr AppIcon badgeIcon = AppIcon(0xea67);      // badge
-constexpr AppIcon machineIcon = AppIcon(0xf049);    // precision_manufacturing
-constexpr AppIcon bankIcon = AppIcon(0xe84f);       // account_balance
-constexpr AppIcon longReceiptIcon = AppIcon(0xef6e); // receipt_long
-constexpr AppIcon bookIcon = AppIcon(0xea19);       // menu_book
 constexpr AppIcon helpIcon = AppIcon(0xe8fd);       // help_outline
-constexpr AppIcon homeWorkIcon = AppIcon(0xea09);   // home_work
-constexpr AppIcon apartmentIcon = AppIcon(0xea40);  // apartment
-constexpr AppIcon photoIcon = AppIcon(0xe439);      // add_a_photo
-constexpr AppIcon draftIcon = AppIcon(0xe3c9);      // edit
 
 AppIcon iconOfKind(ImportKind kind)
 {
     switch (kind) {
     case ImportKind::items:
-        return inventoryIcon;
+        return AppIcon::inventory2;
     case ImportKind::partners:
         return AppIcon::people;
     case ImportKind::employees:
-        return badgeIcon;
+        return AppIcon::badge;
     case ImportKind::assets:
-        return machineIcon;
+        return AppIcon::precisionManufacturing;
     case ImportKind::bankStatement:
-        return bankIcon;
+        return AppIcon::accountBalance;
     case ImportKind::purchaseInvoice:
-        return longReceiptIcon;
+        return AppIcon::receiptLong;
     case ImportKind::salesInvoice:
         return AppIcon::receipt;
     case ImportKind::salesBook:
     case ImportKind::purchaseBook:
-        return bookIcon;
+        return AppIcon::menuBook;
     case ImportKind::unknown:
         break;
     }
@@ -122,22 +111,22 @@ QList<TileGroup> tileGroups()
 {
     return {
         {QT_TRANSLATE_NOOP("ImportHubScreen", "Registers"),
-         {{"items", inventoryIcon, QT_TRANSLATE_NOOP("ImportHubScreen", "Items"), AppRoute::items, {}},
+         {{"items", AppIcon::inventory2, QT_TRANSLATE_NOOP("ImportHubScreen", "Items"), AppRoute::items, {}},
           {"partners", AppIcon::people, QT_TRANSLATE_NOOP("ImportHubScreen", "Customers & suppliers"), AppRoute::partners, {}},
-          {"purchaseBook", bookIcon, QT_TRANSLATE_NOOP("ImportHubScreen", "Purchase book"), {}, HubDialog::produceBook},
-          {"salesBook", bookIcon, QT_TRANSLATE_NOOP("ImportHubScreen", "Sales book"), {}, HubDialog::produceBook},
-          {"payroll", badgeIcon, QT_TRANSLATE_NOOP("ImportHubScreen", "WM list (payroll)"), AppRoute::payroll, {}},
-          {"rent", homeWorkIcon, QT_TRANSLATE_NOOP("ImportHubScreen", "WR list (rent)"), AppRoute::rent, {}},
-          {"assets", machineIcon, QT_TRANSLATE_NOOP("ImportHubScreen", "Fixed assets"), AppRoute::assets, {}},
-          {"companyNew", apartmentIcon, QT_TRANSLATE_NOOP("ImportHubScreen", "Clients in bulk"), AppRoute::companyNew, {}}}},
+          {"purchaseBook", AppIcon::menuBook, QT_TRANSLATE_NOOP("ImportHubScreen", "Purchase book"), {}, HubDialog::produceBook},
+          {"salesBook", AppIcon::menuBook, QT_TRANSLATE_NOOP("ImportHubScreen", "Sales book"), {}, HubDialog::produceBook},
+          {"payroll", AppIcon::badge, QT_TRANSLATE_NOOP("ImportHubScreen", "WM list (payroll)"), AppRoute::payroll, {}},
+          {"rent", AppIcon::homeWork, QT_TRANSLATE_NOOP("ImportHubScreen", "WR list (rent)"), AppRoute::rent, {}},
+          {"assets", AppIcon::precisionManufacturing, QT_TRANSLATE_NOOP("ImportHubScreen", "Fixed assets"), AppRoute::assets, {}},
+          {"companyNew", AppIcon::apartment, QT_TRANSLATE_NOOP("ImportHubScreen", "Clients in bulk"), AppRoute::companyNew, {}}}},
         {QT_TRANSLATE_NOOP("ImportHubScreen", "Documents"),
-         {{"bank", bankIcon, QT_TRANSLATE_NOOP("ImportHubScreen", "Bank statement"), AppRoute::bank, {}},
-          {"purchaseNew", longReceiptIcon, QT_TRANSLATE_NOOP("ImportHubScreen", "Purchase invoice"), AppRoute::purchaseNew, {}},
+         {{"bank", AppIcon::accountBalance, QT_TRANSLATE_NOOP("ImportHubScreen", "Bank statement"), AppRoute::bank, {}},
+          {"purchaseNew", AppIcon::receiptLong, QT_TRANSLATE_NOOP("ImportHubScreen", "Purchase invoice"), AppRoute::purchaseNew, {}},
           {"saleNew", AppIcon::receipt, QT_TRANSLATE_NOOP("ImportHubScreen", "Sales invoice"), AppRoute::saleNew, {}},
-          {"photoToExcel", photoIcon, QT_TRANSLATE_NOOP("ImportHubScreen", "Photo to Excel"), AppRoute::photoToExcel, {}}}},
+          {"photoToExcel", AppIcon::addAPhoto, QT_TRANSLATE_NOOP("ImportHubScreen", "Photo to Excel"), AppRoute::photoToExcel, {}}}},
         // The Albanian caption is the ordinary word for accounting.
         {QT_TRANSLATE_NOOP("ImportHubScreen", "Accounting"),
-         {{"produceBook", bookIcon, QT_TRANSLATE_NOOP("ImportHubScreen", "Produce ATK book"), {}, HubDialog::produceBook},
+         {{"produceBook", AppIcon::menuBook, QT_TRANSLATE_NOOP("ImportHubScreen", "Produce ATK book"), {}, HubDialog::produceBook},
           {"newDeclaration", AppIcon::description, QT_TRANSLATE_NOOP("ImportHubScreen", "New declaration"), {}, HubDialog::newDeclaration}}},
     };
 }
@@ -337,7 +326,7 @@ void ImportHubScreen::buildTexts(const AppL10n& t)
     draftButton_->setText(t.translate("ImportHubScreen", "Open the draft"));
     const AppColors& c = AppTheme::of(this).colors();
     addButton_->setIcon(iconOf(AppIcon::add, c.onSurface, 18));
-    draftButton_->setIcon(iconOf(draftIcon, c.primary, 18));
+    draftButton_->setIcon(iconOf(AppIcon::edit, c.primary, 18));
     dividerCaption_->setText(t.translate("ImportHubScreen", "Or pick the type yourself").toUpper());
     buildTiles(t);
     rowsDirty_ = true;
@@ -523,7 +512,7 @@ QWidget* ImportHubScreen::rowOf(int index)
     auto* line = new QHBoxLayout;
     line->setSpacing(12);
     frameColumn->addLayout(line);
-    auto* icon = new QLabel(glyphOf(file.done ? AppIcon::checkCircle : fileIcon), row);
+    auto* icon = new QLabel(glyphOf(file.done ? AppIcon::checkCircle : AppIcon::insertDriveFile), row);
     icon->setObjectName(QStringLiteral("fileIcon"));
     icon->setFont(iconFont(22));
     icon->setStyleSheet(QStringLiteral("color: %1;").arg((file.done ? c.primary : c.onSurfaceVariant).name()));

@@ -34,9 +34,7 @@ namespace merivane {
 
 namespace {
 
-constexpr AppIcon addPhotoIcon = AppIcon(0xe439);
 constexpr AppIcon photoLibraryIcon = AppIcon(0xe413);
-constexpr AppIcon imageIcon = AppIcon(0xe3f4);
 constexpr int messageMs = 4000;
 
 // Shows the messages one after another, each readable for its time.
@@ -65,7 +63,7 @@ QWidget* rowOf(const ReadPhoto& file, std::function<void()> onRemove, const AppC
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins(16, 10, 8, 10);
     line->setSpacing(12);
-    auto* icon = new QLabel(glyphOf(imageIcon), row);
+    auto* icon = new QLabel(glyphOf(AppIcon::image), row);
     icon->setFont(iconFont(20));
     icon->setStyleSheet(QStringLiteral("color: %1;").arg(c.onSurfaceVariant.name()));
     line->addWidget(icon);
@@ -152,7 +150,7 @@ void PhotoToExcelScreen::buildTexts(const AppL10n& t)
     downloadButton_ = new QPushButton(iconOf(AppIcon::download, c.onSurface, 18), t.translate("PhotoToExcelScreen", "Download Excel"));
     downloadButton_->setObjectName(QStringLiteral("download"));
     connect(downloadButton_, &QPushButton::clicked, this, [this] { download(); });
-    addButton_ = new QPushButton(iconOf(addPhotoIcon, QColor(0x24, 0x27, 0x2B), 18), QString());
+    addButton_ = new QPushButton(iconOf(AppIcon::addAPhoto, QColor(0x24, 0x27, 0x2B), 18), QString());
     addButton_->setObjectName(QStringLiteral("addPhotos"));
     addButton_->setProperty("variant", QStringLiteral("filled"));
     auto* inside = new QHBoxLayout(addButton_);
@@ -196,7 +194,7 @@ void PhotoToExcelScreen::refresh()
     addButton_->setEnabled(canAdd);
     emptyAdd_->setEnabled(canAdd);
     addButton_->setText(busy_ ? QStringLiteral("     ") + progress_ : t.translate("PhotoToExcelScreen", "Add photos"));
-    addButton_->setIcon(busy_ ? QIcon() : iconOf(addPhotoIcon, QColor(0x24, 0x27, 0x2B), 18));
+    addButton_->setIcon(busy_ ? QIcon() : iconOf(AppIcon::addAPhoto, QColor(0x24, 0x27, 0x2B), 18));
     spinner_->setVisible(busy_);
     downloadButton_->setVisible(!files_.isEmpty());
 

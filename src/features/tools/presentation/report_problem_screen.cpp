@@ -23,12 +23,6 @@
 
 namespace merivane {
 
-namespace {
-
-constexpr AppIcon sendIcon = AppIcon(0xe163);
-
-} // namespace
-
 QStringList problemKinds(const AppL10n& t)
 {
     return {t.translate("ReportProblemScreen", "Defect / error"), t.translate("ReportProblemScreen", "Wrong data"),
@@ -100,7 +94,7 @@ void ReportProblemScreen::buildTexts(const AppL10n& t)
     descriptionLabel_->setText(t.translate("ReportProblemScreen", "Description"));
     description_->setPlaceholderText(t.translate("ReportProblemScreen", "What happened? Where did you notice it? What did you expect?"));
     sendButton_->setText(t.translate("ReportProblemScreen", "Send"));
-    sendButton_->setIcon(iconOf(sendIcon, QColor(0x24, 0x27, 0x2B), 18));
+    sendButton_->setIcon(iconOf(AppIcon::send, QColor(0x24, 0x27, 0x2B), 18));
     delete chips_;
     QList<ChipOption> options;
     const QStringList kinds = problemKinds(t);

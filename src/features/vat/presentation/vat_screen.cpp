@@ -35,10 +35,6 @@ namespace merivane {
 
 namespace {
 
-constexpr AppIcon outputIcon = AppIcon::trendingUp;
-constexpr AppIcon inputIcon = AppIcon(0xe8cc);   // shopping_cart
-constexpr AppIcon payableIcon = AppIcon(0xe84f); // account_balance
-constexpr AppIcon tableIcon = AppIcon(0xf101);   // table view
 constexpr int vatRowHeight = 40;
 // A book keeps its own scrolling beyond this many rows, so a long month never stretches the page.
 constexpr int rowsShownAtMost = 12;
@@ -224,12 +220,12 @@ QWidget* VatScreen::vatView(const AppL10n& t)
     tiles_->setContentsMargins(0, 0, 0, 0);
     tiles_->setSpacing(12);
     auto* output = new StatTile(t.translate("VatScreen", "Output VAT (sales)"), formatMoney(r.outputVat),
-                                outputIcon);
+                                AppIcon::trendingUp);
     output->setObjectName(QStringLiteral("outputTile"));
     auto* input = new StatTile(t.translate("VatScreen", "Input VAT (purchases)"), formatMoney(r.inputVat),
-                               inputIcon);
+                               AppIcon::shoppingCart);
     input->setObjectName(QStringLiteral("inputTile"));
-    auto* result = new StatTile(payableLabel(t, payable), formatMoney(std::abs(payable)), payableIcon, payable > 0 ? c.error : c.tertiary);
+    auto* result = new StatTile(payableLabel(t, payable), formatMoney(std::abs(payable)), AppIcon::accountBalance, payable > 0 ? c.error : c.tertiary);
     result->setObjectName(QStringLiteral("payableTile"));
     for (QWidget* tile : {static_cast<QWidget*>(output), static_cast<QWidget*>(input), static_cast<QWidget*>(result)})
         tiles_->addWidget(tile, 1);
@@ -294,7 +290,7 @@ QWidget* VatScreen::bookSection(const AppL10n& t, bool sales, const QList<Invoic
                                "excel", true);
     connect(excel, &QPushButton::clicked, this, [this, sheet, name] { startDownload(sheet, name, false); });
     row->addWidget(excel);
-    auto* csv = exportButton(t.translate("VatScreen", "Export CSV"), tableIcon, c.primary, "csv", false);
+    auto* csv = exportButton(t.translate("VatScreen", "Export CSV"), AppIcon::tableRows, c.primary, "csv", false);
     connect(csv, &QPushButton::clicked, this, [this, sheet, name] { startDownload(sheet, name, true); });
     row->addWidget(csv);
     const QString title = (sales ? t.translate("VatScreen", "Sales book") : t.translate("VatScreen", "Purchase book"))

@@ -27,12 +27,6 @@
 
 namespace merivane {
 
-namespace {
-constexpr AppIcon keyIcon = AppIcon(0xe0da);
-constexpr AppIcon verifiedUser = AppIcon(0xe8e8);
-constexpr AppIcon personOff = AppIcon(0xe510);
-} // namespace
-
 QString newClientPassword()
 {
     const QLatin1String alphabet(clientPasswordAlphabet);
@@ -100,7 +94,7 @@ void ClientAccessDialog::addHeading(QVBoxLayout* column, const AppL10n& t, const
     auto* titleRow = new QHBoxLayout;
     titleRow->setSpacing(10);
     auto* key = new QLabel(this);
-    key->setPixmap(iconOf(keyIcon, c.primary, 22).pixmap(22, 22));
+    key->setPixmap(iconOf(AppIcon::vpnKey, c.primary, 22).pixmap(22, 22));
     titleRow->addWidget(key);
     titleRow->addWidget(styledLabel(t.translate("ClientAccessDialog", "Client access"), "titleLarge", nullptr, this), 1);
     column->addLayout(titleRow);
@@ -268,7 +262,7 @@ void ClientAccessDialog::showAccess(const AsyncValue<std::optional<ClientAccess>
     tint.setAlphaF(0.4);
     statusBox_->setStyleSheet(QStringLiteral("#accessStatusBox { background: %1; border-radius: 8px; }")
                                   .arg(exists ? tint.name(QColor::HexArgb) : c.surfaceContainer.name()));
-    statusIcon_->setPixmap(iconOf(exists ? verifiedUser : personOff, exists ? c.tertiary : c.onSurfaceVariant, 20).pixmap(20, 20));
+    statusIcon_->setPixmap(iconOf(exists ? AppIcon::verifiedUser : AppIcon::personOff, exists ? c.tertiary : c.onSurfaceVariant, 20).pixmap(20, 20));
     status_->setText(exists ? t.translate("ClientAccessDialog", "Access active: %1").arg(current_->email)
                             : t.translate("ClientAccessDialog", "The owner has no login yet."));
     password_->setHint(exists ? t.translate("ClientAccessDialog", "leave blank to keep it")

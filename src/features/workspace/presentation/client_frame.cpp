@@ -86,7 +86,7 @@ QPushButton* tabLink(const ClientTab& tab, bool active, bool nested, std::functi
     label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour.name()));
     row->addWidget(label, 1);
     if (tab.external)
-        row->addWidget(iconLabel(ClientIcons::outward, c.onSurfaceVariant, 14, link));
+        row->addWidget(iconLabel(AppIcon::northEast, c.onSurfaceVariant, 14, link));
     if (tab.badge) {
         auto* badge = new QLabel(QString::number(*tab.badge), link);
         badge->setObjectName(QStringLiteral("clientTabBadge"));
@@ -150,7 +150,7 @@ public:
 private:
     void showChevron(bool folded)
     {
-        chevron_->setPixmap(iconOf(folded ? ClientIcons::expandMore : ClientIcons::expandLess, chevronColour_, 18).pixmap(18, 18));
+        chevron_->setPixmap(iconOf(folded ? AppIcon::expandMore : AppIcon::expandLess, chevronColour_, 18).pixmap(18, 18));
     }
 
     void toggle()
@@ -233,7 +233,7 @@ QWidget* activeCompanyCard(const Company& company, QWidget* parent)
     name->setStyleSheet(QStringLiteral("font-weight: 600; color: %1; background: transparent;").arg(c.onSurface.name()));
     texts->addWidget(name);
     row->addLayout(texts, 1);
-    row->addWidget(iconLabel(ClientIcons::unfoldMore, c.onSurfaceVariant, 18, card));
+    row->addWidget(iconLabel(AppIcon::unfoldMore, c.onSurfaceVariant, 18, card));
     QObject::connect(card, &QPushButton::clicked, card, [card] { showClientSearch(QPointer<QWidget>(card)); });
     return card;
 }
@@ -537,13 +537,13 @@ void ClientFrame::rebuild(const Look& look)
         auto* row = new QHBoxLayout(bar);
         row->setContentsMargins(14, 0, 14, 0);
         row->setSpacing(10);
-        row->addWidget(iconLabel(ClientIcons::menu, c.primary, 20, bar));
+        row->addWidget(iconLabel(AppIcon::menu, c.primary, 20, bar));
         barTitle_ = new ElidedLabel(QString(), bar);
         barTitle_->setObjectName(QStringLiteral("clientMenuBarTitle"));
         barTitle_->setAttribute(Qt::WA_TransparentForMouseEvents);
         barTitle_->setStyleSheet(QStringLiteral("font-weight: 600; background: transparent;"));
         row->addWidget(barTitle_, 1);
-        row->addWidget(iconLabel(ClientIcons::expandMore, c.onSurfaceVariant, 20, bar));
+        row->addWidget(iconLabel(AppIcon::expandMore, c.onSurfaceVariant, 20, bar));
         connect(bar, &QPushButton::clicked, this, [this] {
             if (openDrawer_)
                 openDrawer_();

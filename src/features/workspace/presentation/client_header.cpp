@@ -59,7 +59,7 @@ QToolButton* moreMenu(const Company& company, bool compact, QWidget* parent)
     button->setToolTip(t.translate("ClientHeader", "More"));
     button->setFixedSize(36, 36);
     button->setCursor(Qt::PointingHandCursor);
-    button->setIcon(iconOf(ClientIcons::moreHoriz, c.onSurfaceVariant, 20));
+    button->setIcon(iconOf(AppIcon::moreHoriz, c.onSurfaceVariant, 20));
     button->setIconSize(QSize(20, 20));
     button->setPopupMode(QToolButton::InstantPopup);
     button->setStyleSheet(QStringLiteral("QToolButton { border: 1px solid %1; border-radius: 10px; background: transparent; }"
@@ -73,13 +73,13 @@ QToolButton* moreMenu(const Company& company, bool compact, QWidget* parent)
     if (compact && company.has(CompanyModule::accounting)) {
         addMenuItem(menu, QStringLiteral("declaration"), AppIcon::add, t.translate("ClientHeader", "New declaration"),
                     [context] { if (context) showNewDeclarationDialog(context); });
-        addMenuItem(menu, QStringLiteral("atk"), ClientIcons::login, t.translate("ClientHeader", "Open ATK (EDI)"),
+        addMenuItem(menu, QStringLiteral("atk"), AppIcon::login, t.translate("ClientHeader", "Open ATK (EDI)"),
                     [context] { if (context) openEdi(context); });
         menu->addSeparator();
     }
-    addMenuItem(menu, QStringLiteral("access"), ClientIcons::key, t.translate("ClientHeader", "Client access"),
+    addMenuItem(menu, QStringLiteral("access"), AppIcon::vpnKey, t.translate("ClientHeader", "Client access"),
                 [context, company] { if (context) showClientAccessDialog(context, company); });
-    addMenuItem(menu, QStringLiteral("enter"), ClientIcons::login, t.translate("ClientHeader", "Enter as the business"),
+    addMenuItem(menu, QStringLiteral("enter"), AppIcon::login, t.translate("ClientHeader", "Enter as the business"),
                 [context, id] {
                     ProviderContainer* container = context ? providerContainerOf(context) : nullptr;
                     if (!container)
@@ -87,7 +87,7 @@ QToolButton* moreMenu(const Company& company, bool compact, QWidget* parent)
                     container->notifier(actingAsCompanyProvider).enter(id);
                     container->read(goRouterProvider)->goNamed(toName(AppRoute::client));
                 });
-    addMenuItem(menu, QStringLiteral("agents"), ClientIcons::directions,
+    addMenuItem(menu, QStringLiteral("agents"), AppIcon::directions,
                 t.translate("ClientHeader", "Field agents"), [context] { if (context) openAgentApp(context); });
     menu->addSeparator();
     const auto go = [context](AppRoute route, QMap<QString, QString> path, QMap<QString, QString> query) {
@@ -97,11 +97,11 @@ QToolButton* moreMenu(const Company& company, bool compact, QWidget* parent)
         };
     };
     const QMap<QString, QString> companyPath {{QStringLiteral("companyId"), id}};
-    addMenuItem(menu, QStringLiteral("invoice"), ClientIcons::longReceipt, t.translate("ClientHeader", "New invoice"),
+    addMenuItem(menu, QStringLiteral("invoice"), AppIcon::receiptLong, t.translate("ClientHeader", "New invoice"),
                 go(AppRoute::saleNew, {}, {}));
-    addMenuItem(menu, QStringLiteral("proforma"), ClientIcons::requestQuote, t.translate("ClientHeader", "Pro-forma"),
+    addMenuItem(menu, QStringLiteral("proforma"), AppIcon::requestQuote, t.translate("ClientHeader", "Pro-forma"),
                 go(AppRoute::saleNew, {}, {{QStringLiteral("proforma"), QStringLiteral("1")}}));
-    addMenuItem(menu, QStringLiteral("design"), ClientIcons::palette,
+    addMenuItem(menu, QStringLiteral("design"), AppIcon::palette,
                 t.translate("ClientHeader", "Invoice design"), go(AppRoute::companyEdit, companyPath, {}));
     menu->addSeparator();
     addMenuItem(menu, QStringLiteral("edit"), AppIcon::edit, t.translate("ClientHeader", "Edit"),
@@ -214,7 +214,7 @@ QWidget* clientHeader(const Company& company, bool compact, const ClientProfile&
         declaration->setCursor(Qt::PointingHandCursor);
         QObject::connect(declaration, &QPushButton::clicked, declaration, [declaration] { showNewDeclarationDialog(declaration); });
         row->addWidget(declaration);
-        auto* edi = new QPushButton(iconOf(ClientIcons::login, c.primary, 18), t.translate("ClientHeader", "Open ATK (EDI)"), card);
+        auto* edi = new QPushButton(iconOf(AppIcon::login, c.primary, 18), t.translate("ClientHeader", "Open ATK (EDI)"), card);
         edi->setObjectName(QStringLiteral("clientOpenEdi"));
         edi->setCursor(Qt::PointingHandCursor);
         QObject::connect(edi, &QPushButton::clicked, edi, [edi] { openEdi(edi); });

@@ -128,7 +128,6 @@ bool ClientTab::isActive(const QString& location) const
 
 QList<ClientTab> clientTabs(const AppL10n& t, const Company& company, const ClientMenuLists& lists)
 {
-    namespace I = ClientIcons;
     const QString general = t.translate("ClientMenu", "General");
     const QString items = t.translate("ClientMenu", "Items");
     const QString subjects = t.translate("ClientMenu", "Subjects");
@@ -146,81 +145,81 @@ QList<ClientTab> clientTabs(const AppL10n& t, const Company& company, const Clie
     QList<ClientTab> all;
     const QString overview = t.translate("ClientMenu", "Overview");
     if (company.has(M::accounting)) {
-        all << routeTab(I::dashboard, overview, AppRoute::client).inGroup(general, I::gridView);
+        all << routeTab(AppIcon::dashboard, overview, AppRoute::client).inGroup(general, AppIcon::gridView);
     } else {
-        ClientTab page = clientTab(I::dashboard, overview, AppRoute::clientPage, QStringLiteral("/klientet"));
+        ClientTab page = clientTab(AppIcon::dashboard, overview, AppRoute::clientPage, QStringLiteral("/klientet"));
         page.relative = true;
-        all << page.inGroup(general, I::gridView);
+        all << page.inGroup(general, AppIcon::gridView);
     }
-    all << routeTab(I::calendarTick, t.translate("ClientMenu", "Deadlines"), AppRoute::deadlines, {M::accounting})
-               .inGroup(general, I::gridView);
-    all << clientTab(I::folderOpen, t.translate("ClientMenu", "Documents"), AppRoute::clientDocuments,
+    all << routeTab(AppIcon::eventAvailable, t.translate("ClientMenu", "Deadlines"), AppRoute::deadlines, {M::accounting})
+               .inGroup(general, AppIcon::gridView);
+    all << clientTab(AppIcon::folderOpen, t.translate("ClientMenu", "Documents"), AppRoute::clientDocuments,
                      QStringLiteral("/dokumentet"))
-               .inGroup(general, I::gridView);
-    all << routeTab(I::inventory, t.translate("ClientMenu", "Items & stock"), AppRoute::items,
+               .inGroup(general, AppIcon::gridView);
+    all << routeTab(AppIcon::inventory2, t.translate("ClientMenu", "Items & stock"), AppRoute::items,
                     {M::accounting, M::sef, M::pos, M::rest, M::agent, M::clinic})
-               .inGroup(items, I::inventory);
-    all << routeTab(I::sell, t.translate("ClientMenu", "Price lists"), AppRoute::items, {M::pos, M::rest, M::agent})
-               .inGroup(items, I::inventory);
-    all << routeTab(I::people, t.translate("ClientMenu", "Customers & suppliers"),
+               .inGroup(items, AppIcon::inventory2);
+    all << routeTab(AppIcon::sell, t.translate("ClientMenu", "Price lists"), AppRoute::items, {M::pos, M::rest, M::agent})
+               .inGroup(items, AppIcon::inventory2);
+    all << routeTab(AppIcon::people, t.translate("ClientMenu", "Customers & suppliers"),
                     AppRoute::partners)
-               .inGroup(subjects, I::peopleOutline);
-    ClientTab purchasesTab = routeTab(I::shoppingBag, t.translate("ClientMenu", "Purchases", "Blerje malli"),
+               .inGroup(subjects, AppIcon::peopleOutline);
+    ClientTab purchasesTab = routeTab(AppIcon::shoppingBag, t.translate("ClientMenu", "Purchases", "Blerje malli"),
                                       AppRoute::purchases, {M::accounting, M::pos, M::rest, M::agent});
     purchasesTab.badge = badges.purchases;
-    all << purchasesTab.inGroup(purchases, I::shoppingCart);
-    ClientTab salesTab = routeTab(I::longReceipt, t.translate("ClientMenu", "Sales invoices"), AppRoute::sales);
+    all << purchasesTab.inGroup(purchases, AppIcon::shoppingCart);
+    ClientTab salesTab = routeTab(AppIcon::receiptLong, t.translate("ClientMenu", "Sales invoices"), AppRoute::sales);
     salesTab.badge = badges.sales;
-    all << salesTab.inGroup(sales, I::sell);
+    all << salesTab.inGroup(sales, AppIcon::sell);
     if (hasRentACar) {
-        ClientTab rentACar = routeTab(I::car, QStringLiteral("Rent a Car"), AppRoute::rentACar);
+        ClientTab rentACar = routeTab(AppIcon::directionsCar, QStringLiteral("Rent a Car"), AppRoute::rentACar);
         rentACar.badge = badges.openRentals;
-        all << rentACar.inGroup(sales, I::sell);
+        all << rentACar.inGroup(sales, AppIcon::sell);
     }
-    all << appTab(I::pointOfSale, t.translate("ClientMenu", "Open the till"), M::pos).inGroup(sales, I::sell);
-    all << appTab(I::cafe, t.translate("ClientMenu", "Open the venue"), M::rest).inGroup(sales, I::sell);
-    all << appTab(I::mapPin, t.translate("ClientMenu", "Open the agent app"), M::agent).inGroup(sales, I::sell);
-    all << appTab(I::medicalBag, t.translate("ClientMenu", "Open the clinic"), M::clinic)
-               .inGroup(sales, I::sell);
-    all << clientTab(I::qrCode, QStringLiteral("Velmorin"), AppRoute::clientFiscal, QStringLiteral("/fiskalizimi"),
+    all << appTab(AppIcon::pointOfSale, t.translate("ClientMenu", "Open the till"), M::pos).inGroup(sales, AppIcon::sell);
+    all << appTab(AppIcon::localCafe, t.translate("ClientMenu", "Open the venue"), M::rest).inGroup(sales, AppIcon::sell);
+    all << appTab(AppIcon::place, t.translate("ClientMenu", "Open the agent app"), M::agent).inGroup(sales, AppIcon::sell);
+    all << appTab(AppIcon::medicalServices, t.translate("ClientMenu", "Open the clinic"), M::clinic)
+               .inGroup(sales, AppIcon::sell);
+    all << clientTab(AppIcon::qrCode, QStringLiteral("Velmorin"), AppRoute::clientFiscal, QStringLiteral("/fiskalizimi"),
                      {M::accounting, M::sef, M::pos, M::rest, M::rent, M::clinic})
-               .inGroup(fiscal, I::verified);
-    all << routeTab(I::bank, t.translate("ClientMenu", "Bank & cash"), AppRoute::bank,
+               .inGroup(fiscal, AppIcon::verifiedUser);
+    all << routeTab(AppIcon::accountBalance, t.translate("ClientMenu", "Bank & cash"), AppRoute::bank,
                     {M::accounting, M::pos, M::rest})
-               .inGroup(bank, I::payments);
+               .inGroup(bank, AppIcon::payments);
     const QList<CompanyModule> books {M::accounting};
-    all << routeTab(I::openBook, t.translate("ClientMenu", "Ledger"), AppRoute::ledger, books)
-               .inGroup(accounting, I::openBook);
-    all << clientTab(I::swapVert, t.translate("ClientMenu", "Accounting operations"),
+    all << routeTab(AppIcon::menuBook, t.translate("ClientMenu", "Ledger"), AppRoute::ledger, books)
+               .inGroup(accounting, AppIcon::menuBook);
+    all << clientTab(AppIcon::swapVert, t.translate("ClientMenu", "Accounting operations"),
                      AppRoute::clientOperations, QStringLiteral("/veprimet"), books)
-               .inGroup(accounting, I::openBook);
-    all << clientTab(I::accountTree, t.translate("ClientMenu", "Account mapping"), AppRoute::clientAccountMapping,
+               .inGroup(accounting, AppIcon::menuBook);
+    all << clientTab(AppIcon::accountTree, t.translate("ClientMenu", "Account mapping"), AppRoute::clientAccountMapping,
                      QStringLiteral("/kontimi"), books)
-               .inGroup(accounting, I::openBook);
-    all << routeTab(I::tableRows, t.translate("ClientMenu", "Account card"), AppRoute::cards, books)
-               .inGroup(accounting, I::openBook);
-    all << routeTab(I::summary, t.translate("ClientMenu", "Financial statements"),
+               .inGroup(accounting, AppIcon::menuBook);
+    all << routeTab(AppIcon::tableRows, t.translate("ClientMenu", "Account card"), AppRoute::cards, books)
+               .inGroup(accounting, AppIcon::menuBook);
+    all << routeTab(AppIcon::summarize, t.translate("ClientMenu", "Financial statements"),
                     AppRoute::reports, books)
-               .inGroup(accounting, I::openBook);
-    all << routeTab(I::history, t.translate("ClientMenu", "Audit log"), AppRoute::audit, books)
-               .inGroup(accounting, I::openBook);
-    all << routeTab(I::trendingDown, t.translate("ClientMenu", "Fixed assets"), AppRoute::assets, books)
-               .inGroup(accounting, I::openBook);
-    ClientTab payroll = routeTab(I::badge, t.translate("ClientMenu", "Payroll"), AppRoute::payroll,
+               .inGroup(accounting, AppIcon::menuBook);
+    all << routeTab(AppIcon::history, t.translate("ClientMenu", "Audit log"), AppRoute::audit, books)
+               .inGroup(accounting, AppIcon::menuBook);
+    all << routeTab(AppIcon::trendingDown, t.translate("ClientMenu", "Fixed assets"), AppRoute::assets, books)
+               .inGroup(accounting, AppIcon::menuBook);
+    ClientTab payroll = routeTab(AppIcon::badge, t.translate("ClientMenu", "Payroll"), AppRoute::payroll,
                                  {M::accounting, M::pos, M::rest, M::clinic});
     payroll.badge = badges.employees;
-    all << payroll.inGroup(people, I::badge);
-    all << routeTab(I::percent, t.translate("ClientMenu", "VAT"), AppRoute::vat, books).inGroup(atk, I::bank);
-    all << clientTab(I::openBook, t.translate("ClientMenu", "ATK books"),
+    all << payroll.inGroup(people, AppIcon::badge);
+    all << routeTab(AppIcon::percent, t.translate("ClientMenu", "VAT"), AppRoute::vat, books).inGroup(atk, AppIcon::accountBalance);
+    all << clientTab(AppIcon::menuBook, t.translate("ClientMenu", "ATK books"),
                      AppRoute::clientBooks, QStringLiteral("/librat"), books)
-               .inGroup(atk, I::bank);
-    all << routeTab(I::homeWork, t.translate("ClientMenu", "Rent"), AppRoute::rent, books)
-               .inGroup(atk, I::bank);
-    ClientTab declarations = clientTab(I::document, t.translate("ClientMenu", "Declarations"), AppRoute::clientPage,
+               .inGroup(atk, AppIcon::accountBalance);
+    all << routeTab(AppIcon::homeWork, t.translate("ClientMenu", "Rent"), AppRoute::rent, books)
+               .inGroup(atk, AppIcon::accountBalance);
+    ClientTab declarations = clientTab(AppIcon::description, t.translate("ClientMenu", "Declarations"), AppRoute::clientPage,
                                        QStringLiteral("/klientet"), books);
     declarations.relative = true;
-    all << declarations.inGroup(atk, I::bank);
-    all << clientTab(I::settings, t.translate("ClientMenu", "Settings"), AppRoute::clientSettings,
+    all << declarations.inGroup(atk, AppIcon::accountBalance);
+    all << clientTab(AppIcon::settings, t.translate("ClientMenu", "Settings"), AppRoute::clientSettings,
                      QStringLiteral("/cilesimet"));
 
     QList<ClientTab> shown;

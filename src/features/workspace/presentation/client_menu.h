@@ -21,55 +21,6 @@ struct Invoice;
 struct Employee;
 struct VehicleRental;
 
-// Glyphs of the client menu beyond the shared set.
-namespace ClientIcons {
-inline constexpr AppIcon dashboard = AppIcon(0xe871);
-inline constexpr AppIcon calendarTick = AppIcon(0xe614);
-inline constexpr AppIcon folderOpen = AppIcon(0xe2c8);
-inline constexpr AppIcon folder = AppIcon(0xe2c7);
-inline constexpr AppIcon inventory = AppIcon(0xe1a1);
-inline constexpr AppIcon sell = AppIcon(0xf05b);
-inline constexpr AppIcon people = AppIcon(0xe7fb);
-inline constexpr AppIcon peopleOutline = AppIcon(0xe7fc);
-inline constexpr AppIcon shoppingBag = AppIcon(0xf1cc);
-inline constexpr AppIcon shoppingCart = AppIcon(0xe8cc);
-inline constexpr AppIcon longReceipt = AppIcon(0xef6e);
-inline constexpr AppIcon car = AppIcon(0xe531);
-inline constexpr AppIcon pointOfSale = AppIcon(0xf17e);
-inline constexpr AppIcon cafe = AppIcon(0xe541);
-inline constexpr AppIcon mapPin = AppIcon(0xe55f);
-inline constexpr AppIcon medicalBag = AppIcon(0xf109);
-inline constexpr AppIcon qrCode = AppIcon(0xef6b);
-inline constexpr AppIcon bank = AppIcon(0xe84f);
-inline constexpr AppIcon openBook = AppIcon(0xea19);
-inline constexpr AppIcon swapVert = AppIcon(0xe8d5);
-inline constexpr AppIcon accountTree = AppIcon(0xe97a);
-inline constexpr AppIcon tableRows = AppIcon(0xf101);
-inline constexpr AppIcon summary = AppIcon(0xf071);
-inline constexpr AppIcon history = AppIcon::history;
-inline constexpr AppIcon trendingDown = AppIcon(0xe8e3);
-inline constexpr AppIcon badge = AppIcon(0xea67);
-inline constexpr AppIcon percent = AppIcon(0xeb58);
-inline constexpr AppIcon homeWork = AppIcon(0xea09);
-inline constexpr AppIcon document = AppIcon(0xe873);
-inline constexpr AppIcon settings = AppIcon(0xe8b8);
-inline constexpr AppIcon gridView = AppIcon(0xe9b0);
-inline constexpr AppIcon verified = AppIcon(0xe8e8);
-inline constexpr AppIcon payments = AppIcon(0xef63);
-inline constexpr AppIcon personOff = AppIcon(0xe510);
-inline constexpr AppIcon key = AppIcon(0xe0da);
-inline constexpr AppIcon login = AppIcon(0xea77);
-inline constexpr AppIcon directions = AppIcon(0xe52e);
-inline constexpr AppIcon requestQuote = AppIcon(0xf1b6);
-inline constexpr AppIcon palette = AppIcon(0xe40a);
-inline constexpr AppIcon moreHoriz = AppIcon(0xe5d3);
-inline constexpr AppIcon unfoldMore = AppIcon(0xe5d7);
-inline constexpr AppIcon expandMore = AppIcon(0xe5cf);
-inline constexpr AppIcon expandLess = AppIcon(0xe5ce);
-inline constexpr AppIcon menu = AppIcon(0xe5d2);
-inline constexpr AppIcon outward = AppIcon(0xf1e1);
-} // namespace ClientIcons
-
 // How a menu entry leads on: to a route, to a client route for the company, or out to a module's
 // web application.
 enum class ClientTabKind { route, client, app };
@@ -87,9 +38,9 @@ struct ClientTab {
     AppRoute route = AppRoute::client;
     std::optional<CompanyModule> app; // the module whose web application an app entry opens
     QString group;
-    AppIcon groupIcon = ClientIcons::folder;
+    AppIcon groupIcon = AppIcon::folder;
 
-    ClientTab inGroup(const QString& title, AppIcon icon = ClientIcons::folder) const;
+    ClientTab inGroup(const QString& title, AppIcon icon = AppIcon::folder) const;
     bool isActive(const QString& location) const;
     bool operator==(const ClientTab&) const = default;
 };
@@ -112,7 +63,7 @@ void openClientTab(const ClientTab& tab, const QString& companyId, QWidget* cont
 // A run of entries under one section title (empty: plain links).
 struct ClientMenuGroup {
     QString title;
-    AppIcon icon = ClientIcons::folder;
+    AppIcon icon = AppIcon::folder;
     QList<ClientTab> tabs;
 };
 // The entries whose label holds the search text (trimmed, case ignored), grouped by consecutive

@@ -42,10 +42,7 @@ namespace merivane {
 
 namespace {
 
-constexpr AppIcon tuneIcon = AppIcon(0xe429);
 constexpr AppIcon houseIcon = AppIcon(0xe88a);
-constexpr AppIcon expandIcon = AppIcon(0xe5cf);
-constexpr AppIcon collapseIcon = AppIcon(0xe5ce);
 constexpr int maxTabWidth = 1100;
 constexpr int sideBySideFrom = 700;
 
@@ -284,7 +281,7 @@ void DeclarationsTab::buildUi(const AppL10n& t)
     auto* headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(16, 14, 16, 14);
     headerRow->setSpacing(12);
-    headerRow->addWidget(glyphLabel(tuneIcon, 22));
+    headerRow->addWidget(glyphLabel(AppIcon::tune, 22));
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
     texts->addWidget(styledLabel(t.translate("ClientPageScreen", "Declaration presets (WM, WR)"),
@@ -294,7 +291,7 @@ void DeclarationsTab::buildUi(const AppL10n& t)
     subtitle->setWordWrap(true);
     texts->addWidget(subtitle);
     headerRow->addLayout(texts, 1);
-    chevron_ = glyphLabel(expanded_ ? collapseIcon : expandIcon, 22);
+    chevron_ = glyphLabel(expanded_ ? AppIcon::expandLess : AppIcon::expandMore, 22);
     headerRow->addWidget(chevron_);
     sectionColumn->addWidget(header);
     presetBody_ = new QWidget;
@@ -427,7 +424,7 @@ void DeclarationsTab::setPresetsExpanded(bool expanded)
     if (presetBody_)
         presetBody_->setVisible(expanded);
     if (chevron_)
-        chevron_->setText(glyphOf(expanded ? collapseIcon : expandIcon));
+        chevron_->setText(glyphOf(expanded ? AppIcon::expandLess : AppIcon::expandMore));
 }
 
 void DeclarationsTab::resizeEvent(QResizeEvent* event)

@@ -28,8 +28,6 @@ namespace merivane {
 
 namespace {
 
-constexpr AppIcon shieldTick = AppIcon(0xe8e8);
-constexpr AppIcon envelope = AppIcon(0xe158);
 constexpr AppIcon stampIcon = AppIcon(0xe9bc);
 
 QWidget* section(const QString& title, const QString& line, QWidget* body)
@@ -269,7 +267,7 @@ void ClientSettingsScreen::showInvites(const AppL10n& t, const QList<AccountantI
         line->setContentsMargins(12, 8, 8, 8);
         line->setSpacing(12);
         auto* icon = new QLabel;
-        icon->setPixmap(iconOf(accepted ? shieldTick : envelope, accepted ? c.tertiary : c.onSurfaceVariant, 20).pixmap(20, 20));
+        icon->setPixmap(iconOf(accepted ? AppIcon::verifiedUser : AppIcon::mail, accepted ? c.tertiary : c.onSurfaceVariant, 20).pixmap(20, 20));
         line->addWidget(icon);
         auto* texts = new QVBoxLayout;
         texts->setSpacing(0);

@@ -19,7 +19,6 @@ namespace {
 constexpr int sidePad = 16;
 constexpr int codeWidth = 44;
 constexpr int buttonSize = 36;
-constexpr AppIcon undoIcon = AppIcon(0xe166);
 
 AppIcon iconFor(HistoryAction action)
 {
@@ -29,7 +28,7 @@ AppIcon iconFor(HistoryAction action)
     case HistoryAction::markSubmitted:
         return AppIcon::check;
     case HistoryAction::backToDraft:
-        return undoIcon;
+        return AppIcon::undo;
     }
     return AppIcon::none;
 }

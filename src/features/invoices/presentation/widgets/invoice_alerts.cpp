@@ -15,9 +15,6 @@ namespace merivane {
 
 namespace {
 
-// The percent sign of the icon font, which the shared icon list does not name.
-constexpr AppIcon percentIcon = static_cast<AppIcon>(0xeb58);
-
 QColor accentOf(const AppColors& c, bool warning)
 {
     if (warning)
@@ -82,7 +79,7 @@ void InvoiceAlertCard::changeEvent(QEvent* event)
 void InvoiceAlertCard::restyle()
 {
     const QColor accent = accentOf(AppTheme::of(this).colors(), warning_);
-    icon_->setPixmap(iconOf(warning_ ? AppIcon::warning : percentIcon, accent, 20).pixmap(20, 20));
+    icon_->setPixmap(iconOf(warning_ ? AppIcon::warning : AppIcon::percent, accent, 20).pixmap(20, 20));
     update();
 }
 

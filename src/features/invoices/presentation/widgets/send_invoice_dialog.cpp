@@ -25,12 +25,6 @@
 
 namespace merivane {
 
-namespace {
-
-constexpr AppIcon sendIcon = AppIcon(0xe163);
-
-} // namespace
-
 SendInvoiceForm::SendInvoiceForm(Company company, std::optional<FiscalCoupon> coupon, Invoice invoice, std::optional<Partner> partner,
                                  std::shared_ptr<const AppL10n> l10n, std::function<void()> onSent, std::function<void()> onCancel,
                                  QWidget* parent)
@@ -85,7 +79,7 @@ SendInvoiceForm::SendInvoiceForm(Company company, std::optional<FiscalCoupon> co
         if (onCancel)
             onCancel();
     });
-    send_ = new QPushButton(iconOf(sendIcon, QColor(0x24, 0x27, 0x2B), 18), t.translate("SendInvoiceDialog", "Send"), this);
+    send_ = new QPushButton(iconOf(AppIcon::send, QColor(0x24, 0x27, 0x2B), 18), t.translate("SendInvoiceDialog", "Send"), this);
     send_->setObjectName(QStringLiteral("send"));
     send_->setProperty("variant", QStringLiteral("filled"));
     connect(send_, &QPushButton::clicked, this, [this] { send(); });
