@@ -157,6 +157,8 @@ QString formatNumber(double value, int decimals)
 
 QString orDash(const QString& text) { return text.isEmpty() ? QStringLiteral("—") : text; }
 
+QString zeroPadded(qint64 number, int digits) { return QStringLiteral("%1").arg(number, digits, 10, QLatin1Char('0')); }
+
 QString formatDate(QDate date)
 {
     return date.toString(u"dd.MM.yyyy");

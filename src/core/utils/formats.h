@@ -24,6 +24,9 @@ QString formatNumber(double value, int decimals = 2);
 // The text, or "—" in place of a blank one.
 QString orDash(const QString& text);
 
+// `number` with leading zeros to at least `digits` digits: zeroPadded(42, 4) is "0042".
+QString zeroPadded(qint64 number, int digits);
+
 // "05.03.2026"
 QString formatDate(QDate date);
 QString formatDate(const QDateTime& moment);

@@ -722,6 +722,11 @@ QString cellAt(const QList<QString>& row, std::optional<int> column)
     return row.at(*column).trimmed();
 }
 
+QString importedNameKey(const QString& name)
+{
+    return name.trimmed().toLower();
+}
+
 std::optional<int> ImportedTable::column(const QList<QString>& aliases) const
 {
     QList<QString> folded;

@@ -36,6 +36,8 @@ struct ImportedTable {
 QList<QString> aliasesOf(std::initializer_list<const char*> texts);
 // The trimmed text of a row's cell at `column`: empty without a column or past the row's end.
 QString cellAt(const QList<QString>& row, std::optional<int> column);
+// The key an imported row's name is matched by against the stored names: trimmed, lower case.
+QString importedNameKey(const QString& name);
 
 // Reads an .xlsx workbook (by the file name's extension) or delimited text into one table: the rows
 // of all sheets one after another, blank rows dropped, the first row as headers.

@@ -28,6 +28,8 @@ QLabel* styledLabel(const QString& text, const char* style, const char* colour, 
 
 QLabel* fieldLabel(const QString& text, QWidget* parent) { return styledLabel(text, "labelMedium", "muted", parent); }
 
+QLabel* groupCaption(const QString& text, QWidget* parent) { return fieldLabel(text.toUpper(), parent); }
+
 QLabel* wordWrappedLabel(const QString& text, const char* style, const char* colour, QWidget* parent)
 {
     auto* label = styledLabel(text, style, colour, parent);

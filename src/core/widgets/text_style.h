@@ -16,6 +16,8 @@ QLabel* styledLabel(const QString& text, const char* style, const char* colour =
 QLabel* wordWrappedLabel(const QString& text, const char* style, const char* colour, QWidget* parent);
 // The muted caption above a form's field.
 QLabel* fieldLabel(const QString& text, QWidget* parent);
+// The muted upper-case caption over a group of fields or a section.
+QLabel* groupCaption(const QString& text, QWidget* parent = nullptr);
 
 // A message box that shows `text` as it is (QMessageBox guesses rich text from a leading tag), deleted
 // when closed. The caller opens it (open(), never exec()).

@@ -9,6 +9,8 @@
 #include "core/data/stored_items.h"
 #include "core/l10n/app_l10n_provider.h"
 #include "core/state/guarded_action.h"
+#include "core/utils/formats.h"
+#include "core/utils/table_reader.h"
 #include "features/assets/data/assets_repositories.h"
 #include "features/companies/data/companies_repository.h"
 #include "features/ledger/data/ledger_repositories.h"
@@ -26,11 +28,6 @@ namespace {
 using AssetRepository = std::shared_ptr<EntityRepository<FixedAsset>>;
 using JournalRepository = std::shared_ptr<EntityRepository<JournalEntry>>;
 
-QDate firstOfMonth(QDate day)
-{
-    return QDate(day.year(), day.month(), 1);
-}
-
 QString depreciationEntryId(const FixedAsset& asset, QDate month)
 {
     return JournalEntryIds::forDepreciation(asset.id, month.year(), month.month());
@@ -45,8 +42,8 @@ FixedAsset advancedTo(FixedAsset asset, QDate month)
 
 QCoro::Task<> postThrough(AssetRepository assets, JournalRepository journal, FixedAsset asset, QDate month)
 {
-    QDate next = asset.depreciatedThrough ? firstOfMonth(*asset.depreciatedThrough).addMonths(1)
-                                          : firstOfMonth(asset.purchaseDate);
+    QDate next = asset.depreciatedThrough ? startOfMonth(*asset.depreciatedThrough).addMonths(1)
+                                          : startOfMonth(asset.purchaseDate);
     // The months in between are posted too, so that the journal holds what `accumulated` says.
     for (; next < month; next = next.addMonths(1)) {
         if (asset.amountFor(next) <= 0.005)
@@ -89,14 +86,14 @@ QCoro::Task<> repairOne(AssetRepository assets, JournalRepository journal, Fixed
                         QList<JournalEntry> companyJournal)
 {
     FixedAsset repaired = asset;
-    const QDate through = firstOfMonth(*asset.depreciatedThrough);
+    const QDate through = startOfMonth(*asset.depreciatedThrough);
     repaired.accumulated = asset.accumulatedThrough(through);
     // A purchase moved past the posted months leaves nothing posted: start again from the purchase.
-    if (through < firstOfMonth(asset.purchaseDate))
+    if (through < startOfMonth(asset.purchaseDate))
         repaired.depreciatedThrough.reset();
 
     QSet<QString> kept;
-    for (QDate month = firstOfMonth(asset.purchaseDate); month <= through; month = month.addMonths(1)) {
+    for (QDate month = startOfMonth(asset.purchaseDate); month <= through; month = month.addMonths(1)) {
         if (repaired.amountFor(month) <= 0.005)
             continue;
         const JournalEntry entry = Posting::forDepreciation(repaired, month);
@@ -110,11 +107,6 @@ QCoro::Task<> repairOne(AssetRepository assets, JournalRepository journal, Fixed
         co_await std::move(deleting);
     }
     co_await assets->upsert(repaired);
-}
-
-QString nameKey(const QString& name)
-{
-    return name.trimmed().toLower();
 }
 
 // The assets as read, each as stored: the same request over the same register makes the same
@@ -205,11 +197,11 @@ QCoro::Task<bool> AssetsController::importAssets(QList<FixedAsset> imported)
         const QList<FixedAsset> existing = co_await std::move(reading);
         QHash<QString, QList<FixedAsset>> storedByName;
         for (const FixedAsset& asset : existing)
-            storedByName[nameKey(asset.name)].append(asset);
+            storedByName[importedNameKey(asset.name)].append(asset);
         QHash<QString, int> matchedSoFar;
         QList<FixedAsset> rows;
         for (const FixedAsset& incoming : imported) {
-            const QString key = nameKey(incoming.name);
+            const QString key = importedNameKey(incoming.name);
             const int n = matchedSoFar[key]++;
             const QList<FixedAsset>& namesakes = storedByName[key];
             FixedAsset stored = incoming;
@@ -240,7 +232,7 @@ QCoro::Task<bool> AssetsController::postMonth(QDate month)
 {
     const Register books = registerOf(ref());
     const std::optional<QString> company = ref().read(selectedCompanyIdProvider);
-    const QDate m = firstOfMonth(month);
+    const QDate m = startOfMonth(month);
     const std::function<QCoro::Task<>()> action = [books, company, m]() -> QCoro::Task<> {
         const PostOne post = [m](AssetRepository assets, JournalRepository journal, FixedAsset asset) -> QCoro::Task<> {
             if (!asset.isDueFor(m))
@@ -349,7 +341,7 @@ void onAssetList(Ref ref, const std::shared_ptr<bool>& busy, const AsyncValue<QL
         return;
     }
     // Last month is the latest one posted: a month is posted from the first day of the next.
-    const QDate lastMonth = firstOfMonth(ref.read(clockProvider)->today()).addMonths(-1);
+    const QDate lastMonth = startOfMonth(ref.read(clockProvider)->today()).addMonths(-1);
     const bool anyDue = std::any_of(list->begin(), list->end(),
                                     [&lastMonth](const FixedAsset& asset) { return !asset.monthsDue(lastMonth).isEmpty(); });
     if (anyDue)

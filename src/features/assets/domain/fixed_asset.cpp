@@ -11,11 +11,6 @@ namespace {
 
 constexpr double halfCent = 0.005;
 
-QDate firstOfMonth(QDate day)
-{
-    return QDate(day.year(), day.month(), 1);
-}
-
 } // namespace
 
 QString FixedAsset::title() const
@@ -70,15 +65,15 @@ double FixedAsset::accumulatedThrough(QDate month) const
 
 double FixedAsset::amountFor(QDate month) const
 {
-    const QDate previous = firstOfMonth(month).addMonths(-1);
+    const QDate previous = startOfMonth(month).addMonths(-1);
     return cents(accumulatedThrough(month) - accumulatedThrough(previous));
 }
 
 bool FixedAsset::isDueFor(QDate month) const
 {
-    const QDate first = firstOfMonth(month);
+    const QDate first = startOfMonth(month);
     return !isDisposed && !isFullyDepreciated() && purchaseDate < first.addMonths(1)
-        && !(depreciatedThrough && firstOfMonth(*depreciatedThrough) >= first);
+        && !(depreciatedThrough && startOfMonth(*depreciatedThrough) >= first);
 }
 
 QList<QDate> FixedAsset::monthsDue(QDate lastMonth) const
@@ -86,8 +81,8 @@ QList<QDate> FixedAsset::monthsDue(QDate lastMonth) const
     QList<QDate> due;
     if (isDisposed || residualValue + halfCent >= bookValue() || usefulLifeYears <= 0 || monthly() <= 0)
         return due;
-    const QDate end = firstOfMonth(lastMonth);
-    QDate start = depreciatedThrough ? firstOfMonth(*depreciatedThrough).addMonths(1) : firstOfMonth(purchaseDate);
+    const QDate end = startOfMonth(lastMonth);
+    QDate start = depreciatedThrough ? startOfMonth(*depreciatedThrough).addMonths(1) : startOfMonth(purchaseDate);
     // The list stops at the first month that charges nothing, even when `end` lies later.
     while (start <= end && amountFor(start) > halfCent) {
         due.append(start);

@@ -37,11 +37,6 @@ constexpr int sideBySideFrom = 720;
 constexpr int dialogMaxWidth = 1000;
 constexpr int dialogMaxHeight = 820;
 
-QLabel* caption(const QString& text, QWidget* parent)
-{
-    return styledLabel(text.toUpper(), "labelMedium", "muted", parent);
-}
-
 QPushButton* segment(const QString& text, const char* name, QWidget* parent)
 {
     auto* button = new QPushButton(text, parent);
@@ -194,7 +189,7 @@ QWidget* ProduceBookForm::makeChoices(QWidget* inner, const AppL10n& t, int curr
     client_->setPlaceholderText(t.translate("ProduceBookDialog", "Choose the client"));
     connect(client_, &QComboBox::activated, this, [this] { chooseCompany(client_->currentData().toString()); });
     left->addWidget(field(t.translate("ProduceBookDialog", "Client"), client_, choices));
-    left->addWidget(caption(t.translate("ProduceBookDialog", "Division"), choices));
+    left->addWidget(groupCaption(t.translate("ProduceBookDialog", "Division"), choices));
     monthly_ = segment(t.translate("ProduceBookDialog", "Monthly"), "monthly", choices);
     quarterlyButton_ = segment(t.translate("ProduceBookDialog", "Quarterly"), "quarterly", choices);
     connect(monthly_, &QPushButton::clicked, this, [this] { setQuarterly(false); });
@@ -206,7 +201,7 @@ QWidget* ProduceBookForm::makeChoices(QWidget* inner, const AppL10n& t, int curr
         yearBox_->addItem(QString::number(year), year);
     connect(yearBox_, &QComboBox::activated, this, [this] { setYear(yearBox_->currentData().toInt()); });
     left->addWidget(field(t.translate("ProduceBookDialog", "Year"), yearBox_, choices));
-    left->addWidget(caption(t.translate("ProduceBookDialog", "Months"), choices));
+    left->addWidget(groupCaption(t.translate("ProduceBookDialog", "Months"), choices));
     auto* chips = new QWidget(choices);
     auto* flow = new FlowLayout(chips, 8, 8);
     flow->setContentsMargins(0, 0, 0, 0);
@@ -238,7 +233,7 @@ QWidget* ProduceBookForm::makeSource(QWidget* inner, const AppL10n& t)
     auto* right = new QVBoxLayout(source);
     right->setContentsMargins(0, 0, 0, 0);
     right->setSpacing(14);
-    right->addWidget(caption(t.translate("ProduceBookDialog", "Source of the rows"), source));
+    right->addWidget(groupCaption(t.translate("ProduceBookDialog", "Source of the rows"), source));
     registered_ = segment(t.translate("ProduceBookDialog", "From registered invoices"), "fromInvoices", source);
     documents_ = segment(t.translate("ProduceBookDialog", "From documents"), "fromDocuments", source);
     connect(registered_, &QPushButton::clicked, this, [this] { setUploadSource(false); });

@@ -277,7 +277,7 @@ void CompanyProfilePanel::buildUi(const AppL10n& t)
     auto* receipt = new QLabel(glyphOf(AppIcon::receipt));
     receipt->setFont(iconFont(16));
     heading->addWidget(receipt);
-    heading->addWidget(styledLabel(t.translate("CompanyProfilePanel", "On the invoice").toUpper(), "labelMedium", "muted"), 1);
+    heading->addWidget(groupCaption(t.translate("CompanyProfilePanel", "On the invoice")), 1);
     previewLayout->addLayout(heading);
     preview_ = new SheetPreview;
     preview_->setInvoiceWord(t.translate("CompanyProfilePanel", "Invoice"));

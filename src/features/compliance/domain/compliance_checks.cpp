@@ -283,8 +283,6 @@ std::optional<std::pair<QString, qint64>> splitNumber(const QString& number)
     return std::pair {number.left(start), value};
 }
 
-QString padded(qint64 value) { return QStringLiteral("%1").arg(value, 3, 10, QLatin1Char('0')); }
-
 // The missing numbers of one prefix from its sorted distinct values, without walking the gaps:
 // 10, 11, 14, 20 miss (20 - 10 + 1) - 4 = 7 numbers, of which 12, 13, 15, 16 and 17 are written.
 void addGap(Books& books, const QString& prefix, std::vector<qint64> values)
@@ -300,7 +298,7 @@ void addGap(Books& books, const QString& prefix, std::vector<qint64> values)
     QStringList firstMissing;
     for (size_t i = 1; i < values.size() && firstMissing.size() < 5; ++i)
         for (qint64 value = values[i - 1] + 1; value < values[i] && firstMissing.size() < 5; ++value)
-            firstMissing.append(padded(value));
+            firstMissing.append(zeroPadded(value, 3));
     books.add(IssueKind::invoiceNumberGap, IssueSeverity::warning, prefix + firstMissing.join(QStringLiteral(", ")), std::nullopt, missing);
 }
 

@@ -37,11 +37,6 @@ namespace {
 
 constexpr int sideBySideFrom = 720;
 
-QLabel* caption(const QString& text, QWidget* parent)
-{
-    return styledLabel(text.toUpper(), "labelMedium", "muted", parent);
-}
-
 QComboBox* menu(const char* name, const QString& label, QVBoxLayout* column, QWidget* parent)
 {
     column->addWidget(styledLabel(label, "labelMedium", nullptr, parent));
@@ -287,7 +282,7 @@ void NewDeclarationForm::rebuildLeft()
     clearLayout(leftColumn_);
     count_ = nullptr;
     QPointer<NewDeclarationForm> self(this);
-    leftColumn_->addWidget(caption(t.translate("NewDeclarationDialog", "Type"), left_));
+    leftColumn_->addWidget(groupCaption(t.translate("NewDeclarationDialog", "Type"), left_));
     QList<ChipOption> types;
     for (DeclarationType type : allDeclarationTypes())
         types.append({codeOf(type), codeOf(type)});
@@ -333,7 +328,7 @@ void NewDeclarationForm::rebuildLeft()
     periodRow->addLayout(yearColumn, 1);
     leftColumn_->addLayout(periodRow);
 
-    leftColumn_->addWidget(caption(t.translate("NewDeclarationDialog", "Boxes (defaults)"), left_));
+    leftColumn_->addWidget(groupCaption(t.translate("NewDeclarationDialog", "Boxes (defaults)"), left_));
     AppToggleRow* zero = nullptr;
     zero = new AppToggleRow(t.translate("NewDeclarationDialog", "Declare with zero"), QString(), choice_.zero, [self](bool on) {
         if (!self)

@@ -2,6 +2,7 @@
 
 #include "core/async/errors.h"
 #include "core/pdf/pdf_document.h"
+#include "core/utils/formats.h"
 #include "features/fiscal/domain/receipt_texts.h"
 
 #include <QCoro/QCoroFuture>
@@ -30,7 +31,6 @@ PdfTextStyle mono(double size, bool bold = false)
     return style;
 }
 
-QString padded(qint64 number, int digits) { return QStringLiteral("%1").arg(number, digits, 10, QLatin1Char('0')); }
 
 // A dashed rule with 3 pt of room above and below.
 void addRule(PdfDocument& doc)
@@ -112,7 +112,7 @@ void addReceiptTitle(PdfDocument& doc, const ReceiptTexts& t, bool copy, const F
     if (coupon.isOffline())
         doc.add(pdfText(t(QStringLiteral("offline")), mono(9, true), PdfAlign::center));
     if (cancel) {
-        QString reference = t(QStringLiteral("refNo")) + QLatin1Char(' ') + padded(referenced ? referenced->dailyNo : coupon.referenceNo, 4);
+        QString reference = t(QStringLiteral("refNo")) + QLatin1Char(' ') + zeroPadded(referenced ? referenced->dailyNo : coupon.referenceNo, 4);
         if (referenced)
             reference += QLatin1Char(' ') + t(QStringLiteral("refDate")) + QStringLiteral(": ") + FiscalReceiptPdf::stamp(referenced->issuedAt);
         doc.add(pdfText(reference, mono(7, true)));
@@ -120,7 +120,7 @@ void addReceiptTitle(PdfDocument& doc, const ReceiptTexts& t, bool copy, const F
             doc.add(pdfText(t(QStringLiteral("cancelReason")) + QStringLiteral(": ") + coupon.reason, mono(7, true)));
     }
     if (isReturn && coupon.referenceNo > 0)
-        doc.add(pdfText(t(QStringLiteral("returns")) + QLatin1Char(' ') + padded(coupon.referenceNo, 10), mono(7), PdfAlign::center));
+        doc.add(pdfText(t(QStringLiteral("returns")) + QLatin1Char(' ') + zeroPadded(coupon.referenceNo, 10), mono(7), PdfAlign::center));
 }
 
 void addItems(PdfDocument& doc, const ReceiptTexts& t, const FiscalCoupon& coupon)
@@ -169,13 +169,13 @@ void addVerification(PdfDocument& doc, const ReceiptTexts& t, const Company& com
 {
     addRule(doc);
     doc.add(pdfText(t(QStringLiteral("items")) + QStringLiteral(" - ") + QString::number(coupon.items.size()), mono(7), PdfAlign::right));
-    doc.add(pdfText(padded(coupon.couponId, 10), mono(7)));
+    doc.add(pdfText(zeroPadded(coupon.couponId, 10), mono(7)));
     doc.add(labelLine(t(QStringLiteral("dateTime")), FiscalReceiptPdf::stamp(coupon.issuedAt), mono(7.5)));
     doc.add(labelLine(t(QStringLiteral("sefId")), device.sefIdentifier(), mono(7.5)));
     doc.add(pdfText(QStringLiteral("NUIKF: ") + coupon.verificationNo, mono(7.5, true)));
     if (coupon.transactionNo)
         doc.add(labelLine(t(QStringLiteral("atkTx")), *coupon.transactionNo, mono(6.5)));
-    doc.add(pdfText(t(QStringLiteral("dailyNo")) + QLatin1Char(' ') + padded(coupon.dailyNo, 4), mono(7), PdfAlign::center));
+    doc.add(pdfText(t(QStringLiteral("dailyNo")) + QLatin1Char(' ') + zeroPadded(coupon.dailyNo, 4), mono(7), PdfAlign::center));
     doc.addGap(4);
     // Throws when the text cannot be held by a QR code: the receipt is not produced then.
     doc.add(std::make_shared<PdfQrCode>(coupon.qrCode, 120, QrLevel::medium, 2, PdfAlign::center));
@@ -269,7 +269,7 @@ PdfDocument FiscalReceiptPdf::document(const Company& company, bool copy, const 
     PdfPageSetup setup = PdfPageSetup::roll(pageWidth);
     setup.margins = QMarginsF(margin, margin, margin, margin);
     PdfDocument doc(setup);
-    doc.setTitle(QStringLiteral("Kupon fiskal ") + padded(coupon.couponId, 10));
+    doc.setTitle(QStringLiteral("Kupon fiskal ") + zeroPadded(coupon.couponId, 10));
     const ReceiptTexts t(QStringLiteral("sq"));
     addHead(doc, t, company, device);
     addRule(doc);

@@ -37,7 +37,6 @@ namespace merivane {
 
 namespace {
 
-QString padded(qint64 number, int digits) { return QStringLiteral("%1").arg(number, digits, 10, QLatin1Char('0')); }
 
 QString documentName(const FiscalCoupon& coupon) { return QStringLiteral("kupon-%1.pdf").arg(coupon.couponId); }
 
@@ -275,8 +274,8 @@ void FiscalCouponCard::build(WidgetRef& ref)
 
 void FiscalCouponCard::showFacts(const AppL10n& l10n)
 {
-    QList<Fact> facts {{l10n.translate("FiscalCouponCard", "Coupon no."), padded(coupon_.couponId, 10)},
-                       {l10n.translate("FiscalCouponCard", "Daily no."), padded(coupon_.dailyNo, 4)},
+    QList<Fact> facts {{l10n.translate("FiscalCouponCard", "Coupon no."), zeroPadded(coupon_.couponId, 10)},
+                       {l10n.translate("FiscalCouponCard", "Daily no."), zeroPadded(coupon_.dailyNo, 4)},
                        {QStringLiteral("NUIKF"), coupon_.verificationNo},
                        {l10n.translate("FiscalCouponCard", "Date"), formatDateTime(coupon_.issuedAt)}};
     if (coupon_.transactionNo)
@@ -284,7 +283,7 @@ void FiscalCouponCard::showFacts(const AppL10n& l10n)
     if (till_)
         facts.append({l10n.translate("FiscalCouponCard", "SEF identifier"), till_->sefIdentifier()});
     if (coupon_.isCancel()) {
-        facts.append({l10n.translate("FiscalCouponCard", "Document"), padded(coupon_.referenceNo, 10)});
+        facts.append({l10n.translate("FiscalCouponCard", "Document"), zeroPadded(coupon_.referenceNo, 10)});
         if (!coupon_.reason.isEmpty())
             facts.append({l10n.translate("FiscalCouponCard", "Reason (recorded)"), coupon_.reason});
     }

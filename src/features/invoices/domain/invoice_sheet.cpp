@@ -325,7 +325,7 @@ QStringList InvoiceSheet::fiscalLines() const
     if (!coupon_)
         return lines;
     lines << translate("InvoiceSheet", "Fiscal coupon") + u' '
-            + QStringLiteral("%1").arg(coupon_->couponId, 10, 10, QLatin1Char('0'));
+            + zeroPadded(coupon_->couponId, 10);
     lines << QStringLiteral("NUIKF ") + coupon_->verificationNo;
     if (coupon_->transactionNo && !coupon_->transactionNo->isEmpty())
         lines << translate("InvoiceSheet", "ATK transaction") + u' ' + *coupon_->transactionNo;

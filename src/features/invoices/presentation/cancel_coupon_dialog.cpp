@@ -32,8 +32,6 @@ namespace {
 
 constexpr AppIcon inventoryIcon = AppIcon(0xe179);
 
-QString couponNumber(qint64 couponId) { return QStringLiteral("%1").arg(couponId, 10, 10, QLatin1Char('0')); }
-
 // What the dialog has gathered while it is open.
 struct Choice {
     std::optional<CancelReason> reason;
@@ -111,7 +109,7 @@ QList<std::pair<QString, QString>> factsOf(const Invoice& invoice, const std::op
 {
     QList<std::pair<QString, QString>> facts {{t.translate("CancelCouponDialog", "Number"), invoice.number}};
     if (coupon)
-        facts.append({t.translate("CancelCouponDialog", "Coupon no."), couponNumber(coupon->couponId)});
+        facts.append({t.translate("CancelCouponDialog", "Coupon no."), zeroPadded(coupon->couponId, 10)});
     facts.append({t.translate("CancelCouponDialog", "Date"), formatDateTime(coupon ? coupon->issuedAt : invoice.date)});
     facts.append({t.translate("CancelCouponDialog", "Total"), formatMoney(invoice.gross())});
     if (!invoice.cashier.isEmpty())
@@ -149,7 +147,7 @@ void addConsequences(QVBoxLayout* column, const Invoice& invoice, const std::opt
     if (coupon)
         column->addWidget(consequenceLine(AppIcon::send,
                                           t.translate("CancelCouponDialog", "ATK receives a cancellation coupon that refers to coupon no. ")
-                                              + couponNumber(coupon->couponId) + QLatin1Char('.'),
+                                              + zeroPadded(coupon->couponId, 10) + QLatin1Char('.'),
                                           colors));
     for (const QString& fate : paymentFates(invoice, t))
         column->addWidget(consequenceLine(AppIcon::payments, fate, colors));

@@ -104,11 +104,6 @@ std::optional<double> grossOf(const QString& cell)
     return cents(*value);
 }
 
-QString nameKey(const QString& name)
-{
-    return name.trimmed().toLower();
-}
-
 // The stored employee updated from the file: the file's name and salary, its other cells where
 // they are filled, active again; everything the file does not hold (contract, primary employer,
 // end date) stays as stored.
@@ -167,7 +162,7 @@ QList<Employee> EmployeeImport::merge(const QList<Employee>& stored, const QList
     QHash<QString, qsizetype> byNameWithoutNumber;
     for (qsizetype i = 0; i < stored.size(); ++i) {
         const Employee& employee = stored[i];
-        const QString key = nameKey(employee.name);
+        const QString key = importedNameKey(employee.name);
         if (!employee.personalNumber.isEmpty() && !byNumber.contains(employee.personalNumber))
             byNumber.insert(employee.personalNumber, i);
         if (!byName.contains(key))
@@ -186,7 +181,7 @@ QList<Employee> EmployeeImport::merge(const QList<Employee>& stored, const QList
         if (!match) {
             // Two people may share a name; only a side without a personal number lets the name decide.
             const QHash<QString, qsizetype>& names = employee.personalNumber.isEmpty() ? byName : byNameWithoutNumber;
-            if (const auto found = names.constFind(nameKey(employee.name)); found != names.cend())
+            if (const auto found = names.constFind(importedNameKey(employee.name)); found != names.cend())
                 match = *found;
         }
         result.append(match ? mergedInto(stored[*match], employee) : employee);
