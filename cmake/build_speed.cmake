@@ -43,6 +43,15 @@
 # The optimised configurations compile at -O2 (CMakePresets.json), not at CMake's -O3 for Release:
 # -O3 took 9-10 % more processor time on batches of the data and widget layers, for code that is
 # mostly waiting on the user, the network or the disk.
+# GCC frees its own memory by collecting garbage: the first time once its heap passes a size it
+# takes from the machine's memory, then whenever the heap has grown by a share of it. A batch of the
+# data layer or of its tests reaches well over a gigabyte, so it was collected over and over. With the
+# first collection at 1 GiB and the next ones at each doubling, a batch of the data layer took 51-57 s
+# instead of 72-80 s of processor time cold (one core, taken in turns), at a peak of 1.8 GB instead of
+# 1.3; a batch of the widget layer, which stays under 1 GB, 24.0 s instead of 24.3 s.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(--param=ggc-min-heapsize=1048576 --param=ggc-min-expand=100)
+endif()
 option(MERIVANE_PRECOMPILED_HEADERS "Precompile the common headers of each large target" ON)
 option(MERIVANE_UNITY_BUILD "Compile the libraries and the test programs in batches of files" ON)
 set(MERIVANE_UNITY_BATCH_SIZE 8 CACHE STRING "Most files compiled together in one batch")

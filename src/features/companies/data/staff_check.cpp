@@ -7,6 +7,18 @@
 
 namespace merivane {
 
+#ifdef MERIVANE_BACKEND_LOCAL
+// The demo backend: every user is staff.
+namespace {
+
+class LocalStaffCheck : public StaffCheck {
+public:
+    QCoro::Task<bool> isStaff() override { co_return true; }
+};
+
+} // namespace
+#endif
+
 SupabaseStaffCheck::SupabaseStaffCheck(std::shared_ptr<SupabaseClient> client)
     : client_(std::move(client))
 {

@@ -30,14 +30,6 @@ private:
     std::shared_ptr<SupabaseClient> client_;
 };
 
-#ifdef MERIVANE_BACKEND_LOCAL
-// The demo backend: every user is staff.
-class LocalStaffCheck : public StaffCheck {
-public:
-    QCoro::Task<bool> isStaff() override { co_return true; }
-};
-#endif
-
 // The check of the build's backend, for the whole run.
 extern const Provider<std::shared_ptr<StaffCheck>> staffCheckProvider;
 
