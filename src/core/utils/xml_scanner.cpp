@@ -18,6 +18,7 @@ enum : quint8 {
     valueByte = 8,     // attribute value bytes taken as they stand: printable ASCII but < &
     spaceByte = 16,
     literalByte = 32,  // CDATA bytes taken as they stand: printable ASCII, tab and newline
+    plainValueByte = 64, // value bytes that cannot close the value: printable ASCII but < & " '
 };
 
 constexpr std::array<quint8, 256> byteClasses()
@@ -29,6 +30,8 @@ constexpr std::array<quint8, 256> byteClasses()
             classes[size_t(b)] |= textByte;
         if (b != '<' && b != '&')
             classes[size_t(b)] |= valueByte;
+        if (b != '<' && b != '&' && b != '"' && b != '\'')
+            classes[size_t(b)] |= plainValueByte;
         const bool letter = (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z');
         if (letter || b == '_' || b == ':')
             classes[size_t(b)] |= nameStartByte | nameByte;
@@ -81,6 +84,14 @@ int sequenceLength(const char* p, const char* end)
     if (length == 4 && (code < 0x10000 || code > 0x10FFFF))
         return 0;
     return length;
+}
+
+// The first byte from `p` that is not of `byteClass`, or `end`.
+Q_ALWAYS_INLINE const char* classEnd(const char* p, const char* end, quint8 byteClass)
+{
+    while (p < end && is(*p, byteClass))
+        ++p;
+    return p;
 }
 
 // The end of the run from `p` of bytes of `byteClass` and valid UTF-8 sequences: the first byte
@@ -282,16 +293,28 @@ bool wellFormedDeclaration(const char* p, const char* end)
     return p == end;
 }
 
+// Whether the `length` bytes at `a` and `b` are the same: compared inline, as names are short.
+Q_ALWAYS_INLINE bool sameBytes(const char* a, const char* b, size_t length)
+{
+    for (size_t i = 0; i < length; ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
+
 // Names are never empty; most differ in length or first byte, which is checked inline.
 bool sameName(std::string_view a, std::string_view b)
 {
-    return a.size() == b.size() && a.front() == b.front() && a == b;
+    return a.size() == b.size() && sameBytes(a.data(), b.data(), a.size());
 }
 
-std::string_view localNameOf(std::string_view qualified)
+// Names are short and seldom prefixed: searched inline from the end.
+Q_ALWAYS_INLINE std::string_view localNameOf(std::string_view qualified)
 {
-    const auto colon = qualified.rfind(':');
-    return colon == std::string_view::npos ? qualified : qualified.substr(colon + 1);
+    for (size_t i = qualified.size(); i > 0; --i)
+        if (qualified[i - 1] == ':')
+            return qualified.substr(i);
+    return qualified;
 }
 
 } // namespace
@@ -354,7 +377,17 @@ qsizetype XmlScanner::scan(const char* begin, const char* end, bool last)
         atStart_ = false;
     }
     while (p < end) {
-        const Step step = *p == '<' ? markup(p, begin, end) : textRun(p, end, last);
+        Step step;
+        if (*p != '<') {
+            step = textRun(p, end, last);
+        } else if (p + 1 < end && p[1] == '/') {
+            step = endTag(p, end);
+        } else if (p + 1 < end && is(p[1], nameStartByte)) {
+            // Tags, by far the most markup, are told apart here; the rest is sorted out by markup().
+            step = startTag(p, end);
+        } else {
+            step = markup(p, begin, end);
+        }
         if (step == Step::needMore) {
             if (last)
                 fail("unclosed token at the end");
@@ -499,11 +532,18 @@ XmlScanner::Step XmlScanner::markup(const char*& p, const char* begin, const cha
     fail("not well-formed");
 }
 
-// The end of the name that starts at `p`; `end` when the bytes end inside it.
-const char* XmlScanner::nameEnd(const char* p, const char* end) const
+// The end of the name that starts at `p`; `end` when the bytes end inside it. ASCII names, as
+// nearly all are, take the first loop only.
+Q_ALWAYS_INLINE const char* XmlScanner::nameEnd(const char* p, const char* end) const
 {
     if (p < end && !is(*p, nameStartByte) && uchar(*p) < 0x80)
         fail("not well-formed (a bad name)");
+    p = classEnd(p, end, nameByte);
+    return p < end && uchar(*p) >= 0x80 ? nonAsciiNameEnd(p, end) : p;
+}
+
+const char* XmlScanner::nonAsciiNameEnd(const char* p, const char* end) const
+{
     while (p < end) {
         if (is(*p, nameByte)) {
             ++p;
@@ -521,13 +561,24 @@ const char* XmlScanner::nameEnd(const char* p, const char* end) const
     return p;
 }
 
+// The attributes of a tag are kept in attributes_, which only grows when a tag has more than any
+// before it.
+Q_ALWAYS_INLINE void XmlScanner::addAttribute(std::string_view name, std::string_view value)
+{
+    if (attributeCount_ == attributes_.size())
+        attributes_.push_back({name, value});
+    else
+        attributes_[attributeCount_] = {name, value};
+    ++attributeCount_;
+}
+
 XmlScanner::Step XmlScanner::startTag(const char*& p, const char* end)
 {
     const char* q = nameEnd(p + 1, end);
     if (q == end)
         return Step::needMore;
     const std::string_view name(p + 1, size_t(q - p - 1));
-    attributes_.clear();
+    attributeCount_ = 0;
     decodedValues_.clear();
     values_.clear();
     bool empty = false;
@@ -574,15 +625,22 @@ XmlScanner::Step XmlScanner::startTag(const char*& p, const char* end)
         if (quote != '"' && quote != '\'')
             fail("not well-formed (an unquoted attribute value)");
         const char* value = ++q;
-        const char* close = static_cast<const char*>(std::memchr(value, quote, size_t(end - value)));
+        // Most values are plain: the bytes up to the closing quote are taken as they stand.
+        const char* v = classEnd(value, end, plainValueByte);
+        if (v == end)
+            return Step::needMore;
+        if (*v == quote) {
+            addAttribute(attribute, std::string_view(value, size_t(v - value)));
+            q = v + 1;
+            continue;
+        }
+        const char* close = static_cast<const char*>(std::memchr(v, quote, size_t(end - v)));
         if (!close)
             return Step::needMore;
-        const char* v = value;
         while (v < close && is(*v, valueByte))
             ++v;
         if (v == close) {
-            attributes_.push_back({attribute, std::string_view(value, size_t(close - value))});
-            decodedValues_.emplace_back(-1, 0);
+            addAttribute(attribute, std::string_view(value, size_t(close - value)));
         } else {
             // Decoded into values_: references replaced, blanks made spaces, UTF-8 checked.
             const qsizetype start = qsizetype(values_.size());
@@ -611,52 +669,74 @@ XmlScanner::Step XmlScanner::startTag(const char*& p, const char* end)
                     fail(c == '<' ? "\"<\" in an attribute value" : "illegal character");
                 }
             }
-            attributes_.push_back({attribute, {}});
-            decodedValues_.emplace_back(start, qsizetype(values_.size()) - start);
+            // Its view is made once all values are decoded, as values_ may move meanwhile.
+            decodedValues_.push_back({attributeCount_, start, qsizetype(values_.size()) - start});
+            addAttribute(attribute, {});
         }
         q = close + 1;
     }
-    for (size_t a = 0; a < attributes_.size(); ++a)
-        if (const auto [start, length] = decodedValues_[a]; start >= 0)
-            attributes_[a].value = std::string_view(values_.data() + start, size_t(length));
-    checkDuplicates();
+    for (const DecodedValue& decoded : decodedValues_)
+        attributes_[decoded.attribute].value = std::string_view(values_.data() + decoded.start, size_t(decoded.length));
+    const XmlAttributes attributes(attributes_.data(), attributeCount_);
+    if (attributeCount_ == 2) {
+        if (sameName(attributes[0].name, attributes[1].name))
+            fail("duplicate attribute");
+    } else if (attributeCount_ > 2) {
+        checkDuplicates(attributes);
+    }
     if (openStarts_.empty()) {
         if (rootSeen_)
             fail("junk after the root element");
         rootSeen_ = true;
     }
     if (!empty) {
-        openStarts_.push_back(quint32(open_.size()));
-        open_.append(name);
+        // Copied byte by byte: names are short, and open_ only grows with the depth of the document.
+        if (open_.size() < openLength_ + name.size())
+            open_.resize(2 * (openLength_ + name.size()));
+        openStarts_.push_back(quint32(openLength_));
+        for (const char c : name)
+            open_[openLength_++] = c;
     }
     p = q;
     const std::string_view local = localNameOf(name);
-    handler_.start(local, attributes_);
+    handler_.start(local, attributes);
     if (empty)
         handler_.end(local);
     return Step::done;
 }
 
-void XmlScanner::checkDuplicates() const
+void XmlScanner::checkDuplicates(XmlAttributes attributes) const
 {
-    const size_t count = attributes_.size();
-    if (count < 2)
-        return;
+    const size_t count = attributes.size();
     if (count <= 16) {
         for (size_t a = 1; a < count; ++a)
             for (size_t b = 0; b < a; ++b)
-                if (sameName(attributes_[a].name, attributes_[b].name))
+                if (sameName(attributes[a].name, attributes[b].name))
                     fail("duplicate attribute");
         return;
     }
     std::unordered_set<std::string_view> names;
-    for (const XmlAttribute& attribute : attributes_)
+    for (const XmlAttribute& attribute : attributes)
         if (!names.insert(attribute.name).second)
             fail("duplicate attribute");
 }
 
 XmlScanner::Step XmlScanner::endTag(const char*& p, const char* end)
 {
+    if (!openStarts_.empty()) {
+        // Most end tags are the open element's name and '>' at once: the name was checked when the
+        // element opened, and '>' cannot continue it. Anything else takes the full path below.
+        const std::string_view open = openName();
+        const char* name = p + 2;
+        const size_t length = open.size();
+        if (end - name > qsizetype(length) && name[length] == '>' && sameBytes(name, open.data(), length)) {
+            openLength_ = openStarts_.back();
+            openStarts_.pop_back();
+            p = name + length + 1;
+            handler_.end(localNameOf(std::string_view(name, length)));
+            return Step::done;
+        }
+    }
     const char* q = nameEnd(p + 2, end);
     if (q == end)
         return Step::needMore;
@@ -667,9 +747,9 @@ XmlScanner::Step XmlScanner::endTag(const char*& p, const char* end)
         return Step::needMore;
     if (*q != '>')
         fail("not well-formed");
-    if (openStarts_.empty() || std::string_view(open_).substr(openStarts_.back()) != name)
+    if (openStarts_.empty() || openName() != name)
         fail("mismatched tag");
-    open_.resize(openStarts_.back());
+    openLength_ = openStarts_.back();
     openStarts_.pop_back();
     p = q + 1;
     handler_.end(localNameOf(name));

@@ -56,7 +56,9 @@ private:
     Step textRun(const char*& p, const char* end, bool last);
     void literalText(const char* p, const char* end);
     const char* nameEnd(const char* p, const char* end) const;
-    void checkDuplicates() const;
+    const char* nonAsciiNameEnd(const char* p, const char* end) const;
+    void addAttribute(std::string_view name, std::string_view value);
+    void checkDuplicates(XmlAttributes attributes) const;
     [[noreturn]] void fail(const char* what) const;
 
     QString part_;
@@ -65,11 +67,21 @@ private:
     qsizetype waitFor_ = 0;   // how many pending bytes to gather before trying a cut construct again
     qint64 offset_ = 0;       // of the first pending byte in the document
     qint64 declarationAt_ = 0; // where an XML declaration may stand (after a byte order mark)
-    std::string open_;        // the qualified names of the open elements, one after another
+    // The qualified name of the innermost open element.
+    std::string_view openName() const { return {open_.data() + openStarts_.back(), openLength_ - openStarts_.back()}; }
+
+    std::string open_;        // the qualified names of the open elements, one after another, in its first openLength_ bytes
+    size_t openLength_ = 0;
     std::vector<quint32> openStarts_;
-    std::vector<XmlAttribute> attributes_;
+    std::vector<XmlAttribute> attributes_; // the first attributeCount_ are the current tag's
+    size_t attributeCount_ = 0;
     std::string values_;      // attribute values with entities or blanks replaced
-    std::vector<std::pair<qsizetype, qsizetype>> decodedValues_; // per attribute: start in values_ and length, or -1
+    struct DecodedValue {
+        size_t attribute;
+        qsizetype start; // in values_
+        qsizetype length;
+    };
+    std::vector<DecodedValue> decodedValues_; // the attributes whose values are in values_
     std::string scratch_;
     bool atStart_ = true;     // nothing scanned yet (a byte order mark or the XML declaration may come)
     bool rootSeen_ = false;

@@ -112,6 +112,7 @@ TEST(XmlScanner, ReportsWhatExpatReportsHoweverTheBytesAreCut)
         "<a>&#x9;&#10;&#13;&#xD7FF;&#xE000;&#xFFFD;&#x10FFFF;</a>",
         "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\"><v>1.5</v></c></row>",
         "<?xml version='1.0' encoding='utf-8' standalone='no' ?><a><?é q?></a>",
+        "<ab><a b='x\"y' c=\"p'q\" d='' e='&amp;'>x</a><a/><abc></abc ></ab>",
     };
     for (const QByteArray& document : documents) {
         SCOPED_TRACE(document.toStdString());
@@ -141,6 +142,7 @@ TEST(XmlScanner, RefusesWhatIsNotWellFormedAndAnyDocumentType)
         "<a><![CDATA[x</a>", "<![CDATA[x]]><a/>", "<a><!ELEMENT a></a>", "<a>x</a><!-- cut",
         "<?xml encoding='UTF-8'?><a/>", "<?xml version='1.0' standalone='maybe'?><a/>", "<?xml version=\"1:0\"?><a/>",
         "<a><!-- \x01 --></a>", "<a><!-- \xC3( --></a>", "<a><?p \xFF?></a>", "<a><!----></a><!----->",
+        "<ab></a>", "<a></ab>", "<a:b></a>", "<a></a:a>", "<a b='x\"/>", "<a b='x\"' c='\x01'/>",
     };
     for (const QByteArray& document : malformed) {
         SCOPED_TRACE(document.toStdString());
