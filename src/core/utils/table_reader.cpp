@@ -221,11 +221,12 @@ public:
 
     qsizetype size() const { return qsizetype(starts_.size()) - 1; }
 
-    void append(const QString& text)
+    // Appends the text of UTF-8 `bytes`, trimmed as a cell's text.
+    void append(std::string_view bytes)
     {
-        if (quint64(texts_.size()) + quint64(text.size()) > 0xFFFFFFFFull)
+        appendCellText(texts_, bytes);
+        if (quint64(texts_.size()) > 0xFFFFFFFFull)
             throw TableReadError(TableReadFailure::tooLarge, QStringLiteral("shared strings"));
-        texts_.append(text);
         starts_.push_back(quint32(texts_.size()));
     }
 
@@ -265,7 +266,7 @@ public:
             inText_ = false;
         } else if (is(name, "si") && inItem_) {
             budget_.spend(1);
-            strings.append(cellTextOf(current_));
+            strings.append(current_);
             inItem_ = false;
         }
     }
@@ -310,38 +311,55 @@ public:
     {
     }
 
+    // Elements are told apart by their first byte before their name: a sheet holds millions.
     void start(std::string_view name, XmlAttributes attributes) override
     {
-        if (is(name, "c")) {
-            if (!inRow_)
-                return;
-            inCell_ = true;
-            column_ = columnOf(attribute(attributes, "r"));
-            type_ = cellTypeOf(attribute(attributes, "t"));
-            value_.clear();
-            inline_.clear();
-            seenValue_ = false;
+        if (name.size() == 1) {
+            switch (name[0]) {
+            case 'c':
+                if (inRow_)
+                    startCell(attributes);
+                break;
+            case 'v':
+                if (inCell_ && !seenValue_)
+                    inValue_ = true;
+                break;
+            case 't':
+                if (inCell_)
+                    inInlineText_ = true;
+                break;
+            default:
+                break;
+            }
         } else if (is(name, "row")) {
             inRow_ = true;
             row_.clear();
             lastColumn_ = -1;
-        } else if (inCell_ && is(name, "v") && !seenValue_) {
-            inValue_ = true;
-        } else if (inCell_ && is(name, "t")) {
-            inInlineText_ = true;
         }
     }
 
     void end(std::string_view name) override
     {
-        if (is(name, "v") && inValue_) {
-            inValue_ = false;
-            seenValue_ = true;
-        } else if (is(name, "c") && inCell_) {
-            inCell_ = false;
-            placeCell();
-        } else if (is(name, "t")) {
-            inInlineText_ = false;
+        if (name.size() == 1) {
+            switch (name[0]) {
+            case 'v':
+                if (inValue_) {
+                    inValue_ = false;
+                    seenValue_ = true;
+                }
+                break;
+            case 'c':
+                if (inCell_) {
+                    inCell_ = false;
+                    placeCell();
+                }
+                break;
+            case 't':
+                inInlineText_ = false;
+                break;
+            default:
+                break;
+            }
         } else if (is(name, "row") && inRow_) {
             inRow_ = false;
             finishRow();
@@ -357,6 +375,27 @@ public:
     }
 
 private:
+    void startCell(XmlAttributes attributes)
+    {
+        // The reference and the type in one pass over the attributes, the first of each name.
+        std::optional<std::string_view> reference;
+        std::optional<std::string_view> type;
+        for (const XmlAttribute& a : attributes) {
+            if (a.name.size() != 1)
+                continue;
+            if (a.name[0] == 'r' && !reference)
+                reference = a.value;
+            else if (a.name[0] == 't' && !type)
+                type = a.value;
+        }
+        inCell_ = true;
+        column_ = columnOf(reference);
+        type_ = cellTypeOf(type);
+        value_.clear();
+        inline_.clear();
+        seenValue_ = false;
+    }
+
     // Bijective base 26 over A-Z of the reference without its digits; -1 when there is no usable
     // reference, so the cell takes the next column.
     int columnOf(std::optional<std::string_view> reference) const
