@@ -75,7 +75,7 @@ bool isXmlSpace(char c)
 }
 
 // The bytes without the blanks at either end.
-std::string_view trimmedBytes(std::string_view bytes)
+Q_ALWAYS_INLINE std::string_view trimmedBytes(std::string_view bytes)
 {
     while (!bytes.empty() && isXmlSpace(bytes.front()))
         bytes.remove_prefix(1);
@@ -99,10 +99,18 @@ QString cellTextOf(std::string_view bytes)
 void appendCellText(QString& out, std::string_view bytes)
 {
     const std::string_view core = trimmedBytes(bytes);
-    if (std::all_of(core.begin(), core.end(), [](char c) { return uchar(c) < 0x80; }))
-        out.append(QLatin1StringView(core.data(), qsizetype(core.size())));
-    else
-        out.append(cellTextOf(core));
+    // Widened in place, checked as it goes: cells are short, and most are ASCII.
+    const qsizetype at = out.size();
+    out.resize(at + qsizetype(core.size()));
+    char16_t* to = reinterpret_cast<char16_t*>(out.data()) + at;
+    for (const char c : core) {
+        if (uchar(c) >= 0x80) {
+            out.resize(at);
+            out.append(cellTextOf(core));
+            return;
+        }
+        *to++ = char16_t(uchar(c));
+    }
 }
 
 // The cells of one row while it is read: texts gathered in one buffer, shared strings referred to,
