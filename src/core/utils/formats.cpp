@@ -232,7 +232,7 @@ QDate startOfMonth(QDate date)
 
 QDateTime startOfMonth(const QDateTime& moment)
 {
-    return QDateTime(startOfMonth(moment.date()), QTime(0, 0));
+    return localMidnight(startOfMonth(moment.date()));
 }
 
 QDate endOfMonth(QDate date)
@@ -242,7 +242,7 @@ QDate endOfMonth(QDate date)
 
 QDateTime endOfMonth(const QDateTime& moment)
 {
-    return QDateTime(endOfMonth(moment.date()), QTime(0, 0));
+    return localMidnight(endOfMonth(moment.date()));
 }
 
 std::optional<double> parseAmountOrNull(const QString& text)

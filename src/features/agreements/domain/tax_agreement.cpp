@@ -18,7 +18,7 @@ QDateTime addMonths(const QDateTime& date, int count)
     const int month = k - yearShift * 12 + 1;
     const int year = d.year() + yearShift;
     const int day = std::min(d.day(), QDate(year, month, 1).daysInMonth());
-    return QDateTime(QDate(year, month, day), QTime(0, 0));
+    return localMidnight(QDate(year, month, day));
 }
 
 } // namespace

@@ -21,7 +21,7 @@ std::optional<QDateTime> dayOf(const RowReader& r, const char* column)
     const std::optional<QDate> day = localDayOf(r, column);
     if (!day)
         return std::nullopt;
-    return QDateTime(*day, QTime(0, 0));
+    return localMidnight(*day);
 }
 
 Instalment instalmentOf(const Row& object)

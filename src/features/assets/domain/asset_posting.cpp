@@ -33,7 +33,7 @@ JournalEntry forDisposal(const FixedAsset& stored, QDate date)
     JournalEntry entry;
     entry.id = JournalEntryIds::forDisposal(asset.id);
     entry.companyId = asset.companyId;
-    entry.date = QDateTime(date, QTime(0, 0));
+    entry.date = localMidnight(date);
     entry.description = QStringLiteral("Shitja e asetit ") + asset.title();
     if (asset.accumulated > 0)
         entry.lines.append(debitLine(QStringLiteral("0900"), asset.accumulated, QStringLiteral("Zhvlerësimi i akumuluar")));

@@ -346,9 +346,9 @@ struct AssistantTools::Impl {
         invoice.number = nextInvoiceNumber(prefix, sales);
         invoice.partnerId = customer->id;
         invoice.partnerName = customer->name;
-        invoice.date = QDateTime(today, QTime(0, 0));
+        invoice.date = localMidnight(today);
         // A day, like the invoice date: the payment term counts whole days.
-        invoice.dueDate = QDateTime(today.addDays(customer->paymentTermDays), QTime(0, 0));
+        invoice.dueDate = localMidnight(today.addDays(customer->paymentTermDays));
         invoice.status = proforma ? InvoiceStatus::draft : InvoiceStatus::issued;
         invoice.lines = lines;
         invoice.note = note;

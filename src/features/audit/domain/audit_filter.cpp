@@ -1,5 +1,7 @@
 #include "features/audit/domain/audit_filter.h"
 
+#include "core/utils/formats.h"
+
 namespace merivane {
 
 QString toName(AuditSpan span)
@@ -18,7 +20,7 @@ std::optional<QDateTime> auditSince(AuditSpan span, const QDateTime& now)
     switch (span) {
     case AuditSpan::week: return now.addSecs(-7 * 24 * 3600);
     case AuditSpan::month: return now.addSecs(-30 * 24 * 3600);
-    case AuditSpan::year: return QDateTime(QDate(now.toLocalTime().date().year(), 1, 1), QTime(0, 0));
+    case AuditSpan::year: return localMidnight(QDate(now.toLocalTime().date().year(), 1, 1));
     case AuditSpan::all: return std::nullopt;
     }
     return std::nullopt;

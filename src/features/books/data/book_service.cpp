@@ -129,8 +129,8 @@ BookPeriod BookService::periodOf(int year, int month, bool quarterly)
     const int first = quarterly ? (month - 1) / 3 * 3 + 1 : month;
     const QDate firstDay(year, first, 1);
     BookPeriod period;
-    period.start = QDateTime(firstDay, QTime(0, 0));
-    period.end = QDateTime(firstDay.addMonths(quarterly ? 3 : 1), QTime(0, 0));
+    period.start = localMidnight(firstDay);
+    period.end = localMidnight(firstDay.addMonths(quarterly ? 3 : 1));
     period.key = quarterly ? Periods::quarterKey(firstDay) : Periods::monthKey(firstDay);
     return period;
 }

@@ -136,7 +136,7 @@ UploadedDocuments BookUpload::documentsOf(const ImportedTable& table, const Comp
         invoice.supplierNumber = invoice.number;
         invoice.partnerId = id;
         invoice.partnerName = partner.name;
-        invoice.date = QDateTime(*day, QTime(0, 0));
+        invoice.date = localMidnight(*day);
         invoice.dueDate = invoice.date;
         invoice.status = InvoiceStatus::issued;
         for (const auto& [amount, rate] : {std::pair {at18, VatRate::standard}, std::pair {at8, VatRate::reduced},

@@ -350,7 +350,7 @@ BookImportResult BookImport::parse(const ImportedTable& table, const QString& co
         invoice.supplierNumber = sales ? QString() : number;
         invoice.partnerId = partner.id;
         invoice.partnerName = partner.name;
-        invoice.date = QDateTime(*date, QTime(0, 0));
+        invoice.date = localMidnight(*date);
         invoice.dueDate = invoice.date;
         invoice.status = InvoiceStatus::issued;
         invoice.lines = std::move(lines);

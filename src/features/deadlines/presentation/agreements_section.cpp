@@ -153,7 +153,7 @@ QCoro::Task<bool> tickInstalment(QPointer<QWidget> context, TaxAgreement agreeme
     if (!container)
         co_return false;
     auto repository = container->read(taxAgreementsRepositoryProvider);
-    const std::optional<QDateTime> day = paid ? std::optional<QDateTime>(QDateTime(now.date(), QTime(0, 0))) : std::nullopt;
+    const std::optional<QDateTime> day = paid ? std::optional<QDateTime>(localMidnight(now.date())) : std::nullopt;
     const TaxAgreement changed = agreement.markPaid(n, day);
     std::function<QCoro::Task<>()> write = [repository, agreement, changed]() -> QCoro::Task<> {
         auto updating = repository->update(agreement, changed);

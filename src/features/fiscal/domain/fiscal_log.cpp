@@ -49,7 +49,7 @@ double euros(qint64 amountCents)
 
 FiscalLogPeriod FiscalLogPeriod::ofDays(QDate first, QDate last)
 {
-    return FiscalLogPeriod {QDateTime(first, QTime(0, 0)), QDateTime(last, QTime(23, 59, 59, 999))};
+    return FiscalLogPeriod {localMidnight(first), QDateTime(last, QTime(23, 59, 59, 999))};
 }
 
 QString FiscalLog::date(const QDateTime& moment)

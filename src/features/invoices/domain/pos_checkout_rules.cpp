@@ -16,7 +16,7 @@ namespace {
 
 QDateTime midnightOf(const QDateTime& at)
 {
-    return QDateTime(at.date(), QTime(0, 0));
+    return localMidnight(at.date());
 }
 
 QString keyOf(const InvoiceLine& line)

@@ -71,7 +71,7 @@ QList<qsizetype> SummaryInvoice::candidatePositions(const QList<Invoice>& invoic
     // Moments are compared as milliseconds, each read once (MomentKeys): comparing the date-times
     // themselves converts both from local time at every comparison of the sort.
     MomentKeys moments;
-    const qint64 start = moments.of(QDateTime(from, QTime(0, 0)));
+    const qint64 start = moments.of(localMidnight(from));
     const qint64 end = moments.of(QDateTime(to, QTime(23, 59, 59)));
     struct Chosen {
         qint64 moment;
@@ -172,7 +172,7 @@ Invoice SummaryInvoice::build(const QList<Invoice>& invoices, const QList<qsizet
     summary.kind = InvoiceKind::sale;
     summary.partnerId = partnerId;
     summary.partnerName = partnerName;
-    summary.date = QDateTime(to, QTime(0, 0));
+    summary.date = localMidnight(to);
     summary.dueDate = summary.date;
     summary.status = InvoiceStatus::issued;
     summary.lines = aggregate(invoices, positions);

@@ -1,5 +1,7 @@
 #include "features/law/domain/filing_calendar.h"
 
+#include "core/utils/formats.h"
+
 #include <algorithm>
 
 namespace merivane {
@@ -13,7 +15,7 @@ QString monthPeriod(int year, int month)
 
 Deadline deadline(const char* code, const char* title, QDate due, QString period)
 {
-    return Deadline {QString::fromLatin1(code), QString::fromUtf8(title), QDateTime(due, QTime(0, 0)), std::move(period)};
+    return Deadline {QString::fromLatin1(code), QString::fromUtf8(title), localMidnight(due), std::move(period)};
 }
 
 } // namespace
@@ -55,7 +57,7 @@ QList<Deadline> KosovoCalendar::forMonth(QDate month, bool paysWages, bool withh
     }
     std::stable_sort(list.begin(), list.end(), [](const Deadline& a, const Deadline& b) { return a.due < b.due; });
     for (Deadline& d : list)
-        d.due = QDateTime(filingDueDate(d.due.date()), QTime(0, 0));
+        d.due = localMidnight(filingDueDate(d.due.date()));
     return list;
 }
 

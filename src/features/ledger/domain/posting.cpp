@@ -67,7 +67,7 @@ JournalLine creditLine(const QString& account, double amount, const QString& des
 
 QDateTime lastDayOf(QDate month)
 {
-    return QDateTime(endOfMonth(month), QTime(0, 0));
+    return localMidnight(endOfMonth(month));
 }
 
 QString monthText(QDate month)

@@ -135,7 +135,7 @@ ManualEntryForm::ManualEntryForm(FormSheet& sheet, QString companyId, QDateTime 
     dateEdit_->setFixedWidth(160);
     dateEdit_->setToolTip(t.translate("ManualEntryForm", "Date"));
     // A picked day replaces the moment of opening with that day's local midnight.
-    connect(dateEdit_, &QDateEdit::dateChanged, this, [this](QDate day) { date_ = QDateTime(day, QTime(0, 0)); });
+    connect(dateEdit_, &QDateEdit::dateChanged, this, [this](QDate day) { date_ = localMidnight(day); });
     head->addWidget(description_, 1);
     head->addWidget(dateEdit_);
     column->addLayout(head);

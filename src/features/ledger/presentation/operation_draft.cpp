@@ -116,7 +116,7 @@ JournalEntry operationEntry(const OperationDraft& draft, const QString& title, c
     JournalEntry entry;
     entry.id = operationEntryId(draft, freshId);
     entry.companyId = draft.companyId;
-    entry.date = QDateTime(draft.kind == OperationKind::yearClose ? QDate(draft.year, 12, 31) : draft.date, QTime(0, 0));
+    entry.date = localMidnight(draft.kind == OperationKind::yearClose ? QDate(draft.year, 12, 31) : draft.date);
     if (draft.kind == OperationKind::yearClose)
         entry.description = title + QLatin1Char(' ') + QString::number(draft.year);
     else if (draft.kind == OperationKind::transfer)

@@ -145,7 +145,7 @@ EmployeeImport::Result EmployeeImport::parse(const ImportedTable& table, const Q
         employee.position = cellAt(row, columns.position);
         employee.grossSalary = *gross;
         if (const std::optional<QDate> start = parseImportedDate(cellAt(row, columns.start)))
-            employee.startDate = QDateTime(*start, QTime(0, 0));
+            employee.startDate = localMidnight(*start);
         employee.iban = cellAt(row, columns.iban).remove(u' ');
         employee.isPrimaryEmployer = isPrimaryEmployer(cellAt(row, columns.primary));
         result.employees.append(employee);

@@ -83,7 +83,7 @@ std::optional<QDate> dayOf(const std::optional<QDateTime>& moment)
 }
 std::optional<QDateTime> midnightOf(const std::optional<QDate>& date)
 {
-    return date ? std::optional<QDateTime>(QDateTime(*date, QTime(0, 0))) : std::nullopt;
+    return date ? std::optional<QDateTime>(localMidnight(*date)) : std::nullopt;
 }
 
 // A whole number as typed, or the fallback for a blank field.
@@ -224,7 +224,7 @@ EmployeeEditor::EmployeeEditor(std::optional<Employee> employee, Setting setting
     outer->addLayout(buttons);
 
     Employee start;
-    start.startDate = QDateTime(setting_.now.date(), QTime(0, 0));
+    start.startDate = localMidnight(setting_.now.date());
     start.contractPlace = setting_.companyCity;
     setDraft(employee_.value_or(start));
     // The scroll area takes the first focus otherwise; the name is what a user types first.

@@ -48,7 +48,7 @@ QCoro::Task<bool> RentController::postMonth(QDate month)
     const std::function<QCoro::Task<>()> action = [companyId, journal, rents, changeSets, l10n, first]() -> QCoro::Task<> {
         if (!companyId)
             fail(QStringLiteral("No company is selected"));
-        const QDateTime monthStart(first, QTime(0, 0));
+        const QDateTime monthStart = localMidnight(first);
         Stream<QList<RentContract>> leasesRead = rents->watch(*companyId);
         auto leasesFirst = firstValueOf(std::move(leasesRead));
         const QList<RentContract> leases = co_await std::move(leasesFirst);
@@ -81,7 +81,7 @@ QCoro::Task<bool> RentController::postMonth(QDate month)
             if (through < startOfMonth(lease.startsOn.date()) || (lease.postedThrough && lease.postedThrough->date() >= through))
                 continue;
             RentContract posted = lease;
-            posted.postedThrough = QDateTime(through, QTime(0, 0));
+            posted.postedThrough = localMidnight(through);
             marked.append(posted);
         }
         UnitOfWork work(changeSetIdOf(QStringLiteral("rent.postMonth"), request));

@@ -48,7 +48,7 @@ QList<QDateTime> RentContract::monthsToPost(const QDateTime& month, const QSet<Q
         return months;
     const QDate last = startOfMonth(month.date());
     for (QDate day = monthOf(startsOn); day <= last; day = day.addMonths(1)) {
-        const QDateTime start(day, QTime(0, 0));
+        const QDateTime start = localMidnight(day);
         if (covers(start) && !isPosted(start, booked))
             months.append(start);
     }

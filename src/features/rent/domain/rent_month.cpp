@@ -8,7 +8,7 @@ namespace merivane {
 RentMonth rentMonthOf(const QList<RentContract>& leases, QDate month, const QSet<QString>& booked)
 {
     const QDate first = startOfMonth(month);
-    const QDateTime start(first, QTime(0, 0));
+    const QDateTime start = localMidnight(first);
     RentMonth m;
     double agreed = 0;
     double withheld = 0;

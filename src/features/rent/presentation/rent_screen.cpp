@@ -152,7 +152,7 @@ void RentScreen::rebuild()
         int earlier = 0;
         QDate from;
         for (const RentContract& lease : m.active)
-            for (const QDateTime& due : lease.monthsToPost(QDateTime(month_, QTime(0, 0)), booked_))
+            for (const QDateTime& due : lease.monthsToPost(localMidnight(month_), booked_))
                 if (due.date() < month_) {
                     ++earlier;
                     if (!from.isValid() || due.date() < from)

@@ -89,7 +89,7 @@ QList<Customer> shown(const QList<Customer>& customers, const QString& query)
     for (const Customer& c : customers)
         if (q.isEmpty() || c.name.toLower().contains(q))
             rows.append(c);
-    const QDateTime never(QDate(2000, 1, 1), QTime(0, 0));
+    const QDateTime never = localMidnight(QDate(2000, 1, 1));
     std::stable_sort(rows.begin(), rows.end(),
                      [&](const Customer& a, const Customer& b) { return a.latest.value_or(never) > b.latest.value_or(never); });
     return rows;

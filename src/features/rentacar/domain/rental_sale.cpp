@@ -79,7 +79,7 @@ Invoice carSaleInvoice(const Company& company, const FixedAsset& vehicle, const 
     invoice.number = number;
     invoice.partnerId = partnerId;
     invoice.partnerName = buyerName;
-    invoice.date = QDateTime(date, QTime(0, 0));
+    invoice.date = localMidnight(date);
     invoice.dueDate = invoice.date;
     invoice.status = InvoiceStatus::issued;
     invoice.lines = {line};

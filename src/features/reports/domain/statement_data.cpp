@@ -103,7 +103,7 @@ JournalEntry StatementData::post(const QString& companyId, QDate date, Statement
     entry.id = newId();
     entry.companyId = companyId;
     // Local midnight: the entry belongs to the chosen calendar day whatever the hour it was made.
-    entry.date = QDateTime(date, QTime(0, 0));
+    entry.date = localMidnight(date);
     entry.description = note.isEmpty() ? toName(kind) : note;
     entry.lines = linesOf(kind, viaBank ? "1100" : "1000", amount, interest);
     entry.source = JournalSource::statement;
