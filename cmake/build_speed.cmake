@@ -45,10 +45,11 @@
 # mostly waiting on the user, the network or the disk.
 # GCC frees its own memory by collecting garbage: the first time once its heap passes a size it
 # takes from the machine's memory, then whenever the heap has grown by a share of it. A batch of the
-# data layer or of its tests reaches well over a gigabyte, so it was collected over and over. With the
-# first collection at 1 GiB and the next ones at each doubling, a batch of the data layer took 51-57 s
-# instead of 72-80 s of processor time cold (one core, taken in turns), at a peak of 1.8 GB instead of
-# 1.3; a batch of the widget layer, which stays under 1 GB, 24.0 s instead of 24.3 s.
+# data layer or of a test program reaches one to two gigabytes, so it was collected over and over.
+# With the first collection at 1 GiB and the next ones at each doubling, six batches (of three
+# libraries and three test programs, -O0 -g1), each compiled twice each way in turns on a core of
+# its own, took 719 s of processor time instead of 749 s (-4 %; the data layer's batch 150 s
+# instead of 166 s), at peaks 10-40 % higher (2.3 GB at most, as before).
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   add_compile_options(--param=ggc-min-heapsize=1048576 --param=ggc-min-expand=100)
 endif()
