@@ -57,6 +57,8 @@ def figure(ms):
 
 def main():
     folder, crashed_path, compare_path, load_before, load_after, commit = sys.argv[1:7]
+    speed_ms = sys.argv[7] if len(sys.argv) > 7 else ""
+    given = f" (the run was given {sys.argv[8]})" if len(sys.argv) > 8 else ""
     known = goals()
     runs = {}
     context = {}
@@ -77,11 +79,14 @@ def main():
         crashed = [line.strip() for line in f if line.strip()]
     out = ["# Benchmark figures", "",
            f"One run of every benchmark and of the side-by-side table, made by scripts/bench-table on commit {commit}, "
-           f"{context.get('date', '')}, {context.get('num_cpus', '?')} CPUs.",
+           f"{context.get('date', '')}, {context.get('num_cpus', '?')} CPUs{given}.",
            f"Load average (1, 5, 15 min) before the run: {load_before}; after it: {load_after}. The machine is shared: absolute times "
            "are noisy, the ratios of the side-by-side table are measured in one run. Each benchmark ran twice in one process, "
            "each time for at least a tenth of a second; its figure is the second run's (the first pays what a started "
            "application has already paid: the first window, fonts and styles, the allocator's first pages).", "",
+           *([f"The machine's speed: a fixed loop of Python (ten million additions) took {speed_ms} ms, the best of three, before "
+              "the run. Absolute times of runs on different days compare only where this figure is alike; the ratios of the "
+              "side-by-side table hardly move with it.", ""] if speed_ms else []),
            "Goals: \"one frame\" is the work between a key or a click and the next painted frame (16 ms, one frame at 60 Hz); "
            "\"data to first frame\" runs from the lists in memory to the page's first painted frame; \"list to first rows\" from "
            "the list handed to the page to its first rows painted. The goals of the large-office lists and of the side-by-side "
