@@ -59,9 +59,10 @@ TEST(DeclarationsList, NewestFirstThenByCompanyWithUndatedLast)
     const QDateTime at(QDate(2025, 8, 1), QTime(9, 0));
     const QList<Declaration> all {declaration("Old", DeclarationType::wm, "2025-06"), declaration("Zeta", DeclarationType::wm, "2025-07", at),
                                   declaration("Beta", DeclarationType::wm, "2025-07", at),
-                                  declaration("Alfa", DeclarationType::wm, "2025-05", at.addSecs(-60))};
+                                  declaration("Alfa", DeclarationType::wm, "2025-05", at.addSecs(-60)),
+                                  declaration("Unread", DeclarationType::wm, "2025-04", QDateTime())};
     EXPECT_EQ(idsOf(listedDeclarations(all, {})),
-              (QStringList {"beta:WM:2025-07", "zeta:WM:2025-07", "alfa:WM:2025-05", "old:WM:2025-06"}));
+              (QStringList {"beta:WM:2025-07", "zeta:WM:2025-07", "alfa:WM:2025-05", "unread:WM:2025-04", "old:WM:2025-06"}));
 }
 
 TEST(DeclarationsList, BoxesReadAsRateCountOrMoney)
