@@ -20,17 +20,27 @@ const StreamProvider<QList<TaxAgreement>> firmTaxAgreementsProvider =
     firmRows("firmTaxAgreementsProvider", &taxAgreementsRepositoryProvider);
 const StreamProvider<QList<FiscalDevice>> firmDevicesProvider = firmRows("firmDevicesProvider", &fiscalDevicesRepositoryProvider);
 
+// What the profiles read of the office-wide invoices, gathered per client. The invoices are by far
+// the longest of the lists and the others arrive on their own: kept apart, an arriving list of
+// employees, leases or devices does not gather every invoice again.
+const Provider<std::shared_ptr<const QHash<QString, ClientActivity>>> clientInvoiceActivityProvider =
+    Provider<std::shared_ptr<const QHash<QString, ClientActivity>>>("clientInvoiceActivityProvider", [](Ref& ref) {
+        auto activity = std::make_shared<QHash<QString, ClientActivity>>();
+        for (const Invoice& invoice : ref.watch(firmInvoicesProvider).valueOr({}))
+            (*activity)[invoice.companyId].add(invoice);
+        return std::shared_ptr<const QHash<QString, ClientActivity>>(std::move(activity));
+    });
+
 // What the profiles read of the office-wide rows, gathered per client once per change of any of
 // them: counts, not copies of the rows, so that the profiles of thousands of clients never scan or
 // copy every list once per client.
 const Provider<std::shared_ptr<const QHash<QString, ClientActivity>>> clientActivityProvider =
     Provider<std::shared_ptr<const QHash<QString, ClientActivity>>>("clientActivityProvider", [](Ref& ref) {
-        auto activity = std::make_shared<QHash<QString, ClientActivity>>();
+        auto activity = std::make_shared<QHash<QString, ClientActivity>>(*ref.watch(clientInvoiceActivityProvider));
         const auto gather = [&activity](const auto& rows) {
             for (const auto& row : rows)
                 (*activity)[row.companyId].add(row);
         };
-        gather(ref.watch(firmInvoicesProvider).valueOr({}));
         gather(ref.watch(firmEmployeesProvider).valueOr({}));
         gather(ref.watch(firmRentsProvider).valueOr({}));
         gather(ref.watch(firmDevicesProvider).valueOr({}));
