@@ -58,7 +58,7 @@ QCoro::Task<QList<ArbkBusiness>> LocalArbkRepository::suggest(QString query)
     for (const ArbkBusiness& entry : entries_) {
         if (found.size() == maxSuggestions)
             break;
-        if (entry.name.toLower().contains(q) || entry.nui.startsWith(q))
+        if (entry.name.contains(q, Qt::CaseInsensitive) || entry.nui.startsWith(q))
             found << entry;
     }
     co_return found;

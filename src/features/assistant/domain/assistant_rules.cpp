@@ -35,7 +35,7 @@ std::optional<Partner> customerNamed(const QList<Partner>& partners, const QStri
             return partner;
     }
     for (const Partner& partner : partners) {
-        if (partner.name.toLower().contains(wanted))
+        if (partner.name.contains(wanted, Qt::CaseInsensitive))
             return partner;
     }
     return std::nullopt;

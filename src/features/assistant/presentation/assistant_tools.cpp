@@ -285,7 +285,7 @@ struct AssistantTools::Impl {
         for (const Company& company : self->ref.read(firmCompaniesProvider)) {
             if (matches.size() >= 8)
                 break;
-            if (!query.isEmpty() && !company.name.toLower().contains(query) && !company.nui.contains(query))
+            if (!query.isEmpty() && !company.name.contains(query, Qt::CaseInsensitive) && !company.nui.contains(query))
                 continue;
             matches.push_back(Row {{"id", company.id.toStdString()},
                                    {"name", company.name.toStdString()},

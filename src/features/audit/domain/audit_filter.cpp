@@ -34,8 +34,8 @@ QList<AuditEntry> shownAuditEntries(const QList<AuditEntry>& entries, const std:
     for (const AuditEntry& entry : entries) {
         if (action && entry.action != *action)
             continue;
-        if (!needle.isEmpty() && !entry.label.toLower().contains(needle) && !entry.actorEmail.toLower().contains(needle)
-            && !entry.summary(99).toLower().contains(needle))
+        if (!needle.isEmpty() && !entry.label.contains(needle, Qt::CaseInsensitive) && !entry.actorEmail.contains(needle, Qt::CaseInsensitive)
+            && !entry.summary(99).contains(needle, Qt::CaseInsensitive))
             continue;
         shown.append(entry);
     }

@@ -15,7 +15,7 @@ QList<AtkBook> BookFiles::shown(const QList<AtkBook>& books, const QString& sear
     for (const AtkBook& book : books) {
         if (kind && book.kind != *kind)
             continue;
-        if (!text.isEmpty() && !book.companyName.toLower().contains(text) && !book.period.toLower().contains(text))
+        if (!text.isEmpty() && !book.companyName.contains(text, Qt::CaseInsensitive) && !book.period.contains(text, Qt::CaseInsensitive))
             continue;
         shown.append(book);
     }

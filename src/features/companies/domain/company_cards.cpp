@@ -30,7 +30,7 @@ QList<Company> companiesMatching(const QList<Company>& companies, const QString&
         return companies;
     QList<Company> matching;
     for (const Company& company : companies)
-        if (company.name.toLower().contains(wanted) || company.nui.contains(wanted))
+        if (company.name.contains(wanted, Qt::CaseInsensitive) || company.nui.contains(wanted))
             matching.append(company);
     return matching;
 }

@@ -77,7 +77,7 @@ QList<Company> clientSearchMatches(const QList<Company>& companies, const QStrin
             break;
         if (c.isArchived)
             continue;
-        if (c.name.toLower().contains(q) || c.nui.contains(q))
+        if (c.name.contains(q, Qt::CaseInsensitive) || c.nui.contains(q))
             matches << c;
     }
     return matches;

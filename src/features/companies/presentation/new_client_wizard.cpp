@@ -188,7 +188,7 @@ QStringList bankSuggestions(const QStringList& names, const QString& typed)
     const QString wanted = typed.toLower();
     QStringList offered;
     for (const QString& name : names)
-        if (name.toLower().contains(wanted))
+        if (name.contains(wanted, Qt::CaseInsensitive))
             offered.append(name);
     return offered;
 }

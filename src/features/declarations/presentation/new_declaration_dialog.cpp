@@ -261,7 +261,7 @@ QList<Company> NewDeclarationForm::listedClients() const
     const QString needle = search_.trimmed().toLower();
     QList<std::pair<bool, Company>> shown;
     for (const Company& c : clients_)
-        if (needle.isEmpty() || c.name.toLower().contains(needle) || c.nui.contains(needle))
+        if (needle.isEmpty() || c.name.contains(needle, Qt::CaseInsensitive) || c.nui.contains(needle))
             shown.append({needs(c), c});
     std::stable_sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) {
         if (a.first != b.first)

@@ -33,7 +33,7 @@ QList<BusinessDocument> listedDocuments(const QList<BusinessDocument>& newestFir
     for (const BusinessDocument& document : newestFirst) {
         if (folderKey && document.folder != *folderKey)
             continue;
-        if (!query.isEmpty() && !document.name.toLower().contains(query) && !document.note.toLower().contains(query))
+        if (!query.isEmpty() && !document.name.contains(query, Qt::CaseInsensitive) && !document.note.contains(query, Qt::CaseInsensitive))
             continue;
         listed.append(document);
     }

@@ -22,7 +22,7 @@ ShownClients shownClientsOf(const QList<CompanyClosing>& entries, const std::opt
             ++cards.clientCount;
         if (filter.stage && entry.stage != *filter.stage)
             continue;
-        if (!query.isEmpty() && !entry.company.name.toLower().contains(query) && !entry.company.nui.contains(query))
+        if (!query.isEmpty() && !entry.company.name.contains(query, Qt::CaseInsensitive) && !entry.company.nui.contains(query))
             continue;
         if (isOwn)
             cards.own = entry;

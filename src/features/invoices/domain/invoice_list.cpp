@@ -110,7 +110,7 @@ bool passesAllButSearch(const Invoice& invoice, const Fields& fields, Gross gros
         if (columns.highest && amount > *columns.highest + 0.005)
             return false;
     }
-    if (!folded.enteredBy.isEmpty() && !invoice.createdBy().toLower().contains(folded.enteredBy))
+    if (!folded.enteredBy.isEmpty() && !invoice.createdBy().contains(folded.enteredBy, Qt::CaseInsensitive))
         return false;
     return passesStatus(invoice, folded.view.status, today);
 }

@@ -55,7 +55,7 @@ QList<Account> accountSuggestions(const QString& typed)
     const QString lower = typed.toLower();
     QList<Account> found;
     for (const Account& account : KosovoChart::accounts())
-        if (!account.isHeader && (account.code.startsWith(typed) || account.name.toLower().contains(lower)))
+        if (!account.isHeader && (account.code.startsWith(typed) || account.name.contains(lower, Qt::CaseInsensitive)))
             found.append(account);
     return found;
 }

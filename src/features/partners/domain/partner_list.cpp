@@ -34,7 +34,7 @@ std::vector<const Partner*> listedInOrder(const QList<Partner>& partners, std::o
     for (const Partner& partner : partners) {
         if (partner.isArchived || !passesKind(partner, filter))
             continue;
-        if (!search.isEmpty() && !partner.name.toLower().contains(lowered) && !partner.nui.contains(search))
+        if (!search.isEmpty() && !partner.name.contains(lowered, Qt::CaseInsensitive) && !partner.nui.contains(search))
             continue;
         kept.push_back(&partner);
     }
@@ -90,7 +90,7 @@ QList<Partner> pickerMatches(const QList<Partner>& candidates, const QString& se
     const QString query = search.trimmed().toLower();
     QList<Partner> matches;
     for (const Partner& partner : candidates)
-        if (query.isEmpty() || partner.name.toLower().contains(query))
+        if (query.isEmpty() || partner.name.contains(query, Qt::CaseInsensitive))
             matches.append(partner);
     sortByName(matches);
     return matches;

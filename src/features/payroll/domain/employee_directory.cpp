@@ -13,7 +13,7 @@ bool isShown(const Employee& employee, const QString& query, std::optional<Emplo
         return false;
     // The personal number is compared as stored: a query is lower-cased, so its letters never
     // match capitals in a number.
-    return query.isEmpty() || employee.name.toLower().contains(query) || employee.position.toLower().contains(query)
+    return query.isEmpty() || employee.name.contains(query, Qt::CaseInsensitive) || employee.position.contains(query, Qt::CaseInsensitive)
         || employee.personalNumber.contains(query);
 }
 

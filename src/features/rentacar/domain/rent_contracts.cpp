@@ -27,9 +27,9 @@ bool matches(const VehicleRental& r, const FixedAsset* car, const QString& query
     const QString q = query.trimmed().toLower();
     if (q.isEmpty())
         return true;
-    if (r.number.toLower().contains(q) || r.partnerName.toLower().contains(q))
+    if (r.number.contains(q, Qt::CaseInsensitive) || r.partnerName.contains(q, Qt::CaseInsensitive))
         return true;
-    return car && (car->plate.toLower().contains(q) || car->name.toLower().contains(q));
+    return car && (car->plate.contains(q, Qt::CaseInsensitive) || car->name.contains(q, Qt::CaseInsensitive));
 }
 
 QList<Contract> shown(const QList<VehicleRental>& rentals, const QHash<QString, FixedAsset>& carsById, const QString& filter,

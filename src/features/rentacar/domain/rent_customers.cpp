@@ -87,7 +87,7 @@ QList<Customer> shown(const QList<Customer>& customers, const QString& query)
     const QString q = query.trimmed().toLower();
     QList<Customer> rows;
     for (const Customer& c : customers)
-        if (q.isEmpty() || c.name.toLower().contains(q))
+        if (q.isEmpty() || c.name.contains(q, Qt::CaseInsensitive))
             rows.append(c);
     const QDateTime never = localMidnight(QDate(2000, 1, 1));
     std::stable_sort(rows.begin(), rows.end(),

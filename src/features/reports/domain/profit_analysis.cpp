@@ -57,7 +57,7 @@ QList<AnalysisRow> matchingRows(const QList<AnalysisRow>& rows, const QString& s
         return rows;
     QList<AnalysisRow> matching;
     for (const AnalysisRow& row : rows)
-        if (row.companyName.toLower().contains(wanted))
+        if (row.companyName.contains(wanted, Qt::CaseInsensitive))
             matching.append(row);
     return matching;
 }

@@ -636,7 +636,7 @@ QWidget* CardsScreen::bodyForTab()
     case CardTab::generalLedger: {
         QList<LedgerAccount> kept;
         for (const LedgerAccount& entry : ledger()) {
-            if (query.isEmpty() || entry.first.code.startsWith(query) || entry.first.name.toLower().contains(query))
+            if (query.isEmpty() || entry.first.code.startsWith(query) || entry.first.name.contains(query, Qt::CaseInsensitive))
                 kept.append(entry);
         }
         table_ = generalLedgerTable(t, kept, shown.from, shown.to);
@@ -684,7 +684,7 @@ QWidget* CardsScreen::bodyForTab()
     case CardTab::margin: {
         QList<ItemMargin> margins = ItemMargin::compute(items_, invoices_, shown.from, shown.to);
         margins.erase(std::remove_if(margins.begin(), margins.end(), [&query](const ItemMargin& m) {
-                          return !query.isEmpty() && !m.item.name.toLower().contains(query) && !m.item.code.toLower().contains(query);
+                          return !query.isEmpty() && !m.item.name.contains(query, Qt::CaseInsensitive) && !m.item.code.contains(query, Qt::CaseInsensitive);
                       }),
                       margins.end());
         table_ = marginTable(t, margins, shown.from, shown.to);
@@ -717,8 +717,8 @@ QWidget* CardsScreen::bodyForTab()
     case CardTab::shortages: {
         QList<StockShortage> shortages = StockShortage::of(items_, invoices_, shown.from, shown.to);
         shortages.erase(std::remove_if(shortages.begin(), shortages.end(), [&query](const StockShortage& s) {
-                            return !query.isEmpty() && !s.item.name.toLower().contains(query)
-                                   && !s.item.code.toLower().contains(query);
+                            return !query.isEmpty() && !s.item.name.contains(query, Qt::CaseInsensitive)
+                                   && !s.item.code.contains(query, Qt::CaseInsensitive);
                         }),
                         shortages.end());
         table_ = shortageTable(t, shortages, shown.from, shown.to);

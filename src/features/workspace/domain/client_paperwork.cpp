@@ -33,7 +33,7 @@ QList<Declaration> declarationHistory(const QList<Declaration>& office, const QS
         // By the stored code, so a row of a form this program does not know never passes for a VAT return.
         if (type && declaration.code() != typeCode)
             continue;
-        if (!query.isEmpty() && !declaration.period.toLower().contains(query) && !declaration.code().toLower().contains(query))
+        if (!query.isEmpty() && !declaration.period.contains(query, Qt::CaseInsensitive) && !declaration.code().contains(query, Qt::CaseInsensitive))
             continue;
         shown.append(declaration);
     }

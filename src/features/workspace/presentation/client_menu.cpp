@@ -252,7 +252,7 @@ QList<ClientMenuGroup> groupClientTabs(const QList<ClientTab>& tabs, const QStri
     const QString query = search.trimmed().toLower();
     QList<ClientMenuGroup> groups;
     for (const ClientTab& tab : tabs) {
-        if (!query.isEmpty() && !tab.label.toLower().contains(query))
+        if (!query.isEmpty() && !tab.label.contains(query, Qt::CaseInsensitive))
             continue;
         if (groups.isEmpty() || groups.last().title != tab.group)
             groups.append(ClientMenuGroup {tab.group, tab.groupIcon, {}});

@@ -29,7 +29,7 @@ QList<Company> clientMatches(const QList<Company>& companies, const QString& sea
     for (const Company& company : companies) {
         if (found.size() == 8)
             break;
-        if (query.isEmpty() || company.name.toLower().contains(query) || company.nui.contains(query))
+        if (query.isEmpty() || company.name.contains(query, Qt::CaseInsensitive) || company.nui.contains(query))
             found.append(company);
     }
     return found;
