@@ -250,7 +250,7 @@ private:
 };
 
 // xl/sharedStrings.xml: one text per si, the t elements inside it joined (rich-text runs included).
-class SharedStringsHandler : public XmlPartHandler {
+class SharedStringsHandler final : public XmlPartHandler {
 public:
     explicit SharedStringsHandler(ValueBudget& budget)
         : budget_(budget)
@@ -283,6 +283,14 @@ public:
         if (inText_)
             current_.append(text, size_t(length));
     }
+    // The events of a whole element in one call, dispatched without going through the vtable.
+    void leaf(std::string_view name, XmlAttributes attributes, const char* text, qsizetype length) override
+    {
+        start(name, attributes);
+        if (length > 0)
+            this->text(text, length);
+        end(name);
+    }
 
 private:
     ValueBudget& budget_;
@@ -309,7 +317,7 @@ CellType cellTypeOf(std::optional<std::string_view> type)
 
 // A worksheet part: rows of trimmed cell texts, placed by each cell's reference; a cell without one
 // follows the cell before it. Rows without cells are passed over.
-class SheetHandler : public XmlPartHandler {
+class SheetHandler final : public XmlPartHandler {
 public:
     SheetHandler(const SharedStrings& shared, const TableReadLimits& limits, ValueBudget& budget, const RowSink& sink)
         : shared_(shared)
@@ -380,6 +388,16 @@ public:
             value_.append(text, size_t(length));
         else if (inInlineText_)
             inline_.append(text, size_t(length));
+    }
+
+    // The events of a whole element in one call (most often a cell's value), dispatched without
+    // going through the vtable.
+    void leaf(std::string_view name, XmlAttributes attributes, const char* text, qsizetype length) override
+    {
+        start(name, attributes);
+        if (length > 0)
+            this->text(text, length);
+        end(name);
     }
 
 private:

@@ -689,19 +689,31 @@ XmlScanner::Step XmlScanner::startTag(const char*& p, const char* end)
             fail("junk after the root element");
         rootSeen_ = true;
     }
-    if (!empty) {
-        // Copied byte by byte: names are short, and open_ only grows with the depth of the document.
-        if (open_.size() < openLength_ + name.size())
-            open_.resize(2 * (openLength_ + name.size()));
-        openStarts_.push_back(quint32(openLength_));
-        for (const char c : name)
-            open_[openLength_++] = c;
+    if (empty) {
+        p = q;
+        handler_.leaf(localNameOf(name), attributes, q, 0);
+        return Step::done;
     }
+    // Most elements that hold text hold a plain run of it, their end tag straight after: such an
+    // element is reported whole without ever being opened. Any other content (markup, references,
+    // line ends, non-ASCII, an end tag cut by the chunk's end or written otherwise) takes the
+    // general path, which reports the same events.
+    const char* textEnd = classEnd(q, end, textByte);
+    const size_t length = name.size();
+    if (end - textEnd > qsizetype(length + 2) && textEnd[0] == '<' && textEnd[1] == '/' && textEnd[length + 2] == '>'
+        && sameBytes(textEnd + 2, name.data(), length)) {
+        p = textEnd + length + 3;
+        handler_.leaf(localNameOf(name), attributes, q, textEnd - q);
+        return Step::done;
+    }
+    // Copied byte by byte: names are short, and open_ only grows with the depth of the document.
+    if (open_.size() < openLength_ + name.size())
+        open_.resize(2 * (openLength_ + name.size()));
+    openStarts_.push_back(quint32(openLength_));
+    for (const char c : name)
+        open_[openLength_++] = c;
     p = q;
-    const std::string_view local = localNameOf(name);
-    handler_.start(local, attributes);
-    if (empty)
-        handler_.end(local);
+    handler_.start(localNameOf(name), attributes);
     return Step::done;
 }
 

@@ -31,6 +31,17 @@ public:
     virtual void start(std::string_view name, XmlAttributes attributes) = 0;
     virtual void end(std::string_view name) = 0;
     virtual void text(const char* text, qsizetype length) = 0;
+    // An element that holds nothing but character data, reported in one call where the scanner
+    // sees it whole (an empty element, or a plain text followed at once by its end tag): the same
+    // as start, text (unless empty) and end, which is what it does unless a handler reads such
+    // elements more directly. The scanner decides when to use it; a handler may not rely on it.
+    virtual void leaf(std::string_view name, XmlAttributes attributes, const char* text, qsizetype length)
+    {
+        start(name, attributes);
+        if (length > 0)
+            this->text(text, length);
+        end(name);
+    }
 };
 
 class XmlScanner {

@@ -113,6 +113,10 @@ TEST(XmlScanner, ReportsWhatExpatReportsHoweverTheBytesAreCut)
         "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\"><v>1.5</v></c></row>",
         "<?xml version='1.0' encoding='utf-8' standalone='no' ?><a><?é q?></a>",
         "<ab><a b='x\"y' c=\"p'q\" d='' e='&amp;'>x</a><a/><abc></abc ></ab>",
+        // Elements of plain text read whole, and the near misses that take the general path.
+        "<leaf a=\"1\">plain text, > and all</leaf>",
+        "<r><v>12</v><v></v><v t=\"s\" r=\"A1\">x y</v><x:v>3</x:v><v>a&amp;b</v><v>\xC3\xAB</v><v>a]b</v><v>l\r\n</v></r>",
+        "<r><v>1</v ><vv>2</vv><v>3<w/></v><v>4<!-- c --></v><v>5</v\n></r>",
     };
     for (const QByteArray& document : documents) {
         SCOPED_TRACE(document.toStdString());
@@ -143,6 +147,8 @@ TEST(XmlScanner, RefusesWhatIsNotWellFormedAndAnyDocumentType)
         "<?xml encoding='UTF-8'?><a/>", "<?xml version='1.0' standalone='maybe'?><a/>", "<?xml version=\"1:0\"?><a/>",
         "<a><!-- \x01 --></a>", "<a><!-- \xC3( --></a>", "<a><?p \xFF?></a>", "<a><!----></a><!----->",
         "<ab></a>", "<a></ab>", "<a:b></a>", "<a></a:a>", "<a b='x\"/>", "<a b='x\"' c='\x01'/>",
+        "<v>1</v><v>2</v>", "<v/><v>2</v>", "<a><v>1</w></a>", "<a><v>1</vx></a>", "<a><v>1</v</a>", "<a><x:v>1</v></a>",
+        "<a><v>1</v></b>", "<a><v a='1' a='2'>1</v></a>", "<a><v>\x01</v></a>",
     };
     for (const QByteArray& document : malformed) {
         SCOPED_TRACE(document.toStdString());
