@@ -572,16 +572,61 @@ Q_ALWAYS_INLINE void XmlScanner::addAttribute(std::string_view name, std::string
     ++attributeCount_;
 }
 
-XmlScanner::Step XmlScanner::startTag(const char*& p, const char* end)
+// The common start tag, read with fewer steps: an ASCII name, attributes written ` name="value"`
+// (or with single quotes) whose values are plain ASCII, and its '>' or "/>" within the bytes. On
+// anything else it returns false and the tag is read again by fullStartTag, which reads these the
+// same way.
+Q_ALWAYS_INLINE bool XmlScanner::plainStartTag(const char* p, const char* end, std::string_view& name, const char*& q, bool& empty)
 {
-    const char* q = nameEnd(p + 1, end);
+    if (!is(p[1], nameStartByte))
+        return false;
+    q = classEnd(p + 1, end, nameByte);
+    if (q == end || uchar(*q) >= 0x80)
+        return false;
+    name = std::string_view(p + 1, size_t(q - p - 1));
+    attributeCount_ = 0;
+    decodedValues_.clear();
+    while (true) {
+        if (*q == '>') {
+            ++q;
+            empty = false;
+            return true;
+        }
+        if (*q != ' ' || end - q < 2) {
+            if (*q != '/' || end - q < 2 || q[1] != '>')
+                return false;
+            q += 2;
+            empty = true;
+            return true;
+        }
+        const char* attributeName = ++q;
+        if (!is(*q, nameStartByte))
+            return false;
+        q = classEnd(q, end, nameByte);
+        if (end - q < 3 || q[0] != '=' || (q[1] != '"' && q[1] != '\''))
+            return false;
+        const std::string_view attribute(attributeName, size_t(q - attributeName));
+        const char quote = q[1];
+        const char* value = q + 2;
+        q = classEnd(value, end, plainValueByte);
+        if (end - q < 2 || *q != quote)
+            return false;
+        addAttribute(attribute, std::string_view(value, size_t(q - value)));
+        ++q;
+    }
+}
+
+// Any start tag, its name and attributes read with every check; the bytes are left as they are.
+XmlScanner::Step XmlScanner::fullStartTag(const char* p, const char* end, std::string_view& name, const char*& q, bool& empty)
+{
+    q = nameEnd(p + 1, end);
     if (q == end)
         return Step::needMore;
-    const std::string_view name(p + 1, size_t(q - p - 1));
+    name = std::string_view(p + 1, size_t(q - p - 1));
     attributeCount_ = 0;
     decodedValues_.clear();
     values_.clear();
-    bool empty = false;
+    empty = false;
     while (true) {
         const char* blank = q;
         while (q < end && is(*q, spaceByte))
@@ -677,6 +722,16 @@ XmlScanner::Step XmlScanner::startTag(const char*& p, const char* end)
     }
     for (const DecodedValue& decoded : decodedValues_)
         attributes_[decoded.attribute].value = std::string_view(values_.data() + decoded.start, size_t(decoded.length));
+    return Step::done;
+}
+
+XmlScanner::Step XmlScanner::startTag(const char*& p, const char* end)
+{
+    std::string_view name;
+    const char* q = nullptr;
+    bool empty = false;
+    if (!plainStartTag(p, end, name, q, empty) && fullStartTag(p, end, name, q, empty) == Step::needMore)
+        return Step::needMore;
     const XmlAttributes attributes(attributes_.data(), attributeCount_);
     if (attributeCount_ == 2) {
         if (sameName(attributes[0].name, attributes[1].name))

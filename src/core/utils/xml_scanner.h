@@ -62,6 +62,8 @@ private:
     // the end of the bytes stays unconsumed unless `last`.
     qsizetype scan(const char* begin, const char* end, bool last);
     Step startTag(const char*& p, const char* end);
+    bool plainStartTag(const char* p, const char* end, std::string_view& name, const char*& q, bool& empty);
+    Step fullStartTag(const char* p, const char* end, std::string_view& name, const char*& q, bool& empty);
     Step endTag(const char*& p, const char* end);
     Step markup(const char*& p, const char* begin, const char* end);
     Step textRun(const char*& p, const char* end, bool last);
