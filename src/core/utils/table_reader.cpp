@@ -349,6 +349,7 @@ public:
             }
         } else if (is(name, "row")) {
             inRow_ = true;
+            keepPreparedText();
             row_.clear();
             lastColumn_ = -1;
         }
@@ -391,9 +392,15 @@ public:
     }
 
     // The events of a whole element in one call (most often a cell's value), dispatched without
-    // going through the vtable.
+    // going through the vtable. A cell's first value, as most are, is taken straight to where the
+    // cell will take it from: a shared string's index, or the row's buffer.
     void leaf(std::string_view name, XmlAttributes attributes, const char* text, qsizetype length) override
     {
+        if (name.size() == 1 && name[0] == 'v' && inCell_ && !seenValue_ && !inValue_ && value_.empty()
+            && prepareValue(std::string_view(text, size_t(length)))) {
+            seenValue_ = true;
+            return;
+        }
         start(name, attributes);
         if (length > 0)
             this->text(text, length);
@@ -415,6 +422,7 @@ private:
                 type = a.value;
         }
         inCell_ = true;
+        prepared_ = Prepared::none;
         column_ = columnOf(reference);
         type_ = cellTypeOf(type);
         value_.clear();
@@ -441,22 +449,66 @@ private:
         return column == 0 ? -1 : int(column - 1);
     }
 
+    // The shared string a value refers to; -1 when it refers to none.
+    qint64 sharedIndexOf(std::string_view value) const
+    {
+        const std::string_view digits = trimmedBytes(value);
+        qint64 index = digits.empty() ? -1 : 0;
+        for (const char ch : digits) {
+            if (ch < '0' || ch > '9' || index > shared_.size())
+                return -1;
+            index = index * 10 + (ch - '0');
+        }
+        return index < shared_.size() ? index : -1;
+    }
+
+    // Takes the cell's value (its first v) as setCellText would, before the cell ends; false when
+    // it is left to setCellText (a type it does not take, a value that is in error).
+    bool prepareValue(std::string_view value)
+    {
+        if (type_ == CellType::shared) {
+            preparedIndex_ = sharedIndexOf(value);
+            if (preparedIndex_ < 0)
+                return false;
+            prepared_ = Prepared::shared;
+            return true;
+        }
+        if (type_ != CellType::number && type_ != CellType::other)
+            return false;
+        QString& buffer = row_.buffer();
+        preparedStart_ = buffer.size();
+        appendCellText(buffer, value);
+        preparedLength_ = buffer.size() - preparedStart_;
+        prepared_ = Prepared::text;
+        return true;
+    }
+
+    // A text prepared in the row's buffer goes back to value_ before the buffer is cleared (a row
+    // inside the cell): prepared texts are ASCII and trimmed, so it comes out the same.
+    void keepPreparedText()
+    {
+        if (prepared_ != Prepared::text)
+            return;
+        value_ = QStringView(row_.buffer()).mid(preparedStart_, preparedLength_).toLatin1().toStdString();
+        prepared_ = Prepared::none;
+    }
+
     // Puts the cell's text into the row: a shared string by reference, any other text decoded into
     // the row's buffer.
     void setCellText(RowCells::Cell& cell)
     {
+        if (prepared_ == Prepared::shared) {
+            cell = {shared_.at(preparedIndex_), 0, 0, true};
+            return;
+        }
+        if (prepared_ == Prepared::text) {
+            cell = {QStringView(), preparedStart_, preparedLength_, false};
+            return;
+        }
         switch (type_) {
         case CellType::shared: {
-            const std::string_view digits = trimmedBytes(value_);
-            qint64 index = digits.empty() ? -1 : 0;
-            for (const char ch : digits) {
-                if (ch < '0' || ch > '9' || index > shared_.size()) {
-                    index = -1;
-                    break;
-                }
-                index = index * 10 + (ch - '0');
-            }
-            if (index < 0 || index >= shared_.size())
+            const qint64 index = sharedIndexOf(value_);
+            if (index < 0)
                 throw TableReadError(TableReadFailure::malformed, QStringLiteral("shared string %1").arg(QString::fromStdString(value_)));
             cell = {shared_.at(index), 0, 0, true};
             return;
@@ -487,6 +539,7 @@ private:
         // are counted before any is made.
         budget_.spend(1 + std::max<qint64>(0, column - row_.width()));
         setCellText(row_.at(column));
+        prepared_ = Prepared::none;
         lastColumn_ = column;
     }
 
@@ -498,6 +551,7 @@ private:
             throw TableReadError(TableReadFailure::tooManyRows, QStringLiteral("more than %1 rows").arg(limits_.maxRows));
         ++rowCount_;
         sink_(row_.views());
+        keepPreparedText();
         row_.clear();
     }
 
@@ -510,6 +564,11 @@ private:
     int lastColumn_ = -1;
     int column_ = -1;
     CellType type_ = CellType::number;
+    enum class Prepared { none, shared, text };
+    Prepared prepared_ = Prepared::none; // the cell's value taken already (see prepareValue)
+    qint64 preparedIndex_ = 0;
+    qsizetype preparedStart_ = 0;
+    qsizetype preparedLength_ = 0;
     std::string value_;
     std::string inline_;
     bool inRow_ = false;

@@ -312,6 +312,21 @@ TEST(TableReader, ReadsWorkbooksOfOtherWriters)
     EXPECT_EQ(readXlsxSheets(oneSheetWorkbook(sheet, shared)), (QList<Rows> {{{"Numri fiskal", "a&b", "", "inline"}, {"", "true", "2", "", "45292"}}}));
 }
 
+// A cell's value is read the same whether it comes as one plain run or otherwise: trimmed, by
+// type, the first value only, a later cell in the same column replacing an earlier one.
+TEST(TableReader, CellValuesOfEveryTypeAndShape)
+{
+    const QByteArray shared = R"(<sst><si><t>a</t></si><si><t> b </t></si></sst>)";
+    const QByteArray sheet = R"(<worksheet><sheetData><row>)"
+                             R"(<c r="A1" t="s"><v>1</v></c><c r="B1" t="s"><v> 0 </v></c><c r="C1"><v> 2.5 </v></c><c r="D1" t="str"><v>x y</v></c>)"
+                             R"(<c r="E1" t="b"><v>0</v></c><c r="F1" t="s"><v>&#49;</v></c><c r="G1"><v>1</v><v>2</v></c>)"
+                             R"(<c r="H1" t="inlineStr"><v>5</v><is><t>z</t></is></c><c r="I1"><v><v>4</v></v></c><c r="J1"><v></v></c></row>)"
+                             R"(<row><c r="B2"><v>1</v></c><c r="A2" t="s"><v>0</v></c><c><v>3</v></c></row>)"
+                             R"(</sheetData></worksheet>)";
+    EXPECT_EQ(readXlsxSheets(oneSheetWorkbook(sheet, shared)),
+        (QList<Rows> {{{"b", "a", "2.5", "x y", "false", "b", "1", "z", "4", ""}, {"a", "3"}}}));
+}
+
 TEST(TableReader, UnreadableAndHostileFilesFailWithAReason)
 {
     const QByteArray png = QByteArray::fromHex("89504e470d0a1a0a0000000d49484452000000010000000108060000001f15c489");
@@ -344,6 +359,7 @@ TEST(TableReader, UnreadableAndHostileFilesFailWithAReason)
         {"an empty sheet part", oneSheetWorkbook(" "), "a.xlsx", {}, TableReadFailure::malformed},
         {"a sheet cut short", oneSheetWorkbook(R"(<worksheet><sheetData><row><c r="A1"><v>1</v>)"), "a.xlsx", {}, TableReadFailure::malformed},
         {"shared string out of range", oneSheetWorkbook(goodSheet, "<sst><si><t>a</t></si></sst>"), "a.xlsx", {}, TableReadFailure::malformed},
+        {"shared string of no number", oneSheetWorkbook(R"(<worksheet><sheetData><row><c t="s"><v>x</v></c></row></sheetData></worksheet>)", "<sst><si><t>a</t></si></sst>"), "a.xlsx", {}, TableReadFailure::malformed},
         {"ZIP bomb", bomb, "a.xlsx", small, TableReadFailure::tooLarge},
         {"too many rows", manyRows, "a.xlsx", small, TableReadFailure::tooManyRows},
         {"too many text rows", "a\nb\nc\n", "a.csv", small, TableReadFailure::tooManyRows},
