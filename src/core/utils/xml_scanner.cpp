@@ -2,6 +2,7 @@
 
 #include "core/utils/table_read_error.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <unordered_set>
@@ -334,6 +335,31 @@ void XmlScanner::feed(const char* data, qsizetype length)
 {
     if (length <= 0)
         return;
+    if (!pending_.empty() && waitFor_ == 0) {
+        // A construct cut by the last chunk's end is mostly short: it is finished with the first
+        // bytes of these, and once it is, the rest are scanned where they are instead of being
+        // copied after it.
+        constexpr qsizetype bridge = 4096;
+        const qsizetype kept = qsizetype(pending_.size());
+        const qsizetype taken = std::min(length, bridge);
+        pending_.append(data, size_t(taken));
+        const qsizetype used = scan(pending_.data(), pending_.data() + pending_.size(), false);
+        offset_ += used;
+        if (used >= kept) {
+            // What is left of pending_ is the start of these bytes, scanned again below.
+            pending_.clear();
+            data += used - kept;
+            length -= used - kept;
+        } else {
+            pending_.erase(0, size_t(used));
+            data += taken;
+            length -= taken;
+            if (length == 0) {
+                keepWaiting();
+                return;
+            }
+        }
+    }
     if (pending_.empty()) {
         // Scanned where the bytes are; only a cut construct at the end is kept.
         const qsizetype used = scan(data, data + length, false);
@@ -349,6 +375,11 @@ void XmlScanner::feed(const char* data, qsizetype length)
         pending_.erase(0, size_t(used));
         offset_ += used;
     }
+    keepWaiting();
+}
+
+void XmlScanner::keepWaiting()
+{
     constexpr qsizetype retryAtOnce = 64 * 1024;
     waitFor_ = qsizetype(pending_.size()) > retryAtOnce ? 2 * qsizetype(pending_.size()) : 0;
 }

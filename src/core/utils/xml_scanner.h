@@ -61,6 +61,8 @@ private:
     // Scans what it can of [begin, end); returns how many bytes it consumed. A construct cut by
     // the end of the bytes stays unconsumed unless `last`.
     qsizetype scan(const char* begin, const char* end, bool last);
+    // Sets how many pending bytes to gather before a cut construct is tried again.
+    void keepWaiting();
     Step startTag(const char*& p, const char* end);
     bool plainStartTag(const char* p, const char* end, std::string_view& name, const char*& q, bool& empty);
     Step fullStartTag(const char* p, const char* end, std::string_view& name, const char*& q, bool& empty);

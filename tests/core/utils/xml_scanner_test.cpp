@@ -179,7 +179,10 @@ TEST(XmlScanner, ReadsConstructsLongerThanManyChunks)
     const QByteArray value(300'000, 'v');
     const QByteArray text = QByteArray(200'000, 't') + "&amp;" + QByteArray(100'000, 'u');
     const QByteArray document = "<a long=\"" + value + "\"><!--" + QByteArray(150'000, '-').replace("--", "- ") + "-->" + text + "</a>";
-    const auto events = scanned(document, 1000);
-    ASSERT_TRUE(events.has_value());
-    EXPECT_EQ(*events, expatEvents(document).value());
+    // Pieces shorter than the bytes a cut construct is first given to finish, and longer.
+    for (const qsizetype piece : {1000, 5000}) {
+        const auto events = scanned(document, piece);
+        ASSERT_TRUE(events.has_value());
+        EXPECT_EQ(*events, expatEvents(document).value());
+    }
 }
