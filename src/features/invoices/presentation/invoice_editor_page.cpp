@@ -22,16 +22,22 @@
 #include "routing/app_router.h"
 #include "routing/router.h"
 
-#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace merivane {
 
@@ -70,6 +76,97 @@ QWidget* switchBox(QLabel* caption, QLabel* help, AppSwitch* toggle, QWidget* pa
     return box;
 }
 
+constexpr double paperCornerRadius = 8;
+
+// Blurs an 8-bit coverage image in place: three passes of a running box of 2 * reach + 1 pixels
+// across and then down, which is close to a Gaussian blur.
+void blurCoverage(QImage& image, int reach)
+{
+    const int w = image.width();
+    const int h = image.height();
+    const int span = 2 * reach + 1;
+    std::vector<int> line(size_t(std::max(w, h)));
+    const auto pass = [&](int count, int length, auto at) {
+        for (int i = 0; i < count; ++i) {
+            for (int k = 0; k < length; ++k)
+                line[size_t(k)] = *at(i, k);
+            int sum = 0;
+            for (int k = -reach; k <= reach; ++k)
+                sum += k >= 0 && k < length ? line[size_t(k)] : 0;
+            for (int k = 0; k < length; ++k) {
+                *at(i, k) = uchar(sum / span);
+                const int in = k + reach + 1;
+                const int out = k - reach;
+                sum += (in < length ? line[size_t(in)] : 0) - (out >= 0 ? line[size_t(out)] : 0);
+            }
+        }
+    };
+    for (int round = 0; round < 3; ++round) {
+        pass(h, w, [&](int y, int x) { return image.scanLine(y) + x; });
+        pass(w, h, [&](int x, int y) { return image.scanLine(y) + x; });
+    }
+}
+
+// The paper on screen with its soft shadow, drawn in the room the sheet leaves below and beside
+// the paper from an image made once for each size: a graphics effect would draw the whole paper
+// again and blur it at every repaint, and each key typed in the form repaints the paper.
+class PaperSheet : public QWidget {
+public:
+    static constexpr QMargins shadowRoom {4, 0, 12, 18};
+
+    PaperSheet(InvoicePaper* paper, QWidget* parent)
+        : QWidget(parent)
+        , paper_(paper)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        const qreal dpr = devicePixelRatioF();
+        const QSize pixels = (QSizeF(size()) * dpr).toSize();
+        const QRectF page = paper_->pageRect().translated(paper_->pos());
+        if (shadow_.size() != pixels || shadowedPage_ != page) {
+            shadow_ = shadowFor(pixels, dpr, page);
+            shadowedPage_ = page;
+        }
+        QPainter painter(this);
+        painter.setClipRegion(event->region());
+        painter.drawImage(rect(), shadow_);
+    }
+
+private:
+    // Black at 8 % under the page moved 6 pixels down, blurred by about 6 pixels.
+    QImage shadowFor(QSize pixels, qreal dpr, const QRectF& page) const
+    {
+        QImage coverage(pixels, QImage::Format_Alpha8);
+        coverage.fill(0);
+        {
+            QPainter painter(&coverage);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.scale(dpr, dpr);
+            QPainterPath shape;
+            shape.addRoundedRect(page.translated(0, 6), paperCornerRadius, paperCornerRadius);
+            painter.fillPath(shape, QColor(0, 0, 0, 20));
+        }
+        blurCoverage(coverage, int(std::lround(6 * dpr)));
+        QImage shadow(pixels, QImage::Format_ARGB32_Premultiplied);
+        shadow.fill(Qt::transparent);
+        {
+            QPainter painter(&shadow);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            // An Alpha8 image is drawn as black with its coverage as alpha.
+            painter.drawImage(0, 0, coverage);
+        }
+        shadow.setDevicePixelRatio(dpr);
+        return shadow;
+    }
+
+    InvoicePaper* paper_;
+    QRectF shadowedPage_;
+    QImage shadow_;
+};
+
 TextFormField* field(QWidget* parent, const char* name, int width)
 {
     auto* input = new TextFormField(parent);
@@ -82,17 +179,12 @@ TextFormField* field(QWidget* parent, const char* name, int width)
 
 QWidget* sheetAround(InvoicePaper* paper, QWidget* parent)
 {
-    auto* sheet = new QWidget(parent);
+    auto* sheet = new PaperSheet(paper, parent);
     sheet->setObjectName(QStringLiteral("invoiceSheet"));
     auto* layout = new QVBoxLayout(sheet);
-    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setContentsMargins(PaperSheet::shadowRoom);
     layout->addWidget(paper);
-    paper->setCornerRadius(8);
-    auto* shadow = new QGraphicsDropShadowEffect(sheet);
-    shadow->setBlurRadius(18);
-    shadow->setOffset(0, 6);
-    shadow->setColor(QColor(0, 0, 0, 20));
-    sheet->setGraphicsEffect(shadow);
+    paper->setCornerRadius(paperCornerRadius);
     return sheet;
 }
 
@@ -284,7 +376,7 @@ QWidget* InvoiceEditorScreen::makeLivePreview(QWidget* page)
     preview->addWidget(previewCaption_);
     auto* paperHolder = new QWidget;
     auto* paperLayout = new QVBoxLayout(paperHolder);
-    paperLayout->setContentsMargins(4, 0, 12, 24);
+    paperLayout->setContentsMargins(0, 0, 0, 6); // with the sheet's room for its shadow: 4, 0, 12 and 24
     livePaper_ = new InvoicePaper(Invoice{}, Company{}, std::nullopt, std::nullopt);
     livePaper_->setObjectName(QStringLiteral("livePaper"));
     paperLayout->addWidget(sheetAround(livePaper_, paperHolder));

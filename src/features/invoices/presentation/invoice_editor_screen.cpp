@@ -478,7 +478,7 @@ void InvoiceEditorScreen::openPreview()
     layout->addWidget(new PageHeader(l10n->translate("InvoiceEditorScreen", "Preview"), QString(), [this] { stack_->setCurrentIndex(0); }));
     auto* holder = new QWidget;
     auto* holderLayout = new QVBoxLayout(holder);
-    holderLayout->setContentsMargins(12, 12, 12, 12);
+    holderLayout->setContentsMargins(8, 12, 0, 0); // with the sheet's room for its shadow: 12 all round, 18 below
     auto* paper = new InvoicePaper(previewInvoice(), *company_, state_.partner, std::nullopt);
     paper->setObjectName(QStringLiteral("previewPaper"));
     holderLayout->addWidget(sheetAround(paper, holder));

@@ -184,6 +184,12 @@ void InvoicePaper::setCornerRadius(double radius)
 
 double InvoicePaper::scale() const { return paperScaleFor(width() / zoom_) * zoom_; }
 
+QRectF InvoicePaper::pageRect() const
+{
+    const double s = scale();
+    return QRectF((width() - paperWidth * s) / 2, 0, paperWidth * s, paperHeight * s);
+}
+
 int InvoicePaper::heightForWidth(int width) const { return int(std::ceil(paperHeight * paperScaleFor(width / zoom_) * zoom_)); }
 
 QSize InvoicePaper::sizeHint() const { return QSize(int(paperWidth), int(paperHeight)); }
@@ -226,7 +232,7 @@ void InvoicePaper::paintEvent(QPaintEvent* event)
 {
     const double s = scale();
     const double dpr = devicePixelRatioF();
-    const QRectF page((width() - paperWidth * s) / 2, 0, paperWidth * s, paperHeight * s);
+    const QRectF page = pageRect();
     QPainter painter(this);
     if (cornerRadius_ > 0) {
         painter.setRenderHint(QPainter::Antialiasing);

@@ -53,6 +53,8 @@ public:
 
     // The scale the page is drawn at in the current width.
     double scale() const;
+    // Where the page is drawn in the widget: at the top, centred across.
+    QRectF pageRect() const;
     PaperGeometry geometry() const;
     const Invoice& invoice() const { return invoice_; }
     const Company& company() const { return company_; }
