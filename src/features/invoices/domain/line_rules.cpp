@@ -13,11 +13,10 @@ QList<Item> LineRules::options(const QString& text, const QList<Item>& items, bo
     QList<Item> out;
     bool named = false;
     for (const Item& item : items) {
-        const QString name = item.name.toLower();
-        if (!named && name == q)
+        if (!named && item.name.compare(q, Qt::CaseInsensitive) == 0)
             named = true;
         if (out.size() < maxSuggestions
-            && (name.contains(q) || (!item.code.isEmpty() && item.code.toLower().startsWith(q))))
+            && (item.name.contains(q, Qt::CaseInsensitive) || (!item.code.isEmpty() && item.code.startsWith(q, Qt::CaseInsensitive))))
             out.append(item);
         if (out.size() >= maxSuggestions && (named || !offerCreate))
             break;
