@@ -407,17 +407,30 @@ qsizetype XmlScanner::scan(const char* begin, const char* end, bool last)
         declarationAt_ = offset_ + (p - begin);
         atStart_ = false;
     }
+    // `p` itself is never handed out by reference, so that it stays in a register.
     while (p < end) {
-        Step step;
+        Step step = Step::done;
         if (*p != '<') {
-            step = textRun(p, end, last);
+            const char* at = p;
+            step = textRun(at, end, last);
+            p = at;
         } else if (p + 1 < end && p[1] == '/') {
-            step = endTag(p, end);
+            const char* after = endTag(p, end);
+            if (after)
+                p = after;
+            else
+                step = Step::needMore;
         } else if (p + 1 < end && is(p[1], nameStartByte)) {
             // Tags, by far the most markup, are told apart here; the rest is sorted out by markup().
-            step = startTag(p, end);
+            const char* after = startTag(p, end);
+            if (after)
+                p = after;
+            else
+                step = Step::needMore;
         } else {
-            step = markup(p, begin, end);
+            const char* at = p;
+            step = markup(at, begin, end);
+            p = at;
         }
         if (step == Step::needMore) {
             if (last)
@@ -504,8 +517,13 @@ XmlScanner::Step XmlScanner::markup(const char*& p, const char* begin, const cha
     if (p + 1 == end)
         return Step::needMore;
     const char next = p[1];
-    if (next == '/')
-        return endTag(p, end);
+    if (next == '/' || is(next, nameStartByte) || uchar(next) >= 0x80) {
+        const char* after = next == '/' ? endTag(p, end) : startTag(p, end);
+        if (!after)
+            return Step::needMore;
+        p = after;
+        return Step::done;
+    }
     if (next == '?') {
         const char* close = find(p + 2, end, "?>");
         if (!close)
@@ -558,8 +576,6 @@ XmlScanner::Step XmlScanner::markup(const char*& p, const char* begin, const cha
         }
         fail("bad markup declaration");
     }
-    if (is(next, nameStartByte) || uchar(next) >= 0x80)
-        return startTag(p, end);
     fail("not well-formed");
 }
 
@@ -607,27 +623,27 @@ Q_ALWAYS_INLINE void XmlScanner::addAttribute(std::string_view name, std::string
 // (or with single quotes) whose values are plain ASCII, and its '>' or "/>" within the bytes. On
 // anything else it returns false and the tag is read again by fullStartTag, which reads these the
 // same way.
-Q_ALWAYS_INLINE bool XmlScanner::plainStartTag(const char* p, const char* end, std::string_view& name, const char*& q, bool& empty)
+Q_ALWAYS_INLINE bool XmlScanner::plainStartTag(const char* p, const char* end, TagRead& tag)
 {
     if (!is(p[1], nameStartByte))
         return false;
-    q = classEnd(p + 1, end, nameByte);
+    const char* q = classEnd(p + 1, end, nameByte);
     if (q == end || uchar(*q) >= 0x80)
         return false;
-    name = std::string_view(p + 1, size_t(q - p - 1));
+    tag.name = std::string_view(p + 1, size_t(q - p - 1));
     attributeCount_ = 0;
     decodedValues_.clear();
     while (true) {
         if (*q == '>') {
-            ++q;
-            empty = false;
+            tag.after = q + 1;
+            tag.empty = false;
             return true;
         }
         if (*q != ' ' || end - q < 2) {
             if (*q != '/' || end - q < 2 || q[1] != '>')
                 return false;
-            q += 2;
-            empty = true;
+            tag.after = q + 2;
+            tag.empty = true;
             return true;
         }
         const char* attributeName = ++q;
@@ -648,16 +664,16 @@ Q_ALWAYS_INLINE bool XmlScanner::plainStartTag(const char* p, const char* end, s
 }
 
 // Any start tag, its name and attributes read with every check; the bytes are left as they are.
-XmlScanner::Step XmlScanner::fullStartTag(const char* p, const char* end, std::string_view& name, const char*& q, bool& empty)
+XmlScanner::Step XmlScanner::fullStartTag(const char* p, const char* end, TagRead& tag)
 {
-    q = nameEnd(p + 1, end);
+    const char* q = nameEnd(p + 1, end);
     if (q == end)
         return Step::needMore;
-    name = std::string_view(p + 1, size_t(q - p - 1));
+    tag.name = std::string_view(p + 1, size_t(q - p - 1));
     attributeCount_ = 0;
     decodedValues_.clear();
     values_.clear();
-    empty = false;
+    bool empty = false;
     while (true) {
         const char* blank = q;
         while (q < end && is(*q, spaceByte))
@@ -753,16 +769,23 @@ XmlScanner::Step XmlScanner::fullStartTag(const char* p, const char* end, std::s
     }
     for (const DecodedValue& decoded : decodedValues_)
         attributes_[decoded.attribute].value = std::string_view(values_.data() + decoded.start, size_t(decoded.length));
+    tag.after = q;
+    tag.empty = empty;
     return Step::done;
 }
 
-XmlScanner::Step XmlScanner::startTag(const char*& p, const char* end)
+const char* XmlScanner::startTag(const char* p, const char* end)
 {
-    std::string_view name;
-    const char* q = nullptr;
-    bool empty = false;
-    if (!plainStartTag(p, end, name, q, empty) && fullStartTag(p, end, name, q, empty) == Step::needMore)
-        return Step::needMore;
+    TagRead tag;
+    if (!plainStartTag(p, end, tag)) {
+        // Read apart, so that the plain path's tag is never taken by address and stays in registers.
+        TagRead full;
+        if (fullStartTag(p, end, full) == Step::needMore)
+            return nullptr;
+        tag = full;
+    }
+    const std::string_view name = tag.name;
+    const char* const q = tag.after;
     const XmlAttributes attributes(attributes_.data(), attributeCount_);
     if (attributeCount_ == 2) {
         if (sameName(attributes[0].name, attributes[1].name))
@@ -775,10 +798,9 @@ XmlScanner::Step XmlScanner::startTag(const char*& p, const char* end)
             fail("junk after the root element");
         rootSeen_ = true;
     }
-    if (empty) {
-        p = q;
+    if (tag.empty) {
         handler_.leaf(localNameOf(name), attributes, q, 0);
-        return Step::done;
+        return q;
     }
     // Most elements that hold text hold a plain run of it, their end tag straight after: such an
     // element is reported whole without ever being opened. Any other content (markup, references,
@@ -788,9 +810,8 @@ XmlScanner::Step XmlScanner::startTag(const char*& p, const char* end)
     const size_t length = name.size();
     if (end - textEnd > qsizetype(length + 2) && textEnd[0] == '<' && textEnd[1] == '/' && textEnd[length + 2] == '>'
         && sameBytes(textEnd + 2, name.data(), length)) {
-        p = textEnd + length + 3;
         handler_.leaf(localNameOf(name), attributes, q, textEnd - q);
-        return Step::done;
+        return textEnd + length + 3;
     }
     // Copied byte by byte: names are short, and open_ only grows with the depth of the document.
     if (open_.size() < openLength_ + name.size())
@@ -798,9 +819,8 @@ XmlScanner::Step XmlScanner::startTag(const char*& p, const char* end)
     openStarts_.push_back(quint32(openLength_));
     for (const char c : name)
         open_[openLength_++] = c;
-    p = q;
     handler_.start(localNameOf(name), attributes);
-    return Step::done;
+    return q;
 }
 
 void XmlScanner::checkDuplicates(XmlAttributes attributes) const
@@ -819,7 +839,7 @@ void XmlScanner::checkDuplicates(XmlAttributes attributes) const
             fail("duplicate attribute");
 }
 
-XmlScanner::Step XmlScanner::endTag(const char*& p, const char* end)
+const char* XmlScanner::endTag(const char* p, const char* end)
 {
     if (!openStarts_.empty()) {
         // Most end tags are the open element's name and '>' at once: the name was checked when the
@@ -830,28 +850,26 @@ XmlScanner::Step XmlScanner::endTag(const char*& p, const char* end)
         if (end - name > qsizetype(length) && name[length] == '>' && sameBytes(name, open.data(), length)) {
             openLength_ = openStarts_.back();
             openStarts_.pop_back();
-            p = name + length + 1;
             handler_.end(localNameOf(std::string_view(name, length)));
-            return Step::done;
+            return name + length + 1;
         }
     }
     const char* q = nameEnd(p + 2, end);
     if (q == end)
-        return Step::needMore;
+        return nullptr;
     const std::string_view name(p + 2, size_t(q - p - 2));
     while (q < end && is(*q, spaceByte))
         ++q;
     if (q == end)
-        return Step::needMore;
+        return nullptr;
     if (*q != '>')
         fail("not well-formed");
     if (openStarts_.empty() || openName() != name)
         fail("mismatched tag");
     openLength_ = openStarts_.back();
     openStarts_.pop_back();
-    p = q + 1;
     handler_.end(localNameOf(name));
-    return Step::done;
+    return q + 1;
 }
 
 } // namespace merivane

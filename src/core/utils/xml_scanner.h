@@ -63,10 +63,17 @@ private:
     qsizetype scan(const char* begin, const char* end, bool last);
     // Sets how many pending bytes to gather before a cut construct is tried again.
     void keepWaiting();
-    Step startTag(const char*& p, const char* end);
-    bool plainStartTag(const char* p, const char* end, std::string_view& name, const char*& q, bool& empty);
-    Step fullStartTag(const char* p, const char* end, std::string_view& name, const char*& q, bool& empty);
-    Step endTag(const char*& p, const char* end);
+    // A start tag as read: its qualified name, the first byte after it, and whether it is empty.
+    struct TagRead {
+        std::string_view name;
+        const char* after = nullptr;
+        bool empty = false;
+    };
+    // The tag at `p` read and reported: the first byte after it, or nullptr when `end` cuts it.
+    const char* startTag(const char* p, const char* end);
+    bool plainStartTag(const char* p, const char* end, TagRead& tag);
+    Step fullStartTag(const char* p, const char* end, TagRead& tag);
+    const char* endTag(const char* p, const char* end);
     Step markup(const char*& p, const char* begin, const char* end);
     Step textRun(const char*& p, const char* end, bool last);
     void literalText(const char* p, const char* end);
