@@ -208,6 +208,7 @@ public:
         : limit_(limit)
     {
     }
+    qint64 limit() const { return limit_; }
     void spend(qint64 values)
     {
         used_ += values;
@@ -228,6 +229,8 @@ public:
     SharedStrings() { starts_.push_back(0); }
 
     qsizetype size() const { return qsizetype(starts_.size()) - 1; }
+    // Room for `count` strings, so that the positions of many strings are not copied as they grow.
+    void reserve(qint64 count) { starts_.reserve(size_t(count) + 1); }
 
     // Appends the text of UTF-8 `bytes`, trimmed as a cell's text.
     void append(std::string_view bytes)
@@ -259,9 +262,11 @@ public:
 
     SharedStrings strings;
 
-    void start(std::string_view name, XmlAttributes) override
+    void start(std::string_view name, XmlAttributes attributes) override
     {
-        if (is(name, "si")) {
+        if (is(name, "sst")) {
+            reserveDeclared(attribute(attributes, "uniqueCount"));
+        } else if (is(name, "si")) {
             inItem_ = true;
             current_.clear();
         } else if (is(name, "t") && inItem_) {
@@ -293,6 +298,20 @@ public:
     }
 
 private:
+    // The count of strings the part declares; a false one reserves no more than the cell limit.
+    void reserveDeclared(std::optional<std::string_view> count)
+    {
+        if (!count || count->empty() || count->size() > 18)
+            return;
+        qint64 declared = 0;
+        for (const char ch : *count) {
+            if (ch < '0' || ch > '9')
+                return;
+            declared = declared * 10 + (ch - '0');
+        }
+        strings.reserve(std::min(declared, budget_.limit()));
+    }
+
     ValueBudget& budget_;
     bool inItem_ = false;
     bool inText_ = false;
