@@ -264,13 +264,13 @@ public:
 
     void start(std::string_view name, XmlAttributes attributes) override
     {
-        if (is(name, "sst")) {
-            reserveDeclared(attribute(attributes, "uniqueCount"));
-        } else if (is(name, "si")) {
+        if (is(name, "si")) {
             inItem_ = true;
             current_.clear();
         } else if (is(name, "t") && inItem_) {
             inText_ = true;
+        } else if (is(name, "sst")) {
+            reserveDeclared(attributes);
         }
     }
     void end(std::string_view name) override
@@ -299,8 +299,9 @@ public:
 
 private:
     // The count of strings the part declares; a false one reserves no more than the cell limit.
-    void reserveDeclared(std::optional<std::string_view> count)
+    Q_NEVER_INLINE void reserveDeclared(XmlAttributes attributes)
     {
+        const auto count = attribute(attributes, "uniqueCount");
         if (!count || count->empty() || count->size() > 18)
             return;
         qint64 declared = 0;

@@ -327,6 +327,19 @@ TEST(TableReader, CellValuesOfEveryTypeAndShape)
         (QList<Rows> {{{"b", "a", "2.5", "x y", "false", "b", "1", "z", "4", ""}, {"a", "3"}}}));
 }
 
+// The count a shared-strings part declares only sizes its storage: a false one (too small, absurd,
+// not a number) reads the same strings, and an absurd one reserves no more than the cell limit.
+TEST(TableReader, SharedStringsReadTheSameWhateverCountTheyDeclare)
+{
+    const QByteArray sheet = R"(<worksheet><sheetData><row><c t="s"><v>0</v></c><c t="s"><v>1</v></c></row></sheetData></worksheet>)";
+    for (const char* declared : {"", R"( uniqueCount="2")", R"( uniqueCount="0")", R"( uniqueCount="99999999999999999")",
+             R"( uniqueCount="9999999999999999999999")", R"( uniqueCount="-3")", R"( uniqueCount="2x")"}) {
+        SCOPED_TRACE(declared);
+        const QByteArray shared = QByteArray("<sst") + declared + "><si><t>a</t></si><si><t> b</t></si></sst>";
+        EXPECT_EQ(readXlsxSheets(oneSheetWorkbook(sheet, shared)), (QList<Rows> {{{"a", "b"}}}));
+    }
+}
+
 TEST(TableReader, UnreadableAndHostileFilesFailWithAReason)
 {
     const QByteArray png = QByteArray::fromHex("89504e470d0a1a0a0000000d49484452000000010000000108060000001f15c489");
