@@ -9,9 +9,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <functional>
+#include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -94,18 +97,62 @@ QString cellTextOf(std::string_view bytes)
     return text;
 }
 
+// Texts of cells one after another (a row's, or the shared strings), grown by hand: it takes every
+// cell of a sheet, and a QString would check for sharing and grow through a call each time.
+class CellTexts {
+public:
+    qsizetype size() const { return size_; }
+    QStringView view(qsizetype start, qsizetype length) const { return QStringView(data_.get() + start, length); }
+    // `count` more characters at the end, for the caller to write.
+    char16_t* extend(qsizetype count)
+    {
+        if (count > capacity_ - size_)
+            grow(count);
+        char16_t* at = data_.get() + size_;
+        size_ += count;
+        return at;
+    }
+    void truncate(qsizetype size) { size_ = size; }
+    void append(QStringView text) { std::copy(text.utf16(), text.utf16() + text.size(), extend(text.size())); }
+    void appendLatin1(std::string_view text)
+    {
+        char16_t* to = extend(qsizetype(text.size()));
+        for (const char c : text)
+            *to++ = char16_t(uchar(c));
+    }
+    void clear() { size_ = 0; } // keeps its capacity
+
+private:
+    void grow(qsizetype count)
+    {
+        const qsizetype capacity = std::max({size_ + count, 2 * capacity_, qsizetype(64)});
+        auto* grown = static_cast<char16_t*>(std::realloc(data_.get(), size_t(capacity) * sizeof(char16_t)));
+        if (!grown)
+            throw std::bad_alloc();
+        (void)data_.release(); // moved by realloc
+        data_.reset(grown);
+        capacity_ = capacity;
+    }
+
+    struct Free {
+        void operator()(char16_t* p) const { std::free(p); }
+    };
+    std::unique_ptr<char16_t[], Free> data_;
+    qsizetype size_ = 0;
+    qsizetype capacity_ = 0;
+};
+
 // Appends a cell's text, decoded and trimmed as cellTextOf does, to `out`; ASCII, as numbers are,
 // without making a string of its own.
-void appendCellText(QString& out, std::string_view bytes)
+void appendCellText(CellTexts& out, std::string_view bytes)
 {
     const std::string_view core = trimmedBytes(bytes);
     // Widened in place, checked as it goes: cells are short, and most are ASCII.
     const qsizetype at = out.size();
-    out.resize(at + qsizetype(core.size()));
-    char16_t* to = reinterpret_cast<char16_t*>(out.data()) + at;
+    char16_t* to = out.extend(qsizetype(core.size()));
     for (const char c : core) {
         if (uchar(c) >= 0x80) {
-            out.resize(at);
+            out.truncate(at);
             out.append(cellTextOf(core));
             return;
         }
@@ -134,28 +181,28 @@ public:
             cells_[size_t(width_)] = Cell {};
         return cells_[size_t(column)];
     }
-    QString& buffer() { return buffer_; }
+    CellTexts& buffer() { return buffer_; }
     // The texts of the cells, valid until the row is cleared.
     const std::vector<QStringView>& views()
     {
         views_.resize(size_t(width_));
         for (qsizetype c = 0; c < width_; ++c) {
             const Cell& cell = cells_[size_t(c)];
-            views_[size_t(c)] = cell.isShared ? cell.shared : QStringView(buffer_).mid(cell.start, cell.length);
+            views_[size_t(c)] = cell.isShared ? cell.shared : buffer_.view(cell.start, cell.length);
         }
         return views_;
     }
     void clear()
     {
         width_ = 0;
-        buffer_.resize(0); // keeps its capacity
+        buffer_.clear();
     }
 
 private:
     std::vector<Cell> cells_;
     std::vector<QStringView> views_;
     qsizetype width_ = 0;
-    QString buffer_;
+    CellTexts buffer_;
 };
 
 // Where the rows of a read go as they are read, one at a time: views of the row's cell texts,
@@ -244,11 +291,11 @@ public:
     QStringView at(qsizetype index) const
     {
         const quint32 start = starts_[size_t(index)];
-        return QStringView(texts_).mid(start, starts_[size_t(index) + 1] - start);
+        return texts_.view(start, starts_[size_t(index) + 1] - start);
     }
 
 private:
-    QString texts_;
+    CellTexts texts_;
     std::vector<quint32> starts_; // string i is texts_[starts_[i], starts_[i + 1])
 };
 
@@ -495,7 +542,7 @@ private:
         }
         if (type_ != CellType::number && type_ != CellType::other)
             return false;
-        QString& buffer = row_.buffer();
+        CellTexts& buffer = row_.buffer();
         preparedStart_ = buffer.size();
         appendCellText(buffer, value);
         preparedLength_ = buffer.size() - preparedStart_;
@@ -509,7 +556,7 @@ private:
     {
         if (prepared_ != Prepared::text)
             return;
-        value_ = QStringView(row_.buffer()).mid(preparedStart_, preparedLength_).toLatin1().toStdString();
+        value_ = row_.buffer().view(preparedStart_, preparedLength_).toLatin1().toStdString();
         prepared_ = Prepared::none;
     }
 
@@ -539,12 +586,12 @@ private:
         case CellType::other:
             break;
         }
-        QString& buffer = row_.buffer();
+        CellTexts& buffer = row_.buffer();
         const qsizetype start = buffer.size();
         if (type_ == CellType::inlineText)
             appendCellText(buffer, inline_);
         else if (type_ == CellType::boolean)
-            buffer.append(value_ == "1" ? u"true" : u"false");
+            buffer.append(value_ == "1" ? QStringView(u"true") : QStringView(u"false"));
         else
             appendCellText(buffer, value_);
         cell = {QStringView(), start, buffer.size() - start, false};
@@ -730,10 +777,10 @@ void readDelimited(const QByteArray& bytes, const TableReadLimits& limits, const
         if (++cells > limits.maxCells)
             throw TableReadError(TableReadFailure::tooLarge, QStringLiteral("more than %1 cells").arg(limits.maxCells));
         RowCells::Cell& made = row.at(row.width());
-        QString& buffer = row.buffer();
+        CellTexts& buffer = row.buffer();
         made.start = buffer.size();
         if (std::all_of(cell.begin(), cell.end(), [](char c) { return uchar(c) < 0x80; }))
-            buffer.append(QLatin1StringView(cell.data(), qsizetype(cell.size())));
+            buffer.appendLatin1(cell);
         else
             buffer.append(QString::fromUtf8(cell.data(), qsizetype(cell.size())));
         made.length = buffer.size() - made.start;
