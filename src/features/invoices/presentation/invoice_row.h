@@ -68,6 +68,12 @@ public:
     explicit InvoiceListModel(QObject* parent = nullptr);
     void setRows(QList<Invoice> invoices, std::shared_ptr<const InvoiceOrder> shown, std::shared_ptr<const AppL10n> l10n, QDate today);
     int rowCount(const QModelIndex& parent = {}) const override;
+    // A bounds check in place: the view's layout asks for the index of every shown row, twice,
+    // and the base class would ask rowCount and columnCount, both virtual, each time.
+    QModelIndex index(int row, int column = 0, const QModelIndex& parent = {}) const override
+    {
+        return row >= 0 && row < shown_->size() && column == 0 && !parent.isValid() ? createIndex(row, 0) : QModelIndex();
+    }
     // The invoice of a row (row < rowCount()).
     const Invoice& invoiceAt(int row) const { return invoices_.at(shown_->at(row)); }
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
