@@ -37,6 +37,25 @@ bool isOpen(const Invoice& invoice)
 // one field into the next. A search that does hold it is matched field by field.
 constexpr QChar separator = QChar(0x1f);
 
+// Whether `text` holds `word` (not empty): a plain scan, which on the few dozen characters of one
+// invoice's texts costs less than setting up the general search at each invoice.
+bool holds(QStringView text, QStringView word)
+{
+    if (text.size() < word.size())
+        return false;
+    const char16_t* const start = text.utf16();
+    const char16_t* const last = start + (text.size() - word.size());
+    const char16_t* const wanted = word.utf16();
+    for (const char16_t* at = start; at <= last; ++at) {
+        qsizetype matched = 0;
+        while (matched < word.size() && at[matched] == wanted[matched])
+            ++matched;
+        if (matched == word.size())
+            return true;
+    }
+    return false;
+}
+
 // The folded number, partner and supplier number of one invoice, as the search and the number
 // filter read them.
 struct Fields {
@@ -389,7 +408,7 @@ InvoiceListIndex::Searched& InvoiceListIndex::searchHits(const QString& search) 
     if (narrower) {
         for (const quint32 place : *narrower) {
             const qsizetype start = fieldStarts_[3 * place];
-            if (text.sliced(start, fieldStarts_[3 * place + 3] - start).contains(search))
+            if (holds(text.sliced(start, fieldStarts_[3 * place + 3] - start), search))
                 found->push_back(place);
         }
     } else {
