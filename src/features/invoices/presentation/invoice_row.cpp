@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace merivane {
 
 namespace {
@@ -93,6 +95,50 @@ QWidget* wideContent(const InvoiceRowTexts& texts, QWidget* pill)
     row->addLayout(figures);
     row->addWidget(pill, 0, Qt::AlignVCenter);
     return content;
+}
+
+// Paints a piece of a card in `box` through `piece(painter, box)`, or copies it from `pieces`,
+// where it is kept under `key` once painted. A copy is the very pixels painting gives: the piece is
+// painted on the opaque fill `under` of the card, at the box's place within a pixel, and copied
+// whole pixels away. Under a translucent fill (the hovered card), a transformed painter or a
+// fractional pixel ratio it is painted as usual.
+template <class Piece>
+void paintPiece(QPainter* painter, QHash<QString, QPixmap>& pieces, const QRectF& box, const QColor& under, const QString& key,
+    Piece piece)
+{
+    const QTransform placed = painter->deviceTransform();
+    const qreal ratio = painter->device()->devicePixelRatioF();
+    const bool copied = under.alpha() == 255 && placed.type() <= QTransform::TxTranslate && placed.dx() == std::floor(placed.dx())
+                        && placed.dy() == std::floor(placed.dy()) && ratio == std::floor(ratio);
+    if (!copied) {
+        piece(*painter, box);
+        return;
+    }
+    const QPointF origin(std::floor(box.left()), std::floor(box.top()));
+    const QRectF within(box.topLeft() - origin, box.size());
+    const QString kept = key + QStringLiteral("|%1|%2,%3|%4x%5|%6")
+                                   .arg(under.rgba())
+                                   .arg(within.left())
+                                   .arg(within.top())
+                                   .arg(box.width())
+                                   .arg(box.height())
+                                   .arg(ratio);
+    auto found = pieces.constFind(kept);
+    if (found == pieces.constEnd()) {
+        // A handful of pieces per theme; should anything make many, the oldest are not worth sorting out.
+        if (pieces.size() >= 64)
+            pieces.clear();
+        const QSize size(int(std::ceil(within.right())), int(std::ceil(within.bottom())));
+        QPixmap made(size * ratio);
+        made.setDevicePixelRatio(ratio);
+        made.fill(under);
+        QPainter on(&made);
+        on.setRenderHints(painter->renderHints());
+        piece(on, within);
+        on.end();
+        found = pieces.insert(kept, made);
+    }
+    painter->drawPixmap(origin, *found);
 }
 
 } // namespace
@@ -224,11 +270,12 @@ void InvoiceRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     const int height = cardHeight(compact);
     const AppTheme theme = AppTheme::of(option.widget);
     const AppColors& c = theme.colors();
+    const QColor fill = (option.state & QStyle::State_MouseOver) ? theme.hoverColor() : c.surfaceContainerLowest;
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     const QRectF card = QRectF(option.rect.left(), option.rect.top(), option.rect.width(), height).adjusted(0.5, 0.5, -0.5, -0.5);
     painter->setPen(QPen(c.outlineVariant, 1));
-    painter->setBrush((option.state & QStyle::State_MouseOver) ? theme.hoverColor() : c.surfaceContainerLowest);
+    painter->setBrush(fill);
     painter->drawRoundedRect(card, 12, 12);
 
     const QRect inner = card.toAlignedRect().adjusted(12, 10, -12, -10);
@@ -242,14 +289,21 @@ void InvoiceRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
         painter->setPen(colour);
         painter->drawText(box, align | Qt::AlignVCenter, QFontMetrics(font).elidedText(text, Qt::ElideRight, box.width()));
     };
+    // A figure's box is as wide as the widest figure measured, so it is never cut.
+    const auto drawFigure = [&](const QFont& font, const QColor& colour, const QRect& box, const QString& text) {
+        painter->setFont(font);
+        painter->setPen(colour);
+        painter->drawText(box, Qt::AlignRight | Qt::AlignVCenter, text);
+    };
 
     if (compact) {
         const int lineHeight = inner.height() / 3;
         const int grossWidth = QFontMetrics(figures).horizontalAdvance(texts.gross);
-        drawText(figures, c.onSurface, QRect(inner.right() - grossWidth, inner.top(), grossWidth + 1, lineHeight), texts.gross, Qt::AlignRight);
+        drawFigure(figures, c.onSurface, QRect(inner.right() - grossWidth, inner.top(), grossWidth + 1, lineHeight), texts.gross);
         drawText(title, c.onSurface, QRect(inner.left(), inner.top(), inner.width() - grossWidth - 12, lineHeight), texts.number, Qt::AlignLeft);
         drawText(body, c.onSurface, QRect(inner.left(), inner.top() + lineHeight, inner.width(), lineHeight), texts.partner, Qt::AlignLeft);
         const int third = inner.top() + 2 * lineHeight;
+        // Painted, not copied: the pill may reach into the line above, whose text a copy would cover.
         AppPill::paint(*painter, QRectF(inner.right() - pill.width(), third + (lineHeight - pill.height()) / 2.0, pill.width(), pill.height()),
                        texts.status.text, texts.status.tone, texts.status.icon, theme);
         drawText(small, c.onSurfaceVariant, QRect(inner.left(), third, inner.width() - pill.width() - 12, lineHeight), texts.dates,
@@ -259,25 +313,29 @@ void InvoiceRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     }
 
     const QRectF tile(inner.left(), inner.top() + (inner.height() - tileSize) / 2.0, tileSize, tileSize);
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(c.secondaryContainer);
-    painter->drawRoundedRect(tile, 10, 10);
-    painter->setPen(c.onSecondaryContainer);
-    painter->setFont(iconFont(18));
-    painter->drawText(tile, Qt::AlignCenter, glyphOf(texts.isSale ? AppIcon::callReceived : AppIcon::callMade));
+    paintPiece(painter, pieces_, tile, fill, QStringLiteral("tile|%1|%2").arg(texts.isSale).arg(int(theme.brightness())),
+        [&](QPainter& on, const QRectF& at) {
+            on.setPen(Qt::NoPen);
+            on.setBrush(c.secondaryContainer);
+            on.drawRoundedRect(at, 10, 10);
+            on.setPen(c.onSecondaryContainer);
+            on.setFont(iconFont(18));
+            on.drawText(at, Qt::AlignCenter, glyphOf(texts.isSale ? AppIcon::callReceived : AppIcon::callMade));
+        });
 
     int right = inner.right();
-    AppPill::paint(*painter, QRectF(right - pill.width(), inner.top() + (inner.height() - pill.height()) / 2.0, pill.width(), pill.height()),
-                   texts.status.text, texts.status.tone, texts.status.icon, theme);
+    const StatusLook& look = texts.status;
+    paintPiece(painter, pieces_, QRectF(right - pill.width(), inner.top() + (inner.height() - pill.height()) / 2.0, pill.width(), pill.height()),
+        fill, QStringLiteral("pill|%1|%2|%3|%4").arg(look.text).arg(int(look.icon)).arg(int(look.tone)).arg(int(theme.brightness())),
+        [&](QPainter& on, const QRectF& at) { AppPill::paint(on, at, look.text, look.tone, look.icon, theme); });
     right -= pill.width() + 14;
     const int grossWidth = qMax(QFontMetrics(figures).horizontalAdvance(texts.gross), QFontMetrics(small).horizontalAdvance(texts.outstanding));
     const int half = inner.height() / 2;
     if (texts.outstanding.isEmpty()) {
-        drawText(figures, c.onSurface, QRect(right - grossWidth, inner.top(), grossWidth + 1, inner.height()), texts.gross, Qt::AlignRight);
+        drawFigure(figures, c.onSurface, QRect(right - grossWidth, inner.top(), grossWidth + 1, inner.height()), texts.gross);
     } else {
-        drawText(figures, c.onSurface, QRect(right - grossWidth, inner.top(), grossWidth + 1, half), texts.gross, Qt::AlignRight);
-        drawText(small, c.onSurfaceVariant, QRect(right - grossWidth, inner.top() + half, grossWidth + 1, half), texts.outstanding,
-                 Qt::AlignRight);
+        drawFigure(figures, c.onSurface, QRect(right - grossWidth, inner.top(), grossWidth + 1, half), texts.gross);
+        drawFigure(small, c.onSurfaceVariant, QRect(right - grossWidth, inner.top() + half, grossWidth + 1, half), texts.outstanding);
     }
     right -= grossWidth + 16;
     const int left = int(tile.right()) + 12;
