@@ -7,6 +7,7 @@
 #include "core/widgets/empty_state.h"
 #include "core/widgets/error_view.h"
 #include "core/widgets/form_fields.h"
+#include "core/widgets/item_views.h"
 #include "core/widgets/page_header.h"
 #include "core/widgets/text_form_field.h"
 #include "features/invoices/domain/invoice_codec.h"
@@ -547,6 +548,42 @@ TEST(InvoiceRow, ShowsTheStatusAndTheLinesOfItsForm)
     const Invoice draft = invoiceOf({"g", InvoiceKind::sale, InvoiceStatus::draft});
     EXPECT_EQ(statusLookOf(AppL10nEn(), draft, today).text, "Draft");
     EXPECT_EQ(statusLookOf(AppL10nSr(), draft, today).text, "Nacrt");
+}
+
+// The painted rows copy the pieces they repeat (the kind's tile, the status pill) from pixmaps
+// made once: a row must never show the piece kept for another status, kind or pill width.
+TEST(InvoiceRow, APaintedRowLooksTheSameWhateverRowsWerePaintedBefore)
+{
+    const QDate today(2026, 4, 15);
+    const auto sq = std::make_shared<const AppL10nSq>();
+    const QList<Invoice> before = {invoiceOf({"a", InvoiceKind::sale, InvoiceStatus::issued, QDate(2026, 4, 12)}),
+        invoiceOf({"b", InvoiceKind::sale, InvoiceStatus::paid, QDate(2026, 4, 11), 100, 118}),
+        invoiceOf({"c", InvoiceKind::sale, InvoiceStatus::draft, QDate(2026, 4, 10)})};
+    const Invoice after[] = {invoiceOf({"a", InvoiceKind::sale, InvoiceStatus::draft, QDate(2026, 4, 12)}),
+        invoiceOf({"b", InvoiceKind::sale, InvoiceStatus::partiallyPaid, QDate(2026, 4, 11), 100, 10}),
+        invoiceOf({"c", InvoiceKind::purchase, InvoiceStatus::paid, QDate(2026, 4, 10), 100, 118})};
+    InvoiceListModel model;
+    QWidget window;
+    window.resize(900, 400);
+    QListView* list = newCardList(QStringLiteral("invoiceList"), &model, &window);
+    list->setGeometry(0, 0, 900, 400);
+    window.show();
+    const auto painted = [&](QAbstractItemDelegate* delegate, const QList<Invoice>& invoices) {
+        std::vector<InvoiceOrder::Entry> entries;
+        for (qsizetype at = 0; at < invoices.size(); ++at)
+            entries.push_back({invoices[at].date.toMSecsSinceEpoch(), 0, at});
+        list->setItemDelegate(delegate);
+        model.setRows(invoices, std::make_shared<const InvoiceOrder>(std::move(entries)), sq, today);
+        list->doItemsLayout();
+        return list->viewport()->grab().toImage();
+    };
+    auto* used = new InvoiceRowDelegate(list);
+    painted(used, before);
+    for (const Invoice& invoice : after) {
+        SCOPED_TRACE(invoice.id.toStdString());
+        const QImage again = painted(used, {invoice});
+        EXPECT_EQ(again, painted(new InvoiceRowDelegate(list), {invoice}));
+    }
 }
 
 TEST(InvoiceRow, TheSecondLineNamesNumberTypeDatesAuthorAndDeduction)
