@@ -26,7 +26,9 @@ const StreamProvider<QList<FiscalDevice>> firmDevicesProvider = firmRows("firmDe
 const Provider<std::shared_ptr<const QHash<QString, ClientActivity>>> clientInvoiceActivityProvider =
     Provider<std::shared_ptr<const QHash<QString, ClientActivity>>>("clientInvoiceActivityProvider", [](Ref& ref) {
         auto activity = std::make_shared<QHash<QString, ClientActivity>>();
-        for (const Invoice& invoice : ref.watch(firmInvoicesProvider).valueOr({}))
+        // Const: walking a shared list through its non-const begin() would copy every invoice.
+        const QList<Invoice> invoices = ref.watch(firmInvoicesProvider).valueOr({});
+        for (const Invoice& invoice : invoices)
             (*activity)[invoice.companyId].add(invoice);
         return std::shared_ptr<const QHash<QString, ClientActivity>>(std::move(activity));
     });
