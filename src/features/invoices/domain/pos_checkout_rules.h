@@ -18,7 +18,11 @@ inline const QString returnPrefix = QStringLiteral("KTH");
 // Whether `number` is one the till gave, to a sale or a return.
 inline bool isTillNumber(const QString& number)
 {
-    return number.startsWith(salePrefix + u'-') || number.startsWith(returnPrefix + u'-');
+    // The prefix and its dash compared in place: the office's profiles ask this of every sale.
+    const auto startsWithPrefix = [&number](const QString& prefix) {
+        return number.size() > prefix.size() && number.startsWith(prefix) && number.at(prefix.size()) == u'-';
+    };
+    return startsWithPrefix(salePrefix) || startsWithPrefix(returnPrefix);
 }
 
 // The next free number of the prefix in the year of `at`: one above the highest sequence among the
