@@ -87,6 +87,9 @@ void ClientCardsGrid::setEntries(QList<CompanyClosing> entries, QHash<QString, C
 {
     entries_ = std::move(entries);
     profiles_ = std::move(profiles);
+    // Another language: every card's texts change.
+    if (l10n != l10n_)
+        painted_.clear();
     l10n_ = std::move(l10n);
     hovered_ = -1;
     if (l10n_)
@@ -211,10 +214,38 @@ void ClientCardsGrid::paintEvent(QPaintEvent* event)
     for (int row = firstRow; row <= lastRow; ++row)
         for (int column = 0; column < cols; ++column) {
             const int index = row * cols + column;
-            if (index < entries_.size())
+            if (index >= entries_.size())
+                continue;
+            // The card under the pointer follows it, so it is drawn as it is.
+            if (index == hovered_)
                 paintCard(painter, index);
+            else
+                painter.drawPixmap(cardRect(index).topLeft(), cardPixmap(index));
         }
     paintCardFocus(this, painter, 14);
+}
+
+QPixmap ClientCardsGrid::cardPixmap(int index) const
+{
+    const CompanyClosing& entry = entries_.at(index);
+    const ClientProfile profile = profiles_.value(entry.company.id);
+    const QRect rect = cardRect(index);
+    const qreal ratio = devicePixelRatioF();
+    const bool dark = AppTheme::of(this).isDark();
+    if (const PaintedCard* painted = painted_.object(entry.company.id);
+        painted && painted->size == rect.size() && painted->ratio == ratio && painted->isDark == dark && painted->entry == entry && painted->profile == profile)
+        return painted->pixmap;
+    QPixmap pixmap(rect.size() * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    {
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(-rect.topLeft());
+        paintCard(painter, index);
+    }
+    painted_.insert(entry.company.id, new PaintedCard {entry, profile, rect.size(), ratio, dark, pixmap});
+    return pixmap;
 }
 
 void ClientCardsGrid::paintCard(QPainter& painter, int index) const
@@ -461,28 +492,29 @@ void ClientCards::refilter()
     shown_ = shownClientsOf(entries_, ownCompanyId_, filter_);
     heading_->setText(l10n_->translate("ClientCards", "Clients · %1").arg(shown_.clientCount));
 
-    // The chips carry the counts, so they are made again; the search field keeps its focus.
+    // The chips carry the counts: a search changes their labels, the chips stay.
     const QList<ClosingStage>& stages = allClosingStages();
     QList<ChipOption> options;
     for (qsizetype i = 0; i < stages.size(); ++i)
         options.append({toName(stages[i]), stageLabel(*l10n_, stages[i]) + QLatin1Char(' ') + QString::number(shown_.stageCounts.value(i))});
-    auto* chips = new FilterChips(options, filter_.stage ? toName(*filter_.stage) : QString(),
-                                  [this](const QString& name) { chooseStage(name); });
-    chips->setObjectName(QStringLiteral("stageChips"));
-    for (const ClosingStage stage : stages)
-        if (QPushButton* chip = chips->chipFor(toName(stage)))
-            chip->setIcon(QIcon(stageDot(stageColour(stage))));
-    // Never called while a chip is emitting (a chip's tap refilters on the next turn), so the old
-    // chips can go at once.
+    const QString selected = filter_.stage ? toName(*filter_.stage) : QString();
     if (chips_) {
-        delete toolbar_->takeAt(toolbar_->indexOf(chips_));
-        delete chips_;
+        for (const ChipOption& option : options)
+            if (QPushButton* chip = chips_->chipFor(option.value); chip && chip->text() != option.label)
+                chip->setText(option.label);
+        if (chips_->selected() != selected)
+            chips_->setSelected(selected);
+    } else {
+        chips_ = new FilterChips(options, selected, [this](const QString& name) { chooseStage(name); });
+        chips_->setObjectName(QStringLiteral("stageChips"));
+        for (const ClosingStage stage : stages)
+            if (QPushButton* chip = chips_->chipFor(toName(stage)))
+                chip->setIcon(QIcon(stageDot(stageColour(stage))));
+        // Between the search field and the button.
+        toolbar_->addWidget(chips_);
+        toolbar_->removeWidget(newClient_);
+        toolbar_->addWidget(newClient_);
     }
-    chips_ = chips;
-    // Between the search field and the button.
-    toolbar_->addWidget(chips_);
-    toolbar_->removeWidget(newClient_);
-    toolbar_->addWidget(newClient_);
 
     ownSection_->setVisible(shown_.own.has_value());
     ownGrid_->setEntries(shown_.own ? QList<CompanyClosing> {*shown_.own} : QList<CompanyClosing> {}, profiles_, l10n_);
@@ -496,7 +528,7 @@ void ClientCards::chooseStage(const QString& name)
     const std::optional<ClosingStage> stage = closingStageFromName(name);
     // Tapping the selected chip again clears the filter.
     filter_.stage = (stage && filter_.stage == stage) ? std::nullopt : stage;
-    // Not now: the chips are made again, and the tapped one is still emitting.
+    // Not now: the tapped chip is still emitting.
     QMetaObject::invokeMethod(this, [this] { refilter(); }, Qt::QueuedConnection);
 }
 

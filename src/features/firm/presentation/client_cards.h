@@ -9,7 +9,9 @@
 #include "features/firm/domain/client_profile.h"
 #include "features/firm/domain/office_dashboard.h"
 
+#include <QCache>
 #include <QHash>
+#include <QPixmap>
 
 #include <functional>
 #include <memory>
@@ -69,8 +71,22 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // A card as it was last painted: a search moves cards about without changing them, so their
+    // texts are shaped and their shapes filled once, not at every key.
+    struct PaintedCard {
+        CompanyClosing entry;
+        ClientProfile profile;
+        QSize size;
+        qreal ratio = 1;
+        bool isDark = false;
+        QPixmap pixmap;
+    };
+
     int indexAt(const QPoint& point) const;
     void paintCard(QPainter& painter, int index) const;
+    // The card at rest (not under the pointer), painted again only when it, its profile, its size,
+    // the theme or the language changed.
+    QPixmap cardPixmap(int index) const;
 
     bool own_;
     std::function<void(const CompanyClosing&)> onOpen_;
@@ -80,6 +96,8 @@ private:
     std::shared_ptr<const AppL10n> l10n_;
     int hovered_ = -1;
     int lastColumns_ = 0;
+    // By company id; a few screenfuls of cards.
+    mutable QCache<QString, PaintedCard> painted_ {48};
 };
 
 class ClientCards : public ConsumerWidget {
