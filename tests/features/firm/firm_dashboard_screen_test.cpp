@@ -1,5 +1,6 @@
 #include "features/firm/presentation/firm_dashboard_screen.h"
 
+#include "core/l10n/app_l10n_provider.h"
 #include "core/theme/app_theme.h"
 #include "core/widgets/empty_state.h"
 #include "features/agreements/data/tax_agreement_repositories.h"
@@ -449,4 +450,32 @@ TEST(FirmDashboardScreen, DepreciationAndInvoiceNeedASelectedCompany)
             EXPECT_EQ(board.router->location(), inert ? QStringLiteral("/zyra") : c.location);
         }
     }
+}
+
+// The cards are kept as last painted: a card whose client moved on in the closing must be painted
+// again, not shown as it was before.
+TEST(ClientCardsGrid, ACardIsPaintedAgainWhenItsClientChanges)
+{
+    const auto l10n = lookupAppL10n(QStringLiteral("en"));
+    CompanyClosing entry;
+    entry.company = company("k1", "Vala Caffe", "81K1");
+    entry.month = QStringLiteral("2025-06");
+    CompanyClosing moved = entry;
+    moved.booksDone = true;
+    moved.stage = ClosingStage::ready;
+    const auto paintedWith = [&l10n](ClientCardsGrid& grid, const CompanyClosing& shown) {
+        grid.setEntries({shown}, {}, l10n);
+        return grid.grab().toImage();
+    };
+
+    ClientCardsGrid grid(false, {}, {});
+    grid.resize(600, ClientCardsGrid::cardHeight);
+    const QImage before = paintedWith(grid, entry);
+    EXPECT_EQ(paintedWith(grid, entry), before);
+    const QImage after = paintedWith(grid, moved);
+    EXPECT_NE(after, before);
+    ClientCardsGrid fresh(false, {}, {});
+    fresh.resize(600, ClientCardsGrid::cardHeight);
+    EXPECT_EQ(paintedWith(fresh, moved), after);
+    EXPECT_EQ(paintedWith(grid, entry), before);
 }
