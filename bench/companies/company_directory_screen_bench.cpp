@@ -78,8 +78,12 @@ void BM_ClientDirectoryFirstFrameOf5000Companies(benchmark::State& state)
     std::unique_ptr<bench::PageWindow> page;
     qsizetype rows = 0;
     for (auto _ : state) {
-        state.PauseTiming(); // the last round's window and container are taken down outside the figure
+        // The last round's window and container are taken down outside the figure, their deferred
+        // deletions too: left pending, they would be done inside the next round's figure.
+        state.PauseTiming();
         page.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
         state.ResumeTiming();
         page = std::make_unique<bench::PageWindow>(QStringLiteral("c-0"), QDateTime(QDate(2025, 7, 14), QTime(10, 0)),
             std::vector<Override> {currentUserProvider.overrideWithValue(officeUser()),
@@ -95,6 +99,8 @@ void BM_ClientDirectoryFirstFrameOf5000Companies(benchmark::State& state)
     }
     state.counters["rows"] = double(rows);
 }
-BENCHMARK(BM_ClientDirectoryFirstFrameOf5000Companies)->Unit(benchmark::kMillisecond);
+// Several rounds, not the one or two that half a second allows: one round's figure swings with the
+// machine's other work.
+BENCHMARK(BM_ClientDirectoryFirstFrameOf5000Companies)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
