@@ -28,7 +28,8 @@ const StreamProvider<QList<CashMovement>> cashMovementsStreamProvider =
 
 const Provider<QList<Invoice>> openInvoicesProvider("openInvoicesProvider", [](Ref& ref) {
     QList<Invoice> open;
-    for (const Invoice& invoice : ref.watch(invoicesStreamProvider).valueOr({}))
+    const QList<Invoice> invoices = ref.watch(invoicesStreamProvider).valueOr({});
+    for (const Invoice& invoice : invoices)
         if (isOpen(invoice.status) && invoice.outstanding() > 0.005)
             open.append(invoice);
     return open;

@@ -305,7 +305,8 @@ const Provider<std::optional<Company>> selectedCompanyProvider =
         const std::optional<QString> id = ref.watch(selectedCompanyIdProvider);
         if (!id)
             return std::nullopt;
-        for (const Company& company : ref.watch(companiesStreamProvider).valueOr({})) {
+        const QList<Company> companies = ref.watch(companiesStreamProvider).valueOr({});
+        for (const Company& company : companies) {
             if (company.id == *id)
                 return company;
         }

@@ -41,7 +41,8 @@ const Family<Provider<QList<FiscalCoupon>>, QString> invoiceCouponsProvider(
     QStringLiteral("invoiceCouponsProvider"), [](const QString& family, const QString& invoiceId) {
         return Provider<QList<FiscalCoupon>>(family + u'(' + invoiceId + u')', [invoiceId](Ref& ref) {
             QList<FiscalCoupon> coupons;
-            for (const FiscalCoupon& coupon : ref.watch(fiscalCouponsStreamProvider).valueOr({}))
+            const QList<FiscalCoupon> all = ref.watch(fiscalCouponsStreamProvider).valueOr({});
+            for (const FiscalCoupon& coupon : all)
                 if (coupon.invoiceId == invoiceId)
                     coupons.append(coupon);
             std::stable_sort(coupons.begin(), coupons.end(),

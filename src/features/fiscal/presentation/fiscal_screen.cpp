@@ -424,7 +424,8 @@ void FiscalScreen::build(WidgetRef& ref)
     const bool staff = ref.watch(isStaffProvider).valueOr(false);
     busy_ = ref.watch(fiscalControllerProvider).isLoading();
     company_.reset();
-    for (const Company& company : companies.valueOr({}))
+    const QList<Company> allCompanies = companies.valueOr({});
+    for (const Company& company : allCompanies)
         if (company.id == companyId_)
             company_ = company;
 

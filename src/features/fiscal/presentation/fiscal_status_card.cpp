@@ -111,7 +111,8 @@ FiscalStatus FiscalStatusCard::statusOf(WidgetRef& ref) const
 {
     const QList<CompanyApplication> applications = ref.watch(myApplicationsProvider).valueOr({});
     QList<FiscalRequest> requests;
-    for (const FiscalRequest& request : ref.watch(fiscalRequestsProvider).valueOr({}))
+    const QList<FiscalRequest> allRequests = ref.watch(fiscalRequestsProvider).valueOr({});
+    for (const FiscalRequest& request : allRequests)
         if (request.companyId == company_.id)
             requests.append(request);
     bool hasCertificate = false;

@@ -168,7 +168,8 @@ void InvoiceDetailScreen::build(WidgetRef& ref)
         // An invoice of another client of the office: select that client, then show it.
         const auto office = ref.watch(firmInvoicesProvider);
         std::optional<QString> owner;
-        for (const Invoice& candidate : office.valueOr({}))
+        const QList<Invoice> invoices = office.valueOr({});
+        for (const Invoice& candidate : invoices)
             if (candidate.id == invoiceId_)
                 owner = candidate.companyId;
         const std::optional<QString> selected = ref.read(selectedCompanyIdProvider);
@@ -192,7 +193,8 @@ void InvoiceDetailScreen::build(WidgetRef& ref)
         return;
     }
     partner_.reset();
-    for (const Partner& partner : partners.valueOr({}))
+    const QList<Partner> known = partners.valueOr({});
+    for (const Partner& partner : known)
         if (partner.id == invoice->partnerId)
             partner_ = partner;
     detail_ = invoiceDetailOf(*invoice, all, coupons, company_.has_value());

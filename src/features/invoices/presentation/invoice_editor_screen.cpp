@@ -78,7 +78,8 @@ void InvoiceEditorScreen::build(WidgetRef& ref)
     company_ = ref.watch(selectedCompanyProvider);
     const AsyncValue<QList<Partner>> partners = ref.watch(partnersStreamProvider);
     QList<Item> inUse;
-    for (const Item& item : items.valueOr({}))
+    const QList<Item> allItems = items.valueOr({});
+    for (const Item& item : allItems)
         if (!item.isArchived)
             inUse.push_back(item);
     if (inUse != items_) {

@@ -280,7 +280,8 @@ QCoro::Task<std::optional<Item>> showItemEditor(QWidget* context, std::optional<
     const auto currentStock = [container, page](const QString& itemId) -> std::optional<double> {
         if (!page)
             return std::nullopt;
-        for (const Item& latest : container->read(itemsStreamProvider).valueOr({})) {
+        const QList<Item> items = container->read(itemsStreamProvider).valueOr({});
+        for (const Item& latest : items) {
             if (latest.id == itemId)
                 return latest.stock;
         }
