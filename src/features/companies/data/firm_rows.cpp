@@ -7,7 +7,8 @@ namespace merivane {
 // a fetch of every kind.
 const Provider<QList<QString>> firmCompanyIdsProvider = Provider<QList<QString>>("firmCompanyIdsProvider", [](Ref& ref) {
                                                             QList<QString> ids;
-                                                            for (const Company& company : ref.watch(firmCompaniesProvider))
+                                                            const QList<Company> companies = ref.watch(firmCompaniesProvider);
+                                                            for (const Company& company : companies)
                                                                 ids.append(company.id);
                                                             return ids;
                                                         }).keepAlive();

@@ -51,7 +51,8 @@ void DeadlineBell::build(WidgetRef& ref)
     const QList<RentContract> leases = ref.watch(firmRentsProvider).valueOr({});
     const QList<TaxAgreement> agreements = ref.watch(firmTaxAgreementsProvider).valueOr({});
     QList<ClientDeadlineFacts> clients;
-    for (const Company& c : ref.watch(firmCompaniesProvider))
+    const QList<Company> companies = ref.watch(firmCompaniesProvider);
+    for (const Company& c : companies)
         clients << deadlineFactsOf(c, employees, leases);
     count_ = nearDeadlineCount(clients, agreementDeadlines(agreements), ref.read(clockProvider)->now());
 

@@ -230,7 +230,8 @@ QCoro::Task<QString> importBook(ProviderContainer* container, StagedFile file, Q
 {
     const ImportedTable& table = tableOf(file, *t);
     std::optional<bool> registered;
-    for (const Company& company : container->read(firmCompaniesProvider))
+    const QList<Company> companies = container->read(firmCompaniesProvider);
+    for (const Company& company : companies)
         if (company.id == companyId)
             registered = company.isVatRegistered;
     const bool withVat = bookWithVat(file, registered);
