@@ -188,6 +188,13 @@ QPushButton* FilterChips::chipFor(const QString& value) const
     return nullptr;
 }
 
+void FilterChips::relabel(const QList<ChipOption>& options)
+{
+    for (const ChipOption& option : options)
+        if (QPushButton* chip = chipFor(option.value); chip && chip->text() != option.label)
+            chip->setText(option.label);
+}
+
 MonthStepper::MonthStepper(QDate month, const QString& label, std::function<void(QDate)> onChanged, QWidget* parent)
     : QWidget(parent)
     , month_(month)

@@ -30,6 +30,8 @@ public:
     void setSelected(const QString& value);
     QString selected() const { return selected_; }
     QPushButton* chipFor(const QString& value) const;
+    // Gives the chips of `options` their labels (counts that changed, say), keeping the chips.
+    void relabel(const QList<ChipOption>& options);
     // Keeps the chips on one line instead of wrapping: the chips that do not fit go into a menu
     // behind a last chip named `moreLabel`. The selected chip always stays on the line.
     void foldInto(const QString& moreLabel);

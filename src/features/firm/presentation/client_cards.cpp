@@ -499,9 +499,7 @@ void ClientCards::refilter()
         options.append({toName(stages[i]), stageLabel(*l10n_, stages[i]) + QLatin1Char(' ') + QString::number(shown_.stageCounts.value(i))});
     const QString selected = filter_.stage ? toName(*filter_.stage) : QString();
     if (chips_) {
-        for (const ChipOption& option : options)
-            if (QPushButton* chip = chips_->chipFor(option.value); chip && chip->text() != option.label)
-                chip->setText(option.label);
+        chips_->relabel(options);
         if (chips_->selected() != selected)
             chips_->setSelected(selected);
     } else {
