@@ -343,6 +343,13 @@ public:
             this->text(text, length);
         end(name);
     }
+    // A string of one plain run ("<si><t>text</t></si>"), likewise.
+    void leafIn(std::string_view name, XmlAttributes attributes, std::string_view child, const char* text, qsizetype length) override
+    {
+        start(name, attributes);
+        leaf(child, {}, text, length);
+        end(name);
+    }
 
 private:
     // The count of strings the part declares; a false one reserves no more than the cell limit.
@@ -471,6 +478,14 @@ public:
         start(name, attributes);
         if (length > 0)
             this->text(text, length);
+        end(name);
+    }
+
+    // A cell and its one value ("<c r="A1" t="s"><v>3</v></c>"), as most cells come, likewise.
+    void leafIn(std::string_view name, XmlAttributes attributes, std::string_view child, const char* text, qsizetype length) override
+    {
+        start(name, attributes);
+        leaf(child, {}, text, length);
         end(name);
     }
 

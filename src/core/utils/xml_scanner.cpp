@@ -813,6 +813,25 @@ const char* XmlScanner::startTag(const char* p, const char* end)
         handler_.leaf(localNameOf(name), attributes, q, textEnd - q);
         return textEnd + length + 3;
     }
+    // So is an element whose only content is such an element written plainly, without attributes:
+    // "<c r="A1"><v>1</v></c>" in one call instead of three events and a name kept open.
+    if (textEnd == q && end - q > 2 && q[0] == '<' && is(q[1], nameStartByte)) {
+        const char* childEnd = classEnd(q + 1, end, nameByte);
+        if (childEnd < end && *childEnd == '>') {
+            const std::string_view child(q + 1, size_t(childEnd - q - 1));
+            const char* const text = childEnd + 1;
+            const char* const close = classEnd(text, end, textByte);
+            const size_t childLength = child.size();
+            // "</child></name>" straight after the text, within the bytes.
+            if (end - close > qsizetype(childLength + length + 5) && close[0] == '<' && close[1] == '/'
+                && sameBytes(close + 2, child.data(), childLength) && close[childLength + 2] == '>' && close[childLength + 3] == '<'
+                && close[childLength + 4] == '/' && sameBytes(close + childLength + 5, name.data(), length)
+                && close[childLength + length + 5] == '>') {
+                handler_.leafIn(localNameOf(name), attributes, localNameOf(child), text, close - text);
+                return close + childLength + length + 6;
+            }
+        }
+    }
     // Copied byte by byte: names are short, and open_ only grows with the depth of the document.
     if (open_.size() < openLength_ + name.size())
         open_.resize(2 * (openLength_ + name.size()));

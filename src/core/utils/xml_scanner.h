@@ -42,6 +42,16 @@ public:
             this->text(text, length);
         end(name);
     }
+    // An element that holds one such element without attributes and nothing else (a cell and its
+    // value, a shared string and its text), reported in one call where the scanner sees it whole:
+    // the same as start, leaf of `child` and end, which is what it does unless a handler reads
+    // such elements more directly. The scanner decides when to use it; a handler may not rely on it.
+    virtual void leafIn(std::string_view name, XmlAttributes attributes, std::string_view child, const char* text, qsizetype length)
+    {
+        start(name, attributes);
+        leaf(child, {}, text, length);
+        end(name);
+    }
 };
 
 class XmlScanner {

@@ -117,6 +117,10 @@ TEST(XmlScanner, ReportsWhatExpatReportsHoweverTheBytesAreCut)
         "<leaf a=\"1\">plain text, > and all</leaf>",
         "<r><v>12</v><v></v><v t=\"s\" r=\"A1\">x y</v><x:v>3</x:v><v>a&amp;b</v><v>\xC3\xAB</v><v>a]b</v><v>l\r\n</v></r>",
         "<r><v>1</v ><vv>2</vv><v>3<w/></v><v>4<!-- c --></v><v>5</v\n></r>",
+        // Elements holding one such element read whole, and the near misses that take the general path.
+        "<r><c r=\"A1\" t=\"s\"><v>1</v></c><c><v></v></c><c><v/></c><c> <v>2</v></c><c><v>3</v> </c><c><v t=\"n\">4</v></c>"
+        "<x:c><x:v>5</x:v></x:c><c><vv>6</vv></c><cc><v>7</v></cc><c><v>8</v><v>9</v></c><c><v>&amp;</v></c><c><v>a\r\n</v></c>"
+        "<c><v>1</v ></c><c><v>2</v></c ><c><c><v>3</v></c></c></r>",
         // Start tags written plainly, and the near misses that take the general path.
         "<r a=\"1\" b='2' c=\"x>y\" d='\"'><s  a=\"1\"/><s a=\"1\"\tb=\"2\"/><s a=\"1\" /><s\ta=\"1\"/><sé a=\"1\"/><s aé=\"1\"/><s a=\"é\"/></r>",
     };
@@ -151,6 +155,7 @@ TEST(XmlScanner, RefusesWhatIsNotWellFormedAndAnyDocumentType)
         "<ab></a>", "<a></ab>", "<a:b></a>", "<a></a:a>", "<a b='x\"/>", "<a b='x\"' c='\x01'/>",
         "<v>1</v><v>2</v>", "<v/><v>2</v>", "<a><v>1</w></a>", "<a><v>1</vx></a>", "<a><v>1</v</a>", "<a><x:v>1</v></a>",
         "<a><v>1</v></b>", "<a><v a='1' a='2'>1</v></a>", "<a><v>\x01</v></a>",
+        "<a><c><v>1</v></cc></a>", "<a><c><v>1</w></c></a>", "<a><c><v>1</v></c><c><v>2</v></c>", "<c><v>1</v></c><c><v>2</v></c>",
         "<a x=\"1'/>", "<a x=>", "<a x=\"1\"/ >", "<a x=\"\x01\"/>", "<a x=\"1\" y=\"2\" x=\"3\"/>", "<a x=\"1\"y=\"2\"/>", "<a x/>",
     };
     for (const QByteArray& document : malformed) {
