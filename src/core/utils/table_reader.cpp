@@ -8,6 +8,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -356,15 +357,14 @@ private:
     Q_NEVER_INLINE void reserveDeclared(XmlAttributes attributes)
     {
         const auto count = attribute(attributes, "uniqueCount");
-        if (!count || count->empty() || count->size() > 18)
+        if (!count)
             return;
-        qint64 declared = 0;
-        for (const char ch : *count) {
-            if (ch < '0' || ch > '9')
-                return;
-            declared = declared * 10 + (ch - '0');
-        }
-        strings.reserve(std::min(declared, budget_.limit()));
+        const char* const end = count->data() + count->size();
+        quint64 declared = 0;
+        const auto [stop, error] = std::from_chars(count->data(), end, declared);
+        if (error != std::errc() || stop != end)
+            return;
+        strings.reserve(qint64(std::min(declared, quint64(budget_.limit()))));
     }
 
     ValueBudget& budget_;

@@ -182,7 +182,8 @@ struct AssistantTools::Impl {
             co_return co_await std::move(ensuring);
         }
         if (!id.isEmpty()) {
-            for (const Company& company : self->ref.read(firmCompaniesProvider)) {
+            const QList<Company> companies = self->ref.read(firmCompaniesProvider);
+            for (const Company& company : companies) {
                 if (company.id == id)
                     co_return company;
             }
@@ -236,7 +237,8 @@ struct AssistantTools::Impl {
         if (!invoice)
             co_return std::nullopt;
         std::optional<Company> company;
-        for (const Company& candidate : self->ref.read(firmCompaniesProvider)) {
+        const QList<Company> companies = self->ref.read(firmCompaniesProvider);
+        for (const Company& candidate : companies) {
             if (candidate.id == invoice->companyId) {
                 company = candidate;
                 break;
@@ -282,7 +284,8 @@ struct AssistantTools::Impl {
     {
         const QString query = input.text("query").trimmed().toLower();
         Row matches = Row::array();
-        for (const Company& company : self->ref.read(firmCompaniesProvider)) {
+        const QList<Company> companies = self->ref.read(firmCompaniesProvider);
+        for (const Company& company : companies) {
             if (matches.size() >= 8)
                 break;
             if (!query.isEmpty() && !company.name.contains(query, Qt::CaseInsensitive) && !company.nui.contains(query))

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string_view>
 #include <vector>
 
 namespace merivane {
@@ -37,23 +38,12 @@ bool isOpen(const Invoice& invoice)
 // one field into the next. A search that does hold it is matched field by field.
 constexpr QChar separator = QChar(0x1f);
 
-// Whether `text` holds `word` (not empty): a plain scan, which on the few dozen characters of one
-// invoice's texts costs less than setting up the general search at each invoice.
+// Whether `text` holds `word`: the standard library's plain scan, which on the few dozen characters
+// of one invoice's texts costs less than setting up QStringView's general search at each invoice.
 bool holds(QStringView text, QStringView word)
 {
-    if (text.size() < word.size())
-        return false;
-    const char16_t* const start = text.utf16();
-    const char16_t* const last = start + (text.size() - word.size());
-    const char16_t* const wanted = word.utf16();
-    for (const char16_t* at = start; at <= last; ++at) {
-        qsizetype matched = 0;
-        while (matched < word.size() && at[matched] == wanted[matched])
-            ++matched;
-        if (matched == word.size())
-            return true;
-    }
-    return false;
+    return std::u16string_view(text.utf16(), size_t(text.size())).find(std::u16string_view(word.utf16(), size_t(word.size())))
+           != std::u16string_view::npos;
 }
 
 // The folded number, partner and supplier number of one invoice, as the search and the number

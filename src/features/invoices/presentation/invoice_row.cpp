@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -97,14 +98,13 @@ QWidget* wideContent(const InvoiceRowTexts& texts, QWidget* pill)
     return content;
 }
 
-// Paints a piece of a card in `box` through `piece(painter, box)`, or copies it from `pieces`,
-// where it is kept under `key` once painted. A copy is the very pixels painting gives: the piece is
-// painted on the opaque fill `under` of the card, at the box's place within a pixel, and copied
-// whole pixels away. Under a translucent fill (the hovered card), a transformed painter or a
+// Paints a piece of a card in `box` through `piece(painter, box)`, or copies it from the
+// application's pixmap cache, where it is kept under `key` once painted. A copy is the very pixels
+// painting gives: the piece is painted on the opaque fill `under` of the card, at the box's place
+// within a pixel, and copied whole pixels away. Under a translucent fill (the hovered card), a transformed painter or a
 // fractional pixel ratio it is painted as usual.
 template <class Piece>
-void paintPiece(QPainter* painter, QHash<QString, QPixmap>& pieces, const QRectF& box, const QColor& under, const QString& key,
-    Piece piece)
+void paintPiece(QPainter* painter, const QRectF& box, const QColor& under, const QString& key, Piece piece)
 {
     const QTransform placed = painter->deviceTransform();
     const qreal ratio = painter->device()->devicePixelRatioF();
@@ -116,29 +116,27 @@ void paintPiece(QPainter* painter, QHash<QString, QPixmap>& pieces, const QRectF
     }
     const QPointF origin(std::floor(box.left()), std::floor(box.top()));
     const QRectF within(box.topLeft() - origin, box.size());
-    const QString kept = key + QStringLiteral("|%1|%2,%3|%4x%5|%6")
-                                   .arg(under.rgba())
-                                   .arg(within.left())
-                                   .arg(within.top())
-                                   .arg(box.width())
-                                   .arg(box.height())
-                                   .arg(ratio);
-    auto found = pieces.constFind(kept);
-    if (found == pieces.constEnd()) {
-        // A handful of pieces per theme; should anything make many, the oldest are not worth sorting out.
-        if (pieces.size() >= 64)
-            pieces.clear();
+    const QString kept = QStringLiteral("invoiceRow|") + key
+                         + QStringLiteral("|%1|%2,%3|%4x%5|%6")
+                               .arg(under.rgba())
+                               .arg(within.left())
+                               .arg(within.top())
+                               .arg(box.width())
+                               .arg(box.height())
+                               .arg(ratio);
+    QPixmap made;
+    if (!QPixmapCache::find(kept, &made)) {
         const QSize size(int(std::ceil(within.right())), int(std::ceil(within.bottom())));
-        QPixmap made(size * ratio);
+        made = QPixmap(size * ratio);
         made.setDevicePixelRatio(ratio);
         made.fill(under);
         QPainter on(&made);
         on.setRenderHints(painter->renderHints());
         piece(on, within);
         on.end();
-        found = pieces.insert(kept, made);
+        QPixmapCache::insert(kept, made);
     }
-    painter->drawPixmap(origin, *found);
+    painter->drawPixmap(origin, made);
 }
 
 } // namespace
@@ -313,7 +311,7 @@ void InvoiceRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     }
 
     const QRectF tile(inner.left(), inner.top() + (inner.height() - tileSize) / 2.0, tileSize, tileSize);
-    paintPiece(painter, pieces_, tile, fill, QStringLiteral("tile|%1|%2").arg(texts.isSale).arg(int(theme.brightness())),
+    paintPiece(painter, tile, fill, QStringLiteral("tile|%1|%2").arg(texts.isSale).arg(int(theme.brightness())),
         [&](QPainter& on, const QRectF& at) {
             on.setPen(Qt::NoPen);
             on.setBrush(c.secondaryContainer);
@@ -325,7 +323,7 @@ void InvoiceRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
 
     int right = inner.right();
     const StatusLook& look = texts.status;
-    paintPiece(painter, pieces_, QRectF(right - pill.width(), inner.top() + (inner.height() - pill.height()) / 2.0, pill.width(), pill.height()),
+    paintPiece(painter, QRectF(right - pill.width(), inner.top() + (inner.height() - pill.height()) / 2.0, pill.width(), pill.height()),
         fill, QStringLiteral("pill|%1|%2|%3|%4").arg(look.text).arg(int(look.icon)).arg(int(look.tone)).arg(int(theme.brightness())),
         [&](QPainter& on, const QRectF& at) { AppPill::paint(on, at, look.text, look.tone, look.icon, theme); });
     right -= pill.width() + 14;

@@ -12,8 +12,6 @@
 
 #include <QAbstractListModel>
 #include <QDate>
-#include <QHash>
-#include <QPixmap>
 #include <QStyledItemDelegate>
 
 #include <functional>
@@ -96,11 +94,6 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     // The height of the card itself (the rest of a row is the gap to the next).
     static int cardHeight(bool compact);
-
-private:
-    // The pieces every card repeats (the kind's tile, the status pills), painted once on the
-    // card's fill and copied into each card after.
-    mutable QHash<QString, QPixmap> pieces_;
 };
 
 } // namespace merivane
